@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// Where credentials live: one item per name. Values never go to the settings
+// file, the database or the log.
+class SecretStore {
+public:
+    virtual ~SecretStore() = default;
+    virtual std::optional<QString> read(const QString& name) = 0;
+    virtual bool write(const QString& name, const QString& value) = 0;
+    virtual bool remove(const QString& name) = 0;
+};
+
+// Kept in memory for the life of the process: the store of the tests.
+class MemorySecretStore final : public SecretStore {
+public:
+    std::optional<QString> read(const QString& name) override;
+    bool write(const QString& name, const QString& value) override;
+    bool remove(const QString& name) override;
+
+private:
+    QMutex m_mutex;
+    QHash<QString, QString> m_items;
+};
+
+// The desktop's Secret Service (GNOME Keyring, KWallet) through QtKeychain.
+// Items are filed under the service name "Quillon" and the key's name.
+class SecretServiceStore final : public SecretStore {
+public:
+    explicit SecretServiceStore(QString service = QStringLiteral("Quillon"));
+    std::optional<QString> read(const QString& name) override;
+    bool write(const QString& name, const QString& value) override;
+    bool remove(const QString& name) override;
+
+private:
+    QString m_service;
+};
+
+namespace Keychain {
+// The store in use; the Secret Service unless another was installed.
+std::shared_ptr<SecretStore> store();
+void setStore(std::shared_ptr<SecretStore> store);
+} // namespace Keychain

@@ -1,0 +1,48 @@
+#include "settings/SettingsStore.h"
+
+#include "keychain/Keychain.h"
+
+#include <atomic>
+
+struct SettingsObservation::State {
+    UserDefaults::ObserverId id = 0;
+    std::atomic_bool valid{true};
+};
+
+SettingsObservation::SettingsObservation(UserDefaults::ObserverId id) : m_state(std::make_shared<State>()) {
+    m_state->id = id;
+}
+
+void SettingsObservation::invalidate() const {
+    if (m_state && m_state->valid.exchange(false))
+        UserDefaults::standard().removeObserver(m_state->id);
+}
+
+bool SettingsObservation::isValid() const { return m_state && m_state->valid; }
+
+const SettingsObservation& SettingsObservation::tieToLifetime(QObject* owner) const {
+    if (!m_state)
+        return *this;
+    if (!owner) {
+        invalidate();
+        return *this;
+    }
+    QObject::connect(owner, &QObject::destroyed, [copy = *this] { copy.invalidate(); });
+    return *this;
+}
+
+namespace SettingsStore::detail {
+
+QString readCredential(const QString& name) { return Keychain::store()->read(name).value_or(QString()); }
+
+bool writeCredential(const QString& name, const QString& value) {
+    auto& defaults = UserDefaults::standard();
+    const auto store = Keychain::store();
+    const QString oldValue = store->read(name).value_or(QString());
+    defaults.announceWillChange(name, oldValue);
+    const bool stored = value.isEmpty() ? store->remove(name) : store->write(name, value);
+    defaults.announceDidChange(name, oldValue, store->read(name).value_or(QString()));
+    return stored;
+}
+
+} // namespace SettingsStore::detail

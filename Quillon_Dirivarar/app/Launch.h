@@ -1,0 +1,4 @@
+#pragma once
+
+// The application's launch sequence; returns the process exit code.
+int runApplication(int argc, char** argv);

@@ -1,0 +1,29 @@
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace TestEnvironment {
+namespace {
+QTemporaryDir* g_home = nullptr;
+}
+
+void isolate() {
+    g_home = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/quillon-test-XXXXXX"));
+    const QByteArray home = g_home->path().toUtf8();
+    setenv("HOME", home.constData(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
+    setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/.cache").constData(), 1);
+    setenv("XDG_STATE_HOME", (home + "/.local/state").constData(), 1);
+    setenv("XDG_RUNTIME_DIR", (home + "/.runtime").constData(), 1);
+    QDir().mkpath(QString::fromUtf8(home + "/.runtime"));
+    QFile::setPermissions(QString::fromUtf8(home + "/.runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    unsetenv("APP_SANDBOX_CONTAINER_ID");
+}
+
+QString home() { return g_home ? g_home->path() : QString(); }
+} // namespace TestEnvironment
