@@ -12,17 +12,16 @@
 // safely under concurrent first use, and creation registers its default in the
 // registration domain (not for default functions, nor for an optional kind
 // whose default is none).
-template <class T>
-class SettingsKey {
+template <class T> class Setting {
 public:
     using Value = T;
     using DefaultFunction = T (*)();
 
-    SettingsKey(const char* name, T defaultValue) : m_name(name), m_default(std::move(defaultValue)) {}
-    SettingsKey(const char* name, DefaultFunction defaultFunction)
+    Setting(const char* name, T defaultValue) : m_name(name), m_default(std::move(defaultValue)) {}
+    Setting(const char* name, DefaultFunction defaultFunction)
         : m_name(name), m_default(), m_defaultFunction(defaultFunction) {}
-    SettingsKey(const SettingsKey&) = delete;
-    SettingsKey& operator=(const SettingsKey&) = delete;
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
 
     const QString& name() const {
         ensureCreated();
@@ -70,6 +69,10 @@ private:
     QString m_name;
 };
 
-// Declares a key in a key table: SETTINGS_KEY(bool, enable_local_logger, true).
-#define SETTINGS_KEY(Type, name, ...) inline const ::SettingsKey<Type> name{#name, __VA_ARGS__};
+// Declares a key in a key table (the namespace SettingsKey):
+//   SETTINGS_KEY(bool, enable_local_logger, true)
+//   SETTINGS_KEY_FN(QString, export_folder, defaultExportFolder)   -- default computed on each read
+#define SETTINGS_KEY(Type, name, ...) inline const ::Setting<Type> name{#name, Type(__VA_ARGS__)};
+#define SETTINGS_KEY_FN(Type, name, function)                                                                          \
+    inline const ::Setting<Type> name{#name, static_cast<::Setting<Type>::DefaultFunction>(function)};
 #define SETTINGS_CREDENTIAL(name) inline const ::SettingsCredentialKey name{#name};

@@ -18,7 +18,9 @@ void SettingsObservation::invalidate() const {
         UserDefaults::standard().removeObserver(m_state->id);
 }
 
-bool SettingsObservation::isValid() const { return m_state && m_state->valid; }
+bool SettingsObservation::isValid() const {
+    return m_state && m_state->valid;
+}
 
 const SettingsObservation& SettingsObservation::tieToLifetime(QObject* owner) const {
     if (!m_state)
@@ -33,7 +35,9 @@ const SettingsObservation& SettingsObservation::tieToLifetime(QObject* owner) co
 
 namespace SettingsStore::detail {
 
-QString readCredential(const QString& name) { return Keychain::store()->read(name).value_or(QString()); }
+QString readCredential(const QString& name) {
+    return Keychain::store()->read(name).value_or(QString());
+}
 
 bool writeCredential(const QString& name, const QString& value) {
     auto& defaults = UserDefaults::standard();

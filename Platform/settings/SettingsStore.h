@@ -12,8 +12,7 @@
 // What an observation handler receives. The before-notice carries the old
 // value; its new value reads as the key's default. Settings are plain values,
 // so the change kind is always a replacement and there are no indexes.
-template <class T>
-struct SettingsChange {
+template <class T> struct SettingsChange {
     bool isPrior = false;
     T newValue;
     T oldValue;
@@ -43,8 +42,7 @@ private:
 namespace SettingsStore {
 
 namespace detail {
-template <class Key>
-typename Key::Value decodeOr(const Key& key, const std::optional<QVariant>& stored) {
+template <class Key> typename Key::Value decodeOr(const Key& key, const std::optional<QVariant>& stored) {
     using T = typename Key::Value;
     if (!stored)
         return key.defaultValue();
@@ -58,15 +56,13 @@ bool writeCredential(const QString& name, const QString& value);
 } // namespace detail
 
 // Never fails: whatever is stored, the caller gets a value of the key's kind.
-template <class T>
-T read(const SettingsKey<T>& key) {
+template <class T> T read(const Setting<T>& key) {
     return detail::decodeOr(key, UserDefaults::standard().object(key.name()));
 }
 
 // Every write is performed, also when the value equals the stored one. For an
 // optional kind, writing none removes the entry.
-template <class T>
-void write(const SettingsKey<T>& key, const T& value) {
+template <class T> void write(const Setting<T>& key, const T& value) {
     auto& defaults = UserDefaults::standard();
     if constexpr (IsOptional<T>::value) {
         if (!value) {
@@ -79,7 +75,9 @@ void write(const SettingsKey<T>& key, const T& value) {
         defaults.setObject(key.name(), stored);
 }
 
-inline QString read(const SettingsCredentialKey& key) { return detail::readCredential(key.name()); }
+inline QString read(const SettingsCredentialKey& key) {
+    return detail::readCredential(key.name());
+}
 // False when the keychain refused the value (no Secret Service running, or
 // the user declined): the caller tells the user, since the value is not kept.
 inline bool write(const SettingsCredentialKey& key, const QString& value) {
@@ -94,7 +92,8 @@ SettingsObservation observe(const Key& key, SettingsObserveOptions options,
     const auto id = UserDefaults::standard().addObserver(
         key.name(), options.testFlag(SettingsObserveOption::prior),
         [&key, handler = std::move(handler)](const UserDefaults::Change& change) {
-            SettingsChange<T> typed{change.isPrior, change.isPrior ? key.defaultValue() : detail::decodeOr(key, change.newValue),
+            SettingsChange<T> typed{change.isPrior,
+                                    change.isPrior ? key.defaultValue() : detail::decodeOr(key, change.newValue),
                                     detail::decodeOr(key, change.oldValue)};
             handler(typed);
         });
@@ -106,8 +105,7 @@ SettingsObservation observe(const Key& key, SettingsObserveOptions options,
 // Tells a view's refresh function whenever the key changes, wherever the change
 // came from; reads and writes are plain reads and writes of the store.
 // Used on the main thread; the refresh runs in the context object's thread.
-template <class Key>
-class SettingsViewBinding {
+template <class Key> class SettingsViewBinding {
 public:
     using Value = typename Key::Value;
     explicit SettingsViewBinding(const Key& key) : m_key(key) {}

@@ -97,7 +97,9 @@ std::optional<QUrl> decodeUrl(const QVariant& v) {
     return url;
 }
 
-QVariant encodeDate(const QDateTime& date) { return date.toUTC().toString(Qt::ISODateWithMs); }
+QVariant encodeDate(const QDateTime& date) {
+    return date.toUTC().toString(Qt::ISODateWithMs);
+}
 
 std::optional<QDateTime> decodeDate(const QVariant& v) {
     if (v.typeId() == QMetaType::QDateTime)

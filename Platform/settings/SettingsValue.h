@@ -19,8 +19,7 @@
 
 // A persisted enum: each case has a fixed stored code (an integer or a text)
 // that is never its position. Specialised next to each enum.
-template <class E>
-struct StoredEnum;
+template <class E> struct StoredEnum;
 
 template <class E>
 concept StoredEnumType = std::is_enum_v<E> && requires(E e) {
@@ -29,10 +28,8 @@ concept StoredEnumType = std::is_enum_v<E> && requires(E e) {
     { StoredEnum<E>::fromCode(typename StoredEnum<E>::Code{}) } -> std::same_as<std::optional<E>>;
 };
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
 namespace SettingsCoding {
 std::optional<bool> decodeBool(const QVariant& v);
@@ -47,18 +44,15 @@ QVariant encodeColor(const QColor& color);
 std::optional<QColor> decodeColor(const QVariant& v);
 } // namespace SettingsCoding
 
-template <class T>
-struct SettingsValue;
+template <class T> struct SettingsValue;
 
-template <>
-struct SettingsValue<bool> {
+template <> struct SettingsValue<bool> {
     static QVariant encode(bool v) { return v; }
     static std::optional<bool> decode(const QVariant& v) { return SettingsCoding::decodeBool(v); }
 };
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-struct SettingsValue<T> {
+requires(!std::same_as<T, bool>) struct SettingsValue<T> {
     static QVariant encode(T v) { return QVariant::fromValue(qint64(v)); }
     static std::optional<T> decode(const QVariant& v) {
         auto n = SettingsCoding::decodeInt(v);
@@ -68,8 +62,7 @@ struct SettingsValue<T> {
     }
 };
 
-template <std::floating_point T>
-struct SettingsValue<T> {
+template <std::floating_point T> struct SettingsValue<T> {
     static QVariant encode(T v) { return double(v); }
     static std::optional<T> decode(const QVariant& v) {
         auto d = SettingsCoding::decodeDouble(v);
@@ -77,32 +70,27 @@ struct SettingsValue<T> {
     }
 };
 
-template <>
-struct SettingsValue<QString> {
+template <> struct SettingsValue<QString> {
     static QVariant encode(const QString& v) { return v; }
     static std::optional<QString> decode(const QVariant& v) { return SettingsCoding::decodeString(v); }
 };
 
-template <>
-struct SettingsValue<QUrl> {
+template <> struct SettingsValue<QUrl> {
     static QVariant encode(const QUrl& v) { return SettingsCoding::encodeUrl(v); }
     static std::optional<QUrl> decode(const QVariant& v) { return SettingsCoding::decodeUrl(v); }
 };
 
-template <>
-struct SettingsValue<QDateTime> {
+template <> struct SettingsValue<QDateTime> {
     static QVariant encode(const QDateTime& v) { return SettingsCoding::encodeDate(v); }
     static std::optional<QDateTime> decode(const QVariant& v) { return SettingsCoding::decodeDate(v); }
 };
 
-template <>
-struct SettingsValue<QColor> {
+template <> struct SettingsValue<QColor> {
     static QVariant encode(const QColor& v) { return SettingsCoding::encodeColor(v); }
     static std::optional<QColor> decode(const QVariant& v) { return SettingsCoding::decodeColor(v); }
 };
 
-template <StoredEnumType E>
-struct SettingsValue<E> {
+template <StoredEnumType E> struct SettingsValue<E> {
     using Code = typename StoredEnum<E>::Code;
     static QVariant encode(E e) { return SettingsValue<Code>::encode(StoredEnum<E>::code(e)); }
     static std::optional<E> decode(const QVariant& v) {
@@ -112,8 +100,7 @@ struct SettingsValue<E> {
 };
 
 // Optional kinds: "none" is no entry at all, so only present values are coded.
-template <class T>
-struct SettingsValue<std::optional<T>> {
+template <class T> struct SettingsValue<std::optional<T>> {
     static QVariant encode(const std::optional<T>& v) { return v ? SettingsValue<T>::encode(*v) : QVariant(); }
     static std::optional<std::optional<T>> decode(const QVariant& v) {
         auto inner = SettingsValue<T>::decode(v);

@@ -18,7 +18,9 @@ UserDefaults::~UserDefaults() {
     m_settings->sync();
 }
 
-QString UserDefaults::filePath() const { return m_settings->fileName(); }
+QString UserDefaults::filePath() const {
+    return m_settings->fileName();
+}
 
 std::optional<QVariant> UserDefaults::persistentObject(const QString& name) const {
     QMutexLocker lock(&m_mutex);
@@ -52,9 +54,13 @@ void UserDefaults::registerDefault(const QString& name, const QVariant& value) {
     m_registered.insert(name, value);
 }
 
-void UserDefaults::setObject(const QString& name, const QVariant& value) { change(name, value); }
+void UserDefaults::setObject(const QString& name, const QVariant& value) {
+    change(name, value);
+}
 
-void UserDefaults::removeObject(const QString& name) { change(name, std::nullopt); }
+void UserDefaults::removeObject(const QString& name) {
+    change(name, std::nullopt);
+}
 
 void UserDefaults::change(const QString& name, const std::optional<QVariant>& value) {
     const auto oldValue = object(name);

@@ -1,9 +1,52 @@
 #include "app/Launch.h"
 
+#include "BuildInfo.h"
+#include "VelkApp.h"
+#include "bundle/Bundle.h"
+#include "shared/LogMan.h"
+
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+void describeBundle() {
+    Bundle::setMainInfo({
+        {QStringLiteral("CFBundleIdentifier"), QString::fromLatin1(BuildInfo::bundleId)},
+        {QStringLiteral("CFBundleShortVersionString"), QString::fromLatin1(BuildInfo::version)},
+        {QStringLiteral("CFBundleVersion"), QString::fromLatin1(BuildInfo::buildNumber)},
+        {QStringLiteral("CFBundleDisplayName"), QString::fromLatin1(BuildInfo::displayName)},
+    });
+    // Installed builds ship their resources in share/quillon next to bin/.
+    const QDir binDir(QCoreApplication::applicationDirPath());
+    const QString installed = binDir.absoluteFilePath(QStringLiteral("../share/quillon"));
+    Bundle::setResourcesPath(QDir(installed).exists() ? QDir::cleanPath(installed) : binDir.absolutePath());
+}
+
+void createDataFolders() {
+    for (const QString& folder : {VelkApp::documentsURL(), VelkApp::cachesURL(), VelkApp::projectsFolder(),
+                                  VelkApp::tasksFolder(), VelkApp::logsURL()})
+        QDir().mkpath(folder);
+}
+
+} // namespace
 
 int runApplication(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillon"));
+    QApplication::setApplicationName(QString::fromLatin1(BuildInfo::displayName));
+    QApplication::setApplicationVersion(QString::fromLatin1(BuildInfo::version));
+    QApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::bundleId));
+
+    describeBundle();
+    VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
+    createDataFolders();
+
+    LogMan::app().info(QStringLiteral("%1 %2 (%3) started, launch %4")
+                           .arg(VelkApp::appDisplayName(), VelkApp::appVersion())
+                           .arg(VelkApp::buildNumber())
+                           .arg(VelkApp::startupCount()));
+    LogMan::app().info(QStringLiteral("Data folder: %1").arg(VelkApp::containerDataPath()));
+    LogMan::app().info(QStringLiteral("Exiting"));
     return 0;
 }

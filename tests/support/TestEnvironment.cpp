@@ -21,9 +21,12 @@ void isolate() {
     setenv("XDG_STATE_HOME", (home + "/.local/state").constData(), 1);
     setenv("XDG_RUNTIME_DIR", (home + "/.runtime").constData(), 1);
     QDir().mkpath(QString::fromUtf8(home + "/.runtime"));
-    QFile::setPermissions(QString::fromUtf8(home + "/.runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(QString::fromUtf8(home + "/.runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     unsetenv("APP_SANDBOX_CONTAINER_ID");
 }
 
-QString home() { return g_home ? g_home->path() : QString(); }
+QString home() {
+    return g_home ? g_home->path() : QString();
+}
 } // namespace TestEnvironment

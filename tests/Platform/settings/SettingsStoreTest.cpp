@@ -1,5 +1,5 @@
-#include "keychain/Keychain.h"
 #include "settings/SettingsStore.h"
+#include "keychain/Keychain.h"
 
 #include <QObject>
 #include <QSettings>
@@ -16,8 +16,7 @@ enum class Lang { system, english };
 
 } // namespace
 
-template <>
-struct StoredEnum<Tier> {
+template <> struct StoredEnum<Tier> {
     using Code = qint64;
     static qint64 code(Tier t) { return qint64(t); }
     static std::optional<Tier> fromCode(qint64 c) {
@@ -28,8 +27,7 @@ struct StoredEnum<Tier> {
     }
 };
 
-template <>
-struct StoredEnum<Lang> {
+template <> struct StoredEnum<Lang> {
     using Code = QString;
     static QString code(Lang l) { return l == Lang::system ? QStringLiteral("base") : QStringLiteral("en"); }
     static std::optional<Lang> fromCode(const QString& c) {
@@ -62,7 +60,7 @@ QString machineId() {
     ++g_uuidCalls;
     return QStringLiteral("HW-1");
 }
-SETTINGS_KEY(QString, t_uuid, &machineId)
+SETTINGS_KEY_FN(QString, t_uuid, &machineId)
 SETTINGS_CREDENTIAL(t_api_key)
 } // namespace TestKeys
 
@@ -72,7 +70,7 @@ class SettingsStoreTest : public testing::Test {
 protected:
     UserDefaults& defaults = UserDefaults::standard();
     void SetUp() override { defaults.removePersistentDomain(); }
-    void storeRaw(const SettingsKey<qint64>& key, const QVariant& raw) { defaults.setObject(key.name(), raw); }
+    void storeRaw(const Setting<qint64>& key, const QVariant& raw) { defaults.setObject(key.name(), raw); }
     // What another process (or an older build) left in the file, read back as text.
     void storeText(const QString& name, const QString& text) {
         QSettings file(defaults.filePath(), QSettings::IniFormat);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "settings/SettingsKey.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+// The kit's own settings, kept in the same store as the application's.
+namespace SettingsKey {
+SETTINGS_KEY(qint64, velk_startup, 0)
+SETTINGS_KEY(bool, velk_rated, false)
+SETTINGS_KEY(std::optional<QDateTime>, velk_rated_request_date, std::nullopt)
+SETTINGS_KEY(bool, color_scheme_light, false)
+SETTINGS_KEY(std::optional<QUrl>, debug_test_dir, std::nullopt)
+SETTINGS_KEY(bool, sys_dev_tester, false)
+SETTINGS_KEY(qint64, sys_easy_reuse_count, 0)
+SETTINGS_KEY(bool, sys_dev_kit_active, false)
+// Address of the update feed that answers "/lookup?bundleId=..."; empty turns the version check off.
+SETTINGS_KEY(QString, velk_update_lookup_url, QStringLiteral(""))
+} // namespace SettingsKey

@@ -1,0 +1,61 @@
+#include "RandKit.h"
+
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <limits>
+
+namespace RandKit {
+
+namespace {
+// 2^53: the number of evenly spaced steps a double can hold in [0, 1].
+constexpr quint64 kDoubleSteps = quint64(1) << 53;
+} // namespace
+
+quint64 systemDraw() {
+    return QRandomGenerator::system()->generate64();
+}
+
+quint64 uniformBelow(quint64 bound) {
+    return uniformBelow(bound, systemDraw);
+}
+
+quint64 uniformBelow(quint64 bound, const Source& source) {
+    if (bound <= 1)
+        return 0;
+    // 2^64 mod bound, computed without 128-bit arithmetic. Raw values below it
+    // would make the low results one draw more likely than the high ones.
+    const quint64 threshold = (0 - bound) % bound;
+    for (;;) {
+        const quint64 value = source();
+        if (value >= threshold)
+            return value % bound;
+    }
+}
+
+qint64 randomIntBelow(qint64 n) {
+    return n <= 0 ? 0 : qint64(uniformBelow(quint64(n)));
+}
+
+qint64 randomIntUpTo(qint64 n) {
+    return randomIntBelow(n) + 1;
+}
+
+double randomWholeDoubleBelow(qint64 n) {
+    return double(randomIntBelow(n));
+}
+
+double randomDoubleUpTo(double x) {
+    return randomDoubleUpTo(x, systemDraw);
+}
+
+double randomDoubleUpTo(double x, const Source& source) {
+    if (!std::isfinite(x) || x <= 0)
+        return 0;
+    const quint64 step = uniformBelow(kDoubleSteps + 1, source);
+    if (step == kDoubleSteps)
+        return x;
+    return std::ldexp(double(step), -53) * x;
+}
+
+} // namespace RandKit

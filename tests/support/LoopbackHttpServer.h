@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <functional>
+
+class QTcpSocket;
+
+// A small HTTP/1.1 server on 127.0.0.1 for client tests: canned replies by
+// path, every request recorded. It serves one request per connection and then
+// closes it. Lives on the thread that made it; the client under test must let
+// that thread's event loop run (for example QTRY_ or a QEventLoop).
+class LoopbackHttpServer : public QObject {
+    Q_OBJECT
+public:
+    using Header = QPair<QByteArray, QByteArray>;
+
+    struct Reply {
+        int status = 200;
+        QList<Header> headers; // Content-Length and Connection are added
+        QByteArray body;
+        // Closes the connection without answering: a transport failure for the client.
+        bool hangUp = false;
+    };
+
+    struct Request {
+        QByteArray method;
+        QByteArray target; // as sent: path and query
+        QString path;
+        QUrlQuery query;
+        QList<Header> headers;
+        QByteArray body;
+        QByteArray header(const QByteArray& name) const;
+    };
+
+    using Handler = std::function<Reply(const Request&)>;
+
+    explicit LoopbackHttpServer(QObject* parent = nullptr);
+    ~LoopbackHttpServer() override;
+
+    // Listens on 127.0.0.1 with a port the system picks; false when it cannot.
+    bool listen();
+    quint16 port() const;
+    QUrl baseUrl() const; // http://127.0.0.1:<port>
+
+    // Replies to every request for this path (any method, any query). Paths
+    // without a route get 404.
+    void setRoute(const QString& path, const Reply& reply);
+    void setRoute(const QString& path, Handler handler);
+    static Reply json(const QByteArray& body, int status = 200);
+
+    QList<Request> requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+
+signals:
+    void requestReceived(const LoopbackHttpServer::Request& request);
+
+private:
+    void onNewConnection();
+    void onReadyRead(QTcpSocket* socket);
+    void respond(QTcpSocket* socket, const Request& request);
+
+    QTcpServer m_server;
+    QHash<QString, Handler> m_routes;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+    QList<Request> m_requests;
+};

@@ -1,0 +1,53 @@
+#include "support/TinyWhisperModel.h"
+
+#include <QFile>
+
+#include <cstdint>
+#include <cstring>
+
+namespace TinyWhisperModel {
+namespace {
+void put32(QByteArray& out, int32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out.append(char((uint32_t(v) >> (8 * i)) & 0xff));
+}
+void putFloat(QByteArray& out, float f) {
+    uint32_t bits;
+    static_assert(sizeof bits == sizeof f);
+    memcpy(&bits, &f, sizeof f);
+    put32(out, int32_t(bits));
+}
+void putToken(QByteArray& out, const QByteArray& token) {
+    put32(out, int32_t(token.size()));
+    out.append(token);
+}
+} // namespace
+
+bool write(const QString& path, bool multilingual) {
+    const int32_t nVocab = multilingual ? 51865 : 51864;
+    QByteArray out;
+    put32(out, 0x67676d6c);
+    // n_vocab, n_audio_ctx, n_audio_state, n_audio_head, n_audio_layer,
+    // n_text_ctx, n_text_state, n_text_head, n_text_layer, n_mels, ftype
+    for (int32_t v : {nVocab, 1500, 64, 2, 4, 448, 64, 2, 4, 80, 1})
+        put32(out, v);
+    put32(out, 80);
+    put32(out, 201);
+    for (int i = 0; i < 80 * 201; ++i)
+        putFloat(out, 0.0f);
+
+    // The loader needs the single-byte tokens (" " among them); the rest are
+    // fillers up to the size of the regular vocabulary (special tokens follow it).
+    const int32_t regular = multilingual ? 50257 : 50256;
+    put32(out, regular);
+    for (int b = 0; b < 256; ++b)
+        putToken(out, QByteArray(1, char(b)));
+    for (int32_t i = 256; i < regular; ++i)
+        putToken(out, QByteArray("t") + QByteArray::number(i));
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(out) == out.size();
+}
+} // namespace TinyWhisperModel

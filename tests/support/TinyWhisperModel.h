@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Writes a Whisper model file in the ggml layout with hyper-parameters, mel
+// filters and vocabulary but no tensors. whisper.cpp loads it as an empty test
+// model and transcribes to no segments: enough to run the real loading and
+// running code where no weights can be had.
+namespace TinyWhisperModel {
+// multilingual: 51865 tokens, else 51864 (English only). Returns false on a write error.
+bool write(const QString& path, bool multilingual = true);
+} // namespace TinyWhisperModel
