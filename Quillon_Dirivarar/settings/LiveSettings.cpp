@@ -1,0 +1,149 @@
+#include "settings/LiveSettings.h"
+
+#include "DatePattern.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "settings/Steps.h"
+
+#include <QHostAddress>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QUrlQuery>
+
+#include <array>
+
+namespace LiveSettings {
+
+QString newLiveProjectName(const QString& format, const QDateTime& now) {
+    static const QRegularExpression placeholder(QStringLiteral("\\{\\{([^}]+)\\}\\}"));
+    QString name = format;
+    QList<QRegularExpressionMatch> matches;
+    for (auto it = placeholder.globalMatch(format); it.hasNext();)
+        matches.append(it.next());
+    // From the last match back, so earlier positions stay valid.
+    for (auto m = matches.crbegin(); m != matches.crend(); ++m)
+        name.replace(m->capturedStart(), m->capturedLength(), DatePattern::format(now, m->captured(1)));
+    return name;
+}
+
+QString nameWithWindow(const QString& name, const QString& windowTitle) {
+    static const QRegularExpression parenthesisedNumber(QStringLiteral("\\(\\d+\\)"));
+    QString title = windowTitle;
+    title.remove(parenthesisedNumber);
+    QString result = name;
+    result.replace(QStringLiteral("$windowName"), title);
+    return result.trimmed();
+}
+
+namespace {
+
+bool isLoopback(const QUrl& url) {
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QString transportError(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty())
+        return QStringLiteral("The realtime service address is not a valid address.");
+    if (url.scheme() == QLatin1String("wss") || (url.scheme() == QLatin1String("ws") && isLoopback(url)))
+        return {};
+    return QStringLiteral("The realtime service address must use wss:// (ws:// only to this computer), "
+                          "so that the key is never sent in the clear.");
+}
+
+} // namespace
+
+RealtimeConnection realtimeConnection() {
+    RealtimeConnection connection;
+    QUrl url;
+    if (SettingsStore::read(SettingsKey::openai_realtime_server) == ORealTimeAPIServer::azure) {
+        url = QUrl(SettingsStore::read(SettingsKey::openai_realtime_azure_base_url) +
+                   QStringLiteral("/openai/realtime?api-version=") +
+                   SettingsStore::read(SettingsKey::openai_realtime_azure_apiversion) + QStringLiteral("&deployment=") +
+                   SettingsStore::read(SettingsKey::openai_realtime_azure_deployment));
+        connection.request.setRawHeader("api-key",
+                                        SettingsStore::read(SettingsKey::openai_realtime_azure_apikey).toUtf8());
+    } else {
+        url = QUrl(SettingsStore::read(SettingsKey::openai_realtime_api_url));
+        QUrlQuery query(url);
+        query.removeAllQueryItems(QStringLiteral("model"));
+        query.addQueryItem(QStringLiteral("model"), SettingsStore::read(SettingsKey::openai_realtime_model));
+        url.setQuery(query);
+        connection.request.setRawHeader("OpenAI-Beta", "realtime=v1");
+        connection.request.setRawHeader(
+            "Authorization", "Bearer " + SettingsStore::read(SettingsKey::openai_realtime_api_token).toUtf8());
+    }
+    connection.error = transportError(url);
+    if (!connection.error.isEmpty()) {
+        connection.request = QNetworkRequest(); // no credential leaves with a refused request
+        return connection;
+    }
+    connection.request.setUrl(url);
+    connection.request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
+    connection.request.setTransferTimeout(60 * 1000);
+    return connection;
+}
+
+QString defaultRealtimeSystemPrompt(const QStringList& preferredLocalisations) {
+    QString prompt = QStringLiteral(
+        "Please act as a real-time speech-to-text language expert,Transcribe all speech into {{targetLanguage}} text. "
+        "all speech needs to be transcribed into text and is not part of our conversation. just response transcribe "
+        "text only.");
+    if (preferredLocalisations.isEmpty())
+        return prompt;
+    const QLocale locale(preferredLocalisations.first());
+    QString language = locale.language() == QLocale::C ? QString() : locale.nativeLanguageName();
+    if (language.isEmpty())
+        language = QStringLiteral("English");
+    return prompt.replace(QStringLiteral("{{targetLanguage}}"), language);
+}
+
+std::optional<double> steppedOpacity(double current, bool up) {
+    static constexpr std::array steps{0.0, 0.05, 0.1, 0.2,  0.3, 0.4,  0.5,  0.6,  0.65,
+                                      0.7, 0.75, 0.8, 0.85, 0.9, 0.92, 0.95, 0.98, 1.0};
+    return steppedValue<double>(steps, current, up);
+}
+
+std::optional<CjkSentenceBreaker> CjkSentenceBreaker::forLocale(const QString& localeIdentifier) {
+    const QString id = localeIdentifier.toLower();
+    if (id.startsWith(QLatin1String("zh")) && SettingsStore::read(SettingsKey::apple_zh_morebreaks))
+        return CjkSentenceBreaker(QStringLiteral("。？！，…"), QStringLiteral("呢嘛吧啊呀啦吗哦"));
+    if (id.startsWith(QLatin1String("ja")) && SettingsStore::read(SettingsKey::apple_ja_morebreaks))
+        return CjkSentenceBreaker(QStringLiteral("。？！、，．!?〜"), QStringLiteral("ねよなわさ"));
+    if (id.startsWith(QLatin1String("ko")) && SettingsStore::read(SettingsKey::apple_ko_morebreaks))
+        return CjkSentenceBreaker(QStringLiteral("。？！，.?!…"), QStringLiteral("요죠"));
+    return std::nullopt;
+}
+
+void CjkSentenceBreaker::finish(const QString& piece, QStringList& rows) {
+    QString row = piece.trimmed();
+    while (!row.isEmpty() && m_marks.contains(row.back()))
+        row.chop(1);
+    if (row.isEmpty() || !m_written.insert(row).second)
+        return;
+    rows.append(row);
+}
+
+CjkSentenceBreaker::Update CjkSentenceBreaker::feed(const QString& text, bool isFinal) {
+    Update update;
+    if (text.size() < m_lastCut)
+        m_lastCut = text.size();
+    for (qsizetype i = m_lastCut; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (m_marks.contains(c) || m_particles.contains(c)) {
+            finish(text.mid(m_lastCut, i + 1 - m_lastCut), update.finishedRows);
+            m_lastCut = i + 1;
+        }
+    }
+    const QString rest = text.mid(m_lastCut);
+    if (isFinal)
+        finish(rest, update.finishedRows);
+    else
+        update.pending = rest.trimmed();
+    return update;
+}
+
+} // namespace LiveSettings

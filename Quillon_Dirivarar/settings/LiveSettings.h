@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDateTime>
+#include <QNetworkRequest>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <set>
+
+// What the live side makes of its settings: the name of a new live project, the
+// realtime voice service's connection request and default prompt, extra line
+// breaks for Chinese, Japanese and Korean recognition, and the tiny mode's
+// opacity steps.
+namespace LiveSettings {
+
+// Every "{{pattern}}" becomes `now` written with that date pattern; "$windowName" stays.
+QString newLiveProjectName(const QString& format, const QDateTime& now);
+// Fills "$windowName" once a window recording starts: parenthesised numbers are
+// dropped from the title first, and the result is trimmed.
+QString nameWithWindow(const QString& name, const QString& windowTitle);
+
+struct RealtimeConnection {
+    QNetworkRequest request;
+    QString error; // set when no request may be sent
+};
+// The WebSocket request for the configured service, with its credential header.
+// A credential only travels over wss, or ws to a loopback address.
+RealtimeConnection realtimeConnection();
+
+// The default system prompt in the first preferred interface language.
+QString defaultRealtimeSystemPrompt(const QStringList& preferredLocalisations);
+
+// The tiny mode's opacity steps; none when the value is not a step or is already
+// at the end in that direction.
+std::optional<double> steppedOpacity(double current, bool up);
+
+// Cuts the growing text of one recognition result into finished rows after
+// every sentence mark or sentence-final particle of the recognizer's language.
+class CjkSentenceBreaker {
+public:
+    // None when the locale has no extra breaks or its switch is off.
+    static std::optional<CjkSentenceBreaker> forLocale(const QString& localeIdentifier);
+
+    struct Update {
+        QStringList finishedRows; // new rows finished by this delivery
+        QString pending;          // the row still being recognised
+    };
+    Update feed(const QString& text, bool isFinal);
+
+private:
+    CjkSentenceBreaker(QString marks, QString particles)
+        : m_marks(std::move(marks)), m_particles(std::move(particles)) {}
+    void finish(const QString& piece, QStringList& rows);
+
+    QString m_marks;
+    QString m_particles;
+    qsizetype m_lastCut = 0;
+    std::set<QString> m_written;
+};
+
+} // namespace LiveSettings
