@@ -1,6 +1,7 @@
 #include "DateKit.h"
 
 #include "DatePattern.h"
+#include "MText.h"
 
 #include <unicode/locid.h>
 #include <unicode/reldatefmt.h>
@@ -11,10 +12,9 @@
 
 namespace {
 
-// The kit's localised phrases. Until the kit's text table is in place every key
-// is its own English text, as the table does for a key it lacks.
+// The kit's localised phrases; their keys are the English phrases.
 QString kitText(const QString& key) {
-    return key;
+    return MText::text(key);
 }
 
 QString countPhrase(const QString& key, qint64 count) {

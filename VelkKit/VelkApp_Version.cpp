@@ -1,6 +1,7 @@
 #include "VelkApp.h"
 
 #include "KitSettingsKeys.h"
+#include "MText.h"
 #include "VelkApp_p.h"
 #include "bundle/Bundle.h"
 #include "settings/SettingsStore.h"
@@ -46,19 +47,8 @@ const MyAppEntry& entryOf(MyAppsId id) {
     return kMyApps[std::size(kMyApps) - 1];
 }
 
-// English texts of the kit's alerts until the kit's text table is in place; an
-// unknown key reads as itself, as a missing table entry does.
 QString kitText(const char* key) {
-    static const QHash<QString, QString> english = {
-        {QStringLiteral("sysOK"), QStringLiteral("OK")},
-        {QStringLiteral("velkTextPleaseInitAppId"),
-         QStringLiteral("The application has not set its identifier, so it cannot look for updates.")},
-        {QStringLiteral("velkTextNewVersionAvaliable"), QStringLiteral("A new version is available.")},
-        {QStringLiteral("velkTextUpgrade"), QStringLiteral("Upgrade")},
-        {QStringLiteral("velkTextLater"), QStringLiteral("Later")},
-    };
-    const QString name = QString::fromLatin1(key);
-    return english.value(name, name);
+    return MText::text(QString::fromLatin1(key));
 }
 
 VersionCheckError invalidResponse() {

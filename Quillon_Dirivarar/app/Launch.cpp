@@ -3,11 +3,13 @@
 #include "BuildInfo.h"
 #include "VelkApp.h"
 #include "bundle/Bundle.h"
+#include "settings/SettingsLaunch.h"
 #include "shared/LogMan.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 
 namespace {
 
@@ -41,6 +43,8 @@ int runApplication(int argc, char** argv) {
     describeBundle();
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
     createDataFolders();
+    const QLocale system = QLocale::system();
+    SettingsLaunch::apply(system.language() == QLocale::C ? QString() : QLocale::languageToCode(system.language()));
 
     LogMan::app().info(QStringLiteral("%1 %2 (%3) started, launch %4")
                            .arg(VelkApp::appDisplayName(), VelkApp::appVersion())

@@ -1,0 +1,116 @@
+#include "settings/ServiceSettings.h"
+
+#include "MText.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+
+#include <QHostAddress>
+
+#include <algorithm>
+#include <array>
+
+namespace ServiceSettings {
+
+bool mayCarryCredential(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https") || scheme == QLatin1String("wss"))
+        return true;
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("ws"))
+        return false;
+    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(url.host());
+    return !address.isNull() && address.isLoopback();
+}
+
+SmtpConnection smtpConnection() {
+    SmtpConnection c;
+    c.host = SettingsStore::read(SettingsKey::smtp_host);
+    bool ok = false;
+    const int port = SettingsStore::read(SettingsKey::smtp_port).trimmed().toInt(&ok);
+    c.port = ok && port > 0 && port <= 65535 ? port : 587;
+    c.implicitTls = c.port == 465;
+    c.account = SettingsStore::read(SettingsKey::smtp_account);
+    c.fromAddress = SettingsStore::read(SettingsKey::smtp_from);
+    c.fromName = SettingsStore::read(SettingsKey::smtp_from_name);
+    if (c.fromName.isEmpty())
+        c.fromName = QStringLiteral("Quillon");
+    return c;
+}
+
+std::optional<TranslationPacing> translationPacing(TransEngine engine) {
+    const Setting<qint64>* threads = nullptr;
+    const Setting<double>* pause = nullptr;
+    switch (engine) {
+    case TransEngine::deepl:
+        threads = &SettingsKey::deepl_threads, pause = &SettingsKey::deepl_threads_sleep;
+        break;
+    case TransEngine::google:
+        threads = &SettingsKey::google_threads, pause = &SettingsKey::google_threads_sleep;
+        break;
+    case TransEngine::googleWeb:
+        threads = &SettingsKey::google_threads_web, pause = &SettingsKey::google_threads_sleep_web;
+        break;
+    case TransEngine::microsoft:
+        threads = &SettingsKey::microsoft_threads, pause = &SettingsKey::microsoft_threads_sleep;
+        break;
+    case TransEngine::libreTranslate:
+        threads = &SettingsKey::libretranslate_threads, pause = &SettingsKey::libretranslate_threads_sleep;
+        break;
+    default:
+        return std::nullopt;
+    }
+    // The panes offer 1 to 5; a value written by hand stays inside that range.
+    return TranslationPacing{int(std::clamp<qint64>(SettingsStore::read(*threads), 1, 5)),
+                             std::max(0.0, SettingsStore::read(*pause))};
+}
+
+std::optional<QString> deeplConfigurationProblem() {
+    switch (SettingsStore::read(SettingsKey::deepl_host_type)) {
+    case DeepLHostType::free:
+        if (SettingsStore::read(SettingsKey::deepl_key).isEmpty())
+            return QStringLiteral("textDeeplFreeTypeMustInputA");
+        break;
+    case DeepLHostType::custom:
+        if (SettingsStore::read(SettingsKey::deepl_host_custom).isEmpty())
+            return QStringLiteral("textDeeplCustomTypeMustInpu");
+        break;
+    case DeepLHostType::local:
+        if (SettingsStore::read(SettingsKey::deepl_host_local).isEmpty())
+            return QStringLiteral("textDeeplLocalTypeMustInput");
+        break;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+const Setting<QString>* dictionaryGroupKey(int group) {
+    static const std::array<const Setting<QString>*, 6> keys{
+        &SettingsKey::dict_group_1, &SettingsKey::dict_group_2, &SettingsKey::dict_group_3,
+        &SettingsKey::dict_group_4, &SettingsKey::dict_group_5, &SettingsKey::dict_group_6};
+    return group >= 1 && group <= 6 ? keys[std::size_t(group - 1)] : nullptr;
+}
+
+} // namespace
+
+QString dictionaryGroupName(int group) {
+    if (group == 0)
+        return MText::text(QStringLiteral("sysDefault"));
+    if (group == -1)
+        return MText::text(QStringLiteral("sysAll"));
+    const auto* key = dictionaryGroupKey(group);
+    return key ? SettingsStore::read(*key) : QString::number(group);
+}
+
+bool renameDictionaryGroup(int group, const QString& name) {
+    const auto* key = dictionaryGroupKey(group);
+    if (!key)
+        return false;
+    SettingsStore::write(*key, name);
+    return true;
+}
+
+} // namespace ServiceSettings

@@ -1,0 +1,26 @@
+#include "settings/SettingsLaunch.h"
+
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "settings/TranscriptionSettings.h"
+
+namespace SettingsLaunch {
+
+void apply(const QString& systemLanguageCode) {
+    QString speakers = SettingsStore::read(SettingsKey::latest_speakers);
+    if (speakers.contains(u'\n') || speakers.contains(u'\r')) {
+        speakers.replace(QStringLiteral("\r\n"), QStringLiteral(";"));
+        speakers.replace(u'\n', u';').replace(u'\r', u';');
+        SettingsStore::write(SettingsKey::latest_speakers, speakers);
+    }
+    if (SettingsStore::read(SettingsKey::is_use_gpu) && !TranscriptionSettings::backendHasGpu())
+        SettingsStore::write(SettingsKey::is_use_gpu, false);
+    if (SettingsStore::read(SettingsKey::latest_auto_trans_to).isEmpty())
+        SettingsStore::write(SettingsKey::latest_auto_trans_to,
+                             systemLanguageCode.isEmpty() ? QStringLiteral("en") : systemLanguageCode);
+    if (SettingsStore::read(SettingsKey::latest_big_text_editor_template).isEmpty())
+        SettingsStore::write(SettingsKey::latest_big_text_editor_template,
+                             QStringLiteral("{% for st in subtitles %}{{ st.text }}\n{% endfor %}"));
+}
+
+} // namespace SettingsLaunch

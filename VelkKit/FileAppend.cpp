@@ -1,0 +1,101 @@
+#include "FileAppend.h"
+
+#include "KitError.h"
+#include "URLExt.h"
+#include "VelkApp.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPromise>
+#include <QSaveFile>
+#include <QThreadPool>
+
+namespace {
+
+KitError cannotSave(const QString& path, const QString& reason) {
+    return KitError(QStringLiteral("NSCocoaErrorDomain"), 513,
+                    QStringLiteral("The file \"%1\" couldn't be saved: %2").arg(QFileInfo(path).fileName(), reason));
+}
+
+void appendBytes(const QByteArray& bytes, const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) {
+        // A failed append leaves the earlier content as it was; it is not an error here.
+        file.write(bytes);
+        return;
+    }
+    // An existing file that cannot be opened for appending is never replaced:
+    // a new file holding only the appended bytes would lose its content.
+    if (QFileInfo::exists(path))
+        throw cannotSave(path, file.errorString());
+    QSaveFile created(path);
+    if (!created.open(QIODevice::WriteOnly) || created.write(bytes) != bytes.size() || !created.commit())
+        throw cannotSave(path, created.errorString());
+}
+
+} // namespace
+
+namespace String {
+void append(const QString& text, const QString& path) {
+    appendBytes(text.toUtf8(), path);
+}
+
+void appendLine(const QString& text, const QString& path) {
+    append(text + QLatin1Char('\n'), path);
+}
+
+void appendAfterNewline(const QString& text, const QString& path) {
+    append(QLatin1Char('\n') + text, path);
+}
+
+void write(const QString& text, const QString& path) {
+    URL::write(path, text);
+}
+} // namespace String
+
+namespace Data {
+void append(const QByteArray& bytes, const QString& path) {
+    appendBytes(bytes, path);
+}
+} // namespace Data
+
+namespace URLList {
+QStringList fileNames(const QStringList& paths) {
+    QStringList names;
+    names.reserve(paths.size());
+    for (const QString& path : paths)
+        names << URL::fileName(path);
+    return names;
+}
+
+bool containsFolder(const QStringList& paths) {
+    return std::any_of(paths.begin(), paths.end(), [](const QString& path) { return QFileInfo(path).isDir(); });
+}
+} // namespace URLList
+
+namespace ProcessInfo {
+bool isRunningForPreviews() {
+    return VelkApp::isRunningForPreviews();
+}
+} // namespace ProcessInfo
+
+QFuture<void> startTask(std::optional<QThread::Priority> priority, std::function<void()> operation,
+                        std::function<void(std::exception_ptr)> onError) {
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> handle = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start(
+        [promise, operation = std::move(operation), onError = std::move(onError)] {
+            if (!promise->isCanceled() && operation) {
+                try {
+                    operation();
+                } catch (...) {
+                    if (onError)
+                        onError(std::current_exception());
+                }
+            }
+            promise->finish();
+        },
+        int(priority.value_or(QThread::NormalPriority)));
+    return handle;
+}

@@ -1,0 +1,67 @@
+#include "JSONKit.h"
+
+#include "KitError.h"
+#include "bundle/Bundle.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace JSONKit {
+
+namespace detail {
+void writeBytes(const std::string& bytes, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        throw KitError(QStringLiteral("NSCocoaErrorDomain"), 512, file.errorString());
+}
+} // namespace detail
+
+std::optional<nlohmann::json> parseJSON(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    nlohmann::json value = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (value.is_discarded())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<nlohmann::json> loadJSON(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    // The text's encoding from its byte-order mark, else UTF-8, and Latin-1
+    // for bytes that are not UTF-8 (every byte sequence reads as Latin-1).
+    const auto encoding = QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
+    QStringDecoder decoder(encoding);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        text = QString::fromLatin1(bytes);
+    return parseJSON(text);
+}
+
+std::optional<nlohmann::json> loadBundledJSON(const QString& name) {
+    const QString path = Bundle::resourcePath(name, QStringLiteral("json"));
+    if (path.isEmpty())
+        return std::nullopt;
+    return loadJSON(path);
+}
+
+} // namespace JSONKit
+
+namespace VelkKit {
+
+MSysKit& MSysKit::shared() {
+    static MSysKit instance;
+    return instance;
+}
+
+void MSysKit::startActivity() {
+    m_unSleepActivity = Activity{userInitiatedAllowingIdleSystemSleep, QStringLiteral("Continue To Process")};
+}
+
+void MSysKit::endActivity() {
+    m_unSleepActivity.reset();
+}
+
+} // namespace VelkKit

@@ -1,0 +1,88 @@
+#include "MText.h"
+
+#include "KitBundle.h"
+
+namespace MText {
+
+QString text(const QString& key) {
+    return KitBundle::shared().text(key);
+}
+
+#define VELK_TEXT(key)                                                                                                 \
+    const QString& key() {                                                                                             \
+        static const QString value = text(QStringLiteral(#key));                                                       \
+        return value;                                                                                                  \
+    }
+#include "MText_Keys.inc"
+#undef VELK_TEXT
+
+namespace {
+QString& indent() {
+    static QString value(7, QLatin1Char(' '));
+    return value;
+}
+} // namespace
+
+QString labelIndent() {
+    return indent();
+}
+
+void setLabelIndent(const QString& value) {
+    indent() = value;
+}
+
+QString languageName(const QString& englishName) {
+    return text(QStringLiteral("sysLang_") + englishName);
+}
+
+} // namespace MText
+
+#define VELK_TEXT(key)                                                                                                 \
+    const QString& key() {                                                                                             \
+        static const QString value = MText::text(QStringLiteral(#key));                                                \
+        return value;                                                                                                  \
+    }
+VELK_TEXT(velkTextPleaseInitAppId)
+VELK_TEXT(velkTextOK)
+VELK_TEXT(velkTextLater)
+VELK_TEXT(velkTextDearUser)
+VELK_TEXT(velkTextCanYouGiveMeReview)
+VELK_TEXT(velkTextUpgrade)
+VELK_TEXT(velkTextNewVersionAvaliable)
+#undef VELK_TEXT
+
+namespace String {
+QString withColon(const QString& text) {
+    return text + QLatin1Char(':');
+}
+QString withQuestionMark(const QString& text) {
+    return text + QLatin1Char('?');
+}
+QString withEllipsis(const QString& text) {
+    return text + QStringLiteral(" ...");
+}
+QString bulleted(const QString& text) {
+    return QStringLiteral("- ") + text;
+}
+QString numbered1(const QString& text) {
+    return QStringLiteral("1. ") + text;
+}
+QString numbered2(const QString& text) {
+    return QStringLiteral("2. ") + text;
+}
+QString numbered3(const QString& text) {
+    return QStringLiteral("3. ") + text;
+}
+QString numbered4(const QString& text) {
+    return QStringLiteral("4. ") + text;
+}
+QString numbered5(const QString& text) {
+    return QStringLiteral("5. ") + text;
+}
+QString numbered6(const QString& text) {
+    return QStringLiteral("6. ") + text;
+}
+QString numbered7(const QString& text) {
+    return QStringLiteral("7. ") + text;
+}
+} // namespace String

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <concepts>
+#include <functional>
+#include <optional>
+
+class QWidget;
+class QKeyEvent;
+
+// The kit's toolbox of desktop operations: dialogs, settings links,
+// notifications, save panels and facts about the system. Main thread unless an
+// operation says otherwise.
+namespace MacOSKit {
+
+// ---- Alerts, confirmations and prompts -------------------------------------
+
+// Gives the dialog the application's own light or dark look ("color_scheme_light").
+void applyAlertAppearance(QWidget* alert);
+
+// Callable from any thread: presented at once on the main thread, queued otherwise.
+// With an empty title and a key window the message shows as a sheet on it.
+void showAlert(const QString& title, const QString& message);
+void sheetAlert(const QString& text, std::function<void(int)> completion);
+void sheetNotice(const QString& text, std::function<void(int)> completion);
+void showModalMessage(const QString& text);
+void showInfoSheet(const QString& title, const QString& message, QWidget* window);
+void showCriticalSheet(const QString& title, const QString& message, QWidget* window,
+                       std::function<void(int)> completion);
+
+// Always queued to the main thread, from any thread.
+void showError(const QString& localizedDescription);
+void showErrorSheet(const QString& localizedDescription, QWidget* window);
+void showErrorSheet(const QString& localizedDescription, QWidget* window, std::function<void(int)> completion);
+
+template <class E>
+concept HasLocalizedDescription = requires(const E& e) {
+    { e.localizedDescription() } -> std::convertible_to<QString>;
+};
+template <HasLocalizedDescription E> void showError(const E& error) {
+    showError(QString(error.localizedDescription()));
+}
+inline void showError(const std::exception& error) {
+    showError(QString::fromUtf8(error.what()));
+}
+
+// Confirmations answer yes only for the confirming (first) button: closing the
+// dialog any other way is a no.
+bool confirm(const QString& text);
+void confirmSheet(const QString& text, std::function<void()> onConfirm);
+bool confirm(const QString& title, const QString& message, const QString& confirmTitle, const QString& cancelTitle);
+bool confirmWarning(const QString& text, const QString& confirmTitle);
+bool confirmAreYouSure(const QString& text, const QString& confirmTitle);
+bool confirmDelete(const QString& message);
+bool confirmDeleteQuestion();
+
+// The field's text after OK (empty when emptied); none otherwise.
+std::optional<QString> promptText(const QString& title, const QString& message, const QString& text);
+std::optional<QString> promptTextLarge(const QString& title, const QString& message, const QString& text);
+
+QString modalResponseName(int response);
+void printModalResponse(int response);
+
+// ---- Settings links, applications, icons --------------------------------------
+// On Linux a settings link opens the desktop's nearest settings panel; each
+// returns false when no settings application is there to show it.
+
+bool openExtensionsSettings();
+bool openLoginItemsExtensionsSettings();
+bool openFilesAndFoldersPrivacy();
+bool openScreenCapturePrivacy();
+bool openSharingExtensionsSettings();
+bool openFullDiskAccessPrivacy();
+bool openMicrophonePrivacy();
+bool openCameraPrivacy();
+bool openSpeechRecognitionPrivacy();
+// A settings link text; anything else opens the general privacy settings.
+bool openSettingsURL(const QString& text);
+// System preference panes do not exist here: always false.
+bool openPreferencePane(const QString& name);
+// Only http, https and mailto addresses reach the desktop; other texts are refused.
+bool openURL(const QString& text);
+bool isOpenableWebAddress(const QUrl& url);
+
+// Starts a new instance of this program with the same arguments and ends this one.
+[[noreturn]] void relaunch();
+// The application is named by its desktop entry id ("org.example.App").
+bool launchApp(const QString& bundleIdentifier);
+bool openApp(const QString& bundleIdentifier);
+QImage appIcon(const QString& bundleIdentifier);
+QImage appIconNamed(const QString& name);
+QImage fileIcon(const QString& path);
+QImage badgedImage(const QImage& base, const QImage& badge, double width, double height, double margin);
+QImage textImage(const QString& text, double fontSize);
+
+// ---- Notifications -----------------------------------------------------------
+
+void postNotification(const QString& title, bool subtitle, const QString& body, const QVariantMap& userInfo = {},
+                      const std::optional<QString>& attachment = std::nullopt);
+// The arguments of the freedesktop Notify call that posting sends: application
+// name, replaced id, icon, summary, body, actions, hints, timeout.
+QVariantList notificationArguments(const QString& title, const QString& body, const std::optional<QString>& attachment);
+// The notification attachment for a file: its file address, none when missing.
+std::optional<QUrl> notificationAttachment(const QString& path);
+
+// ---- System facts ------------------------------------------------------------
+// The macOS version gates have no Linux meaning: every gate passes, as on the
+// newest system.
+
+bool isBeforeMacOS13();
+bool isBeforeMacOS14();
+bool isBeforeMacOS15();
+bool isBeforeMacOS26();
+bool isMacOS26OrLater();
+bool isVirtualMachine();
+int processorCount();
+
+// Keeps the display awake; none when already kept, else whether the desktop
+// granted it.
+std::optional<bool> preventDisplaySleep(const QString& reason);
+bool allowDisplaySleep();
+
+QString modifierKeysText(Qt::KeyboardModifiers modifiers, int keyCode);
+QString modifierKeysText(const QKeyEvent& event);
+
+// ---- Save panels ---------------------------------------------------------------
+// Non-modal: the work happens when the user closes the panel.
+
+void saveTextPanel(const QString& text, const QString& name, const QString& ext, bool reveal);
+void saveCopyPanel(const QString& sourcePath, const QString& name, bool reveal);
+// The work of the copy panel once a destination is chosen: the copy is written
+// beside the destination and moved into place, so the destination is replaced
+// only by a complete copy and the source is never removed. Empty on success,
+// else the error's description.
+QString saveCopy(const QString& sourcePath, const QString& destinationPath);
+
+} // namespace MacOSKit

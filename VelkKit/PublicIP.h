@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Plain-text echo services that answer a GET with the caller's public
+// address, all over HTTPS, in three families. Each case stands for one
+// service's address; the catalogue is tried in declaration order.
+namespace PublicIPAPIURLs {
+
+// Services that answer over either address family.
+enum class Hybrid { ipify, identMe, icanhazip, seeIP, tnediMe };
+// IPv4-only addresses of the five, then three more services.
+enum class IPv4 { ipify, identMe, icanhazip, seeIP, tnediMe, wtfIsMyIP, checkIP, ipinfo };
+// IPv6-only addresses of the five, then of the sixth.
+enum class IPv6 { ipify, identMe, icanhazip, seeIP, tnediMe, wtfIsMyIP };
+
+QString rawValue(Hybrid service);
+QString rawValue(IPv4 service);
+QString rawValue(IPv6 service);
+
+template <class Family> QList<Family> allCases();
+template <> QList<Hybrid> allCases<Hybrid>();
+template <> QList<IPv4> allCases<IPv4>();
+template <> QList<IPv6> allCases<IPv6>();
+
+// The case whose address is exactly the text.
+template <class Family> std::optional<Family> fromRawValue(const QString& text) {
+    for (Family service : allCases<Family>())
+        if (rawValue(service) == text)
+            return service;
+    return std::nullopt;
+}
+
+} // namespace PublicIPAPIURLs
+
+// Why a lookup gave no address.
+class CustomError {
+public:
+    enum Case {
+        error,        // the request failed; the description is the system's own
+        noData,       // "No data response."
+        undecodeable, // "Data undecodeable."
+        invalidURL,   // "URL is not validate": not an https address (http only to this machine)
+    };
+
+    static CustomError requestFailed(const QString& systemDescription) { return {error, systemDescription}; }
+    static CustomError of(Case value) { return {value, QString()}; }
+
+    Case value() const { return m_case; }
+    QString localizedDescription() const;
+
+private:
+    CustomError(Case value, QString systemDescription)
+        : m_case(value), m_systemDescription(std::move(systemDescription)) {}
+
+    Case m_case;
+    QString m_systemDescription;
+};
+
+using PublicIPCompletion =
+    std::function<void(const std::optional<QString>& address, const std::optional<CustomError>& error)>;
+
+// Fetches the service's answer and hands back its text with every space, tab,
+// carriage return and line feed removed; the HTTP status is not looked at, so
+// an error page's text is an answer too. Returns at once; the completion runs
+// exactly once, later, on the calling thread's event loop. Outside services
+// are reached over HTTPS only; plain HTTP is allowed to this machine alone.
+void getPublicIP(const QString& url, PublicIPCompletion completion);

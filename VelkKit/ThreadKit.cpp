@@ -1,0 +1,18 @@
+#include "ThreadKit.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace ThreadKit {
+
+void runOnMainAndWait(const std::function<void()>& block) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        block();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app, [&block] { block(); }, Qt::BlockingQueuedConnection);
+}
+
+} // namespace ThreadKit

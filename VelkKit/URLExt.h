@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+// Operations on file locations. Locations are absolute paths; operations on the
+// text of an address take a QUrl. Nothing here keeps state except the two
+// image numbers attached to a location.
+namespace URL {
+
+// Existence, kind and place
+bool fileExists(const QString& path);
+bool isDirectory(const QString& path);
+// None when the item's kind cannot be told; false when the item cannot be read.
+std::optional<bool> isDirectoryResource(const QString& path);
+bool isEmptyFolder(const QString& path);
+bool isInApplicationsFolder(const QString& path);
+// Links resolved on both sides; a location is not inside itself.
+bool isInside(const QString& path, const QString& folder);
+bool isInFolder(const QString& path, const QString& folder);
+bool isParentFolder(const QString& folder, const QString& other);
+bool hasSameParent(const QString& path, const QString& other);
+
+// Names and texts
+QString fileName(const QString& path);
+QString baseName(const QString& path);
+QString decodedFileName(const QUrl& url);
+// A path under a user's home folder ("/home/<user>/..." or "/Users/<user>/...")
+// shortened to "~/...", whichever user it is.
+QString displayPath(const QString& path);
+QString tildePath(const QString& path);
+QString pathWithoutFileScheme(const QUrl& url);
+QString resolvedFileURL(const QString& path);
+std::optional<QUrl> originURL(const QUrl& url);
+QUrl appendingSuffix(const QUrl& url, const QString& suffix);
+// The address text of a location: "file://" and the percent-escaped path.
+QString absoluteString(const QString& path);
+
+// Sizes, dates and contents
+struct FileAttributes {
+    qint64 size = 0; // the item's own size (a link's, a folder entry's)
+    bool isDirectory = false;
+    bool isSymLink = false;
+    std::optional<QDateTime> creationDate;
+    std::optional<QDateTime> modificationDate;
+};
+std::optional<FileAttributes> attributes(const QString& path);
+qint64 fileSize(const QString& path);
+QString fileSizeText(const QString& path);
+std::optional<QDateTime> creationDate(const QString& path);
+int folderItemCount(const QString& path);
+int fileCount(const QString& folder, const QString& extension);
+std::optional<QString> textContents(const QString& path);
+std::pair<int, int> imagePixelSize(const QString& path);
+
+enum class BitmapFileType { tiff, bmp, gif, jpeg, png };
+BitmapFileType bitmapFileType(const QString& path);
+bool isAVIF(const QString& path);
+
+// Seconds of media, read by ffprobe on the calling thread; 0 when unreadable.
+double mediaDuration(const QString& path);
+// The same off the calling thread; the completion runs on the main thread with
+// -1 when the media cannot be read.
+void loadMediaDuration(const QString& path, std::function<void(double)> completion);
+
+// Writing
+bool createEmptyFile(const QString& path);
+// Throws KitError when the text cannot be written.
+void write(const QString& path, const QString& text);
+
+// File manager and desktop
+void revealInFinder(const QString& path);
+void selectInFinder(const QString& path);
+void open(const QString& path, const QStringList& selecting);
+void open(const QString& path);
+
+// Bookmarked access
+std::optional<QString> securityScopedURL(const QString& path);
+bool saveBookmark(const QString& path);
+
+// Pixel size of the image last loaded from the location; 0 when none was set.
+double imageWidth(const QString& path);
+double imageHeight(const QString& path);
+void setImageWidth(const QString& path, double width);
+void setImageHeight(const QString& path, double height);
+
+} // namespace URL

@@ -1,0 +1,76 @@
+#include "URLExt.h"
+
+#include "BookmarkManager.h"
+#include "DesktopGate.h"
+#include "MText.h"
+#include "MacOSKit.h"
+#include "VelkApp.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace URL {
+namespace {
+
+QString fileUri(const QString& path) {
+    return absoluteString(QFileInfo(path).absoluteFilePath());
+}
+
+void openFolder(const QString& folder) {
+    DesktopGate::openUrl(QUrl::fromLocalFile(folder));
+}
+
+// The folder is reachable: inside the data root directly; elsewhere, when the
+// user granted it earlier, through its bookmark.
+bool isReachable(const QString& path) {
+    if (isInAppContainer(path) || !VelkApp::isSandboxed())
+        return true;
+    return BookmarkManager::shared().resolve(path).first.has_value();
+}
+
+} // namespace
+
+void revealInFinder(const QString& path) {
+    // Without a file manager that selects items, its folder is shown instead.
+    if (!DesktopGate::showItems({fileUri(path)}))
+        openFolder(QFileInfo(path).absolutePath());
+}
+
+void selectInFinder(const QString& path) {
+    if (!isReachable(path))
+        return;
+    if (!DesktopGate::showFolders({fileUri(path)}))
+        openFolder(QFileInfo(path).absoluteFilePath());
+}
+
+void open(const QString& path, const QStringList& selecting) {
+    DesktopGate::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    if (selecting.isEmpty())
+        return;
+    QStringList uris;
+    for (const QString& item : selecting)
+        uris << fileUri(item);
+    DesktopGate::showItems(uris);
+}
+
+void open(const QString& path) {
+    DesktopGate::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+std::optional<QString> securityScopedURL(const QString& path) {
+    if (isInAppContainer(path))
+        return path;
+    const QString text = absoluteString(path);
+    if (auto resolved = BookmarkManager::shared().resolvedURLForAbsoluteString(text))
+        return resolved;
+    const QString message = MText::sysCantAccessFile() + QLatin1Char(' ') + text;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [message] { MacOSKit::showAlert(QString(), message); }, Qt::QueuedConnection);
+    return std::nullopt;
+}
+
+bool saveBookmark(const QString& path) {
+    return BookmarkManager::shared().saveBookmark(path);
+}
+
+} // namespace URL

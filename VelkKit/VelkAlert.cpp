@@ -1,0 +1,107 @@
+#include "VelkAlert.h"
+
+#include "MText.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+VelkAlert::VelkAlert(QWidget* parent)
+    : QDialog(parent), m_icon(new QLabel(this)), m_message(new QLabel(this)), m_informative(new QLabel(this)),
+      m_texts(new QVBoxLayout), m_buttonRow(new QHBoxLayout) {
+    setObjectName(QStringLiteral("VelkAlert"));
+    m_message->setObjectName(QStringLiteral("messageText"));
+    m_informative->setObjectName(QStringLiteral("informativeText"));
+    QFont bold = m_message->font();
+    bold.setBold(true);
+    m_message->setFont(bold);
+    for (QLabel* label : {m_message, m_informative}) {
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setTextFormat(Qt::PlainText);
+    }
+    m_icon->setAlignment(Qt::AlignTop);
+    m_texts->addWidget(m_message);
+    m_texts->addWidget(m_informative);
+    m_buttonRow->addStretch();
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_icon);
+    body->addLayout(m_texts, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(body);
+    outer->addLayout(m_buttonRow);
+    setAlertStyle(AlertStyle::warning);
+}
+
+void VelkAlert::setMessageText(const QString& text) {
+    m_message->setText(text);
+}
+QString VelkAlert::messageText() const {
+    return m_message->text();
+}
+void VelkAlert::setInformativeText(const QString& text) {
+    m_informative->setText(text);
+}
+QString VelkAlert::informativeText() const {
+    return m_informative->text();
+}
+
+void VelkAlert::setAlertStyle(AlertStyle style) {
+    m_style = style;
+    QStyle::StandardPixmap pixmap = QStyle::SP_MessageBoxWarning;
+    if (style == AlertStyle::informational)
+        pixmap = QStyle::SP_MessageBoxInformation;
+    else if (style == AlertStyle::critical)
+        pixmap = QStyle::SP_MessageBoxCritical;
+    m_icon->setPixmap(QApplication::style()->standardIcon(pixmap).pixmap(48, 48));
+}
+
+QPushButton* VelkAlert::addButton(const QString& title) {
+    auto* button = new QPushButton(title, this);
+    const int response = ModalResponse::alertFirstButtonReturn + int(m_buttons.size());
+    // Later buttons stand to the left of earlier ones.
+    m_buttonRow->insertWidget(1, button);
+    if (m_buttons.isEmpty())
+        button->setDefault(true);
+    else
+        button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, response] { done(response); });
+    m_buttons.append(button);
+    return button;
+}
+
+void VelkAlert::setAccessoryView(QWidget* view) {
+    if (m_accessory)
+        m_accessory->deleteLater();
+    m_accessory = view;
+    if (view)
+        m_texts->addWidget(view);
+}
+
+int VelkAlert::runModal() {
+    return exec();
+}
+
+void VelkAlert::beginSheet(QWidget* window, std::function<void(int)> completion) {
+    setParent(window, Qt::Dialog);
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &QDialog::finished, this, [completion = std::move(completion)](int response) {
+        if (completion)
+            completion(response);
+    });
+    open();
+}
+
+void VelkAlert::reject() {
+    for (int i = 0; i < m_buttons.size(); ++i)
+        if (m_buttons[i]->text() == MText::sysCancel()) {
+            done(ModalResponse::alertFirstButtonReturn + i);
+            return;
+        }
+    done(ModalResponse::cancel);
+}

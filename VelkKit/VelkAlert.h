@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class QHBoxLayout;
+
+enum class AlertStyle { warning, informational, critical };
+
+// Answers of a modal run or sheet: the n-th button added answers 1000 + n.
+namespace ModalResponse {
+constexpr int cancel = 0;
+constexpr int OK = 1;
+constexpr int alertFirstButtonReturn = 1000;
+constexpr int alertSecondButtonReturn = 1001;
+constexpr int alertThirdButtonReturn = 1002;
+constexpr int stop = -1000;
+constexpr int abort = -1001;
+constexpr int continueResponse = -1002;
+} // namespace ModalResponse
+
+// The kit's alert: a bold message line, an informative text, an optional
+// accessory widget and a row of buttons. The first button added is the default
+// one and stands rightmost. Closing it without a button (Escape, the window's
+// close) answers as the button titled Cancel when there is one, else cancel (0).
+class VelkAlert : public QDialog {
+    Q_OBJECT
+public:
+    explicit VelkAlert(QWidget* parent = nullptr);
+
+    void setMessageText(const QString& text);
+    QString messageText() const;
+    void setInformativeText(const QString& text);
+    QString informativeText() const;
+    void setAlertStyle(AlertStyle style);
+    AlertStyle alertStyle() const { return m_style; }
+    QPushButton* addButton(const QString& title);
+    const QList<QPushButton*>& buttons() const { return m_buttons; }
+    void setAccessoryView(QWidget* view);
+    QWidget* accessoryView() const { return m_accessory; }
+
+    // Blocks until answered.
+    int runModal();
+    // Shows the alert modal to the window only and returns at once; the
+    // completion runs on the main thread with the answer, then the alert goes.
+    void beginSheet(QWidget* window, std::function<void(int)> completion);
+
+    void reject() override;
+
+private:
+    QLabel* m_icon;
+    QLabel* m_message;
+    QLabel* m_informative;
+    QVBoxLayout* m_texts;
+    QHBoxLayout* m_buttonRow;
+    QList<QPushButton*> m_buttons;
+    QWidget* m_accessory = nullptr;
+    AlertStyle m_style = AlertStyle::warning;
+};

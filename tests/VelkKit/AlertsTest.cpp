@@ -1,0 +1,256 @@
+#include "KitDialogs.h"
+#include "KitError.h"
+#include "KitSettingsKeys.h"
+#include "MText.h"
+#include "MacOSKit.h"
+#include "VelkAlert.h"
+#include "settings/SettingsStore.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Seen {
+    QString message;
+    QString informative;
+    QStringList buttons;
+    AlertStyle style = AlertStyle::warning;
+    bool light = false;
+    bool sheet = false;
+};
+
+Seen describe(VelkAlert* alert) {
+    Seen seen{alert->messageText(),
+              alert->informativeText(),
+              {},
+              alert->alertStyle(),
+              alert->property("velkLightAppearance").toBool(),
+              alert->parentWidget() != nullptr};
+    for (QPushButton* button : alert->buttons())
+        seen.buttons << button->text();
+    return seen;
+}
+
+// Presses the button at `index`; -1 closes the alert without a button (Escape).
+void answer(Seen& seen, int index) {
+    whenShown<VelkAlert>([&seen, index](VelkAlert* alert) {
+        seen = describe(alert);
+        if (index < 0)
+            alert->reject();
+        else
+            alert->buttons().at(index)->click();
+    });
+}
+
+void waitUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 400 && !done(); ++i)
+        QTest::qWait(5);
+}
+
+class KeyWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(300, 200);
+        window.show();
+        activate();
+    }
+    void activate() {
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        waitUntil([this] { return QApplication::activeWindow() == &window; });
+        ASSERT_EQ(QApplication::activeWindow(), &window);
+    }
+    void TearDown() override {
+        window.close();
+        SettingsStore::write(SettingsKey::color_scheme_light, false);
+    }
+    QWidget window;
+};
+
+TEST(Alerts, ConfirmationsCountOnlyTheConfirmingButtonAsYes) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool expected;
+    } cases[] = {{"confirm", 0, true}, {"cancel", 1, false}, {"escape", -1, false}};
+    for (const auto& c : cases) {
+        Seen seen;
+        answer(seen, c.answer);
+        EXPECT_EQ(MacOSKit::confirmDelete(QStringLiteral("Remove 3 rows")), c.expected) << c.name;
+        EXPECT_EQ(seen.message, MText::sysWarnning());
+        EXPECT_EQ(seen.informative, QStringLiteral("Remove 3 rows"));
+        EXPECT_EQ(seen.buttons, (QStringList{MText::sysDelete(), MText::sysCancel()}));
+        EXPECT_EQ(seen.style, AlertStyle::warning);
+    }
+    // Escape on an alert whose second button is not titled Cancel is still a no.
+    Seen seen;
+    answer(seen, -1);
+    EXPECT_FALSE(
+        MacOSKit::confirm(QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("Go"), QStringLiteral("Stay")));
+}
+
+TEST(Alerts, ConfirmationTitlesAndButtons) {
+    struct Case {
+        std::function<bool()> run;
+        QString message;
+        QStringList buttons;
+    } cases[] = {
+        {[] { return MacOSKit::confirmWarning(QStringLiteral("t"), QStringLiteral("Go")); },
+         MText::sysWarnning(),
+         {QStringLiteral("Go"), MText::sysCancel()}},
+        {[] { return MacOSKit::confirmAreYouSure(QStringLiteral("t"), QStringLiteral("Go")); },
+         MText::sysAreYouSure(),
+         {QStringLiteral("Go"), MText::sysCancel()}},
+    };
+    for (const auto& c : cases) {
+        Seen seen;
+        answer(seen, 0);
+        EXPECT_TRUE(c.run());
+        EXPECT_EQ(seen.message, c.message);
+        EXPECT_EQ(seen.buttons, c.buttons);
+    }
+}
+
+TEST(Alerts, WithoutKeyWindowTheKeyWindowConfirmationsShowNothing) {
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    EXPECT_FALSE(MacOSKit::confirm(QStringLiteral("Sure?")));
+    EXPECT_FALSE(MacOSKit::confirmDeleteQuestion());
+    bool ran = false;
+    MacOSKit::confirmSheet(QStringLiteral("Sure?"), [&ran] { ran = true; });
+    QTest::qWait(20);
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(KeyWindowTest, ConfirmSheetRunsTheActionOnlyAfterOK) {
+    for (const int index : {1, -1, 0}) {
+        activate();
+        Seen seen;
+        int runs = 0;
+        answer(seen, index);
+        MacOSKit::confirmSheet(QStringLiteral("Go on?"), [&runs] { ++runs; });
+        EXPECT_EQ(runs, 0);
+        waitUntil([&seen] { return !seen.buttons.isEmpty(); });
+        QTest::qWait(10);
+        EXPECT_TRUE(seen.sheet);
+        EXPECT_EQ(runs, index == 0 ? 1 : 0) << index;
+    }
+}
+
+TEST_F(KeyWindowTest, DeleteQuestionAsksWithTheDeleteText) {
+    Seen seen;
+    answer(seen, 0);
+    EXPECT_TRUE(MacOSKit::confirmDeleteQuestion());
+    EXPECT_EQ(seen.informative, MText::sysDelete() + QLatin1Char('?'));
+    EXPECT_EQ(seen.buttons, (QStringList{MText::sysOK(), MText::sysCancel()}));
+}
+
+TEST_F(KeyWindowTest, AlertIsASheetOnlyWithAnEmptyTitle) {
+    Seen sheet;
+    answer(sheet, 0);
+    MacOSKit::showAlert(QString(), QStringLiteral("Saved"));
+    waitUntil([&sheet] { return !sheet.buttons.isEmpty(); });
+    EXPECT_TRUE(sheet.sheet);
+    EXPECT_EQ(sheet.informative, QStringLiteral("Saved"));
+
+    activate();
+    Seen modal;
+    answer(modal, 0);
+    MacOSKit::showAlert(QStringLiteral("Title"), QStringLiteral("Body"));
+    // On the main thread with a title the call returns only once answered.
+    EXPECT_EQ(modal.message, QStringLiteral("Title"));
+    EXPECT_FALSE(modal.sheet);
+    EXPECT_EQ(modal.style, AlertStyle::informational);
+}
+
+TEST(Alerts, AlertFromAnotherThreadIsQueued) {
+    Seen seen;
+    answer(seen, 0);
+    QThread* worker = QThread::create([] { MacOSKit::showAlert(QStringLiteral("From worker"), QString()); });
+    worker->start();
+    worker->wait();
+    EXPECT_TRUE(seen.message.isEmpty());
+    waitUntil([&seen] { return !seen.message.isEmpty(); });
+    EXPECT_EQ(seen.message, QStringLiteral("From worker"));
+    delete worker;
+}
+
+TEST(Alerts, ErrorsAreQueuedAndShowTheirDescription) {
+    Seen seen;
+    answer(seen, 0);
+    MacOSKit::showError(KitError(QStringLiteral("d"), 3, QStringLiteral("Could not read the file")));
+    EXPECT_TRUE(seen.message.isEmpty());
+    waitUntil([&seen] { return !seen.message.isEmpty(); });
+    EXPECT_EQ(seen.message, QStringLiteral("Could not read the file"));
+    EXPECT_EQ(seen.style, AlertStyle::critical);
+}
+
+TEST(Alerts, FollowTheApplicationsOwnLook) {
+    for (const bool light : {false, true}) {
+        SettingsStore::write(SettingsKey::color_scheme_light, light);
+        Seen seen;
+        answer(seen, 0);
+        MacOSKit::showModalMessage(QStringLiteral("Hi"));
+        EXPECT_EQ(seen.light, light);
+    }
+    SettingsStore::write(SettingsKey::color_scheme_light, false);
+}
+
+TEST(Alerts, PromptGivesTheFieldOnlyAfterOK) {
+    struct Case {
+        int button;
+        QString typed; // empty: leave the prefilled text
+        std::optional<QString> expected;
+    } cases[] = {
+        {0, QString(), QStringLiteral("draft")},
+        {0, QStringLiteral("\x01"), QString()}, // emptied field
+        {0, QStringLiteral("final"), QStringLiteral("final")},
+        {1, QStringLiteral("final"), std::nullopt},
+        {-1, QString(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        QSize fieldSize;
+        whenShown<VelkAlert>([&c, &fieldSize](VelkAlert* alert) {
+            auto* field = qobject_cast<QLineEdit*>(alert->accessoryView());
+            fieldSize = field->size();
+            if (c.typed == QStringLiteral("\x01"))
+                field->clear();
+            else if (!c.typed.isEmpty())
+                field->setText(c.typed);
+            if (c.button < 0)
+                alert->reject();
+            else
+                alert->buttons().at(c.button)->click();
+        });
+        EXPECT_EQ(
+            MacOSKit::promptText(QStringLiteral("Name"), QStringLiteral("Give it a name"), QStringLiteral("draft")),
+            c.expected);
+        EXPECT_EQ(fieldSize, QSize(200, 24));
+    }
+}
+
+TEST(Alerts, ResponseNames) {
+    struct Case {
+        int code;
+        const char* name;
+    } cases[] = {
+        {0, "NSApplication.ModalResponse.cancel"},
+        {1, "NSApplication.ModalResponse.OK"},
+        {1000, "NSApplication.ModalResponse.alertFirstButtonReturn"},
+        {1001, "NSApplication.ModalResponse.alertSecondButtonReturn"},
+        {1002, "NSApplication.ModalResponse.alertThirdButtonReturn"},
+        {-1002, "NSApplication.ModalResponse.`continue`"},
+        {-1001, "NSApplication.ModalResponse.abort"},
+        {-1000, "NSApplication.ModalResponse.stop"},
+        {2, "Other situation——default"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MacOSKit::modalResponseName(c.code), QString::fromUtf8(c.name));
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "BookmarkManager.h"
+#include "DesktopGate.h"
+#include "FileKit.h"
+#include "KitDialogs.h"
+#include "KitSettingsKeys.h"
+#include "MacOSKit.h"
+#include "URLExt.h"
+#include "VelkAlert.h"
+#include "settings/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void write(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void waitUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 400 && !done(); ++i)
+        QTest::qWait(5);
+}
+
+TEST(SaveCopy, NeverLosesTheSourceOrAHalfWrittenDestination) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("talk.srt"));
+    write(source, "1\n00:00:01,000 --> 00:00:02,000\nHi\n");
+
+    // Onto itself, directly or through a link: the source stays whole.
+    EXPECT_EQ(MacOSKit::saveCopy(source, source), QString());
+    EXPECT_EQ(read(source), QByteArray("1\n00:00:01,000 --> 00:00:02,000\nHi\n"));
+    QFile::link(source, dir.filePath(QStringLiteral("alias.srt")));
+    EXPECT_EQ(MacOSKit::saveCopy(source, dir.filePath(QStringLiteral("alias.srt"))), QString());
+    EXPECT_EQ(read(source).size(), 35);
+
+    // Over an existing file: replaced by the complete copy, no leftovers beside it.
+    const QString target = dir.filePath(QStringLiteral("copy.srt"));
+    write(target, "old");
+    EXPECT_EQ(MacOSKit::saveCopy(source, target), QString());
+    EXPECT_EQ(read(target), read(source));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+    // An unwritable folder: an error, and the file already there is untouched.
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    QDir().mkpath(locked);
+    write(locked + QStringLiteral("/copy.srt"), "keep");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (!QFileInfo(locked).isWritable()) {
+        EXPECT_FALSE(MacOSKit::saveCopy(source, locked + QStringLiteral("/new.srt")).isEmpty());
+        EXPECT_FALSE(QFile::exists(locked + QStringLiteral("/new.srt")));
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(read(locked + QStringLiteral("/copy.srt")), QByteArray("keep"));
+
+    EXPECT_FALSE(MacOSKit::saveCopy(dir.filePath(QStringLiteral("missing.srt")), target).isEmpty());
+    EXPECT_EQ(read(target), read(source));
+}
+
+TEST(SavePanels, CopyPanelProposesTheNameAndReportsFailures) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("noext"));
+    write(source, "data");
+    QString proposed;
+    whenShown<QFileDialog>([&proposed, &dir](QFileDialog* panel) {
+        proposed = panel->selectedFiles().value(0).section(QLatin1Char('/'), -1);
+        panel->selectFile(dir.filePath(QStringLiteral("out.bin")));
+        static_cast<QDialog*>(panel)->accept();
+    });
+    MacOSKit::saveCopyPanel(source, QStringLiteral("Export"), false);
+    waitUntil([&dir] { return QFile::exists(dir.filePath(QStringLiteral("out.bin"))); });
+    EXPECT_EQ(proposed, QStringLiteral("Export."));
+    EXPECT_EQ(read(dir.filePath(QStringLiteral("out.bin"))), QByteArray("data"));
+
+    // A missing source: the error is shown to the user.
+    QString shownError;
+    whenShown<QFileDialog>([&dir, &shownError](QFileDialog* panel) {
+        panel->selectFile(dir.filePath(QStringLiteral("other.bin")));
+        static_cast<QDialog*>(panel)->accept();
+        whenShown<VelkAlert>([&shownError](VelkAlert* alert) {
+            shownError = alert->messageText();
+            alert->buttons().first()->click();
+        });
+    });
+    MacOSKit::saveCopyPanel(dir.filePath(QStringLiteral("gone.bin")), QStringLiteral("x"), false);
+    waitUntil([&shownError] { return !shownError.isEmpty(); });
+    EXPECT_TRUE(shownError.contains(QStringLiteral("gone.bin")));
+}
+
+TEST(SavePanels, TextPanelWritesAndRevealsOnRequest) {
+    QTemporaryDir dir;
+    QStringList revealed;
+    DesktopGate::setHandlerForTesting([&revealed](DesktopGate::Request, const QStringList& arguments) {
+        revealed << arguments;
+        return true;
+    });
+    QString proposed;
+    whenShown<QFileDialog>([&proposed, &dir](QFileDialog* panel) {
+        proposed = panel->selectedFiles().value(0).section(QLatin1Char('/'), -1);
+        panel->selectFile(dir.filePath(QStringLiteral("notes.txt")));
+        static_cast<QDialog*>(panel)->accept();
+    });
+    MacOSKit::saveTextPanel(QStringLiteral("Grüße"), QStringLiteral("notes"), QString(), true);
+    waitUntil([&revealed] { return !revealed.isEmpty(); });
+    DesktopGate::setHandlerForTesting({});
+    EXPECT_EQ(proposed, QStringLiteral("notes."));
+    EXPECT_EQ(read(dir.filePath(QStringLiteral("notes.txt"))), QStringLiteral("Grüße").toUtf8());
+    EXPECT_EQ(revealed, QStringList{URL::absoluteString(dir.filePath(QStringLiteral("notes.txt")))});
+}
+
+TEST(OpenPanels, FolderPanelBookmarksOnlyAChosenFolder) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("exports"));
+    QDir().mkpath(folder);
+    whenShown<QFileDialog>([](QFileDialog* panel) { panel->reject(); });
+    EXPECT_FALSE(FileKit::openFolderPanel(folder));
+    EXPECT_FALSE(BookmarkManager::shared().resolvedURL(folder));
+
+    whenShown<QFileDialog>([&folder](QFileDialog* panel) {
+        panel->selectFile(folder);
+        static_cast<QDialog*>(panel)->accept();
+    });
+    EXPECT_EQ(FileKit::openFolderPanel(dir.path()), folder);
+    EXPECT_EQ(BookmarkManager::shared().resolvedURL(folder), folder);
+}
+
+TEST(OpenPanels, DebugTestFolderIsRememberedWithItsBookmark) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sample.wav"));
+    write(file, "x");
+    whenShown<QFileDialog>([&file](QFileDialog* panel) {
+        panel->selectFile(file);
+        static_cast<QDialog*>(panel)->accept();
+    });
+    FileKit::chooseDebugTestFolder();
+    EXPECT_EQ(SettingsStore::read(SettingsKey::debug_test_dir), QUrl::fromLocalFile(file));
+    EXPECT_EQ(BookmarkManager::shared().resolvedURL(file), file);
+}
+
+TEST(OpenPanels, FilesPanelStartsBesideTheInitialFileAndGivesTheFirstChoice) {
+    QTemporaryDir dir;
+    for (const char* name : {"a.wav", "b.wav"})
+        write(dir.filePath(QString::fromUtf8(name)), "x");
+    QString startFolder, prefilled;
+    whenShown<QFileDialog>([&](QFileDialog* panel) {
+        startFolder = panel->directory().absolutePath();
+        prefilled = panel->selectedFiles().value(0).section(QLatin1Char('/'), -1);
+        panel->selectFile(QStringLiteral("\"a.wav\" \"b.wav\""));
+        static_cast<QDialog*>(panel)->accept();
+    });
+    const auto chosen = FileKit::openFilesPanel({}, dir.filePath(QStringLiteral("b.wav")));
+    EXPECT_EQ(startFolder, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(prefilled, QStringLiteral("b.wav"));
+    EXPECT_EQ(chosen, dir.filePath(QStringLiteral("a.wav")));
+}
+
+TEST(FileChecks, RemovalsAndTests) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Ordner mit Leerzeichen"));
+    QDir().mkpath(folder);
+    for (const char* name : {"a.SRT", "b.srt", ".c.srt", "d.txt"})
+        write(folder + QLatin1Char('/') + QString::fromUtf8(name), "x");
+    EXPECT_TRUE(FileKit::isDirectory(folder));
+    EXPECT_FALSE(FileKit::isDirectory(std::nullopt));
+
+    FileKit::removeFiles(folder, QStringLiteral("srt"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".c.srt"), QStringLiteral("a.SRT"), QStringLiteral("d.txt")}));
+    FileKit::removeContents(folder);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".c.srt")});
+
+    EXPECT_FALSE(FileKit::removeFolder(folder + QStringLiteral("/.c.srt")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/.c.srt")));
+    EXPECT_TRUE(FileKit::removeFolder(folder));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_FALSE(FileKit::removeFolder(folder));
+
+    const QString file = dir.filePath(QStringLiteral("t.txt"));
+    EXPECT_TRUE(FileKit::createEmptyFile(file));
+    EXPECT_EQ(FileKit::readText(file), QString());
+    EXPECT_TRUE(FileKit::canRead(file));
+    EXPECT_TRUE(FileKit::canRead(URL::absoluteString(file)));
+    EXPECT_FALSE(FileKit::canRead(QStringLiteral("relative/t.txt")));
+    FileKit::writeSampleFile(dir.path());
+    EXPECT_EQ(read(dir.filePath(QStringLiteral("test.txt"))), QByteArray("The string I want to save"));
+}
+
+} // namespace

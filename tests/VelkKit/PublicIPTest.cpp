@@ -1,0 +1,91 @@
+#include "PublicIP.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <QTcpServer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    bool done = false;
+    std::optional<QString> address;
+    std::optional<CustomError> error;
+};
+
+Outcome lookUp(const QString& url) {
+    Outcome outcome;
+    getPublicIP(url, [&outcome](const std::optional<QString>& address, const std::optional<CustomError>& error) {
+        outcome.address = address;
+        outcome.error = error;
+        outcome.done = true;
+    });
+    EXPECT_FALSE(outcome.done); // never inside the call
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(outcome.done); }, 10000));
+    return outcome;
+}
+
+TEST(PublicIPTest, TheAnswerIsTheBodyWithoutWhiteSpaceWhateverTheStatus) {
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.listen());
+    struct Case {
+        const char* path;
+        int status;
+        QByteArray body;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"/lf", 200, "203.0.113.7\n", "203.0.113.7"}, Case{"/crlf", 200, "2001:db8::1\r\n", "2001:db8::1"},
+          Case{"/inside", 200, " 203. 0.\t113.7 ", "203.0.113.7"},
+          Case{"/error-page", 503, "Service\tUnavailable\n", "ServiceUnavailable"}, Case{"/empty", 200, "", ""}}) {
+        server.setRoute(QString::fromLatin1(c.path), LoopbackHttpServer::Reply{c.status, {}, c.body});
+        const Outcome outcome = lookUp(server.baseUrl().toString() + QString::fromLatin1(c.path));
+        EXPECT_FALSE(outcome.error) << c.path;
+        EXPECT_EQ(outcome.address, QString::fromLatin1(c.expected)) << c.path;
+    }
+}
+
+TEST(PublicIPTest, FailuresComeBackAsTheirCase) {
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.listen());
+    server.setRoute("/latin1", LoopbackHttpServer::Reply{200, {}, QByteArray("\xFF\xFE\xFD")});
+    const Outcome undecodeable = lookUp(server.baseUrl().toString() + "/latin1");
+    ASSERT_TRUE(undecodeable.error);
+    EXPECT_EQ(undecodeable.error->value(), CustomError::undecodeable);
+    EXPECT_EQ(undecodeable.error->localizedDescription(), QStringLiteral("Data undecodeable."));
+    EXPECT_FALSE(undecodeable.address);
+
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close(); // nothing listens there any more
+    const Outcome unreachable = lookUp(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    ASSERT_TRUE(unreachable.error);
+    EXPECT_EQ(unreachable.error->value(), CustomError::error);
+    EXPECT_FALSE(unreachable.error->localizedDescription().isEmpty());
+
+    // Outside this machine only HTTPS is used; a text that is no address is refused too.
+    for (const char* refused : {"http://203.0.113.7/ip", "not a url", "ftp://127.0.0.1/"}) {
+        const Outcome outcome = lookUp(QString::fromLatin1(refused));
+        ASSERT_TRUE(outcome.error) << refused;
+        EXPECT_EQ(outcome.error->value(), CustomError::invalidURL) << refused;
+        EXPECT_EQ(outcome.error->localizedDescription(), QStringLiteral("URL is not validate"));
+    }
+}
+
+TEST(PublicIPTest, CatalogueFamiliesInOrderAllOverHttps) {
+    using namespace PublicIPAPIURLs;
+    EXPECT_EQ(allCases<Hybrid>().size(), 5);
+    EXPECT_EQ(allCases<IPv4>().size(), 8);
+    EXPECT_EQ(allCases<IPv6>().size(), 6);
+    for (IPv4 service : allCases<IPv4>()) {
+        EXPECT_TRUE(rawValue(service).startsWith("https://"));
+        EXPECT_EQ(fromRawValue<IPv4>(rawValue(service)), service);
+    }
+    for (IPv6 service : allCases<IPv6>())
+        EXPECT_TRUE(rawValue(service).startsWith("https://"));
+    EXPECT_FALSE(fromRawValue<Hybrid>(rawValue(Hybrid::ipify) + "/"));
+}
+
+} // namespace

@@ -1,0 +1,260 @@
+#include "URLExt.h"
+#include "BookmarkManager.h"
+#include "DesktopGate.h"
+#include "KitDialogs.h"
+#include "MText.h"
+#include "VelkAlert.h"
+#include "VelkApp.h"
+#include "settings/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Recorder {
+    QList<std::pair<DesktopGate::Request, QStringList>> requests;
+    bool answer = true;
+    Recorder() {
+        DesktopGate::setHandlerForTesting([this](DesktopGate::Request request, const QStringList& arguments) {
+            requests.append({request, arguments});
+            return answer;
+        });
+    }
+    ~Recorder() { DesktopGate::setHandlerForTesting({}); }
+};
+
+void touch(const QString& path, const QByteArray& content = {}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+TEST(URLPlaces, DisplayPathShortensHomeFolders) {
+    struct Case {
+        const char* path;
+        const char* shown;
+    } cases[] = {
+        {"/Users/me/Movies/a.mp4", "~/Movies/a.mp4"},
+        {"/Users/me/a.mp4", "~/a.mp4"},
+        {"/Users/me", "/Users/me"},
+        {"/Users/Shared/x/y.wav", "~/x/y.wav"},
+        {"/home/ann/Videos/b.mkv", "~/Videos/b.mkv"},
+        {"/Volumes/Disk/a.mp4", "/Volumes/Disk/a.mp4"},
+        {"/tmp/a", "/tmp/a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(URL::displayPath(QString::fromUtf8(c.path)), QString::fromUtf8(c.shown)) << c.path;
+}
+
+TEST(URLPlaces, ApplicationsFolderAndNames) {
+    struct Case {
+        const char* path;
+        bool inside;
+    } cases[] = {{"/Applications", false},
+                 {"/Applications/X.app", true},
+                 {"/Applications/Utilities/Y.app", true},
+                 {"/Users/me/Applications/Z.app", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(URL::isInApplicationsFolder(QString::fromUtf8(c.path)), c.inside) << c.path;
+
+    EXPECT_EQ(URL::baseName(QStringLiteral("/a/clip.final.mp4")), QStringLiteral("clip.final"));
+    EXPECT_EQ(URL::baseName(QStringLiteral("/a/.hidden")), QStringLiteral(".hidden"));
+    EXPECT_EQ(URL::decodedFileName(QUrl(QStringLiteral("file:///a/b%20c.mp4"))), QStringLiteral("b c.mp4"));
+    EXPECT_EQ(URL::pathWithoutFileScheme(QUrl(QStringLiteral("file:///a/b%20c.mp4"))), QStringLiteral("/a/b%20c.mp4"));
+    EXPECT_EQ(URL::pathWithoutFileScheme(QUrl(QStringLiteral("https://x.org/a"))), QStringLiteral("https://x.org/a"));
+    EXPECT_EQ(URL::originURL(QUrl(QStringLiteral("https://x.org:8443/a?b"))), QUrl(QStringLiteral("https://x.org")));
+    EXPECT_FALSE(URL::originURL(QUrl(QStringLiteral("file:///a"))));
+    EXPECT_EQ(URL::appendingSuffix(QUrl(QStringLiteral("file:///a/movie.mp4")), QStringLiteral("x")),
+              QUrl(QStringLiteral("file:///a/movie_x.mp4")));
+    EXPECT_EQ(URL::appendingSuffix(QUrl(QStringLiteral("file:///a/movie")), QStringLiteral("x")).toString(),
+              QStringLiteral("file:///a/movie_x."));
+    EXPECT_EQ(URL::tildePath(QDir::homePath() + QStringLiteral("/x.srt")), QStringLiteral("~/x.srt"));
+}
+
+TEST(URLPlaces, InsideFollowsLinksAndComparesWholeComponents) {
+    QTemporaryDir dir;
+    const QString root = QDir(dir.path()).canonicalPath();
+    QDir().mkpath(root + QStringLiteral("/a/b/c"));
+    QDir().mkpath(root + QStringLiteral("/a/bc"));
+    QFile::link(root + QStringLiteral("/a/b"), root + QStringLiteral("/link"));
+    struct Case {
+        const char* path;
+        const char* folder;
+        bool inside;
+    } cases[] = {
+        {"/a/b/c", "/a", true},  {"/a/b/c", "/a/b", true},  {"/a/bc", "/a/b", false},
+        {"/a/b", "/a/b", false}, {"/link/c", "/a/b", true}, {"/a/b/c", "/link", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(URL::isInside(root + QString::fromUtf8(c.path), root + QString::fromUtf8(c.folder)), c.inside)
+            << c.path << " in " << c.folder;
+    EXPECT_TRUE(URL::isInFolder(root + QStringLiteral("/a/b"), root + QStringLiteral("/a")));
+    EXPECT_TRUE(URL::isParentFolder(root + QStringLiteral("/a"), root + QStringLiteral("/a/bc")));
+    EXPECT_TRUE(URL::hasSameParent(root + QStringLiteral("/a/b"), root + QStringLiteral("/a/bc")));
+}
+
+TEST(URLFiles, SizesCountsAndEmptyFolders) {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    touch(root + QStringLiteral("/a.srt"), QByteArray(120, 'x'));
+    touch(root + QStringLiteral("/b.SRT"));
+    touch(root + QStringLiteral("/.hidden"));
+    EXPECT_EQ(URL::fileSize(root + QStringLiteral("/a.srt")), 120);
+    EXPECT_EQ(URL::fileSize(root + QStringLiteral("/missing")), 0);
+    EXPECT_GT(URL::fileSize(root), 0); // the folder entry's own size
+    EXPECT_EQ(URL::folderItemCount(root), 3);
+    EXPECT_EQ(URL::fileCount(root, QStringLiteral("srt")), 1);
+    EXPECT_EQ(URL::folderItemCount(root + QStringLiteral("/missing")), 0);
+
+    const QString onlyStore = root + QStringLiteral("/store");
+    QDir().mkpath(onlyStore);
+    touch(onlyStore + QStringLiteral("/.DS_Store"));
+    const QString onlyHidden = root + QStringLiteral("/hidden");
+    QDir().mkpath(onlyHidden);
+    touch(onlyHidden + QStringLiteral("/.x"));
+    EXPECT_TRUE(URL::isEmptyFolder(onlyStore));
+    EXPECT_FALSE(URL::isEmptyFolder(onlyHidden));
+    EXPECT_FALSE(URL::isEmptyFolder(root + QStringLiteral("/a.srt")));
+}
+
+TEST(URLFiles, TextWritesAndReads) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.txt"));
+    URL::write(path, QStringLiteral("Grüße"));
+    EXPECT_EQ(URL::textContents(path), QStringLiteral("Grüße"));
+    EXPECT_THROW(URL::write(dir.filePath(QStringLiteral("no/such/folder.txt")), QStringLiteral("x")), std::exception);
+    touch(dir.filePath(QStringLiteral("bad.txt")), QByteArray("\xff\xfe\xfd\x80", 4).prepend("ab"));
+    EXPECT_FALSE(URL::textContents(dir.filePath(QStringLiteral("bad.txt"))));
+    EXPECT_TRUE(URL::createEmptyFile(path));
+    EXPECT_EQ(URL::fileSize(path), 0);
+}
+
+TEST(URLFiles, BitmapTypesByExtension) {
+    struct Case {
+        const char* name;
+        URL::BitmapFileType type;
+    } cases[] = {{"a.PNG", URL::BitmapFileType::png},  {"a.png", URL::BitmapFileType::png},
+                 {"a.JPG", URL::BitmapFileType::jpeg}, {"a.jpeg", URL::BitmapFileType::jpeg},
+                 {"a.tif", URL::BitmapFileType::png},  {"a.tiff", URL::BitmapFileType::tiff},
+                 {"a", URL::BitmapFileType::png},      {"a.gif", URL::BitmapFileType::gif}};
+    for (const auto& c : cases)
+        EXPECT_EQ(URL::bitmapFileType(QString::fromUtf8(c.name)), c.type) << c.name;
+}
+
+TEST(URLFiles, MediaDurationFromARealFileAndFailureForOtherFiles) {
+    QTemporaryDir dir;
+    const QString media = dir.filePath(QStringLiteral("tone.wav"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("ffmpeg"),
+                                {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                 QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                 QStringLiteral("sine=duration=1.5"), media}),
+              0);
+    EXPECT_NEAR(URL::mediaDuration(media), 1.5, 0.05);
+
+    const QString text = dir.filePath(QStringLiteral("a.txt"));
+    touch(text, "not media");
+    EXPECT_EQ(URL::mediaDuration(text), 0);
+    std::optional<double> loaded;
+    URL::loadMediaDuration(text, [&loaded](double seconds) { loaded = seconds; });
+    EXPECT_FALSE(loaded); // never called back before returning
+    for (int i = 0; i < 400 && !loaded; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(loaded, -1.0);
+}
+
+TEST(URLDesktop, RevealAsksTheFileManagerElseOpensTheFolder) {
+    Recorder recorder;
+    URL::revealInFinder(QStringLiteral("/tmp/a b.txt"));
+    ASSERT_EQ(recorder.requests.size(), 1);
+    EXPECT_EQ(recorder.requests[0].first, DesktopGate::Request::showItems);
+    EXPECT_EQ(recorder.requests[0].second, QStringList{QStringLiteral("file:///tmp/a%20b.txt")});
+
+    recorder.requests.clear();
+    recorder.answer = false;
+    URL::revealInFinder(QStringLiteral("/tmp/a b.txt"));
+    ASSERT_EQ(recorder.requests.size(), 2);
+    EXPECT_EQ(recorder.requests[1].first, DesktopGate::Request::openUrl);
+    EXPECT_EQ(recorder.requests[1].second, QStringList{QStringLiteral("file:///tmp")});
+
+    recorder.requests.clear();
+    recorder.answer = true;
+    URL::open(QStringLiteral("/out"), {QStringLiteral("/out/a.srt"), QStringLiteral("/out/b.srt")});
+    ASSERT_EQ(recorder.requests.size(), 2);
+    EXPECT_EQ(recorder.requests[0].first, DesktopGate::Request::openUrl);
+    EXPECT_EQ(recorder.requests[1].second,
+              (QStringList{QStringLiteral("file:///out/a.srt"), QStringLiteral("file:///out/b.srt")}));
+}
+
+TEST(URLDesktop, SecurityScopedURLNeedsABookmarkOutsideTheDataRoot) {
+    QTemporaryDir dir;
+    const QString outside = dir.filePath(QStringLiteral("clip.mp4"));
+    touch(outside);
+    const QString inside = VelkApp::containerDataPath() + QStringLiteral("/x.mp4");
+    EXPECT_EQ(URL::securityScopedURL(inside), inside);
+
+    QString shown;
+    whenShown<VelkAlert>([&shown](VelkAlert* alert) {
+        shown = alert->informativeText();
+        alert->buttons().first()->click();
+    });
+    EXPECT_FALSE(URL::securityScopedURL(outside));
+    for (int i = 0; i < 200 && shown.isEmpty(); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(shown, MText::sysCantAccessFile() + QLatin1Char(' ') + URL::absoluteString(outside));
+
+    ASSERT_TRUE(URL::saveBookmark(outside));
+    EXPECT_EQ(URL::securityScopedURL(outside), outside);
+}
+
+TEST(Bookmarks, KeysAreTheMd5OfTheAddressText) {
+    const QString key = BookmarkManager::bookmarkKey(QStringLiteral("file:///tmp/a/"));
+    EXPECT_EQ(key.size(), 32);
+    EXPECT_EQ(key, key.toLower());
+    EXPECT_NE(key, BookmarkManager::bookmarkKey(QStringLiteral("file:///tmp/a")));
+    EXPECT_EQ(BookmarkManager::bookmarkKey(QString()), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
+}
+
+TEST(Bookmarks, ResolveChecksExistenceAndPermission) {
+    QTemporaryDir dir;
+    auto& manager = BookmarkManager::shared();
+    const QString folder = dir.filePath(QStringLiteral("granted"));
+    QDir().mkpath(folder);
+
+    EXPECT_FALSE(manager.resolvedURL(folder)); // never saved
+    EXPECT_FALSE(UserDefaults::standard().object(BookmarkManager::bookmarkKey(URL::absoluteString(folder))));
+    EXPECT_FALSE(manager.saveBookmark(dir.filePath(QStringLiteral("missing"))));
+
+    ASSERT_TRUE(manager.saveBookmark(folder));
+    EXPECT_EQ(manager.resolvedURL(folder), folder);
+    EXPECT_EQ(manager.resolve(folder), std::make_pair(std::optional<QString>(folder), false));
+    EXPECT_FALSE(manager.refreshedURL(folder));
+
+    // Unreadable: only the resolution without access still finds it.
+    QFile::setPermissions(folder, QFile::WriteOwner);
+    const bool unreadable = !QFileInfo(folder).isReadable();
+    if (unreadable) {
+        EXPECT_FALSE(manager.resolvedURL(folder));
+        EXPECT_EQ(manager.resolveURL(folder, true), folder);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // Moved away: no longer resolves, and the entry stays as it was.
+    QDir().rename(folder, folder + QStringLiteral("-moved"));
+    EXPECT_FALSE(manager.resolvedURL(folder));
+    EXPECT_FALSE(manager.resolveURL(folder, false));
+    EXPECT_TRUE(UserDefaults::standard().object(BookmarkManager::bookmarkKey(URL::absoluteString(folder))));
+
+    const QString inside = VelkApp::containerDataPath() + QStringLiteral("/projects");
+    EXPECT_EQ(manager.resolvedURL(inside), inside);
+    EXPECT_EQ(manager.resolveURL(inside, false), inside);
+    EXPECT_FALSE(manager.refreshedURL(inside));
+}
+
+} // namespace
