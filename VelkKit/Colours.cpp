@@ -14,8 +14,11 @@
 
 namespace {
 
+// QColor keeps 16 bits per component, so a byte read from a text comes back a
+// hair below its value; the tolerance (well under one step) keeps a text read
+// and written again at the same byte instead of drifting down one step a time.
 int byte(double component, double scale) {
-    return std::clamp(int(std::trunc(component * scale)), 0, 255);
+    return std::clamp(int(std::trunc(component * scale + 0.002)), 0, 255);
 }
 
 constexpr double kByteScale = 255.999999;

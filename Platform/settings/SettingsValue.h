@@ -56,7 +56,8 @@ requires(!std::same_as<T, bool>) struct SettingsValue<T> {
     static QVariant encode(T v) { return QVariant::fromValue(qint64(v)); }
     static std::optional<T> decode(const QVariant& v) {
         auto n = SettingsCoding::decodeInt(v);
-        if (!n || *n < qint64(std::numeric_limits<T>::min()) || quint64(*n) > quint64(std::numeric_limits<T>::max()))
+        if (!n || *n < qint64(std::numeric_limits<T>::min()) ||
+            (*n > 0 && quint64(*n) > quint64(std::numeric_limits<T>::max())))
             return std::nullopt;
         return T(*n);
     }

@@ -25,11 +25,13 @@
 //   QUILLON_TEXT_ENUM(DeepGramModel, DG_MODEL_CASES)
 
 // The same trait the settings store reads (settings/SettingsValue.h), declared
-// here so records need nothing beyond QtCore.
+// here so that enum headers need nothing beyond QtCore.
 template <class E> struct StoredEnum;
 
 template <class E>
-concept PersistedEnum = std::is_enum_v<E> && requires { typename StoredEnum<E>::Code; };
+concept PersistedEnum = std::is_enum_v<E> && requires {
+    typename StoredEnum<E>::Code;
+};
 
 template <class E, class RawCode> struct StoredEnumEntry {
     E value;
@@ -44,6 +46,13 @@ template <const auto& Entries> constexpr bool codesUnique() {
         for (std::size_t j = i + 1; j < std::size(Entries); ++j)
             if (Entries[i].code == Entries[j].code)
                 return false;
+    return true;
+}
+
+template <class E, const auto& Entries> constexpr bool valuesArePositions() {
+    for (std::size_t i = 0; i < std::size(Entries); ++i)
+        if (Entries[i].value != E(i))
+            return false;
     return true;
 }
 
@@ -82,6 +91,7 @@ template <class E, const auto& Entries> struct IntStoredEnum {
 // text, matched exactly (letter case included) and ordered bytewise.
 template <class E, const auto& Entries> struct TextStoredEnum {
     static_assert(StoredEnumDetail::codesUnique<Entries>(), "two cases share a stored code");
+    static_assert(StoredEnumDetail::valuesArePositions<E, Entries>(), "text-coded cases are found by position");
     using Code = QString;
     static constexpr auto cases = StoredEnumDetail::casesOf<E, Entries>();
 

@@ -11,8 +11,10 @@
 // Engines, editor and recording
 
 #define TRANS_ENGINE_CASES(X)                                                                                          \
-    X(deepl, 0) X(google, 1) X(microsoft, 2) X(libreTranslate, 3) X(googleWeb, 4) X(gpt, 7) X(gpt2, 8) X(gpt3, 9)      \
-        X(appleTranslate, 5) X(appleTranslate26, 6)
+    X(deepl, 0)                                                                                                        \
+    X(google, 1)                                                                                                       \
+    X(microsoft, 2) X(libreTranslate, 3) X(googleWeb, 4) X(gpt, 7) X(gpt2, 8) X(gpt3, 9) X(appleTranslate, 5)          \
+        X(appleTranslate26, 6)
 QUILLON_INT_ENUM(TransEngine, TRANS_ENGINE_CASES)
 
 #define DEEPL_HOST_TYPE_CASES(X) X(free, 0) X(custom, 2) X(local, 3)
@@ -66,7 +68,8 @@ QUILLON_INT_ENUM(BatchExportTo, BATCH_EXPORT_TO_CASES)
 #define THUMBNAIL_VIEW_SIZE_CASES(X) X(mini, 30) X(small, 60) X(medium, 90) X(large, 120) X(extra, 180) X(ultra, 240)
 QUILLON_INT_ENUM(ThumbnailViewSize, THUMBNAIL_VIEW_SIZE_CASES)
 
-#define THUMBNAIL_EXTRACT_SIZE_CASES(X) X(s240, 240) X(s320, 320) X(s640, 640) X(s1024, 1024) X(s1920, 1920) X(sAsSrc, 0)
+#define THUMBNAIL_EXTRACT_SIZE_CASES(X)                                                                                \
+    X(s240, 240) X(s320, 320) X(s640, 640) X(s1024, 1024) X(s1920, 1920) X(sAsSrc, 0)
 QUILLON_INT_ENUM(ThumbnailExtractSize, THUMBNAIL_EXTRACT_SIZE_CASES)
 
 #define THUMBNAIL_GENERATE_MODE_CASES(X) X(all, 0) X(manual, 1) X(speakerTurn, 2)
@@ -87,13 +90,17 @@ QString label(ThumbnailExtractSize e);
 // Interface language and editor inspector tabs, which settings keys hold
 
 #define MLANG_CASES(X)                                                                                                 \
-    X(system, "base") X(english, "en") X(chinese, "zh-Hans") X(traditional, "zh-Hant") X(korean, "ko") X(japan, "ja")  \
-        X(french, "fr") X(german, "de") X(spanish, "es") X(turkish, "tr") X(italian, "it") X(dutch, "nl")              \
-            X(portuguese, "pt-PT") X(polish, "pl") X(thai, "th") X(ukrainian, "uk") X(vietnamese, "vi")                \
-                X(swedish, "sv") X(finnish, "fi") X(indonesian, "id") X(norwegian, "nb")
+    X(system, "base")                                                                                                  \
+    X(english, "en")                                                                                                   \
+    X(chinese, "zh-Hans") X(traditional, "zh-Hant") X(korean, "ko") X(japan, "ja") X(french, "fr") X(german, "de")     \
+        X(spanish, "es") X(turkish, "tr") X(italian, "it") X(dutch, "nl") X(portuguese, "pt-PT") X(polish, "pl")       \
+            X(thai, "th") X(ukrainian, "uk") X(vietnamese, "vi") X(swedish, "sv") X(finnish, "fi") X(indonesian, "id") \
+                X(norwegian, "nb")
 QUILLON_TEXT_ENUM(MLang, MLANG_CASES)
 
 #define INSPECTOR_VIEW_OBJECT_CASES(X)                                                                                 \
-    X(base, 0) X(files, 1) X(llmRole, 2) X(llmchat, 3) X(chapters, 4) X(quickEditor, 5) X(memo, 6) X(kits, 7)          \
-        X(subtitleStyle, 8) X(export_, 9)
+    X(base, 0)                                                                                                         \
+    X(files, 1)                                                                                                        \
+    X(llmRole, 2) X(llmchat, 3) X(chapters, 4) X(quickEditor, 5) X(memo, 6) X(kits, 7) X(subtitleStyle, 8)             \
+        X(export_, 9)
 QUILLON_INT_ENUM(InspectorViewObject, INSPECTOR_VIEW_OBJECT_CASES)

@@ -146,7 +146,8 @@ SETTINGS_KEY(qint64, google_threads, 2)
 SETTINGS_KEY(double, google_threads_sleep, 1.5)
 SETTINGS_KEY(qint64, google_threads_web, 2)
 SETTINGS_KEY(double, google_threads_sleep_web, 0.1)
-SETTINGS_KEY(QString, microsoft_translate_endpoint, QStringLiteral("https://api.cognitive.microsofttranslator.com/translate?api-version=3.0"))
+SETTINGS_KEY(QString, microsoft_translate_endpoint,
+             QStringLiteral("https://api.cognitive.microsofttranslator.com/translate?api-version=3.0"))
 SETTINGS_CREDENTIAL(microsoft_translate_key)
 SETTINGS_KEY(QString, microsoft_translate_region, QString())
 SETTINGS_KEY(qint64, microsoft_threads, 2)
@@ -156,7 +157,9 @@ SETTINGS_KEY(qint64, libretranslate_threads, 2)
 SETTINGS_KEY(double, libretranslate_threads_sleep, 1.5)
 SETTINGS_KEY(QString, apple_translate_source, QStringLiteral("en-GB"))
 SETTINGS_KEY(QString, apple_translate_target, QStringLiteral("ko"))
-SETTINGS_KEY(QString, apple_translate_test_text, QStringLiteral("Quillon turns speech into timed subtitles.\nThis line checks that translation works.\nThe third line ends the sample."))
+SETTINGS_KEY(QString, apple_translate_test_text,
+             QStringLiteral("Quillon turns speech into timed subtitles.\nThis line checks that translation works.\nThe "
+                            "third line ends the sample."))
 SETTINGS_KEY(bool, translate_engine_enable_deepl, true)
 SETTINGS_KEY(bool, translate_engine_enable_apple, true)
 SETTINGS_KEY(bool, translate_engine_enable_apple26, true)
@@ -174,7 +177,6 @@ SETTINGS_KEY(QString, latest_auto_trans_to, QString())
 SETTINGS_KEY(bool, dict_editor_translate_enable, false)
 SETTINGS_KEY(qint64, dict_editor_transalte_group, 0)
 SETTINGS_KEY(bool, firsttime_editor_translate_do_btn, true)
-
 
 // LLM translation slots and LLM settings: three slots of twelve keys, one declaration
 #define QUILLON_LLM_SLOT_KEYS(S, NAME, HOST, MODEL, SLEEP, INSTRUCTION, NO_V1)                                         \
@@ -199,7 +201,9 @@ SETTINGS_KEY(bool, plugin_gpt_instruction_once, false)
 SETTINGS_KEY(bool, llm_examples_imported, false)
 SETTINGS_KEY(bool, llm_short_srt_desc, false)
 SETTINGS_KEY(bool, llm_test_help, true)
-SETTINGS_KEY(QString, apple_llm_summary, QStringLiteral("Please summarize the following text in a concise way:\n\n{% for st in subtitles -%}{{ st.speakers }}{{ st.text }} {% endfor %}"))
+SETTINGS_KEY(QString, apple_llm_summary,
+             QStringLiteral("Please summarize the following text in a concise way:\n\n{% for st in subtitles -%}{{ "
+                            "st.speakers }}{{ st.text }} {% endfor %}"))
 // Editor, table and player settings
 SETTINGS_KEY(EditorLayout, editor_layout, EditorLayout::hstackLeft)
 SETTINGS_KEY(bool, editor_show_preview, true)
@@ -274,7 +278,12 @@ SETTINGS_KEY(qint64, embed_st_marginy, 20)
 SETTINGS_KEY(QColor, embed_st_shadow_color, QColor(Qt::black))
 SETTINGS_KEY(qint64, embed_st_shadow_offset, 0)
 SETTINGS_KEY(qint64, embed_st_line_spacing, 0)
-SETTINGS_KEY(QString, previewer_ass_format, QStringLiteral("Style: ORI,Arial,${FontSize},&H00FFFFFF,&H00777777,&H00000000,&H00000000,0,0,0,0,100,100,0,0,1,3,3,2,15,15,10,1\nStyle: TRA,Arial,${FontSize},&H00FFFFFF,&H0055060A,&H0055060A,&H00000000,-1,0,0,0,100,100,0,0,1,4.5,3,2,15,15,${FontSize+20},1"))
+SETTINGS_KEY(QString, previewer_ass_format,
+             QStringLiteral("Style: "
+                            "ORI,Arial,${FontSize},&H00FFFFFF,&H00777777,&H00000000,&H00000000,0,0,0,0,100,100,0,0,1,3,"
+                            "3,2,15,15,10,1\nStyle: "
+                            "TRA,Arial,${FontSize},&H00FFFFFF,&H0055060A,&H0055060A,&H00000000,-1,0,0,0,100,100,0,0,1,"
+                            "4.5,3,2,15,15,${FontSize+20},1"))
 SETTINGS_KEY(bool, ass_style_show_more, false)
 SETTINGS_KEY(bool, subtitle_custom_layout, false)
 SETTINGS_KEY(QString, srt_1, QString())
@@ -419,5 +428,9 @@ SETTINGS_KEY(QString, url_prefix_select, QStringLiteral("720p"))
 SETTINGS_KEY(QString, sublang_prefix_select, QStringLiteral("en,ko"))
 SETTINGS_KEY(QString, latest_export_audiomp4_folder, QString())
 SETTINGS_KEY(MonitorTabView, monitor_tabview_sidebar, MonitorTabView::readme)
+
+// Online media download settings
+SETTINGS_KEY(QString, plugin_downloader_save_folder, QString())
+SETTINGS_KEY(RSaveToSubFolderType, plugin_downloader_save_folder_sub_type, RSaveToSubFolderType::none)
 
 } // namespace SettingsKey

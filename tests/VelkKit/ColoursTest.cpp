@@ -86,6 +86,10 @@ TEST(Colours, TextsWrittenByOneRoutineReadBackInTheOther) {
             EXPECT_NEAR(back.alpha(), colour.alpha(), 1);
         }
     }
+    // Written and read again, a text stays the same text instead of drifting a step each time.
+    const QString halfClear = QStringLiteral("&H7F102030");
+    EXPECT_EQ(Color::assText(Color::fromAssText(halfClear)), halfClear);
+    EXPECT_EQ(Color::assText(Color::fromAssText(Color::assText(Color::fromAssText(halfClear)))), halfClear);
     expectColor(Color::fromAssText(QStringLiteral("&H000000FF")), {255, 0, 0, 255}, "opaque red");
     expectColor(Color::fromAssText(QStringLiteral("&H80FF0000")), {0, 0, 255, 127}, "half blue");
     EXPECT_EQ(Color::fromAssText(QString()).alpha(), 0);

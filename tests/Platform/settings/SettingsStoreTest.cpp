@@ -117,6 +117,9 @@ TEST_F(SettingsStoreTest, ValuesRoundTripThroughTheFile) {
     EXPECT_EQ(SettingsValue<Tier>::decode(*reread.object("t_tier")), Tier::base);
     EXPECT_EQ(SettingsValue<QColor>::decode(*reread.object("t_color")), QColor(10, 20, 30, 40));
     EXPECT_EQ(SettingsValue<QDateTime>::decode(*reread.object("t_when")), when);
+
+    SettingsStore::write(t_count, qint64(-2)); // negative numbers are values too, not unreadable entries
+    EXPECT_EQ(SettingsStore::read(t_count), -2);
 }
 
 TEST_F(SettingsStoreTest, UnreadableEntriesReadAsTheDefaultAndStayUntouched) {

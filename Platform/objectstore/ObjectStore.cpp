@@ -1,0 +1,949 @@
+#include "objectstore/ObjectStore.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+#include <QThread>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+using Kind = ObjectStoreError::Kind;
+
+constexpr int busyTimeoutMs = 5000;
+
+// A field elsewhere in the schema that links to a class.
+struct Referrer {
+    int classIndex;
+    int fieldIndex;
+};
+
+// One configuration, fixed once made. Connections keep the state they were
+// opened with, so a reconfiguration never changes a schema under a running
+// transaction.
+struct StoreState {
+    StoreConfig config;
+    quint64 generation = 0;
+    QHash<QString, int> classIndex;
+    QHash<QString, QList<Referrer>> referrers; // by target class
+
+    const ClassSchema* find(const QString& name) const {
+        auto it = classIndex.constFind(name);
+        return it == classIndex.cend() ? nullptr : &config.classes.at(*it);
+    }
+};
+
+QMutex g_mutex;
+std::shared_ptr<const StoreState> g_state;
+std::atomic<quint64> g_openedGeneration{0};
+// Held while a file is opened, so that its schema and migrations run once.
+QMutex g_openMutex;
+
+QString quoted(const QString& identifier) {
+    QString q = identifier;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString linkTableName(const ClassSchema& schema, const QString& field) {
+    return schema.name + QLatin1Char('.') + field;
+}
+
+// Change bookkeeping of one transaction: keys by class, each marked with what
+// happened to it overall (an insert followed by a delete leaves no trace).
+struct PendingChanges {
+    enum What { inserted, modified, deleted, vanished };
+    struct PerClass {
+        QList<QString> order;
+        QHash<QString, What> what;
+        QHash<QString, QVariant> value;
+    };
+    QList<QString> classOrder;
+    QHash<QString, PerClass> classes;
+
+    static QString tag(const SqlValue& key) {
+        if (const auto* i = std::get_if<qint64>(&key))
+            return QLatin1Char('#') + QString::number(*i);
+        if (const auto* s = std::get_if<QString>(&key))
+            return QLatin1Char('$') + *s;
+        return QStringLiteral("?");
+    }
+
+    void mark(const QString& recordClass, const SqlValue& key, What happened) {
+        if (!classes.contains(recordClass))
+            classOrder.append(recordClass);
+        PerClass& c = classes[recordClass];
+        const QString t = tag(key);
+        auto it = c.what.find(t);
+        if (it == c.what.end()) {
+            c.order.append(t);
+            c.what.insert(t, happened);
+            if (auto k = storedKeyFromSql(key))
+                c.value.insert(t, storedKeyVariant(*k));
+            return;
+        }
+        What& was = *it;
+        if (happened == deleted)
+            was = was == inserted ? vanished : deleted;
+        else if (happened == inserted)
+            was = was == deleted ? modified : inserted;
+        else if (was == vanished)
+            was = inserted;
+        // modified after inserted stays inserted; after modified, modified.
+    }
+
+    QList<RecordChange> take() {
+        QList<RecordChange> out;
+        for (const auto& name : classOrder) {
+            const PerClass& c = classes[name];
+            RecordChange change;
+            change.recordClass = name;
+            for (const auto& t : c.order) {
+                switch (int(c.what.value(t))) {
+                case inserted:
+                    change.insertions.append(c.value.value(t));
+                    break;
+                case modified:
+                    change.modifications.append(c.value.value(t));
+                    break;
+                case deleted:
+                    change.deletions.append(c.value.value(t));
+                    break;
+                default:
+                    break;
+                }
+            }
+            if (!change.isEmpty())
+                out.append(change);
+        }
+        classOrder.clear();
+        classes.clear();
+        return out;
+    }
+};
+
+class Connection;
+
+// A prepared statement, cached per connection by its text; reset on release.
+class Statement {
+public:
+    Statement(Connection& connection, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, const SqlValue& value);
+    void bindAll(const QList<SqlValue>& values) {
+        for (int i = 0; i < values.size(); ++i)
+            bind(i + 1, values.at(i));
+    }
+    bool step(); // true while a row is ready
+    void run() {
+        while (step()) {
+        }
+    }
+    SqlValue column(int index) const;
+    int columnCount() const { return sqlite3_column_count(m_stmt); }
+
+private:
+    Connection& m_connection;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_sql;
+    bool m_cached = false;
+};
+
+class Connection {
+public:
+    Connection(std::shared_ptr<const StoreState> state, sqlite3* db) : state(std::move(state)), db(db) {}
+    ~Connection() {
+        for (auto* stmt : std::as_const(cache))
+            sqlite3_finalize(stmt);
+        sqlite3_close_v2(db);
+    }
+
+    [[noreturn]] void fail(Kind kind, const QString& what) const {
+        throw ObjectStoreError(
+            kind, QStringLiteral("%1: %2 (%3)").arg(state->config.path, what, QString::fromUtf8(sqlite3_errmsg(db))));
+    }
+
+    // Statements differ with the length of IN lists and the like: keep the
+    // cache from growing without bound.
+    void trimCache() {
+        if (cache.size() < 256)
+            return;
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (inUse.contains(*it)) {
+                ++it;
+                continue;
+            }
+            sqlite3_finalize(*it);
+            it = cache.erase(it);
+        }
+    }
+
+    void exec(const QString& sql) {
+        Statement s(*this, sql);
+        s.run();
+    }
+
+    std::shared_ptr<const StoreState> state;
+    sqlite3* db;
+    QHash<QString, sqlite3_stmt*> cache;
+    QSet<sqlite3_stmt*> inUse;
+    int writeDepth = 0;
+    bool failed = false; // a nested write threw: the transaction cannot commit
+    PendingChanges pending;
+};
+
+Statement::Statement(Connection& connection, const QString& sql) : m_connection(connection), m_sql(sql) {
+    auto it = connection.cache.constFind(sql);
+    if (it != connection.cache.cend() && !connection.inUse.contains(*it)) {
+        m_stmt = *it;
+        m_cached = true;
+    } else {
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v3(connection.db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt,
+                               nullptr) != SQLITE_OK)
+            connection.fail(Kind::sqlFailed, QStringLiteral("cannot prepare %1").arg(sql));
+        if (it == connection.cache.cend()) {
+            connection.trimCache();
+            connection.cache.insert(sql, m_stmt);
+            m_cached = true;
+        }
+    }
+    connection.inUse.insert(m_stmt);
+}
+
+Statement::~Statement() {
+    m_connection.inUse.remove(m_stmt);
+    if (m_cached) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    } else {
+        sqlite3_finalize(m_stmt);
+    }
+}
+
+void Statement::bind(int index, const SqlValue& value) {
+    struct Bind {
+        sqlite3_stmt* s;
+        int i;
+        int operator()(std::nullptr_t) const { return sqlite3_bind_null(s, i); }
+        int operator()(qint64 v) const { return sqlite3_bind_int64(s, i, v); }
+        int operator()(double v) const { return sqlite3_bind_double(s, i, v); }
+        int operator()(const QString& v) const {
+            const QByteArray utf8 = v.toUtf8();
+            // A non-null pointer even for the empty text: a null pointer binds NULL.
+            return sqlite3_bind_text64(s, i, utf8.isEmpty() ? "" : utf8.constData(), sqlite3_uint64(utf8.size()),
+                                       SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        int operator()(const QByteArray& v) const {
+            return sqlite3_bind_blob64(s, i, v.isEmpty() ? "" : v.constData(), sqlite3_uint64(v.size()),
+                                       SQLITE_TRANSIENT);
+        }
+    };
+    if (std::visit(Bind{m_stmt, index}, value) != SQLITE_OK)
+        m_connection.fail(Kind::sqlFailed, QStringLiteral("cannot bind a value of %1").arg(m_sql));
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const int extended = sqlite3_extended_errcode(m_connection.db);
+    const Kind kind = (extended & 0xff) == SQLITE_CONSTRAINT ? Kind::constraint : Kind::sqlFailed;
+    m_connection.fail(kind, m_sql);
+}
+
+SqlValue Statement::column(int index) const {
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_INTEGER:
+        return qint64(sqlite3_column_int64(m_stmt, index));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_stmt, index);
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+        return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index));
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, index));
+        return QByteArray(data ? data : "", sqlite3_column_bytes(m_stmt, index));
+    }
+    default:
+        return nullptr;
+    }
+}
+
+thread_local std::unique_ptr<Connection> t_connection;
+void openLocked();
+thread_local std::unique_ptr<WriteTxn> t_txn;
+
+std::shared_ptr<const StoreState> currentState() {
+    QMutexLocker lock(&g_mutex);
+    return g_state;
+}
+
+sqlite3* openFile(const QString& path) {
+    sqlite3* db = nullptr;
+    const QByteArray file = path.toUtf8();
+    const int rc = sqlite3_open_v2(file.constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close_v2(db);
+        throw ObjectStoreError(Kind::openFailed, QStringLiteral("%1: cannot open (%2)").arg(path, message));
+    }
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    sqlite3_extended_result_codes(db, 1);
+    return db;
+}
+
+void setUpConnection(Connection& c) {
+    c.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    c.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+}
+
+// The calling thread's connection to the current file, opened when missing.
+Connection& connection() {
+    if (t_connection && t_connection->writeDepth > 0)
+        return *t_connection;
+    auto state = currentState();
+    if (!state)
+        throw ObjectStoreError(Kind::notConfigured, QStringLiteral("no database file is configured"));
+    if (t_connection && t_connection->state->generation == state->generation)
+        return *t_connection;
+    t_connection.reset();
+    if (g_openedGeneration.load() != state->generation) {
+        // The first access of the process opens the file (schema, migrations) once.
+        QMutexLocker lock(&g_openMutex);
+        if (g_openedGeneration.load() != state->generation) {
+            openLocked();
+            if (t_connection && t_connection->state->generation == state->generation)
+                return *t_connection;
+        }
+    }
+    auto c = std::make_unique<Connection>(state, openFile(state->config.path));
+    setUpConnection(*c);
+    t_connection = std::move(c);
+    return *t_connection;
+}
+
+qint64 readUserVersion(Connection& c) {
+    Statement s(c, QStringLiteral("PRAGMA user_version"));
+    return s.step() ? std::get<qint64>(s.column(0)) : 0;
+}
+
+// --- Statement text --------------------------------------------------------
+
+QStringList columnNames(const ClassSchema& schema) {
+    QStringList names;
+    for (const auto& f : schema.fields)
+        if (!f.isLinkList)
+            names.append(quoted(f.name));
+    return names;
+}
+
+const FieldSchema& columnField(const ClassSchema& schema, const QString& name) {
+    const FieldSchema* f = schema.field(name);
+    if (!f || f->isLinkList)
+        throw ObjectStoreError(Kind::badField,
+                               QStringLiteral("record class %1 has no stored field \"%2\"").arg(schema.name, name));
+    return *f;
+}
+
+QString conditionSql(const ClassSchema& schema, const Query::Condition& c, QList<SqlValue>& binds) {
+    const QString f = quoted(columnField(schema, c.field).name);
+    auto one = [&](const char* op) {
+        binds.append(c.values.value(0, nullptr));
+        return f + QLatin1String(op);
+    };
+    auto list = [&] {
+        QStringList marks;
+        for (const auto& v : c.values) {
+            binds.append(v);
+            marks.append(QStringLiteral("?"));
+        }
+        return QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    };
+    using Op = Query::Op;
+    switch (c.op) {
+    case Op::eq:
+        return one(" IS ?");
+    case Op::ne:
+        return one(" IS NOT ?");
+    case Op::lt:
+        return one(" < ?");
+    case Op::le:
+        return one(" <= ?");
+    case Op::gt:
+        return one(" > ?");
+    case Op::ge:
+        return one(" >= ?");
+    case Op::isNull:
+        return f + QLatin1String(" IS NULL");
+    case Op::notNull:
+        return f + QLatin1String(" IS NOT NULL");
+    case Op::in:
+        return c.values.isEmpty() ? QStringLiteral("0") : f + QLatin1String(" IN ") + list();
+    case Op::notIn:
+        return c.values.isEmpty() ? QStringLiteral("1")
+                                  : QLatin1Char('(') + f + QLatin1String(" IS NULL OR ") + f +
+                                        QLatin1String(" NOT IN ") + list() + QLatin1Char(')');
+    case Op::contains:
+        binds.append(c.values.value(0, nullptr));
+        return QLatin1String("instr(") + f + QLatin1String(", ?) > 0");
+    case Op::containsNoCase:
+        binds.append(c.values.value(0, nullptr));
+        return QLatin1String("instr(lower(") + f + QLatin1String("), lower(?)) > 0");
+    case Op::startsWith:
+        binds.append(c.values.value(0, nullptr));
+        binds.append(c.values.value(0, nullptr));
+        return QLatin1String("substr(") + f + QLatin1String(", 1, length(?)) = ?");
+    }
+    return QStringLiteral("0");
+}
+
+QString whereSql(const ClassSchema& schema, const Query& query, QList<SqlValue>& binds) {
+    QStringList groups;
+    for (const auto& group : query.groups()) {
+        QStringList any;
+        for (const auto& c : group)
+            any.append(conditionSql(schema, c, binds));
+        groups.append(any.isEmpty() ? QStringLiteral("0")
+                                    : QLatin1Char('(') + any.join(QLatin1String(" OR ")) + QLatin1Char(')'));
+    }
+    return groups.isEmpty() ? QString() : QLatin1String(" WHERE ") + groups.join(QLatin1String(" AND "));
+}
+
+QString tailSql(const ClassSchema& schema, const Query& query, QList<SqlValue>& binds) {
+    QString sql;
+    QStringList order;
+    for (const auto& [field, direction] : query.ordering())
+        order.append(quoted(columnField(schema, field).name) +
+                     (direction == Query::Order::descending ? QLatin1String(" DESC") : QLatin1String(" ASC")));
+    if (!order.isEmpty())
+        sql += QLatin1String(" ORDER BY ") + order.join(QLatin1String(", "));
+    if (query.limitCount() || query.offsetCount()) {
+        sql += QLatin1String(" LIMIT ? OFFSET ?");
+        binds.append(query.limitCount().value_or(-1));
+        binds.append(query.offsetCount().value_or(0));
+    }
+    return sql;
+}
+
+// --- Schema ------------------------------------------------------------------
+
+QString columnDefinition(const StoreState& state, const ClassSchema& schema, const FieldSchema& f) {
+    QString def = quoted(f.name);
+    if (!f.sqlType.isEmpty())
+        def += QLatin1Char(' ') + f.sqlType;
+    if (f.name == schema.keyField)
+        return def + (schema.integerKey ? QLatin1String(" NOT NULL PRIMARY KEY AUTOINCREMENT")
+                                        : QLatin1String(" NOT NULL PRIMARY KEY"));
+    if (f.notNull)
+        def += QLatin1String(" NOT NULL");
+    def += QLatin1String(" DEFAULT ") + f.zero;
+    if (const ClassSchema* target = f.linkTarget.isEmpty() ? nullptr : state.find(f.linkTarget))
+        def += QLatin1String(" REFERENCES ") + quoted(target->name) + QLatin1Char('(') + quoted(target->keyField) +
+               QLatin1String(") ON DELETE SET NULL DEFERRABLE INITIALLY DEFERRED");
+    return def;
+}
+
+QString linkTableDefinition(const StoreState& state, const ClassSchema& schema, const FieldSchema& f) {
+    const FieldSchema* key = schema.field(schema.keyField);
+    QString owner = QLatin1String("\"owner\" ") + key->sqlType + QLatin1String(" NOT NULL REFERENCES ") +
+                    quoted(schema.name) + QLatin1Char('(') + quoted(schema.keyField) +
+                    QLatin1String(") ON DELETE CASCADE DEFERRABLE INITIALLY DEFERRED");
+    QString target = QLatin1String("\"target\" NOT NULL");
+    if (const ClassSchema* t = state.find(f.linkTarget))
+        target += QLatin1String(" REFERENCES ") + quoted(t->name) + QLatin1Char('(') + quoted(t->keyField) +
+                  QLatin1String(") ON DELETE CASCADE DEFERRABLE INITIALLY DEFERRED");
+    return QLatin1String("CREATE TABLE IF NOT EXISTS ") + quoted(linkTableName(schema, f.name)) + QLatin1String(" (") +
+           owner + QLatin1String(", \"position\" INTEGER NOT NULL, ") + target +
+           QLatin1String(", PRIMARY KEY(\"owner\", \"position\"))");
+}
+
+void ensureTable(Connection& c, const ClassSchema& schema) {
+    const StoreState& state = *c.state;
+    QSet<QString> existing;
+    {
+        Statement s(c, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        s.bind(1, schema.name);
+        while (s.step())
+            existing.insert(std::get<QString>(s.column(0)));
+    }
+    if (existing.isEmpty()) {
+        QStringList defs;
+        for (const auto& f : schema.fields)
+            if (!f.isLinkList)
+                defs.append(columnDefinition(state, schema, f));
+        c.exec(QLatin1String("CREATE TABLE ") + quoted(schema.name) + QLatin1String(" (") +
+               defs.join(QLatin1String(", ")) + QLatin1Char(')'));
+    } else {
+        // Fields added since the file was written start at their kind's zero value.
+        for (const auto& f : schema.fields)
+            if (!f.isLinkList && !existing.contains(f.name))
+                c.exec(QLatin1String("ALTER TABLE ") + quoted(schema.name) + QLatin1String(" ADD COLUMN ") +
+                       columnDefinition(state, schema, f));
+    }
+    for (const auto& f : schema.fields)
+        if (f.isLinkList)
+            c.exec(linkTableDefinition(state, schema, f));
+}
+
+std::shared_ptr<StoreState> makeState(StoreConfig config, quint64 generation) {
+    auto state = std::make_shared<StoreState>();
+    state->config = std::move(config);
+    state->generation = generation;
+    for (int i = 0; i < state->config.classes.size(); ++i)
+        state->classIndex.insert(state->config.classes.at(i).name, i);
+    for (int i = 0; i < state->config.classes.size(); ++i) {
+        const auto& fields = state->config.classes.at(i).fields;
+        for (int j = 0; j < fields.size(); ++j)
+            if (!fields.at(j).linkTarget.isEmpty())
+                state->referrers[fields.at(j).linkTarget].append({i, j});
+    }
+    return state;
+}
+
+void deliver(QList<RecordChange> changes) {
+    if (changes.isEmpty() || !QCoreApplication::instance())
+        return;
+    ObjectStoreNotifier* notifier = ObjectStoreNotifier::instance();
+    QMetaObject::invokeMethod(
+        notifier,
+        [notifier, changes = std::move(changes)] {
+            for (const auto& change : changes)
+                emit notifier->recordsChanged(change);
+        },
+        Qt::QueuedConnection);
+}
+
+QString describeForeignKeyFailure(Connection& c) {
+    QStringList broken;
+    Statement s(c, QStringLiteral("PRAGMA foreign_key_check"));
+    while (s.step() && broken.size() < 5)
+        broken.append(QStringLiteral("%1 links to a missing %2")
+                          .arg(std::get<QString>(s.column(0)), std::get<QString>(s.column(2))));
+    return broken.join(QLatin1String("; "));
+}
+
+} // namespace
+
+// --- Notifier ----------------------------------------------------------------
+
+ObjectStoreNotifier* ObjectStoreNotifier::instance() {
+    static ObjectStoreNotifier* notifier = [] {
+        qRegisterMetaType<RecordChange>();
+        auto* n = new ObjectStoreNotifier;
+        if (auto* app = QCoreApplication::instance())
+            n->moveToThread(app->thread());
+        return n;
+    }();
+    return notifier;
+}
+
+// --- Reading -------------------------------------------------------------------
+
+namespace ObjectStoreDetail {
+
+ClassSchema registeredClass(const char* recordClass) {
+    Connection& c = connection();
+    const ClassSchema* schema = c.state->find(QString::fromLatin1(recordClass));
+    if (!schema)
+        throw ObjectStoreError(
+            Kind::notConfigured,
+            QStringLiteral("record class %1 is not part of the schema").arg(QLatin1String(recordClass)));
+    return *schema;
+}
+
+QList<QList<SqlValue>> selectRows(const ClassSchema& schema, const Query& query) {
+    Connection& c = connection();
+    QList<SqlValue> binds;
+    // Binds are collected in statement order: the filter's first, then the limit's.
+    const QString where = whereSql(schema, query, binds);
+    const QString tail = tailSql(schema, query, binds);
+    const QString sql = QLatin1String("SELECT ") + columnNames(schema).join(QLatin1String(", ")) +
+                        QLatin1String(" FROM ") + quoted(schema.name) + where + tail;
+    Statement s(c, sql);
+    s.bindAll(binds);
+    QList<QList<SqlValue>> rows;
+    while (s.step()) {
+        QList<SqlValue> row;
+        row.reserve(s.columnCount());
+        for (int i = 0; i < s.columnCount(); ++i)
+            row.append(s.column(i));
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+QList<StoredKey> linkListKeys(const ClassSchema& schema, const QString& field, const SqlValue& ownerKey) {
+    Connection& c = connection();
+    Statement s(c, QLatin1String("SELECT \"target\" FROM ") + quoted(linkTableName(schema, field)) +
+                       QLatin1String(" WHERE \"owner\" IS ? ORDER BY \"position\""));
+    s.bind(1, ownerKey);
+    QList<StoredKey> keys;
+    while (s.step())
+        if (auto k = storedKeyFromSql(s.column(0)))
+            keys.append(*k);
+    return keys;
+}
+
+qint64 countRows(const ClassSchema& schema, const Query& query) {
+    Connection& c = connection();
+    QList<SqlValue> binds;
+    const QString where = whereSql(schema, query, binds);
+    const QString tail = tailSql(schema, query, binds);
+    Statement s(c, QLatin1String("SELECT COUNT(*) FROM (SELECT 1 FROM ") + quoted(schema.name) + where + tail +
+                       QLatin1Char(')'));
+    s.bindAll(binds);
+    return s.step() ? std::get<qint64>(s.column(0)) : 0;
+}
+
+std::optional<SqlValue> maxValue(const ClassSchema& schema, const QString& field, const Query& query) {
+    Connection& c = connection();
+    QList<SqlValue> binds;
+    const QString where = whereSql(schema, query, binds);
+    Statement s(c, QLatin1String("SELECT MAX(") + quoted(columnField(schema, field).name) + QLatin1String(") FROM ") +
+                       quoted(schema.name) + where);
+    s.bindAll(binds);
+    if (!s.step())
+        return std::nullopt;
+    SqlValue v = s.column(0);
+    if (std::holds_alternative<std::nullptr_t>(v))
+        return std::nullopt;
+    return v;
+}
+
+bool inWrite() {
+    return t_connection && t_connection->writeDepth > 0;
+}
+
+WriteTxn& beginWrite() {
+    Connection& c = connection();
+    if (c.writeDepth == 0)
+        c.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    ++c.writeDepth;
+    if (!t_txn)
+        t_txn.reset(new WriteTxn);
+    return *t_txn;
+}
+
+void endWrite(bool commit, bool notify) {
+    Connection& c = *t_connection;
+    if (!commit)
+        c.failed = true;
+    if (--c.writeDepth > 0)
+        return;
+    if (c.failed) {
+        c.failed = false;
+        c.pending.take();
+        if (!sqlite3_get_autocommit(c.db))
+            c.exec(QStringLiteral("ROLLBACK"));
+        if (commit)
+            throw ObjectStoreError(Kind::sqlFailed, QStringLiteral("%1: the write was rolled back: a write inside "
+                                                                   "it failed")
+                                                        .arg(c.state->config.path));
+        return;
+    }
+    try {
+        c.exec(QStringLiteral("COMMIT"));
+    } catch (const ObjectStoreError& error) {
+        QString why = error.message();
+        if (error.kind() == Kind::constraint)
+            why = QStringLiteral("%1: a link points to a record that does not exist: %2")
+                      .arg(c.state->config.path, describeForeignKeyFailure(c));
+        c.pending.take();
+        if (!sqlite3_get_autocommit(c.db))
+            c.exec(QStringLiteral("ROLLBACK"));
+        throw ObjectStoreError(error.kind(), why);
+    }
+    auto changes = c.pending.take();
+    if (notify)
+        deliver(std::move(changes));
+}
+
+} // namespace ObjectStoreDetail
+
+// --- Writing -------------------------------------------------------------------
+
+namespace {
+
+qsizetype keyColumn(const ClassSchema& schema) {
+    qsizetype column = 0;
+    for (const auto& f : schema.fields) {
+        if (f.name == schema.keyField)
+            return column;
+        if (!f.isLinkList)
+            ++column;
+    }
+    return -1;
+}
+
+void writeLinkLists(Connection& c, const ClassSchema& schema, const SqlValue& owner,
+                    const QList<QPair<QString, QList<StoredKey>>>& linkLists) {
+    for (const auto& [field, keys] : linkLists) {
+        const QString table = quoted(linkTableName(schema, field));
+        Statement clear(c, QLatin1String("DELETE FROM ") + table + QLatin1String(" WHERE \"owner\" IS ?"));
+        clear.bind(1, owner);
+        clear.run();
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            Statement add(c, QLatin1String("INSERT INTO ") + table +
+                                 QLatin1String(" (\"owner\", \"position\", \"target\") VALUES (?, ?, ?)"));
+            add.bindAll({owner, qint64(i), toSqlValue(keys.at(i))});
+            add.run();
+        }
+    }
+}
+
+} // namespace
+
+StoredKey WriteTxn::insertRow(const ClassSchema& schema, QList<SqlValue> row,
+                              const QList<QPair<QString, QList<StoredKey>>>& linkLists) {
+    Connection& c = connection();
+    const qsizetype keyAt = keyColumn(schema);
+    QStringList names = columnNames(schema);
+    const SqlValue givenKey = row.at(keyAt);
+    const bool allocate = schema.integerKey && givenKey == SqlValue(qint64(0));
+    if (allocate) {
+        names.removeAt(keyAt);
+        row.removeAt(keyAt);
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    {
+        Statement s(c, QLatin1String("INSERT INTO ") + quoted(schema.name) + QLatin1String(" (") +
+                           names.join(QLatin1String(", ")) + QLatin1String(") VALUES (") +
+                           marks.join(QLatin1String(", ")) + QLatin1Char(')'));
+        s.bindAll(row);
+        try {
+            s.run();
+        } catch (const ObjectStoreError& error) {
+            if (error.kind() != Kind::constraint)
+                throw;
+            throw ObjectStoreError(Kind::constraint,
+                                   QStringLiteral("%1: cannot add a record with key %2: %3")
+                                       .arg(schema.name, describeSqlValue(givenKey), error.message()));
+        }
+    }
+    const SqlValue key = allocate ? SqlValue(qint64(sqlite3_last_insert_rowid(c.db))) : givenKey;
+    writeLinkLists(c, schema, key, linkLists);
+    c.pending.mark(schema.name, key, PendingChanges::inserted);
+    return *storedKeyFromSql(key);
+}
+
+void WriteTxn::updateRow(const ClassSchema& schema, const QList<SqlValue>& row,
+                         const QList<QPair<QString, QList<StoredKey>>>& linkLists, bool insertWhenMissing) {
+    Connection& c = connection();
+    const qsizetype keyAt = keyColumn(schema);
+    const QStringList names = columnNames(schema);
+    QStringList sets;
+    QList<SqlValue> binds;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i == keyAt)
+            continue;
+        sets.append(names.at(i) + QLatin1String(" = ?"));
+        binds.append(row.at(i));
+    }
+    binds.append(row.at(keyAt));
+    Statement s(c, QLatin1String("UPDATE ") + quoted(schema.name) + QLatin1String(" SET ") +
+                       sets.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + quoted(schema.keyField) +
+                       QLatin1String(" IS ?"));
+    s.bindAll(binds);
+    s.run();
+    if (sqlite3_changes(c.db) == 0) {
+        if (!insertWhenMissing)
+            throw ObjectStoreError(Kind::constraint, QStringLiteral("%1: no record with key %2 to update")
+                                                         .arg(schema.name, describeSqlValue(row.at(keyAt))));
+        insertRow(schema, row, linkLists);
+        return;
+    }
+    writeLinkLists(c, schema, row.at(keyAt), linkLists);
+    c.pending.mark(schema.name, row.at(keyAt), PendingChanges::modified);
+}
+
+bool WriteTxn::removeRow(const ClassSchema& schema, const SqlValue& key) {
+    Connection& c = connection();
+    const StoreState& state = *c.state;
+    // Clear every link to the record first, and announce the records whose links changed.
+    for (const Referrer& r : state.referrers.value(schema.name)) {
+        const ClassSchema& owner = state.config.classes.at(r.classIndex);
+        const FieldSchema& field = owner.fields.at(r.fieldIndex);
+        if (field.isLinkList) {
+            const QString table = quoted(linkTableName(owner, field.name));
+            Statement find(c, QLatin1String("SELECT DISTINCT \"owner\" FROM ") + table +
+                                  QLatin1String(" WHERE \"target\" IS ?"));
+            find.bind(1, key);
+            while (find.step())
+                c.pending.mark(owner.name, find.column(0), PendingChanges::modified);
+            Statement drop(c, QLatin1String("DELETE FROM ") + table + QLatin1String(" WHERE \"target\" IS ?"));
+            drop.bind(1, key);
+            drop.run();
+        } else {
+            Statement find(c, QLatin1String("SELECT ") + quoted(owner.keyField) + QLatin1String(" FROM ") +
+                                  quoted(owner.name) + QLatin1String(" WHERE ") + quoted(field.name) +
+                                  QLatin1String(" IS ?"));
+            find.bind(1, key);
+            while (find.step())
+                c.pending.mark(owner.name, find.column(0), PendingChanges::modified);
+            Statement clear(c, QLatin1String("UPDATE ") + quoted(owner.name) + QLatin1String(" SET ") +
+                                   quoted(field.name) + QLatin1String(" = NULL WHERE ") + quoted(field.name) +
+                                   QLatin1String(" IS ?"));
+            clear.bind(1, key);
+            clear.run();
+        }
+    }
+    for (const auto& f : schema.fields) {
+        if (!f.isLinkList)
+            continue;
+        Statement drop(c, QLatin1String("DELETE FROM ") + quoted(linkTableName(schema, f.name)) +
+                              QLatin1String(" WHERE \"owner\" IS ?"));
+        drop.bind(1, key);
+        drop.run();
+    }
+    Statement s(c, QLatin1String("DELETE FROM ") + quoted(schema.name) + QLatin1String(" WHERE ") +
+                       quoted(schema.keyField) + QLatin1String(" IS ?"));
+    s.bind(1, key);
+    s.run();
+    const bool removed = sqlite3_changes(c.db) > 0;
+    if (removed)
+        c.pending.mark(schema.name, key, PendingChanges::deleted);
+    return removed;
+}
+
+qint64 WriteTxn::nextIntegerKey(const ClassSchema& schema) {
+    Connection& c = connection();
+    Statement s(c, QLatin1String("SELECT MAX(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = ?), 0), "
+                                 "COALESCE((SELECT MAX(") +
+                       quoted(schema.keyField) + QLatin1String(") FROM ") + quoted(schema.name) +
+                       QLatin1String("), 0)) + 1"));
+    s.bind(1, schema.name);
+    return s.step() ? std::get<qint64>(s.column(0)) : 1;
+}
+
+// --- Configuration and opening ---------------------------------------------------
+
+namespace ObjectStore {
+
+void configure(StoreConfig config) {
+    QMutexLocker lock(&g_mutex);
+    const quint64 generation = g_state ? g_state->generation + 1 : 1;
+    g_state = makeState(std::move(config), generation);
+    lock.unlock();
+    if (!ObjectStoreDetail::inWrite())
+        t_connection.reset();
+}
+
+StoreConfig configuration() {
+    auto state = currentState();
+    return state ? state->config : StoreConfig();
+}
+
+bool isOpen() {
+    auto state = currentState();
+    return state && g_openedGeneration.load() == state->generation;
+}
+
+void closeThreadConnection() {
+    if (!ObjectStoreDetail::inWrite())
+        t_connection.reset();
+}
+
+qint64 storedSchemaVersion() {
+    return readUserVersion(connection());
+}
+
+void open() {
+    QMutexLocker lock(&g_openMutex);
+    openLocked();
+}
+
+} // namespace ObjectStore
+
+namespace {
+
+void openLocked() {
+    using ObjectStore::Notify;
+    auto state = currentState();
+    if (!state)
+        throw ObjectStoreError(Kind::notConfigured, QStringLiteral("no database file is configured"));
+    const StoreConfig& config = state->config;
+    t_connection.reset();
+    auto c = std::make_unique<Connection>(state, openFile(config.path));
+
+    // Only reads until the version is known to be ours: a newer file must stay untouched.
+    qint64 stored = 0;
+    try {
+        stored = readUserVersion(*c);
+    } catch (const ObjectStoreError& error) {
+        throw ObjectStoreError(Kind::openFailed, error.message());
+    }
+    if (stored > config.schemaVersion)
+        throw ObjectStoreError(Kind::newerFile,
+                               QStringLiteral("%1 was written by a newer version (schema %2; this build knows %3)")
+                                   .arg(config.path)
+                                   .arg(stored)
+                                   .arg(config.schemaVersion));
+    {
+        Statement wal(*c, QStringLiteral("PRAGMA journal_mode = WAL"));
+        if (!wal.step() || std::get<QString>(wal.column(0)).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            c->fail(Kind::openFailed, QStringLiteral("cannot switch to write-ahead logging"));
+    }
+    setUpConnection(*c);
+
+    for (const auto& schema : config.classes)
+        for (const auto& f : schema.fields)
+            if (!f.linkTarget.isEmpty() && !state->find(f.linkTarget))
+                qWarning("object store: %s.%s links to %s, which is not part of the schema; links to it are not "
+                         "checked or cleared",
+                         qPrintable(schema.name), qPrintable(f.name), qPrintable(f.linkTarget));
+
+    t_connection = std::move(c);
+    Connection& conn = *t_connection;
+    try {
+        ObjectStore::write(
+            [&](WriteTxn& txn) {
+                for (const auto& schema : config.classes)
+                    ensureTable(conn, schema);
+                for (const auto& [recordClass, field] : config.indexes) {
+                    const ClassSchema* schema = state->find(recordClass);
+                    if (!schema)
+                        throw ObjectStoreError(Kind::badField,
+                                               QStringLiteral("an index names the unknown class %1").arg(recordClass));
+                    conn.exec(QLatin1String("CREATE INDEX IF NOT EXISTS ") +
+                              quoted(recordClass + QLatin1String(".by.") + field) + QLatin1String(" ON ") +
+                              quoted(recordClass) + QLatin1Char('(') + quoted(columnField(*schema, field).name) +
+                              QLatin1Char(')'));
+                }
+                // Read again under the write lock: another process may have opened the file since.
+                const qint64 current = readUserVersion(conn);
+                if (current > config.schemaVersion)
+                    throw ObjectStoreError(Kind::newerFile,
+                                           QStringLiteral("%1 was written by a newer version").arg(config.path));
+                if (current > 0)
+                    for (const auto& step : config.migrations)
+                        if (current < step.belowVersion && step.run)
+                            step.run(txn, current);
+                // A pragma takes no bound value; the number is this build's own constant.
+                conn.exec(QStringLiteral("PRAGMA user_version = %1").arg(config.schemaVersion));
+            },
+            Notify::no);
+    } catch (...) {
+        t_connection.reset();
+        throw;
+    }
+    g_openedGeneration.store(state->generation);
+}
+
+} // namespace

@@ -1,0 +1,308 @@
+#pragma once
+
+#include "objectstore/ObjectStoreError.h"
+#include "objectstore/Query.h"
+#include "objectstore/Record.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+// The object store: record classes kept in one SQLite file.
+//
+// - One connection per thread, opened lazily for the configured file; nothing
+//   is shared between threads but the file. The file runs in WAL mode, so
+//   readers on other threads never wait for a writer and see the last commit.
+// - Writes happen inside write(): one BEGIN IMMEDIATE transaction, committed
+//   when the function returns and rolled back when it throws. A write() inside
+//   another write() on the same thread joins the outer transaction: it commits
+//   with the outer one, and when it throws the whole transaction is rolled
+//   back, even if the outer function catches the exception.
+// - Records are plain values. A record handed to another thread is a copy (a
+//   "frozen" record); to change it, fetch it again by key inside a write.
+// - After each commit, every record class that changed is announced once, on
+//   the main thread, with the keys inserted, modified and deleted.
+// - Integer keys that the store hands out only grow: a removed record's key is
+//   never given to another record, since other data (edit history) may still
+//   name it.
+class WriteTxn;
+
+// The keys of one record class that one commit changed.
+struct RecordChange {
+    QString recordClass;
+    QVariantList insertions;
+    QVariantList modifications;
+    QVariantList deletions;
+    bool isEmpty() const { return insertions.isEmpty() && modifications.isEmpty() && deletions.isEmpty(); }
+};
+Q_DECLARE_METATYPE(RecordChange)
+
+// Lives on the main thread and announces committed changes there.
+class ObjectStoreNotifier : public QObject {
+    Q_OBJECT
+public:
+    static ObjectStoreNotifier* instance();
+
+signals:
+    void recordsChanged(const RecordChange& change);
+
+private:
+    ObjectStoreNotifier() = default;
+};
+
+// A step run when open() finds a file written with a schema version below
+// belowVersion (and above 0: a new file needs no migration). Steps run in
+// list order, inside the transaction that creates the missing tables and
+// columns, so a step can read and write records of the current schema.
+struct StoreMigration {
+    qint64 belowVersion = 0;
+    std::function<void(WriteTxn& txn, qint64 oldVersion)> run;
+};
+
+struct StoreConfig {
+    QString path;
+    qint64 schemaVersion = 1;
+    QList<ClassSchema> classes;
+    QList<StoreMigration> migrations;
+    // Fields (record class, field) that large classes are looked up by; an
+    // index only speeds queries up and changes no result.
+    QList<QPair<QString, QString>> indexes;
+};
+
+namespace ObjectStoreDetail {
+// A copy: the schema lists are shared, and a copy stays valid across a reconfiguration.
+ClassSchema registeredClass(const char* recordClass);
+QList<QList<SqlValue>> selectRows(const ClassSchema& schema, const Query& query);
+QList<StoredKey> linkListKeys(const ClassSchema& schema, const QString& field, const SqlValue& ownerKey);
+qint64 countRows(const ClassSchema& schema, const Query& query);
+std::optional<SqlValue> maxValue(const ClassSchema& schema, const QString& field, const Query& query);
+WriteTxn& beginWrite();
+void endWrite(bool commit, bool notify);
+bool inWrite();
+
+template <class R> QList<SqlValue> rowOf(const R& record) {
+    QList<SqlValue> row;
+    row.reserve(R::fieldCount);
+    R::visitFields([&](const char*, auto member) {
+        using T = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (!IsLinkList<T>::value)
+            row.append(Column<T>::toSql(record.*member));
+    });
+    return row;
+}
+
+template <class R> QList<QPair<QString, QList<StoredKey>>> linkListsOf(const R& record) {
+    QList<QPair<QString, QList<StoredKey>>> lists;
+    R::visitFields([&](const char* name, auto member) {
+        using T = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (IsLinkList<T>::value)
+            lists.append({storedFieldName(name), (record.*member).storedKeys()});
+    });
+    return lists;
+}
+
+template <class R> R recordOf(const ClassSchema& schema, const QList<SqlValue>& row) {
+    R record;
+    qsizetype column = 0;
+    R::visitFields([&](const char* name, auto member) {
+        using T = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (!IsLinkList<T>::value)
+            record.*member = Column<T>::fromSql(row.at(column++), name);
+    });
+    // Lists of links come second: their rows are found by the record's key.
+    R::visitFields([&](const char* name, auto member) {
+        using T = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (IsLinkList<T>::value) {
+            const SqlValue ownerKey = Column<typename R::Key>::toSql(record.primaryKey());
+            for (const auto& k : linkListKeys(schema, storedFieldName(name), ownerKey))
+                (record.*member).appendKey(k);
+        }
+    });
+    return record;
+}
+} // namespace ObjectStoreDetail
+
+namespace ObjectStore {
+
+enum class Notify { yes, no };
+
+// Sets the file and schema; the file is not touched until open().
+void configure(StoreConfig config);
+StoreConfig configuration();
+// Opens the configured file on the calling thread: refuses, untouched, a file
+// written by a newer schema version; creates missing tables and columns; runs
+// the migrations; records the schema version. Throws ObjectStoreError. The
+// first access after configure() opens the file itself when no one did.
+void open();
+bool isOpen();
+// The file's schema version as stored (PRAGMA user_version).
+qint64 storedSchemaVersion();
+// Closes the calling thread's connection; the next access opens it again.
+void closeThreadConnection();
+
+// Runs fn(WriteTxn&) in one write transaction and returns what fn returns.
+template <class F> auto write(F&& fn, Notify notify = Notify::yes) -> std::invoke_result_t<F, WriteTxn&> {
+    WriteTxn& txn = ObjectStoreDetail::beginWrite();
+    auto run = [&]() -> decltype(auto) {
+        try {
+            return fn(txn);
+        } catch (...) {
+            ObjectStoreDetail::endWrite(false, false);
+            throw;
+        }
+    };
+    if constexpr (std::is_void_v<std::invoke_result_t<F, WriteTxn&>>) {
+        run();
+        ObjectStoreDetail::endWrite(true, notify == Notify::yes);
+    } else {
+        auto result = run();
+        ObjectStoreDetail::endWrite(true, notify == Notify::yes);
+        return result;
+    }
+}
+
+template <class R> QList<R> objects(const Query& query = Query()) {
+    const ClassSchema schema = ObjectStoreDetail::registeredClass(R::recordClassName);
+    QList<R> out;
+    for (const auto& row : ObjectStoreDetail::selectRows(schema, query))
+        out.append(ObjectStoreDetail::recordOf<R>(schema, row));
+    return out;
+}
+
+template <class R> std::optional<R> object(const typename R::Key& key) {
+    auto found = objects<R>(Query().where(QString::fromLatin1(R::primaryKeyName), key).limit(1));
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.takeFirst();
+}
+
+template <class R> std::optional<R> first(Query query) {
+    auto found = objects<R>(query.limit(1));
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.takeFirst();
+}
+
+template <class R> qint64 count(const Query& query = Query()) {
+    return ObjectStoreDetail::countRows(ObjectStoreDetail::registeredClass(R::recordClassName), query);
+}
+
+// The largest value of a numeric field among the records the query selects;
+// none when it selects no record.
+template <class R, class T = double> std::optional<T> maxOf(const QString& field, const Query& query = Query()) {
+    auto v = ObjectStoreDetail::maxValue(ObjectStoreDetail::registeredClass(R::recordClassName), field, query);
+    if (!v)
+        return std::nullopt;
+    return Column<T>::fromSql(*v, "max");
+}
+
+template <class R> std::optional<R> resolve(const Link<R>& link) {
+    if (auto key = link.key())
+        return object<R>(*key);
+    return std::nullopt;
+}
+
+template <class R> QList<R> resolve(const LinkList<R>& links) {
+    QList<R> out;
+    for (const auto& key : links.keys())
+        if (auto r = object<R>(key))
+            out.append(*r);
+    return out;
+}
+
+// Calls fn on the main thread after each commit that changed records of class
+// R, for as long as context lives.
+template <class R> QMetaObject::Connection observe(QObject* context, std::function<void(const RecordChange&)> fn) {
+    const QString name = QString::fromLatin1(R::recordClassName);
+    return QObject::connect(ObjectStoreNotifier::instance(), &ObjectStoreNotifier::recordsChanged, context,
+                            [name, fn = std::move(fn)](const RecordChange& change) {
+                                if (change.recordClass == name)
+                                    fn(change);
+                            });
+}
+
+// A live result set: after each commit that changed records of class R, runs
+// the query again on the main thread and hands over its records and the change
+// (the records of one task, say, kept current for a view). A failing query is
+// reported through onError, when given, and the observation goes on.
+template <class R>
+QMetaObject::Connection observeResults(QObject* context, Query query,
+                                       std::function<void(const QList<R>&, const RecordChange&)> fn,
+                                       std::function<void(const ObjectStoreError&)> onError = {}) {
+    return observe<R>(context, [query = std::move(query), fn = std::move(fn),
+                                onError = std::move(onError)](const RecordChange& change) {
+        try {
+            fn(objects<R>(query), change);
+        } catch (const ObjectStoreError& error) {
+            if (onError)
+                onError(error);
+        }
+    });
+}
+
+} // namespace ObjectStore
+
+// The write side of one transaction. Only valid inside ObjectStore::write().
+class WriteTxn {
+public:
+    // Inserts a record; a key already taken is an error. An integer key of 0
+    // means "no key yet": the store gives the record a fresh key, returned
+    // and never used before in this file.
+    template <class R> typename R::Key add(const R& record) {
+        const ClassSchema schema = ObjectStoreDetail::registeredClass(R::recordClassName);
+        const StoredKey key =
+            insertRow(schema, ObjectStoreDetail::rowOf(record), ObjectStoreDetail::linkListsOf(record));
+        return std::get<typename R::Key>(key);
+    }
+    // Rewrites every field of a stored record; a record that is not stored is an error.
+    template <class R> void update(const R& record) {
+        updateRow(ObjectStoreDetail::registeredClass(R::recordClassName), ObjectStoreDetail::rowOf(record),
+                  ObjectStoreDetail::linkListsOf(record), false);
+    }
+    // Inserts or rewrites by key.
+    template <class R> void put(const R& record) {
+        updateRow(ObjectStoreDetail::registeredClass(R::recordClassName), ObjectStoreDetail::rowOf(record),
+                  ObjectStoreDetail::linkListsOf(record), true);
+    }
+    // Fetches, changes and rewrites one record; false when no record has the key.
+    template <class R, class F> bool modify(const typename R::Key& key, F&& change) {
+        auto record = ObjectStore::object<R>(key);
+        if (!record)
+            return false;
+        change(*record);
+        update(*record);
+        return true;
+    }
+    // Removes a record and clears every link to it. False when nothing was stored.
+    template <class R> bool remove(const typename R::Key& key) {
+        return removeRow(ObjectStoreDetail::registeredClass(R::recordClassName), Column<typename R::Key>::toSql(key));
+    }
+    template <class R> qint64 removeAll(const Query& query = Query()) {
+        qint64 removed = 0;
+        for (const auto& r : ObjectStore::objects<R>(query))
+            removed += remove<R>(r.primaryKey()) ? 1 : 0;
+        return removed;
+    }
+    // The key add() would give next: above every key stored now or before.
+    template <class R> qint64 nextKey() {
+        static_assert(std::is_same_v<typename R::Key, qint64>, "only integer keys are handed out");
+        return nextIntegerKey(ObjectStoreDetail::registeredClass(R::recordClassName));
+    }
+
+private:
+    friend WriteTxn& ObjectStoreDetail::beginWrite();
+    WriteTxn() = default;
+
+    StoredKey insertRow(const ClassSchema& schema, QList<SqlValue> row,
+                        const QList<QPair<QString, QList<StoredKey>>>& linkLists);
+    void updateRow(const ClassSchema& schema, const QList<SqlValue>& row,
+                   const QList<QPair<QString, QList<StoredKey>>>& linkLists, bool insertWhenMissing);
+    bool removeRow(const ClassSchema& schema, const SqlValue& key);
+    qint64 nextIntegerKey(const ClassSchema& schema);
+};

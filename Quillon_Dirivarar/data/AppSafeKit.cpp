@@ -1,0 +1,34 @@
+#include "data/AppSafeKit.h"
+
+#include "VelkApp.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "shared/LogMan.h"
+
+namespace AppSafeKit {
+
+bool checkDatabaseBuildVersion(qint64 running) {
+    const qint64 stored = SettingsStore::read(SettingsKey::app_data_build_version);
+    LogMan::app().info(
+        QStringLiteral("🗃️ database build version: %1 running version: %2").arg(stored).arg(running));
+    if (stored == 0) {
+        SettingsStore::write(SettingsKey::app_data_build_version, running);
+        return true;
+    }
+    if (running < stored) {
+        LogMan::app().error(
+            QStringLiteral("❌ Database version mismatch: current=%1, running=%2").arg(stored).arg(running));
+        return false;
+    }
+    if (stored == running)
+        return true;
+    SettingsStore::write(SettingsKey::app_data_build_version, running);
+    LogMan::app().info(QStringLiteral("🗃️ database build version change to %1").arg(running));
+    return true;
+}
+
+bool checkDatabaseBuildVersion() {
+    return checkDatabaseBuildVersion(VelkApp::buildNumber());
+}
+
+} // namespace AppSafeKit

@@ -1,0 +1,118 @@
+#include "data/MDBHelper.h"
+
+#include "VelkApp.h"
+#include "data/LLMRTables.h"
+#include "data/RChapter.h"
+#include "data/RChunk.h"
+#include "data/RDict.h"
+#include "data/REditorHistory.h"
+#include "data/RFile.h"
+#include "data/RKit.h"
+#include "data/RMediaFormat.h"
+#include "data/RModel.h"
+#include "data/RMonitorFolder.h"
+#include "data/RProject.h"
+#include "data/RProjectGroup.h"
+#include "data/RProjectPreset.h"
+#include "data/RSearchKey.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "data/RTemplate.h"
+#include "shared/AppPaths.h"
+#include "shared/LogMan.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const char* const databaseFileName = "default.sqlite";
+} // namespace
+
+const QString MDBHelper::virtualProjectId = QStringLiteral("__virtual_project_v15__");
+const QString MDBHelper::virtualTaskId = QStringLiteral("__virtual_task_v15__");
+
+MDBHelper& MDBHelper::shared() {
+    static MDBHelper instance;
+    return instance;
+}
+
+// A sandboxed and an unsandboxed build share one file: both live in the data
+// root on this system.
+MDBHelper::MDBHelper() {
+    const QString path = databaseFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (VelkApp::isOutsideSandbox())
+        LogMan::app().trace(QStringLiteral("🚀 Non-sandboxed mode: forcing container path: ") + path);
+    else
+        LogMan::app().trace(QStringLiteral("🔰 configURL: ") + QUrl::fromLocalFile(path).toString());
+    ObjectStore::configure(configuration(path));
+}
+
+QString MDBHelper::databaseFilePath() {
+    return QDir(AppPaths::appSupportRootPath()).filePath(QLatin1String(databaseFileName));
+}
+
+QList<ClassSchema> MDBHelper::recordClasses() {
+    return {
+        schemaOf<RJs>(),           schemaOf<RDict>(),          schemaOf<RFile>(),
+        schemaOf<RProject>(),      schemaOf<RLang>(),          schemaOf<RTask>(),
+        schemaOf<RChunk>(),        schemaOf<RModel>(),         schemaOf<RMediaFormat>(),
+        schemaOf<RLLMChat>(),      schemaOf<RLLMRole>(),       schemaOf<RSubtitle>(),
+        schemaOf<RTemplate>(),     schemaOf<RLLMChannel>(),    schemaOf<RLLMConnect>(),
+        schemaOf<RSearchKey>(),    schemaOf<REditorHistory>(), schemaOf<RChapter>(),
+        schemaOf<RKit>(),          schemaOf<RProjectPreset>(), schemaOf<RMonitorFolder>(),
+        schemaOf<RProjectGroup>(),
+    };
+}
+
+// Files of the object database that builds before this one wrote cannot be
+// read here at all, so their upgrade steps have nothing to act on; later
+// schema changes add their steps to the migrations list.
+StoreConfig MDBHelper::configuration(const QString& path) {
+    StoreConfig config;
+    config.path = path;
+    config.schemaVersion = schemaVersion;
+    config.classes = recordClasses();
+    // Rows are read by task and by project, tasks by project, chunks by task.
+    config.indexes = {{QStringLiteral("RSubtitle"), QStringLiteral("taskId")},
+                      {QStringLiteral("RSubtitle"), QStringLiteral("projectId")},
+                      {QStringLiteral("RTask"), QStringLiteral("project")},
+                      {QStringLiteral("RChunk"), QStringLiteral("task")}};
+    return config;
+}
+
+void MDBHelper::initVirtualSubtitles() {
+    const Query virtualRows =
+        Query().where(QStringLiteral("projectId"), virtualProjectId).where(QStringLiteral("taskId"), virtualTaskId);
+    const qint64 existing = ObjectStore::count<RSubtitle>(virtualRows);
+    if (existing >= virtualSubtitleCount) {
+        LogMan::app().debug(QStringLiteral("virtual subtitles already initialized."));
+        return;
+    }
+    const qint64 missing = virtualSubtitleCount - existing;
+    const double baseOrder = ObjectStore::maxOf<RSubtitle>(QStringLiteral("oid"), virtualRows).value_or(10000.0);
+    const QDateTime now = QDateTime::currentDateTime();
+    ObjectStore::write(
+        [&](WriteTxn& txn) {
+            // Above every id in use or used before, so no row inherits another's history.
+            qint64 id = txn.nextKey<RSubtitle>();
+            for (qint64 i = 1; i <= missing; ++i) {
+                RSubtitle row;
+                row.id = id++;
+                row.oid = baseOrder + double(i);
+                row.projectId = virtualProjectId;
+                row.projectName = QStringLiteral("Virtual Placeholder");
+                row.projectFileKind = ProjectFileKind::file;
+                row.taskId = virtualTaskId;
+                row.tft = row.timeRangeText();
+                row.memoState = MemoState::hidden;
+                row.createTime = now;
+                row.virtual_ = true;
+                if (i == 1)
+                    row.chunkFirst = true;
+                txn.add(row);
+            }
+        },
+        ObjectStore::Notify::no);
+    LogMan::app().info(QStringLiteral("virtual subtitles initialized. added %1 rows.").arg(missing));
+}

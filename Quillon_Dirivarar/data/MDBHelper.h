@@ -1,0 +1,32 @@
+#pragma once
+
+#include "objectstore/ObjectStore.h"
+
+#include <QString>
+
+// The database service: owns the configuration of the one database file and
+// the placeholder rows of the live views. Holds no state of its own; every
+// operation anywhere opens the configured file on its own thread.
+class MDBHelper {
+public:
+    static constexpr qint64 schemaVersion = 468;
+    static constexpr int virtualSubtitleCount = 44;
+    static const QString virtualProjectId; // "__virtual_project_v15__"
+    static const QString virtualTaskId;    // "__virtual_task_v15__"
+
+    // The one instance, made on first use (safe under concurrent first use);
+    // making it installs the configuration. The file opens at its first access.
+    static MDBHelper& shared();
+
+    // The database file in the application's data folder.
+    static QString databaseFilePath();
+    // The schema: the record classes of the file, in their fixed order.
+    static QList<ClassSchema> recordClasses();
+    static StoreConfig configuration(const QString& path);
+
+    // Adds the placeholder rows that are missing, continuing their order.
+    static void initVirtualSubtitles();
+
+private:
+    MDBHelper();
+};

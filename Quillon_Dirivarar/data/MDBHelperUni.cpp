@@ -1,0 +1,12 @@
+#include "data/MDBHelperUni.h"
+
+#include "objectstore/ObjectStore.h"
+
+namespace MDBHelperUni {
+
+std::optional<RMediaFormat> mediaFormat(const QString& projectId, const QString& downId) {
+    return ObjectStore::first<RMediaFormat>(
+        Query().where(QStringLiteral("projectId"), projectId).where(QStringLiteral("downId"), downId));
+}
+
+} // namespace MDBHelperUni

@@ -1,0 +1,433 @@
+#include "data/ProjectDBHelper.h"
+
+#include "MText.h"
+#include "StringExt.h"
+#include "UIDKit.h"
+#include "VelkApp.h"
+#include "data/RModel.h"
+#include "objectstore/ObjectStore.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "settings/TranscriptionSettings.h"
+#include "shared/LogMan.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimer>
+
+namespace ProjectDBHelper {
+
+namespace {
+
+using Op = Query::Op;
+
+Hooks makeDefaultHooks() {
+    Hooks h;
+    h.latestProjectPreset = storedLatestProjectPreset;
+    h.datedSaveFolder = [](const QString& base, RSaveToSubFolderType type) {
+        return ProjectDBHelper::datedSaveFolder(base, type, QDate::currentDate());
+    };
+    return h;
+}
+
+template <class T> T setting(const Setting<T>& key) {
+    return SettingsStore::read(key);
+}
+
+void write(const std::function<void(WriteTxn&)>& fn) {
+    ObjectStore::write(fn, ObjectStore::Notify::no);
+}
+
+qint64 fileSizeOf(const QUrl& file) {
+    const QFileInfo info(file.isLocalFile() ? file.toLocalFile() : file.toString());
+    return info.isFile() ? info.size() : 0;
+}
+
+// The Core ML Whisper parameters a file or live project starts with.
+void copyWhisperKitSettings(RProject& p) {
+    p.wkAudioEncoder = setting(SettingsKey::wk_audio_encoder);
+    p.wkTextDecoder = setting(SettingsKey::wk_text_decoder);
+    p.wkPromptPrefill = setting(SettingsKey::wk_prompt_prefill);
+    p.wkCachePrefill = setting(SettingsKey::wk_cache_prefill);
+    p.wkWorkers = setting(SettingsKey::wk_works);
+    p.wkStartTemperature = float(setting(SettingsKey::wk_start_temperature));
+    p.wkMaxFallbackCount = setting(SettingsKey::wk_max_fallback);
+    p.wkCompressionCheckTokens = setting(SettingsKey::wk_compression_check_tokens);
+    p.wkMaxTokensPerLoop = setting(SettingsKey::wk_max_tokens_per_loop);
+}
+
+void copyDecodingSwitches(RProject& p) {
+    p.lang = setting(SettingsKey::latest_use_lang);
+    p.suppressSilentAhead = setting(SettingsKey::latest_suppress_silent_ahead);
+    p.suppressNonSpeechToken = setting(SettingsKey::latest_suppress_non_speech_token);
+    p.flashAttention = setting(SettingsKey::latest_flash_attention);
+}
+
+void copyTranslationChoice(RProject& p) {
+    p.autoTransEngine = setting(SettingsKey::latest_auto_trans_engine);
+    p.autoTransFrom = setting(SettingsKey::latest_auto_trans_from);
+    p.autoTransTo = setting(SettingsKey::latest_auto_trans_to);
+}
+
+// Engine options and automation switches shared by file and web projects.
+void copyFileEngineAndAutomation(RProject& p) {
+    p.engine = setting(SettingsKey::latest_engine);
+    p.dgTier = setting(SettingsKey::latest_dg_tier);
+    p.dgModel = setting(SettingsKey::latest_dg_model);
+    p.dgDiarize = setting(SettingsKey::latest_dg_diarize);
+    p.dgWhisperSize = setting(SettingsKey::latest_dg_whisper_size);
+    p.threads = setting(SettingsKey::latest_threads);
+    p.autoSnapshot = setting(SettingsKey::latest_model_auto_snapshot);
+    p.autoMergeRepeat = setting(SettingsKey::latest_model_auto_merge);
+    p.autoRetrans = setting(SettingsKey::latest_auto_retrans);
+    p.autoMergeMark = setting(SettingsKey::latest_model_auto_merge_mark);
+    p.autoTranslate = setting(SettingsKey::latest_model_auto_translate);
+    p.autoTransInstant = setting(SettingsKey::latest_auto_trans_instant);
+    p.autoJsProcessor = setting(SettingsKey::latest_model_auto_js);
+    p.autoDict = setting(SettingsKey::dict_project_auto_dict_enable);
+    p.autoDictGroup = setting(SettingsKey::dict_project_auto_dict_group);
+    copyTranslationChoice(p);
+    p.autoJsName = setting(SettingsKey::latest_auto_js_name);
+    p.autoExport = setting(SettingsKey::latest_auto_export);
+    p.autoExportTemplate = setting(SettingsKey::latest_auto_export_template);
+    p.autoExportFolder = setting(SettingsKey::latest_auto_export_folder);
+}
+
+void copyMailSettings(RProject& p) {
+    p.autoEmail = setting(SettingsKey::latest_auto_email);
+    p.autoEmailOnRunning = setting(SettingsKey::latest_auto_email_on_running);
+    p.autoEmailToBox = setting(SettingsKey::latest_auto_email_to);
+    p.autoEmailBodyTemplate = setting(SettingsKey::latest_auto_email_template);
+    p.autoSlack = setting(SettingsKey::latest_auto_slack);
+}
+
+void copyFileSettings(RProject& p) {
+    p.modelParakeet = setting(SettingsKey::latest_use_model_parakeet);
+    p.modelApple = setting(SettingsKey::latest_use_model_apple);
+    p.modelAppleLang2 = setting(SettingsKey::latest_use_model_appleLang2);
+    copyWhisperKitSettings(p);
+    copyDecodingSwitches(p);
+    copyFileEngineAndAutomation(p);
+    p.autoDiarization = setting(SettingsKey::latest_auto_diarization);
+    copyMailSettings(p);
+    p.dictTranslateEnable = setting(SettingsKey::dict_editor_translate_enable);
+    p.dictTranslateGroup = setting(SettingsKey::dict_editor_transalte_group);
+}
+
+void copyStreamSettings(RProject& p) {
+    copyWhisperKitSettings(p);
+    copyDecodingSwitches(p);
+    p.fileKind = ProjectFileKind::stream;
+    p.engine = setting(SettingsKey::latest_engine_stream);
+    p.dgTier = setting(SettingsKey::latest_dg_tier_stream);
+    p.dgModel = setting(SettingsKey::latest_dg_model_stream);
+    copyTranslationChoice(p);
+    p.recordAppId = setting(SettingsKey::latest_record_app_id);
+    p.recordAppName = setting(SettingsKey::latest_record_app_name);
+    p.recordMicDeviceName = setting(SettingsKey::latest_record_mic_device_name);
+    p.recordTranscribe = setting(SettingsKey::latest_record_transcribe);
+    p.recordAutoTranslate = setting(SettingsKey::latest_record_translate);
+    p.recordVideo = setting(SettingsKey::latest_record_video);
+    p.recordMonitor = setting(SettingsKey::latest_record_monitor);
+    p.recordVideoQuality = setting(SettingsKey::latest_record_quality);
+}
+
+void copyURLSettings(RProject& p) {
+    p.modelParakeet = setting(SettingsKey::latest_use_model_parakeet);
+    p.modelApple = setting(SettingsKey::latest_use_model_apple);
+    copyDecodingSwitches(p);
+    copyFileEngineAndAutomation(p);
+    copyMailSettings(p);
+}
+
+void chooseModel(RProject& p, bool withCoreMLModel) {
+    if (const auto key = setting(SettingsKey::latest_use_model)) {
+        const auto model = ObjectStore::object<RModel>(*key);
+        if (model && model->state == QNModelState::downloaded) {
+            p.model = Link<RModel>::to(*model);
+            p.mSize = storedCode(model->mSize);
+        }
+    }
+    if (!withCoreMLModel)
+        return;
+    if (const auto wk = setting(SettingsKey::latest_use_model_wk)) {
+        p.modelWK = *wk;
+        p.mSize = storedCode(TranscriptionSettings::modelSizeFromCoreMLName(*wk));
+    }
+}
+
+// Links the selected group; returns it so that its preset and folder can be used.
+std::optional<RProjectGroup> joinSelectedGroup(RProject& p) {
+    std::optional<RProjectGroup> group = hooks().selectedGroup ? hooks().selectedGroup() : std::nullopt;
+    if (!group)
+        return std::nullopt;
+    p.group = Link<RProjectGroup>::to(*group);
+    if (hooks().noteProjectAdded && QCoreApplication::instance()) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [projectId = p.projectId, groupId = group->groupId] {
+            if (hooks().noteProjectAdded)
+                hooks().noteProjectAdded(projectId, groupId);
+        });
+    }
+    return group;
+}
+
+void applyFirstPreset(const QString& projectId, const std::optional<RProjectPreset>& own,
+                      const std::optional<RProjectGroup>& group) {
+    std::optional<RProjectPreset> preset = own;
+    if (!preset && group)
+        preset = ObjectStore::resolve(group->preset);
+    if (!preset && hooks().latestProjectPreset)
+        preset = hooks().latestProjectPreset();
+    if (preset && hooks().applyPreset)
+        hooks().applyPreset(*preset, projectId);
+}
+
+RProject stored(const RProject& project) {
+    return ObjectStore::object<RProject>(project.projectId).value_or(project);
+}
+
+RProject newProject() {
+    RProject p;
+    p.projectId = UIDKit::dateId();
+    return p;
+}
+
+} // namespace
+
+Hooks& hooks() {
+    static Hooks instance = makeDefaultHooks();
+    return instance;
+}
+
+std::optional<RProjectPreset> storedLatestProjectPreset() {
+    const QString id = setting(SettingsKey::latest_project_preset_id);
+    if (id.isEmpty())
+        return std::nullopt;
+    auto preset = ObjectStore::object<RProjectPreset>(id);
+    if (!preset || preset->state != PresetState::active)
+        return std::nullopt;
+    return preset;
+}
+
+QString datedSaveFolder(const QString& base, RSaveToSubFolderType type, const QDate& today) {
+    static const char* const patterns[] = {nullptr,   "MM",         "MM-dd",      "MM/dd",     "yyyy-MM",
+                                           "yyyy/MM", "yyyy-MM-dd", "yyyy-MM/dd", "yyyy/MM/dd"};
+    const auto index = std::size_t(storedCode(type));
+    if (index == 0 || index >= std::size(patterns))
+        return base;
+    return base + QLatin1Char('/') + QLocale::system().toString(today, QString::fromLatin1(patterns[index]));
+}
+
+void applyDefaultWhisperParams(RProject& p) {
+    p.temperatureInc = float(setting(SettingsKey::whisper_temperature_inc));
+    p.entropyThold = float(setting(SettingsKey::whisper_entropy_thold));
+    p.nMaxTextCtx = setting(SettingsKey::whisper_n_max_text_ctx);
+    p.beamSize = float(setting(SettingsKey::whisper_beam_size));
+    p.segmentMaxLen = setting(SettingsKey::whisper_n_segment_max_len);
+    p.wrap = setting(SettingsKey::whisper_wrap);
+}
+
+RProject insertFileProject(const QUrl& file, const std::optional<RProjectApppendParam>& params,
+                           const std::optional<RProject>& source) {
+    RProject p;
+    applyDefaultWhisperParams(p);
+    p.projectId = UIDKit::dateId();
+    if (params && params->fileName)
+        p.fileName = *params->fileName;
+    else if (source)
+        p.fileName = source->fileName;
+    else
+        p.fileName = file.fileName();
+    p.fileUrl = file.toString();
+    p.fileSize = fileSizeOf(file);
+    if (params) {
+        if (params->fromSid)
+            p.fromSid = params->fromSid;
+        if (params->fromPid)
+            p.fromPid = params->fromPid;
+        if (params->isFromMonitor)
+            p.fromMonitor = *params->isFromMonitor;
+    }
+    copyFileSettings(p);
+    chooseModel(p, true);
+    const auto group = joinSelectedGroup(p);
+    write([&](WriteTxn& t) { t.add(p); });
+    LogMan::app().info(QStringLiteral("added file project ") + p.fileUrl);
+    applyFirstPreset(p.projectId, params ? params->preset : std::nullopt, group);
+    if (source && hooks().copySettings) {
+        write([&](WriteTxn& t) {
+            RProject target = stored(p);
+            hooks().copySettings(*source, target);
+            t.update(target);
+        });
+    }
+    return stored(p);
+}
+
+RProject insertStreamProject(const QString& name) {
+    RProject p = newProject();
+    p.fileName = name.isEmpty() ? MText::text(QStringLiteral("textLiveTranscription")) : name;
+    copyStreamSettings(p);
+    chooseModel(p, false);
+    const auto group = joinSelectedGroup(p);
+    write([&](WriteTxn& t) { t.add(p); });
+    LogMan::app().info(QStringLiteral("added stream project ") + p.fileUrl);
+    applyFirstPreset(p.projectId, std::nullopt, group);
+    // A live project never keeps "autoDetect": the live engines need a language or "auto".
+    if (stored(p).lang == QLatin1String("autoDetect"))
+        write([&](WriteTxn& t) {
+            t.modify<RProject>(p.projectId, [](RProject& r) { r.lang = QStringLiteral("auto"); });
+        });
+    return stored(p);
+}
+
+RProject insertURLProject(const QUrl& address, const std::optional<QString>& displayName,
+                          const std::optional<QString>& formatPreselection) {
+    RProject p;
+    applyDefaultWhisperParams(p);
+    p.projectId = UIDKit::dateId();
+    p.fileKind = ProjectFileKind::url;
+    p.fileName = displayName ? *displayName : String::removingURLScheme(address.toString());
+    if (formatPreselection && !formatPreselection->isEmpty())
+        p.urlPrefixSelect = formatPreselection;
+    p.url = address.toString();
+    p.urlState = URLProjectState::inited;
+    copyURLSettings(p);
+    chooseModel(p, true);
+    const auto group = joinSelectedGroup(p);
+    if (group && group->saveToFolder)
+        p.urlSaveFolder = hooks().datedSaveFolder(*group->saveToFolder, group->subFolderType);
+    else
+        p.urlSaveFolder = hooks().datedSaveFolder(setting(SettingsKey::plugin_downloader_save_folder),
+                                                  setting(SettingsKey::plugin_downloader_save_folder_sub_type));
+    write([&](WriteTxn& t) { t.add(p); });
+    applyFirstPreset(p.projectId, std::nullopt, group);
+    return stored(p);
+}
+
+namespace {
+Query liveProjects() {
+    return Query().where(QStringLiteral("state"), Op::ne, ProjectState::deleted);
+}
+QList<RProject> byCreation(Query query) {
+    return ObjectStore::objects<RProject>(query.orderBy(QStringLiteral("createTime")));
+}
+} // namespace
+
+QList<RProject> allProjects() {
+    return byCreation(liveProjects().where(QStringLiteral("type"), ProjectType::user));
+}
+
+QList<RProject> projects(const std::optional<RProjectGroup>& group) {
+    Query q = liveProjects().where(QStringLiteral("type"), ProjectType::user);
+    if (group)
+        q.where(QStringLiteral("group"), group->groupId);
+    else
+        q.where(QStringLiteral("group"), Op::isNull);
+    return byCreation(q);
+}
+
+QList<RProject> streamProjects() {
+    return byCreation(liveProjects().where(QStringLiteral("fileKind"), ProjectFileKind::stream));
+}
+
+QList<RProject> markedStreamProjects() {
+    return byCreation(liveProjects()
+                          .where(QStringLiteral("fileKind"), ProjectFileKind::stream)
+                          .where(QStringLiteral("marked"), true));
+}
+
+// ---- Seed projects
+
+namespace {
+
+QUrl assetFile(const char* name, const char* ext) {
+    return QUrl::fromLocalFile(VelkApp::assetFileURL(QString::fromLatin1(name), QString::fromLatin1(ext)));
+}
+
+// A system project on the sample recording; false when it exists already.
+bool addSystemProject(const QString& projectId) {
+    if (ObjectStore::object<RProject>(projectId))
+        return false;
+    RProject p;
+    p.projectId = projectId;
+    const QUrl file = assetFile("jfk", "wav");
+    p.fileUrl = file.toString();
+    p.fileName = file.fileName();
+    p.fileSize = fileSizeOf(file);
+    p.type = ProjectType::system;
+    write([&](WriteTxn& t) { t.add(p); });
+    return true;
+}
+
+} // namespace
+
+void initSystemCompileProject() {
+    const QString id = QStringLiteral("sys.compile");
+    if (!addSystemProject(id)) {
+        LogMan::app().debug(QStringLiteral("system compile task inited."));
+        return;
+    }
+    LogMan::app().debug(QStringLiteral("added system ") + ObjectStore::object<RProject>(id)->fileUrl);
+}
+
+void initPresetProject() {
+    addSystemProject(QStringLiteral("sys.preset"));
+}
+
+void addDemoProjects() {
+    LogMan::app().info(QStringLiteral("start to add demo projects"));
+    if (ObjectStore::object<RProject>(QStringLiteral("demo-1"))) {
+        LogMan::app().info(QStringLiteral("demo projects already inited."));
+        return;
+    }
+    struct Demo {
+        const char* id;
+        const char* name;
+        const char* ext;
+    };
+    static const Demo demos[] = {
+        {"demo-1", "Demo-Introduce", "m4v"}, {"demo-2", "Demo-Speak", "flac"}, {"demo-3", "Demo-Earth", "flac"}};
+    for (const Demo& demo : demos) {
+        const QString id = QString::fromLatin1(demo.id);
+        if (ObjectStore::object<RProject>(id))
+            continue;
+        RProject p;
+        p.engine = TranscribeEngine::localWhisper;
+        p.projectId = id;
+        const QUrl file = assetFile(demo.name, demo.ext);
+        p.fileUrl = file.toString();
+        p.fileName = (id == QLatin1String("demo-1") ? QStringLiteral("✨") : QString()) + file.fileName();
+        p.fileSize = fileSizeOf(file);
+        p.autoTransEngine = setting(SettingsKey::latest_auto_trans_engine);
+        p.autoTransTo = VelkApp::languageCode();
+        p.type = ProjectType::user;
+        p.flashAttention = VelkApp::isArm64() ? setting(SettingsKey::latest_flash_attention) : false;
+        write([&](WriteTxn& t) { t.add(p); });
+    }
+    if (hooks().prepareDemoProjects)
+        hooks().prepareDemoProjects({QStringLiteral("demo-3"), QStringLiteral("demo-2"), QStringLiteral("demo-1")});
+    SettingsStore::write(SettingsKey::firstTimeStart, false);
+}
+
+} // namespace ProjectDBHelper
+
+QString projectNameFileComponent(const QString& name, const QString& fallback) {
+    QString cleaned;
+    cleaned.reserve(name.size());
+    for (const QChar c : name)
+        cleaned += (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) ? QChar(u'_') : c;
+    cleaned = cleaned.trimmed();
+    constexpr qsizetype maxLength = 200;
+    if (cleaned.size() > maxLength) {
+        cleaned.truncate(maxLength);
+        if (cleaned.back().isHighSurrogate())
+            cleaned.chop(1);
+        cleaned = cleaned.trimmed();
+    }
+    if (cleaned.isEmpty() || cleaned == QLatin1String(".") || cleaned == QLatin1String(".."))
+        return fallback;
+    return cleaned;
+}

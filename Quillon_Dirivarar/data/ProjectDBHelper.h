@@ -1,0 +1,82 @@
+#pragma once
+
+#include "data/RProject.h"
+#include "data/RProjectGroup.h"
+#include "data/RProjectPreset.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+// The project operations of the database service: new projects seeded from
+// the user's latest choices, the project lists, the seed projects and the
+// repair of projects and tasks that a previous run left mid-operation. No
+// state is kept; every call works on the calling thread's database.
+namespace ProjectDBHelper {
+
+// What the project groups, the presets and the pipeline contribute to a new
+// project. The application fills these at launch; until then a new project
+// gets no group, no preset application and no settings copy.
+struct Hooks {
+    // The group selected in the project sidebar.
+    std::function<std::optional<RProjectGroup>()> selectedGroup;
+    // Applies a preset to a stored project in a write transaction of its own.
+    std::function<void(const RProjectPreset& preset, const QString& projectId)> applyPreset;
+    // Copies the per-project settings of one project onto another; called
+    // inside the caller's write transaction, the target is rewritten after.
+    std::function<void(const RProject& from, RProject& to)> copySettings;
+    // Group bookkeeping after a project joined a group; queued on the main
+    // thread, so it runs after the insert has returned.
+    std::function<void(const QString& projectId, const QString& groupId)> noteProjectAdded;
+    // The active preset whose id is stored under latest_project_preset_id.
+    std::function<std::optional<RProjectPreset>()> latestProjectPreset;
+    // The download folder for a base folder and a dated sub-folder scheme.
+    std::function<QString(const QString& base, RSaveToSubFolderType type)> datedSaveFolder;
+    // Starts the background audio preparation of the demo projects, in the
+    // order given; returns at once.
+    std::function<void(const QStringList& projectIds)> prepareDemoProjects;
+};
+Hooks& hooks();
+
+// The defaults the hooks start with.
+std::optional<RProjectPreset> storedLatestProjectPreset();
+QString datedSaveFolder(const QString& base, RSaveToSubFolderType type, const QDate& today);
+
+// Inserts: each returns the stored project after its preset (and, for a file
+// with a source project, the source's settings) have been applied.
+RProject insertFileProject(const QUrl& file, const std::optional<RProjectApppendParam>& params = std::nullopt,
+                           const std::optional<RProject>& source = std::nullopt);
+RProject insertStreamProject(const QString& name);
+RProject insertURLProject(const QUrl& address, const std::optional<QString>& displayName = std::nullopt,
+                          const std::optional<QString>& formatPreselection = std::nullopt);
+// The whisper.cpp decoding settings copied into a project that is not stored yet.
+void applyDefaultWhisperParams(RProject& project);
+
+// Lists in creation order, leaving out deleted projects.
+QList<RProject> allProjects();
+QList<RProject> projects(const std::optional<RProjectGroup>& group);
+QList<RProject> streamProjects();
+QList<RProject> markedStreamProjects();
+
+// Seeds: each does its work at most once per database.
+void initSystemCompileProject();
+void initPresetProject();
+void addDemoProjects();
+
+// Repair at launch.
+void fixProjectStates();
+void fixTaskStates();
+void purgeDeletedRecords();
+
+} // namespace ProjectDBHelper
+
+// A project name (taken from a web address, a window title or a file) as one
+// path component, for wherever a project's name becomes a file name: path
+// separators, NUL and other control characters become "_", surrounding blanks
+// are dropped, and a name that would climb out of or name the folder itself
+// ("", ".", "..") becomes fallback. Long names are cut to 200 characters.
+QString projectNameFileComponent(const QString& name, const QString& fallback = QStringLiteral("project"));

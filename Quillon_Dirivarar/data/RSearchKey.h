@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/PersistedEnums.h"
+#include "objectstore/Record.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// One entry of the search history; replace is null for a plain search, and
+// createTime is the time of the last use.
+// clang-format off
+#define RSEARCH_KEY_FIELDS(X) \
+    X(QString, id, QString()) \
+    X(QString, keyword, QString()) \
+    X(std::optional<QString>, replace, std::nullopt) \
+    X(QDateTime, createTime, QDateTime::currentDateTime()) \
+    X(RSearchKeyState, state, RSearchKeyState::active)
+// clang-format on
+QUILLON_RECORD(RSearchKey, "RSearchKey", RSEARCH_KEY_FIELDS, id)

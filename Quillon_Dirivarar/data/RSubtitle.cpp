@@ -1,0 +1,205 @@
+#include "data/RSubtitle.h"
+
+#include "data/RFile.h"
+#include "data/RProject.h"
+#include "objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+enum class Last { millis, centis, none };
+
+// Hours (never wrapped), minutes, seconds and the last field of a time; a
+// negative time counts as zero, and hundredths are truncated.
+QString formatted(const char* format, qint64 ms, Last last) {
+    const long long t = ms < 0 ? 0 : ms;
+    const long long h = t / 3600000, m = (t / 60000) % 60, s = (t / 1000) % 60;
+    switch (last) {
+    case Last::millis:
+        return QString::asprintf(format, h, m, s, t % 1000);
+    case Last::centis:
+        return QString::asprintf(format, h, m, s, (t % 1000) / 10);
+    case Last::none:
+        break;
+    }
+    return QString::asprintf(format, h, m, s);
+}
+
+} // namespace
+
+namespace RowTime {
+QString srtText(qint64 ms) {
+    return formatted("%02lld:%02lld:%02lld,%03lld", ms, Last::millis);
+}
+QString colonCentiText(qint64 ms) {
+    return formatted("%02lld:%02lld:%02lld:%02lld", ms, Last::centis);
+}
+QString dotMilliText(qint64 ms) {
+    return formatted("%01lld:%02lld:%02lld.%03lld", ms, Last::millis);
+}
+QString semicolonCentiText(qint64 ms) {
+    return formatted("%01lld:%02lld:%02lld;%02lld", ms, Last::centis);
+}
+QString dotCentiText(qint64 ms) {
+    return formatted("%01lld:%02lld:%02lld.%02lld", ms, Last::centis);
+}
+QString fullDotMilliText(qint64 ms) {
+    return formatted("%02lld:%02lld:%02lld.%03lld", ms, Last::millis);
+}
+QString minuteCentiText(qint64 ms) {
+    // The hours are left out: minutes within the hour.
+    const long long t = ms < 0 ? 0 : ms;
+    return QString::asprintf("%02lld:%02lld.%02lld", (t / 60000) % 60, (t / 1000) % 60, (t % 1000) / 10);
+}
+QString clockText(qint64 ms) {
+    return formatted("%02lld:%02lld:%02lld", ms, Last::none);
+}
+QString fileNameText(qint64 ms) {
+    return formatted("%02lld_%02lld_%02lld_%03lld", ms, Last::millis);
+}
+} // namespace RowTime
+
+const RSubtitle& RecordOps<RSubtitle>::self() const {
+    return static_cast<const RSubtitle&>(*this);
+}
+
+QString RecordOps<RSubtitle>::text1OrBlank() const {
+    return self().text1.isEmpty() ? QStringLiteral(" ") : self().text1;
+}
+
+qint64 RecordOps<RSubtitle>::flagSortKey() const {
+    const RSubtitle& r = self();
+    const std::pair<bool, qint64> marks[] = {
+        {r.editable, -1},   {r.marked == 1, -2},
+        {r.merge, -3},      {r.dupli, -4},
+        {r.split, -5},      {r.replaced, -6},
+        {r.warn, -7},       {r.needFix, -8},
+        {r.changed, -9},    {r.wrapped, -10},
+        {r.erased, -11},    {r.highlight, -20},
+        {r.match, -21},     {r.memoState != MemoState::hidden, -21},
+        {r.mergeMark, -22}, {r.dicted, -23},
+        {r.mic, -24},
+    };
+    for (const auto& [holds, key] : marks)
+        if (holds)
+            return key;
+    return qint64(std::trunc(r.oid));
+}
+
+qint64 RecordOps<RSubtitle>::nextOid(const QString& taskId) {
+    const auto largest =
+        ObjectStore::maxOf<RSubtitle>(QStringLiteral("oid"), Query().where(QStringLiteral("taskId"), taskId));
+    if (!largest)
+        return 0;
+    // Half to even; values beyond the integer range saturate.
+    const double rounded = std::nearbyint(*largest);
+    if (rounded >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (rounded <= -9.2e18)
+        return std::numeric_limits<qint64>::min() + 1;
+    return qint64(rounded) + 1;
+}
+
+QString RecordOps<RSubtitle>::timeRangeText() const {
+    return RowTime::srtText(self().t0) + QStringLiteral(" - ") + RowTime::srtText(self().t1);
+}
+QString RecordOps<RSubtitle>::srtTimeLine() const {
+    return RowTime::srtText(self().t0) + QStringLiteral(" --> ") + RowTime::srtText(self().t1);
+}
+QString RecordOps<RSubtitle>::clockRangeText() const {
+    return RowTime::clockText(self().t0) + QStringLiteral(" - ") + RowTime::clockText(self().t1);
+}
+QString RecordOps<RSubtitle>::assTimeRange() const {
+    return RowTime::dotCentiText(self().t0) + QLatin1Char(',') + RowTime::dotCentiText(self().t1);
+}
+
+QString RecordOps<RSubtitle>::startTimeSrtText() const {
+    return RowTime::srtText(self().t0);
+}
+QString RecordOps<RSubtitle>::endTimeSrtText() const {
+    return RowTime::srtText(self().t1);
+}
+QString RecordOps<RSubtitle>::startTimeColonCentiText() const {
+    return RowTime::colonCentiText(self().t0);
+}
+QString RecordOps<RSubtitle>::endTimeColonCentiText() const {
+    return RowTime::colonCentiText(self().t1);
+}
+QString RecordOps<RSubtitle>::startTimeDotMilliText() const {
+    return RowTime::dotMilliText(self().t0);
+}
+QString RecordOps<RSubtitle>::endTimeDotMilliText() const {
+    return RowTime::dotMilliText(self().t1);
+}
+QString RecordOps<RSubtitle>::startTimeSemicolonCentiText() const {
+    return RowTime::semicolonCentiText(self().t0);
+}
+QString RecordOps<RSubtitle>::endTimeSemicolonCentiText() const {
+    return RowTime::semicolonCentiText(self().t1);
+}
+QString RecordOps<RSubtitle>::startTimeDotCentiText() const {
+    return RowTime::dotCentiText(self().t0);
+}
+QString RecordOps<RSubtitle>::endTimeDotCentiText() const {
+    return RowTime::dotCentiText(self().t1);
+}
+QString RecordOps<RSubtitle>::startTimeFullDotMilliText() const {
+    return RowTime::fullDotMilliText(self().t0);
+}
+QString RecordOps<RSubtitle>::endTimeFullDotMilliText() const {
+    return RowTime::fullDotMilliText(self().t1);
+}
+QString RecordOps<RSubtitle>::startTimeMinuteCentiText() const {
+    return RowTime::minuteCentiText(self().t0);
+}
+QString RecordOps<RSubtitle>::endTimeMinuteCentiText() const {
+    return RowTime::minuteCentiText(self().t1);
+}
+QString RecordOps<RSubtitle>::startClockText() const {
+    return RowTime::clockText(self().t0);
+}
+
+QString RecordOps<RSubtitle>::thumbnailFileName() const {
+    return RowTime::fileNameText(self().t0) + QLatin1String(".png");
+}
+
+std::optional<QString> RecordOps<RSubtitle>::clipAudioPath() const {
+    const QString folder = projectFolderPath(self().projectId);
+    if (!QFileInfo(folder).isDir()) {
+        LogMan::app().error(QStringLiteral("project sandbox folder not exist ") + folder);
+        return std::nullopt;
+    }
+    return QDir(folder).filePath(QStringLiteral("clip_%1.wav").arg(qint64(std::trunc(self().oid))));
+}
+
+std::optional<QString> RecordOps<RSubtitle>::audioFilePath() const {
+    const auto project = ObjectStore::object<RProject>(self().projectId);
+    if (!project)
+        return std::nullopt;
+    const QDir folder(projectFolderPath(self().projectId));
+    if (project->fileKind == ProjectFileKind::file || project->fileKind == ProjectFileKind::url) {
+        const QString denoised = folder.filePath(QStringLiteral("audio_dn.wav"));
+        if (project->denoise != RDenoise::none && QFileInfo(denoised).isFile())
+            return denoised;
+        return folder.filePath(QStringLiteral("audio.wav"));
+    }
+    if (!self().sid)
+        return std::nullopt;
+    const auto file = ObjectStore::object<RFile>(*self().sid);
+    if (!file)
+        return std::nullopt;
+    const QString wav = folder.filePath(QStringLiteral("stream_") + file->fileId + QLatin1String(".wav"));
+    if (QFileInfo(wav).isFile())
+        return wav;
+    const QString caf = folder.filePath(QStringLiteral("stream_") + file->fileId + QLatin1String(".caf"));
+    if (QFileInfo(caf).isFile())
+        return caf;
+    LogMan::app().error(QStringLiteral("stream caf file not exist ") + caf);
+    return std::nullopt;
+}

@@ -1,0 +1,43 @@
+#include "data/RTask.h"
+
+#include "MText.h"
+#include "NumberText.h"
+#include "data/RProject.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+
+#include <QDir>
+
+const RTask& RecordOps<RTask>::self() const {
+    return static_cast<const RTask&>(*this);
+}
+
+QString RecordOps<RTask>::snapshotDisplayName() const {
+    return self().snapshotName.isEmpty() ? MText::sysDefault() : self().snapshotName;
+}
+
+QString RecordOps<RTask>::snapshotFromDisplayName() const {
+    return self().snapshotFrom.isEmpty() ? MText::sysDefault() : self().snapshotFrom;
+}
+
+QString RecordOps<RTask>::rangeDurationText() const {
+    const qint64 seconds = (self().subRangeEnd - self().subRangeStart) / 1000;
+    return Int::secondsDurationText(seconds, UnitsStyle::abbreviated);
+}
+
+std::optional<QString> RecordOps<RTask>::audioPath() const {
+    const auto projectId = self().project.key();
+    if (!projectId)
+        return std::nullopt;
+    return QDir(projectFolderPath(*projectId)).filePath(self().taskId + QLatin1String(".wav"));
+}
+
+bool RecordOps<RTask>::hidesSidebar() const {
+    return self().fileKind == TaskFileKind::stream && SettingsStore::read(SettingsKey::stream_project_hidesidebar);
+}
+
+QString RecordOps<RTask>::shortLabel(qint64 number) const {
+    if (self().engine == TranscribeEngine::importFromMedia)
+        return self().snapshotName;
+    return (self().taskType == RTaskType::range ? QStringLiteral("R") : QStringLiteral("S")) + QString::number(number);
+}

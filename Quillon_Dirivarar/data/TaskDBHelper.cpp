@@ -1,0 +1,59 @@
+#include "data/TaskDBHelper.h"
+
+#include "objectstore/ObjectStore.h"
+
+namespace TaskDBHelper {
+
+namespace {
+
+using Op = Query::Op;
+
+Query ofTask(const RTask& task) {
+    return Query().where(QStringLiteral("task"), task.taskId);
+}
+
+QList<RChunk> inOrder(Query query) {
+    return ObjectStore::objects<RChunk>(query.orderBy(QStringLiteral("mOrder")));
+}
+
+Query notDeleted(Query query) {
+    return query.where(QStringLiteral("state"), Op::ne, RChunkState::deleted);
+}
+
+Query voice(Query query) {
+    return query.where(QStringLiteral("activity"), RChunkActivity::voice);
+}
+
+} // namespace
+
+QList<RChunk> chunks(const RTask& task) {
+    return inOrder(notDeleted(ofTask(task)));
+}
+
+QList<RChunk> normalChunks(const RTask& task) {
+    return inOrder(ofTask(task).where(QStringLiteral("state"), RChunkState::normal));
+}
+
+QList<RChunk> voiceChunks(const RTask& task) {
+    return inOrder(voice(notDeleted(ofTask(task))));
+}
+
+QList<RChunk> pendingVoiceChunks(const RTask& task) {
+    return inOrder(
+        voice(ofTask(task))
+            .where(QStringLiteral("state"), Op::in, QList<RChunkState>{RChunkState::normal, RChunkState::processing}));
+}
+
+QString chunkProgress(RTask& task) {
+    const qint64 total = ObjectStore::count<RChunk>(voice(notDeleted(ofTask(task))));
+    const qint64 finished =
+        ObjectStore::count<RChunk>(voice(ofTask(task)).where(QStringLiteral("state"), RChunkState::finished));
+    const QString text = QStringLiteral("%1/%2").arg(finished).arg(total);
+    ObjectStore::write(
+        [&](WriteTxn& t) { t.modify<RTask>(task.taskId, [&](RTask& stored) { stored.chunkState = text; }); },
+        ObjectStore::Notify::no);
+    task.chunkState = text;
+    return text;
+}
+
+} // namespace TaskDBHelper

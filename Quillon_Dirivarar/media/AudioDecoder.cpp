@@ -1,0 +1,173 @@
+#include "media/AudioDecoder.h"
+
+#include "shared/DomainError.h"
+
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
+#include <libavutil/samplefmt.h>
+#include <libswresample/swresample.h>
+}
+
+namespace {
+
+struct CodecCloser {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct SwrCloser {
+    void operator()(SwrContext* c) const { swr_free(&c); }
+};
+struct FrameCloser {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct PacketCloser {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+
+} // namespace
+
+void throwLibavError(int code, const char* what) {
+    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, buffer, sizeof buffer);
+    throw DomainError(QStringLiteral("libav"), code,
+                      QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromUtf8(buffer)));
+}
+
+void AVFormatContextCloser::operator()(AVFormatContext* context) const {
+    avformat_close_input(&context);
+}
+
+MediaInput openMediaInput(const QString& path) {
+    // Failures are thrown with libav's message; its console lines would only be noise.
+    av_log_set_level(AV_LOG_QUIET);
+    AVFormatContext* raw = nullptr;
+    const QByteArray file = path.toUtf8();
+    int rc = avformat_open_input(&raw, file.constData(), nullptr, nullptr);
+    if (rc < 0)
+        throwLibavError(rc, "cannot open the media");
+    MediaInput input(raw);
+    rc = avformat_find_stream_info(input.get(), nullptr);
+    if (rc < 0)
+        throwLibavError(rc, "cannot read the media");
+    return input;
+}
+
+struct AudioDecoder::Private {
+    AVFormatContext* format = nullptr;
+    AVStream* stream = nullptr;
+    Output output;
+    Sink sink;
+    std::unique_ptr<AVCodecContext, CodecCloser> codec;
+    std::unique_ptr<SwrContext, SwrCloser> swr;
+    std::unique_ptr<AVFrame, FrameCloser> frame;
+    std::unique_ptr<AVPacket, PacketCloser> packet;
+    std::vector<uint8_t> buffer;
+    std::vector<uint8_t*> planes;
+    int inputRate = 0;
+    int outRate = 0;
+    int outChannels = 0;
+
+    void decode(const AVPacket* p) {
+        int rc = avcodec_send_packet(codec.get(), p);
+        // A damaged packet is dropped; the rest of the stream still decodes.
+        if (rc < 0 && rc != AVERROR_EOF && rc != AVERROR_INVALIDDATA)
+            throwLibavError(rc, "cannot decode the audio");
+        while ((rc = avcodec_receive_frame(codec.get(), frame.get())) >= 0) {
+            convert(frame->extended_data, frame->nb_samples);
+            av_frame_unref(frame.get());
+        }
+        if (rc != AVERROR(EAGAIN) && rc != AVERROR_EOF)
+            throwLibavError(rc, "cannot decode the audio");
+    }
+
+    void ensureResampler() {
+        if (swr)
+            return;
+        AVChannelLayout in;
+        if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+            av_channel_layout_default(&in, frame->ch_layout.nb_channels);
+        else
+            av_channel_layout_copy(&in, &frame->ch_layout);
+        AVChannelLayout out;
+        outChannels = output.channels > 0 ? output.channels : in.nb_channels;
+        if (output.channels > 0)
+            av_channel_layout_default(&out, output.channels);
+        else
+            av_channel_layout_copy(&out, &in);
+        inputRate = frame->sample_rate;
+        outRate = output.sampleRate > 0 ? output.sampleRate : inputRate;
+        SwrContext* raw = nullptr;
+        int rc = swr_alloc_set_opts2(&raw, &out, AVSampleFormat(output.sampleFormat), outRate, &in,
+                                     AVSampleFormat(frame->format), inputRate, 0, nullptr);
+        av_channel_layout_uninit(&in);
+        av_channel_layout_uninit(&out);
+        if (rc >= 0)
+            rc = swr_init(raw);
+        swr.reset(raw);
+        if (rc < 0)
+            throwLibavError(rc, "cannot convert the audio");
+    }
+
+    void convert(const uint8_t* const* data, int count) {
+        ensureResampler();
+        const int capacity =
+            int(av_rescale_rnd(swr_get_delay(swr.get(), inputRate) + count, outRate, inputRate, AV_ROUND_UP)) + 32;
+        pull(data, count, capacity);
+    }
+
+    int pull(const uint8_t* const* data, int count, int capacity) {
+        const AVSampleFormat fmt = AVSampleFormat(output.sampleFormat);
+        const int planeCount = av_sample_fmt_is_planar(fmt) ? outChannels : 1;
+        int lineSize = 0;
+        const int size = av_samples_get_buffer_size(&lineSize, outChannels, capacity, fmt, 1);
+        buffer.resize(size_t(size));
+        planes.assign(size_t(planeCount), nullptr);
+        av_samples_fill_arrays(planes.data(), &lineSize, buffer.data(), outChannels, capacity, fmt, 1);
+        const int got = swr_convert(swr.get(), planes.data(), capacity, const_cast<const uint8_t**>(data), count);
+        if (got < 0)
+            throwLibavError(got, "cannot convert the audio");
+        if (got > 0)
+            sink(planes.data(), got, outChannels, outRate);
+        return got;
+    }
+};
+
+AudioDecoder::AudioDecoder(AVFormatContext* format, AVStream* stream, Output output, Sink sink) : d(new Private) {
+    d->format = format;
+    d->stream = stream;
+    d->output = output;
+    d->sink = std::move(sink);
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec)
+        throwLibavError(AVERROR_DECODER_NOT_FOUND, "no decoder");
+    d->codec.reset(avcodec_alloc_context3(codec));
+    int rc = avcodec_parameters_to_context(d->codec.get(), stream->codecpar);
+    if (rc >= 0)
+        rc = avcodec_open2(d->codec.get(), codec, nullptr);
+    if (rc < 0)
+        throwLibavError(rc, "cannot open the decoder");
+    d->frame.reset(av_frame_alloc());
+    d->packet.reset(av_packet_alloc());
+}
+
+AudioDecoder::~AudioDecoder() = default;
+
+void AudioDecoder::run() {
+    int rc;
+    while ((rc = av_read_frame(d->format, d->packet.get())) >= 0) {
+        if (d->packet->stream_index == d->stream->index)
+            d->decode(d->packet.get());
+        av_packet_unref(d->packet.get());
+    }
+    if (rc != AVERROR_EOF)
+        throwLibavError(rc, "cannot read the media");
+    d->decode(nullptr);
+    // What the resampler still holds.
+    if (d->swr)
+        while (d->pull(nullptr, 0, 4096) > 0) {
+        }
+}

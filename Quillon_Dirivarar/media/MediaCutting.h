@@ -1,0 +1,57 @@
+#pragma once
+
+#include "media/MediaKit.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// Cutting audio and video ranges out of media.
+namespace MediaKit {
+
+// A recording's CAF file as a 16 kHz mono 16-bit WAV beside it ("x.caf" gives
+// "x.wav"); absent when the conversion failed.
+std::optional<QString> extractSandboxCaf2Wav(const QString& cafPath);
+
+// The range of one subtitle row (t0 to t1, milliseconds) cut out of the WAV by
+// stream copy; a zero-length row gets 10 ms. Throws 4009.
+void cutStWav(qint64 t0, qint64 t1, const QString& wavPath, const QString& toPath);
+
+// A range of the project's audio cut into "<taskId>.wav" in the project
+// folder. Returns the file's path and the last processed time ffmpeg reported.
+// Throws 4009 (empty or reversed range), 4002 (no audio), 4010 (no folder)
+// and 4021 (the cut failed; no file is left behind).
+std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWavPath, const QString& projectFolder,
+                                           const QString& taskId, qint64 start, qint64 end);
+
+// One range of a clip export: texts "%02d:%02d:%02d.%03d".
+struct ClipRange {
+    QString from;
+    QString to;
+};
+
+enum class CutClipState { inited, exporting, cancelling, cancelled, finished, error };
+
+// The clip window's job: what it asks for and the state it shows.
+class ClipJob : public ClipProgressSink {
+public:
+    virtual QList<ClipRange> selectedRanges() const = 0;
+    virtual CutClipState stateThread() const = 0;
+    virtual void setStateThread(CutClipState state) = 0;
+    virtual void setResult(const QString& file, const QString& folder) = 0;
+    // percent 0 and state exporting, published on the main thread.
+    virtual void markClipExporting() = 0;
+};
+
+// Cuts every range out of the media by stream copy and, with several ranges,
+// joins the pieces into the result file. A cancel stops the remaining ranges.
+// Throws 4002 when the media is missing, and the text textCutAudioFail (code
+// 4009) when a range was empty, failed or was cancelled.
+void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile);
+
+// "name_<n>.ext" beside the file.
+QString numberedFilePath(const QString& path, int n);
+
+} // namespace MediaKit

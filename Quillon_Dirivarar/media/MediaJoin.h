@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Joining media files and making placeholder videos.
+namespace MediaKit {
+
+// Starts joining the audio of the inputs, one after another, into one M4A file
+// and returns at once; the completion runs later on the main thread, whatever
+// the outcome (an input without audio ends the join with no file written).
+void concatenateAudioFiles(const QString& output, const QStringList& inputs, std::function<void()> completion);
+
+// A black 1280x720 video of the given length; true on success. Blocks.
+bool makeBlackVideoOfDuration(const QString& output, double seconds);
+// A black video as long as the audio file, with that audio as AAC. Blocks.
+bool makeBlackVideo(const QString& audioInput, const QString& output);
+
+// An FFmpeg concat list ("file '<path>'" per line, apostrophes written '\''),
+// or absent when a path holds a line break.
+std::optional<QString> concatListText(const QStringList& files);
+// Writes the concat list file in one step; throws 4011.
+void writeConcatList(const QString& listPath, const QStringList& files);
+// Joins the files of a concat list by stream copy (audio re-encoded to AAC for
+// an "mp4" output). Throws 4011; a failed join leaves no output file.
+void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile);
+// Writes "merge.txt" for the inputs into the folder and joins them; a failure
+// is shown in an alert. The completion then runs on the main thread.
+void mergeAudioFilesWithFFmpeg(const QStringList& inputs, const QString& output, const QString& folder,
+                               std::function<void()> completion = {});
+
+} // namespace MediaKit

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "media/FFmpegSession.h"
+#include "media/MediaTypes.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class DomainError;
+
+// The media toolbox: every FFmpeg and FFprobe operation of the application.
+// Stateless; each operation that waits for a program blocks its (background)
+// calling thread until the program has ended.
+namespace MediaKit {
+
+inline constexpr const char* kErrorDomain = "MediaKit";
+
+// Error codes of media operations.
+enum ErrorCode : qint64 {
+    noAudio = 4000,
+    cannotReachMedia = 4002,
+    wavConversionFailed = 4007,
+    cutFailed = 4009,
+    projectNotAccessible = 4010,
+    joinFailed = 4011,
+    timeFormat = 4012,
+    unknownCodec = 4025,
+    brokenContainer = 4030,
+    noPermissionAddress = 4032,
+    sceneDetectionFailed = 4035,
+    thumbnailFailed = 4036,
+    cloudFileNotDownloaded = 4040,
+};
+
+DomainError error(qint64 code, const QString& description);
+
+// The localised text of a media message key ("textCantAccessMediaFile", ...).
+QString text(const char* key);
+
+// --- Command lines --------------------------------------------------------
+
+// A path as one argument of a command line: in double quotes; in apostrophes
+// when it holds a double quote; with both, each apostrophe becomes '"'"'.
+QString quotePath(const QString& path);
+// "%02d:%02d:%02d.%03d" of a time in milliseconds (negative counts as 0).
+QString timeText(qint64 ms);
+
+// --- Runners --------------------------------------------------------------
+// Each starts one ffmpeg session with the command line and blocks until it has
+// ended; the result is the return code (absent or 1 when no code came back).
+
+std::optional<int> runFFmpeg(const QString& commandLine);
+// Fills errorText with the session's logs on failure and lastTimeMs with the
+// last reported processed time.
+std::optional<int> runFFmpegKeepingError(const QString& commandLine, QString& errorText, qint64& lastTimeMs);
+// Publishes the percent text of the processed time over totalMs.
+std::optional<int> runFFmpegAsync(const QString& commandLine, double totalMs,
+                                  const std::function<void(const QString& percentText)>& publishPercent);
+
+// The clip window's side of a clip-sequence export.
+class ClipProgressSink {
+public:
+    virtual ~ClipProgressSink() = default;
+    // The running session, kept so that the window can cancel it.
+    virtual void setSession(std::shared_ptr<FFmpegSession> session) = 0;
+    // Processed milliseconds of the whole sequence; called on a worker thread.
+    virtual void reportProgress(qint64 ms) = 0;
+};
+// runningTotalMs is set to 0 by the caller once, before the first session.
+std::optional<int> runClipFFmpeg(const QString& commandLine, qint64& runningTotalMs, ClipProgressSink& sink);
+
+// Completions: turn a finished session into a return code, logging and
+// reporting failures.
+std::optional<int> resumeWithFFmpegResult(const std::shared_ptr<FFmpegSession>& session, const QString& commandLine);
+std::optional<int> resumeKeepingError(const std::shared_ptr<FFmpegSession>& session, QString& errorText);
+// 0.1234 gives "12.3%".
+QString percentText(double fraction);
+
+// --- Probes ---------------------------------------------------------------
+// None throws; each gives its failure result when the file cannot be read.
+
+double mediaDuration(const QString& path);
+std::optional<VideoStreamInfo> videoStreamInfo(const QString& path);
+struct SubtitleStreams {
+    QList<TMediaSubtitleInfo> streams;
+    std::optional<QString> text;
+};
+SubtitleStreams subtitleStreams(const QString& path);
+// Reads the subtitle stream lines of the probe (exposed for their parsing).
+QList<TMediaSubtitleInfo> parseSubtitleStreams(const QString& text);
+std::optional<VideoStreamInfo> parseVideoStreamLines(const QString& text);
+// The chapters as the JSON text {"chapters": [...]}, absent on failure.
+std::optional<QString> probeChaptersJSON(const QString& path);
+// Format and streams as JSON text, absent on failure.
+std::optional<QString> probeMediaJSON(const QString& path);
+// One "stream|index=..|codec_name=..|channels=..|channel_layout=..|tag:language=..|tag:title=.." line per audio stream.
+QString getMediaAudioChannelsMeta(const QString& path);
+int getMediaAudioChannelsCountByFFprobe(const QString& path);
+int getMediaAudioTracksCountByAVFoundation(const QString& path);
+QString streamSummary(const QString& path);
+QString mediaInfoText(const QString& path);
+// "index,codec_type" per stream.
+QString streamTypeList(const QString& path);
+std::optional<QString> audioCodecName(const QString& path);
+// No file here is ever a cloud placeholder: every file is local.
+bool isCloudPlaceholder(const QString& path);
+QString mediaAccessDiagnostics(const QString& mediaPath, const std::optional<QString>& permissionPath);
+
+// --- Texts ----------------------------------------------------------------
+
+// Removes "<...>" tags and "{...}" override blocks.
+QString stripSubtitleMarkup(const QString& text);
+// Escapes = ; # \ and line breaks for FFmpeg's metadata file.
+QString escapeFFMetadata(const QString& text);
+
+// --- WAV files ------------------------------------------------------------
+
+// The 16-bit samples of a WAV file as floats in -1...1 (divided by 32767),
+// read from its "data" chunk. Throws 4002 when the file is missing, 4007 when
+// it is not a 16-bit PCM WAV.
+QList<float> decodeWaveFile(const QString& path);
+
+struct Timecode {
+    qint64 hours = 0, minutes = 0, seconds = 0, milliseconds = 0;
+    bool operator==(const Timecode&) const = default;
+};
+// "01:02:03,456", "01:02:03.5" or "00:00:07"; throws 4012.
+Timecode parseTimecode(const QString& text);
+
+} // namespace MediaKit

@@ -1,0 +1,213 @@
+#include "media/MediaAnalysis.h"
+#include "media/MediaKit.h"
+#include "media/MediaKit_p.h"
+
+#include "shared/DomainError.h"
+#include "shared/LogMan.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <future>
+
+namespace MediaKit {
+
+QString filterGraphValue(const QString& value) {
+    const auto escaped = [](const QString& text, const QString& special) {
+        QString out;
+        out.reserve(text.size() * 2);
+        for (const QChar c : text) {
+            if (special.contains(c))
+                out += u'\\';
+            out += c;
+        }
+        return out;
+    };
+    return escaped(escaped(value, QStringLiteral("\\':")), QStringLiteral("\\'[],;"));
+}
+
+void waveformData(const QString& wavPath, const QString& dataFile, bool denoise, const ExtraStateWriter& extraState) {
+    const QString prefix =
+        denoise ? QStringLiteral("bandpass=f=1000:width_type=h:w=1800,agate=threshold=-50dB:ratio=10,") : QString();
+    const double durationMs = mediaDuration(wavPath) * 1000.0;
+    const QString filter = prefix +
+                           QStringLiteral("aresample=16000,asetnsamples=160,astats=reset=1:metadata=1,ametadata=print:"
+                                          "key='lavfi.astats.Overall.RMS_level':file=") +
+                           filterGraphValue(dataFile);
+    const QString command = QStringLiteral("-hide_banner -y -i ") + quotePath(wavPath) + QStringLiteral(" -af ") +
+                            quotePath(filter) + QStringLiteral(" -f null -");
+    LogMan::app().trace(command);
+    const auto code = detail::waitForSession(
+        command,
+        [durationMs, &extraState](double ms) {
+            if (extraState)
+                extraState(u'(' + percentText(ms / durationMs) + u')');
+        },
+        [&command, &extraState](const std::shared_ptr<FFmpegSession>& session) {
+            if (extraState)
+                extraState(std::nullopt);
+            return resumeWithFFmpegResult(session, command);
+        });
+    if (!FFmpegSession::isSuccess(code))
+        throw error(cutFailed, text("textCutAudioFail"));
+}
+
+QList<float> waveformAmplitudes(const QString& dataText) {
+    QList<float> amplitudes;
+    for (const QString& line : dataText.split(u'\n')) {
+        if (!line.contains(QStringLiteral("lavfi.astats.Overall.RMS_level=")))
+            continue;
+        bool ok = false;
+        const double db = line.mid(line.lastIndexOf(u'=') + 1).trimmed().toDouble(&ok);
+        amplitudes << (ok && std::isfinite(db) ? float(std::pow(10.0, db / 20.0)) : 0.0f);
+    }
+    return amplitudes;
+}
+
+QString shortestDecimalText(double value) {
+    char buffer[64];
+    const bool tiny = value != 0 && std::fabs(value) < 0.0001;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      tiny ? std::chars_format::scientific : std::chars_format::fixed);
+    QString text = QString::fromLatin1(buffer, int(result.ptr - buffer));
+    if (!tiny && !text.contains(u'.'))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+namespace {
+
+const QRegularExpression& ptsTime() {
+    static const QRegularExpression pattern(QStringLiteral("pts_time:(\\d+\\.\\d+)"));
+    return pattern;
+}
+
+// Only a plain number from 0 to 1 goes into the filter expression.
+bool isThreshold(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!number.match(text).hasMatch())
+        return false;
+    const double value = text.toDouble();
+    return value >= 0.0 && value <= 1.0;
+}
+
+// One ffmpeg run that takes the first frame at or after each moment.
+QString frameGrabCommand(const QString& mediaPath, const QList<double>& moments, const QStringList& outputs,
+                         int width) {
+    QStringList pieces;
+    QString maps;
+    for (qsizetype i = 0; i < moments.size(); ++i) {
+        pieces << QStringLiteral("[0:v]trim=start=") + shortestDecimalText(moments[i]) + QStringLiteral(":end=") +
+                      shortestDecimalText(moments[i] + 0.1) + QStringLiteral(",select=eq(n\\,0)") +
+                      (width > 0 ? QStringLiteral(",scale=%1:-1").arg(width) : QString()) +
+                      QStringLiteral("[s%1]").arg(i);
+        maps += QStringLiteral(" -map [s%1] -frames:v 1 ").arg(i) + quotePath(outputs[i]);
+    }
+    return QStringLiteral("-hide_banner -y -i ") + quotePath(mediaPath) + QStringLiteral(" -filter_complex \"") +
+           pieces.join(u';') + u'"' + maps;
+}
+
+void renderSceneThumbnails(const QString& mediaPath, const QString& sceneFolder, const QList<double>& moments) {
+    QStringList outputs;
+    for (qsizetype i = 0; i < moments.size(); ++i)
+        outputs << QDir(sceneFolder).filePath(QStringLiteral("%1.png").arg(i));
+    const QString command = frameGrabCommand(mediaPath, moments, outputs, 320);
+    LogMan::app().trace(QStringLiteral("Single command for all screenshots: ") + command);
+    const auto session = FFmpegSession::execute(command);
+    if (FFmpegSession::isSuccess(session->returnCode()))
+        LogMan::app().info(
+            QStringLiteral("scene detection screenshots completed, generated %1 thumbnails").arg(moments.size()));
+    else
+        LogMan::app().error(QStringLiteral("scene detection screenshot failed: ") +
+                            session->allLogsAsString().value_or(QString()));
+}
+
+} // namespace
+
+QList<double> sceneCutDetection(const QString& mediaPath, const QString& projectFolder, const QString& threshold,
+                                const ExtraStateWriter& extraState) {
+    if (!isThreshold(threshold))
+        throw error(sceneDetectionFailed, QStringLiteral("scene threshold is not a number from 0 to 1: ") + threshold);
+    detail::requireMediaFile(mediaPath, "sceneCutDetection");
+    const QString sceneFolder = QDir(projectFolder).filePath(QStringLiteral("scene"));
+    if (!QDir().mkpath(sceneFolder))
+        throw error(projectNotAccessible, text("textProjectNotAccessable") + u' ' + sceneFolder);
+
+    const QString command = QStringLiteral("-hide_banner -y -i ") + quotePath(mediaPath) +
+                            QStringLiteral(" -vf \"select='gt(scene,") + threshold +
+                            QStringLiteral(")',showinfo\" -fps_mode vfr -f null -");
+    LogMan::app().trace(command);
+    if (extraState)
+        extraState(std::nullopt);
+
+    std::atomic<int> found{0};
+    QString parseText, failureText;
+    auto done = std::make_shared<std::promise<std::optional<int>>>();
+    auto future = done->get_future();
+    FFmpegSession::executeAsync(
+        command,
+        [&, done](const std::shared_ptr<FFmpegSession>& session) {
+            const auto code = session->returnCode();
+            if (code && !FFmpegSession::isSuccess(code))
+                failureText = session->allLogsAsString().value_or(QString());
+            parseText = session->allLogsAsString().value_or(QString());
+            done->set_value(resumeWithFFmpegResult(session, command));
+        },
+        {},
+        [&](const QString& line) {
+            int matches = 0;
+            for (auto it = ptsTime().globalMatch(line); it.hasNext(); it.next())
+                ++matches;
+            if (matches > 0 && extraState)
+                extraState(QString::number(found += matches));
+        });
+    if (!FFmpegSession::isSuccess(future.get()))
+        throw error(sceneDetectionFailed, failureText);
+    if (parseText.isEmpty())
+        return {};
+
+    QList<double> moments;
+    for (auto it = ptsTime().globalMatch(parseText); it.hasNext();)
+        moments << it.next().captured(1).toDouble();
+    // Only this run's thumbnails stay in the folder.
+    QDir(sceneFolder).removeRecursively();
+    if (!QDir().mkpath(sceneFolder))
+        throw error(projectNotAccessible, text("textProjectNotAccessable") + u' ' + sceneFolder);
+    if (!moments.isEmpty())
+        renderSceneThumbnails(mediaPath, sceneFolder, moments);
+    return moments;
+}
+
+QString thumbnailFileName(qint64 t0) {
+    const qint64 ms = std::max<qint64>(t0, 0);
+    return QString::asprintf("%02lld_%02lld_%02lld_%03lld.png", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60,
+                             ms % 1000);
+}
+
+void generateSubtitleThumbnails(const QString& mediaPath, const QString& thumbnailsFolder, const QList<qint64>& t0s,
+                                int width) {
+    detail::requireMediaFile(mediaPath, "generateSubtitleThumbnails");
+    QDir().mkpath(thumbnailsFolder);
+    QList<double> moments;
+    QStringList outputs;
+    for (const qint64 t0 : t0s) {
+        moments << double(t0) / 1000.0;
+        outputs << QDir(thumbnailsFolder).filePath(thumbnailFileName(t0));
+    }
+    const QString command = frameGrabCommand(mediaPath, moments, outputs, width);
+    LogMan::app().trace(QStringLiteral("Single command for all screenshots: ") + command);
+    QString failure;
+    const auto code = detail::waitForSession(command, {}, [&](const std::shared_ptr<FFmpegSession>& session) {
+        if (session && session->returnCode() && !FFmpegSession::isSuccess(session->returnCode()))
+            failure = session->allLogsAsString().value_or(QString());
+        return resumeWithFFmpegResult(session, command);
+    });
+    if (!FFmpegSession::isSuccess(code))
+        throw error(thumbnailFailed, failure);
+}
+
+} // namespace MediaKit

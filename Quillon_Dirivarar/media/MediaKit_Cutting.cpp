@@ -1,0 +1,146 @@
+#include "media/MediaCutting.h"
+#include "media/MediaJoin.h"
+#include "media/MediaKit_p.h"
+#include "media/WavExtraction.h"
+
+#include "StringExt.h"
+#include "UIDKit.h"
+#include "shared/DomainError.h"
+#include "shared/LogMan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace MediaKit {
+
+std::optional<QString> extractSandboxCaf2Wav(const QString& cafPath) {
+    const QString wav = String::deletingPathExtension(cafPath) + QStringLiteral(".wav");
+    const QString command = QStringLiteral("-hide_banner -i ") + quotePath(cafPath) +
+                            QStringLiteral(" -y -ar 16000 -ac 1 -c:a pcm_s16le ") + quotePath(wav);
+    LogMan::app().trace(command);
+    if (FFmpegSession::isSuccess(runFFmpeg(command)) && QFileInfo::exists(wav))
+        return wav;
+    return std::nullopt;
+}
+
+void cutStWav(qint64 t0, qint64 t1, const QString& wavPath, const QString& toPath) {
+    const QString start = timeText(t0);
+    QString end = timeText(t1);
+    if (start == end)
+        end = timeText(t1 + 10);
+    const QString command = QStringLiteral("-hide_banner -y -i ") + quotePath(wavPath) + QStringLiteral(" -ss ") +
+                            start + QStringLiteral(" -to ") + end + QStringLiteral(" -c:v copy -c:a copy ") +
+                            quotePath(toPath);
+    LogMan::app().trace(command);
+    if (!FFmpegSession::isSuccess(runFFmpeg(command)))
+        throw error(cutFailed, text("textCutAudioFail"));
+}
+
+std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWavPath, const QString& projectFolder,
+                                           const QString& taskId, qint64 start, qint64 end) {
+    if (start >= end) {
+        LogMan::app().warning(
+            QStringLiteral("cutProjectAudio: invalid time range (start=%1, end=%2)").arg(start).arg(end));
+        throw error(cutFailed, QStringLiteral("Invalid time range: end time must be greater than start time"));
+    }
+    if (!audioWavPath)
+        throw error(cannotReachMedia, text("textCantAccessMediaFile"));
+    if (!QFileInfo::exists(*audioWavPath)) {
+        LogMan::app().error(QStringLiteral("cutProjectAudio: input file not found at ") + *audioWavPath);
+        throw error(cannotReachMedia, QStringLiteral("Input file not found: ") + *audioWavPath);
+    }
+    if (!QFileInfo(projectFolder).isDir()) {
+        LogMan::app().error(QStringLiteral("cutProjectAudio: output directory not found at ") + projectFolder);
+        throw error(projectNotAccessible, QStringLiteral("Output directory not found: ") + projectFolder);
+    }
+    const QString startText = timeText(start);
+    const QString endText = timeText(end);
+    LogMan::app().info(QStringLiteral("cutProjectAudio: cutting from %1 to %2 (start=%3ms, end=%4ms)")
+                           .arg(startText, endText)
+                           .arg(start)
+                           .arg(end));
+    const QString output = QDir(projectFolder).filePath(safeFileComponent(taskId + QStringLiteral(".wav")));
+    const QString command = QStringLiteral("-y -i ") + quotePath(*audioWavPath) + QStringLiteral(" -ss ") + startText +
+                            QStringLiteral(" -to ") + endText + QStringLiteral(" -c:a copy ") + quotePath(output);
+    LogMan::app().trace(command);
+    QString errorText;
+    qint64 lastMs = 0;
+    if (!FFmpegSession::isSuccess(runFFmpegKeepingError(command, errorText, lastMs))) {
+        QFile::remove(output);
+        throw error(4021, text("textCutProjectAudio") + QStringLiteral("\ninput: ") + *audioWavPath +
+                              QStringLiteral("\noutput: ") + output + QStringLiteral("\nrange: ") + startText +
+                              QStringLiteral(" to ") + endText + QStringLiteral("\ncmd: ") + command +
+                              QStringLiteral("\nlog: ") + errorText);
+    }
+    if (!QFileInfo(output).isFile()) {
+        LogMan::app().error(QStringLiteral("cutProjectAudio: output file not created at ") + output);
+        throw error(4021, QStringLiteral("Failed to create output file: ") + output);
+    }
+    return {output, lastMs};
+}
+
+QString numberedFilePath(const QString& path, int n) {
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString name = String::deletingPathExtension(info.fileName()) + QStringLiteral("_%1").arg(n) +
+                         (suffix.isEmpty() ? QString() : u'.' + suffix);
+    return QDir(info.path()).filePath(name);
+}
+
+void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile) {
+    detail::requireMediaFile(mediaPath, "cutVideoSequence");
+    job.setResult(extractVideoFile, QFileInfo(extractVideoFile).path());
+    job.setStateThread(CutClipState::exporting);
+    job.markClipExporting();
+
+    const QList<ClipRange> ranges = job.selectedRanges();
+    const bool multi = ranges.size() >= 2;
+    qint64 total = 0;
+    int successes = 0;
+    QStringList produced;
+    const QString codec =
+        QFileInfo(extractVideoFile).suffix().toLower() == u"caf" ? QString() : QStringLiteral("-c:v copy -c:a copy");
+    for (qsizetype i = 0; i < ranges.size(); ++i) {
+        const ClipRange& range = ranges[i];
+        if (range.from == range.to) {
+            LogMan::app().warning(QStringLiteral("cutVideoSequence: skipped sequence with invalid time range (from=") +
+                                  range.from + QStringLiteral(", to=") + range.to + u')');
+            continue;
+        }
+        const QString output =
+            multi ? QDir(QDir::tempPath()).filePath(QFileInfo(numberedFilePath(extractVideoFile, int(i))).fileName())
+                  : extractVideoFile;
+        produced << output;
+        const QString command = QStringLiteral("-y -ss ") + range.from + QStringLiteral(" -to ") + range.to +
+                                QStringLiteral(" -i ") + quotePath(mediaPath) + u' ' + codec + u' ' + quotePath(output);
+        LogMan::app().trace(QStringLiteral("cutVideo ") + command);
+        if (FFmpegSession::isSuccess(runClipFFmpeg(command, total, job))) {
+            ++successes;
+            continue;
+        }
+        // A failed or cancelled range leaves no piece to be taken for a result.
+        QFile::remove(output);
+        // Cancelling stops the job: the ranges after it are not cut.
+        job.setStateThread(job.stateThread() == CutClipState::cancelling ? CutClipState::cancelled
+                                                                         : CutClipState::error);
+        break;
+    }
+    if (successes != ranges.size())
+        throw error(cutFailed, text("textCutAudioFail"));
+    if (!multi) {
+        job.setStateThread(CutClipState::finished);
+        return;
+    }
+    try {
+        const QString list = QDir(QDir::tempPath()).filePath(UIDKit::dateId() + QStringLiteral(".txt"));
+        writeConcatList(list, produced);
+        mergeFiles(list, extractVideoFile);
+        job.setStateThread(CutClipState::finished);
+    } catch (const DomainError& e) {
+        detail::showAlert(e.localizedDescription());
+        job.setStateThread(CutClipState::error);
+    }
+}
+
+} // namespace MediaKit

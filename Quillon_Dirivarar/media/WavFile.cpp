@@ -1,0 +1,102 @@
+#include "media/WavFile.h"
+
+#include "media/MediaKit.h"
+#include "shared/DomainError.h"
+
+#include <QtEndian>
+
+namespace {
+
+void put16(QByteArray& out, quint16 v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+void put32(QByteArray& out, quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+quint16 get16(const char* p) {
+    return qFromLittleEndian<quint16>(p);
+}
+quint32 get32(const char* p) {
+    return qFromLittleEndian<quint32>(p);
+}
+
+} // namespace
+
+WavWriter::WavWriter(const QString& path, int sampleRate, int channels)
+    : m_file(path), m_sampleRate(sampleRate), m_channels(channels) {
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw MediaKit::error(MediaKit::wavConversionFailed,
+                              QStringLiteral("cannot write %1: %2").arg(path, m_file.errorString()));
+    writeHeader(0);
+}
+
+void WavWriter::writeHeader(quint32 dataBytes) {
+    QByteArray h;
+    h.append("RIFF", 4);
+    put32(h, 36 + dataBytes);
+    h.append("WAVEfmt ", 8);
+    put32(h, 16);
+    put16(h, 1);
+    put16(h, quint16(m_channels));
+    put32(h, quint32(m_sampleRate));
+    put32(h, quint32(m_sampleRate * m_channels * 2));
+    put16(h, quint16(m_channels * 2));
+    put16(h, 16);
+    h.append("data", 4);
+    put32(h, dataBytes);
+    if (m_file.write(h) != h.size())
+        throw MediaKit::error(MediaKit::wavConversionFailed, m_file.errorString());
+}
+
+void WavWriter::append(const int16_t* samples, size_t count) {
+    QByteArray bytes(qsizetype(count * 2), Qt::Uninitialized);
+    for (size_t i = 0; i < count; ++i)
+        qToLittleEndian(samples[i], bytes.data() + i * 2);
+    if (m_file.write(bytes) != bytes.size())
+        throw MediaKit::error(MediaKit::wavConversionFailed, m_file.errorString());
+    m_dataBytes += bytes.size();
+}
+
+void WavWriter::finish() {
+    const quint32 size = m_dataBytes > 0xFFFFFFFFull - 36 ? 0xFFFFFFFFu - 36 : quint32(m_dataBytes);
+    if (!m_file.seek(0))
+        throw MediaKit::error(MediaKit::wavConversionFailed, m_file.errorString());
+    writeHeader(size);
+    m_file.close();
+}
+
+std::optional<WavContent> parseWav(const QByteArray& bytes) {
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    WavContent content;
+    bool haveFormat = false;
+    qsizetype pos = 12;
+    while (pos + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(pos, 4);
+        const quint32 declared = get32(bytes.constData() + pos + 4);
+        const qsizetype body = pos + 8;
+        const qsizetype available = bytes.size() - body;
+        if (id == "fmt ") {
+            if (declared < 16 || available < 16)
+                return std::nullopt;
+            const char* f = bytes.constData() + body;
+            content.formatTag = get16(f);
+            content.channels = get16(f + 2);
+            content.sampleRate = int(get32(f + 4));
+            content.bitsPerSample = get16(f + 14);
+            haveFormat = true;
+        } else if (id == "data") {
+            if (!haveFormat)
+                return std::nullopt;
+            content.data = bytes.mid(body, qsizetype(std::min<qint64>(declared, available)));
+            return content;
+        }
+        // Chunks are padded to an even size.
+        pos = body + qsizetype(declared) + (declared & 1);
+    }
+    return std::nullopt;
+}

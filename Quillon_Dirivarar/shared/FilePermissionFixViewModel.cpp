@@ -1,0 +1,221 @@
+#include "shared/FilePermissionFixViewModel.h"
+
+#include "data/RMonitorFolder.h"
+#include "data/RProject.h"
+#include "data/RTask.h"
+#include "objectstore/ObjectStore.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "shared/LogMan.h"
+#include "shared/MErr.h"
+#include "shared/MFileBook.h"
+
+#include "MacOSKit.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+// One field of one record, in a write that does not wake the record's
+// observers; false (and a log line) when the record is gone or the store failed.
+template <class R, class F> bool writeRecord(const QString& key, F&& change) {
+    try {
+        const bool found =
+            ObjectStore::write([&](WriteTxn& txn) { return txn.modify<R>(key, change); }, ObjectStore::Notify::no);
+        if (!found)
+            LogMan::app().error(QStringLiteral("record to repair not found: %1 %2").arg(R::recordClassName, key));
+        return found;
+    } catch (const ObjectStoreError& error) {
+        LogMan::app().error(QStringLiteral("record repair not written: ") + error.message());
+        return false;
+    }
+}
+
+} // namespace
+
+FixProject fixProjectOf(const RProject& project) {
+    return {project.projectId, project.fileName, project.fileKind == ProjectFileKind::stream, project.latestTask.key()};
+}
+
+FixMonitorFolder fixMonitorFolderOf(const RMonitorFolder& folder) {
+    return {folder.folderId, folder.enable, folder.folderUrl};
+}
+
+FilePermissionServices& FilePermissionServices::current() {
+    static FilePermissionServices services = [] {
+        FilePermissionServices s;
+        s.writeProjectFileUrl = [](const QString& projectId, const QString& fileUrl) {
+            return writeRecord<RProject>(projectId, [&](RProject& p) { p.fileUrl = fileUrl; });
+        };
+        s.writeMonitorFolderUrl = [](const QString& folderId, const QString& folderUrl) {
+            return writeRecord<RMonitorFolder>(folderId, [&](RMonitorFolder& f) { f.folderUrl = folderUrl; });
+        };
+        s.monitorFolders = [] {
+            // The stored watched folders, as the global state lists them.
+            std::vector<FixMonitorFolder> folders;
+            try {
+                for (const RMonitorFolder& folder : ObjectStore::objects<RMonitorFolder>())
+                    if (folder.state != MonitorFolderState::deleted)
+                        folders.push_back(fixMonitorFolderOf(folder));
+            } catch (const ObjectStoreError& error) {
+                LogMan::app().error(QStringLiteral("watched folders not read: ") + error.message());
+            }
+            return folders;
+        };
+        s.openProjectEditor = [](const FixProject&) {};
+        s.isEditorTabOpen = [](const FixProject&) { return false; };
+        s.openEditorWindow = [](const FixProject&) {};
+        s.showAlert = [](const QString& message) { MErr::showAlert(message); };
+        s.showErrorAlert = [](const QString& message) { MacOSKit::showError(message); };
+        return s;
+    }();
+    return services;
+}
+
+namespace FilePermissionTexts {
+
+QString text(const char* key) {
+    static const QHash<QString, QString> english{
+        {"textFileIssueFix", "Fix File Access"},
+        {"textPleaseFixAllFilePermissionsFirst", "Please fix all entries first."},
+        {"textProjectMustStartProcess", "The project has to be processed before its editor can open."},
+        {"textFolderWritePermissionCheckSuccess", "The folder can be written"},
+        {"textFolderDoesNotHaveWritePermission", "The folder cannot be written"},
+        {"textAFileWithTheSameNameAsTheProjectAlreadyExist", "A file with the project's name already exists:"},
+        {"textYouCanClickTheProjectNameAboveToEditIt", "you can click the project name above to edit it."},
+        {"textDueToAppSandboxApiRestrictionsTheFilesListed",
+         "The files and folders listed below are missing or can no longer be used. Point each one to its new "
+         "place."},
+        {"textFileReadPermissionsAreUsuallyAffectedBySyste",
+         "This happens when a file or folder was moved, renamed or deleted, or its permissions changed."},
+        {"textMonitorFolderFileAdded", "Watched folder"},
+        {"textWavAutoExportFolder", "Folder for automatic WAV exports"},
+        {"textRemoveFoldersLinking", "Remove the folder link"},
+    };
+    const QString translated = QCoreApplication::translate("Localizable", key);
+    if (translated != QLatin1String(key))
+        return translated;
+    return english.value(QLatin1String(key), translated);
+}
+
+} // namespace FilePermissionTexts
+
+FilePermissionFixViewModel::FilePermissionFixViewModel(QList<FixFileItem> items, QObject* parent)
+    : QObject(parent), m_fixItems(std::move(items)) {}
+
+void FilePermissionFixViewModel::setAllFixed(bool value) {
+    if (m_isAllFixed == value)
+        return;
+    m_isAllFixed = value;
+    emit isAllFixedChanged();
+}
+
+void FilePermissionFixViewModel::toggleWinCloseMark() {
+    m_winCloseMark = !m_winCloseMark;
+    emit winCloseMarkChanged();
+}
+
+void FilePermissionFixViewModel::removeLink(const FixFileItem& item) {
+    auto& services = FilePermissionServices::current();
+    switch (item.from) {
+    case FixFileItemFrom::project:
+        return;
+    case FixFileItemFrom::monitorAutoAddFolder:
+        if (item.monitorFolder && !services.writeMonitorFolderUrl(item.monitorFolder->key, QString()))
+            return; // the record still names the folder: the link was not removed
+        break;
+    case FixFileItemFrom::autoWavMonitor:
+        SettingsStore::write(SettingsKey::auto_wav_folder, std::optional<QUrl>());
+        break;
+    }
+    const qsizetype index = m_fixItems.indexOf(item);
+    if (index < 0)
+        return;
+    m_fixItems[index].isFixed = true;
+    emit fixItemsChanged();
+}
+
+void FilePermissionFixViewModel::fixItem(const FixFileItem& item) {
+    const bool filesOnly = item.from == FixFileItemFrom::project;
+    const QString startFolder = QFileInfo(item.url.toLocalFile()).path();
+    if (!m_chooser)
+        return;
+    QPointer<FilePermissionFixViewModel> self(this);
+    m_chooser(item, filesOnly, startFolder, [self, item](std::optional<QUrl> chosen) {
+        if (self && chosen && chosen->isValid() && !chosen->isEmpty())
+            self->applyChoice(item, *chosen);
+    });
+}
+
+void FilePermissionFixViewModel::applyChoice(const FixFileItem& item, const QUrl& chosen) {
+    const qsizetype index = m_fixItems.indexOf(item);
+    if (index < 0)
+        return;
+    if (!MFileBook::shared().saveURL(chosen, QStringLiteral("ResetFilePermission")))
+        return;
+
+    // The record or setting that names the item must name the new place from
+    // now on, or the next launch would look for the old one again.
+    auto& services = FilePermissionServices::current();
+    const QString address = MFileBook::addressText(chosen);
+    FixFileItem& fixed = m_fixItems[index];
+    switch (item.from) {
+    case FixFileItemFrom::project:
+        if (fixed.project && !services.writeProjectFileUrl(fixed.project->projectId, address))
+            return;
+        break;
+    case FixFileItemFrom::monitorAutoAddFolder:
+        if (fixed.monitorFolder) {
+            if (!services.writeMonitorFolderUrl(fixed.monitorFolder->key, address))
+                return;
+            fixed.monitorFolder->folderUrl = address;
+        }
+        break;
+    case FixFileItemFrom::autoWavMonitor:
+        SettingsStore::write(SettingsKey::auto_wav_folder, std::optional<QUrl>(chosen));
+        break;
+    }
+
+    fixed.isFixed = true;
+    fixed.fixedURL = chosen;
+    emit fixItemsChanged();
+    setAllFixed(std::all_of(m_fixItems.cbegin(), m_fixItems.cend(), [](const FixFileItem& i) { return i.isFixed; }));
+}
+
+void FilePermissionFixViewModel::continueFix() {
+    setAllFixed(std::all_of(m_fixItems.cbegin(), m_fixItems.cend(), [](const FixFileItem& i) { return i.isFixed; }));
+    auto& services = FilePermissionServices::current();
+    if (!m_isAllFixed) {
+        services.showAlert(FilePermissionTexts::text("textPleaseFixAllFilePermissionsFirst"));
+        return;
+    }
+    const QList<FixFileItem> items = m_fixItems; // the window may go away on the mark
+    toggleWinCloseMark();
+    for (const FixFileItem& item : items)
+        if (item.project)
+            services.openProjectEditor(*item.project);
+}
+
+void FilePermissionFixViewModel::skip() {
+    const QList<FixFileItem> items = m_fixItems;
+    toggleWinCloseMark();
+    auto& services = FilePermissionServices::current();
+    for (const FixFileItem& item : items) {
+        if (!item.project)
+            continue;
+        const FixProject& project = *item.project;
+        if (!project.latestTaskId) {
+            services.showErrorAlert(FilePermissionTexts::text("textProjectMustStartProcess"));
+            continue;
+        }
+        if (services.isEditorTabOpen(project))
+            continue;
+        services.openEditorWindow(project);
+        SettingsStore::write(SettingsKey::latest_open_project_id, std::optional<QString>(project.projectId));
+    }
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+// The application's small, often repeated icons. Icons are addressed by the
+// symbol names the views use ("info.circle", "speaker.wave.2") and drawn from
+// the freedesktop icon theme (Adwaita, shipped by Debian's adwaita-icon-theme,
+// as the fallback theme), through the one table of themeIconNames(). Widgets
+// cannot be shared between parents, so each icon view is made anew per call.
+namespace MIcons {
+
+// symbol name -> freedesktop icon names to try, in order.
+const std::vector<std::pair<QString, QStringList>>& themeIconNames();
+// The icon for a symbol name; a null icon when the theme has none.
+QIcon symbolIcon(const QString& symbolName);
+// The symbol drawn at the given height (width from its aspect ratio), tinted
+// when a colour is given.
+QPixmap symbolPixmap(const QString& symbolName, int height, const QColor& tint = QColor());
+
+// The symbol that stands for translation.
+QString translateSymbolName();
+
+// A 12-point icon of a symbol: 12 high, width from the symbol, in the colour
+// of the surrounding text.
+QLabel* smallIcon(const QString& systemName, QWidget* parent = nullptr);
+QLabel* warningIcon(QWidget* parent = nullptr);
+QLabel* infoIcon(QWidget* parent = nullptr);
+QLabel* helpIcon(QWidget* parent = nullptr);
+QLabel* settingsIcon(QWidget* parent = nullptr);
+// The "eye.circle" icon beside chat messages the next prompt sees as context.
+QLabel* contextVisibleIcon(QWidget* parent = nullptr);
+QPixmap warningImage(int height);
+QPixmap checkmarkImage();
+
+// The coloured icon of a file type: key (lower-case extension or "stream") ->
+// {colour as six hex digits, symbol name}, in table order.
+struct FileTypeIconRow {
+    QString key;
+    QString colour;
+    QString symbol;
+};
+const std::vector<FileTypeIconRow>& fileTypeIcons();
+// The row for a path: by its last extension, lower-cased; "stream" when
+// isStream; the "mkv" row for anything not in the table.
+const FileTypeIconRow& fileTypeIconRow(const QString& path, bool isStream);
+// The file-type symbol in its colour, `size` wide (height from the symbol).
+QLabel* fileTypeIcon(const QString& path, bool isStream, float size, QWidget* parent = nullptr);
+
+// A popup under the anchor with a selectable, left-aligned text laid out at the
+// given width, padded by 10; it closes on a click outside and deletes itself.
+QWidget* showTextPopup(QWidget* anchor, const QString& text, double width);
+
+} // namespace MIcons
+
+// An information icon that opens a popup with an explanation when clicked.
+class KInfoIcon : public QLabel {
+    Q_OBJECT
+public:
+    KInfoIcon(QString tooltipOnClipMessage, double maxWidth, QWidget* parent = nullptr);
+
+    const QString& message() const { return m_message; }
+    // The popup currently shown, if any.
+    QWidget* popup() const { return m_popup; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString m_message;
+    double m_maxWidth;
+    QPointer<QWidget> m_popup;
+};

@@ -1,0 +1,303 @@
+#include "ConfigurationSection.h"
+
+#include "Colours.h"
+#include "ToastParts.h"
+#include "UiColors.h"
+#include "shared/MIcons.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+// The fold state's chevron: points right while folded and down while open.
+class SectionChevron : public QWidget {
+public:
+    explicit SectionChevron(QWidget* parent = nullptr) : QWidget(parent), m_animation(new QVariantAnimation(this)) {
+        setFixedSize(10, 10);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_animation->setDuration(250);
+        connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            m_angle = value.toDouble();
+            update();
+        });
+    }
+    void setFolded(bool folded, bool animated) {
+        const double target = folded ? -90 : 0;
+        m_animation->stop();
+        if (!animated) {
+            m_angle = target;
+            update();
+            return;
+        }
+        m_animation->setStartValue(m_angle);
+        m_animation->setEndValue(target);
+        m_animation->start();
+    }
+    double angle() const { return m_angle; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(width() / 2.0, height() / 2.0);
+        painter.rotate(m_angle);
+        const QColor color = NSColor::withAlpha(UiColors::tertiaryLabel(), UiColors::tertiaryLabel().alphaF() * 0.3);
+        painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath path;
+        path.moveTo(-4, -2);
+        path.lineTo(0, 2.5);
+        path.lineTo(4, -2);
+        painter.drawPath(path);
+    }
+
+private:
+    double m_angle = 0;
+    QVariantAnimation* m_animation;
+};
+
+namespace {
+
+// The header bar's own backing: darker than its surroundings in either theme.
+class HeaderBar : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 8, 8);
+        painter.fillPath(shape, QColor(0, 0, 0, isLightColorScheme() ? 13 : 64));
+    }
+};
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+ConfigurationSection::ConfigurationSection(ValueBinding<bool> collapsedState, QWidget* header, QWidget* content,
+                                           Options options, QWidget* parent)
+    : QWidget(parent), m_collapsedState(std::move(collapsedState)), m_isCollapsed(m_collapsedState.value()),
+      m_collapsingDisabled(false), m_options(std::move(options)) {
+    build(header, content);
+    m_collapsedState.observe(this, [this] {
+        const bool stored = m_collapsedState.value();
+        if (stored != m_isCollapsed)
+            setCollapsed(stored, m_options.isUseAnimate);
+    });
+}
+
+ConfigurationSection::ConfigurationSection(QWidget* header, QWidget* content, Options options, QWidget* parent)
+    : QWidget(parent), m_collapsedState(ValueBinding<bool>::constant(false)), m_isCollapsed(false),
+      m_collapsingDisabled(true), m_options(std::move(options)) {
+    build(header, content);
+}
+
+void ConfigurationSection::build(QWidget* header, QWidget* content) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    UiColors::setThemedTextColor(this, &UiColors::primaryLabel);
+    UiColors::onThemeChanged(this, [this] { refreshHeader(); });
+
+    m_headerBar = new HeaderBar(this);
+    m_headerBar->setObjectName(QStringLiteral("sectionHeader"));
+    QFont barFont = font();
+    barFont.setPixelSize(14);
+    barFont.setWeight(QFont::Medium);
+    m_headerBar->setFont(barFont);
+    m_headerBar->setAttribute(Qt::WA_Hover);
+    m_headerBar->installEventFilter(this);
+    auto* bar = new QHBoxLayout(m_headerBar);
+    bar->setContentsMargins(12, 8, 12, 8);
+    if (header) {
+        header->setParent(m_headerBar);
+        header->setSizePolicy(QSizePolicy::Expanding, header->sizePolicy().verticalPolicy());
+        bar->addWidget(header, 1);
+    } else {
+        bar->addStretch(1);
+    }
+    m_progress = new ActivityIndicator(ActivityIndicator::ControlSize::small, m_headerBar);
+    bar->addWidget(m_progress);
+    m_chevron = new SectionChevron(m_headerBar);
+    bar->addWidget(m_chevron);
+    if (m_options.headerClickHandler) {
+        m_action = new QLabel(m_headerBar);
+        m_action->setObjectName(QStringLiteral("headerAction"));
+        if (m_options.headerClickHandlerText) {
+            m_action->setText(*m_options.headerClickHandlerText);
+            QFont small = font();
+            small.setPixelSize(10);
+            m_action->setFont(small);
+        }
+        bar->addWidget(m_action);
+    }
+    column->addWidget(m_headerBar);
+
+    m_block = new QWidget(this);
+    m_block->setObjectName(QStringLiteral("sectionBlock"));
+    auto* blockLayout = new QVBoxLayout(m_block);
+    blockLayout->setSpacing(6);
+    if (m_options.disableDefaultPadding)
+        blockLayout->setContentsMargins(0, 0, 0, 0);
+    if (content) {
+        blockLayout->addWidget(content);
+    }
+    column->addWidget(m_block);
+    if (m_options.isUseAnimate) {
+        auto* opacity = new QGraphicsOpacityEffect(m_block);
+        opacity->setOpacity(1);
+        m_block->setGraphicsEffect(opacity);
+        m_fade = new QVariantAnimation(this);
+        m_fade->setDuration(250);
+        connect(m_fade, &QVariantAnimation::valueChanged, this,
+                [opacity](const QVariant& value) { opacity->setOpacity(value.toDouble()); });
+        connect(m_fade, &QVariantAnimation::finished, this, [this] { m_block->setVisible(!m_isCollapsed); });
+    }
+    m_block->setVisible(!m_isCollapsed);
+    m_chevron->setFolded(m_isCollapsed, false);
+    refreshHeader();
+}
+
+void ConfigurationSection::setSectionLoading(bool loading) {
+    m_options.isSectionLoading = loading;
+    refreshHeader();
+}
+
+ConfigurationSection::Indicator ConfigurationSection::indicator() const {
+    if (m_options.isSectionLoading)
+        return Indicator::progress;
+    if (m_collapsingDisabled)
+        return Indicator::none;
+    return m_isCollapsed ? Indicator::chevronRight : Indicator::chevronDown;
+}
+
+void ConfigurationSection::refreshHeader() {
+    const Indicator shown = indicator();
+    m_progress->setVisible(shown == Indicator::progress);
+    m_chevron->setVisible(shown == Indicator::chevronRight || shown == Indicator::chevronDown);
+    if (!m_action)
+        return;
+    if (m_options.headerClickHandlerText) {
+        setTextColor(m_action, m_isHoveredHeader ? UiColors::accent() : UiColors::tertiaryLabel());
+    } else {
+        const QColor tertiary = UiColors::tertiaryLabel();
+        const QColor tint =
+            m_isHoveredHeader ? UiColors::accent() : NSColor::withAlpha(tertiary, tertiary.alphaF() * 0.3);
+        m_action->setPixmap(MIcons::symbolPixmap(m_options.headerClickHandlerIcon, 12, tint));
+    }
+}
+
+void ConfigurationSection::headerTapped() {
+    if (m_options.headerClickHandler) {
+        m_options.headerClickHandler();
+        return;
+    }
+    if (m_collapsingDisabled)
+        return;
+    setCollapsed(!m_isCollapsed, m_options.isUseAnimate);
+}
+
+void ConfigurationSection::setCollapsed(bool collapsed, bool animated) {
+    if (collapsed == m_isCollapsed)
+        return;
+    m_isCollapsed = collapsed;
+    m_chevron->setFolded(collapsed, animated);
+    if (animated && m_fade) {
+        m_block->setVisible(true);
+        m_fade->stop();
+        m_fade->setStartValue(collapsed ? 1.0 : 0.0);
+        m_fade->setEndValue(collapsed ? 0.0 : 1.0);
+        m_fade->start();
+    } else {
+        m_block->setVisible(!collapsed);
+    }
+    if (m_collapsedState.value() != collapsed)
+        m_collapsedState.setValue(collapsed);
+    refreshHeader();
+    emit collapsedChanged(collapsed);
+}
+
+bool ConfigurationSection::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_headerBar) {
+        switch (event->type()) {
+        case QEvent::HoverEnter:
+        case QEvent::Enter:
+            m_isHoveredHeader = true;
+            refreshHeader();
+            break;
+        case QEvent::HoverLeave:
+        case QEvent::Leave:
+            m_isHoveredHeader = false;
+            refreshHeader();
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+                m_headerBar->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                headerTapped();
+            return true;
+        case QEvent::MouseButtonPress:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* configurationHeader(const QString& icon, const QString& title, const std::optional<QString>& detail,
+                             QWidget* accessory) {
+    auto* label = new QWidget;
+    label->setObjectName(QStringLiteral("configurationHeader"));
+    auto* row = new QHBoxLayout(label);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QHBoxLayout;
+    auto* symbol = new QLabel;
+    symbol->setObjectName(QStringLiteral("headerIcon"));
+    symbol->setFixedWidth(12);
+    symbol->setAlignment(Qt::AlignCenter);
+    symbol->setPixmap(MIcons::symbolPixmap(icon, 12, UiColors::tertiaryLabel()));
+    group->addWidget(symbol);
+    auto* titleLabel = new QLabel(title);
+    titleLabel->setObjectName(QStringLiteral("headerTitle"));
+    titleLabel->setTextFormat(Qt::PlainText);
+    group->addWidget(titleLabel);
+    row->addLayout(group);
+    if (accessory)
+        row->addWidget(accessory);
+    row->addStretch(1);
+    if (detail) {
+        auto* detailLabel = new QLabel(*detail);
+        detailLabel->setObjectName(QStringLiteral("headerDetail"));
+        detailLabel->setTextFormat(Qt::PlainText);
+        QFont caption = detailLabel->font();
+        caption.setPixelSize(10);
+        caption.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+        detailLabel->setFont(caption);
+        UiColors::setThemedTextColor(detailLabel, &UiColors::secondaryLabel);
+        row->addWidget(detailLabel);
+    }
+    return label;
+}
+
+MFormLabel::MFormLabel(const QString& title, QWidget* content, QWidget* parent)
+    : QWidget(parent), m_title(title), m_content(content) {
+    auto* form = new QFormLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(title);
+    label->setTextFormat(Qt::PlainText);
+    form->addRow(label, content);
+}

@@ -1,0 +1,74 @@
+#include "HighlightedText.h"
+
+#include "UiColors.h"
+
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+bool isCharacterBoundary(const QString& text, qsizetype position) {
+    if (position <= 0 || position >= text.size())
+        return true;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(position);
+    return finder.isAtBoundary();
+}
+
+} // namespace
+
+HighlightedText::HighlightedText(QString text, QString matching, QString monitorKey, bool caseInsensitiv,
+                                 bool isNeedEscaped, QWidget* parent)
+    : QLabel(parent) {
+    setTextFormat(Qt::RichText);
+    setWordWrap(true);
+    setContent(std::move(text), std::move(matching), std::move(monitorKey), caseInsensitiv, isNeedEscaped);
+}
+
+void HighlightedText::setContent(QString text, QString matching, QString monitorKey, bool caseInsensitiv,
+                                 bool isNeedEscaped) {
+    m_text = std::move(text);
+    m_matching = std::move(matching);
+    m_monitorKey = std::move(monitorKey);
+    m_caseInsensitiv = caseInsensitiv;
+    m_isNeedEscaped = isNeedEscaped;
+    computeContent();
+}
+
+QList<HighlightedText::Range> HighlightedText::highlightRanges(const QString& text, const QString& matching,
+                                                               bool caseInsensitiv, bool isNeedEscaped) {
+    const QString pattern = (isNeedEscaped ? QRegularExpression::escape(matching) : matching).trimmed();
+    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+    if (caseInsensitiv)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    const QRegularExpression expression(pattern, options);
+    if (!expression.isValid())
+        return {};
+    QList<Range> ranges;
+    auto matches = expression.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const qsizetype start = match.capturedStart();
+        const qsizetype length = match.capturedLength();
+        if (length <= 0 || !isCharacterBoundary(text, start) || !isCharacterBoundary(text, start + length))
+            continue;
+        ranges.append({start, length});
+    }
+    return ranges;
+}
+
+void HighlightedText::computeContent() {
+    m_ranges = highlightRanges(m_text, m_matching, m_caseInsensitiv, m_isNeedEscaped);
+    const QString red = UiColors::systemRed().name();
+    QString html;
+    qsizetype at = 0;
+    for (const Range& range : m_ranges) {
+        html += m_text.mid(at, range.start - at).toHtmlEscaped();
+        html += QStringLiteral("<span style=\"color:%1\">").arg(red) +
+                m_text.mid(range.start, range.length).toHtmlEscaped() + QStringLiteral("</span>");
+        at = range.start + range.length;
+    }
+    html += m_text.mid(at).toHtmlEscaped();
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    setText(html);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <QObject>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class ActivityIndicator;
+class QNetworkAccessManager;
+
+// Pictures from web addresses for views, kept in memory and in a disk cache
+// under the caches folder. Only http and https addresses are fetched: a view
+// never reads local files or other schemes through an address it was handed.
+class RemoteImageCache : public QObject {
+    Q_OBJECT
+public:
+    static RemoteImageCache& shared();
+
+    static bool isFetchable(const QUrl& url);
+    // Whether a picture is kept under the key (the address's full text).
+    bool isCached(const QString& key) const;
+    std::optional<QImage> cachedImage(const QString& key);
+    // Fetches the picture (from the cache when it holds it); the completion
+    // runs on this object's thread with the picture, or none when the address
+    // is not fetchable, the request failed or the data is not a picture.
+    void load(const QUrl& url, QObject* context, std::function<void(std::optional<QImage>)> done);
+    void clearMemory() { m_memory.clear(); }
+
+private:
+    RemoteImageCache();
+
+    QNetworkAccessManager* m_network;
+    QCache<QString, QImage> m_memory;
+};
+
+// A web picture (a video thumbnail, say): a 20-point box with a small spinner
+// while it loads, then the picture fitted into at most 300 x 400, corners
+// rounded. A picture already cached shows at full size at once.
+class QuickPreviewKFImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit QuickPreviewKFImage(std::optional<QUrl> url, QWidget* parent = nullptr);
+
+    bool isLoaded() const { return m_isLoaded; }
+    std::optional<QUrl> url() const { return m_url; }
+    bool isSpinning() const;
+    QSize sizeHint() const override;
+
+    // The picture's size fitted into a box with its aspect ratio kept.
+    static QSizeF fittedSize(const QSizeF& picture, const QSizeF& box);
+
+signals:
+    void loaded();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void setLoaded();
+
+    std::optional<QUrl> m_url;
+    bool m_isLoaded = false;
+    QImage m_image;
+    ActivityIndicator* m_spinner = nullptr;
+};

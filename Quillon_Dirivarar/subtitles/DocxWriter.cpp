@@ -1,0 +1,140 @@
+#include "subtitles/DocxWriter.h"
+
+#include "shared/DomainError.h"
+
+#include <zip.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const kContentTypes =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    "\n"
+    R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+    R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+    R"(<Default Extension="xml" ContentType="application/xml"/>)"
+    R"(<Override PartName="/word/document.xml" )"
+    R"(ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
+    R"(</Types>)";
+
+const char* const kPackageRelationships =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    "\n"
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" )"
+    R"(Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" )"
+    R"(Target="word/document.xml"/>)"
+    R"(</Relationships>)";
+
+DomainError zipError(const QString& what) {
+    return DomainError(QStringLiteral("DocxWriter"), 1, QStringLiteral("Could not build the Word document: ") + what);
+}
+
+// XML 1.0 allows tab, line feed and carriage return among the control
+// characters; anything else below U+0020, lone surrogates and U+FFFE/U+FFFF
+// would make the document unreadable, so they are left out.
+void appendEscaped(QString& out, QStringView run) {
+    for (qsizetype i = 0; i < run.size(); ++i) {
+        const QChar c = run[i];
+        if (c.isHighSurrogate() && i + 1 < run.size() && run[i + 1].isLowSurrogate()) {
+            out += c;
+            out += run[++i];
+            continue;
+        }
+        if (c.isSurrogate() || c.unicode() < 0x20 || c.unicode() >= 0xFFFE)
+            continue;
+        switch (c.unicode()) {
+        case u'&':
+            out += QLatin1String("&amp;");
+            break;
+        case u'<':
+            out += QLatin1String("&lt;");
+            break;
+        case u'>':
+            out += QLatin1String("&gt;");
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+QByteArray documentXml(const QString& text) {
+    QString body;
+    const QStringList lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
+    for (const QString& line : lines) {
+        body += QLatin1String("<w:p>");
+        const QStringList runs = line.split(u'\t');
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            if (i > 0)
+                body += QLatin1String("<w:r><w:tab/></w:r>");
+            if (runs[i].isEmpty())
+                continue;
+            body += QLatin1String(R"(<w:r><w:t xml:space="preserve">)");
+            appendEscaped(body, runs[i]);
+            body += QLatin1String("</w:t></w:r>");
+        }
+        body += QLatin1String("</w:p>");
+    }
+    const QString xml =
+        QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                       "\n"
+                       R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+                       "<w:body>") +
+        body + QStringLiteral("<w:sectPr/></w:body></w:document>");
+    return xml.toUtf8();
+}
+
+} // namespace
+
+QByteArray DocxWriter::document(const QString& text) {
+    const std::vector<std::pair<const char*, QByteArray>> parts{
+        {"[Content_Types].xml", QByteArray(kContentTypes)},
+        {"_rels/.rels", QByteArray(kPackageRelationships)},
+        {"word/document.xml", documentXml(text)},
+    };
+
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!buffer)
+        throw zipError(QString::fromUtf8(zip_error_strerror(&error)));
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    if (!archive) {
+        zip_source_free(buffer);
+        throw zipError(QString::fromUtf8(zip_error_strerror(&error)));
+    }
+    zip_source_keep(buffer); // read back after the archive is closed
+    const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> keep(buffer, &zip_source_free);
+
+    for (const auto& [name, bytes] : parts) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        if (!source || zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8) < 0) {
+            if (source)
+                zip_source_free(source);
+            const QString message = QString::fromUtf8(zip_strerror(archive));
+            zip_discard(archive);
+            throw zipError(message);
+        }
+    }
+    if (zip_close(archive) < 0) {
+        const QString message = QString::fromUtf8(zip_strerror(archive));
+        zip_discard(archive);
+        throw zipError(message);
+    }
+
+    QByteArray out;
+    if (zip_source_open(buffer) < 0)
+        throw zipError(QStringLiteral("cannot read the archive back"));
+    zip_source_seek(buffer, 0, SEEK_END);
+    const zip_int64_t size = zip_source_tell(buffer);
+    zip_source_seek(buffer, 0, SEEK_SET);
+    out.resize(qsizetype(size > 0 ? size : 0));
+    const zip_int64_t read = zip_source_read(buffer, out.data(), zip_uint64_t(out.size()));
+    zip_source_close(buffer);
+    if (read != size)
+        throw zipError(QStringLiteral("cannot read the archive back"));
+    return out;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A minimal Word document (OOXML in a ZIP container): one paragraph per line
+// of plain text, tabs kept, no styles of its own.
+namespace DocxWriter {
+// Throws DomainError when the container cannot be built.
+QByteArray document(const QString& text);
+} // namespace DocxWriter

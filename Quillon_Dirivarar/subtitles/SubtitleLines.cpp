@@ -1,0 +1,128 @@
+#include "subtitles/SubtitleLines.h"
+
+namespace SubtitleLines {
+
+std::vector<QStringView> split(QStringView text) {
+    std::vector<QStringView> lines;
+    if (text.startsWith(QChar(0xFEFF)))
+        text = text.mid(1);
+    const qsizetype size = text.size();
+    const QChar* data = text.data();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\n' && c != u'\r' && c != 0x2028 && c != 0x2029)
+            continue;
+        lines.push_back(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.push_back(text.mid(start));
+    return lines;
+}
+
+namespace {
+bool isSpace(QChar c) {
+    const char16_t u = c.unicode();
+    if (u == u' ' || u == u'\t')
+        return true;
+    if (u < 0x80)
+        return false;
+    return c.category() == QChar::Separator_Space;
+}
+} // namespace
+
+QStringView trimSpaces(QStringView line) {
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && isSpace(line[begin]))
+        ++begin;
+    while (end > begin && isSpace(line[end - 1]))
+        --end;
+    return line.mid(begin, end - begin);
+}
+
+QStringView trimWhitespace(QStringView text) {
+    return text.trimmed();
+}
+
+std::optional<quint64> readUnsigned(QStringView digits) {
+    if (digits.isEmpty())
+        return std::nullopt;
+    quint64 value = 0;
+    for (QChar c : digits) {
+        const char16_t u = c.unicode();
+        if (u < u'0' || u > u'9')
+            return std::nullopt;
+        if (__builtin_mul_overflow(value, quint64(10), &value) ||
+            __builtin_add_overflow(value, quint64(u - u'0'), &value))
+            return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<QRegularExpressionMatch> singleMatch(const QRegularExpression& pattern, QStringView line) {
+    QRegularExpressionMatchIterator it = pattern.globalMatch(line);
+    if (!it.hasNext())
+        return std::nullopt;
+    QRegularExpressionMatch first = it.next();
+    if (it.hasNext())
+        return std::nullopt;
+    return first;
+}
+
+} // namespace SubtitleLines
+
+void SubtitleLines::appendPadded(QString& out, quint64 value, int width) {
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = n; i < width; ++i)
+        out.append(QLatin1Char('0'));
+    while (n > 0)
+        out.append(QLatin1Char(digits[--n]));
+}
+
+namespace {
+void appendClock(QString& out, const Subtitles::Time& time, QChar separator) {
+    SubtitleLines::appendPadded(out, time.hour, 2);
+    out.append(QLatin1Char(':'));
+    SubtitleLines::appendPadded(out, time.minute, 2);
+    out.append(QLatin1Char(':'));
+    SubtitleLines::appendPadded(out, time.second, 2);
+    out.append(separator);
+    SubtitleLines::appendPadded(out, time.millisecond, 3);
+}
+} // namespace
+
+void SubtitleLines::appendTimeLine(QString& out, const Subtitles::Time& start, const Subtitles::Time& end,
+                                   QChar separator, QLatin1String between) {
+    appendClock(out, start, separator);
+    out.append(between);
+    appendClock(out, end, separator);
+    out.append(QLatin1Char('\n'));
+}
+
+std::optional<std::pair<Subtitles::Time, Subtitles::Time>>
+SubtitleLines::timeRange(const QRegularExpressionMatch& match, bool lenientHoursMinutes) {
+    if (match.lastCapturedIndex() != 8)
+        return std::nullopt;
+    quint64 v[8];
+    for (int i = 0; i < 8; ++i) {
+        const auto value = readUnsigned(match.capturedView(i + 1));
+        const bool lenient = lenientHoursMinutes && (i % 4) < 2;
+        if (!value && !lenient)
+            return std::nullopt;
+        v[i] = value.value_or(0);
+    }
+    const auto start = Subtitles::Time::fromComponents(v[0], v[1], v[2], v[3]);
+    const auto end = Subtitles::Time::fromComponents(v[4], v[5], v[6], v[7]);
+    if (!start || !end)
+        return std::nullopt;
+    return std::make_pair(*start, *end);
+}

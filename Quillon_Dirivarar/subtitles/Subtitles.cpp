@@ -1,0 +1,223 @@
+#include "subtitles/Subtitles.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kMaxMilliseconds = 18446744073709549568.0; // the largest double below 2^64
+
+// Whole milliseconds in t * 1000, truncated toward zero, except that a product
+// within rounding error of the next whole number counts as it: the seconds of
+// 1001 ms are not exactly representable and must not print as 1000 ms.
+quint64 truncatedMilliseconds(double seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds))
+        return 0;
+    const double product = seconds * 1000.0;
+    if (product >= kMaxMilliseconds)
+        return std::numeric_limits<quint64>::max();
+    const double nearest = std::nearbyint(product);
+    const double tolerance = std::max(1e-6, 4 * (std::nextafter(product, kMaxMilliseconds) - product));
+    if (nearest > product && nearest - product <= tolerance)
+        return static_cast<quint64>(nearest);
+    return static_cast<quint64>(std::floor(product));
+}
+
+Subtitles::Time fromTotal(quint64 total, double seconds) {
+    Subtitles::Time time;
+    const quint64 wholeSeconds = total / 1000;
+    time.hour = wholeSeconds / 3600;
+    time.minute = (wholeSeconds / 60) % 60;
+    time.second = wholeSeconds % 60;
+    time.millisecond = total % 1000;
+    time.timeInMillisecond = total;
+    time.timeInSeconds = seconds;
+    return time;
+}
+
+bool mulOverflows(quint64 a, quint64 b, quint64& out) {
+    return __builtin_mul_overflow(a, b, &out);
+}
+bool addOverflows(quint64 a, quint64 b, quint64& out) {
+    return __builtin_add_overflow(a, b, &out);
+}
+
+// Stable sorts through an index list: moving cues through std::stable_sort's
+// temporaries trips a false maybe-uninitialized warning in GCC 12.
+template <class Less> void stableSortCues(std::vector<Subtitles::Cue>& cues, Less less) {
+    std::vector<size_t> order(cues.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(cues[a], cues[b]); });
+    std::vector<Subtitles::Cue> sorted;
+    sorted.reserve(cues.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(cues[i]));
+    cues = std::move(sorted);
+}
+
+void stableSortByStart(std::vector<Subtitles::Cue>& cues) {
+    stableSortCues(cues, [](const Subtitles::Cue& a, const Subtitles::Cue& b) {
+        return a.startTime.timeInSeconds < b.startTime.timeInSeconds;
+    });
+}
+
+nlohmann::json timeToJson(const Subtitles::Time& time) {
+    // JSON has no NaN or infinity: a total that is not finite is written from
+    // the exact millisecond count instead.
+    const double seconds =
+        std::isfinite(time.timeInSeconds) ? time.timeInSeconds : double(time.timeInMillisecond) / 1000.0;
+    return {{"hour", time.hour},        {"minute", time.minute},
+            {"second", time.second},    {"millisecond", time.millisecond},
+            {"timeInSeconds", seconds}, {"timeInMillisecond", time.timeInMillisecond}};
+}
+
+Subtitles::Time timeFromJson(const nlohmann::json& json) {
+    Subtitles::Time time;
+    time.hour = json.at("hour").get<quint64>();
+    time.minute = json.at("minute").get<quint64>();
+    time.second = json.at("second").get<quint64>();
+    time.millisecond = json.at("millisecond").get<quint64>();
+    time.timeInSeconds = json.at("timeInSeconds").get<double>();
+    time.timeInMillisecond = json.at("timeInMillisecond").get<quint64>();
+    if (!std::isfinite(time.timeInSeconds))
+        throw nlohmann::json::other_error::create(501, "timeInSeconds is not a finite number", &json);
+    return time;
+}
+
+} // namespace
+
+Subtitles::Time Subtitles::Time::fromSeconds(double seconds) {
+    const double t = (seconds >= 0 && std::isfinite(seconds)) ? seconds : 0.0;
+    return fromTotal(truncatedMilliseconds(t), t);
+}
+
+Subtitles::Time Subtitles::Time::fromMilliseconds(qint64 milliseconds) {
+    const quint64 total = milliseconds > 0 ? quint64(milliseconds) : 0;
+    return fromTotal(total, double(total) / 1000.0);
+}
+
+std::optional<Subtitles::Time> Subtitles::Time::fromComponents(quint64 hour, quint64 minute, quint64 second,
+                                                               quint64 millisecond) {
+    quint64 h = 0, m = 0, s = 0, total = 0;
+    if (mulOverflows(hour, 3600000, h) || mulOverflows(minute, 60000, m) || mulOverflows(second, 1000, s) ||
+        addOverflows(h, m, total) || addOverflows(total, s, total) || addOverflows(total, millisecond, total))
+        return std::nullopt;
+    Time time;
+    time.hour = hour;
+    time.minute = minute;
+    time.second = second;
+    time.millisecond = millisecond;
+    time.timeInMillisecond = total;
+    time.timeInSeconds =
+        ((double(hour) * 3600.0 + double(minute) * 60.0) + double(second)) + double(millisecond) * 0.001;
+    return time;
+}
+
+QString Subtitles::Time::text() const {
+    return QString::asprintf("%02llu:%02llu:%02llu.%03llu", hour, minute, second, millisecond);
+}
+
+bool Subtitles::Time::operator==(const Time& other) const {
+    return truncatedMilliseconds(timeInSeconds) == truncatedMilliseconds(other.timeInSeconds);
+}
+
+Subtitles::Time::FrameTime::FrameTime(double rate, double count) : frames(count), frameRate(rate) {
+    if (!(rate > 0) || !(count >= 0) || !std::isfinite(rate) || !std::isfinite(count))
+        return;
+    const double c = count / rate;
+    if (!std::isfinite(c) || c * 1000.0 >= kMaxMilliseconds)
+        return;
+    const auto w = quint64(std::floor(c));
+    hour = w / 3600;
+    minute = (w / 60) % 60;
+    second = w % 60;
+    frame = quint64(std::floor(std::fmod(count, rate)));
+    seconds = c;
+    milliseconds = quint64(std::floor(c * 1000.0));
+}
+
+Subtitles::Subtitles(std::vector<Cue> list) : cues(std::move(list)) {
+    stableSortByStart(cues);
+}
+
+Subtitles Subtitles::unsorted(std::vector<Cue> list) {
+    Subtitles document;
+    document.cues = std::move(list);
+    return document;
+}
+
+Subtitles Subtitles::sortedByStartTime() const {
+    return Subtitles(cues);
+}
+
+Subtitles Subtitles::sortedByPosition() const {
+    std::vector<Cue> list = cues;
+    stableSortCues(list, [](const Cue& a, const Cue& b) { return a.position.value_or(0) < b.position.value_or(0); });
+    return Subtitles(std::move(list));
+}
+
+std::optional<Subtitles::Cue> Subtitles::cueAt(double t) const {
+    for (const Cue& cue : cues) {
+        if (cue.startTime.timeInSeconds <= t && t <= cue.endTime.timeInSeconds)
+            return cue;
+    }
+    return std::nullopt;
+}
+
+std::optional<Subtitles::CueTypeResult> Subtitles::cueTypeAt(double t) const {
+    for (size_t i = 0; i < cues.size(); ++i) {
+        if (cues[i].startTime.timeInSeconds <= t && t <= cues[i].endTime.timeInSeconds)
+            return CueTypeResult{true, qint64(i)};
+    }
+    if (const auto gap = gapIndexAt(t))
+        return CueTypeResult{false, *gap};
+    return std::nullopt;
+}
+
+std::optional<qint64> Subtitles::gapIndexAt(double t) const {
+    if (cues.empty())
+        return std::nullopt;
+    if (t < cues.front().startTime.timeInSeconds)
+        return 0;
+    for (size_t i = 1; i < cues.size(); ++i) {
+        if (t > cues[i - 1].endTime.timeInSeconds && t < cues[i].startTime.timeInSeconds)
+            return qint64(i);
+    }
+    return std::nullopt;
+}
+
+nlohmann::json Subtitles::toJson() const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Cue& cue : cues) {
+        nlohmann::json object;
+        if (cue.identifier)
+            object["identifier"] = cue.identifier->toStdString();
+        if (cue.position)
+            object["position"] = *cue.position;
+        object["startTime"] = timeToJson(cue.startTime);
+        object["endTime"] = timeToJson(cue.endTime);
+        object["text"] = cue.text.toStdString();
+        list.push_back(std::move(object));
+    }
+    return {{"cues", std::move(list)}};
+}
+
+Subtitles Subtitles::fromJson(const nlohmann::json& json) {
+    std::vector<Cue> list;
+    for (const nlohmann::json& object : json.at("cues")) {
+        Cue cue;
+        if (object.contains("identifier") && !object.at("identifier").is_null())
+            cue.identifier = QString::fromStdString(object.at("identifier").get<std::string>());
+        if (object.contains("position") && !object.at("position").is_null())
+            cue.position = object.at("position").get<qint64>();
+        cue.startTime = timeFromJson(object.at("startTime"));
+        cue.endTime = timeFromJson(object.at("endTime"));
+        cue.text = QString::fromStdString(object.at("text").get<std::string>());
+        list.push_back(std::move(cue));
+    }
+    return unsorted(std::move(list));
+}

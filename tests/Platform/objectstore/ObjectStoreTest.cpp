@@ -1,0 +1,566 @@
+#include "StoreFixture.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimeZone>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+// Reads one value straight from the file, past the store.
+QVariant rawValue(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    QVariant out;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+        switch (sqlite3_column_type(stmt, 0)) {
+        case SQLITE_INTEGER:
+            out = qint64(sqlite3_column_int64(stmt, 0));
+            break;
+        case SQLITE_TEXT:
+            out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+            break;
+        case SQLITE_NULL:
+            out = QStringLiteral("<null>");
+            break;
+        default:
+            out = sqlite3_column_double(stmt, 0);
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
+void rawExec(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+QStringList tableNames(const QString& path) {
+    QStringList names;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
+                       -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        names.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return names;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(StoreTest, FreshFileHasItsSchemaVersionAndOneTablePerClass) {
+    EXPECT_EQ(ObjectStore::storedSchemaVersion(), 3);
+    EXPECT_EQ(rawValue(path(), QStringLiteral("PRAGMA user_version")).toLongLong(), 3);
+    EXPECT_EQ(rawValue(path(), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(tableNames(path()), QStringList({QStringLiteral("StoreNote"), QStringLiteral("StoreNote.pieces"),
+                                               QStringLiteral("StorePiece"), QStringLiteral("StoreTask")}));
+}
+
+TEST_F(StoreTest, NewerFileIsRefusedAndLeftUntouched) {
+    ObjectStore::write([](WriteTxn& t) { t.add(StoreNote{}); });
+    ObjectStore::configure(config(9));
+    ObjectStore::open();
+    ObjectStore::closeThreadConnection();
+    const QByteArray before = fileBytes(path());
+    ASSERT_FALSE(before.isEmpty());
+
+    ObjectStore::configure(config(3));
+    try {
+        ObjectStore::open();
+        FAIL() << "a newer file was opened";
+    } catch (const ObjectStoreError& e) {
+        EXPECT_EQ(e.kind(), ObjectStoreError::Kind::newerFile);
+        EXPECT_TRUE(e.message().contains(QLatin1String("newer"))) << e.what();
+    }
+    EXPECT_FALSE(ObjectStore::isOpen());
+    EXPECT_THROW(ObjectStore::count<StoreNote>(), ObjectStoreError);
+    EXPECT_EQ(fileBytes(path()), before);
+}
+
+TEST_F(StoreTest, FileThatIsNotADatabaseIsRefusedUntouched) {
+    const QString junk = m_dir.filePath(QStringLiteral("junk.sqlite"));
+    QFile f(junk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    StoreConfig c = config();
+    c.path = junk;
+    ObjectStore::configure(c);
+    try {
+        ObjectStore::open();
+        FAIL() << "junk was opened";
+    } catch (const ObjectStoreError& e) {
+        EXPECT_EQ(e.kind(), ObjectStoreError::Kind::openFailed);
+    }
+    EXPECT_EQ(fileBytes(junk), QByteArray(4096, 'x'));
+}
+
+TEST_F(StoreTest, EveryFieldKindRoundTrips) {
+    ObjectStore::write([](WriteTxn& t) {
+        t.add(task(QStringLiteral("t1")));
+        StorePiece p;
+        p.id = 5;
+        t.add(p);
+        p.id = 6;
+        t.add(p);
+    });
+    StoreNote n;
+    n.id = 42;
+    n.text = QStringLiteral("héllo \"quoted\" '; DROP TABLE \"StoreNote\"; --");
+    n.note = QString(); // empty, not null
+    n.flag = true;
+    n.count = -7;
+    n.big = std::numeric_limits<qint64>::max();
+    n.order = 1.0 / 3.0;
+    n.ratio = 0.1f;
+    n.blob = QByteArray("\0\1\2", 3);
+    n.createdAt = QDateTime::fromMSecsSinceEpoch(-1234567, QTimeZone::utc()); // before the epoch
+    n.finishedAt = QDateTime(QDate(2031, 2, 3), QTime(4, 5, 6, 789), QTimeZone::utc());
+    n.url = QUrl(QStringLiteral("https://example.org/a b?q=1#f"));
+    n.shade = Shade::light;
+    n.maybeShade = Shade::dark;
+    n.flavour = Flavour::sweet;
+    n.values = {3.5, -0.0, 1e-300, 2.0 / 3.0};
+    n.tags = {QStringLiteral("b"), QString(), QStringLiteral("a,\"x\"")};
+    n.task = Link<StoreTask>(QStringLiteral("t1"));
+    n.pieces.appendKey(qint64(6));
+    n.pieces.appendKey(qint64(5));
+    n.group = QStringLiteral("g");
+    ObjectStore::write([&](WriteTxn& t) { t.add(n); });
+
+    const auto back = ObjectStore::object<StoreNote>(42);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, n);
+    EXPECT_TRUE(back->note.has_value() && back->note->isEmpty());
+    EXPECT_EQ(back->ratio, 0.1f);
+    EXPECT_EQ(back->order, 1.0 / 3.0);
+    EXPECT_EQ(back->createdAt.toMSecsSinceEpoch(), -1234567);
+    EXPECT_EQ(back->finishedAt->time().msec(), 789);
+    EXPECT_EQ(back->pieces.keys(), QList<qint64>({6, 5}));
+    EXPECT_EQ(back->task.key(), QStringLiteral("t1"));
+
+    // Nulls stay nulls, and stored codes are the enum codes.
+    StoreNote d;
+    d.id = 43;
+    ObjectStore::write([&](WriteTxn& t) { t.add(d); });
+    const auto defaults = ObjectStore::object<StoreNote>(43);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(*defaults, d);
+    EXPECT_FALSE(defaults->note.has_value());
+    EXPECT_TRUE(defaults->task.isNull());
+    EXPECT_EQ(rawValue(path(), QStringLiteral("SELECT \"note\" FROM \"StoreNote\" WHERE id = 43")).toString(),
+              QStringLiteral("<null>"));
+    EXPECT_EQ(rawValue(path(), QStringLiteral("SELECT \"shade\" FROM \"StoreNote\" WHERE id = 43")).toLongLong(), 7);
+    EXPECT_EQ(rawValue(path(), QStringLiteral("SELECT \"createdAt\" FROM \"StoreNote\" WHERE id = 42")).toLongLong(),
+              -1234567000);
+    EXPECT_EQ(ObjectStore::count<StoreNote>(), 2);
+}
+
+TEST_F(StoreTest, UnknownStoredCodeIsAClearErrorNotAGuess) {
+    StoreNote n;
+    n.id = 1;
+    ObjectStore::write([&](WriteTxn& t) { t.add(n); });
+    rawExec(path(), QStringLiteral("UPDATE \"StoreNote\" SET \"shade\" = 3"));
+    try {
+        ObjectStore::object<StoreNote>(1);
+        FAIL();
+    } catch (const ObjectStoreError& e) {
+        EXPECT_EQ(e.kind(), ObjectStoreError::Kind::badValue);
+        EXPECT_TRUE(e.message().contains(QLatin1String("shade"))) << e.what();
+    }
+}
+
+TEST_F(StoreTest, QueriesBindValuesAndCheckFieldNames) {
+    ObjectStore::write([](WriteTxn& t) {
+        const QList<std::tuple<QString, std::optional<QString>, double>> rows = {
+            {QStringLiteral("alpha"), QStringLiteral("x"), 3},
+            {QStringLiteral("Beta"), std::nullopt, 1},
+            {QStringLiteral("gamma'; --"), QString(), 2},
+            {QStringLiteral("alphabeta"), QStringLiteral("y"), 2},
+        };
+        for (const auto& [text, note, order] : rows) {
+            StoreNote n;
+            n.text = text;
+            n.note = note;
+            n.order = order;
+            t.add(n);
+        }
+    });
+    auto texts = [](const Query& q) {
+        QStringList out;
+        for (const auto& n : ObjectStore::objects<StoreNote>(q))
+            out.append(n.text);
+        return out;
+    };
+    using O = Query::Op;
+    struct Case {
+        const char* name;
+        Query query;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"equal", Query().where(QStringLiteral("text"), QStringLiteral("Beta")), {QStringLiteral("Beta")}},
+        {"equal null", Query().where(QStringLiteral("note"), O::isNull), {QStringLiteral("Beta")}},
+        {"empty is not null",
+         Query().where(QStringLiteral("note"), QString()).orderBy(QStringLiteral("id")),
+         {QStringLiteral("gamma'; --")}},
+        {"not equal keeps nulls",
+         Query().where(QStringLiteral("note"), O::ne, QStringLiteral("x")).orderBy(QStringLiteral("id")),
+         {QStringLiteral("Beta"), QStringLiteral("gamma'; --"), QStringLiteral("alphabeta")}},
+        {"injection text is a value", Query().where(QStringLiteral("text"), QStringLiteral("x' OR '1'='1")), {}},
+        {"starts with",
+         Query().where(QStringLiteral("text"), O::startsWith, QStringLiteral("alpha")).orderBy(QStringLiteral("id")),
+         {QStringLiteral("alpha"), QStringLiteral("alphabeta")}},
+        {"contains is case-sensitive",
+         Query().where(QStringLiteral("text"), O::contains, QStringLiteral("beta")),
+         {QStringLiteral("alphabeta")}},
+        {"contains ignoring case",
+         Query().where(QStringLiteral("text"), O::containsNoCase, QStringLiteral("BETA")).orderBy(QStringLiteral("id")),
+         {QStringLiteral("Beta"), QStringLiteral("alphabeta")}},
+        {"in",
+         Query().where(QStringLiteral("id"), O::in, QList<qint64>{1, 3}).orderBy(QStringLiteral("id")),
+         {QStringLiteral("alpha"), QStringLiteral("gamma'; --")}},
+        {"in nothing", Query().where(QStringLiteral("id"), O::in, QList<qint64>{}), {}},
+        {"any of",
+         Query()
+             .whereAny(
+                 {Query::cond(QStringLiteral("order"), O::ge, 3.0), Query::cond(QStringLiteral("note"), O::isNull)})
+             .orderBy(QStringLiteral("id")),
+         {QStringLiteral("alpha"), QStringLiteral("Beta")}},
+        {"order then limit",
+         Query().orderBy(QStringLiteral("order"), Query::Order::descending).orderBy(QStringLiteral("id")).limit(2),
+         {QStringLiteral("alpha"), QStringLiteral("gamma'; --")}},
+        {"offset", Query().orderBy(QStringLiteral("id")).limit(1).offset(3), {QStringLiteral("alphabeta")}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(texts(c.query), c.expected) << c.name;
+
+    EXPECT_EQ(ObjectStore::count<StoreNote>(Query().where(QStringLiteral("order"), 2.0)), 2);
+    EXPECT_EQ(ObjectStore::maxOf<StoreNote>(QStringLiteral("order")), 3.0);
+    EXPECT_FALSE(
+        ObjectStore::maxOf<StoreNote>(QStringLiteral("order"), Query().where(QStringLiteral("id"), qint64(99))));
+    for (const char* bad : {"nothing", "text\" FROM x; --", "pieces"})
+        EXPECT_THROW(ObjectStore::objects<StoreNote>(Query().where(QString::fromLatin1(bad), 1)), ObjectStoreError)
+            << bad;
+    EXPECT_THROW(ObjectStore::objects<StoreNote>(Query().orderBy(QStringLiteral("text; DROP"))), ObjectStoreError);
+}
+
+TEST_F(StoreTest, WritesAreAllOrNothing) {
+    StoreNote n;
+    n.id = 1;
+    ObjectStore::write([&](WriteTxn& t) { t.add(n); });
+
+    EXPECT_THROW(ObjectStore::write([&](WriteTxn& t) {
+                     StoreNote other;
+                     other.id = 2;
+                     t.add(other);
+                     t.add(n); // key 1 is taken
+                 }),
+                 ObjectStoreError);
+    EXPECT_EQ(ObjectStore::count<StoreNote>(), 1);
+
+    StoreNote missing;
+    missing.id = 77;
+    EXPECT_THROW(ObjectStore::write([&](WriteTxn& t) { t.update(missing); }), ObjectStoreError);
+    ObjectStore::write([&](WriteTxn& t) { t.put(missing); });
+    EXPECT_TRUE(ObjectStore::object<StoreNote>(77));
+
+    // A write inside a write joins it: both roll back together.
+    EXPECT_THROW(ObjectStore::write([&](WriteTxn&) {
+                     ObjectStore::write([&](WriteTxn& inner) { inner.remove<StoreNote>(1); });
+                     throw std::runtime_error("abandon");
+                 }),
+                 std::runtime_error);
+    EXPECT_TRUE(ObjectStore::object<StoreNote>(1));
+
+    EXPECT_TRUE(ObjectStore::write(
+        [](WriteTxn& t) { return t.modify<StoreNote>(1, [](StoreNote& r) { r.text = QStringLiteral("changed"); }); }));
+    EXPECT_EQ(ObjectStore::object<StoreNote>(1)->text, QStringLiteral("changed"));
+}
+
+TEST_F(StoreTest, LinkToAMissingRecordFailsTheCommitClearly) {
+    StoreNote n;
+    n.task = Link<StoreTask>(QStringLiteral("nowhere"));
+    try {
+        ObjectStore::write([&](WriteTxn& t) { t.add(n); });
+        FAIL();
+    } catch (const ObjectStoreError& e) {
+        EXPECT_EQ(e.kind(), ObjectStoreError::Kind::constraint);
+        EXPECT_TRUE(e.message().contains(QLatin1String("StoreNote links to a missing StoreTask"))) << e.what();
+    }
+    EXPECT_EQ(ObjectStore::count<StoreNote>(), 0);
+    // Order inside one transaction does not matter.
+    ObjectStore::write([&](WriteTxn& t) {
+        n.task = Link<StoreTask>(QStringLiteral("later"));
+        t.add(n);
+        t.add(task(QStringLiteral("later")));
+    });
+    EXPECT_EQ(ObjectStore::count<StoreNote>(), 1);
+}
+
+TEST_F(StoreTest, LinksAreClearedWhenTheirTargetGoes) {
+    ObjectStore::write([](WriteTxn& t) {
+        t.add(task(QStringLiteral("a")));
+        StoreTask child = task(QStringLiteral("b"));
+        child.parent = Link<StoreTask>(QStringLiteral("a"));
+        t.add(child);
+        for (qint64 id : {1, 2, 3}) {
+            StorePiece p;
+            p.id = id;
+            t.add(p);
+        }
+        StoreNote n;
+        n.id = 10;
+        n.task = Link<StoreTask>(QStringLiteral("a"));
+        for (qint64 id : {3, 2, 1})
+            n.pieces.appendKey(id);
+        t.add(n);
+    });
+
+    QSignalSpy spy(ObjectStoreNotifier::instance(), &ObjectStoreNotifier::recordsChanged);
+    ObjectStore::write([](WriteTxn& t) {
+        EXPECT_TRUE(t.remove<StoreTask>(QStringLiteral("a")));
+        EXPECT_TRUE(t.remove<StorePiece>(2));
+        EXPECT_FALSE(t.remove<StorePiece>(99));
+    });
+    const auto note = ObjectStore::object<StoreNote>(10);
+    EXPECT_TRUE(note->task.isNull());
+    EXPECT_EQ(note->pieces.keys(), QList<qint64>({3, 1}));
+    EXPECT_TRUE(ObjectStore::object<StoreTask>(QStringLiteral("b"))->parent.isNull());
+
+    deliverNotifications();
+    QHash<QString, RecordChange> byClass;
+    for (const auto& args : spy)
+        byClass.insert(args.at(0).value<RecordChange>().recordClass, args.at(0).value<RecordChange>());
+    EXPECT_EQ(byClass.value(QStringLiteral("StoreNote")).modifications, QVariantList({qint64(10)}));
+    EXPECT_EQ(byClass.value(QStringLiteral("StoreTask")).deletions, QVariantList({QStringLiteral("a")}));
+    EXPECT_EQ(byClass.value(QStringLiteral("StoreTask")).modifications, QVariantList({QStringLiteral("b")}));
+    EXPECT_EQ(byClass.value(QStringLiteral("StorePiece")).deletions, QVariantList({qint64(2)}));
+
+    // Removing the owner drops its list rows too.
+    ObjectStore::write([](WriteTxn& t) { t.remove<StoreNote>(10); });
+    EXPECT_EQ(rawValue(path(), QStringLiteral("SELECT COUNT(*) FROM \"StoreNote.pieces\"")).toLongLong(), 0);
+}
+
+TEST_F(StoreTest, ChangesAreAnnouncedOnTheMainThreadAfterCommit) {
+    QList<RecordChange> seen;
+    QList<bool> onMainThread;
+    QObject context;
+    ObjectStore::observe<StoreNote>(&context, [&](const RecordChange& c) {
+        seen.append(c);
+        onMainThread.append(QThread::currentThread() == qApp->thread());
+    });
+
+    std::thread writer([] {
+        ObjectStore::write([](WriteTxn& t) {
+            for (int i = 0; i < 3; ++i)
+                t.add(StoreNote{});
+            t.add(task(QStringLiteral("other class")));
+        });
+        ObjectStore::write([](WriteTxn& t) {
+            t.modify<StoreNote>(2, [](StoreNote& n) { n.text = QStringLiteral("x"); });
+            t.remove<StoreNote>(3);
+            StoreNote n; // added and removed in one transaction: never seen
+            n.id = 50;
+            t.add(n);
+            t.remove<StoreNote>(50);
+        });
+        ObjectStore::write([](WriteTxn& t) { t.add(StoreNote{}); }, ObjectStore::Notify::no);
+        ObjectStore::closeThreadConnection();
+    });
+    writer.join();
+    EXPECT_TRUE(seen.isEmpty()); // delivered through the main thread's event loop only
+    deliverNotifications();
+
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].insertions, QVariantList({qint64(1), qint64(2), qint64(3)}));
+    EXPECT_TRUE(seen[0].modifications.isEmpty());
+    EXPECT_EQ(seen[1].modifications, QVariantList({qint64(2)}));
+    EXPECT_EQ(seen[1].deletions, QVariantList({qint64(3)}));
+    EXPECT_TRUE(seen[1].insertions.isEmpty());
+    EXPECT_EQ(onMainThread, QList<bool>({true, true}));
+
+    // A live result set follows the records of one task only.
+    QList<QStringList> results;
+    ObjectStore::observeResults<StoreNote>(
+        &context, Query().where(QStringLiteral("text"), Query::Op::startsWith, QStringLiteral("task-a")),
+        [&](const QList<StoreNote>& notes, const RecordChange&) {
+            QStringList texts;
+            for (const auto& n : notes)
+                texts.append(n.text);
+            results.append(texts);
+        });
+    ObjectStore::write([](WriteTxn& t) {
+        StoreNote a, b;
+        a.text = QStringLiteral("task-a 1");
+        b.text = QStringLiteral("task-b 1");
+        t.add(a);
+        t.add(b);
+    });
+    deliverNotifications();
+    EXPECT_EQ(results, QList<QStringList>({{QStringLiteral("task-a 1")}}));
+    seen.clear();
+
+    // A rolled-back write announces nothing.
+    EXPECT_ANY_THROW(ObjectStore::write([](WriteTxn& t) {
+        t.add(StoreNote{});
+        throw std::runtime_error("no");
+    }));
+    deliverNotifications();
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+TEST_F(StoreTest, IntegerKeysAreNeverHandedOutTwice) {
+    QList<qint64> ids = ObjectStore::write([](WriteTxn& t) {
+        QList<qint64> out;
+        for (int i = 0; i < 3; ++i)
+            out.append(t.add(StoreNote{}));
+        return out;
+    });
+    EXPECT_EQ(ids, QList<qint64>({1, 2, 3}));
+    ObjectStore::write([](WriteTxn& t) { t.remove<StoreNote>(3); });
+    // Reopening the file keeps the memory of removed keys.
+    ObjectStore::closeThreadConnection();
+    ObjectStore::configure(config());
+    ObjectStore::open();
+    ObjectStore::write([](WriteTxn& t) {
+        EXPECT_EQ(t.nextKey<StoreNote>(), 4);
+        EXPECT_EQ(t.add(StoreNote{}), 4);
+        StoreNote explicitKey;
+        explicitKey.id = 10;
+        t.add(explicitKey);
+        t.remove<StoreNote>(10);
+        EXPECT_EQ(t.nextKey<StoreNote>(), 11);
+        EXPECT_EQ(t.add(StoreNote{}), 11);
+    });
+}
+
+TEST_F(StoreTest, ReadersOnOtherThreadsSeeCommitsWhileOneThreadWrites) {
+    constexpr int rounds = 60;
+    std::atomic<bool> done{false};
+    std::atomic<int> failures{0};
+    std::thread writer([&] {
+        try {
+            for (int i = 0; i < rounds; ++i)
+                ObjectStore::write([&](WriteTxn& t) {
+                    StoreNote a, b;
+                    a.order = i;
+                    b.order = i;
+                    t.add(a);
+                    t.add(b); // readers must never see half of a transaction
+                });
+        } catch (...) {
+            ++failures;
+        }
+        ObjectStore::closeThreadConnection();
+        done = true;
+    });
+    auto reader = [&] {
+        qint64 last = 0;
+        try {
+            while (!done) {
+                const qint64 n = ObjectStore::count<StoreNote>();
+                if (n < last || n % 2 != 0)
+                    ++failures;
+                last = n;
+            }
+        } catch (...) {
+            ++failures;
+        }
+        ObjectStore::closeThreadConnection();
+    };
+    std::thread r1(reader), r2(reader), r3(reader);
+    writer.join();
+    r1.join();
+    r2.join();
+    r3.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(ObjectStore::count<StoreNote>(), 2 * rounds);
+}
+
+TEST_F(StoreTest, OpeningAnOlderFileAddsFieldsAndRunsItsMigrations) {
+    ObjectStore::write([](WriteTxn& t) {
+        StoreNote n;
+        n.text = QStringLiteral("old");
+        t.add(n);
+    });
+    ObjectStore::closeThreadConnection();
+    // The file as an older build left it: an older version and one field missing.
+    rawExec(path(), QStringLiteral("ALTER TABLE \"StoreNote\" DROP COLUMN \"group\"; PRAGMA user_version = 2;"));
+
+    QList<qint64> ran;
+    StoreConfig c = config(5);
+    c.migrations = {
+        {2, [&](WriteTxn&, qint64 old) { ran.append(100 + old); }}, // not below 2: skipped
+        {3,
+         [&](WriteTxn& t, qint64 old) {
+             ran.append(old);
+             t.modify<StoreNote>(1, [](StoreNote& n) { n.group = QStringLiteral("migrated"); });
+         }},
+        {5, [&](WriteTxn&, qint64 old) { ran.append(old * 10); }},
+    };
+    ObjectStore::configure(c);
+    ObjectStore::open();
+    EXPECT_EQ(ran, QList<qint64>({2, 20}));
+    EXPECT_EQ(ObjectStore::storedSchemaVersion(), 5);
+    EXPECT_EQ(ObjectStore::object<StoreNote>(1)->group, QStringLiteral("migrated"));
+    EXPECT_EQ(ObjectStore::object<StoreNote>(1)->text, QStringLiteral("old"));
+
+    // Once current, nothing runs again.
+    ran.clear();
+    ObjectStore::configure(c);
+    ObjectStore::open();
+    EXPECT_TRUE(ran.isEmpty());
+}
+
+TEST_F(StoreTest, FirstAccessOpensTheFileOnceWhateverTheThread) {
+    StoreConfig old = config(2);
+    old.path = m_dir.filePath(QStringLiteral("older.sqlite"));
+    ObjectStore::configure(old);
+    ObjectStore::open();
+    ObjectStore::closeThreadConnection();
+
+    std::atomic<int> runs{0};
+    StoreConfig c = config(5);
+    c.path = old.path;
+    c.migrations = {{5, [&](WriteTxn&, qint64) { ++runs; }}};
+    ObjectStore::configure(c); // not opened: the first access of any thread does it
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&] {
+            try {
+                ObjectStore::count<StoreNote>();
+            } catch (...) {
+                ++failures;
+            }
+            ObjectStore::closeThreadConnection();
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(runs.load(), 1);
+    EXPECT_TRUE(ObjectStore::isOpen());
+    EXPECT_EQ(ObjectStore::storedSchemaVersion(), 5);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/MDBHelper.h"
+#include "data/ProjectDBHelper.h"
+#include "data/RSubtitle.h"
+#include "settings/UserDefaults.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// A database file of its own per test, empty settings and the project hooks
+// as the application starts with them.
+class DBServiceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // Made once per process; it configures the data root's file, which the
+        // tests then replace with their own.
+        MDBHelper::shared();
+        ASSERT_TRUE(m_dir.isValid());
+        UserDefaults::standard().removePersistentDomain();
+        m_savedHooks = ProjectDBHelper::hooks();
+        ObjectStore::configure(MDBHelper::configuration(path()));
+        ObjectStore::open();
+    }
+    void TearDown() override {
+        ObjectStore::closeThreadConnection();
+        ProjectDBHelper::hooks() = m_savedHooks;
+        UserDefaults::standard().removePersistentDomain();
+    }
+
+    QString path() const { return m_dir.filePath(QStringLiteral("default.sqlite")); }
+
+    template <class R> static R add(R record) {
+        ObjectStore::write([&](WriteTxn& t) {
+            const auto key = t.add(record);
+            record.setPrimaryKey(key);
+        });
+        return record;
+    }
+
+    static RSubtitle row(const QString& taskId, double oid, qint64 t0 = 0, qint64 t1 = 1000) {
+        RSubtitle r;
+        r.taskId = taskId;
+        r.projectId = QStringLiteral("p1");
+        r.oid = oid;
+        r.t0 = t0;
+        r.t1 = t1;
+        r.tlen = t1 - t0;
+        r.tft = r.timeRangeText();
+        return r;
+    }
+
+    QTemporaryDir m_dir;
+    ProjectDBHelper::Hooks m_savedHooks;
+};

@@ -1,0 +1,231 @@
+#include "DBServiceFixture.h"
+
+#include "data/FileDBHelper.h"
+#include "data/LLMRTables.h"
+#include "data/RChapter.h"
+#include "data/RChunk.h"
+#include "data/RDict.h"
+#include "data/REditorHistory.h"
+#include "data/RFile.h"
+#include "data/RMediaFormat.h"
+#include "data/RSearchKey.h"
+#include "data/RTask.h"
+
+#include <functional>
+
+TEST_F(DBServiceTest, InterruptedProjectsComeBackToRest) {
+    struct Case {
+        const char* id;
+        std::function<void(RProject&)> before;
+        std::function<void(RProject&)> after; // applied to "before" to get the expected record
+    };
+    const Case cases[] = {
+        {"extracting",
+         [](RProject& p) {
+             p.state = ProjectState::audioExtracting;
+             p.extraState = QStringLiteral("x");
+         },
+         [](RProject& p) {
+             p.state = ProjectState::inited;
+             p.extraState.reset();
+         }},
+        {"queued", [](RProject& p) { p.state = ProjectState::queued; },
+         [](RProject& p) { p.state = ProjectState::waitExec; }},
+        {"detecting", [](RProject& p) { p.state = ProjectState::audioLangDetecting; },
+         [](RProject& p) { p.state = ProjectState::waitExec; }},
+        {"fetching",
+         [](RProject& p) {
+             p.urlState = URLProjectState::fetchingInfo;
+             p.state = ProjectState::finished;
+         },
+         [](RProject& p) { p.urlState = URLProjectState::pause; }},
+        {"stopping", [](RProject& p) { p.urlStateDownloading = URLProjectStateDownloading::stopping; },
+         [](RProject& p) { p.urlStateDownloading = URLProjectStateDownloading::normal; }},
+        {"mailing", [](RProject& p) { p.autoEmailState = RSendMailState::error; },
+         [](RProject& p) { p.autoEmailState = RSendMailState::idle; }},
+        {"adding video",
+         [](RProject& p) {
+             p.isAddingVideoStream = true;
+             p.stateMsg = QStringLiteral("adding");
+         },
+         [](RProject& p) {
+             p.isAddingVideoStream = false;
+             p.stateMsg = QString();
+         }},
+        {"exporting", [](RProject& p) { p.exportState = QStringLiteral("e"); },
+         [](RProject& p) { p.exportState.reset(); }},
+        {"running", [](RProject& p) { p.state = ProjectState::running; }, [](RProject&) {}},
+        {"waiting", [](RProject& p) { p.state = ProjectState::waitExec; }, [](RProject&) {}},
+    };
+    QList<RProject> expected;
+    for (const auto& c : cases) {
+        RProject p;
+        p.projectId = QString::fromLatin1(c.id);
+        c.before(p);
+        add(p);
+        c.after(p);
+        expected.append(p);
+    }
+    ProjectDBHelper::fixProjectStates();
+    for (const auto& e : expected)
+        EXPECT_EQ(*ObjectStore::object<RProject>(e.projectId), e) << e.projectId.toStdString();
+}
+
+TEST_F(DBServiceTest, InterruptedTasksArePausedOverTwoLaunches) {
+    struct Case {
+        const char* id;
+        TaskState state;
+        bool showText;
+        RWKState wk;
+        TaskStreamState stream;
+        TaskState stateAfter;
+        TaskState stateAfterSecond;
+        RWKState wkAfter;
+        TaskStreamState streamAfter;
+    };
+    using S = TaskState;
+    const Case cases[] = {
+        {"processing", S::processing, true, RWKState::inited, TaskStreamState::inited, S::paused, S::paused,
+         RWKState::inited, TaskStreamState::inited},
+        {"hidden processing", S::processing, false, RWKState::inited, TaskStreamState::inited, S::processing, S::paused,
+         RWKState::inited, TaskStreamState::inited},
+        {"uploading", S::uploading, true, RWKState::inited, TaskStreamState::inited, S::paused, S::paused,
+         RWKState::inited, TaskStreamState::inited},
+        {"analytics", S::processingAnalytics, true, RWKState::inited, TaskStreamState::inited, S::processingAnalytics,
+         S::processingAnalytics, RWKState::inited, TaskStreamState::inited},
+        {"finished", S::finished, true, RWKState::processing, TaskStreamState::recording, S::finished, S::finished,
+         RWKState::pause, TaskStreamState::inited},
+    };
+    for (const auto& c : cases) {
+        RTask t;
+        t.taskId = QString::fromLatin1(c.id);
+        t.state = c.state;
+        t.showText = c.showText;
+        t.wkState = c.wk;
+        t.streamState = c.stream;
+        add(t);
+    }
+    ProjectDBHelper::fixTaskStates();
+    for (const auto& c : cases) {
+        const RTask t = *ObjectStore::object<RTask>(QString::fromLatin1(c.id));
+        EXPECT_EQ(t.state, c.stateAfter) << c.id;
+        EXPECT_TRUE(t.showText) << c.id;
+        EXPECT_EQ(t.wkState, c.wkAfter) << c.id;
+        EXPECT_EQ(t.streamState, c.streamAfter) << c.id;
+    }
+    ProjectDBHelper::fixTaskStates();
+    for (const auto& c : cases)
+        EXPECT_EQ(ObjectStore::object<RTask>(QString::fromLatin1(c.id))->state, c.stateAfterSecond) << c.id;
+}
+
+TEST_F(DBServiceTest, UnfinishedAndPlayingFiles) {
+    auto file = [&](RFileState state, bool deleted) {
+        RFile f;
+        f.state = state;
+        f.deleted = deleted;
+        return add(f).id;
+    };
+    const qint64 recording = file(RFileState::recording, false);
+    const qint64 merging = file(RFileState::merging, false);
+    const qint64 playing = file(RFileState::playing, false);
+    const qint64 marked = file(RFileState::inited, true);
+    const qint64 kept = file(RFileState::pause, false);
+    FileDBHelper::deleteUnfinishedFiles();
+    FileDBHelper::fixPlayingFiles();
+    EXPECT_FALSE(ObjectStore::object<RFile>(recording));
+    EXPECT_FALSE(ObjectStore::object<RFile>(merging));
+    EXPECT_FALSE(ObjectStore::object<RFile>(marked));
+    EXPECT_EQ(ObjectStore::object<RFile>(playing)->state, RFileState::inited);
+    EXPECT_EQ(ObjectStore::object<RFile>(kept)->state, RFileState::pause);
+}
+
+TEST_F(DBServiceTest, PurgeRemovesMarkedRecordsAndClearsLinksToThem) {
+    RTask gone;
+    gone.taskId = QStringLiteral("gone");
+    gone.state = TaskState::deleted;
+    add(gone);
+    RTask kept;
+    kept.taskId = QStringLiteral("kept");
+    add(kept);
+    RProject linking;
+    linking.projectId = QStringLiteral("linking");
+    linking.latestTask = Link<RTask>::to(gone);
+    add(linking);
+    RProject tmp;
+    tmp.projectId = QStringLiteral("tmp");
+    tmp.type = ProjectType::tmp;
+    tmp.state = ProjectState::finished;
+    add(tmp);
+    RProject deletedProject;
+    deletedProject.projectId = QStringLiteral("deleted");
+    deletedProject.state = ProjectState::deleted;
+    add(deletedProject);
+
+    RSubtitle deletedRow = row(QStringLiteral("kept"), 1);
+    deletedRow.state = SubtitleState::deleted;
+    const qint64 deletedRowId = add(deletedRow).id;
+    const qint64 liveRowId = add(row(QStringLiteral("kept"), 2)).id;
+    RMediaFormat tmpFormat;
+    tmpFormat.id = QStringLiteral("f-tmp");
+    tmpFormat.state = RStreamState::tmp;
+    add(tmpFormat);
+    RMediaFormat activeFormat;
+    activeFormat.id = QStringLiteral("f-active");
+    add(activeFormat);
+    REditorHistory history;
+    history.id = QStringLiteral("h");
+    history.state = RBaseState::deleted;
+    add(history);
+    RChunk chunk;
+    chunk.state = RChunkState::deleted;
+    add(chunk);
+    RDict dict;
+    dict.id = QStringLiteral("d");
+    dict.deleted = true;
+    add(dict);
+    RChapter chapter;
+    chapter.state = RChapterState::deleted;
+    add(chapter);
+    RLLMRole role;
+    role.roleKey = QStringLiteral("role");
+    role.state = RLLMRoleState::deleted;
+    add(role);
+    RLLMChat chat;
+    add(chat);
+    const QDateTime start = QDateTime::currentDateTime().addDays(-1);
+    for (int i = 0; i < 25; ++i) {
+        RSearchKey key;
+        key.id = QStringLiteral("k%1").arg(i, 2, 10, QLatin1Char('0'));
+        key.keyword = key.id;
+        key.createTime = start.addSecs(i);
+        add(key);
+    }
+    RSearchKey deletedKey;
+    deletedKey.id = QStringLiteral("deleted-key");
+    deletedKey.state = RSearchKeyState::deleted;
+    add(deletedKey);
+
+    ProjectDBHelper::purgeDeletedRecords();
+
+    EXPECT_FALSE(ObjectStore::object<RTask>(QStringLiteral("gone")));
+    EXPECT_TRUE(ObjectStore::object<RTask>(QStringLiteral("kept")));
+    EXPECT_TRUE(ObjectStore::object<RProject>(QStringLiteral("linking"))->latestTask.isNull());
+    EXPECT_FALSE(ObjectStore::object<RProject>(QStringLiteral("tmp")));
+    EXPECT_FALSE(ObjectStore::object<RProject>(QStringLiteral("deleted")));
+    EXPECT_FALSE(ObjectStore::object<RSubtitle>(deletedRowId));
+    EXPECT_TRUE(ObjectStore::object<RSubtitle>(liveRowId));
+    EXPECT_FALSE(ObjectStore::object<RMediaFormat>(QStringLiteral("f-tmp")));
+    EXPECT_TRUE(ObjectStore::object<RMediaFormat>(QStringLiteral("f-active")));
+    EXPECT_EQ(ObjectStore::count<REditorHistory>(), 0);
+    EXPECT_EQ(ObjectStore::count<RChunk>(), 0);
+    EXPECT_EQ(ObjectStore::count<RDict>(), 0);
+    EXPECT_EQ(ObjectStore::count<RChapter>(), 0);
+    EXPECT_EQ(ObjectStore::count<RLLMRole>(), 0);
+    EXPECT_EQ(ObjectStore::count<RLLMChat>(), 1);
+    QStringList keys;
+    for (const auto& k : ObjectStore::objects<RSearchKey>(Query().orderBy(QStringLiteral("createTime"))))
+        keys.append(k.id);
+    EXPECT_EQ(keys.size(), 10);
+    EXPECT_EQ(keys.front(), QStringLiteral("k15"));
+    EXPECT_EQ(keys.back(), QStringLiteral("k24"));
+}

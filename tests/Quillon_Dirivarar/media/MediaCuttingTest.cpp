@@ -1,0 +1,163 @@
+#include "MediaFixtures.h"
+
+#include "media/MediaCutting.h"
+#include "media/MediaExports.h"
+#include "media/MediaKit.h"
+
+#include "shared/DomainError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace {
+
+TEST(MediaCuttingTest, RowClipsRangesAndRecordings) {
+    MediaFixtures media;
+    const QString wav = media.tone("audio.wav", 3, 16000);
+    MediaKit::cutStWav(1000, 2000, wav, media.path("clip_a.wav"));
+    EXPECT_NEAR(MediaKit::mediaDuration(media.path("clip_a.wav")), 1.0, 0.05); // stream copy cuts at packets
+    MediaKit::cutStWav(1000, 1000, wav, media.path("clip_b.wav"));             // a zero-length row still gives a file
+    EXPECT_TRUE(QFileInfo::exists(media.path("clip_b.wav")));
+    EXPECT_EQ(mediaErrorCode([&] { MediaKit::cutStWav(0, 1000, media.path("none.wav"), media.path("c.wav")); }), 4009);
+
+    const QString folder = media.path("project");
+    QDir().mkpath(folder);
+    const auto [path, lastMs] = MediaKit::cutProjectAudio(wav, folder, "Range-x", 500, 2000);
+    EXPECT_EQ(path, folder + "/Range-x.wav");
+    EXPECT_NEAR(MediaKit::mediaDuration(path), 1.5, 0.05);
+    EXPECT_GT(lastMs, 0);
+    const struct {
+        std::optional<QString> wav;
+        QString folder;
+        qint64 start, end, code;
+    } failures[] = {
+        {wav, folder, 2000, 2000, 4009},
+        {std::nullopt, folder, 0, 1000, 4002},
+        {media.path("none.wav"), folder, 0, 1000, 4002},
+        {wav, media.path("no-folder"), 0, 1000, 4010},
+    };
+    for (const auto& f : failures)
+        EXPECT_EQ(mediaErrorCode([&] { MediaKit::cutProjectAudio(f.wav, f.folder, "Range-y", f.start, f.end); }),
+                  f.code);
+
+    const QString caf = media.make("rec.caf", {"-f", "lavfi", "-i", "sine=r=48000:d=1", "-ac", "2"});
+    EXPECT_EQ(MediaKit::extractSandboxCaf2Wav(caf), media.path("rec.wav"));
+    EXPECT_FALSE(MediaKit::extractSandboxCaf2Wav(media.path("gone.caf")));
+    EXPECT_EQ(MediaKit::numberedFilePath("/t/clip.mov", 2), "/t/clip_2.mov");
+}
+
+TEST(MediaCuttingTest, AudioExports) {
+    MediaFixtures media;
+    const QString wav = media.tone("audio.wav", 2, 16000);
+    const struct {
+        void (*run)(const QString&, const QString&, const MediaKit::ExtraStateWriter&);
+        QString file;
+        QString codec;
+        QString prefix;
+    } exports[] = {
+        {&MediaKit::wav2flac, "audio.flac", "flac", "flac "},
+        {&MediaKit::wav2m4a, "audio.m4a", "aac", "m4a "},
+        {&MediaKit::wav2mp3, "audio.mp3", "mp3", "mp3 "},
+    };
+    for (const auto& e : exports) {
+        std::mutex mutex;
+        QStringList states;
+        const MediaKit::ExtraStateWriter writer = [&](const std::optional<QString>& t) {
+            std::lock_guard<std::mutex> lock(mutex);
+            states << t.value_or("<none>");
+        };
+        e.run(wav, media.path(e.file), writer);
+        EXPECT_EQ(MediaKit::audioCodecName(media.path(e.file)), e.codec);
+        EXPECT_NEAR(MediaKit::mediaDuration(media.path(e.file)), 2.0, 0.1);
+        ASSERT_GE(states.size(), 2);
+        EXPECT_TRUE(states[states.size() - 2].startsWith(e.prefix)) << states.join(",").toStdString();
+        EXPECT_EQ(states.last(), "<none>");
+    }
+    // A failed export throws and leaves no file that could pass for a finished one.
+    QFile stale(media.path("old.flac"));
+    stale.open(QIODevice::WriteOnly);
+    stale.write("partial");
+    stale.close();
+    EXPECT_EQ(mediaErrorCode([&] { MediaKit::wav2flac(media.path("none.wav"), media.path("old.flac")); }), 4009);
+    EXPECT_FALSE(QFileInfo::exists(media.path("old.flac")));
+}
+
+class FakeClipJob : public MediaKit::ClipJob {
+public:
+    QList<MediaKit::ClipRange> selectedRanges() const override { return ranges; }
+    MediaKit::CutClipState stateThread() const override {
+        std::lock_guard<std::mutex> lock(mutex);
+        return state;
+    }
+    void setStateThread(MediaKit::CutClipState s) override {
+        std::lock_guard<std::mutex> lock(mutex);
+        state = s;
+    }
+    void setResult(const QString& file, const QString&) override { result = file; }
+    void markClipExporting() override { ++marked; }
+    void setSession(std::shared_ptr<FFmpegSession> s) override {
+        ++sessions;
+        std::lock_guard<std::mutex> lock(mutex);
+        session = std::move(s);
+    }
+    void reportProgress(qint64) override {
+        if (!cancelOnProgress)
+            return;
+        // The clip window's cancel: state first, then the running session.
+        setStateThread(MediaKit::CutClipState::cancelling);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (session)
+            session->cancel();
+    }
+
+    QList<MediaKit::ClipRange> ranges;
+    bool cancelOnProgress = false;
+    mutable std::mutex mutex;
+    MediaKit::CutClipState state = MediaKit::CutClipState::inited;
+    std::shared_ptr<FFmpegSession> session;
+    QString result;
+    int marked = 0;
+    std::atomic<int> sessions{0};
+};
+
+TEST(MediaCuttingTest, ClipSequences) {
+    MediaFixtures media;
+    // Every frame a key frame, so that stream-copied ranges start where they are asked to.
+    const QString video = media.make("source.mp4", {"-f", "lavfi", "-i", "testsrc=s=160x120:r=10:d=4", "-f", "lavfi",
+                                                    "-i", "sine=d=4", "-c:v", "libx264", "-g", "1", "-c:a", "aac"});
+
+    FakeClipJob two;
+    two.ranges = {{"00:00:00.000", "00:00:01.000"}, {"00:00:02.000", "00:00:03.000"}};
+    MediaKit::cutVideoSequence(two, video, media.path("out/clip.mp4"));
+    EXPECT_EQ(two.state, MediaKit::CutClipState::finished);
+    EXPECT_NEAR(MediaKit::mediaDuration(media.path("out/clip.mp4")), 2.0, 0.3);
+
+    FakeClipJob none;
+    MediaKit::cutVideoSequence(none, video, media.path("none.mp4"));
+    EXPECT_EQ(none.state, MediaKit::CutClipState::finished);
+    EXPECT_EQ(none.sessions, 0);
+
+    FakeClipJob skipped;
+    skipped.ranges = {{"00:00:01.000", "00:00:01.000"}};
+    EXPECT_EQ(mediaErrorCode([&] { MediaKit::cutVideoSequence(skipped, video, media.path("s.mp4")); }), 4009);
+
+    // A cancel stops the job: the second range is never cut.
+    FakeClipJob cancelled;
+    cancelled.cancelOnProgress = true;
+    cancelled.ranges = two.ranges;
+    EXPECT_EQ(mediaErrorCode([&] { MediaKit::cutVideoSequence(cancelled, video, media.path("c.mp4")); }), 4009);
+    EXPECT_EQ(cancelled.state, MediaKit::CutClipState::cancelled);
+    EXPECT_EQ(cancelled.sessions, 1);
+
+    FakeClipJob missing;
+    EXPECT_EQ(mediaErrorCode([&] { MediaKit::cutVideoSequence(missing, media.path("gone.mp4"), media.path("m.mp4")); }),
+              4002);
+    EXPECT_EQ(missing.marked, 0);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "MediaFixtures.h"
+
+#include "shared/DomainError.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+qint64 mediaErrorCode(const std::function<void()>& block) {
+    try {
+        block();
+    } catch (const DomainError& e) {
+        return e.code();
+    }
+    return 0;
+}
+
+MediaFixtures::MediaFixtures() {
+    EXPECT_TRUE(m_dir.isValid());
+}
+
+QString MediaFixtures::make(const QString& name, const QStringList& arguments) const {
+    const QString out = path(name);
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-v", "error", "-y"} + arguments + QStringList{out});
+    EXPECT_TRUE(ffmpeg.waitForFinished(60000));
+    EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+    return out;
+}
+
+QString MediaFixtures::videoWithTwoAudioStreams(const QString& name) const {
+    const QString chapters = path(QStringLiteral("chapters.txt"));
+    QFile c(chapters);
+    c.open(QIODevice::WriteOnly);
+    c.write(";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=2000\ntitle=Intro\n"
+            "[CHAPTER]\nTIMEBASE=1/1000\nSTART=2000\nEND=4000\ntitle=Main part\n");
+    c.close();
+    const QString srt = path(QStringLiteral("embedded.srt"));
+    QFile s(srt);
+    s.open(QIODevice::WriteOnly);
+    s.write("1\n00:00:00,500 --> 00:00:01,500\n<i>Hello</i> world\n\n2\n00:00:02,000 --> 00:00:03,000\nSecond\n");
+    s.close();
+    return make(name, {"-f",
+                       "lavfi",
+                       "-i",
+                       "testsrc=s=160x120:r=25:d=4",
+                       "-f",
+                       "lavfi",
+                       "-i",
+                       "sine=f=440:d=4",
+                       "-f",
+                       "lavfi",
+                       "-i",
+                       "sine=f=880:d=4",
+                       "-i",
+                       srt,
+                       "-i",
+                       chapters,
+                       "-map",
+                       "0:v",
+                       "-map",
+                       "1:a",
+                       "-map",
+                       "2:a",
+                       "-map",
+                       "3:s",
+                       "-map_chapters",
+                       "4",
+                       "-c:v",
+                       "libx264",
+                       "-preset",
+                       "ultrafast",
+                       "-c:a",
+                       "aac",
+                       "-ac:a:1",
+                       "2",
+                       "-c:s",
+                       "mov_text",
+                       "-metadata:s:a:0",
+                       "language=eng",
+                       "-metadata:s:a:1",
+                       "language=fre",
+                       "-metadata:s:s:0",
+                       "language=eng"});
+}
+
+QString MediaFixtures::tone(const QString& name, double seconds, int rate, int channels) const {
+    return make(name, {"-f", "lavfi", "-i", QStringLiteral("sine=f=440:r=%1:d=%2").arg(rate).arg(seconds), "-ac",
+                       QString::number(channels)});
+}
+
+QString MediaFixtures::silentVideo(const QString& name) const {
+    return make(name, {"-f", "lavfi", "-i", "testsrc=s=160x120:r=10:d=2", "-c:v", "libx264", "-preset", "ultrafast"});
+}
+
+QString MediaFixtures::ffprobe(const QString& path, const QStringList& options) {
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), QStringList{"-i", path} + options);
+    probe.waitForFinished(30000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}

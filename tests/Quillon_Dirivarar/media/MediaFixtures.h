@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+// The code of the DomainError that the block throws; 0 when it throws none.
+qint64 mediaErrorCode(const std::function<void()>& block);
+
+// Media files made for a test by the ffmpeg program, in a folder that goes
+// away with the fixture.
+class MediaFixtures {
+public:
+    MediaFixtures();
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    // Runs ffmpeg with the arguments (overwrite and quiet added); the output path is the last argument.
+    QString make(const QString& name, const QStringList& arguments) const;
+
+    // A 4 s testsrc video with two AAC streams (mono eng, stereo fre), a
+    // mov_text subtitle (eng) and two chapters ("Intro", "Main part").
+    QString videoWithTwoAudioStreams(const QString& name = QStringLiteral("two audio.mp4")) const;
+    // A sine tone of the given length, rate and channel count.
+    QString tone(const QString& name, double seconds, int rate = 44100, int channels = 1) const;
+    // A 2 s video without any audio stream.
+    QString silentVideo(const QString& name = QStringLiteral("noaudio.mp4")) const;
+
+    // What the ffprobe program prints for the arguments ("-i path" first).
+    static QString ffprobe(const QString& path, const QStringList& options);
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,135 @@
+#include "MediaFixtures.h"
+
+#include "media/MAudioKit.h"
+#include "media/MediaChapters.h"
+#include "media/MediaJoin.h"
+#include "media/MediaKit.h"
+
+#include "shared/DomainError.h"
+#include "shared/MErr.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MediaChaptersTest, MetadataText) {
+    EXPECT_EQ(MediaKit::chaptersMetadataText({}, 0), ";FFMETADATA1\n\n");
+    EXPECT_EQ(MediaKit::chaptersMetadataText({{"Intro", 0, 90, 0}, {"Main", 90, std::nullopt, 1}}, 600000),
+              ";FFMETADATA1\n\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=90000\ntitle=Intro\n\n"
+              "[CHAPTER]\nTIMEBASE=1/1000\nSTART=90000\nEND=600000\ntitle=Main\n");
+    EXPECT_TRUE(MediaKit::chaptersMetadataText({{"A=B;C#1\r\nx", 5, std::nullopt, 0}}, 0)
+                    .endsWith("START=5000\nEND=99999999\ntitle=A\\=B\\;C\\#1\\r\\nx\n"));
+}
+
+TEST(MediaChaptersTest, ProbeImportAndInjection) {
+    const auto chapters = MediaKit::chaptersFromProbe(
+        R"([{"start_time":"0.000000","end_time":"12.900000","tags":{"title":"One"}},
+            {"start_time":"12.900000","end_time":"20.000000","tags":{}},
+            {"start_time":"20.000000","end_time":"30.000000","tags":{"title":"Three"}}])");
+    ASSERT_EQ(chapters.size(), 2);
+    EXPECT_EQ(chapters[0], (MediaChapter{"One", 0, 12, 0}));
+    // The element that ends the array runs to the end; a skipped one before it leaves the last chapter its end.
+    EXPECT_EQ(chapters[1], (MediaChapter{"Three", 20, 30, 1}));
+    EXPECT_EQ(MediaKit::chaptersFromProbe(R"([{"start_time":"1.5","tags":{"title":"Only"}}])")[0],
+              (MediaChapter{"Only", 1, std::nullopt, 0}));
+
+    MediaFixtures media;
+    const QString talk = media.tone("talk.m4a", 3);
+    const QString file = media.path("chapters.txt");
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(MediaKit::chaptersMetadataText({{"Hello; world", 0, 1, 0}, {"End", 1, std::nullopt, 1}}, 3000).toUtf8());
+    out.close();
+    MediaKit::injectChaptersUseSandbox(talk, file, media.path("project"));
+    EXPECT_FALSE(QFileInfo::exists(media.path("project/talk_chapters.m4a")));
+    const auto probed = MediaKit::probeChaptersJSON(talk);
+    ASSERT_TRUE(probed);
+    EXPECT_TRUE(probed->contains("Hello; world"));
+
+    // Without an extension ffmpeg cannot choose a format: the call fails and leaves nothing behind.
+    const QString bare = media.make("bare", {"-f", "lavfi", "-i", "sine=d=1", "-f", "wav"});
+    EXPECT_EQ(mediaErrorCode([&] { MediaKit::injectChaptersUseSandbox(bare, file, media.path("project")); }), 4026);
+    EXPECT_FALSE(QFileInfo::exists(media.path("project/bare_chapters.")));
+    EXPECT_TRUE(QFileInfo(bare).size() > 0);
+}
+
+TEST(MediaJoinTest, ConcatListsAndMerges) {
+    EXPECT_EQ(MediaKit::concatListText({"/a/Tom's clip_0.mp4", "/b/x.mp4"}),
+              "file '/a/Tom'\\''s clip_0.mp4'\nfile '/b/x.mp4'");
+    EXPECT_FALSE(MediaKit::concatListText({"/a/x.mp4\nfile '/etc/passwd"}));
+
+    MediaFixtures media;
+    const QString one = media.tone("Tom's 1.wav", 1);
+    const QString two = media.tone("two.wav", 2);
+    MediaKit::writeConcatList(media.path("list.txt"), {one, two});
+    MediaKit::mergeFiles(media.path("list.txt"), media.path("new/folder/joined.wav"));
+    EXPECT_NEAR(MediaKit::mediaDuration(media.path("new/folder/joined.wav")), 3.0, 0.05);
+
+    MediaKit::writeConcatList(media.path("bad.txt"), {one, media.path("missing.wav")});
+    EXPECT_EQ(mediaErrorCode([&] { MediaKit::mergeFiles(media.path("bad.txt"), media.path("joined2.wav")); }), 4011);
+    EXPECT_FALSE(QFileInfo::exists(media.path("joined2.wav")));
+
+    QStringList alerts;
+    MErr::setAlertPresenter([&](const QString& m) { alerts << m; });
+    bool completed = false;
+    MediaKit::mergeAudioFilesWithFFmpeg({one, two}, media.path("rec.wav"), media.path("no/such/folder"),
+                                        [&] { completed = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completed && !alerts.isEmpty(); }, 5000));
+    MErr::setAlertPresenter({});
+}
+
+TEST(MediaJoinTest, AudioJoinAndPlaceholderVideos) {
+    MediaFixtures media;
+    const QString three = media.tone("three.wav", 3);
+    const QString five = media.tone("five.mp3", 5, 22050, 2);
+    bool completed = false;
+    MediaKit::concatenateAudioFiles(media.path("joined.m4a"), {three, five}, [&] { completed = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed; }, 20000));
+    EXPECT_NEAR(MediaKit::mediaDuration(media.path("joined.m4a")), 8.0, 0.1);
+
+    completed = false;
+    MediaKit::concatenateAudioFiles(media.path("none.m4a"), {three, media.silentVideo()}, [&] { completed = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed; }, 5000));
+    EXPECT_FALSE(QFileInfo::exists(media.path("none.m4a")));
+
+    EXPECT_TRUE(MediaKit::makeBlackVideoOfDuration(media.path("black.mp4"), 2.3456));
+    EXPECT_NEAR(MediaKit::mediaDuration(media.path("black.mp4")), 2.5, 0.55); // whole frames at 1 fps
+    // As long as the audio, written over the earlier file.
+    EXPECT_TRUE(MediaKit::makeBlackVideo(three, media.path("black.mp4")));
+    EXPECT_NEAR(MediaKit::mediaDuration(media.path("black.mp4")), 3.0, 0.1);
+    EXPECT_EQ(MediaKit::getMediaAudioTracksCountByAVFoundation(media.path("black.mp4")), 1);
+}
+
+TEST(MAudioKitTest, LoadsTheFirstChannelAtTheFileRate) {
+    MediaFixtures media;
+    const auto mono = MAudioKit::readFloatSamples(media.tone("one.wav", 1, 16000, 1));
+    EXPECT_EQ(mono.size(), 16000);
+    // Left channel a tone, right channel silence.
+    const QString stereo =
+        media.make("lr.wav", {"-f", "lavfi", "-i", "sine=f=440:r=8000:d=1", "-af", "pan=stereo|c0=c0"});
+    const auto buffer = MAudioKit::readPCMBuffer(stereo);
+    EXPECT_EQ(buffer.channels, 2);
+    EXPECT_EQ(buffer.sampleRate, 8000);
+    EXPECT_EQ(buffer.frameLength(), 8000);
+    float left = 0, right = 0;
+    for (qsizetype i = 0; i < buffer.frameLength(); ++i) {
+        left = std::max(left, std::abs(buffer.samples[size_t(2 * i)]));
+        right = std::max(right, std::abs(buffer.samples[size_t(2 * i + 1)]));
+    }
+    EXPECT_GT(left, 0.1f);
+    EXPECT_EQ(right, 0.0f);
+    EXPECT_EQ(MAudioKit::readFloatSamples(stereo).size(), 8000);
+
+    try {
+        MAudioKit::readFloatSamples(media.path("missing.wav"));
+        FAIL();
+    } catch (const DomainError& e) {
+        EXPECT_EQ(e.domain(), "libav");
+    }
+}
+
+} // namespace

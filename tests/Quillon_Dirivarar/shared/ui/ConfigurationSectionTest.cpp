@@ -1,0 +1,85 @@
+#include "shared/ui/ConfigurationSection.h"
+#include "UiTestSupport.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QTest>
+
+namespace {
+
+class ConfigurationSectionTest : public UiTest {};
+
+using Indicator = ConfigurationSection::Indicator;
+
+TEST_F(ConfigurationSectionTest, ClickFoldsAndStoresBothWays) {
+    auto folded = ValueBinding<bool>::stored(true);
+    ConfigurationSection section(folded, new QLabel(QStringLiteral("Engine")), new QLabel(QStringLiteral("body")));
+    section.show();
+    EXPECT_TRUE(section.block()->isHidden());
+    EXPECT_EQ(section.indicator(), Indicator::chevronRight);
+
+    QTest::mouseClick(section.headerBar(), Qt::LeftButton);
+    EXPECT_FALSE(section.isCollapsed());
+    EXPECT_FALSE(folded.value()) << "the caller's flag follows the click";
+    EXPECT_TRUE(section.block()->isVisible());
+    EXPECT_EQ(section.indicator(), Indicator::chevronDown);
+    EXPECT_EQ(section.block()->geometry().top(), section.headerBar()->geometry().bottom() + 1) << "no gap";
+
+    folded.setValue(true); // changed elsewhere, for example another view on the same key
+    EXPECT_TRUE(section.isCollapsed());
+    EXPECT_TRUE(section.block()->isHidden());
+}
+
+TEST_F(ConfigurationSectionTest, HeaderActionRunsInsteadOfFolding) {
+    int runs = 0;
+    ConfigurationSection::Options options;
+    options.headerClickHandler = [&runs] { ++runs; };
+    options.headerClickHandlerText = QStringLiteral("Copy");
+    auto folded = ValueBinding<bool>::stored(false);
+    ConfigurationSection section(folded, nullptr, new QLabel, options);
+    section.headerTapped();
+    section.headerTapped();
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(section.isCollapsed());
+    EXPECT_EQ(section.indicator(), Indicator::chevronDown) << "still collapsible, so the chevron shows";
+    EXPECT_EQ(section.headerAction()->text(), QStringLiteral("Copy")) << "text wins over the symbol";
+    folded.setValue(true);
+    EXPECT_TRUE(section.isCollapsed()) << "only the stored value folds it";
+}
+
+TEST_F(ConfigurationSectionTest, FixedSectionAndLoadingIndicator) {
+    ConfigurationSection fixed(nullptr, new QLabel);
+    EXPECT_EQ(fixed.indicator(), Indicator::none);
+    fixed.headerTapped();
+    EXPECT_FALSE(fixed.isCollapsed());
+    fixed.setSectionLoading(true);
+    EXPECT_EQ(fixed.indicator(), Indicator::progress);
+
+    auto folded = ValueBinding<bool>::stored(false);
+    ConfigurationSection::Options options;
+    options.isSectionLoading = true;
+    ConfigurationSection loading(folded, nullptr, new QLabel, options);
+    EXPECT_EQ(loading.indicator(), Indicator::progress);
+    loading.headerTapped();
+    EXPECT_TRUE(loading.isCollapsed()) << "a click still folds while loading";
+}
+
+TEST_F(ConfigurationSectionTest, BlockPaddingAndHeaderLabel) {
+    ConfigurationSection::Options options;
+    options.disableDefaultPadding = true;
+    ConfigurationSection section(nullptr, new QLabel, options);
+    EXPECT_EQ(section.block()->layout()->contentsMargins(), QMargins());
+    EXPECT_EQ(section.block()->layout()->spacing(), 6);
+
+    std::unique_ptr<QWidget> plain(configurationHeader(QStringLiteral("gearshape"), QStringLiteral("Engine")));
+    EXPECT_EQ(plain->findChild<QLabel*>(QStringLiteral("headerDetail")), nullptr);
+    EXPECT_EQ(plain->findChild<QLabel*>(QStringLiteral("headerIcon"))->width(), 12);
+    std::unique_ptr<QWidget> detailed(
+        configurationHeader(QStringLiteral("gearshape"), QStringLiteral("Engine"), QStringLiteral("3/4")));
+    EXPECT_EQ(detailed->findChild<QLabel*>(QStringLiteral("headerDetail"))->text(), QStringLiteral("3/4"));
+
+    MFormLabel row(QStringLiteral("Model"), new QLabel(QStringLiteral("base")));
+    EXPECT_EQ(row.title(), QStringLiteral("Model"));
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "shared/ui/HoverStyles.h"
+#include "UiTestSupport.h"
+#include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/UiColors.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class HoverStylesTest : public UiTest {};
+
+using LabelColor = HoverButtonStyle::LabelColor;
+
+TEST_F(HoverStylesTest, LabelColourByTableDefaultEnabledAndHover) {
+    struct Case {
+        bool inTable, defaultAction, enabled, hovered;
+        LabelColor expected;
+    };
+    const Case cases[] = {
+        {true, true, true, false, LabelColor::systemBlue},  {true, true, false, true, LabelColor::systemBlue},
+        {true, false, true, true, LabelColor::primary},     {true, false, false, false, LabelColor::secondary},
+        {false, true, true, false, LabelColor::systemBlue}, {false, false, true, true, LabelColor::primary},
+        {false, true, false, false, LabelColor::tertiary},  {false, false, false, true, LabelColor::tertiary},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HoverButtonStyle::labelColor(c.inTable, c.defaultAction, c.enabled, c.hovered), c.expected)
+            << c.inTable << c.defaultAction << c.enabled << c.hovered;
+}
+
+TEST_F(HoverStylesTest, DisabledButtonStillShowsPlateUnderPointerAndPressChangesNothing) {
+    QPushButton button(QStringLiteral("Go"));
+    HoverPlate* plate = HoverButtonStyle{}.apply(&button);
+    button.setEnabled(false);
+    EXPECT_EQ(button.palette().color(QPalette::Disabled, QPalette::ButtonText),
+              HoverButtonStyle::resolve(LabelColor::tertiary));
+    EXPECT_EQ(HoverButtonStyle::plate(false).fill.alpha(), 0);
+    plate->setHovered(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plate->currentColors() == HoverButtonStyle::plate(true); }, 2000));
+
+    button.setEnabled(true);
+    const QColor label = button.palette().color(QPalette::ButtonText);
+    const PlateColors colors = plate->currentColors();
+    QTest::mousePress(&button, Qt::LeftButton);
+    EXPECT_EQ(plate->currentColors(), colors);
+    EXPECT_EQ(button.palette().color(QPalette::ButtonText), label);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+}
+
+TEST_F(HoverStylesTest, PlateLookColoursAndMinimumSize) {
+    const QColor accent = UiColors::accent();
+    const PlateColors hoveredDefault = HoverButton2DStyle::plate(true, true);
+    EXPECT_NEAR(hoveredDefault.fill.alphaF(), 0.35, 0.01);
+    EXPECT_NEAR(hoveredDefault.outline.alphaF(), 0.5, 0.01);
+    EXPECT_EQ(hoveredDefault.fill.rgb(), accent.rgb());
+    // The neutral and accent sets of the border modifier draw the same plates.
+    for (const bool hovered : {false, true}) {
+        EXPECT_EQ(HoverBorderModifier::neutral().colors(hovered), HoverButton2DStyle::plate(false, hovered));
+        EXPECT_EQ(HoverBorderModifier::accent().colors(hovered), HoverButton2DStyle::plate(true, hovered));
+    }
+
+    QPushButton empty;
+    HoverButton2DStyle{false, 24, 20}.apply(&empty);
+    EXPECT_GE(empty.sizeHint().width(), 36);
+    EXPECT_GE(empty.sizeHint().height(), 28);
+
+    QWidget row;
+    HoverBorderModifier::neutral().apply(&row);
+    EXPECT_EQ(row.contentsMargins(), QMargins(6, 4, 6, 4));
+}
+
+class MenuBarModifiersTest : public UiTest {};
+
+using ButtonLook = MenuBarButtonModifier::Look;
+
+TEST_F(MenuBarModifiersTest, ButtonLookByThemeSystemAndFirstSetFlag) {
+    const SystemLook old{true, false}, mid{false, false}, newest{false, true};
+    struct Case {
+        MenuBarButtonModifier flags;
+        bool light;
+        SystemLook system;
+        ButtonLook expected;
+    };
+    MenuBarButtonModifier none, plainDefault, defaultOnly, borderless, lightHover;
+    plainDefault.isPlain = plainDefault.isDefaultAction = true;
+    defaultOnly.isDefaultAction = true;
+    borderless.isMenuBorderless = borderless.isPlain = true;
+    lightHover.isLightHoverEffect = true;
+    const Case cases[] = {
+        {defaultOnly, false, mid, ButtonLook::hoverButtonStyle}, // hover mode: no Return shortcut
+        {borderless, false, newest, ButtonLook::hoverButtonStyle},
+        {defaultOnly, true, mid, ButtonLook::defaultAction},
+        {plainDefault, true, mid, ButtonLook::plain},
+        {borderless, true, mid, ButtonLook::borderlessMenu},
+        {lightHover, true, mid, ButtonLook::borderlessMenuThenHover},
+        {lightHover, true, newest, ButtonLook::hoverButtonStyle},
+        {none, true, mid, ButtonLook::bordered},
+        {none, true, newest, ButtonLook::hoverButtonStyle},
+        {none, false, old, ButtonLook::bordered},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.flags.look(c.light, c.system), c.expected);
+}
+
+TEST_F(MenuBarModifiersTest, PlateButtonAndPickerLooks) {
+    const SystemLook old{true, false}, mid{false, false}, newest{false, true};
+    MenuBarButton2DModifier flagged{true, true};
+    using L = MenuBarButton2DModifier::Look;
+    EXPECT_EQ(flagged.look(false, mid), (L{true, false, false})) << "isMenuBorderless changes nothing in hover mode";
+    EXPECT_EQ(flagged.look(true, newest), (L{true, false, false}));
+    EXPECT_EQ(flagged.look(true, mid), (L{false, true, true}));
+    EXPECT_EQ(flagged.look(false, old), (L{false, true, true}));
+
+    struct Case {
+        bool light;
+        SystemLook system;
+        bool flat, plate;
+    };
+    for (const Case& c :
+         {Case{false, old, true, false}, Case{false, mid, true, true}, Case{false, newest, true, true},
+          Case{true, old, false, false}, Case{true, mid, true, false}, Case{true, newest, true, false}}) {
+        EXPECT_EQ(MenuBarPickerModifier::hasPlate(c.light, c.system), c.flat);
+        EXPECT_EQ(MenuBarPicker2DModifier::hasPlate(c.light, c.system), c.plate);
+    }
+}
+
+TEST_F(MenuBarModifiersTest, SwitchingThemeRestylesAtOnce) {
+    QPushButton button(QStringLiteral("OK"));
+    MenuBarButtonModifier modifier;
+    modifier.isDefaultAction = true;
+    modifier.apply(&button);
+    auto shortcut = [&] { return button.findChild<QShortcut*>(); };
+    EXPECT_NE(HoverPlate::find(&button), nullptr);
+    EXPECT_EQ(shortcut(), nullptr);
+
+    setThemeLight(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(HoverPlate::find(&button), nullptr);
+    ASSERT_NE(shortcut(), nullptr);
+    EXPECT_EQ(shortcut()->key(), QKeySequence(Qt::Key_Return));
+
+    QComboBox picker;
+    MenuBarPicker2DModifier{}.apply(&picker);
+    EXPECT_EQ(HoverPlate::find(&picker), nullptr) << "light theme: unchanged";
+    setThemeLight(false);
+    QCoreApplication::processEvents();
+    EXPECT_NE(HoverPlate::find(&picker), nullptr);
+    EXPECT_NE(HoverPlate::find(&button), nullptr);
+    EXPECT_EQ(shortcut(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+#include "UiTestSupport.h"
+#include "shared/ui/AlertToastModifier.h"
+#include "shared/ui/ToastParts.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+class ToastTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        window.resize(600, 400);
+        host = new QWidget(&window);
+        host->setGeometry(100, 200, 400, 200);
+        window.show();
+    }
+
+    AlertToastModifier* attach(double duration, bool tapToDismiss, AlertToast::AlertType type = {},
+                               std::function<void()> onTap = {}) {
+        return toastOverlay(
+            host, flag, duration, tapToDismiss, 0,
+            [this, type] { return AlertToast(AlertToast::DisplayMode::alert(), type, title); }, std::move(onTap),
+            [this] { ++completions; });
+    }
+
+    static QStringList shownTexts(const AlertToastModifier* modifier) {
+        QStringList texts;
+        for (const QLabel* label : modifier->toastView()->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    }
+
+    QWidget window;
+    QWidget* host = nullptr;
+    ValueBinding<bool> flag = ValueBinding<bool>::stored(false);
+    QString title = QStringLiteral("Saved");
+    int completions = 0;
+};
+
+TEST_F(ToastTest, DismissesItselfAfterDurationAndRunsCompletion) {
+    auto* toast = attach(0.05, true);
+    QSignalSpy removed(toast, &AlertToastModifier::removed);
+    QElapsedTimer clock;
+    clock.start();
+    flag.setValue(true);
+    ASSERT_NE(toast->toastView(), nullptr);
+    EXPECT_TRUE(toast->hasPendingDismissal());
+    ASSERT_TRUE(removed.wait(3000));
+    EXPECT_GE(clock.elapsed(), 50);
+    EXPECT_FALSE(flag.value());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(toast->toastView(), nullptr);
+}
+
+TEST_F(ToastTest, ZeroDurationStaysUntilTappedOrLowered) {
+    auto* toast = attach(0, true);
+    QSignalSpy removed(toast, &AlertToastModifier::removed);
+    flag.setValue(true);
+    EXPECT_FALSE(toast->hasPendingDismissal());
+    toast->tap();
+    EXPECT_FALSE(flag.value());
+    ASSERT_TRUE(removed.wait(3000));
+
+    flag.setValue(true);
+    flag.setValue(false); // the host lowers it
+    ASSERT_TRUE(removed.wait(3000));
+    EXPECT_EQ(completions, 2) << "completion runs after every removal";
+}
+
+TEST_F(ToastTest, TapWithoutDismissRunsOnTapAndKeepsToast) {
+    int taps = 0;
+    auto* toast = attach(0, false, {}, [&taps] { ++taps; });
+    flag.setValue(true);
+    QTest::mouseClick(toast->toastView(), Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(flag.value());
+    EXPECT_NE(toast->toastView(), nullptr);
+}
+
+TEST_F(ToastTest, LoadingToastNeverDismissesItselfAndLaterToastsInheritIt) {
+    auto* toast = attach(3, true, AlertToast::AlertType::loading());
+    QSignalSpy removed(toast, &AlertToastModifier::removed);
+    flag.setValue(true);
+    EXPECT_EQ(toast->duration(), 0);
+    EXPECT_FALSE(toast->tapToDismiss());
+    EXPECT_FALSE(toast->hasPendingDismissal());
+    toast->tap();
+    EXPECT_TRUE(flag.value());
+    flag.setValue(false);
+    ASSERT_TRUE(removed.wait(3000));
+    flag.setValue(true);
+    EXPECT_FALSE(toast->hasPendingDismissal()) << "the loading rule lasts for the host's life";
+}
+
+TEST_F(ToastTest, NewTitleShowsAtOnceAndRaisingAgainKeepsTheDismissalTime) {
+    auto* toast = attach(0.3, true);
+    QSignalSpy removed(toast, &AlertToastModifier::removed);
+    flag.setValue(true);
+    const int remaining = toast->pendingDismissalMs();
+    title = QStringLiteral("Exported");
+    toast->refresh();
+    EXPECT_TRUE(shownTexts(toast).contains(QStringLiteral("Exported")));
+    flag.setValue(true); // already shown: nothing new is scheduled
+    EXPECT_LE(toast->pendingDismissalMs(), remaining);
+    ASSERT_TRUE(removed.wait(3000));
+}
+
+TEST_F(ToastTest, OldPendingDismissalHidesAToastRaisedAgainByTheHost) {
+    auto* toast = attach(1.5, true);
+    QSignalSpy removed(toast, &AlertToastModifier::removed);
+    flag.setValue(true);
+    flag.setValue(false); // the host lowers it; the pending dismissal is not cancelled
+    ASSERT_TRUE(removed.wait(3000));
+    EXPECT_TRUE(toast->hasPendingDismissal());
+    const int remaining = toast->pendingDismissalMs();
+    flag.setValue(true);
+    EXPECT_LE(toast->pendingDismissalMs(), remaining) << "no new dismissal: the old one keeps its time";
+    EXPECT_LT(toast->pendingDismissalMs(), 1200);
+    ASSERT_TRUE(removed.wait(4000));
+    EXPECT_FALSE(flag.value());
+}
+
+TEST_F(ToastTest, HostsAreIndependent) {
+    auto* otherHost = new QWidget(&window);
+    auto otherFlag = ValueBinding<bool>::stored(false);
+    auto* first = attach(0, true);
+    auto* second = toastOverlay(otherHost, otherFlag, 0, true, 0, [] {
+        return AlertToast(AlertToast::DisplayMode::hud(), AlertToast::AlertType::regular(), QStringLiteral("b"));
+    });
+    flag.setValue(true);
+    EXPECT_NE(first->toastView(), nullptr);
+    EXPECT_EQ(second->toastView(), nullptr);
+    second->tap();
+    EXPECT_TRUE(flag.value());
+}
+
+class KeyTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QByteArray(context) == "Localizable" && QByteArray(source) == "textSaved")
+            return QStringLiteral("Saved!");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(ToastTest, AlertShowsTitleAsWrittenWhileHudAndBannerLookItUp) {
+    KeyTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QString key = QStringLiteral("textSaved");
+    struct Case {
+        AlertToast::DisplayMode mode;
+        QString expected;
+    };
+    for (const Case& c : {Case{AlertToast::DisplayMode::alert(), key}, Case{AlertToast::DisplayMode::hud(), "Saved!"},
+                          Case{AlertToast::DisplayMode::banner(AlertToast::BannerAnimation::pop), "Saved!"}}) {
+        EXPECT_EQ(AlertToast::shownText(key, c.mode), c.expected);
+    }
+    EXPECT_EQ(AlertToast::shownText(QStringLiteral("no such key"), AlertToast::DisplayMode::hud()),
+              QStringLiteral("no such key"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+TEST_F(ToastTest, LayoutsKeepTheirShapeRules) {
+    const auto regular = AlertToast::AlertType::regular();
+    auto* hud = toastOverlay(host, flag, 0, true, 0,
+                             [regular] { return AlertToast(AlertToast::DisplayMode::hud(), regular, std::nullopt); });
+    flag.setValue(true);
+    EXPECT_GE(hud->toastView()->height(), 50);
+    EXPECT_GE(hud->toastView()->width(), 48) << "an empty capsule of padding alone";
+
+    std::unique_ptr<QFrame> banner(
+        AlertToast(AlertToast::DisplayMode::banner(AlertToast::BannerAnimation::slide), regular).makeView());
+    EXPECT_EQ(banner->findChildren<QLabel*>().size(), 1) << "the title row stays with an empty title";
+
+    std::unique_ptr<QFrame> complete(
+        AlertToast(AlertToast::DisplayMode::alert(), AlertToast::AlertType::complete(Qt::green),
+                   QStringLiteral("A very long title that would otherwise make the box wide"))
+            .makeView());
+    EXPECT_LE(complete->maximumWidth(), 175);
+    EXPECT_EQ(complete->findChildren<AnimatedCheckmark*>().size(), 1);
+}
+
+TEST_F(ToastTest, PlacementPerDisplayMode) {
+    const QRect host(100, 200, 400, 200);
+    const QSize size(100, 40);
+    EXPECT_EQ(AlertToastModifier::placement(AlertToast::DisplayMode::alert(), host, size, 0).center(), host.center());
+    // A HUD's centre lies one toast height below the top of the window, wherever the host is.
+    EXPECT_EQ(AlertToastModifier::placement(AlertToast::DisplayMode::hud(), host, size, 0).center().y(), 40);
+    EXPECT_EQ(AlertToastModifier::placement(AlertToast::DisplayMode::hud(), host, size, 10).center().y(), 50);
+    const QRect banner =
+        AlertToastModifier::placement(AlertToast::DisplayMode::banner(AlertToast::BannerAnimation::pop), host, size, 0);
+    EXPECT_EQ(banner.bottom(), host.bottom());
+}
+
+TEST_F(ToastTest, MarksDrawThemselvesWithIntegerLineWidth) {
+    struct Case {
+        int size;
+        int lineWidth;
+    };
+    for (const Case& c : {Case{50, 6}, Case{7, 0}, Case{8, 1}, Case{16, 2}})
+        EXPECT_EQ(AnimatedMark::lineWidth(c.size), c.lineWidth) << c.size;
+    const QList<QLineF> check = AnimatedMark::path(AnimatedMark::Kind::checkmark, 50);
+    ASSERT_EQ(check.size(), 2);
+    EXPECT_EQ(check.first().p1(), QPointF(0, 25));
+    EXPECT_EQ(check.first().p2(), QPointF(20, 50));
+    EXPECT_EQ(check.last().p2(), QPointF(50, 0));
+
+    AnimatedXmark mark(Qt::red, 50);
+    EXPECT_EQ(mark.size(), QSize(50, 50));
+    EXPECT_EQ(mark.percentage(), 0);
+    QSignalSpy progress(&mark, &AnimatedMark::percentageChanged);
+    mark.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mark.percentage() == 1.0; }, 3000));
+}
+
+TEST_F(ToastTest, ConditionalModifiers) {
+    QLabel big(QStringLiteral("x"));
+    big.setMinimumSize(300, 300);
+    WithFrameModifier{false, 20, 20}.apply(&big);
+    EXPECT_EQ(big.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    WithFrameModifier{true, 20, 30}.apply(&big);
+    EXPECT_EQ(big.maximumSize(), QSize(20, 30));
+
+    QLabel plain(QStringLiteral("text"));
+    plain.resize(60, 20);
+    BackgroundModifier{}.apply(&plain);
+    const QColor backing = render(&plain, Qt::white).pixelColor(59, 19);
+    EXPECT_LT(backing.lightness(), 60) << "the dark theme's HUD backing lies behind the content";
+    const QColor before = plain.palette().color(QPalette::WindowText);
+    TextForegroundModifier{}.apply(&plain);
+    EXPECT_EQ(plain.palette().color(QPalette::WindowText), before);
+    TextForegroundModifier{QColor(Qt::red)}.apply(&plain);
+    EXPECT_EQ(plain.palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+} // namespace

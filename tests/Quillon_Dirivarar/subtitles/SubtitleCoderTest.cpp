@@ -1,0 +1,231 @@
+#include "subtitles/SubtitlesCoder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "QStringPrinting.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Time = Subtitles::Time;
+using Kind = SubTitlesError::Kind;
+
+Subtitles::Cue cue(qint64 startMs, qint64 endMs, const QString& text) {
+    return Subtitles::Cue{std::nullopt, std::nullopt, Time::fromMilliseconds(startMs), Time::fromMilliseconds(endMs),
+                          text};
+}
+
+// Multi-line cues, non-ASCII text, a time past 100 hours and an odd millisecond.
+Subtitles sampleDocument() {
+    return Subtitles({cue(1001, 2500, QStringLiteral("Hello\nWörld 你好")), cue(3000, 4000, QStringLiteral("Bye 👋")),
+                      cue(360000001, 363723999, QStringLiteral("Late"))});
+}
+
+std::optional<SubTitlesError> errorOf(const QString& extension, const QString& text) {
+    try {
+        Subtitles::Coder::fromContent(text, extension);
+    } catch (const SubTitlesError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+TEST(SubtitleCoders, RoundTripKeepsTimesTextAndOrder) {
+    const Subtitles doc = sampleDocument();
+    for (const QString ext : {"srt", "vtt", "sbv", "json-subtitles"}) {
+        const QString written = Subtitles::Coder::encode(doc, ext);
+        const Subtitles read = Subtitles::Coder::fromContent(written, ext);
+        ASSERT_EQ(read.cues.size(), doc.cues.size()) << ext.toStdString();
+        for (size_t i = 0; i < doc.cues.size(); ++i) {
+            EXPECT_EQ(read.cues[i].startTime.timeInMillisecond, doc.cues[i].startTime.timeInMillisecond)
+                << ext.toStdString();
+            EXPECT_EQ(read.cues[i].endTime.timeInMillisecond, doc.cues[i].endTime.timeInMillisecond)
+                << ext.toStdString();
+            EXPECT_EQ(read.cues[i].text, doc.cues[i].text) << ext.toStdString();
+        }
+    }
+    EXPECT_TRUE(Subtitles::Coder::encode(doc, "srt").contains("00:00:01,001 --> 00:00:02,500"));
+    EXPECT_TRUE(Subtitles::Coder::encode(doc, "srt").contains("100:00:00,001 --> 101:02:03,999"));
+}
+
+TEST(SubtitleCoders, WrittenLayouts) {
+    const Subtitles one({cue(1000, 2500, "Hi")});
+    EXPECT_EQ(Subtitles::Coder::encode(one, "srt"), "1\n00:00:01,000 --> 00:00:02,500\nHi\n");
+    EXPECT_EQ(Subtitles::Coder::encode(one, "vtt"), "WEBVTT\n\n\n00:00:01.000 --> 00:00:02.500\nHi\n\n");
+    EXPECT_EQ(Subtitles::Coder::encode(one, "sbv"), "00:00:01.000,00:00:02.500\nHi\n\n");
+
+    Subtitles numbered = Subtitles::unsorted({cue(0, 1, "a"), cue(1, 2, "b"), cue(2, 3, "c")});
+    numbered.cues[1].position = 10;
+    EXPECT_EQ(Subtitles::Coder::encode(numbered, "srt"),
+              "1\n00:00:00,000 --> 00:00:00,001\na\n\n10\n00:00:00,001 --> 00:00:00,002\nb\n\n"
+              "11\n00:00:00,002 --> 00:00:00,003\nc\n");
+}
+
+TEST(SubtitleCoders, SrtReadsWhatItsReadersMeetInTheWild) {
+    // BOM, CRLF and lone CR line ends, runs of blank lines, padded text lines,
+    // coordinates after the time range, one-digit start minutes.
+    const QString text =
+        QStringLiteral("\uFEFF\r\n\r\n\r\n5\r\n00:00:10,000 --> 00:00:11,000 X1:10 X2:20\r\n  two  \r\n"
+                       "\r\n\r\n3\r0:0:2,000 --> 0:00:03,500\rone\rlines\r");
+    const Subtitles doc = Subtitles::Coder::fromContent(text, "srt");
+    ASSERT_EQ(doc.cues.size(), 2u);
+    EXPECT_EQ(doc.cues[0].position, 3);
+    EXPECT_EQ(doc.cues[0].text, "one\nlines");
+    EXPECT_EQ(doc.cues[0].endTime.timeInMillisecond, 3500u);
+    EXPECT_EQ(doc.cues[1].position, 5);
+    EXPECT_EQ(doc.cues[1].text, "two");
+
+    const Subtitles unfinished = Subtitles::Coder::fromContent("1\n00:00:01,000 --> 00:00:02,000", "srt");
+    ASSERT_EQ(unfinished.cues.size(), 1u);
+    EXPECT_EQ(unfinished.cues[0].text, "");
+}
+
+TEST(SubtitleCoders, WebVttSkipsHeaderNotesAndStylesAndReadsShortTimes) {
+    const QString text = QStringLiteral("WEBVTT - Title\nKind: captions\n\nNOTE a comment\nmore\n\nSTYLE\n::cue {}\n\n"
+                                        "intro\n00:00:01.000 --> 00:00:02.000 align:start position:10%\nHi\nthere\n\n"
+                                        "00:01.000 --> 00:04.000\nHello\n\nREGION\nid:x");
+    const Subtitles doc = Subtitles::Coder::fromContent(text, "vtt");
+    ASSERT_EQ(doc.cues.size(), 2u);
+    EXPECT_EQ(doc.cues[0].identifier, "intro");
+    EXPECT_EQ(doc.cues[0].text, "Hi\nthere");
+    EXPECT_FALSE(doc.cues[1].identifier);
+    EXPECT_FALSE(doc.cues[1].position);
+    EXPECT_EQ(doc.cues[1].endTime.timeInMillisecond, 4000u);
+
+    EXPECT_TRUE(Subtitles::Coder::fromContent("WEBVTT\n00:01.000 --> 00:02.000\nHi", "vtt").cues.empty());
+}
+
+TEST(SubtitleCoders, SbvNumbersCuesInFileOrderAndKeepsSpaces) {
+    const Subtitles doc = Subtitles::Coder::fromContent(
+        "\n\n0:00:05.000,0:00:06.000\nlater\n\n\n0:00:01.000,0:00:02.500\nHello\n   \n", "sbv");
+    ASSERT_EQ(doc.cues.size(), 2u);
+    EXPECT_EQ(doc.cues[0].position, 2);
+    EXPECT_EQ(doc.cues[0].text, "Hello\n   ");
+    EXPECT_EQ(doc.cues[1].position, 1);
+}
+
+TEST(SubtitleCoders, SubReadsFramesAtTheDefaultRate) {
+    const Subtitles doc = Subtitles::Coder::fromContent(
+        "  \n{25}{50}Hi\n{0}{48}Hello|World\n{0}{24}{y:i}Styled\n{-24}{24}Neg\n{0}{24}Hi|\n", "sub");
+    ASSERT_EQ(doc.cues.size(), 5u);
+    EXPECT_EQ(doc.cues[0].text, "Hello\nWorld");
+    EXPECT_EQ(doc.cues[0].endTime.timeInMillisecond, 2000u);
+    EXPECT_EQ(doc.cues[1].text, "Styled");
+    EXPECT_EQ(doc.cues[2].text, "Neg");
+    EXPECT_EQ(doc.cues[3].text, "Hi\n");
+    EXPECT_EQ(doc.cues[4].startTime.millisecond, 41u);
+    EXPECT_EQ(doc.cues[4].endTime.millisecond, 83u);
+}
+
+TEST(SubtitleCoders, BrokenFilesFailWithTheCaseAndTheLine) {
+    struct Case {
+        const char* ext;
+        const char* text;
+        SubTitlesError expected;
+    };
+    const Case cases[] = {
+        {"srt", "1\n00:00:01,000 --> 00:00:02,000\n\n", SubTitlesError::missingText(2)},
+        {"srt", "1\n\n", SubTitlesError::invalidFile()},
+        {"srt", "one\n", SubTitlesError::invalidPosition(1)},
+        {"srt", "1\n00:00:01.000 --> 00:00:02.000\nx", SubTitlesError::invalidTime(1)},
+        {"srt", "1\n00:00:01,000  --> 00:00:02,000\nx", SubTitlesError::invalidTime(1)},
+        {"srt", "1\n0:00:05,000 --> 0:0:06,000\nx", SubTitlesError::invalidTime(1)},
+        {"srt", "1\n00:00:01,000 --> 00:00:02,000 00:00:03,000 --> 00:00:04,000\nx", SubTitlesError::invalidTime(1)},
+        {"srt", "1\n99999999999999999999:00:01,000 --> 00:00:02,000\nx", SubTitlesError::invalidTime(1)},
+        {"srt", "7", SubTitlesError::invalidTime(-1)},
+        {"vtt", "", SubTitlesError::invalidFile()},
+        {"vtt", "\nWEBVTT", SubTitlesError::invalidFile()},
+        {"vtt", "WEBVTT\n\n00:01.000 --> 00:02.000", SubTitlesError::unexpectedEndOfCue(2)},
+        {"vtt", "WEBVTT\n\nhello", SubTitlesError::unexpectedEndOfCue(2)},
+        {"vtt", "WEBVTT\n\nid\n00:01.00 --> 00:02.00\nx", SubTitlesError::invalidTime(3)},
+        {"sbv", "0:00:01.000,0:00:02.000 \nx", SubTitlesError::invalidTime(0)},
+        {"sbv", "0:00:01.000, 0:00:02.000\nx", SubTitlesError::invalidTime(0)},
+        {"sbv", "0:00:01.000,0:0:02.000\nx", SubTitlesError::invalidTime(0)},
+        {"sbv", "0:00:02.000,0:00:02.000\nx", SubTitlesError::startTimeAfterEndTime(0)},
+        {"sbv", "0:00:01.000,0:00:02.000", SubTitlesError::unexpectedEOF()},
+        {"sbv", "0:00:01.000,0:00:02.000\n\nx", SubTitlesError::invalidTime(1)},
+        {"sub", "{0}{24}", SubTitlesError::invalidFile()},
+        {"sub", "{0}{24}|Hi", SubTitlesError::invalidFile()},
+        {"sub", "Hello", SubTitlesError::invalidFile()},
+        {"txt", "", SubTitlesError::unsupportedFileType("txt")},
+        {".srt", "", SubTitlesError::unsupportedFileType(".srt")},
+        {"json", "", SubTitlesError::unsupportedFileType("json")},
+    };
+    for (const Case& c : cases) {
+        const auto error = errorOf(QString::fromUtf8(c.ext), QString::fromUtf8(c.text));
+        ASSERT_TRUE(error) << c.ext << ": " << c.text;
+        EXPECT_EQ(*error, c.expected) << c.ext << ": " << c.text << " gave " << error->what();
+    }
+}
+
+TEST(SubtitleCoders, WritersRefuseWhatTheyCannotWrite) {
+    const Subtitles accented({cue(0, 1000, QStringLiteral("é"))});
+    EXPECT_THROW(Subtitles::Coder::data(accented, "srt", TextEncoding::ascii), SubTitlesError);
+    EXPECT_EQ(Subtitles::Coder::data(accented, "SRT", TextEncoding::latin1),
+              QByteArray("1\n00:00:00,000 --> 00:00:01,000\n\xE9\n"));
+    try {
+        Subtitles::Coder::encode(accented, "sub");
+        FAIL();
+    } catch (const SubTitlesError& error) {
+        EXPECT_EQ(error.kind(), Kind::coderDoesntSupportEncoding);
+    }
+    try {
+        Subtitles::Coder::encode(Subtitles({cue(0, 1, "a"), cue(1, 2, "")}), "sbv");
+        FAIL();
+    } catch (const SubTitlesError& error) {
+        EXPECT_EQ(error, SubTitlesError::missingText(1));
+    }
+    EXPECT_THROW(
+        Subtitles::Coder::fromData(QByteArray("1\n00:00:00,000 --> 00:00:01,000\n\xFF"), "srt", TextEncoding::utf8),
+        SubTitlesError);
+}
+
+TEST(SubtitleCoders, JsonKeepsFileOrderAndStoredTotals) {
+    const QByteArray json = R"({"cues":[
+        {"startTime":{"hour":0,"minute":0,"second":1,"millisecond":0,"timeInSeconds":2,"timeInMillisecond":1000},
+         "endTime":{"hour":0,"minute":0,"second":3,"millisecond":0,"timeInSeconds":3,"timeInMillisecond":3000},"text":"late"},
+        {"identifier":"a","position":4,
+         "startTime":{"hour":0,"minute":0,"second":0,"millisecond":0,"timeInSeconds":0,"timeInMillisecond":0},
+         "endTime":{"hour":0,"minute":0,"second":1,"millisecond":0,"timeInSeconds":1,"timeInMillisecond":1000},"text":"early"}]})";
+    const Subtitles doc = Subtitles::Coder::fromData(json, "json-subtitles", TextEncoding::ascii);
+    ASSERT_EQ(doc.cues.size(), 2u);
+    EXPECT_EQ(doc.cues[0].text, "late");
+    EXPECT_EQ(doc.cues[0].startTime.timeInSeconds, 2.0);
+    EXPECT_EQ(doc.cues[0].startTime.second, 1u);
+    EXPECT_EQ(doc.cues[1].identifier, "a");
+    EXPECT_EQ(Subtitles::Coder::fromData(Subtitles::Coder::data(doc, "json-subtitles", TextEncoding::utf16),
+                                         "json-subtitles", TextEncoding::utf8),
+              doc);
+    EXPECT_THROW(Subtitles::Coder::fromContent(R"({"cues":[{"startTime":{}}]})", "json-subtitles"),
+                 nlohmann::json::exception);
+}
+
+TEST(SubtitleCoders, ReadsFilesByExtensionHonouringByteOrderMarks) {
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QByteArray srt = "1\n00:00:01,000 --> 00:00:02,000\nH\xC3\xA9llo\n";
+    EXPECT_EQ(Subtitles::Coder::readFile(write("a.SRT", "\xEF\xBB\xBF" + srt)).cues.at(0).text,
+              QStringLiteral("Héllo"));
+    QByteArray utf16("\xFF\xFE");
+    utf16 += QByteArray(reinterpret_cast<const char*>(QString::fromUtf8(srt).utf16()), srt.size() * 2 - 2);
+    EXPECT_EQ(Subtitles::Coder::readFile(write("b.srt", utf16)).cues.at(0).text, QStringLiteral("Héllo"));
+    // Not UTF-8: the caller's encoding is the second try.
+    EXPECT_EQ(
+        Subtitles::Coder::readFile(write("c.srt", "1\n00:00:01,000 --> 00:00:02,000\nH\xE9llo\n"), TextEncoding::latin1)
+            .cues.at(0)
+            .text,
+        QStringLiteral("Héllo"));
+    EXPECT_EQ(Subtitles::Coder::readFile(write("d.sub", "{0}{24}x")).cues.at(0).endTime.timeInMillisecond, 1000u);
+    EXPECT_THROW(Subtitles::Coder::readFile(write("e.txt", srt)), SubTitlesError);
+    EXPECT_THROW(Subtitles::Coder::readFile(dir.filePath("missing.srt")), std::exception);
+}
+
+} // namespace
