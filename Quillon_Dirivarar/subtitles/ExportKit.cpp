@@ -143,8 +143,14 @@ void appendBilingualBlock(const RSubtitle& row, qint64& counter, SubtitleExportT
     const QString prefix = speakerPrefix(row, showSpeaker);
     const QString source = prefix + maybeWrapped(row.text, target, widthLimit);
     const QString translation = prefix + maybeWrapped(row.text1, target, widthLimit);
-    blocks << (translateFirst ? block(counter, row, {translation, source})
-                              : block(counter, row, {source, translation}));
+    // A row without one of its two texts gets one text line: an empty line inside a cue would end it, and the
+    // rest of the file would no longer read as SRT.
+    QStringList lines = translateFirst ? QStringList{translation, source} : QStringList{source, translation};
+    if (lines.size() == 2 && row.text1.isEmpty())
+        lines.removeAt(translateFirst ? 0 : 1);
+    else if (row.text.isEmpty())
+        lines.removeAt(translateFirst ? 1 : 0);
+    blocks << block(counter, row, lines);
 }
 
 // The task an export reads; the SRT export falls back to the imported

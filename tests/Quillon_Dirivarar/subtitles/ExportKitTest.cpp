@@ -1,5 +1,6 @@
 #include "subtitles/ExportKit.h"
 #include "subtitles/ChapterKit.h"
+#include "subtitles/SubtitlesCoder.h"
 
 #include "data/RChapter.h"
 #include "data/RFile.h"
@@ -149,6 +150,25 @@ TEST_F(ExportKitTest, GivenRowsAndTheDefaultDestination) {
     EXPECT_EQ(readText(path), QStringLiteral("1\n00:00:01,001 --> 00:00:02,002\ngiven"));
     ExportKit::exportSrtFile(m_project, true, ExportContent::source, path, {}, false, SubtitleExportTarget::file);
     EXPECT_EQ(QFileInfo(path).size(), 0);
+}
+
+TEST_F(ExportKitTest, BilingualRowWithOneTextReadsBackAsSrt) {
+    RSubtitle untranslated;
+    untranslated.t0 = 1000;
+    untranslated.t1 = 2000;
+    untranslated.text = QStringLiteral("only source");
+    RSubtitle next = untranslated;
+    next.t0 = 3000;
+    next.t1 = 4000;
+    next.text1 = QStringLiteral("Übersetzung");
+    for (bool translateFirst : {false, true}) {
+        const QString path = ExportKit::exportSrtFile(m_project, true, ExportContent::both, m_dir.filePath("b.srt"),
+                                                      {untranslated, next}, translateFirst, SubtitleExportTarget::file);
+        const QString text = readText(path);
+        const Subtitles document = Subtitles::Coder::fromContent(text, QStringLiteral("srt"));
+        ASSERT_EQ(document.cues.size(), 2u) << text.toStdString();
+        EXPECT_EQ(document.cues[0].text, "only source");
+    }
 }
 
 TEST_F(ExportKitTest, FailedWriteIsReportedNotReturned) {
