@@ -1,18 +1,11 @@
 #include "data/RChunk.h"
+#include "shared/AppText.h"
 
 #include "MText.h"
 #include "NumberText.h"
 #include "data/RSubtitle.h"
 
 #include <QCoreApplication>
-
-namespace {
-// The application's own interface text for a key; the key itself until a
-// translation for it is installed.
-QString appText(const char* key) {
-    return QCoreApplication::translate("Quillon", key);
-}
-} // namespace
 
 const RChunk& RecordOps<RChunk>::self() const {
     return static_cast<const RChunk&>(*this);
@@ -21,11 +14,11 @@ const RChunk& RecordOps<RChunk>::self() const {
 QString RecordOps<RChunk>::stateText() const {
     switch (self().state) {
     case RChunkState::finished:
-        return appText("textFinished");
+        return AppText::text("textFinished");
     case RChunkState::processing:
         return MText::sysProcessing();
     case RChunkState::normal:
-        return appText("textQueue");
+        return AppText::text("textQueue");
     case RChunkState::pause:
     case RChunkState::deleted:
         return QString();

@@ -1,10 +1,12 @@
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
+#include "shared/AppText.h"
 
 #include "shared/DomainError.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 
@@ -18,26 +20,7 @@ DomainError error(qint64 code, const QString& description) {
 }
 
 QString text(const char* key) {
-    // English wording; the application's string table replaces it once it has one.
-    static const QHash<QString, QString> texts{
-        {QStringLiteral("textCantAccessMediaFile"), QStringLiteral("Can't access the media file.")},
-        {QStringLiteral("textCantGetFileAccessPermission"), QStringLiteral("Can't get permission to access the file.")},
-        {QStringLiteral("textCloudFileNotDownloaded"),
-         QStringLiteral("The file is in a cloud drive and has not been downloaded yet.")},
-        {QStringLiteral("textCutAudioFail"), QStringLiteral("Cutting the audio failed.")},
-        {QStringLiteral("textCutProjectAudio"), QStringLiteral("Cutting the project audio failed.")},
-        {QStringLiteral("textExtractMediaToWavFail"), QStringLiteral("Extracting the audio of the media failed.")},
-        {QStringLiteral("textExtractingEmbeddedSubtitles"), QStringLiteral("Extracting embedded subtitles...")},
-        {QStringLiteral("textItSeemThatYouEncounterTheFi"),
-         QStringLiteral("It seems that the file permission of this project was lost. Please add the file again.")},
-        {QStringLiteral("textProjectNotAccessable"), QStringLiteral("The project can't be accessed.")},
-        {QStringLiteral("textSubtitleTimeFormatError"), QStringLiteral("The subtitle time format is wrong.")},
-        {QStringLiteral("textUnknownCodec"), QStringLiteral("The media codec is not supported.")},
-        {QStringLiteral("textInjectChaptersFailed"), QStringLiteral("Writing the chapters into the media failed.")},
-        {QStringLiteral("textCreateTmpMergeFileFail"), QStringLiteral("Joining the files failed.")},
-    };
-    const QString name = QString::fromLatin1(key);
-    return texts.value(name, name);
+    return AppText::text(key);
 }
 
 QString quotePath(const QString& path) {

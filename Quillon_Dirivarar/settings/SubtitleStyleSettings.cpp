@@ -1,4 +1,5 @@
 #include "settings/SubtitleStyleSettings.h"
+#include "shared/AppText.h"
 
 #include "Colours.h"
 #include "MText.h"
@@ -21,20 +22,6 @@
 namespace SubtitleStyleSettings {
 
 namespace {
-
-QString appText(const char* key) {
-    static const QHash<QString, QString> english{
-        {"textSaveTo", "Saved to"},
-        {"textSrtStyleFormatError", "The SRT style preset is not in the expected format."},
-        {"textReplaceCurrentAssFormatText", "Replace the current ASS style lines?"},
-        {"textWhenUseUpDownLayoutPleaseSelectLayoutToDispl",
-         "With the translation at the top, choose a layout that shows both texts."},
-    };
-    const QString translated = QCoreApplication::translate("Localizable", key);
-    if (translated != QLatin1String(key))
-        return translated;
-    return english.value(QLatin1String(key), translated);
-}
 
 const Setting<QString>* slotKey(PresetStyle style, int slot) {
     static const std::array<const Setting<QString>*, 3> srt{&SettingsKey::srt_1, &SettingsKey::srt_2,
@@ -230,11 +217,11 @@ void showBothTextsLayout() {
 }
 
 QString layoutNoticeText() {
-    return appText("textWhenUseUpDownLayoutPleaseSelectLayoutToDispl");
+    return AppText::text("textWhenUseUpDownLayoutPleaseSelectLayoutToDispl");
 }
 
 QString replaceAssFormatQuestion() {
-    return appText("textReplaceCurrentAssFormatText");
+    return AppText::text("textReplaceCurrentAssFormatText");
 }
 
 // ---- Style presets
@@ -269,7 +256,7 @@ PresetOutcome savePreset(PresetStyle style, int slot) {
     SettingsStore::write(*key, style == PresetStyle::srt ? srtPresetLine()
                                                          : SettingsStore::read(SettingsKey::previewer_ass_format));
     return {PresetOutcome::Kind::done,
-            QStringLiteral("✅ ") + appText("textSaveTo") + u' ' + presetSlotName(style, slot)};
+            QStringLiteral("✅ ") + AppText::text("textSaveTo") + u' ' + presetSlotName(style, slot)};
 }
 
 namespace {
@@ -303,7 +290,7 @@ PresetOutcome loadPreset(PresetStyle style, int slot, const std::function<bool(c
     if (style == PresetStyle::srt) {
         const QStringList fields = stored.split(u',');
         if (fields.size() != 11)
-            return {PresetOutcome::Kind::alert, appText("textSrtStyleFormatError")};
+            return {PresetOutcome::Kind::alert, AppText::text("textSrtStyleFormatError")};
         applySrtFields(fields);
     } else {
         if (confirm && !confirm(replaceAssFormatQuestion()))

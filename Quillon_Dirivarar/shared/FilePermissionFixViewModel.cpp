@@ -1,4 +1,5 @@
 #include "shared/FilePermissionFixViewModel.h"
+#include "shared/AppText.h"
 
 #include "data/RMonitorFolder.h"
 #include "data/RProject.h"
@@ -76,34 +77,6 @@ FilePermissionServices& FilePermissionServices::current() {
     }();
     return services;
 }
-
-namespace FilePermissionTexts {
-
-QString text(const char* key) {
-    static const QHash<QString, QString> english{
-        {"textFileIssueFix", "Fix File Access"},
-        {"textPleaseFixAllFilePermissionsFirst", "Please fix all entries first."},
-        {"textProjectMustStartProcess", "The project has to be processed before its editor can open."},
-        {"textFolderWritePermissionCheckSuccess", "The folder can be written"},
-        {"textFolderDoesNotHaveWritePermission", "The folder cannot be written"},
-        {"textAFileWithTheSameNameAsTheProjectAlreadyExist", "A file with the project's name already exists:"},
-        {"textYouCanClickTheProjectNameAboveToEditIt", "you can click the project name above to edit it."},
-        {"textDueToAppSandboxApiRestrictionsTheFilesListed",
-         "The files and folders listed below are missing or can no longer be used. Point each one to its new "
-         "place."},
-        {"textFileReadPermissionsAreUsuallyAffectedBySyste",
-         "This happens when a file or folder was moved, renamed or deleted, or its permissions changed."},
-        {"textMonitorFolderFileAdded", "Watched folder"},
-        {"textWavAutoExportFolder", "Folder for automatic WAV exports"},
-        {"textRemoveFoldersLinking", "Remove the folder link"},
-    };
-    const QString translated = QCoreApplication::translate("Localizable", key);
-    if (translated != QLatin1String(key))
-        return translated;
-    return english.value(QLatin1String(key), translated);
-}
-
-} // namespace FilePermissionTexts
 
 FilePermissionFixViewModel::FilePermissionFixViewModel(QList<FixFileItem> items, QObject* parent)
     : QObject(parent), m_fixItems(std::move(items)) {}
@@ -191,7 +164,7 @@ void FilePermissionFixViewModel::continueFix() {
     setAllFixed(std::all_of(m_fixItems.cbegin(), m_fixItems.cend(), [](const FixFileItem& i) { return i.isFixed; }));
     auto& services = FilePermissionServices::current();
     if (!m_isAllFixed) {
-        services.showAlert(FilePermissionTexts::text("textPleaseFixAllFilePermissionsFirst"));
+        services.showAlert(AppText::text("textPleaseFixAllFilePermissionsFirst"));
         return;
     }
     const QList<FixFileItem> items = m_fixItems; // the window may go away on the mark
@@ -210,7 +183,7 @@ void FilePermissionFixViewModel::skip() {
             continue;
         const FixProject& project = *item.project;
         if (!project.latestTaskId) {
-            services.showErrorAlert(FilePermissionTexts::text("textProjectMustStartProcess"));
+            services.showErrorAlert(AppText::text("textProjectMustStartProcess"));
             continue;
         }
         if (services.isEditorTabOpen(project))

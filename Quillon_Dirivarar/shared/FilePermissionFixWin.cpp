@@ -1,4 +1,5 @@
 #include "shared/FilePermissionFixWin.h"
+#include "shared/AppText.h"
 
 #include "shared/FilePermissionFixViewModel.h"
 #include "shared/FilePermissionView.h"
@@ -16,7 +17,7 @@
 FilePermissionFixWin::FilePermissionFixWin(QList<FixFileItem> items, QWidget* parent)
     : QMainWindow(parent), m_viewModel(new FilePermissionFixViewModel(std::move(items), this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(FilePermissionTexts::text("textFileIssueFix"));
+    setWindowTitle(AppText::text("textFileIssueFix"));
     resize(700, 350);
 
     auto* toolbar = addToolBar(QStringLiteral("help"));

@@ -1,4 +1,5 @@
 #include "shared/FilePermissionView.h"
+#include "shared/AppText.h"
 
 #include "shared/FilePermissionFixViewModel.h"
 #include "shared/MIcons.h"
@@ -52,13 +53,11 @@ FilePermissionView::FilePermissionView(FilePermissionFixViewModel* vm, QWidget* 
     layout->setSpacing(10);
     layout->setAlignment(Qt::AlignTop);
 
-    auto* intro = new QLabel(QStringLiteral("\U0001F9F0 ") +
-                                 FilePermissionTexts::text("textDueToAppSandboxApiRestrictionsTheFilesListed"),
-                             this);
+    auto* intro = new QLabel(
+        QStringLiteral("\U0001F9F0 ") + AppText::text("textDueToAppSandboxApiRestrictionsTheFilesListed"), this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    auto* explanation =
-        pathLabel(FilePermissionTexts::text("textFileReadPermissionsAreUsuallyAffectedBySyste"), true, this);
+    auto* explanation = pathLabel(AppText::text("textFileReadPermissionsAreUsuallyAffectedBySyste"), true, this);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
     auto* divider = new QFrame(this);
@@ -141,10 +140,9 @@ void FilePermissionView::addItemRows(const FixFileItem& item) {
     case FixFileItemFrom::monitorAutoAddFolder:
     case FixFileItemFrom::autoWavMonitor: {
         const bool watched = item.from == FixFileItemFrom::monitorAutoAddFolder;
-        auto* label =
-            new QLabel(watched ? QStringLiteral("\U0001F916 ") + FilePermissionTexts::text("textMonitorFolderFileAdded")
-                               : QStringLiteral("\U0001F509 ") + FilePermissionTexts::text("textWavAutoExportFolder"),
-                       this);
+        auto* label = new QLabel(watched ? QStringLiteral("\U0001F916 ") + AppText::text("textMonitorFolderFileAdded")
+                                         : QStringLiteral("\U0001F509 ") + AppText::text("textWavAutoExportFolder"),
+                                 this);
         label->setObjectName(QStringLiteral("originLabel"));
         origin->addWidget(label);
         break;
@@ -183,7 +181,7 @@ void FilePermissionView::addItemRows(const FixFileItem& item) {
         auto* trash = new QToolButton(this);
         trash->setObjectName(QStringLiteral("trashButton"));
         trash->setIcon(MIcons::symbolIcon(QStringLiteral("trash")));
-        trash->setToolTip(FilePermissionTexts::text("textRemoveFoldersLinking"));
+        trash->setToolTip(AppText::text("textRemoveFoldersLinking"));
         connect(trash, &QToolButton::clicked, this, [this, item] {
             if (m_vm)
                 m_vm->removeLink(item);

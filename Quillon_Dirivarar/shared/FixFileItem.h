@@ -80,8 +80,3 @@ struct FilePermissionServices {
 
     static FilePermissionServices& current();
 };
-
-// The interface texts of the repair, in the interface language.
-namespace FilePermissionTexts {
-QString text(const char* key);
-}

@@ -1,4 +1,5 @@
 #include "shared/FolderWritePermissionIndicator.h"
+#include "shared/AppText.h"
 
 #include "shared/FilePermissionManager.h"
 #include "shared/FixFileItem.h"
@@ -138,12 +139,11 @@ FolderWritePermissionIndicator::Result FolderWritePermissionIndicator::performWr
 
 QString FolderWritePermissionIndicator::explanation() const {
     if (m_hasExistSameFileName && !m_checkFileName.isEmpty())
-        return QStringLiteral("\u26A0\uFE0F ") +
-               FilePermissionTexts::text("textAFileWithTheSameNameAsTheProjectAlreadyExist") + QLatin1Char(' ') +
-               m_checkFileName + QStringLiteral(" -> ") + m_folderURL.toLocalFile() + QStringLiteral(", ") +
-               FilePermissionTexts::text("textYouCanClickTheProjectNameAboveToEditIt");
-    return (m_hasWritePermission ? FilePermissionTexts::text("textFolderWritePermissionCheckSuccess")
-                                 : FilePermissionTexts::text("textFolderDoesNotHaveWritePermission")) +
+        return QStringLiteral("\u26A0\uFE0F ") + AppText::text("textAFileWithTheSameNameAsTheProjectAlreadyExist") +
+               QLatin1Char(' ') + m_checkFileName + QStringLiteral(" -> ") + m_folderURL.toLocalFile() +
+               QStringLiteral(", ") + AppText::text("textYouCanClickTheProjectNameAboveToEditIt");
+    return (m_hasWritePermission ? AppText::text("textFolderWritePermissionCheckSuccess")
+                                 : AppText::text("textFolderDoesNotHaveWritePermission")) +
            QStringLiteral(" -> ") + m_folderURL.toString();
 }
 

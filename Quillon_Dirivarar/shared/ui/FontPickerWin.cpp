@@ -1,4 +1,5 @@
 #include "FontPickerWin.h"
+#include "shared/AppText.h"
 
 #include "FontNames.h"
 #include "FontPopUpButton.h"
@@ -16,25 +17,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace FontPickerTexts {
-
-QString text(const char* key) {
-    static const QHash<QString, QString> english{
-        {"textCustomFont", "Custom Font"},
-        {"textPleaseUseTheShortcutKeysToAdjustTheFontSize", "Please use the shortcut keys to adjust the font size."},
-        {"textLeftTextFont", "Left text font"},
-        {"textRightTextFont", "Right text font"},
-        {"textTranscriptionTextFont", "Transcription text font"},
-        {"textTranslatedTextFont", "Translated text font"},
-    };
-    const QString translated = QCoreApplication::translate("Localizable", key);
-    if (translated != QLatin1String(key))
-        return translated;
-    return english.value(QLatin1String(key), translated);
-}
-
-} // namespace FontPickerTexts
 
 namespace {
 
@@ -117,14 +99,14 @@ FontPickerView::FontPickerView(FontPickerViewModel* viewModel, QWidget* parent) 
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setAlignment(Qt::AlignHCenter);
-    auto* hint = new QLabel(FontPickerTexts::text("textPleaseUseTheShortcutKeysToAdjustTheFontSize"), content);
+    auto* hint = new QLabel(AppText::text("textPleaseUseTheShortcutKeysToAdjustTheFontSize"), content);
     hint->setObjectName(QStringLiteral("fontSizeHint"));
     hint->setWordWrap(true);
     UiColors::setThemedTextColor(hint, &UiColors::secondaryLabel);
     stack->addWidget(hint, 0, Qt::AlignHCenter);
     auto* form = new QVBoxLayout;
     for (const RowSpec& spec : rowsFor(viewModel->target())) {
-        auto* row = new FontPickerRow(FontPickerTexts::text(spec.label), spec.setting, content);
+        auto* row = new FontPickerRow(AppText::text(spec.label), spec.setting, content);
         m_rows << row;
         form->addWidget(row, 0, Qt::AlignHCenter);
     }
@@ -137,7 +119,7 @@ FontPickerWin::FontPickerWin(EFontPickerTarget target, QWidget* parent)
     : QMainWindow(parent), m_viewModel(new FontPickerViewModel(target, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(450, 200);
-    setWindowTitle(FontPickerTexts::text("textCustomFont"));
+    setWindowTitle(AppText::text("textCustomFont"));
     m_view = new FontPickerView(m_viewModel, this);
     setCentralWidget(m_view);
     LightDarkViewModifier{}.apply(this);

@@ -93,7 +93,3 @@ private:
     FontPickerView* m_view;
     QString m_autosaveName;
 };
-
-namespace FontPickerTexts {
-QString text(const char* key);
-}

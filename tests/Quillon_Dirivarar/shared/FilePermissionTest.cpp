@@ -1,3 +1,4 @@
+#include "shared/AppText.h"
 #include "shared/FilePermissionFixViewModel.h"
 #include "shared/FilePermissionFixWin.h"
 #include "shared/FilePermissionManager.h"
@@ -190,7 +191,7 @@ TEST_F(FilePermissionTest, ContinueAndSkip) {
         FilePermissionFixViewModel vm({folderItem("/old/watch", FixFileItemFrom::monitorAutoAddFolder, "m1")});
         QSignalSpy closes(&vm, &FilePermissionFixViewModel::winCloseMarkChanged);
         vm.continueFix();
-        EXPECT_EQ(world.alerts, QStringList{FilePermissionTexts::text("textPleaseFixAllFilePermissionsFirst")});
+        EXPECT_EQ(world.alerts, QStringList{AppText::text("textPleaseFixAllFilePermissionsFirst")});
         EXPECT_EQ(closes.count(), 0);
         vm.removeLink(vm.fixItems()[0]);
         EXPECT_FALSE(vm.isAllFixed()) << "unlinking does not recompute";
@@ -206,7 +207,7 @@ TEST_F(FilePermissionTest, ContinueAndSkip) {
         QSignalSpy closes(&vm, &FilePermissionFixViewModel::winCloseMarkChanged);
         vm.skip();
         EXPECT_EQ(closes.count(), 1);
-        EXPECT_EQ(world.errorAlerts, QStringList{FilePermissionTexts::text("textProjectMustStartProcess")});
+        EXPECT_EQ(world.errorAlerts, QStringList{AppText::text("textProjectMustStartProcess")});
         EXPECT_EQ(world.opened, (std::vector<QString>{"c", "d"}));
         EXPECT_EQ(SettingsStore::read(SettingsKey::latest_open_project_id), QString("d"));
     }
@@ -300,7 +301,7 @@ TEST_F(FilePermissionTest, IndicatorShowsTheNewestOutcome) {
     EXPECT_TRUE(indicator.isChecking());
     ASSERT_TRUE(checked.wait(5000));
     EXPECT_FALSE(indicator.hasWritePermission());
-    EXPECT_TRUE(indicator.explanation().startsWith(FilePermissionTexts::text("textFolderDoesNotHaveWritePermission")));
+    EXPECT_TRUE(indicator.explanation().startsWith(AppText::text("textFolderDoesNotHaveWritePermission")));
     QTest::mouseClick(&indicator, Qt::LeftButton);
     ASSERT_TRUE(indicator.popup());
     EXPECT_EQ(indicator.popup()->findChild<QLabel*>("popupText")->text(), indicator.explanation());
