@@ -2,7 +2,13 @@
 
 #include "media/MediaAnalysis.h"
 
+#include "data/RProject.h"
+#include "data/RTask.h"
+
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 // A project's WAV as a compressed or lossless audio file, with the progress
 // ("flac 52.3%") shown through the project's extra state and cleared at the
@@ -14,5 +20,41 @@ namespace MediaKit {
 void wav2flac(const QString& wavPath, const QString& flacFile, const ExtraStateWriter& extraState = {});
 void wav2m4a(const QString& wavPath, const QString& m4aFile, const ExtraStateWriter& extraState = {});
 void wav2mp3(const QString& wavPath, const QString& mp3File, const ExtraStateWriter& extraState = {});
+
+// --- Audio-only MP4 of a task ----------------------------------------------
+// A black 1280x720 picture at one frame per second, the project's audio.wav as
+// AAC and the task's rows as a soft mov_text track tagged with the project's
+// ISO 639-2 language code.
+
+// The ISO 639-2 code for a system recognizer locale ("pt_BR" gives "por");
+// "eng" for an absent or unlisted locale.
+QString appleLocaleIso6392(const std::optional<QString>& locale);
+// The subtitle track's code: by the recognizer locale on the system engine,
+// else by the language catalogue (the English row for "", "en", "auto" and
+// codes the catalogue lacks; "eng" when that row has none).
+QString audioMp4LanguageCode(const RProject& project);
+// "<folder>/<fileName without extension>.mp4", the name made one clean path
+// component so that no project name writes outside the folder.
+QString audioMp4OutputPath(const QString& folder, const QString& fileName);
+// The ffmpeg command line; the output is as long as the audio (audioSeconds,
+// unknown when 0 or less).
+QString audioMp4CommandLine(const QString& wavPath, const QString& srtPath, const QString& languageCode,
+                            const QString& outputPath, double audioSeconds);
+
+// Runs on the main thread after exportState was cleared; success is false when
+// ffmpeg failed (no output file is left then).
+using AudioMp4Finished = std::function<void(bool success)>;
+
+// Main thread. Refuses (with an alert) while the project has an export
+// running, when the SRT cannot be written and when the project has no
+// audio.wav; otherwise marks the project as exporting, remembers the folder in
+// latest_export_audiomp4_folder and runs ffmpeg on a worker thread, with the
+// progress as exportState. On success the folder is opened with the file
+// selected. True when the export was started.
+bool exportAudioMP4(const RProject& project, const RTask& task, const QString& folder,
+                    const AudioMp4Finished& finished = {});
+// The same into the folder of the previous export; nothing while no export was
+// ever started, an alert when that folder can no longer be reached.
+bool exportAudioMP4ToLatestFolder(const RProject& project, const RTask& task, const AudioMp4Finished& finished = {});
 
 } // namespace MediaKit

@@ -49,6 +49,15 @@ QString text(const char* key) {
         {"textUnknownCodec", "The media codec is not supported."},
         {"textInjectChaptersFailed", "Writing the chapters into the media failed."},
         {"textCreateTmpMergeFileFail", "Joining the files failed."},
+        {"textExportToAudioMp4", "Export to Audio MP4..."},
+        {"textExportToAudioMp4Latest", "Export to Audio MP4 in the Last Folder"},
+        {"textExportAsAnAudioOnlyMp4VideoFileWithASolidBla",
+         "Export as an audio-only MP4 video with a solid black picture and the subtitles as a soft track."},
+        {"textExporting", "Exporting..."},
+        {"textThereIsAnOngoingExportTaskThatHasNotBeenComp",
+         "An export of this project is still running. Please wait until it has finished."},
+        {"textFailedToGenerateTheSrtFile", "Failed to generate the SRT file."},
+        {"textMediaInfo", "Media Info"},
     };
     const QString translated = QCoreApplication::translate("Localizable", key);
     if (translated != QLatin1String(key))
