@@ -2,6 +2,7 @@
 #include "subtitles/ChapterKit.h"
 #include "subtitles/SubtitlesCoder.h"
 
+#include "data/MDBHelper.h"
 #include "data/RChapter.h"
 #include "data/RFile.h"
 #include "data/RModel.h"
@@ -38,12 +39,7 @@ class ExportKitTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        StoreConfig config;
-        config.path = m_dir.filePath(QStringLiteral("store.sqlite"));
-        config.classes = {schemaOf<RProject>(), schemaOf<RTask>(),          schemaOf<RSubtitle>(),
-                          schemaOf<RChapter>(), schemaOf<RProjectPreset>(), schemaOf<RModel>(),
-                          schemaOf<RFile>(),    schemaOf<RProjectGroup>()};
-        ObjectStore::configure(config);
+        ObjectStore::configure(MDBHelper::configuration(m_dir.filePath(QStringLiteral("store.sqlite"))));
         ObjectStore::open();
 
         m_project.projectId = QStringLiteral("p1");
