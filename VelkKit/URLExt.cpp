@@ -1,5 +1,7 @@
 #include "URLExt.h"
 
+#include "StringExt.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -125,12 +127,7 @@ QString displayPath(const QString& path) {
 }
 
 QString tildePath(const QString& path) {
-    const QString home = QDir::homePath();
-    if (path == home)
-        return QStringLiteral("~");
-    if (path.startsWith(home + QLatin1Char('/')))
-        return QLatin1Char('~') + path.mid(home.size());
-    return path;
+    return String::abbreviatingWithTildeInPath(path);
 }
 
 QString pathWithoutFileScheme(const QUrl& url) {

@@ -1,5 +1,6 @@
 #include "VelkApp.h"
 
+#include "StringExt.h"
 #include "VelkApp_p.h"
 #include "bundle/Bundle.h"
 
@@ -97,12 +98,7 @@ QString downloadsPath() {
     const QString listed = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (listed.isEmpty())
         return QStringLiteral("~/Downloads");
-    const QString home = QDir::homePath();
-    if (listed == home)
-        return QStringLiteral("~");
-    if (listed.startsWith(home + QLatin1Char('/')))
-        return QLatin1Char('~') + listed.mid(home.size());
-    return listed;
+    return String::abbreviatingWithTildeInPath(listed);
 }
 
 void copyAssetFile(const QString& name, const QString& ext) {
