@@ -1,3 +1,4 @@
+#include "FieldRoundTrip.h"
 #include "MainRecordsFixture.h"
 
 #include <QSignalSpy>
@@ -21,50 +22,6 @@ QStringList storedTables(const QString& path) {
     return names;
 }
 
-// Every field moved off its default, so that a round trip shows each one is
-// stored under a column of its own and read back unchanged. Links point to
-// records the test stores first.
-struct Perturb {
-    void operator()(bool& v) const { v = !v; }
-    void operator()(qint64& v) const { v = v * 3 + 7; }
-    void operator()(float& v) const { v += 0.1f; }
-    void operator()(double& v) const { v += 1.0 / 3.0; }
-    void operator()(QString& v) const { v += QStringLiteral("ü'\"; --"); }
-    void operator()(QDateTime& v) const { v = QDateTime::fromMSecsSinceEpoch(1789012345678); }
-    void operator()(QList<double>& v) const { v = {2.5, -1.0 / 7.0, 0.0}; }
-    template <StoredEnumType E> void operator()(E& v) const {
-        const auto cases = allCases<E>();
-        v = v == cases.back() ? cases.front() : cases.back();
-    }
-    template <class R> void operator()(Link<R>& v) const { v = Link<R>::to(target<R>()); }
-    template <class R> void operator()(LinkList<R>& v) const {
-        R a = target<R>(), b = target<R>();
-        b.id += 1;
-        v.append(b);
-        v.append(a);
-    }
-    template <class T> void operator()(std::optional<T>& v) const {
-        T inner = v.value_or(T{});
-        (*this)(inner);
-        v = inner;
-    }
-
-    template <class R> static R target() {
-        R r;
-        if constexpr (std::is_same_v<typename R::Key, QString>)
-            r.setPrimaryKey(QStringLiteral("target"));
-        else
-            r.setPrimaryKey(900);
-        return r;
-    }
-};
-
-template <class R> R perturbed() {
-    R record;
-    R::visitFields([&](const char*, auto member) { Perturb{}(record.*member); });
-    return record;
-}
-
 template <class R> class MainRecordRoundTrip : public MainRecordsTest {};
 using MainRecordClasses = testing::Types<RProject, RTask, RSubtitle, RChunk, RFile, RChapter>;
 TYPED_TEST_SUITE(MainRecordRoundTrip, MainRecordClasses);
@@ -83,16 +40,7 @@ TYPED_TEST(MainRecordRoundTrip, EveryFieldKeepsANonDefaultValue) {
         t.put(a);
         t.put(b);
     });
-    const R written = perturbed<R>();
-    ObjectStore::write([&](WriteTxn& t) { t.put(written); });
-    const auto read = ObjectStore::object<R>(written.primaryKey());
-    ASSERT_TRUE(read.has_value()) << R::recordClassName;
-
-    const R fresh;
-    R::visitFields([&](const char* name, auto member) {
-        EXPECT_TRUE(read.value().*member == written.*member) << R::recordClassName << "." << name;
-        EXPECT_FALSE(fresh.*member == written.*member) << R::recordClassName << "." << name << " kept its default";
-    });
+    expectEveryFieldRoundTrips<R>();
 }
 
 } // namespace

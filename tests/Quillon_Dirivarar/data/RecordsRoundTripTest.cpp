@@ -1,53 +1,10 @@
+#include "FieldRoundTrip.h"
 #include "RecordsFixture.h"
 
 namespace {
 
-// Every field set to a value other than its default, so a round trip shows
-// that each one is stored and read back under its own column.
-const QString linkTargetKey = QStringLiteral("target");
-
-void perturb(bool& v) {
-    v = !v;
-}
-void perturb(qint64& v) {
-    v += 7;
-}
-void perturb(float& v) {
-    v += 0.25f;
-}
-void perturb(double& v) {
-    v += 1.5;
-}
-void perturb(QString& v) {
-    v += QStringLiteral("ü-%1'x");
-}
-void perturb(QDateTime& v) {
-    v = QDateTime::fromMSecsSinceEpoch(1700000000123);
-}
-void perturb(LegacyApiKey&) {} // never stored; covered by the key tests
-template <PersistedEnum E> void perturb(E& v) {
-    const auto cases = allCases<E>();
-    v = v == cases.back() ? cases.front() : cases.back();
-}
-template <class R> void perturb(Link<R>& v) {
-    v = Link<R>(linkTargetKey);
-}
-template <class T> void perturb(std::optional<T>& v) {
-    T inner = v.value_or(T{});
-    perturb(inner);
-    v = inner;
-}
-
-template <class R> R perturbed() {
-    R record;
-    R::visitFields([&](const char*, auto member) { perturb(record.*member); });
-    return record;
-}
-
 template <class R> void addTarget() {
-    R target;
-    target.setPrimaryKey(linkTargetKey);
-    ObjectStore::write([&](WriteTxn& t) { t.add(target); });
+    ObjectStore::write([&](WriteTxn& t) { t.add(Perturb::target<R>()); });
 }
 
 template <class R> class RecordRoundTrip : public RecordsStoreTest {};
@@ -64,19 +21,7 @@ TYPED_TEST(RecordRoundTrip, EveryFieldKeepsANonDefaultValue) {
     addTarget<RLLMConnect>();
     addTarget<RLLMChannel>();
 
-    const R written = perturbed<R>();
-    ObjectStore::write([&](WriteTxn& t) { t.put(written); });
-    const auto read = ObjectStore::object<R>(written.primaryKey());
-    ASSERT_TRUE(read.has_value()) << R::recordClassName;
-
-    const R fresh;
-    R::visitFields([&](const char* name, auto member) {
-        using T = std::remove_cvref_t<decltype(fresh.*member)>;
-        EXPECT_TRUE(read.value().*member == written.*member) << R::recordClassName << "." << name;
-        if constexpr (!std::is_same_v<T, LegacyApiKey>) {
-            EXPECT_FALSE(fresh.*member == written.*member) << R::recordClassName << "." << name << " kept its default";
-        }
-    });
+    expectEveryFieldRoundTrips<R>();
 }
 
 TEST_F(RecordsStoreTest, EnumFieldsStoreTheirCodesAndNullStaysNull) {
