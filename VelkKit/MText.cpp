@@ -64,25 +64,31 @@ QString withEllipsis(const QString& text) {
 QString bulleted(const QString& text) {
     return QStringLiteral("- ") + text;
 }
+namespace {
+QString numberedItem(int number, const QString& text) {
+    return QString::number(number) + QStringLiteral(". ") + text;
+}
+} // namespace
+
 QString numbered1(const QString& text) {
-    return QStringLiteral("1. ") + text;
+    return numberedItem(1, text);
 }
 QString numbered2(const QString& text) {
-    return QStringLiteral("2. ") + text;
+    return numberedItem(2, text);
 }
 QString numbered3(const QString& text) {
-    return QStringLiteral("3. ") + text;
+    return numberedItem(3, text);
 }
 QString numbered4(const QString& text) {
-    return QStringLiteral("4. ") + text;
+    return numberedItem(4, text);
 }
 QString numbered5(const QString& text) {
-    return QStringLiteral("5. ") + text;
+    return numberedItem(5, text);
 }
 QString numbered6(const QString& text) {
-    return QStringLiteral("6. ") + text;
+    return numberedItem(6, text);
 }
 QString numbered7(const QString& text) {
-    return QStringLiteral("7. ") + text;
+    return numberedItem(7, text);
 }
 } // namespace String
