@@ -1,4 +1,4 @@
-#include "BindingKit.h"
+#include "velkkit/BindingKit.h"
 
 #include <QDeadlineTimer>
 #include <QScrollArea>

@@ -1,9 +1,9 @@
-#include "BookmarkManager.h"
+#include "velkkit/BookmarkManager.h"
 
-#include "Hashes.h"
-#include "URLExt.h"
-#include "VelkApp.h"
-#include "settings/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
+#include "velkkit/Hashes.h"
+#include "velkkit/URLExt.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFileInfo>

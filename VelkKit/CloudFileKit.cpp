@@ -1,6 +1,6 @@
-#include "CloudFileKit.h"
+#include "velkkit/CloudFileKit.h"
 
-#include "VelkApp_p.h"
+#include "velkkit/VelkApp_p.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

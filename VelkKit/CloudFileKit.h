@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KitError.h"
+#include "velkkit/KitError.h"
 
 #include <QFuture>
 #include <QString>

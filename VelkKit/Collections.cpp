@@ -1,4 +1,4 @@
-#include "Collections.h"
+#include "velkkit/Collections.h"
 
 namespace Data {
 QStringList hexPairs(const QByteArray& bytes) {

@@ -1,7 +1,7 @@
-#include "Colours.h"
+#include "velkkit/Colours.h"
 
-#include "KitSettingsKeys.h"
-#include "settings/SettingsStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "velkkit/KitSettingsKeys.h"
 
 #include <QGuiApplication>
 #include <QMutex>

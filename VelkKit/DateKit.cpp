@@ -1,7 +1,7 @@
-#include "DateKit.h"
+#include "velkkit/DateKit.h"
 
-#include "DatePattern.h"
-#include "MText.h"
+#include "velkkit/DatePattern.h"
+#include "velkkit/MText.h"
 
 #include <unicode/locid.h>
 #include <unicode/reldatefmt.h>

@@ -1,4 +1,4 @@
-#include "DatePattern.h"
+#include "velkkit/DatePattern.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "DesktopGate.h"
+#include "velkkit/DesktopGate.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,8 +1,8 @@
-#include "FileAppend.h"
+#include "velkkit/FileAppend.h"
 
-#include "KitError.h"
-#include "URLExt.h"
-#include "VelkApp.h"
+#include "velkkit/KitError.h"
+#include "velkkit/URLExt.h"
+#include "velkkit/VelkApp.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "FileKit.h"
+#include "velkkit/FileKit.h"
 
-#include "BookmarkManager.h"
-#include "KitSettingsKeys.h"
-#include "settings/SettingsStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "velkkit/BookmarkManager.h"
+#include "velkkit/KitSettingsKeys.h"
 
 #include <QDir>
 #include <QFile>

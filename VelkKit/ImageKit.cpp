@@ -1,7 +1,7 @@
-#include "ImageKit.h"
+#include "velkkit/ImageKit.h"
 
-#include "KitError.h"
-#include "VelkApp_p.h"
+#include "velkkit/KitError.h"
+#include "velkkit/VelkApp_p.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -7,7 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
-#include "URLExt.h"
+#include "velkkit/URLExt.h"
 
 #include <exception>
 #include <optional>

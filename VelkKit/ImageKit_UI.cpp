@@ -1,10 +1,10 @@
-#include "ImageKit.h"
+#include "velkkit/ImageKit.h"
 
-#include "BookmarkManager.h"
-#include "KitBundle.h"
-#include "URLExt.h"
-#include "VelkApp.h"
-#include "bundle/Bundle.h"
+#include "platform/bundle/Bundle.h"
+#include "velkkit/BookmarkManager.h"
+#include "velkkit/KitBundle.h"
+#include "velkkit/URLExt.h"
+#include "velkkit/VelkApp.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "JSONKit.h"
+#include "velkkit/JSONKit.h"
 
-#include "KitError.h"
-#include "bundle/Bundle.h"
+#include "platform/bundle/Bundle.h"
+#include "velkkit/KitError.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "KitBundle.h"
+#include "velkkit/KitBundle.h"
 
-#include "bundle/Bundle.h"
+#include "platform/bundle/Bundle.h"
 
 #include <QCoreApplication>
 #include <QDir>

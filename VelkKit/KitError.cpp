@@ -1,4 +1,4 @@
-#include "KitError.h"
+#include "velkkit/KitError.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "MText.h"
+#include "velkkit/MText.h"
 
-#include "KitBundle.h"
+#include "velkkit/KitBundle.h"
 
 namespace MText {
 
@@ -13,7 +13,7 @@ QString text(const QString& key) {
         static const QString value = text(QStringLiteral(#key));                                                       \
         return value;                                                                                                  \
     }
-#include "MText_Keys.inc"
+#include "velkkit/MText_Keys.inc"
 #undef VELK_TEXT
 
 namespace {

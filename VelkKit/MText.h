@@ -8,7 +8,7 @@
 namespace MText {
 
 #define VELK_TEXT(key) const QString& key();
-#include "MText_Keys.inc"
+#include "velkkit/MText_Keys.inc"
 #undef VELK_TEXT
 
 // The key's text, looked up on every call (nothing is kept).

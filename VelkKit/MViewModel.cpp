@@ -1,4 +1,4 @@
-#include "MViewModel.h"
+#include "velkkit/MViewModel.h"
 
 #include <QCoreApplication>
 #include <QThread>

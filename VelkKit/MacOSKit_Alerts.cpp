@@ -1,9 +1,9 @@
-#include "MacOSKit.h"
+#include "velkkit/MacOSKit.h"
 
-#include "KitSettingsKeys.h"
-#include "MText.h"
-#include "VelkAlert.h"
-#include "settings/SettingsStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "velkkit/KitSettingsKeys.h"
+#include "velkkit/MText.h"
+#include "velkkit/VelkAlert.h"
 
 #include <QApplication>
 #include <QLineEdit>

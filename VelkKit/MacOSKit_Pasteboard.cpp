@@ -1,7 +1,7 @@
-#include "MacOSKit_Pasteboard.h"
+#include "velkkit/MacOSKit_Pasteboard.h"
 
-#include "ImageKit.h"
-#include "TextKit.h"
+#include "velkkit/ImageKit.h"
+#include "velkkit/TextKit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

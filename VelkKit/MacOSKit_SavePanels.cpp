@@ -1,6 +1,6 @@
-#include "MacOSKit.h"
+#include "velkkit/MacOSKit.h"
 
-#include "URLExt.h"
+#include "velkkit/URLExt.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
-#include "MacOSKit.h"
+#include "velkkit/MacOSKit.h"
 
-#include "DesktopGate.h"
-#include "VelkApp.h"
+#include "velkkit/DesktopGate.h"
+#include "velkkit/VelkApp.h"
 
 #include <QApplication>
 #include <QDBusConnection>

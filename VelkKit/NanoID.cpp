@@ -1,6 +1,6 @@
-#include "NanoID.h"
+#include "velkkit/NanoID.h"
 
-#include "RandKit.h"
+#include "velkkit/RandKit.h"
 
 #include <QStringView>
 #include <QTextBoundaryFinder>

@@ -1,6 +1,6 @@
-#include "NumberText.h"
+#include "velkkit/NumberText.h"
 
-#include "URLExt.h"
+#include "velkkit/URLExt.h"
 
 #include <QDirIterator>
 #include <QLocale>

@@ -1,8 +1,8 @@
-#include "PhotoTask.h"
+#include "velkkit/PhotoTask.h"
 
-#include "DateKit.h"
-#include "VelkApp.h"
-#include "VelkApp_p.h"
+#include "velkkit/DateKit.h"
+#include "velkkit/VelkApp.h"
+#include "velkkit/VelkApp_p.h"
 
 #include <QCoreApplication>
 #include <QDir>

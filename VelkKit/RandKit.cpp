@@ -1,4 +1,4 @@
-#include "RandKit.h"
+#include "velkkit/RandKit.h"
 
 #include <QRandomGenerator>
 

@@ -1,12 +1,12 @@
-#include "RateKit.h"
+#include "velkkit/RateKit.h"
 
-#include "KitSettingsKeys.h"
-#include "MText.h"
-#include "MacOSKit.h"
-#include "VelkAlert.h"
-#include "VelkApp.h"
-#include "VelkApp_p.h"
-#include "settings/SettingsStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "velkkit/KitSettingsKeys.h"
+#include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
+#include "velkkit/VelkAlert.h"
+#include "velkkit/VelkApp.h"
+#include "velkkit/VelkApp_p.h"
 
 #include <QUrlQuery>
 

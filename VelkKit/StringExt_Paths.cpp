@@ -1,5 +1,5 @@
-#include "StringExt.h"
-#include "StringExt_p.h"
+#include "velkkit/StringExt.h"
+#include "velkkit/StringExt_p.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
-#include "TextKit.h"
+#include "velkkit/TextKit.h"
 
-#include "ThreadKit.h"
+#include "velkkit/ThreadKit.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

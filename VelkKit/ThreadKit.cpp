@@ -1,4 +1,4 @@
-#include "ThreadKit.h"
+#include "velkkit/ThreadKit.h"
 
 #include <QCoreApplication>
 #include <QThread>

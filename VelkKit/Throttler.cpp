@@ -1,4 +1,4 @@
-#include "Throttler.h"
+#include "velkkit/Throttler.h"
 
 Throttler::Throttler(Clock clock) : m_clock(std::move(clock)) {}
 

@@ -1,4 +1,4 @@
-#include "TimeCode.h"
+#include "velkkit/TimeCode.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "UIDKit.h"
+#include "velkkit/UIDKit.h"
 
-#include "DatePattern.h"
-#include "NanoID.h"
+#include "velkkit/DatePattern.h"
+#include "velkkit/NanoID.h"
 
 namespace UIDKit {
 

@@ -1,6 +1,6 @@
-#include "URLExt.h"
+#include "velkkit/URLExt.h"
 
-#include "StringExt.h"
+#include "velkkit/StringExt.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "URLExt.h"
+#include "velkkit/URLExt.h"
 
-#include "BookmarkManager.h"
-#include "DesktopGate.h"
-#include "MText.h"
-#include "MacOSKit.h"
-#include "VelkApp.h"
+#include "velkkit/BookmarkManager.h"
+#include "velkkit/DesktopGate.h"
+#include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
+#include "velkkit/VelkApp.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

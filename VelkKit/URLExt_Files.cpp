@@ -1,7 +1,7 @@
-#include "URLExt.h"
+#include "velkkit/URLExt.h"
 
-#include "KitError.h"
-#include "NumberText.h"
+#include "velkkit/KitError.h"
+#include "velkkit/NumberText.h"
 
 #include <QCoreApplication>
 #include <QDir>

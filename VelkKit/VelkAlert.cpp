@@ -1,6 +1,6 @@
-#include "VelkAlert.h"
+#include "velkkit/VelkAlert.h"
 
-#include "MText.h"
+#include "velkkit/MText.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

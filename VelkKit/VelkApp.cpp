@@ -1,9 +1,9 @@
-#include "VelkApp.h"
+#include "velkkit/VelkApp.h"
 
-#include "KitSettingsKeys.h"
-#include "VelkApp_p.h"
-#include "bundle/Bundle.h"
-#include "settings/SettingsStore.h"
+#include "platform/bundle/Bundle.h"
+#include "platform/settings/SettingsStore.h"
+#include "velkkit/KitSettingsKeys.h"
+#include "velkkit/VelkApp_p.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,8 +1,8 @@
-#include "VelkApp.h"
+#include "velkkit/VelkApp.h"
 
-#include "StringExt.h"
-#include "VelkApp_p.h"
-#include "bundle/Bundle.h"
+#include "platform/bundle/Bundle.h"
+#include "velkkit/StringExt.h"
+#include "velkkit/VelkApp_p.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "VelkApp.h"
+#include "velkkit/VelkApp.h"
 
-#include "KitSettingsKeys.h"
-#include "MText.h"
-#include "VelkApp_p.h"
-#include "bundle/Bundle.h"
-#include "settings/SettingsStore.h"
+#include "platform/bundle/Bundle.h"
+#include "platform/settings/SettingsStore.h"
+#include "velkkit/KitSettingsKeys.h"
+#include "velkkit/MText.h"
+#include "velkkit/VelkApp_p.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

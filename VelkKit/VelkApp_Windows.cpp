@@ -1,4 +1,4 @@
-#include "VelkApp.h"
+#include "velkkit/VelkApp.h"
 
 #include <QApplication>
 #include <QGuiApplication>

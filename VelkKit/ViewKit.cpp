@@ -1,6 +1,6 @@
-#include "ViewKit.h"
+#include "velkkit/ViewKit.h"
 
-#include "ImageKit.h"
+#include "velkkit/ImageKit.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "WindowKit.h"
+#include "velkkit/WindowKit.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>

@@ -11,10 +11,32 @@ function(quillon_pch target)
         <functional> <memory> <optional> <string> <vector>)
 endfunction()
 
-# A static library of our own: one per top folder.
+# The include root of one library: a folder in the build tree that holds a
+# single link, named after the library's include prefix, to the library's
+# source folder. A target therefore finds "<prefix>/Header.h" only for the
+# libraries it links (itself and what lies below it); including a header of a
+# library above fails to compile with "No such file or directory".
+function(quillon_include_root target prefix source_dir)
+    set(root "${CMAKE_BINARY_DIR}/include/${target}")
+    file(MAKE_DIRECTORY "${root}")
+    if(NOT EXISTS "${root}/${prefix}")
+        file(CREATE_LINK "${source_dir}" "${root}/${prefix}" SYMBOLIC)
+    endif()
+    target_include_directories(${target} PUBLIC "${root}")
+endfunction()
+
+# A static library of our own, one per area:
+#   quillon_library(<target> PREFIX <include prefix>
+#                   SOURCES <files...>
+#                   DEPENDS <libraries its headers expose>
+#                   PRIVATE_DEPENDS <libraries only its sources use>)
+# DEPENDS names the libraries directly below it; everything lower comes with
+# them, so a library can only ever reach down.
 function(quillon_library target)
-    add_library(${target} STATIC ${ARGN})
+    cmake_parse_arguments(arg "" "PREFIX" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+    add_library(${target} STATIC ${arg_SOURCES})
     quillon_warnings(${target})
     quillon_pch(${target})
-    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    quillon_include_root(${target} ${arg_PREFIX} "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_link_libraries(${target} PUBLIC ${arg_DEPENDS} PRIVATE ${arg_PRIVATE_DEPENDS})
 endfunction()

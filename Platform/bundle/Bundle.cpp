@@ -1,4 +1,4 @@
-#include "bundle/Bundle.h"
+#include "platform/bundle/Bundle.h"
 
 #include <QDir>
 #include <QFileInfo>

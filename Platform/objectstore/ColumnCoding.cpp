@@ -1,4 +1,4 @@
-#include "objectstore/ColumnCoding.h"
+#include "platform/objectstore/ColumnCoding.h"
 
 #include <nlohmann/json.hpp>
 

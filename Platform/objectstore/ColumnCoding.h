@@ -1,8 +1,8 @@
 #pragma once
 
-#include "objectstore/ObjectStoreError.h"
-#include "objectstore/RecordLink.h"
-#include "settings/SettingsValue.h"
+#include "platform/objectstore/ObjectStoreError.h"
+#include "platform/objectstore/RecordLink.h"
+#include "platform/settings/SettingsValue.h"
 
 #include <QByteArray>
 #include <QDateTime>

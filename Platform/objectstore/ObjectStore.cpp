@@ -1,4 +1,4 @@
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
 
 #include <QCoreApplication>
 #include <QHash>

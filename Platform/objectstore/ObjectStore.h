@@ -1,8 +1,8 @@
 #pragma once
 
-#include "objectstore/ObjectStoreError.h"
-#include "objectstore/Query.h"
-#include "objectstore/Record.h"
+#include "platform/objectstore/ObjectStoreError.h"
+#include "platform/objectstore/Query.h"
+#include "platform/objectstore/Record.h"
 
 #include <QList>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objectstore/ColumnCoding.h"
+#include "platform/objectstore/ColumnCoding.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "objectstore/ColumnCoding.h"
-#include "objectstore/RecordLink.h"
+#include "platform/objectstore/ColumnCoding.h"
+#include "platform/objectstore/RecordLink.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingsValue.h"
-#include "settings/UserDefaults.h"
+#include "platform/settings/SettingsValue.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "settings/SettingsStore.h"
+#include "platform/settings/SettingsStore.h"
 
-#include "keychain/Keychain.h"
+#include "platform/keychain/Keychain.h"
 
 #include <atomic>
 

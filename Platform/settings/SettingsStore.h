@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingsKey.h"
+#include "platform/settings/SettingsKey.h"
 
 #include <QFlags>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "settings/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QDir>
 #include <QStandardPaths>

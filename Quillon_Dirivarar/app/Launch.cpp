@@ -1,10 +1,10 @@
 #include "app/Launch.h"
 
-#include "BuildInfo.h"
-#include "VelkApp.h"
-#include "bundle/Bundle.h"
+#include "platform/bundle/Bundle.h"
 #include "settings/SettingsLaunch.h"
 #include "shared/LogMan.h"
+#include "velkkit/VelkApp.h"
+#include "vocab/BuildInfo.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "data/AppSafeKit.h"
 
-#include "VelkApp.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "shared/LogMan.h"
+#include "velkkit/VelkApp.h"
 
 namespace AppSafeKit {
 

@@ -1,6 +1,6 @@
 #include "data/ChapterDBHelper.h"
 
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
 
 namespace ChapterDBHelper {
 

@@ -1,14 +1,14 @@
 #include "data/DBStartup.h"
 
-#include "VelkApp.h"
 #include "data/AppSafeKit.h"
 #include "data/FileDBHelper.h"
 #include "data/LangDBHelper.h"
 #include "data/MDBHelper.h"
 #include "data/ProjectDBHelper.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "shared/LogMan.h"
+#include "velkkit/VelkApp.h"
 
 #include <QHash>
 

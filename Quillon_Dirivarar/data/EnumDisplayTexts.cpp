@@ -1,6 +1,6 @@
 #include "data/EnumDisplayTexts.h"
 
-#include "MText.h"
+#include "velkkit/MText.h"
 
 #include <QLatin1String>
 

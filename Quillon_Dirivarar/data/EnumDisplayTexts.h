@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/KitEnums.h"
-#include "data/LLMEnums.h"
-#include "data/PersistedEnums.h"
+#include "vocab/KitEnums.h"
+#include "vocab/LLMEnums.h"
+#include "vocab/PersistedEnums.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "data/FileDBHelper.h"
 
 #include "data/RFile.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 
 namespace FileDBHelper {

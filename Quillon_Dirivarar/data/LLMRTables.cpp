@@ -1,7 +1,7 @@
 #include "data/LLMRTables.h"
 
-#include "keychain/Keychain.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/keychain/Keychain.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 
 // ---- RLLMConnect

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/LLMEnums.h"
-#include "objectstore/ColumnCoding.h"
-#include "objectstore/Record.h"
+#include "platform/objectstore/ColumnCoding.h"
+#include "platform/objectstore/Record.h"
+#include "vocab/LLMEnums.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "data/LangDBHelper.h"
 
-#include "VelkApp.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "velkkit/VelkApp.h"
 
 #include <QHash>
 

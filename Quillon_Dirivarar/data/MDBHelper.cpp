@@ -1,6 +1,5 @@
 #include "data/MDBHelper.h"
 
-#include "VelkApp.h"
 #include "data/LLMRTables.h"
 #include "data/RChapter.h"
 #include "data/RChunk.h"
@@ -20,6 +19,7 @@
 #include "data/RTemplate.h"
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
 
 #include <QString>
 

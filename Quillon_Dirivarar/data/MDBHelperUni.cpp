@@ -1,6 +1,6 @@
 #include "data/MDBHelperUni.h"
 
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
 
 namespace MDBHelperUni {
 

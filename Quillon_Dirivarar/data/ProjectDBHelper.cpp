@@ -1,15 +1,15 @@
 #include "data/ProjectDBHelper.h"
 
-#include "MText.h"
-#include "StringExt.h"
-#include "UIDKit.h"
-#include "VelkApp.h"
 #include "data/RModel.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "settings/TranscriptionSettings.h"
 #include "shared/LogMan.h"
+#include "velkkit/MText.h"
+#include "velkkit/StringExt.h"
+#include "velkkit/UIDKit.h"
+#include "velkkit/VelkApp.h"
 
 #include <QCoreApplication>
 #include <QDate>

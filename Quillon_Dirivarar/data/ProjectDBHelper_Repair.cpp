@@ -10,7 +10,7 @@
 #include "data/RSearchKey.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 
 // Nothing of a run's work survives the process, but its records still say it

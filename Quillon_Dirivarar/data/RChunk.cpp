@@ -1,9 +1,9 @@
 #include "data/RChunk.h"
 #include "shared/AppText.h"
 
-#include "MText.h"
-#include "NumberText.h"
 #include "data/RSubtitle.h"
+#include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 
 #include <QCoreApplication>
 

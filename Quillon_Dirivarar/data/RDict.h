@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objectstore/Record.h"
+#include "platform/objectstore/Record.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/KitEnums.h"
-#include "objectstore/Record.h"
+#include "platform/objectstore/Record.h"
+#include "vocab/KitEnums.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "data/RMediaFormat.h"
 
-#include "NumberText.h"
+#include "velkkit/NumberText.h"
 
 #include <QStringList>
 

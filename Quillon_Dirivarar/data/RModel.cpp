@@ -1,8 +1,8 @@
 #include "data/RModel.h"
 
 #include "data/EnumDisplayTexts.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 
 #include <QStringList>
 

@@ -1,19 +1,19 @@
 #include "data/RProject.h"
 
-#include "MText.h"
-#include "NumberText.h"
-#include "StringExt.h"
-#include "VelkApp.h"
 #include "data/RFile.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "shared/AppPaths.h"
 #include "shared/CrashReporter.h"
-#include "shared/DomainError.h"
 #include "shared/MFileBook.h"
+#include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
+#include "velkkit/StringExt.h"
+#include "velkkit/VelkApp.h"
+#include "vocab/DomainError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/PersistedEnums.h"
 #include "data/RModel.h"
 #include "data/RProjectGroup.h"
 #include "data/RProjectPreset.h"
-#include "media/AudioTrack.h"
-#include "objectstore/Record.h"
+#include "platform/objectstore/Record.h"
+#include "vocab/AudioTrack.h"
+#include "vocab/PersistedEnums.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/PersistedEnums.h"
 #include "data/RProjectPreset.h"
-#include "objectstore/Record.h"
+#include "platform/objectstore/Record.h"
+#include "vocab/PersistedEnums.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/PersistedEnums.h"
-#include "objectstore/Record.h"
+#include "platform/objectstore/Record.h"
+#include "vocab/PersistedEnums.h"
 
 #include <QDateTime>
 #include <QString>

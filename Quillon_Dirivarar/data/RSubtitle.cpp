@@ -2,7 +2,7 @@
 
 #include "data/RFile.h"
 #include "data/RProject.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "data/RTask.h"
 
-#include "MText.h"
-#include "NumberText.h"
 #include "data/RProject.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
+#include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 
 #include <QDir>
 

@@ -1,10 +1,11 @@
 #include "data/SubTitleDBHelper.h"
 
-#include "StringExt.h"
-#include "UIDKit.h"
-#include "media/MediaKit.h"
-#include "shared/DomainError.h"
+#include "shared/AppText.h"
 #include "shared/LogMan.h"
+#include "velkkit/StringExt.h"
+#include "velkkit/UIDKit.h"
+#include "vocab/DomainError.h"
+#include "vocab/Timecode.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -115,12 +116,13 @@ double orderKeyBeside(const RSubtitle& anchor, double preferred, qint64 step) {
 }
 
 DomainError timeFormatError() {
-    return DomainError(QStringLiteral("MDBHelper"), timeFormatErrorCode, MediaKit::text("textSubtitleTimeFormatError"));
+    return DomainError(QStringLiteral("MDBHelper"), timeFormatErrorCode, AppText::text("textSubtitleTimeFormatError"));
 }
 
 qint64 milliseconds(const QString& piece) {
-    const MediaKit::Timecode t = MediaKit::parseTimecode(piece.trimmed());
-    return t.hours * 3600000 + t.minutes * 60000 + t.seconds * 1000 + t.milliseconds;
+    if (const auto t = Timecode::parse(piece.trimmed()))
+        return t->totalMilliseconds();
+    throw timeFormatError();
 }
 
 Query historyOf(qint64 stId) {

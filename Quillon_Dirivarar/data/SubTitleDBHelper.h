@@ -4,7 +4,7 @@
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
 
 #include <QList>
 #include <QString>

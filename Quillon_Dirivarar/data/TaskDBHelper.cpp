@@ -1,6 +1,6 @@
 #include "data/TaskDBHelper.h"
 
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
 
 namespace TaskDBHelper {
 

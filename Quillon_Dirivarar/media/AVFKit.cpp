@@ -2,7 +2,7 @@
 
 #include "media/AudioDecoder.h"
 #include "media/WavFile.h"
-#include "shared/DomainError.h"
+#include "vocab/DomainError.h"
 
 #include <QFileInfo>
 #include <QHash>

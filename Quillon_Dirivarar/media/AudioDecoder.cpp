@@ -1,6 +1,6 @@
 #include "media/AudioDecoder.h"
 
-#include "shared/DomainError.h"
+#include "vocab/DomainError.h"
 
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "media/FFmpegSession.h"
 #include "media/MediaTypes.h"
+#include "vocab/Timecode.h"
 
 #include <QList>
 #include <QString>
@@ -123,10 +124,7 @@ QString escapeFFMetadata(const QString& text);
 // it is not a 16-bit PCM WAV.
 QList<float> decodeWaveFile(const QString& path);
 
-struct Timecode {
-    qint64 hours = 0, minutes = 0, seconds = 0, milliseconds = 0;
-    bool operator==(const Timecode&) const = default;
-};
+using Timecode = ::Timecode;
 // "01:02:03,456", "01:02:03.5" or "00:00:07"; throws 4012.
 Timecode parseTimecode(const QString& text);
 

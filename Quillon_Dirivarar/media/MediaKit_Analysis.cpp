@@ -2,8 +2,8 @@
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
 
-#include "shared/DomainError.h"
 #include "shared/LogMan.h"
+#include "vocab/DomainError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "media/MediaChapters.h"
 #include "media/MediaKit.h"
 
-#include "StringExt.h"
-#include "shared/DomainError.h"
 #include "shared/LogMan.h"
+#include "velkkit/StringExt.h"
+#include "vocab/DomainError.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,10 +3,10 @@
 #include "media/MediaKit_p.h"
 #include "media/WavExtraction.h"
 
-#include "StringExt.h"
-#include "UIDKit.h"
-#include "shared/DomainError.h"
 #include "shared/LogMan.h"
+#include "velkkit/StringExt.h"
+#include "velkkit/UIDKit.h"
+#include "vocab/DomainError.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,17 +2,17 @@
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
 
-#include "MText.h"
-#include "StringExt.h"
-#include "URLExt.h"
 #include "data/LangDBHelper.h"
 #include "data/ProjectDBHelper.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
 #include "subtitles/ExportKit.h"
+#include "velkkit/MText.h"
+#include "velkkit/StringExt.h"
+#include "velkkit/URLExt.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
 
-#include "VelkApp.h"
 #include "shared/LogMan.h"
+#include "velkkit/VelkApp.h"
 
 #include <nlohmann/json.hpp>
 

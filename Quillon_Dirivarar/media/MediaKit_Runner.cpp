@@ -2,9 +2,9 @@
 #include "media/MediaKit_p.h"
 #include "shared/AppText.h"
 
-#include "shared/DomainError.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "vocab/DomainError.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "media/MediaKit.h"
 
-#include "shared/DomainError.h"
+#include "vocab/DomainError.h"
 
 #include <QRegularExpression>
 
@@ -47,37 +47,10 @@ QString escapeFFMetadata(const QString& text) {
     return result;
 }
 
-namespace {
-
-qint64 wholeNumber(const QString& text) {
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10); // accepts a leading + or -
-    if (!ok)
-        throw error(timeFormat, MediaKit::text("textSubtitleTimeFormatError"));
-    return value;
-}
-
-} // namespace
-
 Timecode parseTimecode(const QString& text) {
-    const QStringList parts = text.split(u':', Qt::SkipEmptyParts);
-    if (parts.size() != 3)
-        throw error(timeFormat, MediaKit::text("textSubtitleTimeFormatError"));
-    Timecode t;
-    t.hours = wholeNumber(parts[0]);
-    t.minutes = wholeNumber(parts[1]);
-    const QString& last = parts[2];
-    const QChar separator = last.contains(u',') ? u',' : last.contains(u'.') ? u'.' : QChar();
-    if (separator.isNull()) {
-        t.seconds = wholeNumber(last);
-        return t;
-    }
-    const QStringList pieces = last.split(separator, Qt::SkipEmptyParts);
-    if (pieces.isEmpty())
-        throw error(timeFormat, MediaKit::text("textSubtitleTimeFormatError"));
-    t.seconds = wholeNumber(pieces[0]);
-    t.milliseconds = pieces.size() > 1 ? wholeNumber(pieces[1]) : 0;
-    return t;
+    if (const auto parsed = Timecode::parse(text))
+        return *parsed;
+    throw error(timeFormat, MediaKit::text("textSubtitleTimeFormatError"));
 }
 
 } // namespace MediaKit

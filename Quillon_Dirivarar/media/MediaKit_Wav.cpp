@@ -1,17 +1,17 @@
 #include "media/AVFKit.h"
-#include "media/AudioTrack.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
 #include "media/WavExtraction.h"
 #include "media/WavFile.h"
+#include "vocab/AudioTrack.h"
 
-#include "StringExt.h"
-#include "VelkApp.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
-#include "shared/DomainError.h"
 #include "shared/LogMan.h"
 #include "shared/Utility.h"
+#include "velkkit/StringExt.h"
+#include "velkkit/VelkApp.h"
+#include "vocab/DomainError.h"
 
 #include <nlohmann/json.hpp>
 

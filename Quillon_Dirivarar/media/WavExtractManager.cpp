@@ -1,7 +1,7 @@
 #include "media/WavExtractManager.h"
 
-#include "shared/DomainError.h"
 #include "shared/LogMan.h"
+#include "vocab/DomainError.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/PersistedEnums.h"
+#include "vocab/PersistedEnums.h"
 
 #include <QList>
 #include <QString>

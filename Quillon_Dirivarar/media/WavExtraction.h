@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/PersistedEnums.h"
 #include "media/MediaTypes.h"
+#include "vocab/PersistedEnums.h"
 
 #include <QList>
 #include <QString>

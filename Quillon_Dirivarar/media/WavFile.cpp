@@ -1,7 +1,7 @@
 #include "media/WavFile.h"
 
 #include "media/MediaKit.h"
-#include "shared/DomainError.h"
+#include "vocab/DomainError.h"
 
 #include <QtEndian>
 

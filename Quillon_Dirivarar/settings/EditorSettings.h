@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingsEnums.h"
 #include "settings/Steps.h"
+#include "vocab/SettingsEnums.h"
 
 #include <QList>
 #include <QString>

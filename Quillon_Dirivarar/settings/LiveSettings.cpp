@@ -1,9 +1,9 @@
 #include "settings/LiveSettings.h"
 
-#include "DatePattern.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "settings/Steps.h"
+#include "velkkit/DatePattern.h"
 
 #include <QHostAddress>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "settings/ServiceSettings.h"
 
-#include "MText.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
+#include "velkkit/MText.h"
 
 #include <QHostAddress>
 
@@ -88,9 +88,9 @@ std::optional<QString> deeplConfigurationProblem() {
 namespace {
 
 const Setting<QString>* dictionaryGroupKey(int group) {
-    static const std::array<const Setting<QString>*, 6> keys{
-        &SettingsKey::dict_group_1, &SettingsKey::dict_group_2, &SettingsKey::dict_group_3,
-        &SettingsKey::dict_group_4, &SettingsKey::dict_group_5, &SettingsKey::dict_group_6};
+    static const std::array<const Setting<QString>*, 6> keys{&SettingsKey::dict_group_1, &SettingsKey::dict_group_2,
+                                                             &SettingsKey::dict_group_3, &SettingsKey::dict_group_4,
+                                                             &SettingsKey::dict_group_5, &SettingsKey::dict_group_6};
     return group >= 1 && group <= 6 ? keys[std::size_t(group - 1)] : nullptr;
 }
 

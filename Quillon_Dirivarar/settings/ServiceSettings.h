@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingsEnums.h"
+#include "vocab/SettingsEnums.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "KitSettingsKeys.h"
-#include "VelkApp.h"
-#include "data/PersistedEnums.h"
+#include "platform/settings/SettingsKey.h"
 #include "settings/LlmDefaults.h"
-#include "settings/SettingsEnums.h"
-#include "settings/SettingsKey.h"
+#include "velkkit/KitSettingsKeys.h"
+#include "velkkit/VelkApp.h"
+#include "vocab/PersistedEnums.h"
+#include "vocab/SettingsEnums.h"
 
 #include <QColor>
 #include <QUrl>

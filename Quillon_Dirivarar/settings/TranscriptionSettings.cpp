@@ -1,8 +1,7 @@
 #include "settings/TranscriptionSettings.h"
 
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
-#include "shared/LogMan.h"
 
 #include <ggml-backend.h>
 
@@ -11,8 +10,10 @@
 namespace TranscriptionSettings {
 
 ModelSize modelSizeFromCoreMLName(const QString& name) {
-    static const std::pair<const char*, ModelSize> marks[] = {
-        {"-tiny", ModelSize::tiny}, {"-base", ModelSize::base}, {"-small", ModelSize::small}, {"-medium", ModelSize::medium}};
+    static const std::pair<const char*, ModelSize> marks[] = {{"-tiny", ModelSize::tiny},
+                                                              {"-base", ModelSize::base},
+                                                              {"-small", ModelSize::small},
+                                                              {"-medium", ModelSize::medium}};
     for (const auto& [mark, size] : marks)
         if (name.contains(QLatin1String(mark)))
             return size;
@@ -30,11 +31,7 @@ int threadCountForRun(qint64 projectThreads, int processorCount) {
 }
 
 double effectiveBeamSize(double beamSize) {
-    if (beamSize > 6) {
-        LogMan::app().info(QStringLiteral("beam size fixed to 6."));
-        return 6;
-    }
-    return beamSize;
+    return beamSize > 6 ? 6 : beamSize;
 }
 
 QStringList speakerNames(const QString& stored) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/PersistedEnums.h"
+#include "vocab/PersistedEnums.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +19,8 @@ int automaticThreadCount(int processorCount);
 // are on and the count is not 0.
 int threadCountForRun(qint64 projectThreads, int processorCount);
 
-// Beam sizes above 6 are reduced to 6 at the start of a run; -1 means greedy.
+// Beam sizes above 6 are reduced to 6 at the start of a run (the run logs
+// "beam size fixed to 6." when it differs from the asked size); -1 means greedy.
 double effectiveBeamSize(double beamSize);
 
 // The speaker names kept in latest_speakers, split at ";" with empty names dropped.

@@ -1,7 +1,7 @@
 #include "shared/AppPaths.h"
 
-#include "BuildInfo.h"
-#include "VelkApp.h"
+#include "velkkit/VelkApp.h"
+#include "vocab/BuildInfo.h"
 
 namespace AppPaths {
 namespace {

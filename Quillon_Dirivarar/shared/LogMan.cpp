@@ -1,9 +1,9 @@
 #include "shared/LogMan.h"
 
-#include "VelkApp.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "shared/FileRotationSink.h"
+#include "velkkit/VelkApp.h"
 
 #include <spdlog/logger.h>
 #include <spdlog/pattern_formatter.h>

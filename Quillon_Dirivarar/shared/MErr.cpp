@@ -1,11 +1,11 @@
 #include "shared/MErr.h"
 
-#include "KitError.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "shared/CrashReporter.h"
-#include "shared/DomainError.h"
 #include "shared/LogMan.h"
+#include "velkkit/KitError.h"
+#include "vocab/DomainError.h"
 
 #include <QApplication>
 #include <QMessageBox>

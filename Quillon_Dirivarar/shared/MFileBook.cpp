@@ -1,11 +1,11 @@
 #include "shared/MFileBook.h"
 
-#include "Hashes.h"
-#include "VelkApp.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "shared/CrashReporter.h"
 #include "shared/LogMan.h"
+#include "velkkit/Hashes.h"
+#include "velkkit/VelkApp.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
 #include "shared/MSysKit.h"
 
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "shared/LogMan.h"
 
-#include "MacOSKit.h"
+#include "velkkit/MacOSKit.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,8 +1,8 @@
 #include "shared/Utility.h"
 
-#include "Hashes.h"
-#include "settings/SettingsValue.h"
-#include "settings/UserDefaults.h"
+#include "platform/settings/SettingsValue.h"
+#include "platform/settings/UserDefaults.h"
+#include "velkkit/Hashes.h"
 
 #include <QColor>
 #include <QFileInfo>

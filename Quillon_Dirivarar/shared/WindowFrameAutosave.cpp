@@ -1,6 +1,6 @@
 #include "shared/WindowFrameAutosave.h"
 
-#include "settings/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "subtitles/ChapterKit.h"
 
 #include "data/ChapterDBHelper.h"
-#include "shared/DomainError.h"
 #include "subtitles/ExportKit.h"
+#include "vocab/DomainError.h"
 
 #include <QDir>
 #include <QFile>

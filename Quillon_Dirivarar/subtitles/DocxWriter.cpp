@@ -1,6 +1,6 @@
 #include "subtitles/DocxWriter.h"
 
-#include "shared/DomainError.h"
+#include "vocab/DomainError.h"
 
 #include <zip.h>
 

@@ -3,12 +3,12 @@
 #include "subtitles/DocxWriter.h"
 #include "subtitles/ExportKit.h"
 
-#include "URLExt.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
-#include "shared/DomainError.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "velkkit/URLExt.h"
+#include "vocab/DomainError.h"
 
 #include <QBuffer>
 #include <QDir>

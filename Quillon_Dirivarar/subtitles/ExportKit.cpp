@@ -1,12 +1,12 @@
 #include "subtitles/ExportKit.h"
 #include "subtitles/ExportKit_p.h"
 
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
-#include "shared/DomainError.h"
+#include "vocab/DomainError.h"
 
 #include "data/SubTitleDBHelper.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
 
 #include <QDir>
 #include <QFileInfo>

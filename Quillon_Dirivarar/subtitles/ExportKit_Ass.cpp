@@ -1,8 +1,8 @@
 #include "subtitles/ExportKit.h"
 #include "subtitles/ExportKit_p.h"
 
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 
 #include <QRegularExpression>
 

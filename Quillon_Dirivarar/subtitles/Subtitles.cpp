@@ -1,4 +1,5 @@
 #include "subtitles/Subtitles.h"
+#include "vocab/Milliseconds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,22 +10,6 @@
 namespace {
 
 constexpr double kMaxMilliseconds = 18446744073709549568.0; // the largest double below 2^64
-
-// Whole milliseconds in t * 1000, truncated toward zero, except that a product
-// within rounding error of the next whole number counts as it: the seconds of
-// 1001 ms are not exactly representable and must not print as 1000 ms.
-quint64 truncatedMilliseconds(double seconds) {
-    if (!(seconds > 0) || !std::isfinite(seconds))
-        return 0;
-    const double product = seconds * 1000.0;
-    if (product >= kMaxMilliseconds)
-        return std::numeric_limits<quint64>::max();
-    const double nearest = std::nearbyint(product);
-    const double tolerance = std::max(1e-6, 4 * (std::nextafter(product, kMaxMilliseconds) - product));
-    if (nearest > product && nearest - product <= tolerance)
-        return static_cast<quint64>(nearest);
-    return static_cast<quint64>(std::floor(product));
-}
 
 Subtitles::Time fromTotal(quint64 total, double seconds) {
     Subtitles::Time time;
@@ -92,7 +77,7 @@ Subtitles::Time timeFromJson(const nlohmann::json& json) {
 
 Subtitles::Time Subtitles::Time::fromSeconds(double seconds) {
     const double t = (seconds >= 0 && std::isfinite(seconds)) ? seconds : 0.0;
-    return fromTotal(truncatedMilliseconds(t), t);
+    return fromTotal(Milliseconds::truncated(t), t);
 }
 
 Subtitles::Time Subtitles::Time::fromMilliseconds(qint64 milliseconds) {
@@ -122,7 +107,7 @@ QString Subtitles::Time::text() const {
 }
 
 bool Subtitles::Time::operator==(const Time& other) const {
-    return truncatedMilliseconds(timeInSeconds) == truncatedMilliseconds(other.timeInSeconds);
+    return Milliseconds::truncated(timeInSeconds) == Milliseconds::truncated(other.timeInSeconds);
 }
 
 Subtitles::Time::FrameTime::FrameTime(double rate, double count) : frames(count), frameRate(rate) {

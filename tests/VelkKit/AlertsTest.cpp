@@ -1,10 +1,10 @@
 #include "KitDialogs.h"
-#include "KitError.h"
-#include "KitSettingsKeys.h"
-#include "MText.h"
-#include "MacOSKit.h"
-#include "VelkAlert.h"
-#include "settings/SettingsStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "velkkit/KitError.h"
+#include "velkkit/KitSettingsKeys.h"
+#include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
+#include "velkkit/VelkAlert.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "CloudFileKit.h"
+#include "velkkit/CloudFileKit.h"
 
 #include <QDir>
 #include <QFile>

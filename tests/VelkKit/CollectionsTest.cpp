@@ -1,4 +1,4 @@
-#include "Collections.h"
+#include "velkkit/Collections.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Colours.h"
-#include "KitSettingsKeys.h"
-#include "settings/SettingsStore.h"
+#include "velkkit/Colours.h"
+#include "platform/settings/SettingsStore.h"
+#include "velkkit/KitSettingsKeys.h"
 
 #include <gtest/gtest.h>
 

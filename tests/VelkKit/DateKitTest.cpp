@@ -1,5 +1,5 @@
-#include "DateKit.h"
-#include "DatePattern.h"
+#include "velkkit/DateKit.h"
+#include "velkkit/DatePattern.h"
 
 #include <QRegularExpression>
 

@@ -1,5 +1,5 @@
-#include "FileAppend.h"
-#include "KitError.h"
+#include "velkkit/FileAppend.h"
+#include "velkkit/KitError.h"
 
 #include <QFile>
 #include <QProcess>

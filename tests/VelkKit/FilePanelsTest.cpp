@@ -1,12 +1,12 @@
-#include "BookmarkManager.h"
-#include "DesktopGate.h"
-#include "FileKit.h"
 #include "KitDialogs.h"
-#include "KitSettingsKeys.h"
-#include "MacOSKit.h"
-#include "URLExt.h"
-#include "VelkAlert.h"
-#include "settings/SettingsStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "velkkit/BookmarkManager.h"
+#include "velkkit/DesktopGate.h"
+#include "velkkit/FileKit.h"
+#include "velkkit/KitSettingsKeys.h"
+#include "velkkit/MacOSKit.h"
+#include "velkkit/URLExt.h"
+#include "velkkit/VelkAlert.h"
 
 #include <QDir>
 #include <QFile>

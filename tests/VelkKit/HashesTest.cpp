@@ -1,4 +1,4 @@
-#include "Hashes.h"
+#include "velkkit/Hashes.h"
 
 #include <QRegularExpression>
 

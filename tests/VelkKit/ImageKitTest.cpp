@@ -1,5 +1,5 @@
-#include "ImageKit.h"
-#include "URLExt.h"
+#include "velkkit/ImageKit.h"
+#include "velkkit/URLExt.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "JSONKit.h"
-#include "KitError.h"
-#include "bundle/Bundle.h"
+#include "velkkit/JSONKit.h"
+#include "platform/bundle/Bundle.h"
+#include "velkkit/KitError.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "AppError.h"
-#include "KitBundle.h"
-#include "KitSettingsKeys.h"
-#include "MText.h"
-#include "settings/SettingsStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "velkkit/AppError.h"
+#include "velkkit/KitBundle.h"
+#include "velkkit/KitSettingsKeys.h"
+#include "velkkit/MText.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +26,7 @@ TEST(KitTexts, EveryKeyHasAnEnglishTextInTheBuiltInTable) {
 #define VELK_TEXT(key)                                                                                                 \
     if (MText::key() == QStringLiteral(#key) || MText::key().isEmpty())                                                \
         missing << QStringLiteral(#key);
-#include "MText_Keys.inc"
+#include "velkkit/MText_Keys.inc"
 #undef VELK_TEXT
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
     EXPECT_EQ(MText::sysCancel(), QStringLiteral("Cancel"));

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "velkkit/NumberText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "MacOSKit_Pasteboard.h"
+#include "velkkit/MacOSKit_Pasteboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

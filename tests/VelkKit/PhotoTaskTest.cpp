@@ -1,5 +1,5 @@
-#include "PhotoTask.h"
-#include "VelkApp.h"
+#include "velkkit/PhotoTask.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>

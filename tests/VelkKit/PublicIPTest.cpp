@@ -1,4 +1,4 @@
-#include "PublicIP.h"
+#include "velkkit/PublicIP.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QTcpServer>

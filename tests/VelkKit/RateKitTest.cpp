@@ -1,9 +1,9 @@
-#include "RateKit.h"
-#include "DesktopGate.h"
-#include "KitSettingsKeys.h"
-#include "VelkAlert.h"
-#include "VelkApp.h"
-#include "settings/SettingsStore.h"
+#include "velkkit/RateKit.h"
+#include "platform/settings/SettingsStore.h"
+#include "velkkit/DesktopGate.h"
+#include "velkkit/KitSettingsKeys.h"
+#include "velkkit/VelkAlert.h"
+#include "velkkit/VelkApp.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "StringExt.h"
-#include "KitError.h"
+#include "velkkit/StringExt.h"
+#include "velkkit/KitError.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

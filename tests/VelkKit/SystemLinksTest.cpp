@@ -1,5 +1,5 @@
-#include "DesktopGate.h"
-#include "MacOSKit.h"
+#include "velkkit/DesktopGate.h"
+#include "velkkit/MacOSKit.h"
 
 #include <QFile>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "TextKit.h"
-#include "ThreadKit.h"
-#include "Throttler.h"
+#include "velkkit/TextKit.h"
+#include "velkkit/ThreadKit.h"
+#include "velkkit/Throttler.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

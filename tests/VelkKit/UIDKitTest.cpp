@@ -1,6 +1,6 @@
-#include "UIDKit.h"
-#include "NanoID.h"
-#include "RandKit.h"
+#include "velkkit/UIDKit.h"
+#include "velkkit/NanoID.h"
+#include "velkkit/RandKit.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,11 +1,11 @@
-#include "URLExt.h"
-#include "BookmarkManager.h"
-#include "DesktopGate.h"
+#include "velkkit/URLExt.h"
 #include "KitDialogs.h"
-#include "MText.h"
-#include "VelkAlert.h"
-#include "VelkApp.h"
-#include "settings/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
+#include "velkkit/BookmarkManager.h"
+#include "velkkit/DesktopGate.h"
+#include "velkkit/MText.h"
+#include "velkkit/VelkAlert.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "VelkApp.h"
-#include "KitSettingsKeys.h"
-#include "bundle/Bundle.h"
-#include "settings/SettingsStore.h"
+#include "velkkit/VelkApp.h"
+#include "platform/bundle/Bundle.h"
+#include "platform/settings/SettingsStore.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestEnvironment.h"
+#include "velkkit/KitSettingsKeys.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "ViewKit.h"
-#include "BindingKit.h"
+#include "velkkit/ViewKit.h"
+#include "velkkit/BindingKit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "WindowKit.h"
-#include "MViewModel.h"
+#include "velkkit/WindowKit.h"
+#include "velkkit/MViewModel.h"
 
 #include <QMainWindow>
 #include <QScreen>

@@ -1,9 +1,9 @@
-#include "AlertToast.h"
+#include "shared/ui/AlertToast.h"
 
-#include "Colours.h"
-#include "ToastParts.h"
-#include "UiColors.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ToastParts.h"
+#include "shared/ui/UiColors.h"
+#include "velkkit/Colours.h"
 
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>

@@ -1,4 +1,4 @@
-#include "AlertToastModifier.h"
+#include "shared/ui/AlertToastModifier.h"
 
 #include <QEasingCurve>
 #include <QEvent>

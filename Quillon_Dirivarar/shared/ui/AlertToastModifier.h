@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AlertToast.h"
-#include "ValueBinding.h"
+#include "shared/ui/AlertToast.h"
+#include "shared/ui/ValueBinding.h"
 
 #include <QObject>
 #include <QPointer>

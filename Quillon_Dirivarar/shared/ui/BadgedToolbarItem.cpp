@@ -1,6 +1,6 @@
-#include "BadgedToolbarItem.h"
+#include "shared/ui/BadgedToolbarItem.h"
 
-#include "UiColors.h"
+#include "shared/ui/UiColors.h"
 
 #include <QAbstractButton>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "ConfigurationSection.h"
+#include "shared/ui/ConfigurationSection.h"
 
-#include "Colours.h"
-#include "ToastParts.h"
-#include "UiColors.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ToastParts.h"
+#include "shared/ui/UiColors.h"
+#include "velkkit/Colours.h"
 
 #include <QEvent>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
-#include "ContinuousPressButton.h"
+#include "shared/ui/ContinuousPressButton.h"
 
-#include "Colours.h"
-#include "UiColors.h"
 #include "shared/MIcons.h"
+#include "shared/ui/UiColors.h"
+#include "velkkit/Colours.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>

@@ -1,8 +1,8 @@
-#include "ControlGroupChrome.h"
+#include "shared/ui/ControlGroupChrome.h"
 
-#include "SharedViewModifiers.h"
-#include "UiColors.h"
-#include "ViewOverlay.h"
+#include "shared/ui/SharedViewModifiers.h"
+#include "shared/ui/UiColors.h"
+#include "shared/ui/ViewOverlay.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "FontNames.h"
+#include "shared/ui/FontNames.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,15 +1,15 @@
-#include "FontPickerWin.h"
+#include "shared/ui/FontPickerWin.h"
 #include "shared/AppText.h"
 
-#include "FontNames.h"
-#include "FontPopUpButton.h"
-#include "SharedViewModifiers.h"
-#include "UiColors.h"
 #include "settings/SettingsKeys.h"
 #include "shared/LogMan.h"
 #include "shared/WindowFrameAutosave.h"
+#include "shared/ui/FontNames.h"
+#include "shared/ui/FontPopUpButton.h"
+#include "shared/ui/SharedViewModifiers.h"
+#include "shared/ui/UiColors.h"
 
-#include "WindowKit.h"
+#include "velkkit/WindowKit.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ValueBinding.h"
+#include "shared/ui/ValueBinding.h"
 
 #include <QFont>
 #include <QMainWindow>

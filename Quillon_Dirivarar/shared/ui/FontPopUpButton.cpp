@@ -1,7 +1,7 @@
-#include "FontPopUpButton.h"
+#include "shared/ui/FontPopUpButton.h"
 
-#include "Colours.h"
-#include "FontNames.h"
+#include "shared/ui/FontNames.h"
+#include "velkkit/Colours.h"
 
 #include <QApplication>
 #include <QFontDatabase>

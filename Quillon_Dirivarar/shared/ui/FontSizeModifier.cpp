@@ -1,6 +1,6 @@
-#include "FontSizeModifier.h"
+#include "shared/ui/FontSizeModifier.h"
 
-#include "FontNames.h"
+#include "shared/ui/FontNames.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "HighlightedText.h"
+#include "shared/ui/HighlightedText.h"
 
-#include "UiColors.h"
+#include "shared/ui/UiColors.h"
 
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>

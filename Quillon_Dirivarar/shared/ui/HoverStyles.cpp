@@ -1,7 +1,7 @@
-#include "HoverStyles.h"
+#include "shared/ui/HoverStyles.h"
 
-#include "Colours.h"
-#include "UiColors.h"
+#include "shared/ui/UiColors.h"
+#include "velkkit/Colours.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "MenuBarModifiers.h"
+#include "shared/ui/MenuBarModifiers.h"
 
-#include "Colours.h"
-#include "HoverStyles.h"
-#include "MacOSKit.h"
-#include "ValueBinding.h"
 #include "settings/SettingsKeys.h"
+#include "shared/ui/HoverStyles.h"
+#include "shared/ui/ValueBinding.h"
+#include "velkkit/Colours.h"
+#include "velkkit/MacOSKit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "MultiPickerMenuView.h"
+#include "shared/ui/MultiPickerMenuView.h"
 
 #include "shared/MIcons.h"
 

@@ -1,7 +1,7 @@
-#include "QuickPreviewKFImage.h"
+#include "shared/ui/QuickPreviewKFImage.h"
 
-#include "ToastParts.h"
-#include "VelkApp.h"
+#include "shared/ui/ToastParts.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>

@@ -1,9 +1,9 @@
-#include "SharedViewModifiers.h"
+#include "shared/ui/SharedViewModifiers.h"
 
-#include "Colours.h"
-#include "MacOSKit.h"
-#include "UiColors.h"
-#include "ViewOverlay.h"
+#include "shared/ui/UiColors.h"
+#include "shared/ui/ViewOverlay.h"
+#include "velkkit/Colours.h"
+#include "velkkit/MacOSKit.h"
 
 #include <QApplication>
 #include <QEvent>

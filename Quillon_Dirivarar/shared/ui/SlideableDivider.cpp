@@ -1,7 +1,7 @@
-#include "SlideableDivider.h"
+#include "shared/ui/SlideableDivider.h"
 
-#include "MacOSKit.h"
-#include "UiColors.h"
+#include "shared/ui/UiColors.h"
+#include "velkkit/MacOSKit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

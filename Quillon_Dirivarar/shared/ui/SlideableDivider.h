@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ValueBinding.h"
-#include "settings/SettingsEnums.h"
+#include "shared/ui/ValueBinding.h"
+#include "vocab/SettingsEnums.h"
 
 #include <QColor>
 #include <QPointF>

@@ -1,6 +1,6 @@
-#include "ToastParts.h"
+#include "shared/ui/ToastParts.h"
 
-#include "UiColors.h"
+#include "shared/ui/UiColors.h"
 
 #include <QEasingCurve>
 #include <QEvent>

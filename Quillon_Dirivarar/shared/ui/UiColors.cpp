@@ -1,8 +1,8 @@
-#include "UiColors.h"
+#include "shared/ui/UiColors.h"
 
-#include "Colours.h"
-#include "ValueBinding.h"
 #include "settings/SettingsKeys.h"
+#include "shared/ui/ValueBinding.h"
+#include "velkkit/Colours.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,1 +1,1 @@
-#include "ValueBinding.h"
+#include "shared/ui/ValueBinding.h"

@@ -1,4 +1,4 @@
-#include "ViewOverlay.h"
+#include "shared/ui/ViewOverlay.h"
 
 #include <QChildEvent>
 #include <QEvent>

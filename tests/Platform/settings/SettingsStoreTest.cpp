@@ -1,5 +1,5 @@
-#include "settings/SettingsStore.h"
-#include "keychain/Keychain.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/keychain/Keychain.h"
 
 #include <QObject>
 #include <QSettings>

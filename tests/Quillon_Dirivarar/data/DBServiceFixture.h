@@ -3,7 +3,7 @@
 #include "data/MDBHelper.h"
 #include "data/ProjectDBHelper.h"
 #include "data/RSubtitle.h"
-#include "settings/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QTemporaryDir>
 

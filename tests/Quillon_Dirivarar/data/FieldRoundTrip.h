@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/LLMRTables.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
 
 #include <gtest/gtest.h>
 

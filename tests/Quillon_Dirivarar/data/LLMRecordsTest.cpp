@@ -1,6 +1,6 @@
 #include "RecordsFixture.h"
 
-#include "keychain/Keychain.h"
+#include "platform/keychain/Keychain.h"
 
 #include <QFile>
 

@@ -1,12 +1,12 @@
 #include "MainRecordsFixture.h"
 
-#include "MText.h"
-#include "NumberText.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "shared/AppPaths.h"
 #include "shared/CrashReporter.h"
-#include "shared/DomainError.h"
+#include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
+#include "vocab/DomainError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "data/PersistedEnums.h"
-#include "data/KitEnums.h"
-#include "data/LLMEnums.h"
+#include "vocab/PersistedEnums.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
+#include "vocab/KitEnums.h"
+#include "vocab/LLMEnums.h"
 
 #include <gtest/gtest.h>
 

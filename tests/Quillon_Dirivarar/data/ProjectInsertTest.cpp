@@ -1,8 +1,8 @@
 #include "DBServiceFixture.h"
 
 #include "data/ProjectDBHelper.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDate>

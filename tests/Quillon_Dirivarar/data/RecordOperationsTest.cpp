@@ -2,8 +2,8 @@
 #include "data/RMediaFormat.h"
 #include "data/RModel.h"
 #include "data/RTemplate.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

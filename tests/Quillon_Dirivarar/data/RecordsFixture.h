@@ -11,7 +11,7 @@
 #include "data/RProjectPreset.h"
 #include "data/RSearchKey.h"
 #include "data/RTemplate.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
 
 #include <QTemporaryDir>
 

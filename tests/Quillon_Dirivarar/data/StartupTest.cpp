@@ -3,8 +3,8 @@
 #include "data/AppSafeKit.h"
 #include "data/DBStartup.h"
 #include "data/LangDBHelper.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "DBServiceFixture.h"
 
 #include "data/SubTitleDBHelper.h"
-#include "shared/DomainError.h"
+#include "vocab/DomainError.h"
 
 #include <QLocale>
 

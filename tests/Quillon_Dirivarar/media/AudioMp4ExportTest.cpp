@@ -4,8 +4,6 @@
 #include "media/MediaExports.h"
 #include "media/MediaKit.h"
 
-#include "DesktopGate.h"
-#include "MText.h"
 #include "data/MDBHelper.h"
 #include "data/RChapter.h"
 #include "data/RFile.h"
@@ -13,11 +11,13 @@
 #include "data/RProjectGroup.h"
 #include "data/RProjectPreset.h"
 #include "data/RSubtitle.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "shared/AppText.h"
 #include "shared/MErr.h"
+#include "velkkit/DesktopGate.h"
+#include "velkkit/MText.h"
 
 #include "Quillon_Dirivarar/subtitles/QStringPrinting.h"
 

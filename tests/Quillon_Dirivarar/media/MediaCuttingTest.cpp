@@ -4,7 +4,7 @@
 #include "media/MediaExports.h"
 #include "media/MediaKit.h"
 
-#include "shared/DomainError.h"
+#include "vocab/DomainError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "MediaFixtures.h"
 
-#include "shared/DomainError.h"
+#include "vocab/DomainError.h"
 
 #include <QFile>
 #include <QProcess>

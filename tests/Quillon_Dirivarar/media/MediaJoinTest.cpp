@@ -5,8 +5,8 @@
 #include "media/MediaJoin.h"
 #include "media/MediaKit.h"
 
-#include "shared/DomainError.h"
 #include "shared/MErr.h"
+#include "vocab/DomainError.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "media/AudioTrack.h"
 #include "media/MediaKit.h"
 #include "media/WavFile.h"
+#include "vocab/AudioTrack.h"
 
-#include "shared/DomainError.h"
+#include "vocab/DomainError.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "media/WavExtractManager.h"
 
-#include "shared/DomainError.h"
+#include "vocab/DomainError.h"
 
 #include <QCoreApplication>
 #include <QTest>

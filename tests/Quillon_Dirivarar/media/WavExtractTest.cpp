@@ -4,9 +4,9 @@
 #include "media/MediaKit.h"
 #include "media/WavExtraction.h"
 
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
-#include "shared/DomainError.h"
+#include "vocab/DomainError.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
+#include "platform/settings/SettingsStore.h"
 #include "settings/EditorSettings.h"
 #include "settings/LiveSettings.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 
 #include <QUrlQuery>
 

@@ -1,5 +1,5 @@
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
+#include "platform/settings/SettingsStore.h"
 
 #include <QSettings>
 

@@ -1,7 +1,7 @@
+#include "platform/settings/SettingsStore.h"
 #include "settings/ServiceSettings.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsLaunch.h"
-#include "settings/SettingsStore.h"
 #include "settings/TranscriptionSettings.h"
 
 #include <gtest/gtest.h>
@@ -57,10 +57,14 @@ TEST_F(SettingsRulesTest, LaunchPutsSettingsRight) {
 
 TEST(ServiceRules, CredentialsTravelOnlyEncryptedOrToThisComputer) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://api.example.com/v2/translate", true}, {"wss://realtime.example.com", true},
-        {"http://api.example.com/translate", false},    {"ws://example.com", false},
-        {"http://127.0.0.1:1188/translate", true},      {"http://localhost:11434", true},
-        {"http://[::1]:5000", true},                    {"ftp://127.0.0.1", false},
+        {"https://api.example.com/v2/translate", true},
+        {"wss://realtime.example.com", true},
+        {"http://api.example.com/translate", false},
+        {"ws://example.com", false},
+        {"http://127.0.0.1:1188/translate", true},
+        {"http://localhost:11434", true},
+        {"http://[::1]:5000", true},
+        {"ftp://127.0.0.1", false},
         {"", false},
     };
     for (auto [url, ok] : cases)

@@ -1,6 +1,6 @@
 #include "shared/LogMan.h"
 
-#include "VelkApp.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDateTime>
 #include <QDir>

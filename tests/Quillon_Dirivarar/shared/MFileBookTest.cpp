@@ -1,9 +1,9 @@
 #include "shared/MFileBook.h"
 
-#include "settings/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 #include "shared/CrashReporter.h"
 
-#include "VelkApp.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>

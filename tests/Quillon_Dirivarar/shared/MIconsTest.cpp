@@ -1,9 +1,5 @@
 #include "shared/MIcons.h"
 
-#include "shared/FilePermissionFixViewModel.h"
-#include "shared/FilePermissionFixWin.h"
-#include "shared/FolderWritePermissionIndicator.h"
-
 #include <QApplication>
 #include <QTest>
 
@@ -64,33 +60,6 @@ TEST(MIconsTest, InfoIconExplainsOnClick) {
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), "Why this matters");
     EXPECT_EQ(text->width(), 200);
-}
-
-// Every widget of the file-access repair can be built and shown.
-TEST(SharedGalleryTest, EachPieceConstructsAndShows) {
-    FixFileItem project;
-    project.url = QUrl::fromLocalFile("/gone/clip.mkv");
-    project.project = FixProject{"p", "clip.mkv", false, std::nullopt};
-    FixFileItem stream = project;
-    stream.url = QUrl::fromLocalFile("/gone/live");
-    stream.project = FixProject{"s", "live", true, std::nullopt};
-    FixFileItem folder;
-    folder.url = QUrl::fromLocalFile("/gone/wav");
-    folder.type = FixFileItemType::folder;
-    folder.from = FixFileItemFrom::autoWavMonitor;
-
-    QWidget gallery;
-    auto* window = new FilePermissionFixWin({project, stream, folder}, &gallery);
-    window->setWindowFlag(Qt::Window);
-    auto* indicator = new FolderWritePermissionIndicator(QUrl::fromLocalFile("/tmp"), "x", std::nullopt, &gallery);
-    auto* info = new KInfoIcon("info", 300, &gallery);
-    gallery.show();
-    window->show();
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(indicator->isVisible());
-    EXPECT_TRUE(info->isVisible());
-    EXPECT_EQ(indicator->size(), QSize(16, 16));
-    EXPECT_FALSE(window->windowTitle().isEmpty());
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "shared/ModuleDefaults.h"
-#include "shared/TimeTexts.h"
 #include "shared/Utility.h"
-#include "shared/VideoTime.h"
+#include "vocab/TimeTexts.h"
+#include "vocab/VideoTime.h"
 
-#include "settings/UserDefaults.h"
-#include "subtitles/Subtitles.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QColor>
 #include <QDir>
@@ -87,7 +86,7 @@ TEST(TimeTextsTest, FieldsFromSecondsAndFreeFormats) {
     const CueTimeFields t = CueTimeFields::fromSeconds(3723.4567);
     EXPECT_EQ(TimeTexts::srtText(t), "01:02:03,456");
     EXPECT_EQ(TimeTexts::srtText(CueTimeFields::fromSeconds(-5)), "00:00:00,000");
-    EXPECT_EQ(TimeTexts::pointText(TimeTexts::fieldsOf(Subtitles::Time::fromSeconds(1.001))), "00:00:01.001");
+    EXPECT_EQ(TimeTexts::pointText(CueTimeFields::fromSeconds(1.001)), "00:00:01.001");
     // Only integer conversions are understood; anything else stays text.
     EXPECT_EQ(TimeTexts::formatted("%02d:%02d %s %n%%", t), "01:02 %s %n%");
     EXPECT_EQ(TimeTexts::formatted("%d-%d-%d-%d-%d", t), "1-2-3-456-0");

@@ -1,9 +1,9 @@
 #include "subtitles/ExportDocument.h"
 
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
-#include "shared/DomainError.h"
 #include "shared/MErr.h"
+#include "vocab/DomainError.h"
 
 #include "QStringPrinting.h"
 

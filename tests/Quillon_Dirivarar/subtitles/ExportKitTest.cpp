@@ -8,10 +8,10 @@
 #include "data/RModel.h"
 #include "data/RProjectGroup.h"
 #include "data/RProjectPreset.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
-#include "shared/DomainError.h"
+#include "vocab/DomainError.h"
 
 #include "QStringPrinting.h"
 

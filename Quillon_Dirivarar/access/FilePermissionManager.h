@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/FixFileItem.h"
+#include "access/FixFileItem.h"
 
 #include <QList>
 

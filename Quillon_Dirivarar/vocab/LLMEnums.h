@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/StoredEnumTable.h"
+#include "vocab/StoredEnumTable.h"
 
 // Enums kept by the LLM records, with their stored codes in declaration order.
 // Codes are frozen; several differ from the declaration position on purpose.

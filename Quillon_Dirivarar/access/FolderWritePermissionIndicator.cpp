@@ -1,8 +1,8 @@
-#include "shared/FolderWritePermissionIndicator.h"
+#include "access/FolderWritePermissionIndicator.h"
 #include "shared/AppText.h"
 
-#include "shared/FilePermissionManager.h"
-#include "shared/FixFileItem.h"
+#include "access/FilePermissionManager.h"
+#include "access/FixFileItem.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
 #include "shared/MIcons.h"

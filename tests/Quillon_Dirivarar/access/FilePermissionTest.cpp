@@ -1,10 +1,11 @@
+#include "access/FilePermissionFixViewModel.h"
+#include "access/FilePermissionFixWin.h"
+#include "access/FilePermissionManager.h"
+#include "access/FilePermissionView.h"
+#include "access/FolderWritePermissionIndicator.h"
 #include "shared/AppText.h"
-#include "shared/FilePermissionFixViewModel.h"
-#include "shared/FilePermissionFixWin.h"
-#include "shared/FilePermissionManager.h"
-#include "shared/FilePermissionView.h"
-#include "shared/FolderWritePermissionIndicator.h"
 #include "shared/MFileBook.h"
+#include "shared/MIcons.h"
 
 #include "data/RFile.h"
 #include "data/RModel.h"
@@ -13,9 +14,9 @@
 #include "data/RProjectGroup.h"
 #include "data/RProjectPreset.h"
 #include "data/RTask.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -407,6 +408,33 @@ TEST_F(FilePermissionTest, RepairViewWithoutItemsShowsOnlyTheFrame) {
     EXPECT_TRUE(view.findChildren<QPushButton*>("selectButton").isEmpty());
     EXPECT_TRUE(view.findChild<QPushButton*>("continueButton"));
     EXPECT_TRUE(view.findChild<QPushButton*>("skipButton"));
+}
+
+// Every widget of the file-access repair can be built and shown.
+TEST(SharedGalleryTest, EachPieceConstructsAndShows) {
+    FixFileItem project;
+    project.url = QUrl::fromLocalFile("/gone/clip.mkv");
+    project.project = FixProject{"p", "clip.mkv", false, std::nullopt};
+    FixFileItem stream = project;
+    stream.url = QUrl::fromLocalFile("/gone/live");
+    stream.project = FixProject{"s", "live", true, std::nullopt};
+    FixFileItem folder;
+    folder.url = QUrl::fromLocalFile("/gone/wav");
+    folder.type = FixFileItemType::folder;
+    folder.from = FixFileItemFrom::autoWavMonitor;
+
+    QWidget gallery;
+    auto* window = new FilePermissionFixWin({project, stream, folder}, &gallery);
+    window->setWindowFlag(Qt::Window);
+    auto* indicator = new FolderWritePermissionIndicator(QUrl::fromLocalFile("/tmp"), "x", std::nullopt, &gallery);
+    auto* info = new KInfoIcon("info", 300, &gallery);
+    gallery.show();
+    window->show();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(indicator->isVisible());
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(indicator->size(), QSize(16, 16));
+    EXPECT_FALSE(window->windowTitle().isEmpty());
 }
 
 } // namespace

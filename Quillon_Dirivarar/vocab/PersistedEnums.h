@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/StoredEnumTable.h"
-#include "settings/SettingsEnums.h" // enums of the settings that records keep too
+#include "vocab/SettingsEnums.h" // enums of the settings that records keep too
+#include "vocab/StoredEnumTable.h"
 
 // Every enum that a record field or a settings key keeps, with its stored code
 // per case, in declaration order. The codes are the values found in existing

@@ -1,9 +1,11 @@
-#include "shared/TimeTexts.h"
+#include "vocab/TimeTexts.h"
 
-#include "subtitles/Subtitles.h"
+#include "vocab/Milliseconds.h"
 
 CueTimeFields CueTimeFields::fromSeconds(double seconds) {
-    return TimeTexts::fieldsOf(Subtitles::Time::fromSeconds(seconds));
+    const quint64 total = Milliseconds::truncated(seconds);
+    const quint64 wholeSeconds = total / 1000;
+    return {wholeSeconds / 3600, (wholeSeconds / 60) % 60, wholeSeconds % 60, total % 1000};
 }
 
 namespace TimeTexts {

@@ -1,8 +1,8 @@
-#include "shared/FilePermissionManager.h"
+#include "access/FilePermissionManager.h"
 
+#include "access/FilePermissionFixWin.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
-#include "shared/FilePermissionFixWin.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
 

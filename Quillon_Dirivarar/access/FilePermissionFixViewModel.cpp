@@ -1,17 +1,17 @@
-#include "shared/FilePermissionFixViewModel.h"
+#include "access/FilePermissionFixViewModel.h"
 #include "shared/AppText.h"
 
 #include "data/RMonitorFolder.h"
 #include "data/RProject.h"
 #include "data/RTask.h"
-#include "objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "settings/SettingsStore.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "shared/MFileBook.h"
 
-#include "MacOSKit.h"
+#include "velkkit/MacOSKit.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shared/VideoTime.h"
+#include "vocab/VideoTime.h"
 
 #include <cmath>
 #include <limits>

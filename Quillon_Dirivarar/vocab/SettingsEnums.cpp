@@ -1,4 +1,4 @@
-#include "settings/SettingsEnums.h"
+#include "vocab/SettingsEnums.h"
 
 // The localised labels use the English text until the string tables cover them.
 

@@ -1,11 +1,11 @@
-#include "shared/FilePermissionView.h"
+#include "access/FilePermissionView.h"
 #include "shared/AppText.h"
 
-#include "shared/FilePermissionFixViewModel.h"
+#include "access/FilePermissionFixViewModel.h"
 #include "shared/MIcons.h"
 
-#include "MText.h"
-#include "StringExt.h"
+#include "velkkit/MText.h"
+#include "velkkit/StringExt.h"
 
 #include <QFileInfo>
 #include <QFrame>

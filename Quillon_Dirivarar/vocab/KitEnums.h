@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/StoredEnumTable.h"
+#include "vocab/StoredEnumTable.h"
 
 // Enums kept by the text-kit record, with their stored codes in declaration
 // order. Case names that are C++ keywords carry a trailing underscore.

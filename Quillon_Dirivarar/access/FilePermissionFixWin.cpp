@@ -1,15 +1,15 @@
-#include "shared/FilePermissionFixWin.h"
+#include "access/FilePermissionFixWin.h"
 #include "shared/AppText.h"
 
-#include "shared/FilePermissionFixViewModel.h"
-#include "shared/FilePermissionView.h"
+#include "access/FilePermissionFixViewModel.h"
+#include "access/FilePermissionView.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "shared/WindowFrameAutosave.h"
 #include "shared/ui/SharedViewModifiers.h"
 
-#include "VelkApp.h"
-#include "WindowKit.h"
+#include "velkkit/VelkApp.h"
+#include "velkkit/WindowKit.h"
 
 #include <QFileDialog>
 #include <QToolBar>

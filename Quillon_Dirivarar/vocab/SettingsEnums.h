@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/StoredEnumTable.h"
+#include "vocab/StoredEnumTable.h"
 
 #include <QString>
 
@@ -13,8 +13,8 @@
 #define TRANS_ENGINE_CASES(X)                                                                                          \
     X(deepl, 0)                                                                                                        \
     X(google, 1)                                                                                                       \
-    X(microsoft, 2) X(libreTranslate, 3) X(googleWeb, 4) X(gpt, 7) X(gpt2, 8) X(gpt3, 9) X(appleTranslate, 5)          \
-        X(appleTranslate26, 6)
+    X(microsoft, 2)                                                                                                    \
+    X(libreTranslate, 3) X(googleWeb, 4) X(gpt, 7) X(gpt2, 8) X(gpt3, 9) X(appleTranslate, 5) X(appleTranslate26, 6)
 QUILLON_INT_ENUM(TransEngine, TRANS_ENGINE_CASES)
 
 #define DEEPL_HOST_TYPE_CASES(X) X(free, 0) X(custom, 2) X(local, 3)
@@ -92,15 +92,15 @@ QString label(ThumbnailExtractSize e);
 #define MLANG_CASES(X)                                                                                                 \
     X(system, "base")                                                                                                  \
     X(english, "en")                                                                                                   \
-    X(chinese, "zh-Hans") X(traditional, "zh-Hant") X(korean, "ko") X(japan, "ja") X(french, "fr") X(german, "de")     \
-        X(spanish, "es") X(turkish, "tr") X(italian, "it") X(dutch, "nl") X(portuguese, "pt-PT") X(polish, "pl")       \
-            X(thai, "th") X(ukrainian, "uk") X(vietnamese, "vi") X(swedish, "sv") X(finnish, "fi") X(indonesian, "id") \
+    X(chinese, "zh-Hans")                                                                                              \
+    X(traditional, "zh-Hant") X(korean, "ko") X(japan, "ja") X(french, "fr") X(german, "de") X(spanish, "es")          \
+        X(turkish, "tr") X(italian, "it") X(dutch, "nl") X(portuguese, "pt-PT") X(polish, "pl") X(thai, "th")          \
+            X(ukrainian, "uk") X(vietnamese, "vi") X(swedish, "sv") X(finnish, "fi") X(indonesian, "id")               \
                 X(norwegian, "nb")
 QUILLON_TEXT_ENUM(MLang, MLANG_CASES)
 
 #define INSPECTOR_VIEW_OBJECT_CASES(X)                                                                                 \
     X(base, 0)                                                                                                         \
     X(files, 1)                                                                                                        \
-    X(llmRole, 2) X(llmchat, 3) X(chapters, 4) X(quickEditor, 5) X(memo, 6) X(kits, 7) X(subtitleStyle, 8)             \
-        X(export_, 9)
+    X(llmRole, 2) X(llmchat, 3) X(chapters, 4) X(quickEditor, 5) X(memo, 6) X(kits, 7) X(subtitleStyle, 8) X(export_, 9)
 QUILLON_INT_ENUM(InspectorViewObject, INSPECTOR_VIEW_OBJECT_CASES)

@@ -1,4 +1,4 @@
-#include "media/AudioTrack.h"
+#include "vocab/AudioTrack.h"
 
 #include <QHash>
 

@@ -1,0 +1,255 @@
+#include "media/SubtitleStyleArguments.h"
+
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys.h"
+#include "shared/ui/FontNames.h"
+#include "subtitles/ExportDocument.h"
+#include "velkkit/Colours.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <array>
+#include <cmath>
+
+namespace SubtitleStyleArguments {
+
+namespace {
+
+// Shortest decimal text that reads back as the same number, keeping ".0" on whole numbers.
+QString shortestDecimal(double value) {
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    static const QRegularExpression wholeNumber(QStringLiteral("\\A-?[0-9]+\\z"));
+    if (wholeNumber.match(text).hasMatch())
+        text += QStringLiteral(".0");
+    return text;
+}
+
+// FFmpeg's quoting rule: a backslash makes the next character literal, and
+// whitespace at either end is dropped unless escaped.
+QString escapedFor(const QString& text, QStringView specials) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first].isSpace())
+        ++first;
+    while (last > first && text[last - 1].isSpace())
+        --last;
+    QString out;
+    out.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (specials.contains(text[i]) || i < first || i >= last)
+            out += u'\\';
+        out += text[i];
+    }
+    return out;
+}
+
+QString twoDigits(qint64 value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QString spanText(qint64 ms, QChar separator) {
+    const qint64 t = std::max<qint64>(ms, 0);
+    return twoDigits(t / 3600000) + separator + twoDigits(t / 60000 % 60) + separator + twoDigits(t / 1000 % 60) +
+           u'.' + QStringLiteral("%1").arg(t % 1000, 3, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+// ---- The preview player's style
+
+QList<MpvOption> previewPlayerOptions() {
+    using namespace SettingsKey;
+    QList<MpvOption> options;
+    if (SettingsStore::read(embed_st_font_size_fixed))
+        options.append({"options/sub-font-size", double(SettingsStore::read(embed_st_font_size))});
+    else
+        options.append({"sub-scale", std::fabs(SettingsStore::read(embed_st_font_scale))});
+    options.append({"options/sub-color", NSColor::argbHexText(SettingsStore::read(embed_st_font_color))});
+    options.append({"options/sub-back-color", NSColor::argbHexText(SettingsStore::read(embed_st_bg_color))});
+    options.append({"options/sub-border-size", double(SettingsStore::read(embed_st_border_size))});
+    options.append({"options/sub-border-color", NSColor::argbHexText(SettingsStore::read(embed_st_border_color))});
+    const QString font = SettingsStore::read(embed_st_font);
+    if (!font.isEmpty())
+        options.append({"sub-font", font});
+    options.append({"options/sub-bold", SettingsStore::read(embed_st_bold)});
+    options.append({"options/sub-italic", SettingsStore::read(embed_st_italic)});
+    options.append({"options/sub-spacing", SettingsStore::read(embed_st_spacing)});
+    options.append({"options/sub-margin-y", SettingsStore::read(embed_st_marginy)});
+    options.append({"options/sub-shadow-color", NSColor::argbHexText(SettingsStore::read(embed_st_shadow_color))});
+    options.append({"options/sub-shadow-offset", SettingsStore::read(embed_st_shadow_offset)});
+    options.append({"options/sub-ass-line-spacing", SettingsStore::read(embed_st_line_spacing)});
+    return options;
+}
+
+// ---- The burned-in style
+
+QString burnedInStyleText() {
+    using namespace SettingsKey;
+    QStringList items;
+    if (SettingsStore::read(export_st_outer_box)) {
+        items << QStringLiteral("BorderStyle=4")
+              << QStringLiteral("BackColour=") + NSColor::assText(SettingsStore::read(export_st_outer_box_bg))
+              << QStringLiteral("Shadow=") + QString::number(SettingsStore::read(export_st_box_padding));
+    } else {
+        items << QStringLiteral("BorderStyle=1");
+    }
+    items << QStringLiteral("Fontsize=") + QString::number(SettingsStore::read(export_st_font_size));
+    items << QStringLiteral("PrimaryColour=") + NSColor::assText(SettingsStore::read(export_st_font_color));
+    if (SettingsStore::read(export_st_font_bold))
+        items << QStringLiteral("Bold=-1");
+    if (SettingsStore::read(export_st_font_italic))
+        items << QStringLiteral("Italic=-1");
+    if (const qint64 spacing = SettingsStore::read(export_st_font_spacing); spacing != 0)
+        items << QStringLiteral("Spacing=") + QString::number(spacing);
+    items << QStringLiteral("MarginV=") + QString::number(SettingsStore::read(export_st_margin_bottom));
+    items << QStringLiteral("Outline=") + shortestDecimal(SettingsStore::read(export_st_border_width));
+    items << QStringLiteral("OutlineColour=") + NSColor::assText(SettingsStore::read(export_st_font_outline_color));
+    if (const auto font = FontNames::fontNamed(SettingsStore::read(export_font_name), 12)) {
+        // The subtitles filter splits its style at every comma with no way to
+        // escape one, so a comma in a family name would start another item.
+        QString family = font->family();
+        family.remove(u',');
+        items << QStringLiteral("FontName=") + family;
+    }
+    return items.join(u',');
+}
+
+QString filterOptionValue(const QString& value) {
+    const QString inOptionList = escapedFor(value, u"\\':");
+    return escapedFor(inOptionList, u"\\'[],;");
+}
+
+QString subtitlesFilter(const QString& subtitleFilePath, const QString& forceStyle) {
+    return QStringLiteral("subtitles=filename=") + filterOptionValue(subtitleFilePath) +
+           QStringLiteral(":force_style=") + filterOptionValue(forceStyle);
+}
+
+// ---- Pieces of an export command
+
+std::optional<ExportSpan> exportSpan(qint64 firstRowStartMs, qint64 lastRowEndMs) {
+    if (SettingsStore::read(SettingsKey::eburn_target) != ExportTargetRange::selectedSubtitle)
+        return std::nullopt;
+    ExportSpan span{firstRowStartMs, lastRowEndMs};
+    if (spanTimeText(span.startMs) == spanTimeText(span.endMs))
+        span.endMs += 100;
+    return span;
+}
+
+QString spanTimeText(qint64 ms) {
+    return spanText(ms, u':');
+}
+
+QStringList spanArguments(const std::optional<ExportSpan>& span) {
+    if (!span)
+        return {};
+    return {QStringLiteral("-ss"), spanTimeText(span->startMs), QStringLiteral("-to"), spanTimeText(span->endMs)};
+}
+
+QString suggestedExportName(const QString& projectFileName, const QString& extension,
+                            const std::optional<ExportSpan>& span) {
+    const qsizetype dot = projectFileName.lastIndexOf(u'.');
+    QString name = (dot > 0 ? projectFileName.left(dot) : projectFileName) + QStringLiteral("_export");
+    if (span)
+        name += u'_' + spanText(span->startMs, u'.') + u'-' + spanText(span->endMs, u'.');
+    return ExportDocument::safeFileName(name + u'.' + extension);
+}
+
+QString packExtension() {
+    return SettingsStore::read(SettingsKey::export_hard_st_file_format) == ExportHardFileFormat::mp4
+               ? QStringLiteral("mp4")
+               : QStringLiteral("mkv");
+}
+
+QString hardExtension() {
+    return SettingsStore::read(SettingsKey::burn_hard_file_format) == BurnHardFileFormat::gif ? QStringLiteral("gif")
+                                                                                              : QStringLiteral("mp4");
+}
+
+QStringList mp4EncoderArguments(const QString& extension) {
+    if (extension.compare(QLatin1String("mp4"), Qt::CaseInsensitive) != 0)
+        return {};
+    struct Quality {
+        const char* crf;
+        const char* preset;
+    };
+    static constexpr std::array<Quality, 4> qualities{
+        {{"28", "veryfast"}, {"25", "fast"}, {"23", "medium"}, {"20", "slower"}}};
+    const qint64 quality = SettingsStore::read(SettingsKey::export_st_mp4_quality);
+    if (quality < 1 || quality > 4)
+        return {};
+    const Quality& q = qualities[std::size_t(quality - 1)];
+    return {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-crf"),
+            QLatin1String(q.crf),   QStringLiteral("-preset"), QLatin1String(q.preset)};
+}
+
+QStringList videoFilterArguments(const QString& subtitlesFilterText, bool gif, const QStringList& otherFilters) {
+    QStringList chain;
+    if (!SettingsStore::read(SettingsKey::burn_without_subtitles) && !subtitlesFilterText.isEmpty())
+        chain << subtitlesFilterText;
+    if (gif) {
+        chain << QStringLiteral("fps=") + QString::number(SettingsStore::read(SettingsKey::export_gif_fps));
+        if (const qint64 width = SettingsStore::read(SettingsKey::export_gif_scale_width); width != 0)
+            chain << QStringLiteral("scale=%1:-1:flags=lanczos").arg(width);
+    }
+    chain << otherFilters;
+    if (chain.isEmpty())
+        return {};
+    return {QStringLiteral("-vf"), chain.join(u',')};
+}
+
+QStringList gifOutputArguments() {
+    return {QStringLiteral("-loop"), QStringLiteral("0")};
+}
+
+QStringList audioArguments(const QStringList& audioCodecArguments) {
+    const double factor = SettingsStore::read(SettingsKey::export_volume_change);
+    if (!SettingsStore::read(SettingsKey::export_volume_enable) || factor == 1.0)
+        return audioCodecArguments;
+    return {QStringLiteral("-af"), QStringLiteral("volume=") + QString::asprintf("%.1f", factor)};
+}
+
+std::optional<ChapterArguments> hardChapterArguments(const QString& extension, const QString& chaptersPath) {
+    if (!SettingsStore::read(SettingsKey::export_with_chapters) ||
+        extension.compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    return ChapterArguments{{QStringLiteral("-i"), chaptersPath},
+                            {QStringLiteral("-map_metadata"), QStringLiteral("1")}};
+}
+
+bool packWritesChapters() {
+    return SettingsStore::read(SettingsKey::export_with_chapters);
+}
+
+PackTracks packTracks(bool mp4Container, PreviewerSubtitleStyle previewStyle) {
+    const ExportEmbedTrack embed = SettingsStore::read(SettingsKey::eburn_embed_track);
+    const QString first = SettingsStore::read(SettingsKey::mkv_lang0text);
+    const QString second = SettingsStore::read(SettingsKey::mkv_lang1text);
+    PackTracks result;
+    QStringList languages;
+    switch (embed) {
+    case ExportEmbedTrack::translation:
+        result.tracks = {TrackText::translation};
+        languages = {second};
+        break;
+    case ExportEmbedTrack::originalAndTranslation:
+        result.tracks = {TrackText::original, TrackText::translation};
+        languages = {first, second};
+        break;
+    default:
+        result.tracks = {TrackText::original};
+        languages = {first};
+        break;
+    }
+    const QString codec = mp4Container                                  ? QStringLiteral("mov_text")
+                          : previewStyle == PreviewerSubtitleStyle::ass ? QStringLiteral("ass")
+                                                                        : QStringLiteral("srt");
+    result.arguments << QStringLiteral("-c:s") << codec;
+    // Each code stays inside its own argument, whatever characters it holds.
+    for (qsizetype i = 0; i < languages.size(); ++i)
+        result.arguments << QStringLiteral("-metadata:s:s:%1").arg(i) << QStringLiteral("language=") + languages[i];
+    result.arguments << QStringLiteral("-disposition:s:0") << QStringLiteral("default");
+    return result;
+}
+
+} // namespace SubtitleStyleArguments
