@@ -20,10 +20,10 @@ QString lastComponent(const QString& path) {
 }
 
 // The file system answers for the cloud drive: an item that exists is local.
-std::optional<KitError> requestDownload(const QString& path) {
+std::optional<DomainError> requestDownload(const QString& path) {
     if (QFileInfo::exists(path))
         return std::nullopt;
-    return KitError(
+    return DomainError(
         QStringLiteral("NSCocoaErrorDomain"), 4,
         QStringLiteral("The file “%1” couldn’t be opened because there is no such file.").arg(lastComponent(path)));
 }
@@ -78,7 +78,8 @@ std::optional<UbiquitousItemDownloadingStatus> iCloudDownloadingStatus(const QSt
     return UbiquitousItemDownloadingStatus::current;
 }
 
-void downloadFromiCloudIfNeeded(const QString& path, std::function<void(const std::optional<KitError>&)> completion) {
+void downloadFromiCloudIfNeeded(const QString& path,
+                                std::function<void(const std::optional<DomainError>&)> completion) {
     if (auto refused = requestDownload(path)) {
         if (completion)
             completion(refused);
@@ -93,7 +94,7 @@ void downloadFromiCloudIfNeeded(const QString& path, std::function<void(const st
 QFuture<void> downloadFromiCloudIfNeeded(const QString& path) {
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
-    downloadFromiCloudIfNeeded(path, [promise](const std::optional<KitError>& error) {
+    downloadFromiCloudIfNeeded(path, [promise](const std::optional<DomainError>& error) {
         if (error)
             promise->setException(std::make_exception_ptr(*error));
         promise->finish();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "velkkit/KitError.h"
+#include "velkkit/DomainError.h"
 
 #include <QFuture>
 #include <QString>
@@ -31,8 +31,8 @@ std::optional<UbiquitousItemDownloadingStatus> iCloudDownloadingStatus(const QSt
 // Requests the download and waits until the item is present. The completion
 // gets no error on success; it runs on the main thread, or at once on the
 // calling thread when the request is refused.
-void downloadFromiCloudIfNeeded(const QString& path, std::function<void(const std::optional<KitError>&)> completion);
-// The same as a future that fails with the KitError.
+void downloadFromiCloudIfNeeded(const QString& path, std::function<void(const std::optional<DomainError>&)> completion);
+// The same as a future that fails with the DomainError.
 QFuture<void> downloadFromiCloudIfNeeded(const QString& path);
 // Requests the download and waits by polling; false when the request is refused.
 void startDownloadICloudFile(const QString& path, std::function<void(bool)> completion);

@@ -1,6 +1,6 @@
 #include "velkkit/FileAppend.h"
 
-#include "velkkit/KitError.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/URLExt.h"
 #include "velkkit/VelkApp.h"
 
@@ -12,9 +12,9 @@
 
 namespace {
 
-KitError cannotSave(const QString& path, const QString& reason) {
-    return KitError(QStringLiteral("NSCocoaErrorDomain"), 513,
-                    QStringLiteral("The file \"%1\" couldn't be saved: %2").arg(QFileInfo(path).fileName(), reason));
+DomainError cannotSave(const QString& path, const QString& reason) {
+    return DomainError(QStringLiteral("NSCocoaErrorDomain"), 513,
+                       QStringLiteral("The file \"%1\" couldn't be saved: %2").arg(QFileInfo(path).fileName(), reason));
 }
 
 void appendBytes(const QByteArray& bytes, const QString& path) {

@@ -17,11 +17,11 @@
 
 namespace String {
 // Appends the text's UTF-8 bytes at the end of the file; a missing file is
-// created (atomically). Throws KitError when the file cannot be created.
+// created (atomically). Throws DomainError when the file cannot be created.
 void append(const QString& text, const QString& path);
 void appendLine(const QString& text, const QString& path);
 void appendAfterNewline(const QString& text, const QString& path);
-// Replaces the file's content in one write (not atomic). Throws KitError.
+// Replaces the file's content in one write (not atomic). Throws DomainError.
 void write(const QString& text, const QString& path);
 } // namespace String
 

@@ -1,6 +1,6 @@
 #include "velkkit/ImageKit.h"
 
-#include "velkkit/KitError.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/VelkApp_p.h"
 
 #include <QBuffer>
@@ -99,7 +99,7 @@ std::optional<QByteArray> encode(const QImage& image, URL::BitmapFileType type, 
 void writeAtomically(const QByteArray& data, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw KitError(QStringLiteral("NSCocoaErrorDomain"), 512, file.errorString());
+        throw DomainError(QStringLiteral("NSCocoaErrorDomain"), 512, file.errorString());
 }
 
 QString describe(const QImage& image) {
@@ -173,7 +173,7 @@ void writeScaled(const QImage& image, const QString& path, float scale, URL::Bit
         try {
             writeAtomically(*data, path);
             return;
-        } catch (const KitError& error) {
+        } catch (const DomainError& error) {
             failure = error.localizedDescription();
         }
     } else {

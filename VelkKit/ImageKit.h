@@ -96,7 +96,7 @@ QImage masked(const QImage& image, const QImage& mask);
 
 std::optional<QByteArray> pngData(const QImage& image);
 std::optional<QByteArray> uncompressedPNGData(const QImage& image);
-// Atomic writes; throw NSImageExtensionError without data, KitError when the write fails.
+// Atomic writes; throw NSImageExtensionError without data, DomainError when the write fails.
 void writePNG(const QImage& image, const QString& path);
 void writeUncompressedPNG(const QImage& image, const QString& path);
 

@@ -1,7 +1,7 @@
 #include "velkkit/JSONKit.h"
 
 #include "platform/bundle/Bundle.h"
-#include "velkkit/KitError.h"
+#include "velkkit/DomainError.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -13,7 +13,7 @@ void writeBytes(const std::string& bytes, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        throw KitError(QStringLiteral("NSCocoaErrorDomain"), 512, file.errorString());
+        throw DomainError(QStringLiteral("NSCocoaErrorDomain"), 512, file.errorString());
 }
 } // namespace detail
 

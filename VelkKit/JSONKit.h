@@ -10,13 +10,13 @@
 namespace JSONKit {
 
 namespace detail {
-// Writes the UTF-8 bytes to the file, not atomically; throws KitError.
+// Writes the UTF-8 bytes to the file, not atomically; throws DomainError.
 void writeBytes(const std::string& bytes, const QString& path);
 } // namespace detail
 
 // Encodes the value compactly (anything nlohmann/json can convert) and writes
 // it to the file. Throws the encoding error (nlohmann::json::exception) or the
-// writing error (KitError).
+// writing error (DomainError).
 template <class T> void writeJSON(const T& value, const QString& path) {
     const nlohmann::json document = value;
     detail::writeBytes(document.dump(), path);

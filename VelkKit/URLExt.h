@@ -71,7 +71,7 @@ void loadMediaDuration(const QString& path, std::function<void(double)> completi
 
 // Writing
 bool createEmptyFile(const QString& path);
-// Throws KitError when the text cannot be written.
+// Throws DomainError when the text cannot be written.
 void write(const QString& path, const QString& text);
 
 // File manager and desktop

@@ -1,6 +1,6 @@
 #include "velkkit/URLExt.h"
 
-#include "velkkit/KitError.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/NumberText.h"
 
 #include <QCoreApplication>
@@ -191,8 +191,9 @@ void write(const QString& path, const QString& text) {
     QFile file(path);
     const QByteArray bytes = text.toUtf8();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw KitError(QStringLiteral("NSCocoaErrorDomain"), 513,
-                       QStringLiteral("The file \"%1\" couldn't be saved: %2").arg(fileName(path), file.errorString()));
+        throw DomainError(
+            QStringLiteral("NSCocoaErrorDomain"), 513,
+            QStringLiteral("The file \"%1\" couldn't be saved: %2").arg(fileName(path), file.errorString()));
 }
 
 double imageWidth(const QString& path) {

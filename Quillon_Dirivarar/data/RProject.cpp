@@ -9,11 +9,11 @@
 #include "shared/AppPaths.h"
 #include "shared/CrashReporter.h"
 #include "shared/MFileBook.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/VelkApp.h"
-#include "vocab/DomainError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 
 #include "shared/AppText.h"
 #include "shared/LogMan.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/UIDKit.h"
-#include "vocab/DomainError.h"
 #include "vocab/Timecode.h"
 
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "media/AudioDecoder.h"
 #include "media/WavFile.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QFileInfo>
 #include <QHash>

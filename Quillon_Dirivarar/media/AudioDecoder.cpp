@@ -1,6 +1,6 @@
 #include "media/AudioDecoder.h"
 
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <vector>
 

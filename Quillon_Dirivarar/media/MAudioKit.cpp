@@ -1,7 +1,7 @@
 #include "media/MAudioKit.h"
 
 #include "media/AudioDecoder.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

@@ -2,8 +2,8 @@
 #include "media/MediaKit.h"
 
 #include "shared/LogMan.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/StringExt.h"
-#include "vocab/DomainError.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,9 +4,9 @@
 #include "media/WavExtraction.h"
 
 #include "shared/LogMan.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/UIDKit.h"
-#include "vocab/DomainError.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "media/MediaKit_p.h"
 
 #include "shared/LogMan.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QFile>
 

@@ -4,7 +4,7 @@
 #include "media/MediaKit_p.h"
 
 #include "shared/LogMan.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "media/MediaKit.h"
 
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QRegularExpression>
 

@@ -9,9 +9,9 @@
 #include "settings/SettingsKeys.h"
 #include "shared/LogMan.h"
 #include "shared/Utility.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/VelkApp.h"
-#include "vocab/DomainError.h"
 
 #include <nlohmann/json.hpp>
 

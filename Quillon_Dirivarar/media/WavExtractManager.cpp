@@ -1,7 +1,7 @@
 #include "media/WavExtractManager.h"
 
 #include "shared/LogMan.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 #include "media/WavFile.h"
 
 #include "media/MediaKit.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QtEndian>
 

@@ -4,8 +4,7 @@
 #include "settings/SettingsKeys.h"
 #include "shared/CrashReporter.h"
 #include "shared/LogMan.h"
-#include "velkkit/KitError.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,7 +17,6 @@
 namespace MErr {
 namespace {
 
-const QString kStringErrorDomain = QStringLiteral("Quillon.StringError");
 const QString kFallbackDomain = QStringLiteral("Quillon.Error");
 
 std::mutex g_presenterMutex;
@@ -72,7 +70,7 @@ void report(const DomainError& error, const std::optional<QString>& context, boo
 
 void report(const QString& text, const std::optional<QString>& context, bool alert) {
     LogMan::app().error(text);
-    forward(kStringErrorDomain, 0, withContext(text, context));
+    forward(DomainError::kTextDomain, 0, withContext(text, context));
     if (alert)
         scheduleAlert(text);
 }
@@ -80,15 +78,6 @@ void report(const QString& text, const std::optional<QString>& context, bool ale
 void report(const std::exception& error, const std::optional<QString>& context, bool alert) {
     if (const auto* domainError = dynamic_cast<const DomainError*>(&error)) {
         report(*domainError, context, alert);
-        return;
-    }
-    // The kit's own errors mean the same as the application's.
-    if (const auto* kitError = dynamic_cast<const KitError*>(&error)) {
-        report(DomainError(kitError->domain(), kitError->code(), kitError->localizedDescription()), context, alert);
-        return;
-    }
-    if (const auto* textError = dynamic_cast<const TextError*>(&error)) {
-        report(textError->text(), context, alert);
         return;
     }
     report(DomainError(QString(), 0, QString::fromUtf8(error.what())), context, alert);

@@ -22,12 +22,12 @@ inline constexpr qint64 kSpeechModelUnavailableCode = 4003;
 // The alert is always shown later on the main thread.
 void report(const DomainError& error, const std::optional<QString>& context = std::nullopt, bool alert = false);
 
-// A plain text thrown as an error: forwarded as "Quillon.StringError", code 0.
+// A plain text thrown as an error: forwarded as DomainError::kTextDomain, code 0.
 void report(const QString& text, const std::optional<QString>& context = std::nullopt, bool alert = false);
 
-// Any other exception: a DomainError or the kit's KitError is reported as a
-// domain error, the kit's TextError as a plain text, the rest as an error with
-// an empty domain, code 0 and what() as its description.
+// Any other exception: a DomainError as itself (a text error therefore as a
+// plain text), the rest as an error with an empty domain, code 0 and what() as
+// its description.
 void report(const std::exception& error, const std::optional<QString>& context = std::nullopt, bool alert = false);
 
 // Shows an informational alert with the message: a sheet (window-modal box) on

@@ -2,7 +2,7 @@
 
 #include "data/ChapterDBHelper.h"
 #include "subtitles/ExportKit.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QDir>
 #include <QFile>

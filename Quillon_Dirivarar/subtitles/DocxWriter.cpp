@@ -1,6 +1,6 @@
 #include "subtitles/DocxWriter.h"
 
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <zip.h>
 

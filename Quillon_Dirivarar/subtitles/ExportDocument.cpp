@@ -7,8 +7,8 @@
 #include "settings/SettingsKeys.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/URLExt.h"
-#include "vocab/DomainError.h"
 
 #include <QBuffer>
 #include <QDir>

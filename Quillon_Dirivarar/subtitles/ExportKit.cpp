@@ -3,7 +3,7 @@
 
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include "data/SubTitleDBHelper.h"
 #include "platform/objectstore/ObjectStore.h"

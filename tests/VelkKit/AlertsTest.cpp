@@ -1,6 +1,6 @@
 #include "KitDialogs.h"
 #include "platform/settings/SettingsStore.h"
-#include "velkkit/KitError.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
@@ -183,7 +183,7 @@ TEST(Alerts, AlertFromAnotherThreadIsQueued) {
 TEST(Alerts, ErrorsAreQueuedAndShowTheirDescription) {
     Seen seen;
     answer(seen, 0);
-    MacOSKit::showError(KitError(QStringLiteral("d"), 3, QStringLiteral("Could not read the file")));
+    MacOSKit::showError(DomainError(QStringLiteral("d"), 3, QStringLiteral("Could not read the file")));
     EXPECT_TRUE(seen.message.isEmpty());
     waitUntil([&seen] { return !seen.message.isEmpty(); });
     EXPECT_EQ(seen.message, QStringLiteral("Could not read the file"));

@@ -45,7 +45,7 @@ TEST(CloudFileKitTest, LocalFilesAreAlwaysDownloaded) {
     QFuture<void> waited = URL::downloadFromiCloudIfNeeded(present);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(waited.isFinished()); }));
     EXPECT_NO_THROW(waited.waitForFinished());
-    EXPECT_THROW(URL::downloadFromiCloudIfNeeded(absent).waitForFinished(), KitError);
+    EXPECT_THROW(URL::downloadFromiCloudIfNeeded(absent).waitForFinished(), DomainError);
 }
 
 TEST(CloudFileKitTest, FolderDownloadsReportEachPlaceholderAndTheShareDone) {

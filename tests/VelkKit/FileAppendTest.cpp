@@ -1,5 +1,5 @@
 #include "velkkit/FileAppend.h"
-#include "velkkit/KitError.h"
+#include "velkkit/DomainError.h"
 
 #include <QFile>
 #include <QProcess>
@@ -36,7 +36,7 @@ TEST(FileAppendTest, AppendsCreateMissingFilesAndKeepEarlierContent) {
     String::write(QStringLiteral("short"), replaced);
     EXPECT_EQ(readFile(replaced), QByteArray("short"));
 
-    EXPECT_THROW(String::append(QStringLiteral("x"), folder.filePath("no/such/folder/f.txt")), KitError);
+    EXPECT_THROW(String::append(QStringLiteral("x"), folder.filePath("no/such/folder/f.txt")), DomainError);
 }
 
 TEST(FileAppendTest, AFileThatCannotBeOpenedForAppendingIsNeverReplaced) {
@@ -50,7 +50,7 @@ TEST(FileAppendTest, AFileThatCannotBeOpenedForAppendingIsNeverReplaced) {
     running.start(busy, {QStringLiteral("10")});
     ASSERT_TRUE(running.waitForStarted());
 
-    EXPECT_THROW(String::append(QStringLiteral(" more"), busy), KitError);
+    EXPECT_THROW(String::append(QStringLiteral(" more"), busy), DomainError);
     EXPECT_EQ(readFile(busy), before);
 
     running.kill();

@@ -1,6 +1,6 @@
 #include "velkkit/JSONKit.h"
 #include "platform/bundle/Bundle.h"
-#include "velkkit/KitError.h"
+#include "velkkit/DomainError.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,7 +59,7 @@ TEST(JSONKitTest, WritesCompactJsonAndThrowsWhenItCannotWrite) {
     JSONKit::writeJSON(nlohmann::json{{"name", "Summarise"}, {"temperature", 0.5}}, roles);
     EXPECT_EQ(readFile(roles), QByteArray("{\"name\":\"Summarise\",\"temperature\":0.5}"));
 
-    EXPECT_THROW(JSONKit::writeJSON(std::vector<int>{1}, folder.filePath("no/such/folder/x.json")), KitError);
+    EXPECT_THROW(JSONKit::writeJSON(std::vector<int>{1}, folder.filePath("no/such/folder/x.json")), DomainError);
 }
 
 TEST(JSONKitTest, TheActivityHolderKeepsOnlyTheLatestToken) {

@@ -1,5 +1,4 @@
 #include "platform/settings/SettingsStore.h"
-#include "velkkit/AppError.h"
 #include "velkkit/KitBundle.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
@@ -104,15 +103,6 @@ TEST(KitSettings, DefaultsReadThroughTheStoreAndPlainReads) {
     EXPECT_FALSE(SettingsStore::read(SettingsKey::debug_test_dir));
     EXPECT_FALSE(SettingsStore::read(SettingsKey::velk_rated_request_date));
     EXPECT_FALSE(UserDefaults::standard().object(SettingsKey::debug_test_dir.name()));
-}
-
-TEST(KitSettings, AppErrorDescribesItselfByItsMessage) {
-    try {
-        throw AppError(QStringLiteral("Disk full"));
-    } catch (const AppError& error) {
-        EXPECT_EQ(error.localizedDescription(), QStringLiteral("Disk full"));
-        EXPECT_STREQ(error.what(), "Disk full");
-    }
 }
 
 } // namespace

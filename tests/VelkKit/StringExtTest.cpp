@@ -1,5 +1,5 @@
 #include "velkkit/StringExt.h"
-#include "velkkit/KitError.h"
+#include "velkkit/DomainError.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -506,11 +506,11 @@ TEST(StringIdentity, EqualTextsShareAnId) {
 
 // --- Errors ---------------------------------------------------------------
 
-TEST(KitErrors, KitErrorCarriesDomainCodeAndDescription) {
+TEST(KitErrors, ErrorCarriesDomainCodeAndDescription) {
     try {
-        throw KitError(QStringLiteral("MediaKit"), -3, QStringLiteral("No audio track in \u201Cclip.mp4\u201D"));
+        throw DomainError(QStringLiteral("MediaKit"), -3, QStringLiteral("No audio track in \u201Cclip.mp4\u201D"));
     } catch (const std::exception& thrown) {
-        const auto* error = dynamic_cast<const KitError*>(&thrown);
+        const auto* error = dynamic_cast<const DomainError*>(&thrown);
         ASSERT_NE(error, nullptr);
         EXPECT_EQ(error->domain(), "MediaKit");
         EXPECT_EQ(error->code(), -3);
@@ -518,18 +518,31 @@ TEST(KitErrors, KitErrorCarriesDomainCodeAndDescription) {
         EXPECT_STREQ(thrown.what(), "No audio track in \xE2\x80\x9C"
                                     "clip.mp4\xE2\x80\x9D");
     }
-    EXPECT_TRUE(KitError("D", 1, "").localizedDescription().isEmpty());
+    EXPECT_TRUE(DomainError("D", 1, "").localizedDescription().isEmpty());
 }
 
 TEST(KitErrors, TextThrownAsError) {
     try {
-        throw TextError(QStringLiteral("Model file missing"));
+        throw DomainError::text(QStringLiteral("Model file missing"));
     } catch (const std::exception& thrown) {
-        const auto* error = dynamic_cast<const TextError*>(&thrown);
+        const auto* error = dynamic_cast<const DomainError*>(&thrown);
         ASSERT_NE(error, nullptr);
+        EXPECT_TRUE(error->isText());
+        EXPECT_EQ(error->code(), 0);
         EXPECT_EQ(error->localizedDescription(), "Model file missing");
         EXPECT_STREQ(thrown.what(), "Model file missing");
     }
+}
+
+TEST(KitErrors, EqualWhenDomainCodeAndDescriptionAgree) {
+    const DomainError base(QStringLiteral("D"), 1, QStringLiteral("x"));
+    EXPECT_EQ(base, DomainError(QStringLiteral("D"), 1, QStringLiteral("x")));
+    EXPECT_NE(base, DomainError(QStringLiteral("E"), 1, QStringLiteral("x")));
+    EXPECT_NE(base, DomainError(QStringLiteral("D"), 2, QStringLiteral("x")));
+    EXPECT_NE(base, DomainError(QStringLiteral("D"), 1, QStringLiteral("y")));
+    EXPECT_TRUE(base.is(QStringLiteral("D"), 1));
+    EXPECT_FALSE(base.is(QStringLiteral("D"), 2));
+    EXPECT_FALSE(base.isText());
 }
 
 #include "StringExtTest.moc"

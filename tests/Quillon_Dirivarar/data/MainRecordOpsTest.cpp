@@ -4,9 +4,9 @@
 #include "settings/SettingsKeys.h"
 #include "shared/AppPaths.h"
 #include "shared/CrashReporter.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
-#include "vocab/DomainError.h"
 
 #include <QDir>
 #include <QFile>

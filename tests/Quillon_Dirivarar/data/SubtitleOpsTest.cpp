@@ -1,7 +1,7 @@
 #include "DBServiceFixture.h"
 
 #include "data/SubTitleDBHelper.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QLocale>
 

@@ -3,7 +3,7 @@
 #include "media/MediaAnalysis.h"
 #include "media/MediaKit.h"
 
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QDir>
 #include <QFile>

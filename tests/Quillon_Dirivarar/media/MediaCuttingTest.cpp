@@ -4,7 +4,7 @@
 #include "media/MediaExports.h"
 #include "media/MediaKit.h"
 
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QDir>
 #include <QFile>

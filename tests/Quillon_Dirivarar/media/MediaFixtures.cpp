@@ -1,6 +1,6 @@
 #include "MediaFixtures.h"
 
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QFile>
 #include <QProcess>

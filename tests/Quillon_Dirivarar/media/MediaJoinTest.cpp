@@ -6,7 +6,7 @@
 #include "media/MediaKit.h"
 
 #include "shared/MErr.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "media/WavFile.h"
 #include "vocab/AudioTrack.h"
 
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "media/WavExtractManager.h"
 
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QCoreApplication>
 #include <QTest>

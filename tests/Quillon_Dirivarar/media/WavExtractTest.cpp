@@ -6,7 +6,7 @@
 
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <nlohmann/json.hpp>
 

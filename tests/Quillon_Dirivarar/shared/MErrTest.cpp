@@ -4,8 +4,7 @@
 #include "settings/SettingsKeys.h"
 #include "shared/CrashReporter.h"
 #include "shared/LogMan.h"
-#include "velkkit/KitError.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include <QApplication>
 #include <QFile>
@@ -129,13 +128,14 @@ TEST_F(MErrTest, LogsTheDescriptionAndForwardsByTheRules) {
              MErr::report(static_cast<const std::exception&>(error));
          },
          QStringLiteral("Caught I"), std::nullopt},
-        {"the kit's error with context",
-         [] { MErr::report(KitError(QString(), 21, QStringLiteral("Kit P")), QStringLiteral("ctx")); },
-         QStringLiteral("Kit P"), Sent{QStringLiteral("Quillon.Error"), 21, QStringLiteral("Kit P ctx")}},
-        {"the kit's text error with context",
-         [] { MErr::report(TextError(QStringLiteral("Kit text Q")), QStringLiteral("ctx")); },
-         QStringLiteral("Kit text Q"),
-         Sent{QStringLiteral("Quillon.StringError"), 0, QStringLiteral("Kit text Q ctx")}},
+        {"a text error without context", [] { MErr::report(DomainError::text(QStringLiteral("Text P"))); },
+         QStringLiteral("Text P"), Sent{QStringLiteral("Quillon.StringError"), 0, QStringLiteral("Text P")}},
+        {"a text error caught as std::exception with context",
+         [] {
+             const DomainError error = DomainError::text(QStringLiteral("Text Q"));
+             MErr::report(static_cast<const std::exception&>(error), QStringLiteral("ctx"));
+         },
+         QStringLiteral("Text Q"), Sent{QStringLiteral("Quillon.StringError"), 0, QStringLiteral("Text Q ctx")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

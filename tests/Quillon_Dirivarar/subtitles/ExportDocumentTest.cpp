@@ -3,7 +3,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
 #include "shared/MErr.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include "QStringPrinting.h"
 

@@ -11,7 +11,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys.h"
-#include "vocab/DomainError.h"
+#include "velkkit/DomainError.h"
 
 #include "QStringPrinting.h"
 

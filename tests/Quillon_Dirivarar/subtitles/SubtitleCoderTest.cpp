@@ -11,7 +11,6 @@
 namespace {
 
 using Time = Subtitles::Time;
-using Kind = SubTitlesError::Kind;
 
 Subtitles::Cue cue(qint64 startMs, qint64 endMs, const QString& text) {
     return Subtitles::Cue{std::nullopt, std::nullopt, Time::fromMilliseconds(startMs), Time::fromMilliseconds(endMs),
@@ -24,10 +23,10 @@ Subtitles sampleDocument() {
                       cue(360000001, 363723999, QStringLiteral("Late"))});
 }
 
-std::optional<SubTitlesError> errorOf(const QString& extension, const QString& text) {
+std::optional<DomainError> errorOf(const QString& extension, const QString& text) {
     try {
         Subtitles::Coder::fromContent(text, extension);
-    } catch (const SubTitlesError& error) {
+    } catch (const DomainError& error) {
         return error;
     }
     return std::nullopt;
@@ -124,7 +123,7 @@ TEST(SubtitleCoders, BrokenFilesFailWithTheCaseAndTheLine) {
     struct Case {
         const char* ext;
         const char* text;
-        SubTitlesError expected;
+        DomainError expected;
     };
     const Case cases[] = {
         {"srt", "1\n00:00:01,000 --> 00:00:02,000\n\n", SubTitlesError::missingText(2)},
@@ -163,24 +162,24 @@ TEST(SubtitleCoders, BrokenFilesFailWithTheCaseAndTheLine) {
 
 TEST(SubtitleCoders, WritersRefuseWhatTheyCannotWrite) {
     const Subtitles accented({cue(0, 1000, QStringLiteral("é"))});
-    EXPECT_THROW(Subtitles::Coder::data(accented, "srt", TextEncoding::ascii), SubTitlesError);
+    EXPECT_THROW(Subtitles::Coder::data(accented, "srt", TextEncoding::ascii), DomainError);
     EXPECT_EQ(Subtitles::Coder::data(accented, "SRT", TextEncoding::latin1),
               QByteArray("1\n00:00:00,000 --> 00:00:01,000\n\xE9\n"));
     try {
         Subtitles::Coder::encode(accented, "sub");
         FAIL();
-    } catch (const SubTitlesError& error) {
-        EXPECT_EQ(error.kind(), Kind::coderDoesntSupportEncoding);
+    } catch (const DomainError& error) {
+        EXPECT_TRUE(error.is(SubTitlesError::kErrorDomain, SubTitlesError::coderDoesntSupportEncodingCode));
     }
     try {
         Subtitles::Coder::encode(Subtitles({cue(0, 1, "a"), cue(1, 2, "")}), "sbv");
         FAIL();
-    } catch (const SubTitlesError& error) {
+    } catch (const DomainError& error) {
         EXPECT_EQ(error, SubTitlesError::missingText(1));
     }
     EXPECT_THROW(
         Subtitles::Coder::fromData(QByteArray("1\n00:00:00,000 --> 00:00:01,000\n\xFF"), "srt", TextEncoding::utf8),
-        SubTitlesError);
+        DomainError);
 }
 
 TEST(SubtitleCoders, JsonKeepsFileOrderAndStoredTotals) {
@@ -224,7 +223,7 @@ TEST(SubtitleCoders, ReadsFilesByExtensionHonouringByteOrderMarks) {
             .text,
         QStringLiteral("Héllo"));
     EXPECT_EQ(Subtitles::Coder::readFile(write("d.sub", "{0}{24}x")).cues.at(0).endTime.timeInMillisecond, 1000u);
-    EXPECT_THROW(Subtitles::Coder::readFile(write("e.txt", srt)), SubTitlesError);
+    EXPECT_THROW(Subtitles::Coder::readFile(write("e.txt", srt)), DomainError);
     EXPECT_THROW(Subtitles::Coder::readFile(dir.filePath("missing.srt")), std::exception);
 }
 
