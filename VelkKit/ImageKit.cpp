@@ -304,6 +304,15 @@ QImage blended(const QImage& image, const QImage& alphaMask) {
 
 // --- Images by point size --------------------------------------------------
 
+namespace NSImageExtensionError {
+
+DomainError unwrappingPNGRepresentationFailed() {
+    return DomainError(QString::fromLatin1(kErrorDomain), unwrappingPNGRepresentationFailedCode,
+                       QStringLiteral("unwrappingPNGRepresentationFailed"));
+}
+
+} // namespace NSImageExtensionError
+
 namespace NSImage {
 
 qreal width(const QImage& image) {
@@ -475,14 +484,14 @@ std::optional<QByteArray> uncompressedPNGData(const QImage& image) {
 void writePNG(const QImage& image, const QString& path) {
     const auto data = pngData(image);
     if (!data)
-        throw NSImageExtensionError(NSImageExtensionError::unwrappingPNGRepresentationFailed);
+        throw NSImageExtensionError::unwrappingPNGRepresentationFailed();
     writeAtomically(*data, path);
 }
 
 void writeUncompressedPNG(const QImage& image, const QString& path) {
     const auto data = uncompressedPNGData(image);
     if (!data)
-        throw NSImageExtensionError(NSImageExtensionError::unwrappingPNGRepresentationFailed);
+        throw NSImageExtensionError::unwrappingPNGRepresentationFailed();
     writeAtomically(*data, path);
 }
 

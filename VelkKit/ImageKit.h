@@ -7,9 +7,9 @@
 #include <QSizeF>
 #include <QString>
 
+#include "velkkit/DomainError.h"
 #include "velkkit/URLExt.h"
 
-#include <exception>
 #include <optional>
 
 // The kit's image operations. Images are QImage values throughout: the
@@ -19,16 +19,11 @@
 // image. UI images (what views show) are QPixmap values.
 
 // Thrown by the PNG writers when no PNG data could be made.
-class NSImageExtensionError : public std::exception {
-public:
-    enum Case { unwrappingPNGRepresentationFailed };
-    explicit NSImageExtensionError(Case value = unwrappingPNGRepresentationFailed) : m_case(value) {}
-    Case value() const noexcept { return m_case; }
-    const char* what() const noexcept override { return "unwrappingPNGRepresentationFailed"; }
-
-private:
-    Case m_case;
-};
+namespace NSImageExtensionError {
+inline constexpr const char* kErrorDomain = "NSImageExtensionError";
+enum Code : qint64 { unwrappingPNGRepresentationFailedCode = 1 };
+DomainError unwrappingPNGRepresentationFailed();
+} // namespace NSImageExtensionError
 
 // Filters and writers on pixel images (their extent is their pixel size).
 namespace CIImage {
@@ -96,7 +91,7 @@ QImage masked(const QImage& image, const QImage& mask);
 
 std::optional<QByteArray> pngData(const QImage& image);
 std::optional<QByteArray> uncompressedPNGData(const QImage& image);
-// Atomic writes; throw NSImageExtensionError without data, DomainError when the write fails.
+// Atomic writes; throw NSImageExtensionError's error without data, the write's DomainError when it fails.
 void writePNG(const QImage& image, const QString& path);
 void writeUncompressedPNG(const QImage& image, const QString& path);
 

@@ -80,19 +80,26 @@ template <> QList<IPv6> allCases<IPv6>() {
 
 } // namespace PublicIPAPIURLs
 
-QString CustomError::localizedDescription() const {
-    switch (m_case) {
-    case error:
-        return m_systemDescription;
-    case noData:
-        return QStringLiteral("No data response.");
-    case undecodeable:
-        return QStringLiteral("Data undecodeable.");
-    case invalidURL:
-        return QStringLiteral("URL is not validate");
-    }
-    return {};
+namespace CustomError {
+namespace {
+DomainError make(Code code, const QString& description) {
+    return DomainError(QString::fromLatin1(kErrorDomain), code, description);
 }
+} // namespace
+
+DomainError requestFailed(const QString& systemDescription) {
+    return make(errorCode, systemDescription);
+}
+DomainError noData() {
+    return make(noDataCode, QStringLiteral("No data response."));
+}
+DomainError undecodeable() {
+    return make(undecodeableCode, QStringLiteral("Data undecodeable."));
+}
+DomainError invalidURL() {
+    return make(invalidURLCode, QStringLiteral("URL is not validate"));
+}
+} // namespace CustomError
 
 namespace {
 
@@ -128,7 +135,7 @@ void getPublicIP(const QString& url, PublicIPCompletion completion) {
         // Still later, never inside the call, as for any other outcome.
         QTimer::singleShot(0, [completion = std::move(completion)] {
             if (completion)
-                completion(std::nullopt, CustomError::of(CustomError::invalidURL));
+                completion(std::nullopt, CustomError::invalidURL());
         });
         return;
     }
@@ -147,14 +154,14 @@ void getPublicIP(const QString& url, PublicIPCompletion completion) {
             if (reply->error() != QNetworkReply::NoError)
                 completion(std::nullopt, CustomError::requestFailed(reply->errorString()));
             else
-                completion(std::nullopt, CustomError::of(CustomError::noData));
+                completion(std::nullopt, CustomError::noData());
             return;
         }
         const QByteArray body = reply->readAll();
         QStringDecoder decoder(QStringConverter::Utf8);
         const QString text = decoder.decode(body);
         if (decoder.hasError()) {
-            completion(std::nullopt, CustomError::of(CustomError::undecodeable));
+            completion(std::nullopt, CustomError::undecodeable());
             return;
         }
         completion(withoutWhiteSpace(text), std::nullopt);

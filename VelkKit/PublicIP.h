@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velkkit/DomainError.h"
+
 #include <QList>
 #include <QString>
 
@@ -37,32 +39,23 @@ template <class Family> std::optional<Family> fromRawValue(const QString& text) 
 
 } // namespace PublicIPAPIURLs
 
-// Why a lookup gave no address.
-class CustomError {
-public:
-    enum Case {
-        error,        // the request failed; the description is the system's own
-        noData,       // "No data response."
-        undecodeable, // "Data undecodeable."
-        invalidURL,   // "URL is not validate": not an https address (http only to this machine)
-    };
-
-    static CustomError requestFailed(const QString& systemDescription) { return {error, systemDescription}; }
-    static CustomError of(Case value) { return {value, QString()}; }
-
-    Case value() const { return m_case; }
-    QString localizedDescription() const;
-
-private:
-    CustomError(Case value, QString systemDescription)
-        : m_case(value), m_systemDescription(std::move(systemDescription)) {}
-
-    Case m_case;
-    QString m_systemDescription;
+// Why a lookup gave no address: errors of the domain kErrorDomain.
+namespace CustomError {
+inline constexpr const char* kErrorDomain = "CustomError";
+enum Code : qint64 {
+    errorCode = 1,    // the request failed; the description is the system's own
+    noDataCode,       // "No data response."
+    undecodeableCode, // "Data undecodeable."
+    invalidURLCode,   // "URL is not validate": not an https address (http only to this machine)
 };
+DomainError requestFailed(const QString& systemDescription);
+DomainError noData();
+DomainError undecodeable();
+DomainError invalidURL();
+} // namespace CustomError
 
 using PublicIPCompletion =
-    std::function<void(const std::optional<QString>& address, const std::optional<CustomError>& error)>;
+    std::function<void(const std::optional<QString>& address, const std::optional<DomainError>& error)>;
 
 // Fetches the service's answer and hands back its text with every space, tab,
 // carriage return and line feed removed; the HTTP status is not looked at, so

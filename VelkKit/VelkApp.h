@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velkkit/DomainError.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -12,23 +14,24 @@ class QObject;
 // Where this build is distributed.
 enum class ReleaseChannel { appstore, webShop };
 
-enum class VersionError { invalidResponse, invalidBundleInfo };
-
 // The maker's applications the kit knows of; `unset` until the application has
 // named itself in VelkApp::setup().
 enum class MyAppsId { quillon, unset };
 
 // Why a version check gave no answer: a VersionError for a reply of the wrong
-// shape, none for a transport failure or a body that is not JSON.
-struct VersionCheckError {
-    std::optional<VersionError> versionError;
-    QString description;
-};
+// shape or missing bundle information; a transport failure or a body that is
+// not JSON keeps the domain and code of the layer that failed.
+namespace VersionError {
+inline constexpr const char* kErrorDomain = "VersionError";
+enum Code : qint64 { invalidResponseCode = 1, invalidBundleInfoCode };
+DomainError invalidResponse();
+DomainError invalidBundleInfo();
+} // namespace VersionError
 
 // Receives whether the feed's version is newer than the running one (none when
 // the check failed) and the failure, if any.
 using VersionCheckCompletion =
-    std::function<void(std::optional<bool> isNewer, const std::optional<VersionCheckError>& error)>;
+    std::function<void(std::optional<bool> isNewer, const std::optional<DomainError>& error)>;
 
 // The running application: identity, versions, data folders, launch counter and
 // facts about the machine and process. Never instantiated.

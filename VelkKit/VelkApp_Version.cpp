@@ -20,6 +20,20 @@
 
 #include <memory>
 
+namespace VersionError {
+
+DomainError invalidResponse() {
+    return DomainError(QString::fromLatin1(kErrorDomain), invalidResponseCode,
+                       QStringLiteral("The update feed's reply is not of the expected form."));
+}
+
+DomainError invalidBundleInfo() {
+    return DomainError(QString::fromLatin1(kErrorDomain), invalidBundleInfoCode,
+                       QStringLiteral("The bundle information or the update feed's address is missing."));
+}
+
+} // namespace VersionError
+
 namespace VelkApp {
 namespace {
 
@@ -51,39 +65,35 @@ QString kitText(const char* key) {
     return MText::text(QString::fromLatin1(key));
 }
 
-VersionCheckError invalidResponse() {
-    return {VersionError::invalidResponse, QStringLiteral("The update feed's reply is not of the expected form.")};
-}
-
 struct LookupResult {
     std::optional<bool> isNewer;
-    std::optional<VersionCheckError> error;
+    std::optional<DomainError> error;
 };
 
 LookupResult evaluateReply(QNetworkReply* reply, const QString& runningVersion) {
     // An HTTP status means a reply arrived: its body is judged whatever the status.
     const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
     if (!answered && reply->error() != QNetworkReply::NoError)
-        return {std::nullopt, VersionCheckError{std::nullopt, reply->errorString()}};
+        return {std::nullopt, DomainError(QStringLiteral("QNetworkReply"), reply->error(), reply->errorString())};
     const QByteArray body = reply->readAll();
     if (body.isEmpty())
-        return {std::nullopt, invalidResponse()};
+        return {std::nullopt, VersionError::invalidResponse()};
 
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(body.constBegin(), body.constEnd());
     } catch (const nlohmann::json::parse_error& e) {
-        return {std::nullopt, VersionCheckError{std::nullopt, QString::fromUtf8(e.what())}};
+        return {std::nullopt, DomainError(QStringLiteral("nlohmann::json"), e.id, QString::fromUtf8(e.what()))};
     }
     if (!json.is_object())
-        return {std::nullopt, invalidResponse()};
+        return {std::nullopt, VersionError::invalidResponse()};
     const auto results = json.find("results");
     if (results == json.end() || !results->is_array() || results->empty() || !results->front().is_object())
-        return {std::nullopt, invalidResponse()};
+        return {std::nullopt, VersionError::invalidResponse()};
     const auto& first = results->front();
     const auto version = first.find("version");
     if (version == first.end() || !version->is_string())
-        return {std::nullopt, invalidResponse()};
+        return {std::nullopt, VersionError::invalidResponse()};
     const QString storeVersion = QString::fromStdString(version->get<std::string>());
     return {isNewerVersion(storeVersion, runningVersion), std::nullopt};
 }
@@ -143,12 +153,12 @@ QNetworkReply* checkVersion(VersionCheckCompletion completion) {
     const auto runningVersion = Bundle::mainInfoString(QStringLiteral("CFBundleShortVersionString"));
     const auto identifier = Bundle::mainInfoString(QStringLiteral("CFBundleIdentifier"));
     if (!runningVersion || !identifier)
-        throw VersionError::invalidBundleInfo;
+        throw VersionError::invalidBundleInfo();
 
     QUrl url(SettingsStore::read(SettingsKey::velk_update_lookup_url), QUrl::StrictMode);
     const QString scheme = url.scheme();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        throw VersionError::invalidBundleInfo;
+        throw VersionError::invalidBundleInfo();
     QString path = url.path();
     while (path.endsWith(QLatin1Char('/')))
         path.chop(1);
@@ -159,7 +169,7 @@ QNetworkReply* checkVersion(VersionCheckCompletion completion) {
     query.addQueryItem(QStringLiteral("bundleId"), *identifier);
     url.setQuery(query);
     if (!url.isValid())
-        throw VersionError::invalidBundleInfo;
+        throw VersionError::invalidBundleInfo();
 
     QNetworkRequest request(url);
     request.setTransferTimeout(kLookupTimeoutMs);
@@ -188,23 +198,23 @@ void checkNewVersionIfDue(VersionCheckCompletion completion) {
         return;
     }
     try {
-        checkVersion([completion = std::move(completion)](std::optional<bool> isNewer,
-                                                          const std::optional<VersionCheckError>& error) {
-            if (error)
-                qWarning().noquote() << "Version check failed:" << error->description;
-            if (isNewer.value_or(false)) {
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [] {
-                        detail::setHasNewVersion();
-                        showNewVersionAlert();
-                    },
-                    Qt::QueuedConnection);
-            }
-            if (completion)
-                completion(isNewer, error);
-        });
-    } catch (VersionError) {
+        checkVersion(
+            [completion = std::move(completion)](std::optional<bool> isNewer, const std::optional<DomainError>& error) {
+                if (error)
+                    qWarning().noquote() << "Version check failed:" << error->localizedDescription();
+                if (isNewer.value_or(false)) {
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [] {
+                            detail::setHasNewVersion();
+                            showNewVersionAlert();
+                        },
+                        Qt::QueuedConnection);
+                }
+                if (completion)
+                    completion(isNewer, error);
+            });
+    } catch (const DomainError&) {
         // Without bundle information or a feed address there is nothing to check.
     }
 }

@@ -156,7 +156,12 @@ TEST(ImageKitTest, WritersPickTheEncoderByExtension) {
     const QString written = folder.filePath("w.png");
     NSImage::writePNG(image, written);
     EXPECT_EQ(head(written, 4), png);
-    EXPECT_THROW(NSImage::writePNG(QImage(), folder.filePath("none.png")), NSImageExtensionError);
+    try {
+        NSImage::writePNG(QImage(), folder.filePath("none.png"));
+        ADD_FAILURE() << "an empty image has no PNG data";
+    } catch (const DomainError& error) {
+        EXPECT_EQ(error, NSImageExtensionError::unwrappingPNGRepresentationFailed());
+    }
     EXPECT_FALSE(QFile::exists(folder.filePath("none.png")));
 
     CIImage::writeJPG(image, folder.filePath("half.jpg"), 0.5f, 0.8f);

@@ -11,12 +11,12 @@ namespace {
 struct Outcome {
     bool done = false;
     std::optional<QString> address;
-    std::optional<CustomError> error;
+    std::optional<DomainError> error;
 };
 
 Outcome lookUp(const QString& url) {
     Outcome outcome;
-    getPublicIP(url, [&outcome](const std::optional<QString>& address, const std::optional<CustomError>& error) {
+    getPublicIP(url, [&outcome](const std::optional<QString>& address, const std::optional<DomainError>& error) {
         outcome.address = address;
         outcome.error = error;
         outcome.done = true;
@@ -52,7 +52,8 @@ TEST(PublicIPTest, FailuresComeBackAsTheirCase) {
     server.setRoute("/latin1", LoopbackHttpServer::Reply{200, {}, QByteArray("\xFF\xFE\xFD")});
     const Outcome undecodeable = lookUp(server.baseUrl().toString() + "/latin1");
     ASSERT_TRUE(undecodeable.error);
-    EXPECT_EQ(undecodeable.error->value(), CustomError::undecodeable);
+    EXPECT_EQ(undecodeable.error->domain(), CustomError::kErrorDomain);
+    EXPECT_EQ(undecodeable.error->code(), CustomError::undecodeableCode);
     EXPECT_EQ(undecodeable.error->localizedDescription(), QStringLiteral("Data undecodeable."));
     EXPECT_FALSE(undecodeable.address);
 
@@ -62,14 +63,14 @@ TEST(PublicIPTest, FailuresComeBackAsTheirCase) {
     closed.close(); // nothing listens there any more
     const Outcome unreachable = lookUp(QStringLiteral("http://127.0.0.1:%1/").arg(port));
     ASSERT_TRUE(unreachable.error);
-    EXPECT_EQ(unreachable.error->value(), CustomError::error);
+    EXPECT_EQ(unreachable.error->code(), CustomError::errorCode);
     EXPECT_FALSE(unreachable.error->localizedDescription().isEmpty());
 
     // Outside this machine only HTTPS is used; a text that is no address is refused too.
     for (const char* refused : {"http://203.0.113.7/ip", "not a url", "ftp://127.0.0.1/"}) {
         const Outcome outcome = lookUp(QString::fromLatin1(refused));
         ASSERT_TRUE(outcome.error) << refused;
-        EXPECT_EQ(outcome.error->value(), CustomError::invalidURL) << refused;
+        EXPECT_EQ(outcome.error->code(), CustomError::invalidURLCode) << refused;
         EXPECT_EQ(outcome.error->localizedDescription(), QStringLiteral("URL is not validate"));
     }
 }

@@ -380,12 +380,12 @@ protected:
     struct Outcome {
         bool called = false;
         std::optional<bool> isNewer;
-        std::optional<VersionCheckError> error;
+        std::optional<DomainError> error;
     };
 
     Outcome check() {
         auto outcome = std::make_shared<Outcome>();
-        VelkApp::checkVersion([outcome](std::optional<bool> isNewer, const std::optional<VersionCheckError>& error) {
+        VelkApp::checkVersion([outcome](std::optional<bool> isNewer, const std::optional<DomainError>& error) {
             *outcome = {true, isNewer, error};
         });
         waitUntil([&] { return outcome->called; });
@@ -438,7 +438,7 @@ TEST_F(VersionCheck, RepliesOfTheWrongShapeAreInvalidResponses) {
         const Outcome outcome = check();
         EXPECT_FALSE(outcome.isNewer.has_value());
         ASSERT_TRUE(outcome.error.has_value());
-        EXPECT_EQ(outcome.error->versionError, VersionError::invalidResponse);
+        EXPECT_TRUE(outcome.error->is(VersionError::kErrorDomain, VersionError::invalidResponseCode));
     }
 }
 
@@ -447,15 +447,15 @@ TEST_F(VersionCheck, ParserAndTransportFailuresCarryTheirDescription) {
     Outcome outcome = check();
     EXPECT_FALSE(outcome.isNewer.has_value());
     ASSERT_TRUE(outcome.error.has_value());
-    EXPECT_FALSE(outcome.error->versionError.has_value());
-    EXPECT_FALSE(outcome.error->description.isEmpty());
+    EXPECT_NE(outcome.error->domain(), VersionError::kErrorDomain);
+    EXPECT_FALSE(outcome.error->localizedDescription().isEmpty());
 
     server.setRoute("/lookup", LoopbackHttpServer::Reply{200, {}, {}, true});
     outcome = check();
     EXPECT_FALSE(outcome.isNewer.has_value());
     ASSERT_TRUE(outcome.error.has_value());
-    EXPECT_FALSE(outcome.error->versionError.has_value());
-    EXPECT_FALSE(outcome.error->description.isEmpty());
+    EXPECT_NE(outcome.error->domain(), VersionError::kErrorDomain);
+    EXPECT_FALSE(outcome.error->localizedDescription().isEmpty());
 
     quint16 closedPort = 0;
     {
@@ -466,7 +466,7 @@ TEST_F(VersionCheck, ParserAndTransportFailuresCarryTheirDescription) {
     SettingsStore::write(SettingsKey::velk_update_lookup_url, QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
     outcome = check();
     ASSERT_TRUE(outcome.error.has_value());
-    EXPECT_FALSE(outcome.error->versionError.has_value());
+    EXPECT_NE(outcome.error->domain(), VersionError::kErrorDomain);
 }
 
 TEST_F(VersionCheck, FeedAddressKeepsItsPath) {
@@ -478,9 +478,9 @@ TEST_F(VersionCheck, FeedAddressKeepsItsPath) {
 TEST_F(VersionCheck, FailsAtOnceWithoutBundleInformationOrFeedAddress) {
     const auto failsAtOnce = [] {
         try {
-            VelkApp::checkVersion([](std::optional<bool>, const std::optional<VersionCheckError>&) {});
-        } catch (VersionError error) {
-            return error == VersionError::invalidBundleInfo;
+            VelkApp::checkVersion([](std::optional<bool>, const std::optional<DomainError>&) {});
+        } catch (const DomainError& error) {
+            return error.is(VersionError::kErrorDomain, VersionError::invalidBundleInfoCode);
         }
         return false;
     };
@@ -500,7 +500,7 @@ TEST_F(VersionCheck, FailsAtOnceWithoutBundleInformationOrFeedAddress) {
 TEST_F(VersionCheck, DueCheckRunsEverySeventhLaunch) {
     serveVersion("1.9");
     bool called = false;
-    const auto completion = [&](std::optional<bool>, const std::optional<VersionCheckError>&) { called = true; };
+    const auto completion = [&](std::optional<bool>, const std::optional<DomainError>&) { called = true; };
 
     SettingsStore::write(SettingsKey::velk_startup, qint64(12));
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
@@ -521,7 +521,7 @@ TEST_F(VersionCheck, UnsetApplicationIsWarnedAndNothingIsAsked) {
     bool called = false;
     SettingsStore::write(SettingsKey::velk_startup, qint64(13));
     VelkApp::setup(MyAppsId::unset, ReleaseChannel::appstore);
-    VelkApp::checkNewVersionIfDue([&](std::optional<bool>, const std::optional<VersionCheckError>&) { called = true; });
+    VelkApp::checkNewVersionIfDue([&](std::optional<bool>, const std::optional<DomainError>&) { called = true; });
     spinEventLoop();
 
     EXPECT_EQ(answerer.texts.size(), 1);
@@ -538,7 +538,7 @@ TEST_F(VersionCheck, NewerVersionIsMarkedAndAnnouncedAfterTheCompletion) {
 
     std::optional<bool> reported;
     bool flagAtCompletion = true;
-    VelkApp::checkNewVersionIfDue([&](std::optional<bool> isNewer, const std::optional<VersionCheckError>&) {
+    VelkApp::checkNewVersionIfDue([&](std::optional<bool> isNewer, const std::optional<DomainError>&) {
         reported = isNewer;
         flagAtCompletion = VelkApp::hasNewVersion();
     });
