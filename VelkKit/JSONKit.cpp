@@ -48,20 +48,3 @@ std::optional<nlohmann::json> loadBundledJSON(const QString& name) {
 }
 
 } // namespace JSONKit
-
-namespace VelkKit {
-
-MSysKit& MSysKit::shared() {
-    static MSysKit instance;
-    return instance;
-}
-
-void MSysKit::startActivity() {
-    m_unSleepActivity = Activity{userInitiatedAllowingIdleSystemSleep, QStringLiteral("Continue To Process")};
-}
-
-void MSysKit::endActivity() {
-    m_unSleepActivity.reset();
-}
-
-} // namespace VelkKit

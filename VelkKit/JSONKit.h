@@ -29,33 +29,3 @@ std::optional<nlohmann::json> loadJSON(const QString& path);
 std::optional<nlohmann::json> loadBundledJSON(const QString& name);
 
 } // namespace JSONKit
-
-namespace VelkKit {
-
-// Holds one "keep working" activity of the process. Linux has no process
-// activities to declare (nothing throttles or ends a busy process here), so
-// the token only records that one is running; sleep prevention proper lives
-// in the application's own MSysKit.
-class MSysKit {
-public:
-    struct Activity {
-        quint64 options;
-        QString reason;
-    };
-
-    static MSysKit& shared();
-
-    // Replaces any running activity without ending it first.
-    void startActivity();
-    void endActivity();
-    const std::optional<Activity>& unSleepActivity() const { return m_unSleepActivity; }
-
-    // Everything a user-initiated activity declares except the idle-system-sleep block.
-    static constexpr quint64 userInitiatedAllowingIdleSystemSleep = 0xEFFFFF;
-
-private:
-    MSysKit() = default;
-    std::optional<Activity> m_unSleepActivity;
-};
-
-} // namespace VelkKit

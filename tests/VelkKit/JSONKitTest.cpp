@@ -62,17 +62,4 @@ TEST(JSONKitTest, WritesCompactJsonAndThrowsWhenItCannotWrite) {
     EXPECT_THROW(JSONKit::writeJSON(std::vector<int>{1}, folder.filePath("no/such/folder/x.json")), DomainError);
 }
 
-TEST(JSONKitTest, TheActivityHolderKeepsOnlyTheLatestToken) {
-    auto& holder = VelkKit::MSysKit::shared();
-    EXPECT_EQ(&holder, &VelkKit::MSysKit::shared());
-    holder.startActivity();
-    holder.startActivity();
-    ASSERT_TRUE(holder.unSleepActivity());
-    EXPECT_EQ(holder.unSleepActivity()->reason, QStringLiteral("Continue To Process"));
-    EXPECT_EQ(holder.unSleepActivity()->options, 0xEFFFFFu);
-    holder.endActivity();
-    EXPECT_FALSE(holder.unSleepActivity());
-    holder.endActivity(); // nothing stored: nothing happens
-}
-
 } // namespace

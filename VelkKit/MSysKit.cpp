@@ -1,0 +1,18 @@
+#include "velkkit/MSysKit.h"
+
+namespace VelkKit {
+
+MSysKit& MSysKit::shared() {
+    static MSysKit instance;
+    return instance;
+}
+
+void MSysKit::startActivity() {
+    m_unSleepActivity = Activity{userInitiatedAllowingIdleSystemSleep, QStringLiteral("Continue To Process")};
+}
+
+void MSysKit::endActivity() {
+    m_unSleepActivity.reset();
+}
+
+} // namespace VelkKit

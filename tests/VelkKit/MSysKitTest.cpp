@@ -1,0 +1,20 @@
+#include "velkkit/MSysKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(KitActivityHolder, KeepsOnlyTheLatestToken) {
+    auto& holder = VelkKit::MSysKit::shared();
+    EXPECT_EQ(&holder, &VelkKit::MSysKit::shared());
+    holder.startActivity();
+    holder.startActivity();
+    ASSERT_TRUE(holder.unSleepActivity());
+    EXPECT_EQ(holder.unSleepActivity()->reason, QStringLiteral("Continue To Process"));
+    EXPECT_EQ(holder.unSleepActivity()->options, 0xEFFFFFu);
+    holder.endActivity();
+    EXPECT_FALSE(holder.unSleepActivity());
+    holder.endActivity(); // nothing stored: nothing happens
+}
+
+} // namespace
