@@ -80,8 +80,6 @@ bool openCameraPrivacy();
 bool openSpeechRecognitionPrivacy();
 // A settings link text; anything else opens the general privacy settings.
 bool openSettingsURL(const QString& text);
-// System preference panes do not exist here: always false.
-bool openPreferencePane(const QString& name);
 // Only http, https and mailto addresses reach the desktop; other texts are refused.
 bool openURL(const QString& text);
 bool isOpenableWebAddress(const QUrl& url);
@@ -108,14 +106,7 @@ QVariantList notificationArguments(const QString& title, const QString& body, co
 std::optional<QUrl> notificationAttachment(const QString& path);
 
 // ---- System facts ------------------------------------------------------------
-// The macOS version gates have no Linux meaning: every gate passes, as on the
-// newest system.
 
-bool isBeforeMacOS13();
-bool isBeforeMacOS14();
-bool isBeforeMacOS15();
-bool isBeforeMacOS26();
-bool isMacOS26OrLater();
 bool isVirtualMachine();
 int processorCount();
 

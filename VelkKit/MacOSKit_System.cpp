@@ -172,10 +172,6 @@ bool openSettingsURL(const QString& text) {
     return openSettingsPanel(*settingsLinkOf(QString::fromLatin1(kGeneralPrivacy)));
 }
 
-bool openPreferencePane(const QString&) {
-    return false;
-}
-
 bool isOpenableWebAddress(const QUrl& url) {
     if (!url.isValid())
         return false;
@@ -291,22 +287,6 @@ void postNotification(const QString& title, bool subtitle, const QString& body, 
             print(QStringLiteral("🚀 send notification success"));
         finished->deleteLater();
     });
-}
-
-bool isBeforeMacOS13() {
-    return false;
-}
-bool isBeforeMacOS14() {
-    return false;
-}
-bool isBeforeMacOS15() {
-    return false;
-}
-bool isBeforeMacOS26() {
-    return false;
-}
-bool isMacOS26OrLater() {
-    return true;
 }
 
 bool isVirtualMachine() {

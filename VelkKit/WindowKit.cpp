@@ -61,14 +61,6 @@ QWidget* contentView(QWidget* window) {
     return window;
 }
 
-QWidget* titlebarContainerView(QWidget*) {
-    return nullptr;
-}
-
-QWidget* titlebarView(QWidget*) {
-    return nullptr;
-}
-
 QSplitter* firstSplitView(QWidget* window) {
     QWidget* content = contentView(window);
     if (!content)

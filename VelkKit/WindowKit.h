@@ -21,10 +21,6 @@ namespace NSWindow {
 // The view holding the window's content: a main window's central widget, any
 // other window itself; none for a main window without central widget.
 QWidget* contentView(QWidget* window);
-// The window manager draws title bars outside the application on Linux, so
-// there are no title-bar views to find: always none.
-QWidget* titlebarContainerView(QWidget* window);
-QWidget* titlebarView(QWidget* window);
 QSplitter* firstSplitView(QWidget* window);
 
 // Resizes the window to that content size with its top edge kept in place.

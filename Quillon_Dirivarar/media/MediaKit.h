@@ -106,8 +106,6 @@ QString mediaInfoText(const QString& path);
 // "index,codec_type" per stream.
 QString streamTypeList(const QString& path);
 std::optional<QString> audioCodecName(const QString& path);
-// No file here is ever a cloud placeholder: every file is local.
-bool isCloudPlaceholder(const QString& path);
 QString mediaAccessDiagnostics(const QString& mediaPath, const std::optional<QString>& permissionPath);
 
 // --- Texts ----------------------------------------------------------------

@@ -314,16 +314,11 @@ std::optional<QString> audioCodecName(const QString& path) {
     return std::nullopt;
 }
 
-bool isCloudPlaceholder(const QString&) {
-    return false;
-}
-
 QString mediaAccessDiagnostics(const QString& mediaPath, const std::optional<QString>& permissionPath) {
     const QFileInfo media(mediaPath);
     const auto flag = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
     QStringList items{QStringLiteral("mediaExists=") + flag(media.exists()),
-                      QStringLiteral("mediaReadable=") + flag(media.isReadable()),
-                      QStringLiteral("isCloudPlaceholder=") + flag(isCloudPlaceholder(mediaPath))};
+                      QStringLiteral("mediaReadable=") + flag(media.isReadable())};
     if (!permissionPath) {
         items << QStringLiteral("permissionURL=nil");
     } else {

@@ -105,11 +105,6 @@ void checkAccess(Run& run) {
         run.fail(cannotReachMedia, QStringLiteral("File not found: ") + run.name,
                  text("textCantAccessMediaFile") + QStringLiteral(" [File not found: ") + run.name + u']');
     }
-    if (isCloudPlaceholder(run.mediaPath)) {
-        detail::breadcrumb(QStringLiteral("extractWav: Cloud file not downloaded - ") + run.mediaPath);
-        run.fail(cloudFileNotDownloaded, QStringLiteral("Cloud file not downloaded: ") + run.name,
-                 text("textCloudFileNotDownloaded"));
-    }
     // Access to a local file is granted when the process may read it.
     if (!media.isReadable()) {
         detail::breadcrumb(QStringLiteral("extractWav: startAccessingSecurityScopedResource fail - ") + diagnostics);

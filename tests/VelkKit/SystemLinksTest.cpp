@@ -68,15 +68,11 @@ TEST(SystemLinks, SettingsLinksOpenTheNearestDesktopPanel) {
     }
     qputenv("PATH", QByteArray("/nonexistent"));
     EXPECT_FALSE(MacOSKit::openCameraPrivacy());
-    EXPECT_FALSE(MacOSKit::openPreferencePane(QStringLiteral("Sound")));
     qputenv("PATH", path);
     DesktopGate::setHandlerForTesting({});
 }
 
-TEST(SystemFacts, VersionGatesPassAndDisplaySleepKeepsOneAssertion) {
-    EXPECT_FALSE(MacOSKit::isBeforeMacOS13());
-    EXPECT_FALSE(MacOSKit::isBeforeMacOS26());
-    EXPECT_TRUE(MacOSKit::isMacOS26OrLater());
+TEST(SystemFacts, DisplaySleepKeepsOneAssertion) {
     EXPECT_GE(MacOSKit::processorCount(), 1);
 
     EXPECT_TRUE(MacOSKit::preventDisplaySleep(QStringLiteral("Playing")).has_value());

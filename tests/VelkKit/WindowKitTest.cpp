@@ -31,8 +31,6 @@ TEST(WindowKitTest, SubviewsAreListedLevelByLevelAndSplittersOuterFirst) {
     QMainWindow empty;
     EXPECT_EQ(NSWindow::contentView(&empty), nullptr);
     EXPECT_EQ(NSWindow::firstSplitView(&empty), nullptr);
-    EXPECT_EQ(NSWindow::titlebarContainerView(&empty), nullptr);
-    EXPECT_EQ(NSWindow::titlebarView(&empty), nullptr);
 }
 
 TEST(WindowKitTest, ResizingKeepsTheTopEdge) {

@@ -4,7 +4,6 @@
 #include "shared/ui/HoverStyles.h"
 #include "shared/ui/ValueBinding.h"
 #include "velkkit/Colours.h"
-#include "velkkit/MacOSKit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -92,22 +91,18 @@ void resetPicker(QComboBox* picker) {
 
 } // namespace
 
-SystemLook SystemLook::current() {
-    return {MacOSKit::isBeforeMacOS14(), MacOSKit::isMacOS26OrLater()};
-}
-
-MenuBarButtonModifier::Look MenuBarButtonModifier::look(bool light, SystemLook system) const {
-    if (system.hoverMode(light))
+MenuBarButtonModifier::Look MenuBarButtonModifier::look(bool light) const {
+    if (!light)
         return Look::hoverButtonStyle;
     if (isMenuBorderless)
         return Look::borderlessMenu;
     if (isPlain)
         return Look::plain;
     if (isLightHoverEffect)
-        return system.v26OrLater ? Look::hoverButtonStyle : Look::borderlessMenuThenHover;
+        return Look::hoverButtonStyle;
     if (isDefaultAction)
         return Look::defaultAction;
-    return system.v26OrLater ? Look::hoverButtonStyle : Look::bordered;
+    return Look::hoverButtonStyle;
 }
 
 void MenuBarButtonModifier::apply(QAbstractButton* button) const {
@@ -115,7 +110,7 @@ void MenuBarButtonModifier::apply(QAbstractButton* button) const {
     installRestyler(button, [button, values] {
         resetButton(button);
         const HoverButtonStyle hover{values.isInTable, values.isMenu, values.isDefaultAction};
-        switch (values.look(themeLight(), SystemLook::current())) {
+        switch (values.look(themeLight())) {
         case Look::hoverButtonStyle:
             hover.apply(button);
             break;
@@ -123,61 +118,36 @@ void MenuBarButtonModifier::apply(QAbstractButton* button) const {
         case Look::plain:
             setBorderless(button);
             break;
-        case Look::borderlessMenuThenHover:
-            setBorderless(button);
-            hover.apply(button);
-            break;
         case Look::defaultAction:
             setDefaultAction(button);
             break;
-        case Look::bordered:
-            break;
         }
     });
-}
-
-MenuBarButton2DModifier::Look MenuBarButton2DModifier::look(bool light, SystemLook system) const {
-    if (system.hoverMode(light) || system.v26OrLater)
-        return {true, false, false};
-    return {false, isDefaultAction, isMenuBorderless};
 }
 
 void MenuBarButton2DModifier::apply(QAbstractButton* button) const {
     const MenuBarButton2DModifier values = *this;
     installRestyler(button, [button, values] {
         resetButton(button);
-        const Look chosen = values.look(themeLight(), SystemLook::current());
-        if (chosen.plate2D) {
-            HoverButton2DStyle{values.isDefaultAction, values.minWidth, values.minHeight}.apply(button);
-            return;
-        }
-        if (chosen.returnShortcut)
-            setDefaultAction(button);
-        if (chosen.borderlessMenu)
-            setBorderless(button);
+        HoverButton2DStyle{values.isDefaultAction, values.minWidth, values.minHeight}.apply(button);
     });
-}
-
-bool MenuBarPickerModifier::hasPlate(bool light, SystemLook system) {
-    return !(light && system.beforeV14);
 }
 
 void MenuBarPickerModifier::apply(QComboBox* picker) const {
     installRestyler(picker, [picker] {
         resetPicker(picker);
-        if (hasPlate(themeLight(), SystemLook::current()))
-            installPickerPlate(picker, false);
+        installPickerPlate(picker, false);
     });
 }
 
-bool MenuBarPicker2DModifier::hasPlate(bool light, SystemLook system) {
-    return system.hoverMode(light);
+bool MenuBarPicker2DModifier::hasPlate(bool light) {
+    return !light;
 }
 
 void MenuBarPicker2DModifier::apply(QComboBox* picker) const {
     installRestyler(picker, [picker] {
         resetPicker(picker);
-        if (hasPlate(themeLight(), SystemLook::current()))
+        if (hasPlate(themeLight()))
             installPickerPlate(picker, true);
     });
 }

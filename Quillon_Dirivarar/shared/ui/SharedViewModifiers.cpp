@@ -3,7 +3,6 @@
 #include "shared/ui/UiColors.h"
 #include "shared/ui/ViewOverlay.h"
 #include "velkkit/Colours.h"
-#include "velkkit/MacOSKit.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -125,8 +124,6 @@ ViewOverlay* TopBorderModifier::apply(QWidget* content) const {
 }
 
 void TabViewStyleModifier::apply(QTabWidget* content) const {
-    if (MacOSKit::isBeforeMacOS15())
-        return;
     content->setDocumentMode(false);
     content->tabBar()->setExpanding(false);
     content->setStyle(CenteredTabsStyle::shared());

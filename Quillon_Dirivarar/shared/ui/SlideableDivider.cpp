@@ -1,7 +1,6 @@
 #include "shared/ui/SlideableDivider.h"
 
 #include "shared/ui/UiColors.h"
-#include "velkkit/MacOSKit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,8 +64,7 @@ double VSlideableDivider::limited(double dimension) const {
 }
 
 QColor VSlideableDivider::lineColor() {
-    return UiColors::themed(QColor(0xd3, 0xd3, 0xd3),
-                            MacOSKit::isBeforeMacOS15() ? QColor(0, 0, 0) : QColor(0x34, 0x34, 0x34));
+    return UiColors::themed(QColor(0xd3, 0xd3, 0xd3), QColor(0x34, 0x34, 0x34));
 }
 
 void VSlideableDivider::paintEvent(QPaintEvent*) {

@@ -93,7 +93,7 @@ TEST_F(MediaProbeTest, UnreadableFileGivesTheFailureResults) {
         EXPECT_EQ(MediaKit::getMediaAudioTracksCountByAVFoundation(path), 0);
     }
     EXPECT_TRUE(MediaKit::mediaAccessDiagnostics(media->path("missing.mp4"), std::nullopt)
-                    .startsWith("mediaExists=false, mediaReadable=false, isCloudPlaceholder=false, permissionURL=nil"));
+                    .startsWith("mediaExists=false, mediaReadable=false, permissionURL=nil"));
     EXPECT_TRUE(MediaKit::mediaAccessDiagnostics(broken, broken).contains("isSamePath=true"));
     EXPECT_TRUE(MediaKit::mediaAccessDiagnostics(broken, broken).endsWith("fileSize=16"));
 }

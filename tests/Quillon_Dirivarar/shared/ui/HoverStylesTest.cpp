@@ -76,54 +76,47 @@ class MenuBarModifiersTest : public UiTest {};
 
 using ButtonLook = MenuBarButtonModifier::Look;
 
-TEST_F(MenuBarModifiersTest, ButtonLookByThemeSystemAndFirstSetFlag) {
-    const SystemLook old{true, false}, mid{false, false}, newest{false, true};
+TEST_F(MenuBarModifiersTest, ButtonLookByThemeAndFirstSetFlag) {
     struct Case {
         MenuBarButtonModifier flags;
         bool light;
-        SystemLook system;
         ButtonLook expected;
     };
-    MenuBarButtonModifier none, plainDefault, defaultOnly, borderless, lightHover;
+    MenuBarButtonModifier none, plainDefault, defaultOnly, borderless, lightHover, lightHoverDefault;
     plainDefault.isPlain = plainDefault.isDefaultAction = true;
     defaultOnly.isDefaultAction = true;
     borderless.isMenuBorderless = borderless.isPlain = true;
     lightHover.isLightHoverEffect = true;
+    lightHoverDefault.isLightHoverEffect = lightHoverDefault.isDefaultAction = true;
     const Case cases[] = {
-        {defaultOnly, false, mid, ButtonLook::hoverButtonStyle}, // hover mode: no Return shortcut
-        {borderless, false, newest, ButtonLook::hoverButtonStyle},
-        {defaultOnly, true, mid, ButtonLook::defaultAction},
-        {plainDefault, true, mid, ButtonLook::plain},
-        {borderless, true, mid, ButtonLook::borderlessMenu},
-        {lightHover, true, mid, ButtonLook::borderlessMenuThenHover},
-        {lightHover, true, newest, ButtonLook::hoverButtonStyle},
-        {none, true, mid, ButtonLook::bordered},
-        {none, true, newest, ButtonLook::hoverButtonStyle},
-        {none, false, old, ButtonLook::bordered},
+        {defaultOnly, false, ButtonLook::hoverButtonStyle}, // dark theme: no Return shortcut
+        {borderless, false, ButtonLook::hoverButtonStyle},
+        {defaultOnly, true, ButtonLook::defaultAction},
+        {plainDefault, true, ButtonLook::plain},
+        {borderless, true, ButtonLook::borderlessMenu},
+        {lightHover, true, ButtonLook::hoverButtonStyle},
+        {lightHoverDefault, true, ButtonLook::hoverButtonStyle},
+        {none, true, ButtonLook::hoverButtonStyle},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.flags.look(c.light, c.system), c.expected);
+        EXPECT_EQ(c.flags.look(c.light), c.expected);
 }
 
-TEST_F(MenuBarModifiersTest, PlateButtonAndPickerLooks) {
-    const SystemLook old{true, false}, mid{false, false}, newest{false, true};
-    MenuBarButton2DModifier flagged{true, true};
-    using L = MenuBarButton2DModifier::Look;
-    EXPECT_EQ(flagged.look(false, mid), (L{true, false, false})) << "isMenuBorderless changes nothing in hover mode";
-    EXPECT_EQ(flagged.look(true, newest), (L{true, false, false}));
-    EXPECT_EQ(flagged.look(true, mid), (L{false, true, true}));
-    EXPECT_EQ(flagged.look(false, old), (L{false, true, true}));
+TEST_F(MenuBarModifiersTest, PlatePickerOnlyUnderTheDarkTheme) {
+    EXPECT_TRUE(MenuBarPicker2DModifier::hasPlate(false));
+    EXPECT_FALSE(MenuBarPicker2DModifier::hasPlate(true));
+}
 
-    struct Case {
-        bool light;
-        SystemLook system;
-        bool flat, plate;
-    };
-    for (const Case& c :
-         {Case{false, old, true, false}, Case{false, mid, true, true}, Case{false, newest, true, true},
-          Case{true, old, false, false}, Case{true, mid, true, false}, Case{true, newest, true, false}}) {
-        EXPECT_EQ(MenuBarPickerModifier::hasPlate(c.light, c.system), c.flat);
-        EXPECT_EQ(MenuBarPicker2DModifier::hasPlate(c.light, c.system), c.plate);
+TEST_F(MenuBarModifiersTest, PlateButtonAndFlatPickerKeepTheirPlateInEitherTheme) {
+    QPushButton button(QStringLiteral("Go"));
+    MenuBarButton2DModifier{}.apply(&button);
+    QComboBox picker;
+    MenuBarPickerModifier{}.apply(&picker);
+    for (const bool light : {true, false, true}) {
+        setThemeLight(light);
+        QCoreApplication::processEvents();
+        EXPECT_NE(HoverPlate::find(&button), nullptr) << "light " << light;
+        EXPECT_NE(HoverPlate::find(&picker), nullptr) << "light " << light;
     }
 }
 
