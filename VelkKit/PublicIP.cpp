@@ -129,7 +129,7 @@ QString withoutWhiteSpace(QString text) {
 
 } // namespace
 
-void getPublicIP(const QString& url, PublicIPCompletion completion) {
+void getPublicIP(QNetworkAccessManager& network, const QString& url, PublicIPCompletion completion) {
     const QUrl address(url, QUrl::StrictMode);
     if (!isAllowed(address)) {
         // Still later, never inside the call, as for any other outcome.
@@ -141,11 +141,11 @@ void getPublicIP(const QString& url, PublicIPCompletion completion) {
     }
     QNetworkRequest request(address);
     request.setTransferTimeout(kRequestTimeoutMs);
-    auto* manager = new QNetworkAccessManager;
-    QNetworkReply* reply = manager->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, manager, completion = std::move(completion)] {
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    QNetworkReply* reply = network.get(request);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, completion = std::move(completion)] {
         reply->deleteLater();
-        manager->deleteLater();
         if (!completion)
             return;
         // A reply with a status is an answer, whatever the status.

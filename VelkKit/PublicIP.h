@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class QNetworkAccessManager;
+
 // Plain-text echo services that answer a GET with the caller's public
 // address, all over HTTPS, in three families. Each case stands for one
 // service's address; the catalogue is tried in declaration order.
@@ -60,6 +62,7 @@ using PublicIPCompletion =
 // Fetches the service's answer and hands back its text with every space, tab,
 // carriage return and line feed removed; the HTTP status is not looked at, so
 // an error page's text is an answer too. Returns at once; the completion runs
-// exactly once, later, on the calling thread's event loop. Outside services
-// are reached over HTTPS only; plain HTTP is allowed to this machine alone.
-void getPublicIP(const QString& url, PublicIPCompletion completion);
+// exactly once, later, on the network manager's thread (the caller's). Outside
+// services are reached over HTTPS only; plain HTTP is allowed to this machine
+// alone. The answer is never taken from or kept in a cache.
+void getPublicIP(QNetworkAccessManager& network, const QString& url, PublicIPCompletion completion);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 class QObject;
 
@@ -107,12 +108,12 @@ void activateApp();
 void showFirstWindow(QObject* sender = nullptr);
 
 // Version check against the update feed in the setting velk_update_lookup_url.
-// Runs on the calling thread's event loop; the completion runs there too.
-void checkNewVersionIfDue(VersionCheckCompletion completion);
+// Runs on the network manager's thread (the caller's); the completion runs there too.
+void checkNewVersionIfDue(QNetworkAccessManager& network, VersionCheckCompletion completion);
 // Throws VersionError::invalidBundleInfo at once when the bundle information
 // lacks the version or identifier or no request address can be formed. The
 // returned reply is deleted after the completion ran.
-QNetworkReply* checkVersion(VersionCheckCompletion completion);
+QNetworkReply* checkVersion(QNetworkAccessManager& network, VersionCheckCompletion completion);
 // Compares version texts with runs of digits taken by value ("1.10" after "1.9").
 bool isNewerVersion(const QString& candidate, const QString& running);
 void showNewVersionAlert();

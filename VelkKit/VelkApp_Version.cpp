@@ -149,7 +149,7 @@ bool isNewerVersion(const QString& candidate, const QString& running) {
     return a.compare(b) > 0;
 }
 
-QNetworkReply* checkVersion(VersionCheckCompletion completion) {
+QNetworkReply* checkVersion(QNetworkAccessManager& network, VersionCheckCompletion completion) {
     const auto runningVersion = Bundle::mainInfoString(QStringLiteral("CFBundleShortVersionString"));
     const auto identifier = Bundle::mainInfoString(QStringLiteral("CFBundleIdentifier"));
     if (!runningVersion || !identifier)
@@ -176,20 +176,18 @@ QNetworkReply* checkVersion(VersionCheckCompletion completion) {
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
 
-    auto* manager = new QNetworkAccessManager;
-    QNetworkReply* reply = manager->get(request);
+    QNetworkReply* reply = network.get(request);
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, manager, running = *runningVersion, completion = std::move(completion)] {
+                     [reply, running = *runningVersion, completion = std::move(completion)] {
                          const LookupResult result = evaluateReply(reply, running);
                          reply->deleteLater();
-                         manager->deleteLater();
                          if (completion)
                              completion(result.isNewer, result.error);
                      });
     return reply;
 }
 
-void checkNewVersionIfDue(VersionCheckCompletion completion) {
+void checkNewVersionIfDue(QNetworkAccessManager& network, VersionCheckCompletion completion) {
     const qint64 count = startupCount();
     if (count <= 0 || count % 7 != 0)
         return;
@@ -198,22 +196,22 @@ void checkNewVersionIfDue(VersionCheckCompletion completion) {
         return;
     }
     try {
-        checkVersion(
-            [completion = std::move(completion)](std::optional<bool> isNewer, const std::optional<DomainError>& error) {
-                if (error)
-                    qWarning().noquote() << "Version check failed:" << error->localizedDescription();
-                if (isNewer.value_or(false)) {
-                    QMetaObject::invokeMethod(
-                        QCoreApplication::instance(),
-                        [] {
-                            detail::setHasNewVersion();
-                            showNewVersionAlert();
-                        },
-                        Qt::QueuedConnection);
-                }
-                if (completion)
-                    completion(isNewer, error);
-            });
+        checkVersion(network, [completion = std::move(completion)](std::optional<bool> isNewer,
+                                                                   const std::optional<DomainError>& error) {
+            if (error)
+                qWarning().noquote() << "Version check failed:" << error->localizedDescription();
+            if (isNewer.value_or(false)) {
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [] {
+                        detail::setHasNewVersion();
+                        showNewVersionAlert();
+                    },
+                    Qt::QueuedConnection);
+            }
+            if (completion)
+                completion(isNewer, error);
+        });
     } catch (const DomainError&) {
         // Without bundle information or a feed address there is nothing to check.
     }

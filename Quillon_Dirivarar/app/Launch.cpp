@@ -3,6 +3,7 @@
 #include "platform/bundle/Bundle.h"
 #include "settings/SettingsLaunch.h"
 #include "shared/LogMan.h"
+#include "velkkit/NetworkAccess.h"
 #include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
 
@@ -43,6 +44,9 @@ int runApplication(int argc, char** argv) {
     describeBundle();
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
     createDataFolders();
+    // The one manager every HTTP client borrows, made before any of them; its
+    // disk cache stays in the folder the picture cache has always used.
+    NetworkAccess network(QDir(VelkApp::cachesURL()).filePath(QStringLiteral("images")));
     const QLocale system = QLocale::system();
     SettingsLaunch::apply(system.language() == QLocale::C ? QString() : QLocale::languageToCode(system.language()));
 

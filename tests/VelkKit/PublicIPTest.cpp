@@ -1,7 +1,9 @@
 #include "velkkit/PublicIP.h"
 #include "support/LoopbackHttpServer.h"
+#include "velkkit/NetworkAccess.h"
 
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,19 +16,21 @@ struct Outcome {
     std::optional<DomainError> error;
 };
 
-Outcome lookUp(const QString& url) {
+Outcome lookUp(QNetworkAccessManager& network, const QString& url) {
     Outcome outcome;
-    getPublicIP(url, [&outcome](const std::optional<QString>& address, const std::optional<DomainError>& error) {
-        outcome.address = address;
-        outcome.error = error;
-        outcome.done = true;
-    });
+    getPublicIP(network, url,
+                [&outcome](const std::optional<QString>& address, const std::optional<DomainError>& error) {
+                    outcome.address = address;
+                    outcome.error = error;
+                    outcome.done = true;
+                });
     EXPECT_FALSE(outcome.done); // never inside the call
     EXPECT_TRUE(QTest::qWaitFor([&] { return bool(outcome.done); }, 10000));
     return outcome;
 }
 
 TEST(PublicIPTest, TheAnswerIsTheBodyWithoutWhiteSpaceWhateverTheStatus) {
+    NetworkAccess access;
     LoopbackHttpServer server;
     ASSERT_TRUE(server.listen());
     struct Case {
@@ -40,17 +44,18 @@ TEST(PublicIPTest, TheAnswerIsTheBodyWithoutWhiteSpaceWhateverTheStatus) {
           Case{"/inside", 200, " 203. 0.\t113.7 ", "203.0.113.7"},
           Case{"/error-page", 503, "Service\tUnavailable\n", "ServiceUnavailable"}, Case{"/empty", 200, "", ""}}) {
         server.setRoute(QString::fromLatin1(c.path), LoopbackHttpServer::Reply{c.status, {}, c.body});
-        const Outcome outcome = lookUp(server.baseUrl().toString() + QString::fromLatin1(c.path));
+        const Outcome outcome = lookUp(access.manager(), server.baseUrl().toString() + QString::fromLatin1(c.path));
         EXPECT_FALSE(outcome.error) << c.path;
         EXPECT_EQ(outcome.address, QString::fromLatin1(c.expected)) << c.path;
     }
 }
 
 TEST(PublicIPTest, FailuresComeBackAsTheirCase) {
+    NetworkAccess access;
     LoopbackHttpServer server;
     ASSERT_TRUE(server.listen());
     server.setRoute("/latin1", LoopbackHttpServer::Reply{200, {}, QByteArray("\xFF\xFE\xFD")});
-    const Outcome undecodeable = lookUp(server.baseUrl().toString() + "/latin1");
+    const Outcome undecodeable = lookUp(access.manager(), server.baseUrl().toString() + "/latin1");
     ASSERT_TRUE(undecodeable.error);
     EXPECT_EQ(undecodeable.error->domain(), CustomError::kErrorDomain);
     EXPECT_EQ(undecodeable.error->code(), CustomError::undecodeableCode);
@@ -61,18 +66,32 @@ TEST(PublicIPTest, FailuresComeBackAsTheirCase) {
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
     const quint16 port = closed.serverPort();
     closed.close(); // nothing listens there any more
-    const Outcome unreachable = lookUp(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    const Outcome unreachable = lookUp(access.manager(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
     ASSERT_TRUE(unreachable.error);
     EXPECT_EQ(unreachable.error->code(), CustomError::errorCode);
     EXPECT_FALSE(unreachable.error->localizedDescription().isEmpty());
 
     // Outside this machine only HTTPS is used; a text that is no address is refused too.
     for (const char* refused : {"http://203.0.113.7/ip", "not a url", "ftp://127.0.0.1/"}) {
-        const Outcome outcome = lookUp(QString::fromLatin1(refused));
+        const Outcome outcome = lookUp(access.manager(), QString::fromLatin1(refused));
         ASSERT_TRUE(outcome.error) << refused;
         EXPECT_EQ(outcome.error->code(), CustomError::invalidURLCode) << refused;
         EXPECT_EQ(outcome.error->localizedDescription(), QStringLiteral("URL is not validate"));
     }
+}
+
+// The shared manager keeps cacheable replies; an address that changed must not come from there.
+TEST(PublicIPTest, EveryLookupAsksTheServiceEvenWhenTheManagerCaches) {
+    QTemporaryDir cacheFolder;
+    NetworkAccess access(cacheFolder.path());
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.listen());
+    const QString url = server.baseUrl().toString() + "/ip";
+    for (const char* address : {"203.0.113.7", "203.0.113.8"}) {
+        server.setRoute("/ip", LoopbackHttpServer::Reply{200, {{"Cache-Control", "max-age=3600"}}, address});
+        EXPECT_EQ(lookUp(access.manager(), url).address, QString::fromLatin1(address));
+    }
+    EXPECT_EQ(server.requests().size(), 2);
 }
 
 TEST(PublicIPTest, CatalogueFamiliesInOrderAllOverHttps) {

@@ -4,6 +4,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TestEnvironment.h"
 #include "velkkit/KitSettingsKeys.h"
+#include "velkkit/NetworkAccess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -385,7 +386,7 @@ protected:
 
     Outcome check() {
         auto outcome = std::make_shared<Outcome>();
-        VelkApp::checkVersion([outcome](std::optional<bool> isNewer, const std::optional<DomainError>& error) {
+        VelkApp::checkVersion(network, [outcome](std::optional<bool> isNewer, const std::optional<DomainError>& error) {
             *outcome = {true, isNewer, error};
         });
         waitUntil([&] { return outcome->called; });
@@ -399,6 +400,8 @@ protected:
     }
 
     LoopbackHttpServer server;
+    NetworkAccess access;
+    QNetworkAccessManager& network = access.manager();
 };
 
 TEST_F(VersionCheck, AsksTheFeedForThisBundleAndComparesVersionsNumerically) {
@@ -476,9 +479,9 @@ TEST_F(VersionCheck, FeedAddressKeepsItsPath) {
 }
 
 TEST_F(VersionCheck, FailsAtOnceWithoutBundleInformationOrFeedAddress) {
-    const auto failsAtOnce = [] {
+    const auto failsAtOnce = [this] {
         try {
-            VelkApp::checkVersion([](std::optional<bool>, const std::optional<DomainError>&) {});
+            VelkApp::checkVersion(network, [](std::optional<bool>, const std::optional<DomainError>&) {});
         } catch (const DomainError& error) {
             return error.is(VersionError::kErrorDomain, VersionError::invalidBundleInfoCode);
         }
@@ -504,13 +507,13 @@ TEST_F(VersionCheck, DueCheckRunsEverySeventhLaunch) {
 
     SettingsStore::write(SettingsKey::velk_startup, qint64(12));
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
-    VelkApp::checkNewVersionIfDue(completion);
+    VelkApp::checkNewVersionIfDue(network, completion);
     spinEventLoop();
     EXPECT_FALSE(called) << "13 launches";
     EXPECT_TRUE(server.requests().isEmpty());
 
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
-    VelkApp::checkNewVersionIfDue(completion);
+    VelkApp::checkNewVersionIfDue(network, completion);
     waitUntil([&] { return called; });
     EXPECT_TRUE(called) << "14 launches";
     EXPECT_EQ(server.requests().size(), 1);
@@ -521,7 +524,8 @@ TEST_F(VersionCheck, UnsetApplicationIsWarnedAndNothingIsAsked) {
     bool called = false;
     SettingsStore::write(SettingsKey::velk_startup, qint64(13));
     VelkApp::setup(MyAppsId::unset, ReleaseChannel::appstore);
-    VelkApp::checkNewVersionIfDue([&](std::optional<bool>, const std::optional<DomainError>&) { called = true; });
+    VelkApp::checkNewVersionIfDue(network,
+                                  [&](std::optional<bool>, const std::optional<DomainError>&) { called = true; });
     spinEventLoop();
 
     EXPECT_EQ(answerer.texts.size(), 1);
@@ -538,7 +542,7 @@ TEST_F(VersionCheck, NewerVersionIsMarkedAndAnnouncedAfterTheCompletion) {
 
     std::optional<bool> reported;
     bool flagAtCompletion = true;
-    VelkApp::checkNewVersionIfDue([&](std::optional<bool> isNewer, const std::optional<DomainError>&) {
+    VelkApp::checkNewVersionIfDue(network, [&](std::optional<bool> isNewer, const std::optional<DomainError>&) {
         reported = isNewer;
         flagAtCompletion = VelkApp::hasNewVersion();
     });

@@ -1,11 +1,9 @@
 #include "shared/ui/QuickPreviewKFImage.h"
 
 #include "shared/ui/ToastParts.h"
-#include "velkkit/VelkApp.h"
 
-#include <QDir>
+#include <QAbstractNetworkCache>
 #include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,17 +17,8 @@ QString keyOf(const std::optional<QUrl>& url) {
 }
 } // namespace
 
-RemoteImageCache::RemoteImageCache() : m_network(new QNetworkAccessManager(this)), m_memory(memoryCostLimit) {
-    auto* disk = new QNetworkDiskCache(m_network);
-    disk->setCacheDirectory(QDir(VelkApp::cachesURL()).filePath(QStringLiteral("images")));
-    m_network->setCache(disk);
-    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-}
-
-RemoteImageCache& RemoteImageCache::shared() {
-    static RemoteImageCache* cache = new RemoteImageCache;
-    return *cache;
-}
+RemoteImageCache::RemoteImageCache(QNetworkAccessManager& network, QObject* parent)
+    : QObject(parent), m_network(network), m_memory(memoryCostLimit) {}
 
 bool RemoteImageCache::isFetchable(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
@@ -43,7 +32,8 @@ bool RemoteImageCache::isCached(const QString& key) const {
     if (m_memory.contains(key))
         return true;
     const QUrl url(key);
-    return isFetchable(url) && m_network->cache()->metaData(url).isValid();
+    QAbstractNetworkCache* disk = m_network.cache();
+    return disk && isFetchable(url) && disk->metaData(url).isValid();
 }
 
 std::optional<QImage> RemoteImageCache::cachedImage(const QString& key) {
@@ -52,9 +42,10 @@ std::optional<QImage> RemoteImageCache::cachedImage(const QString& key) {
     if (const QImage* image = m_memory.object(key))
         return *image;
     const QUrl url(key);
-    if (!isFetchable(url))
+    QAbstractNetworkCache* disk = m_network.cache();
+    if (!disk || !isFetchable(url))
         return std::nullopt;
-    std::unique_ptr<QIODevice> data(m_network->cache()->data(url));
+    std::unique_ptr<QIODevice> data(disk->data(url));
     if (!data)
         return std::nullopt;
     QImage image = QImage::fromData(data->readAll());
@@ -79,7 +70,7 @@ void RemoteImageCache::load(const QUrl& url, QObject* context, std::function<voi
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setTransferTimeout(30000);
-    QNetworkReply* reply = m_network->get(request);
+    QNetworkReply* reply = m_network.get(request);
     connect(reply, &QNetworkReply::finished, this, [this, reply, key, finish] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -97,16 +88,16 @@ void RemoteImageCache::load(const QUrl& url, QObject* context, std::function<voi
     });
 }
 
-QuickPreviewKFImage::QuickPreviewKFImage(std::optional<QUrl> url, QWidget* parent)
+QuickPreviewKFImage::QuickPreviewKFImage(RemoteImageCache& images, std::optional<QUrl> url, QWidget* parent)
     : QWidget(parent), m_url(std::move(url)) {
     const QString key = keyOf(m_url);
-    m_isLoaded = RemoteImageCache::shared().isCached(key);
+    m_isLoaded = images.isCached(key);
     if (m_isLoaded) {
-        m_image = RemoteImageCache::shared().cachedImage(key).value_or(QImage());
+        m_image = images.cachedImage(key).value_or(QImage());
     } else {
         m_spinner = new ActivityIndicator(ActivityIndicator::ControlSize::small, this);
         m_spinner->move(2, 2);
-        RemoteImageCache::shared().load(m_url.value_or(QUrl()), this, [this](std::optional<QImage> image) {
+        images.load(m_url.value_or(QUrl()), this, [this](std::optional<QImage> image) {
             delete m_spinner;
             m_spinner = nullptr;
             if (!image) {

@@ -12,13 +12,14 @@
 class ActivityIndicator;
 class QNetworkAccessManager;
 
-// Pictures from web addresses for views, kept in memory and in a disk cache
-// under the caches folder. Only http and https addresses are fetched: a view
-// never reads local files or other schemes through an address it was handed.
+// Pictures from web addresses for views, kept in memory and in the network
+// manager's disk cache when it has one. Only http and https addresses are
+// fetched: a view never reads local files or other schemes through an address
+// it was handed. Lives on the network manager's thread.
 class RemoteImageCache : public QObject {
     Q_OBJECT
 public:
-    static RemoteImageCache& shared();
+    explicit RemoteImageCache(QNetworkAccessManager& network, QObject* parent = nullptr);
 
     static bool isFetchable(const QUrl& url);
     // Whether a picture is kept under the key (the address's full text).
@@ -31,9 +32,7 @@ public:
     void clearMemory() { m_memory.clear(); }
 
 private:
-    RemoteImageCache();
-
-    QNetworkAccessManager* m_network;
+    QNetworkAccessManager& m_network;
     QCache<QString, QImage> m_memory;
 };
 
@@ -43,7 +42,7 @@ private:
 class QuickPreviewKFImage : public QWidget {
     Q_OBJECT
 public:
-    explicit QuickPreviewKFImage(std::optional<QUrl> url, QWidget* parent = nullptr);
+    QuickPreviewKFImage(RemoteImageCache& images, std::optional<QUrl> url, QWidget* parent = nullptr);
 
     bool isLoaded() const { return m_isLoaded; }
     std::optional<QUrl> url() const { return m_url; }

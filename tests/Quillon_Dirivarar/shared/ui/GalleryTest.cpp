@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -31,6 +32,8 @@ namespace {
 class GalleryTest : public UiTest {};
 
 TEST_F(GalleryTest, EveryPieceBuildsAndDraws) {
+    QNetworkAccessManager network;
+    RemoteImageCache images(network);
     QWidget window;
     LightDarkViewModifier{}.apply(&window);
     auto* column = new QVBoxLayout(&window);
@@ -96,7 +99,7 @@ TEST_F(GalleryTest, EveryPieceBuildsAndDraws) {
     controlGroupChrome(group, ControlGroupLevel::primary, 8);
     column->addWidget(group);
     column->addWidget(new ContinuousPressButton([] {}, QStringLiteral("chevron.backward"), false));
-    column->addWidget(new QuickPreviewKFImage(std::nullopt));
+    column->addWidget(new QuickPreviewKFImage(images, std::nullopt));
     column->addWidget(new VSlideableDivider(40, ValueBinding<double>::stored(100)));
     column->addWidget(new HSlideableDivider(ValueBinding<double>::stored(100), 40, 8, Qt::gray));
     column->addWidget(new HighlightedText(QStringLiteral("find the cat"), QStringLiteral("cat"), {}, true, false));

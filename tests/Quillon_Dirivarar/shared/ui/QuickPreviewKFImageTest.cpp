@@ -1,6 +1,7 @@
 #include "shared/ui/QuickPreviewKFImage.h"
 #include "UiTestSupport.h"
 #include "support/LoopbackHttpServer.h"
+#include "velkkit/NetworkAccess.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -35,6 +36,9 @@ protected:
     QUrl url(const QString& path) const { return server.baseUrl().resolved(QUrl(path)); }
 
     LoopbackHttpServer server;
+    QTemporaryDir cacheFolder;
+    NetworkAccess network{cacheFolder.path()};
+    RemoteImageCache images{network.manager()};
 };
 
 TEST_F(QuickPreviewKFImageTest, LoadsThenFitsAndLaterViewsShowAtOnce) {
@@ -43,7 +47,7 @@ TEST_F(QuickPreviewKFImageTest, LoadsThenFitsAndLaterViewsShowAtOnce) {
         QSize shown;
     };
     for (const Case& c : {Case{"/wide.png", {300, 169}}, Case{"/tall.png", {200, 400}}}) {
-        QuickPreviewKFImage view(url(c.path));
+        QuickPreviewKFImage view(images, url(c.path));
         EXPECT_FALSE(view.isLoaded());
         EXPECT_TRUE(view.isSpinning());
         EXPECT_EQ(view.sizeHint(), QSize(20, 20));
@@ -52,21 +56,25 @@ TEST_F(QuickPreviewKFImageTest, LoadsThenFitsAndLaterViewsShowAtOnce) {
         EXPECT_EQ(view.sizeHint(), c.shown);
         EXPECT_FALSE(view.isSpinning());
 
-        QuickPreviewKFImage again(url(c.path));
+        QuickPreviewKFImage again(images, url(c.path));
         EXPECT_TRUE(again.isLoaded()) << "already cached: full size at once";
         EXPECT_FALSE(again.isSpinning());
         EXPECT_EQ(again.sizeHint(), c.shown);
+
+        RemoteImageCache fresh{network.manager()};
+        QuickPreviewKFImage fromDisk(fresh, url(c.path));
+        EXPECT_TRUE(fromDisk.isLoaded()) << "kept in the network manager's disk cache";
     }
     EXPECT_EQ(server.requests().size(), 2);
 }
 
 TEST_F(QuickPreviewKFImageTest, FailedOrMissingAddressStaysASmallBox) {
-    QuickPreviewKFImage none(std::nullopt);
+    QuickPreviewKFImage none(images, std::nullopt);
     EXPECT_FALSE(none.isLoaded());
     EXPECT_EQ(none.sizeHint(), QSize(20, 20));
 
-    QuickPreviewKFImage broken(url(QStringLiteral("/broken.png")));
-    QuickPreviewKFImage missing(url(QStringLiteral("/missing.png")));
+    QuickPreviewKFImage broken(images, url(QStringLiteral("/broken.png")));
+    QuickPreviewKFImage missing(images, url(QStringLiteral("/missing.png")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !broken.isSpinning() && !missing.isSpinning(); }, 5000));
     EXPECT_FALSE(broken.isLoaded());
     EXPECT_FALSE(missing.isLoaded());
@@ -91,7 +99,7 @@ TEST_F(QuickPreviewKFImageTest, OnlyWebAddressesAreFetched) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(png({64, 64}));
     file.close();
-    QuickPreviewKFImage local(QUrl::fromLocalFile(path));
+    QuickPreviewKFImage local(images, QUrl::fromLocalFile(path));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !local.isSpinning(); }, 2000));
     EXPECT_FALSE(local.isLoaded());
     EXPECT_EQ(local.sizeHint(), QSize(20, 20));
