@@ -54,12 +54,6 @@ struct LightDarkViewModifier {
     void apply(QWidget* window) const;
 };
 
-// Carried for table rows of old systems; leaves every row as it is.
-struct MacOS12TableRH {
-    double height = 0;
-    void apply(QWidget*) const {}
-};
-
 enum class UnfocusFieldAction { commit, cancel };
 
 // A broadcast of unfocus requests: hands each action to whoever listens now

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -110,14 +111,13 @@ TEST_F(SharedViewModifiersTest, EveryThemedWindowFollowsTheSetting) {
     EXPECT_GT(first.palette().color(QPalette::Window).lightness(), darkWindow.lightness());
 }
 
-TEST_F(SharedViewModifiersTest, TableRowHeightCarrierChangesNothing) {
-    QWidget row;
-    row.resize(100, 17);
-    MacOS12TableRH{44}.apply(&row);
-    EXPECT_EQ(row.size(), QSize(100, 17));
+TEST_F(SharedViewModifiersTest, TabViewStyleLeavesDocumentModeWithTabsAtTheirOwnWidth) {
     QTabWidget tabs;
+    tabs.setDocumentMode(true);
+    tabs.tabBar()->setExpanding(true);
     TabViewStyleModifier{}.apply(&tabs);
     EXPECT_FALSE(tabs.documentMode());
+    EXPECT_FALSE(tabs.tabBar()->expanding());
 }
 
 } // namespace
