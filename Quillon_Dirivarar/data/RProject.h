@@ -2,6 +2,7 @@
 
 #include "data/RModel.h"
 #include "data/RProjectGroup.h"
+#include "data/ProjectSettingsFields.h"
 #include "data/RProjectPreset.h"
 #include "platform/objectstore/Record.h"
 #include "vocab/AudioTrack.h"
@@ -66,7 +67,7 @@ protected:
     X(QString, projectId, QString()) \
     X(Link<RProjectPreset>, preset, {}) \
     X(ProjectState, state, ProjectState::inited) \
-    X(TranscribeEngine, engine, TranscribeEngine::localWhisper) \
+    QUILLON_PROJECT_ENGINE_FIELDS(X) \
     X(std::optional<QString>, extraState, std::nullopt) \
     X(std::optional<QString>, exportState, std::nullopt) \
     X(QString, fileName, QString()) \
@@ -84,27 +85,14 @@ protected:
     X(ProjectType, type, ProjectType::user) \
     X(Link<RTask>, latestTask, {}) \
     X(Link<RTask>, latestImportedSubTask, {}) \
-    X(Link<RModel>, model, {}) \
-    X(std::optional<QString>, modelWK, std::nullopt) \
-    X(std::optional<QString>, modelParakeet, std::nullopt) \
-    X(std::optional<QString>, modelApple, std::nullopt) \
+    QUILLON_PROJECT_MODEL_FIELDS(X) \
     X(std::optional<QString>, modelAppleLang2, std::nullopt) \
-    X(bool, cjkRemoveTrailingComma, true) \
-    X(bool, cjkRemoveTrailingPeriod, true) \
-    X(bool, cjkMoreBreaks, false) \
-    X(qint64, mSize, 0) \
-    X(QString, lang, QStringLiteral("auto")) \
+    QUILLON_PROJECT_CJK_FIELDS(X) \
+    QUILLON_PROJECT_LANGUAGE_FIELDS(X) \
     X(std::optional<QString>, langDetected, std::nullopt) \
-    X(bool, whisperEnglish, false) \
+    QUILLON_PROJECT_ENGLISH_FIELDS(X) \
     X(bool, showDetectedLang, false) \
-    X(bool, suppressSilentAhead, false) \
-    X(bool, suppressNonSpeechToken, false) \
-    X(bool, flashAttention, false) \
-    X(QString, prompt, QString()) \
-    X(float, temperatureInc, 0.4f) \
-    X(float, beamSize, -1.0f) \
-    X(float, entropyThold, 2.4f) \
-    X(qint64, nMaxTextCtx, 16384) \
+    QUILLON_PROJECT_DECODING_FIELDS(X) \
     X(QString, pyannote, QString()) \
     X(qint64, audioChannels, 0) \
     X(QString, audioChannelsMeta, QStringLiteral("0")) \
@@ -121,21 +109,7 @@ protected:
     X(bool, fromMonitor, false) \
     X(bool, archived, false) \
     X(bool, marked, false) \
-    X(RecordSource, recordSource, RecordSource::app) \
-    X(QString, recordAppId, QString()) \
-    X(QString, recordAppName, QString()) \
-    X(bool, recordTranscribe, true) \
-    X(RRecordAccuracy, recordAccuracy, RRecordAccuracy::default_) \
-    X(bool, recordAutoTranslate, false) \
-    X(bool, recordAutoScroll, true) \
-    X(QString, recordMicDeviceName, QString()) \
-    X(bool, tinyRecordShowTranslateOnly, false) \
-    X(qint64, tinyStFontSize, 14) \
-    X(std::optional<double>, tinyWinWidth, std::nullopt) \
-    X(std::optional<double>, tinyWinHeight, std::nullopt) \
-    X(std::optional<double>, tinyWinX, std::nullopt) \
-    X(std::optional<double>, tinyWinY, std::nullopt) \
-    X(bool, editorOrderOid, false) \
+    QUILLON_PROJECT_LIVE_FIELDS(X) \
     X(bool, exportedWordTiming, false) \
     X(QString, url, QString()) \
     X(QString, urlFileName, QString()) \
@@ -167,105 +141,34 @@ protected:
     X(bool, urlIsLive, false) \
     X(bool, urlWasLive, false) \
     X(std::optional<QString>, errMsg, std::nullopt) \
-    X(std::optional<EditorLayout>, editorLayout, std::nullopt) \
-    X(double, editorLeftWidth, 0) \
+    QUILLON_PROJECT_EDITOR_LAYOUT_FIELDS(X) \
     X(double, inspectorLeftWidth, 0) \
     X(double, editorUpHeight, 0) \
-    X(bool, showWaveform, false) \
-    X(bool, editorShowPreview, true) \
-    X(double, editorViewWidth, 0) \
-    X(double, editorViewHeight, 0) \
+    QUILLON_PROJECT_EDITOR_VIEW_FIELDS(X) \
     X(QString, memo, QString()) \
     X(bool, showMemo, false) \
     X(double, videoWidth, 0) \
     X(double, videoHeight, 0) \
     X(double, videoFps, 0) \
-    X(bool, chunkMode, false) \
-    X(bool, vad, true) \
-    X(RDenoise, denoise, RDenoise::none) \
-    X(qint64, priority, 0) \
+    QUILLON_PROJECT_PIPELINE_FIELDS(X) \
     X(std::optional<QString>, qcConf, std::nullopt) \
     X(std::optional<double>, chunkT0, std::nullopt) \
     X(std::optional<double>, chunkT1, std::nullopt) \
-    X(DeepGramTier, dgTier, DeepGramTier::nova) \
-    X(DeepGramModel, dgModel, DeepGramModel::general) \
-    X(bool, dgDiarize, false) \
-    X(DeepGramWhisperSize, dgWhisperSize, DeepGramWhisperSize::medium) \
-    X(qint64, threads, 0) \
-    X(bool, autoSnapshot, false) \
-    X(bool, autoMergeRepeat, false) \
-    X(bool, autoRetrans, false) \
-    X(QString, autoRetransState, QString()) \
-    X(bool, autoMergeMark, true) \
-    X(bool, autoDict, false) \
-    X(qint64, autoDictGroup, 0) \
-    X(QString, autoDictState, QString()) \
-    X(bool, autoTranslate, false) \
-    X(TransEngine, autoTransEngine, TransEngine::googleWeb) \
-    X(QString, autoTransFrom, QString()) \
-    X(QString, autoTransTo, QString()) \
-    X(QString, autoTransState, QString()) \
-    X(bool, autoTransInstant, false) \
-    X(bool, autoJsProcessor, false) \
-    X(QString, autoJsName, QString()) \
-    X(bool, autoAIProcessor, false) \
-    X(QString, autoAIName, QString()) \
-    X(bool, autoExport, false) \
-    X(QString, autoExportTemplate, QString()) \
-    X(QString, autoExportFolder, QString()) \
+    QUILLON_PROJECT_AUTOMATION_FIELDS(X) \
     X(QString, autoExportedUrls, QString()) \
-    X(bool, autoExportSameLoc, false) \
-    X(bool, autoExportExtractWav, false) \
-    X(bool, autoDiarization, false) \
-    X(bool, autoEmail, false) \
-    X(bool, autoEmailOnRunning, false) \
-    X(QString, autoEmailToBox, QString()) \
-    X(QString, autoEmailBodyTemplate, QString()) \
-    X(RSendMailState, autoEmailState, RSendMailState::idle) \
-    X(bool, autoSlack, false) \
-    X(qint64, segmentMaxLen, 0) \
-    X(RWrap, wrap, RWrap::noWrap) \
-    X(bool, recordMonitor, false) \
-    X(RRecordMonitorTarget, recordMonitorTarget, RRecordMonitorTarget::transcribe) \
-    X(QString, recordMonitorKeys, QString()) \
-    X(bool, recordMonitorMail, false) \
-    X(bool, recordMonitorSound, false) \
-    X(bool, recordMonitorSlack, false) \
-    X(bool, recordMonitorSys, false) \
-    X(QString, recordMonitorMailTo, QString()) \
-    X(bool, recordVideo, false) \
-    X(bool, recordMic, false) \
-    X(bool, recordVideoPreview, true) \
-    X(RFileVideoSize, recordVideoSize, RFileVideoSize::original) \
-    X(RFileVideoAudioFormat, recordVideoAudioFormat, RFileVideoAudioFormat::aac) \
-    X(QString, recordVideoAppWinTitle, QString()) \
-    X(qint64, recordVideoDisplayID, 0) \
-    X(RRecordVideoQuality, recordVideoQuality, RRecordVideoQuality::low) \
+    QUILLON_PROJECT_OUTPUT_FIELDS(X, true) \
     X(bool, recordLiveOutput, false) \
     X(QString, recordLiveOutputTemplate, QStringLiteral("OBS")) \
-    X(bool, dictTranslateEnable, false) \
-    X(qint64, dictTranslateGroup, 0) \
-    X(RMLComputeUnits, wkAudioEncoder, RMLComputeUnits::cpuAndNeuralEngine) \
-    X(RMLComputeUnits, wkTextDecoder, RMLComputeUnits::cpuAndNeuralEngine) \
-    X(bool, wkPromptPrefill, true) \
-    X(bool, wkCachePrefill, true) \
-    X(qint64, wkWorkers, 0) \
-    X(float, wkStartTemperature, 0.0f) \
-    X(qint64, wkMaxFallbackCount, 5) \
-    X(double, wkCompressionCheckTokens, 60) \
-    X(qint64, wkMaxTokensPerLoop, 224) \
+    QUILLON_PROJECT_COREML_FIELDS(X) \
     X(std::optional<QString>, ffSubInfos, std::nullopt) \
     X(qint64, ffSubCount, 0) \
     X(std::optional<QString>, ffSubFiles, std::nullopt) \
     X(bool, srcContainChapter, false) \
     X(QList<double>, scenes, {}) \
     X(QString, scenesThreshold, QString()) \
-    X(QString, exportVideoWidth, QString()) \
-    X(QString, exportVideoHeight, QString()) \
-    X(bool, exportVideoIsResize, false) \
+    QUILLON_PROJECT_EXPORT_VIDEO_FIELDS(X) \
     X(Link<RProjectGroup>, group, {}) \
-    X(bool, zenMode, false) \
-    X(bool, floatingWin, false) \
+    QUILLON_PROJECT_WINDOW_FIELDS(X) \
     X(bool, preprocessVAD, false) \
     X(bool, preprocessDenoise, false)
 // clang-format on
