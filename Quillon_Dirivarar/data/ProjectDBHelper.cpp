@@ -1,5 +1,6 @@
 #include "data/ProjectDBHelper.h"
 
+#include "data/ProjectSettingsSeed.h"
 #include "data/RModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -43,103 +44,6 @@ void write(const std::function<void(WriteTxn&)>& fn) {
 qint64 fileSizeOf(const QUrl& file) {
     const QFileInfo info(file.isLocalFile() ? file.toLocalFile() : file.toString());
     return info.isFile() ? info.size() : 0;
-}
-
-// The Core ML Whisper parameters a file or live project starts with.
-void copyWhisperKitSettings(RProject& p) {
-    p.wkAudioEncoder = setting(SettingsKey::wk_audio_encoder);
-    p.wkTextDecoder = setting(SettingsKey::wk_text_decoder);
-    p.wkPromptPrefill = setting(SettingsKey::wk_prompt_prefill);
-    p.wkCachePrefill = setting(SettingsKey::wk_cache_prefill);
-    p.wkWorkers = setting(SettingsKey::wk_works);
-    p.wkStartTemperature = float(setting(SettingsKey::wk_start_temperature));
-    p.wkMaxFallbackCount = setting(SettingsKey::wk_max_fallback);
-    p.wkCompressionCheckTokens = setting(SettingsKey::wk_compression_check_tokens);
-    p.wkMaxTokensPerLoop = setting(SettingsKey::wk_max_tokens_per_loop);
-}
-
-void copyDecodingSwitches(RProject& p) {
-    p.lang = setting(SettingsKey::latest_use_lang);
-    p.suppressSilentAhead = setting(SettingsKey::latest_suppress_silent_ahead);
-    p.suppressNonSpeechToken = setting(SettingsKey::latest_suppress_non_speech_token);
-    p.flashAttention = setting(SettingsKey::latest_flash_attention);
-}
-
-void copyTranslationChoice(RProject& p) {
-    p.autoTransEngine = setting(SettingsKey::latest_auto_trans_engine);
-    p.autoTransFrom = setting(SettingsKey::latest_auto_trans_from);
-    p.autoTransTo = setting(SettingsKey::latest_auto_trans_to);
-}
-
-// Engine options and automation switches shared by file and web projects.
-void copyFileEngineAndAutomation(RProject& p) {
-    p.engine = setting(SettingsKey::latest_engine);
-    p.dgTier = setting(SettingsKey::latest_dg_tier);
-    p.dgModel = setting(SettingsKey::latest_dg_model);
-    p.dgDiarize = setting(SettingsKey::latest_dg_diarize);
-    p.dgWhisperSize = setting(SettingsKey::latest_dg_whisper_size);
-    p.threads = setting(SettingsKey::latest_threads);
-    p.autoSnapshot = setting(SettingsKey::latest_model_auto_snapshot);
-    p.autoMergeRepeat = setting(SettingsKey::latest_model_auto_merge);
-    p.autoRetrans = setting(SettingsKey::latest_auto_retrans);
-    p.autoMergeMark = setting(SettingsKey::latest_model_auto_merge_mark);
-    p.autoTranslate = setting(SettingsKey::latest_model_auto_translate);
-    p.autoTransInstant = setting(SettingsKey::latest_auto_trans_instant);
-    p.autoJsProcessor = setting(SettingsKey::latest_model_auto_js);
-    p.autoDict = setting(SettingsKey::dict_project_auto_dict_enable);
-    p.autoDictGroup = setting(SettingsKey::dict_project_auto_dict_group);
-    copyTranslationChoice(p);
-    p.autoJsName = setting(SettingsKey::latest_auto_js_name);
-    p.autoExport = setting(SettingsKey::latest_auto_export);
-    p.autoExportTemplate = setting(SettingsKey::latest_auto_export_template);
-    p.autoExportFolder = setting(SettingsKey::latest_auto_export_folder);
-}
-
-void copyMailSettings(RProject& p) {
-    p.autoEmail = setting(SettingsKey::latest_auto_email);
-    p.autoEmailOnRunning = setting(SettingsKey::latest_auto_email_on_running);
-    p.autoEmailToBox = setting(SettingsKey::latest_auto_email_to);
-    p.autoEmailBodyTemplate = setting(SettingsKey::latest_auto_email_template);
-    p.autoSlack = setting(SettingsKey::latest_auto_slack);
-}
-
-void copyFileSettings(RProject& p) {
-    p.modelParakeet = setting(SettingsKey::latest_use_model_parakeet);
-    p.modelApple = setting(SettingsKey::latest_use_model_apple);
-    p.modelAppleLang2 = setting(SettingsKey::latest_use_model_appleLang2);
-    copyWhisperKitSettings(p);
-    copyDecodingSwitches(p);
-    copyFileEngineAndAutomation(p);
-    p.autoDiarization = setting(SettingsKey::latest_auto_diarization);
-    copyMailSettings(p);
-    p.dictTranslateEnable = setting(SettingsKey::dict_editor_translate_enable);
-    p.dictTranslateGroup = setting(SettingsKey::dict_editor_transalte_group);
-}
-
-void copyStreamSettings(RProject& p) {
-    copyWhisperKitSettings(p);
-    copyDecodingSwitches(p);
-    p.fileKind = ProjectFileKind::stream;
-    p.engine = setting(SettingsKey::latest_engine_stream);
-    p.dgTier = setting(SettingsKey::latest_dg_tier_stream);
-    p.dgModel = setting(SettingsKey::latest_dg_model_stream);
-    copyTranslationChoice(p);
-    p.recordAppId = setting(SettingsKey::latest_record_app_id);
-    p.recordAppName = setting(SettingsKey::latest_record_app_name);
-    p.recordMicDeviceName = setting(SettingsKey::latest_record_mic_device_name);
-    p.recordTranscribe = setting(SettingsKey::latest_record_transcribe);
-    p.recordAutoTranslate = setting(SettingsKey::latest_record_translate);
-    p.recordVideo = setting(SettingsKey::latest_record_video);
-    p.recordMonitor = setting(SettingsKey::latest_record_monitor);
-    p.recordVideoQuality = setting(SettingsKey::latest_record_quality);
-}
-
-void copyURLSettings(RProject& p) {
-    p.modelParakeet = setting(SettingsKey::latest_use_model_parakeet);
-    p.modelApple = setting(SettingsKey::latest_use_model_apple);
-    copyDecodingSwitches(p);
-    copyFileEngineAndAutomation(p);
-    copyMailSettings(p);
 }
 
 void chooseModel(RProject& p, bool withCoreMLModel) {
@@ -220,19 +124,9 @@ QString datedSaveFolder(const QString& base, RSaveToSubFolderType type, const QD
     return base + QLatin1Char('/') + QLocale::system().toString(today, QString::fromLatin1(patterns[index]));
 }
 
-void applyDefaultWhisperParams(RProject& p) {
-    p.temperatureInc = float(setting(SettingsKey::whisper_temperature_inc));
-    p.entropyThold = float(setting(SettingsKey::whisper_entropy_thold));
-    p.nMaxTextCtx = setting(SettingsKey::whisper_n_max_text_ctx);
-    p.beamSize = float(setting(SettingsKey::whisper_beam_size));
-    p.segmentMaxLen = setting(SettingsKey::whisper_n_segment_max_len);
-    p.wrap = setting(SettingsKey::whisper_wrap);
-}
-
 RProject insertFileProject(const QUrl& file, const std::optional<RProjectApppendParam>& params,
                            const std::optional<RProject>& source) {
     RProject p;
-    applyDefaultWhisperParams(p);
     p.projectId = UIDKit::dateId();
     if (params && params->fileName)
         p.fileName = *params->fileName;
@@ -250,7 +144,7 @@ RProject insertFileProject(const QUrl& file, const std::optional<RProjectApppend
         if (params->isFromMonitor)
             p.fromMonitor = *params->isFromMonitor;
     }
-    copyFileSettings(p);
+    seedProjectFromSettings(p, ProjectFileKind::file);
     chooseModel(p, true);
     const auto group = joinSelectedGroup(p);
     write([&](WriteTxn& t) { t.add(p); });
@@ -269,7 +163,8 @@ RProject insertFileProject(const QUrl& file, const std::optional<RProjectApppend
 RProject insertStreamProject(const QString& name) {
     RProject p = newProject();
     p.fileName = name.isEmpty() ? MText::text(QStringLiteral("textLiveTranscription")) : name;
-    copyStreamSettings(p);
+    p.fileKind = ProjectFileKind::stream;
+    seedProjectFromSettings(p, ProjectFileKind::stream);
     chooseModel(p, false);
     const auto group = joinSelectedGroup(p);
     write([&](WriteTxn& t) { t.add(p); });
@@ -286,7 +181,6 @@ RProject insertStreamProject(const QString& name) {
 RProject insertURLProject(const QUrl& address, const std::optional<QString>& displayName,
                           const std::optional<QString>& formatPreselection) {
     RProject p;
-    applyDefaultWhisperParams(p);
     p.projectId = UIDKit::dateId();
     p.fileKind = ProjectFileKind::url;
     p.fileName = displayName ? *displayName : String::removingURLScheme(address.toString());
@@ -294,7 +188,7 @@ RProject insertURLProject(const QUrl& address, const std::optional<QString>& dis
         p.urlPrefixSelect = formatPreselection;
     p.url = address.toString();
     p.urlState = URLProjectState::inited;
-    copyURLSettings(p);
+    seedProjectFromSettings(p, ProjectFileKind::url);
     chooseModel(p, true);
     const auto group = joinSelectedGroup(p);
     if (group && group->saveToFolder)

@@ -53,8 +53,6 @@ RProject insertFileProject(const QUrl& file, const std::optional<RProjectApppend
 RProject insertStreamProject(const QString& name);
 RProject insertURLProject(const QUrl& address, const std::optional<QString>& displayName = std::nullopt,
                           const std::optional<QString>& formatPreselection = std::nullopt);
-// The whisper.cpp decoding settings copied into a project that is not stored yet.
-void applyDefaultWhisperParams(RProject& project);
 
 // Lists in creation order, leaving out deleted projects.
 QList<RProject> allProjects();
