@@ -5,9 +5,10 @@
 // The per-project settings that a project and a preset both store, each
 // declared once, in groups that RProject and RProjectPreset include in their
 // field tables. A group is a run of fields that both tables hold side by side:
-// the two tables interleave their own fields differently, and the column order
-// of files already written stays as it is, so the groups cannot be fewer.
-// A preset's screen-recording preview defaults to off, a project's to on.
+// the two tables interleave their own fields differently, and a new database
+// file keeps the column order that earlier versions wrote, so the groups
+// cannot be fewer. A preset's screen-recording preview defaults to off, a
+// project's to on.
 // clang-format off
 // The transcription engine.
 #define QUILLON_PROJECT_ENGINE_FIELDS(X) \
