@@ -2,7 +2,7 @@
 
 #include "access/FilePermissionFixWin.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_MediaTools.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
 

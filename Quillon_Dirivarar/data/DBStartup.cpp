@@ -6,7 +6,7 @@
 #include "data/MDBHelper.h"
 #include "data/ProjectDBHelper.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
 #include "velkkit/VelkApp.h"
 

@@ -1,7 +1,10 @@
 #include "data/ProjectSettingsSeed.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Automation.h"
+#include "settings/SettingsKeys_Live.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "settings/SettingsKeys_Translation.h"
 
 #include <type_traits>
 

@@ -2,7 +2,7 @@
 
 #include "data/EnumDisplayTexts.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Transcription.h"
 
 #include <QStringList>
 

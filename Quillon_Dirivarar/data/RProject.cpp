@@ -5,7 +5,7 @@
 #include "data/RTask.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Editor.h"
 #include "shared/AppPaths.h"
 #include "shared/CrashReporter.h"
 #include "shared/MFileBook.h"

@@ -2,7 +2,7 @@
 
 #include "data/RProject.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Live.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
 

@@ -6,7 +6,8 @@
 #include "vocab/AudioTrack.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_MediaTools.h"
 #include "shared/LogMan.h"
 #include "shared/Utility.h"
 #include "velkkit/DomainError.h"

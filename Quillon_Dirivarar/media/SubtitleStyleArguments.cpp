@@ -1,7 +1,7 @@
 #include "media/SubtitleStyleArguments.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Export.h"
 #include "shared/ui/FontNames.h"
 #include "subtitles/ExportDocument.h"
 #include "velkkit/Colours.h"

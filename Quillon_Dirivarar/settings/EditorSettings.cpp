@@ -1,7 +1,7 @@
 #include "settings/EditorSettings.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Editor.h"
 
 #include <array>
 

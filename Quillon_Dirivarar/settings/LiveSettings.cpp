@@ -1,13 +1,14 @@
 #include "settings/LiveSettings.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Live.h"
 #include "settings/Steps.h"
 #include "velkkit/DatePattern.h"
 
 #include <QHostAddress>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QUrlQuery>
 
 #include <array>

@@ -1,7 +1,9 @@
 #include "settings/ServiceSettings.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Automation.h"
+#include "settings/SettingsKeys_MediaTools.h"
+#include "settings/SettingsKeys_Translation.h"
 #include "velkkit/MText.h"
 
 #include <QHostAddress>

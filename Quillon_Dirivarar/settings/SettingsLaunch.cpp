@@ -1,7 +1,9 @@
 #include "settings/SettingsLaunch.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Templates.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "settings/SettingsKeys_Translation.h"
 #include "settings/TranscriptionSettings.h"
 
 namespace SettingsLaunch {

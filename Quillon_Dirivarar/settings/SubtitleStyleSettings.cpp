@@ -1,7 +1,8 @@
 #include "settings/SubtitleStyleSettings.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Export.h"
 #include "settings/Steps.h"
 
 #include <QRegularExpression>

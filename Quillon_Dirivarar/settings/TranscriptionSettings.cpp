@@ -1,7 +1,7 @@
 #include "settings/TranscriptionSettings.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Transcription.h"
 
 #include <ggml-backend.h>
 

@@ -1,7 +1,7 @@
 #include "shared/LogMan.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_General.h"
 #include "shared/FileRotationSink.h"
 #include "velkkit/VelkApp.h"
 

@@ -1,7 +1,7 @@
 #include "shared/MErr.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_General.h"
 #include "shared/CrashReporter.h"
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"

@@ -1,7 +1,6 @@
 #include "shared/MFileBook.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
 #include "shared/CrashReporter.h"
 #include "shared/LogMan.h"
 #include "velkkit/Hashes.h"

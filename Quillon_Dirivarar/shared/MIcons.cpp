@@ -1,7 +1,7 @@
 #include "shared/MIcons.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "velkkit/KitSettingsKeys.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

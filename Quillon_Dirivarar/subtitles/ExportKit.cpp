@@ -2,7 +2,8 @@
 #include "subtitles/ExportKit_p.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Export.h"
 #include "velkkit/DomainError.h"
 
 #include "data/SubTitleDBHelper.h"

@@ -2,7 +2,7 @@
 #include "subtitles/ExportKit_p.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Export.h"
 
 #include <QRegularExpression>
 

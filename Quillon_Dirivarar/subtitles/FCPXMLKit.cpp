@@ -1,7 +1,7 @@
 #include "subtitles/FCPXMLKit.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "subtitles/SubtitleStylePresets.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Export.h"
 #include "shared/AppText.h"
 #include "shared/ui/FontNames.h"
 #include "velkkit/Colours.h"

@@ -1,7 +1,8 @@
 #include "shared/ui/FontPickerWin.h"
 #include "shared/AppText.h"
 
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Templates.h"
 #include "shared/LogMan.h"
 #include "shared/WindowFrameAutosave.h"
 #include "shared/ui/FontNames.h"

@@ -1,9 +1,9 @@
 #include "shared/ui/MenuBarModifiers.h"
 
-#include "settings/SettingsKeys.h"
 #include "shared/ui/HoverStyles.h"
 #include "shared/ui/ValueBinding.h"
 #include "velkkit/Colours.h"
+#include "velkkit/KitSettingsKeys.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

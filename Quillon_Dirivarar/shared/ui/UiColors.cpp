@@ -1,8 +1,8 @@
 #include "shared/ui/UiColors.h"
 
-#include "settings/SettingsKeys.h"
 #include "shared/ui/ValueBinding.h"
 #include "velkkit/Colours.h"
+#include "velkkit/KitSettingsKeys.h"
 
 #include <QPointer>
 #include <QWidget>

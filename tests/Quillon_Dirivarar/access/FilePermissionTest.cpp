@@ -16,7 +16,8 @@
 #include "data/RTask.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_MediaTools.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,8 @@
 #include "MainRecordsFixture.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Live.h"
 #include "shared/AppPaths.h"
 #include "shared/CrashReporter.h"
 #include "velkkit/DomainError.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 namespace {
 

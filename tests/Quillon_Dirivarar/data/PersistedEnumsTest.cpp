@@ -1,6 +1,7 @@
 #include "vocab/PersistedEnums.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Live.h"
+#include "settings/SettingsKeys_Transcription.h"
 #include "vocab/KitEnums.h"
 #include "vocab/LLMEnums.h"
 

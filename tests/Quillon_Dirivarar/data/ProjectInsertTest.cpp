@@ -2,11 +2,15 @@
 
 #include "data/ProjectDBHelper.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Automation.h"
+#include "settings/SettingsKeys_Live.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "settings/SettingsKeys_Translation.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QUrl>
 
 #include <array>
 #include <functional>

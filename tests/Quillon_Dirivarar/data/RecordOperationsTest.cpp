@@ -3,8 +3,9 @@
 #include "data/RModel.h"
 #include "data/RTemplate.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Transcription.h"
 
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {

@@ -4,7 +4,8 @@
 #include "data/DBStartup.h"
 #include "data/LangDBHelper.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_General.h"
+#include "vocab/PersistedEnums.h"
 
 #include <QFileInfo>
 

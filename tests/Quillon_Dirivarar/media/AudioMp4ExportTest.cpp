@@ -13,7 +13,7 @@
 #include "data/RSubtitle.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_MediaTools.h"
 #include "shared/AppText.h"
 #include "shared/MErr.h"
 #include "velkkit/DesktopGate.h"

@@ -1,6 +1,7 @@
 #include "media/SubtitleStyleArguments.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Export.h"
+#include "vocab/PersistedEnums.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "media/WavExtraction.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_MediaTools.h"
 #include "velkkit/DomainError.h"
 
 #include <nlohmann/json.hpp>

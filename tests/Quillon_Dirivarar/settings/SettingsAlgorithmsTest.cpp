@@ -1,7 +1,8 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/EditorSettings.h"
 #include "settings/LiveSettings.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Live.h"
 
 #include <QUrlQuery>
 

@@ -1,6 +1,9 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/ServiceSettings.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Automation.h"
+#include "settings/SettingsKeys_Templates.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "settings/SettingsKeys_Translation.h"
 #include "settings/SettingsLaunch.h"
 #include "settings/TranscriptionSettings.h"
 

@@ -1,6 +1,7 @@
 #include "settings/SubtitleStyleSettings.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Export.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "shared/MSysKit.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_General.h"
 
 #include <gtest/gtest.h>
 

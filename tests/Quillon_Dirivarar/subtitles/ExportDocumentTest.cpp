@@ -1,7 +1,7 @@
 #include "subtitles/ExportDocument.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Editor.h"
 #include "shared/MErr.h"
 #include "velkkit/DomainError.h"
 

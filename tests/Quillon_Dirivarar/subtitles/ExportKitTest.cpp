@@ -10,7 +10,8 @@
 #include "data/RProjectPreset.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Export.h"
 #include "velkkit/DomainError.h"
 
 #include "QStringPrinting.h"

@@ -1,6 +1,6 @@
 #include "subtitles/SubtitleStylePresets.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SettingsKeys_Export.h"
 #include "settings/SubtitleStyleSettings.h"
 
 #include <gtest/gtest.h>

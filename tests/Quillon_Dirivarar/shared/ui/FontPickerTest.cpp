@@ -1,4 +1,6 @@
 #include "UiTestSupport.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Templates.h"
 #include "shared/ui/FontNames.h"
 #include "shared/ui/FontPickerWin.h"
 #include "shared/ui/FontPopUpButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys.h"
+#include "velkkit/KitSettingsKeys.h"
 
 #include <QColor>
 #include <QImage>
