@@ -28,7 +28,7 @@ QString RecordOps<RChunk>::stateText() const {
 
 QString RecordOps<RChunk>::summaryText() const {
     const RChunk& c = self();
-    return RowTime::srtText(c.start) + QStringLiteral(" - ") + RowTime::srtText(c.end) + QStringLiteral(" \u23F0") +
-           Int::hmsDurationText((c.end - c.start) / 1000, UnitsStyle::abbreviated) + QStringLiteral(" -> ") +
-           stateText();
+    return RowTime::text(c.start, TimeForm::srt) + QStringLiteral(" - ") + RowTime::text(c.end, TimeForm::srt) +
+           QStringLiteral(" \u23F0") + Int::hmsDurationText((c.end - c.start) / 1000, UnitsStyle::abbreviated) +
+           QStringLiteral(" -> ") + stateText();
 }

@@ -11,57 +11,9 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-enum class Last { millis, centis, none };
-
-// Hours (never wrapped), minutes, seconds and the last field of a time; a
-// negative time counts as zero, and hundredths are truncated.
-QString formatted(const char* format, qint64 ms, Last last) {
-    const long long t = ms < 0 ? 0 : ms;
-    const long long h = t / 3600000, m = (t / 60000) % 60, s = (t / 1000) % 60;
-    switch (last) {
-    case Last::millis:
-        return QString::asprintf(format, h, m, s, t % 1000);
-    case Last::centis:
-        return QString::asprintf(format, h, m, s, (t % 1000) / 10);
-    case Last::none:
-        break;
-    }
-    return QString::asprintf(format, h, m, s);
-}
-
-} // namespace
-
 namespace RowTime {
-QString srtText(qint64 ms) {
-    return formatted("%02lld:%02lld:%02lld,%03lld", ms, Last::millis);
-}
-QString colonCentiText(qint64 ms) {
-    return formatted("%02lld:%02lld:%02lld:%02lld", ms, Last::centis);
-}
-QString dotMilliText(qint64 ms) {
-    return formatted("%01lld:%02lld:%02lld.%03lld", ms, Last::millis);
-}
-QString semicolonCentiText(qint64 ms) {
-    return formatted("%01lld:%02lld:%02lld;%02lld", ms, Last::centis);
-}
-QString dotCentiText(qint64 ms) {
-    return formatted("%01lld:%02lld:%02lld.%02lld", ms, Last::centis);
-}
-QString fullDotMilliText(qint64 ms) {
-    return formatted("%02lld:%02lld:%02lld.%03lld", ms, Last::millis);
-}
-QString minuteCentiText(qint64 ms) {
-    // The hours are left out: minutes within the hour.
-    const long long t = ms < 0 ? 0 : ms;
-    return QString::asprintf("%02lld:%02lld.%02lld", (t / 60000) % 60, (t / 1000) % 60, (t % 1000) / 10);
-}
-QString clockText(qint64 ms) {
-    return formatted("%02lld:%02lld:%02lld", ms, Last::none);
-}
-QString fileNameText(qint64 ms) {
-    return formatted("%02lld_%02lld_%02lld_%03lld", ms, Last::millis);
+QString text(qint64 ms, TimeForm form) {
+    return TimeTexts::text(TimePosition::fromMilliseconds(ms).notNegative(), form);
 }
 } // namespace RowTime
 
@@ -107,66 +59,68 @@ qint64 RecordOps<RSubtitle>::nextOid(const QString& taskId) {
 }
 
 QString RecordOps<RSubtitle>::timeRangeText() const {
-    return RowTime::srtText(self().t0) + QStringLiteral(" - ") + RowTime::srtText(self().t1);
+    return RowTime::text(self().t0, TimeForm::srt) + QStringLiteral(" - ") + RowTime::text(self().t1, TimeForm::srt);
 }
 QString RecordOps<RSubtitle>::srtTimeLine() const {
-    return RowTime::srtText(self().t0) + QStringLiteral(" --> ") + RowTime::srtText(self().t1);
+    return RowTime::text(self().t0, TimeForm::srt) + QStringLiteral(" --> ") + RowTime::text(self().t1, TimeForm::srt);
 }
 QString RecordOps<RSubtitle>::clockRangeText() const {
-    return RowTime::clockText(self().t0) + QStringLiteral(" - ") + RowTime::clockText(self().t1);
+    return RowTime::text(self().t0, TimeForm::clock) + QStringLiteral(" - ") +
+           RowTime::text(self().t1, TimeForm::clock);
 }
 QString RecordOps<RSubtitle>::assTimeRange() const {
-    return RowTime::dotCentiText(self().t0) + QLatin1Char(',') + RowTime::dotCentiText(self().t1);
+    return RowTime::text(self().t0, TimeForm::hundredthsPoint) + QLatin1Char(',') +
+           RowTime::text(self().t1, TimeForm::hundredthsPoint);
 }
 
 QString RecordOps<RSubtitle>::startTimeSrtText() const {
-    return RowTime::srtText(self().t0);
+    return RowTime::text(self().t0, TimeForm::srt);
 }
 QString RecordOps<RSubtitle>::endTimeSrtText() const {
-    return RowTime::srtText(self().t1);
+    return RowTime::text(self().t1, TimeForm::srt);
 }
 QString RecordOps<RSubtitle>::startTimeColonCentiText() const {
-    return RowTime::colonCentiText(self().t0);
+    return RowTime::text(self().t0, TimeForm::hundredthsColon);
 }
 QString RecordOps<RSubtitle>::endTimeColonCentiText() const {
-    return RowTime::colonCentiText(self().t1);
+    return RowTime::text(self().t1, TimeForm::hundredthsColon);
 }
 QString RecordOps<RSubtitle>::startTimeDotMilliText() const {
-    return RowTime::dotMilliText(self().t0);
+    return RowTime::text(self().t0, TimeForm::pointShortHour);
 }
 QString RecordOps<RSubtitle>::endTimeDotMilliText() const {
-    return RowTime::dotMilliText(self().t1);
+    return RowTime::text(self().t1, TimeForm::pointShortHour);
 }
 QString RecordOps<RSubtitle>::startTimeSemicolonCentiText() const {
-    return RowTime::semicolonCentiText(self().t0);
+    return RowTime::text(self().t0, TimeForm::hundredthsSemicolon);
 }
 QString RecordOps<RSubtitle>::endTimeSemicolonCentiText() const {
-    return RowTime::semicolonCentiText(self().t1);
+    return RowTime::text(self().t1, TimeForm::hundredthsSemicolon);
 }
 QString RecordOps<RSubtitle>::startTimeDotCentiText() const {
-    return RowTime::dotCentiText(self().t0);
+    return RowTime::text(self().t0, TimeForm::hundredthsPoint);
 }
 QString RecordOps<RSubtitle>::endTimeDotCentiText() const {
-    return RowTime::dotCentiText(self().t1);
+    return RowTime::text(self().t1, TimeForm::hundredthsPoint);
 }
 QString RecordOps<RSubtitle>::startTimeFullDotMilliText() const {
-    return RowTime::fullDotMilliText(self().t0);
+    return RowTime::text(self().t0, TimeForm::point);
 }
 QString RecordOps<RSubtitle>::endTimeFullDotMilliText() const {
-    return RowTime::fullDotMilliText(self().t1);
+    return RowTime::text(self().t1, TimeForm::point);
 }
 QString RecordOps<RSubtitle>::startTimeMinuteCentiText() const {
-    return RowTime::minuteCentiText(self().t0);
+    return RowTime::text(self().t0, TimeForm::minutesHundredths);
 }
 QString RecordOps<RSubtitle>::endTimeMinuteCentiText() const {
-    return RowTime::minuteCentiText(self().t1);
+    return RowTime::text(self().t1, TimeForm::minutesHundredths);
 }
 QString RecordOps<RSubtitle>::startClockText() const {
-    return RowTime::clockText(self().t0);
+    return RowTime::text(self().t0, TimeForm::clock);
 }
 
 QString RecordOps<RSubtitle>::thumbnailFileName() const {
-    return RowTime::fileNameText(self().t0) + QLatin1String(".png");
+    return RowTime::text(self().t0, TimeForm::fileName) + QLatin1String(".png");
 }
 
 std::optional<QString> RecordOps<RSubtitle>::clipAudioPath() const {

@@ -3,6 +3,7 @@
 #include "data/RChapter.h"
 #include "platform/objectstore/Record.h"
 #include "vocab/PersistedEnums.h"
+#include "vocab/TimeTexts.h"
 
 #include <QDateTime>
 #include <QString>
@@ -123,15 +124,8 @@ protected:
 // clang-format on
 QUILLON_RECORD(RSubtitle, "RSubtitle", RSUBTITLE_FIELDS, id)
 
-// The time texts of one millisecond time, as the rows print them.
+// A row's time, whole milliseconds, in one of the time texts; rows never go
+// before the start, so a negative time counts as zero.
 namespace RowTime {
-QString srtText(qint64 ms);            // 00:00:00,000
-QString colonCentiText(qint64 ms);     // 00:00:00:00
-QString dotMilliText(qint64 ms);       // 0:00:00.000
-QString semicolonCentiText(qint64 ms); // 0:00:00;00
-QString dotCentiText(qint64 ms);       // 0:00:00.00
-QString fullDotMilliText(qint64 ms);   // 00:00:00.000
-QString minuteCentiText(qint64 ms);    // 00:00.00, hours left out
-QString clockText(qint64 ms);          // 00:00:00
-QString fileNameText(qint64 ms);       // 00_00_00_000
+QString text(qint64 ms, TimeForm form);
 } // namespace RowTime

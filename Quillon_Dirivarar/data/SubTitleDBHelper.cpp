@@ -5,7 +5,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/UIDKit.h"
-#include "vocab/Timecode.h"
+#include "vocab/TimePosition.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -120,7 +120,7 @@ DomainError timeFormatError() {
 }
 
 qint64 milliseconds(const QString& piece) {
-    if (const auto t = Timecode::parse(piece.trimmed()))
+    if (const auto t = TimePosition::parse(piece.trimmed()))
         return t->totalMilliseconds();
     throw timeFormatError();
 }

@@ -2,7 +2,7 @@
 
 #include "media/FFmpegSession.h"
 #include "media/MediaTypes.h"
-#include "vocab/Timecode.h"
+#include "vocab/TimePosition.h"
 
 #include <QList>
 #include <QString>
@@ -46,7 +46,7 @@ QString text(const char* key);
 // A path as one argument of a command line: in double quotes; in apostrophes
 // when it holds a double quote; with both, each apostrophe becomes '"'"'.
 QString quotePath(const QString& path);
-// "%02d:%02d:%02d.%03d" of a time in milliseconds (negative counts as 0).
+// A time in milliseconds as TimeForm::point, "00:00:00.000" (negative counts as 0).
 QString timeText(qint64 ms);
 
 // --- Runners --------------------------------------------------------------
@@ -122,7 +122,7 @@ QString escapeFFMetadata(const QString& text);
 // it is not a 16-bit PCM WAV.
 QList<float> decodeWaveFile(const QString& path);
 
-using Timecode = ::Timecode;
+using Timecode = TimePosition;
 // "01:02:03,456", "01:02:03.5" or "00:00:07"; throws 4012.
 Timecode parseTimecode(const QString& text);
 

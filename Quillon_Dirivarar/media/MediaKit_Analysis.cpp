@@ -4,6 +4,7 @@
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
+#include "vocab/TimeTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -183,9 +184,8 @@ QList<double> sceneCutDetection(const QString& mediaPath, const QString& project
 }
 
 QString thumbnailFileName(qint64 t0) {
-    const qint64 ms = std::max<qint64>(t0, 0);
-    return QString::asprintf("%02lld_%02lld_%02lld_%03lld.png", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60,
-                             ms % 1000);
+    return TimeTexts::text(TimePosition::fromMilliseconds(t0).notNegative(), TimeForm::fileName) +
+           QLatin1String(".png");
 }
 
 void generateSubtitleThumbnails(const QString& mediaPath, const QString& thumbnailsFolder, const QList<qint64>& t0s,

@@ -5,6 +5,7 @@
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "velkkit/DomainError.h"
+#include "vocab/TimeTexts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -36,8 +37,7 @@ QString quotePath(const QString& path) {
 }
 
 QString timeText(qint64 ms) {
-    ms = std::max<qint64>(ms, 0);
-    return QString::asprintf("%02lld:%02lld:%02lld.%03lld", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
+    return TimeTexts::text(TimePosition::fromMilliseconds(ms).notNegative(), TimeForm::point);
 }
 
 QString percentText(double fraction) {

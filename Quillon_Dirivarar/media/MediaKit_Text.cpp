@@ -48,7 +48,7 @@ QString escapeFFMetadata(const QString& text) {
 }
 
 Timecode parseTimecode(const QString& text) {
-    if (const auto parsed = Timecode::parse(text))
+    if (const auto parsed = TimePosition::parse(text))
         return *parsed;
     throw error(timeFormat, MediaKit::text("textSubtitleTimeFormatError"));
 }

@@ -5,6 +5,7 @@
 #include "shared/ui/FontNames.h"
 #include "subtitles/ExportDocument.h"
 #include "velkkit/Colours.h"
+#include "vocab/TimeTexts.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -44,14 +45,9 @@ QString escapedFor(const QString& text, QStringView specials) {
     return out;
 }
 
-QString twoDigits(qint64 value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
-QString spanText(qint64 ms, QChar separator) {
-    const qint64 t = std::max<qint64>(ms, 0);
-    return twoDigits(t / 3600000) + separator + twoDigits(t / 60000 % 60) + separator + twoDigits(t / 1000 % 60) +
-           u'.' + QStringLiteral("%1").arg(t % 1000, 3, 10, QLatin1Char('0'));
+// TimeForm::point, or TimeForm::dotted where a colon cannot stand (file names).
+QString spanText(qint64 ms, TimeForm form) {
+    return TimeTexts::text(TimePosition::fromMilliseconds(ms).notNegative(), form);
 }
 
 } // namespace
@@ -137,7 +133,7 @@ std::optional<ExportSpan> exportSpan(qint64 firstRowStartMs, qint64 lastRowEndMs
 }
 
 QString spanTimeText(qint64 ms) {
-    return spanText(ms, u':');
+    return spanText(ms, TimeForm::point);
 }
 
 QStringList spanArguments(const std::optional<ExportSpan>& span) {
@@ -151,7 +147,7 @@ QString suggestedExportName(const QString& projectFileName, const QString& exten
     const qsizetype dot = projectFileName.lastIndexOf(u'.');
     QString name = (dot > 0 ? projectFileName.left(dot) : projectFileName) + QStringLiteral("_export");
     if (span)
-        name += u'_' + spanText(span->startMs, u'.') + u'-' + spanText(span->endMs, u'.');
+        name += u'_' + spanText(span->startMs, TimeForm::dotted) + u'-' + spanText(span->endMs, TimeForm::dotted);
     return ExportDocument::safeFileName(name + u'.' + extension);
 }
 

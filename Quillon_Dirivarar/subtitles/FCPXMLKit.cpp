@@ -3,6 +3,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "vocab/TimeTexts.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -98,13 +99,11 @@ qint64 clockTime(const QString& text) {
 }
 
 QString srtTime(qint64 ms) {
-    const qint64 v = std::max<qint64>(ms, 0);
-    return QString::asprintf("%02lld:%02lld:%02lld,%03lld", v / 3600000, (v / 60000) % 60, (v / 1000) % 60, v % 1000);
+    return TimeTexts::text(TimePosition::fromMilliseconds(ms).notNegative(), TimeForm::srt);
 }
 
 QString logTime(qint64 ms) {
-    const qint64 v = std::max<qint64>(ms, 0);
-    return QString::asprintf("%02lld:%02lld.%03lld", v / 60000, (v / 1000) % 60, v % 1000);
+    return TimeTexts::text(TimePosition::fromMilliseconds(ms).notNegative(), TimeForm::totalMinutes);
 }
 
 } // namespace

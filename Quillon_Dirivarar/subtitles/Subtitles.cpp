@@ -1,5 +1,5 @@
 #include "subtitles/Subtitles.h"
-#include "vocab/Milliseconds.h"
+#include "vocab/TimePosition.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,14 +11,14 @@ namespace {
 
 constexpr double kMaxMilliseconds = 18446744073709549568.0; // the largest double below 2^64
 
-Subtitles::Time fromTotal(quint64 total, double seconds) {
+// A cue time is never negative, so its fields fit the unsigned components.
+Subtitles::Time fromPosition(TimePosition position, double seconds) {
     Subtitles::Time time;
-    const quint64 wholeSeconds = total / 1000;
-    time.hour = wholeSeconds / 3600;
-    time.minute = (wholeSeconds / 60) % 60;
-    time.second = wholeSeconds % 60;
-    time.millisecond = total % 1000;
-    time.timeInMillisecond = total;
+    time.hour = quint64(position.hours());
+    time.minute = quint64(position.minutes());
+    time.second = quint64(position.seconds());
+    time.millisecond = quint64(position.milliseconds());
+    time.timeInMillisecond = quint64(position.totalMilliseconds());
     time.timeInSeconds = seconds;
     return time;
 }
@@ -77,12 +77,12 @@ Subtitles::Time timeFromJson(const nlohmann::json& json) {
 
 Subtitles::Time Subtitles::Time::fromSeconds(double seconds) {
     const double t = (seconds >= 0 && std::isfinite(seconds)) ? seconds : 0.0;
-    return fromTotal(Milliseconds::truncated(t), t);
+    return fromPosition(TimePosition::fromCueSeconds(t), t);
 }
 
 Subtitles::Time Subtitles::Time::fromMilliseconds(qint64 milliseconds) {
-    const quint64 total = milliseconds > 0 ? quint64(milliseconds) : 0;
-    return fromTotal(total, double(total) / 1000.0);
+    const TimePosition position = TimePosition::fromMilliseconds(milliseconds).notNegative();
+    return fromPosition(position, position.inSeconds());
 }
 
 std::optional<Subtitles::Time> Subtitles::Time::fromComponents(quint64 hour, quint64 minute, quint64 second,
@@ -107,7 +107,7 @@ QString Subtitles::Time::text() const {
 }
 
 bool Subtitles::Time::operator==(const Time& other) const {
-    return Milliseconds::truncated(timeInSeconds) == Milliseconds::truncated(other.timeInSeconds);
+    return TimePosition::fromCueSeconds(timeInSeconds) == TimePosition::fromCueSeconds(other.timeInSeconds);
 }
 
 Subtitles::Time::FrameTime::FrameTime(double rate, double count) : frames(count), frameRate(rate) {
@@ -116,10 +116,10 @@ Subtitles::Time::FrameTime::FrameTime(double rate, double count) : frames(count)
     const double c = count / rate;
     if (!std::isfinite(c) || c * 1000.0 >= kMaxMilliseconds)
         return;
-    const auto w = quint64(std::floor(c));
-    hour = w / 3600;
-    minute = (w / 60) % 60;
-    second = w % 60;
+    const TimePosition whole = TimePosition::fromSeconds(std::floor(c));
+    hour = quint64(whole.hours());
+    minute = quint64(whole.minutes());
+    second = quint64(whole.seconds());
     frame = quint64(std::floor(std::fmod(count, rate)));
     seconds = c;
     milliseconds = quint64(std::floor(c * 1000.0));

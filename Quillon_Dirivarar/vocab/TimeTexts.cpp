@@ -1,22 +1,38 @@
 #include "vocab/TimeTexts.h"
 
-#include "vocab/Milliseconds.h"
-
-CueTimeFields CueTimeFields::fromSeconds(double seconds) {
-    const quint64 total = Milliseconds::truncated(seconds);
-    const quint64 wholeSeconds = total / 1000;
-    return {wholeSeconds / 3600, (wholeSeconds / 60) % 60, wholeSeconds % 60, total % 1000};
-}
-
-namespace TimeTexts {
 namespace {
+
+// Which fields a format is fed, in order.
+enum class Feed { hoursMillis, hoursHundredths, minutesMillis, minutesHundredths, totalMinutesMillis };
+
+struct FormEntry {
+    TimeForm form;
+    const char* format;
+    Feed feed;
+};
+
+constexpr FormEntry kForms[] = {
+    {TimeForm::srt, "%02d:%02d:%02d,%03d", Feed::hoursMillis},
+    {TimeForm::srtShortHour, "%01d:%02d:%02d,%03d", Feed::hoursMillis},
+    {TimeForm::point, "%02d:%02d:%02d.%03d", Feed::hoursMillis},
+    {TimeForm::pointShortHour, "%01d:%02d:%02d.%03d", Feed::hoursMillis},
+    {TimeForm::compact, "%02d%02d%02d%03d", Feed::hoursMillis},
+    {TimeForm::dotted, "%02d.%02d.%02d.%03d", Feed::hoursMillis},
+    {TimeForm::fileName, "%02d_%02d_%02d_%03d", Feed::hoursMillis},
+    {TimeForm::clock, "%02d:%02d:%02d", Feed::hoursMillis},
+    {TimeForm::hundredthsPoint, "%01d:%02d:%02d.%02d", Feed::hoursHundredths},
+    {TimeForm::hundredthsColon, "%02d:%02d:%02d:%02d", Feed::hoursHundredths},
+    {TimeForm::hundredthsSemicolon, "%01d:%02d:%02d;%02d", Feed::hoursHundredths},
+    {TimeForm::minutesHundredths, "%02d:%02d.%02d", Feed::minutesHundredths},
+    {TimeForm::minuteClock, "%d:%02d.%03d", Feed::minutesMillis},
+    {TimeForm::totalMinutes, "%02d:%02d.%03d", Feed::totalMinutesMillis},
+};
 
 // Prints the fields through the format's integer conversions (%d with an
 // optional zero flag and width; "%%" is a percent sign). Only these are
 // understood, so a format text can never make the printer read anything but the
-// four fields; other text is copied as it is.
-QString print(const QString& format, quint64 a, quint64 b, quint64 c, quint64 d) {
-    const quint64 fields[] = {a, b, c, d};
+// fields; other text is copied as it is, and conversions past the fields print 0.
+QString print(const QString& format, const qint64 (&fields)[4]) {
     int next = 0;
     QString out;
     for (qsizetype i = 0; i < format.size(); ++i) {
@@ -40,58 +56,65 @@ QString print(const QString& format, quint64 a, quint64 b, quint64 c, quint64 d)
             out += format[i];
             continue;
         }
-        const quint64 value = next < 4 ? fields[next++] : 0;
+        const qint64 value = next < 4 ? fields[next++] : 0;
         out += QStringLiteral("%1").arg(value, width, 10, zero ? QLatin1Char('0') : QLatin1Char(' '));
         i = j;
     }
     return out;
 }
 
+// The sign of the time, then the format fed the fields of its magnitude.
+QString printSigned(const QString& format, TimePosition time, Feed feed) {
+    const TimePosition t = time.magnitude();
+    const qint64 h = t.hours(), m = t.minutes(), s = t.seconds(), ms = t.milliseconds();
+    QString out = time.isNegative() ? QStringLiteral("-") : QString();
+    switch (feed) {
+    case Feed::hoursMillis:
+        return out + print(format, {h, m, s, ms});
+    case Feed::hoursHundredths:
+        return out + print(format, {h, m, s, ms / 10});
+    case Feed::minutesMillis:
+        return out + print(format, {m, s, ms, 0});
+    case Feed::minutesHundredths:
+        return out + print(format, {m, s, ms / 10, 0});
+    case Feed::totalMinutesMillis:
+        return out + print(format, {h * 60 + m, s, ms, 0});
+    }
+    return out;
+}
+
 } // namespace
 
-QString formatted(const QString& format, const CueTimeFields& t) {
-    return print(format, t.hour, t.minute, t.second, t.millisecond);
+namespace TimeTexts {
+
+QString text(TimePosition time, TimeForm form) {
+    for (const FormEntry& entry : kForms)
+        if (entry.form == form)
+            return printSigned(QLatin1String(entry.format), time, entry.feed);
+    return {};
 }
 
-QString formattedHundredths(const QString& format, const CueTimeFields& t) {
-    return print(format, t.hour, t.minute, t.second, t.millisecond / 10);
+QString formatted(const QString& format, TimePosition time) {
+    return printSigned(format, time, Feed::hoursMillis);
 }
 
-QString srtText(const CueTimeFields& t) {
-    return formatted(QStringLiteral("%02d:%02d:%02d,%03d"), t);
+QString formattedHundredths(const QString& format, TimePosition time) {
+    return printSigned(format, time, Feed::hoursHundredths);
 }
-QString srtTextShortHour(const CueTimeFields& t) {
-    return formatted(QStringLiteral("%01d:%02d:%02d,%03d"), t);
-}
-QString pointText(const CueTimeFields& t) {
-    return formatted(QStringLiteral("%02d:%02d:%02d.%03d"), t);
-}
-QString pointTextShortHour(const CueTimeFields& t) {
-    return formatted(QStringLiteral("%01d:%02d:%02d.%03d"), t);
-}
-QString compactText(const CueTimeFields& t) {
-    return formatted(QStringLiteral("%02d%02d%02d%03d"), t);
-}
-QString dottedText(const CueTimeFields& t) {
-    return formatted(QStringLiteral("%02d.%02d.%02d.%03d"), t);
-}
-QString fileNameText(const CueTimeFields& t) {
-    return formatted(QStringLiteral("%02d_%02d_%02d_%03d"), t);
-}
-QString clockText(const CueTimeFields& t) {
-    return formatted(QStringLiteral("%02d:%02d:%02d"), t);
-}
-QString hundredthsPointText(const CueTimeFields& t) {
-    return formattedHundredths(QStringLiteral("%01d:%02d:%02d.%02d"), t);
-}
-QString hundredthsColonText(const CueTimeFields& t) {
-    return formattedHundredths(QStringLiteral("%02d:%02d:%02d:%02d"), t);
-}
-QString hundredthsSemicolonText(const CueTimeFields& t) {
-    return formattedHundredths(QStringLiteral("%01d:%02d:%02d;%02d"), t);
-}
-QString minutesHundredthsText(const CueTimeFields& t) {
-    return print(QStringLiteral("%02d:%02d.%02d"), t.minute, t.second, t.millisecond % 1000 / 10, 0);
+
+QString playerClockText(TimePosition time, int decimals) {
+    if (decimals < 0 || decimals > 3)
+        decimals = 0;
+    static constexpr qint64 kDivisor[] = {1000, 100, 10, 1};
+    const TimePosition t = time.magnitude();
+    QString text = time.isNegative() ? QStringLiteral("-") : QString();
+    if (t.hours() > 0)
+        text += QString::number(t.hours()) + QLatin1Char(':');
+    text += QStringLiteral("%1:%2").arg(t.minutes(), 2, 10, QLatin1Char('0')).arg(t.seconds(), 2, 10, QLatin1Char('0'));
+    if (decimals > 0)
+        text += QLatin1Char('.') +
+                QStringLiteral("%1").arg(t.milliseconds() / kDivisor[decimals], decimals, 10, QLatin1Char('0'));
+    return text;
 }
 
 } // namespace TimeTexts

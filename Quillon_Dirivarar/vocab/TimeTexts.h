@@ -1,47 +1,41 @@
 #pragma once
 
+#include "vocab/TimePosition.h"
+
 #include <QString>
 
-#include <QtGlobal>
-
-// A cue time split into its fields, as the subtitle texts print it.
-struct CueTimeFields {
-    quint64 hour = 0;
-    quint64 minute = 0;
-    quint64 second = 0;
-    quint64 millisecond = 0;
-
-    // From seconds, split as a cue time splits them: a negative value counts
-    // as 0, milliseconds are truncated.
-    static CueTimeFields fromSeconds(double seconds);
+// The fixed text forms of a time. Every field is printed at least as wide as
+// the form asks and never cut (100 hours print as 100); a negative time is
+// written as its magnitude after one "-".
+enum class TimeForm {
+    srt,                 // 00:00:00,000
+    srtShortHour,        // 0:00:00,000
+    point,               // 00:00:00.000
+    pointShortHour,      // 0:00:00.000
+    compact,             // 000000000
+    dotted,              // 00.00.00.000
+    fileName,            // 00_00_00_000
+    clock,               // 00:00:00
+    hundredthsPoint,     // 0:00:00.00
+    hundredthsColon,     // 00:00:00:00
+    hundredthsSemicolon, // 0:00:00;00
+    minutesHundredths,   // 00:00.00, hours left out
+    minuteClock,         // 0:00.000, hours left out
+    totalMinutes,        // 00:00.000, hours counted into the minutes
 };
 
-// The fixed text forms of a cue time. Every field is printed at least as wide
-// as the form asks and never cut (100 hours print as 100).
 namespace TimeTexts {
 
-QString srtText(const CueTimeFields& t);                 // 00:00:00,000
-QString srtTextShortHour(const CueTimeFields& t);        // 0:00:00,000
-QString pointText(const CueTimeFields& t);               // 00:00:00.000
-QString pointTextShortHour(const CueTimeFields& t);      // 0:00:00.000
-QString compactText(const CueTimeFields& t);             // 000000000
-QString dottedText(const CueTimeFields& t);              // 00.00.00.000
-QString fileNameText(const CueTimeFields& t);            // 00_00_00_000
-QString clockText(const CueTimeFields& t);               // 00:00:00
-QString hundredthsPointText(const CueTimeFields& t);     // 0:00:00.00
-QString hundredthsColonText(const CueTimeFields& t);     // 00:00:00:00
-QString hundredthsSemicolonText(const CueTimeFields& t); // 0:00:00;00
-QString minutesHundredthsText(const CueTimeFields& t);   // 00:00.00 (no hours)
+QString text(TimePosition time, TimeForm form);
 
 // A printf-style format fed hour, minute, second and millisecond.
-QString formatted(const QString& format, const CueTimeFields& t);
+QString formatted(const QString& format, TimePosition time);
 // A printf-style format fed hour, minute, second and hundredths.
-QString formattedHundredths(const QString& format, const CueTimeFields& t);
+QString formattedHundredths(const QString& format, TimePosition time);
 
-// Any cue time type with the four fields.
-template <class T> CueTimeFields fieldsOf(const T& time) {
-    return {static_cast<quint64>(time.hour), static_cast<quint64>(time.minute), static_cast<quint64>(time.second),
-            static_cast<quint64>(time.millisecond)};
-}
+// The player's clock: [h:]mm:ss[.f] with `decimals` digits of the fraction
+// (0 to 3; anything else counts as 0), hours only when there are any. The time
+// is expected already rounded at that precision; finer digits are dropped.
+QString playerClockText(TimePosition time, int decimals);
 
 } // namespace TimeTexts

@@ -1,7 +1,5 @@
 #include "shared/ModuleDefaults.h"
 #include "shared/Utility.h"
-#include "vocab/TimeTexts.h"
-#include "vocab/VideoTime.h"
 
 #include "platform/settings/UserDefaults.h"
 
@@ -13,84 +11,6 @@
 #include <stdexcept>
 
 namespace {
-
-TEST(VideoTimeTest, ClockTexts) {
-    struct Case {
-        double seconds;
-        int precision;
-        const char* text;
-    };
-    const Case cases[] = {
-        {65.25, 0, "01:05"},
-        {65.25, 3, "01:05.250"},
-        {3725.5, 1, "1:02:05.5"},
-        {59.5, 0, "00:59"},
-        {59.5, 1, "00:59.5"},
-        {36000, 0, "10:00:00"},
-        {65.25, 4, "01:05"},
-        // Rounding carries into minutes and hours: never 60 seconds or minutes.
-        {59.96, 1, "01:00.0"},
-        {59.9996, 3, "01:00.000"},
-        {3599.999, 2, "1:00:00.00"},
-        {119.95, 1, "02:00.0"},
-        // Negative values keep their sign.
-        {-65.25, 3, "-01:05.250"},
-        {-3725.5, 0, "-1:02:05"},
-        {-0.0001, 2, "00:00.00"},
-        {3596400, 2, "End"},
-        {3596400.0004, 0, "End"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(VideoTime(c.seconds).text(c.precision), c.text) << c.seconds << " @" << c.precision;
-}
-
-TEST(VideoTimeTest, ComparesAtWholeMilliseconds) {
-    EXPECT_EQ(VideoTime(1.0004), VideoTime(1.0));
-    EXPECT_LT(VideoTime(1.0009), VideoTime(1.001));
-    EXPECT_EQ(VideoTime::zero.second(), 0);
-    EXPECT_EQ(VideoTime::end.second(), 3596400);
-}
-
-TEST(TimeTextsTest, FixedForms) {
-    const CueTimeFields t{1, 2, 3, 450};
-    const CueTimeFields five{0, 0, 7, 5};
-    const CueTimeFields long_{100, 0, 0, 999};
-    struct Case {
-        QString (*form)(const CueTimeFields&);
-        CueTimeFields time;
-        const char* text;
-    };
-    const Case cases[] = {
-        {TimeTexts::srtText, t, "01:02:03,450"},
-        {TimeTexts::srtTextShortHour, t, "1:02:03,450"},
-        {TimeTexts::pointText, t, "01:02:03.450"},
-        {TimeTexts::pointTextShortHour, t, "1:02:03.450"},
-        {TimeTexts::compactText, t, "010203450"},
-        {TimeTexts::dottedText, t, "01.02.03.450"},
-        {TimeTexts::fileNameText, t, "01_02_03_450"},
-        {TimeTexts::clockText, t, "01:02:03"},
-        {TimeTexts::hundredthsPointText, t, "1:02:03.45"},
-        {TimeTexts::hundredthsColonText, t, "01:02:03:45"},
-        {TimeTexts::hundredthsSemicolonText, t, "1:02:03;45"},
-        {TimeTexts::minutesHundredthsText, t, "02:03.45"},
-        {TimeTexts::srtText, five, "00:00:07,005"},
-        {TimeTexts::hundredthsColonText, five, "00:00:07:00"},
-        {TimeTexts::srtText, long_, "100:00:00,999"},
-        {TimeTexts::hundredthsPointText, long_, "100:00:00.99"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.form(c.time), c.text);
-}
-
-TEST(TimeTextsTest, FieldsFromSecondsAndFreeFormats) {
-    const CueTimeFields t = CueTimeFields::fromSeconds(3723.4567);
-    EXPECT_EQ(TimeTexts::srtText(t), "01:02:03,456");
-    EXPECT_EQ(TimeTexts::srtText(CueTimeFields::fromSeconds(-5)), "00:00:00,000");
-    EXPECT_EQ(TimeTexts::pointText(CueTimeFields::fromSeconds(1.001)), "00:00:01.001");
-    // Only integer conversions are understood; anything else stays text.
-    EXPECT_EQ(TimeTexts::formatted("%02d:%02d %s %n%%", t), "01:02 %s %n%");
-    EXPECT_EQ(TimeTexts::formatted("%d-%d-%d-%d-%d", t), "1-2-3-456-0");
-}
 
 TEST(UtilityTest, ExtensionListsAndVideoFiles) {
     EXPECT_EQ(Utility::fileExtensions(MediaTrackKind::video).size(), 25);

@@ -1,4 +1,5 @@
-#include "velkkit/TimeCode.h"
+#include "vocab/TimeInterval.h"
+#include "vocab/TimeTexts.h"
 
 #include <QRegularExpression>
 
@@ -8,6 +9,10 @@
 #include <limits>
 
 namespace {
+
+QString text(double seconds, TimeForm form) {
+    return TimeTexts::text(TimeInterval::position(seconds), form);
+}
 
 struct Case {
     double seconds;
@@ -44,16 +49,16 @@ const Case kCases[] = {
 
 } // namespace
 
-TEST(TimeCodeTest, TextsOfATable) {
+TEST(TimeIntervalTest, TextsOfATable) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.seconds);
-        EXPECT_EQ(TimeInterval::srtTimeCode(c.seconds), QLatin1String(c.srt));
-        EXPECT_EQ(TimeInterval::clockText(c.seconds), QLatin1String(c.clock));
-        EXPECT_EQ(TimeInterval::minuteClockText(c.seconds), QLatin1String(c.minuteClock));
+        EXPECT_EQ(text(c.seconds, TimeForm::srt), QLatin1String(c.srt));
+        EXPECT_EQ(text(c.seconds, TimeForm::pointShortHour), QLatin1String(c.clock));
+        EXPECT_EQ(text(c.seconds, TimeForm::minuteClock), QLatin1String(c.minuteClock));
     }
 }
 
-TEST(TimeCodeTest, PartsOfATable) {
+TEST(TimeIntervalTest, PartsOfATable) {
     const struct {
         double seconds;
         int h, m, s, ms;
@@ -67,32 +72,33 @@ TEST(TimeCodeTest, PartsOfATable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
-        EXPECT_EQ(TimeInterval::hourPart(c.seconds), c.h);
-        EXPECT_EQ(TimeInterval::minutePart(c.seconds), c.m);
-        EXPECT_EQ(TimeInterval::secondPart(c.seconds), c.s);
-        EXPECT_EQ(TimeInterval::millisecondPart(c.seconds), c.ms);
+        const TimePosition t = TimeInterval::position(c.seconds);
+        EXPECT_EQ(t.hours(), c.h);
+        EXPECT_EQ(t.minutes(), c.m);
+        EXPECT_EQ(t.seconds(), c.s);
+        EXPECT_EQ(t.milliseconds(), c.ms);
     }
 }
 
-TEST(TimeCodeTest, EveryWholeMillisecondIsWrittenExactly) {
+TEST(TimeIntervalTest, EveryWholeMillisecondIsWrittenExactly) {
     // Times held as whole milliseconds, the way subtitle cues store them.
     for (qint64 ms = 0; ms < 4 * 3'600'000; ms += ms < 200'000 ? 1 : 997) {
-        const double seconds = Int::millisecondsAsSeconds(ms);
-        ASSERT_EQ(TimeInterval::millisecondPart(seconds), ms % 1000) << ms;
-        ASSERT_EQ(TimeInterval::secondPart(seconds), ms / 1000 % 60) << ms;
-        ASSERT_EQ(TimeInterval::minutePart(seconds), ms / 60'000 % 60) << ms;
-        ASSERT_EQ(TimeInterval::hourPart(seconds), ms / 3'600'000) << ms;
+        const TimePosition t = TimeInterval::position(TimePosition::fromMilliseconds(ms).inSeconds());
+        ASSERT_EQ(t.milliseconds(), ms % 1000) << ms;
+        ASSERT_EQ(t.seconds(), ms / 1000 % 60) << ms;
+        ASSERT_EQ(t.minutes(), ms / 60'000 % 60) << ms;
+        ASSERT_EQ(t.hours(), ms / 3'600'000) << ms;
     }
 }
 
-TEST(TimeCodeTest, HugeTimesStayWellFormed) {
+TEST(TimeIntervalTest, HugeTimesStayWellFormed) {
     const QRegularExpression form(QStringLiteral("^\\d{2,4}:\\d{2}:\\d{2},\\d{3}$"));
     for (double seconds : {1e15, 1e300, std::numeric_limits<double>::max()})
-        EXPECT_TRUE(form.match(TimeInterval::srtTimeCode(seconds)).hasMatch()) << seconds;
+        EXPECT_TRUE(form.match(text(seconds, TimeForm::srt)).hasMatch()) << seconds;
 }
 
-TEST(TimeCodeTest, MillisecondsAsSeconds) {
-    EXPECT_EQ(Int::millisecondsAsSeconds(8120), 8.12);
-    EXPECT_EQ(Int::millisecondsAsSeconds(-1500), -1.5);
-    EXPECT_EQ(Int::millisecondsAsSeconds(0), 0.0);
+TEST(TimeIntervalTest, MillisecondsAsSeconds) {
+    EXPECT_EQ(TimePosition::fromMilliseconds(8120).inSeconds(), 8.12);
+    EXPECT_EQ(TimePosition::fromMilliseconds(-1500).inSeconds(), -1.5);
+    EXPECT_EQ(TimePosition::fromMilliseconds(0).inSeconds(), 0.0);
 }
