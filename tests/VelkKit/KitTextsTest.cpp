@@ -94,6 +94,13 @@ TEST(KitTexts, LabelForms) {
 }
 
 TEST(KitSettings, DefaultsReadThroughTheStoreAndPlainReads) {
+    // Other tests of this program write some of these keys (the file panels
+    // remember a test folder): start from none of them stored.
+    for (const QString& name :
+         {SettingsKey::velk_startup.name(), SettingsKey::velk_rated.name(), SettingsKey::color_scheme_light.name(),
+          SettingsKey::sys_dev_tester.name(), SettingsKey::sys_dev_kit_active.name(),
+          SettingsKey::debug_test_dir.name(), SettingsKey::velk_rated_request_date.name()})
+        UserDefaults::standard().removeObject(name);
     EXPECT_EQ(SettingsStore::read(SettingsKey::velk_startup), 0);
     EXPECT_FALSE(SettingsStore::read(SettingsKey::velk_rated));
     EXPECT_FALSE(SettingsStore::read(SettingsKey::color_scheme_light));

@@ -113,26 +113,54 @@ TEST_F(DBServiceTest, LanguageCatalogue) {
     LangDBHelper::initLangsV53();
     LangDBHelper::initLangsV601();
     LangDBHelper::initLangsV605();
-    const auto rows = ObjectStore::objects<RLang>(Query().orderBy(QStringLiteral("mOrder")));
-    ASSERT_EQ(rows.size(), 94);
+    // The whole catalogue of a fresh database, in order: code, English name, ISO 639-2 code.
     struct Expect {
-        qint64 order;
         const char* code;
+        const char* desc;
         const char* iso;
-        bool whisper, translate;
     };
+    // clang-format off
     const Expect expected[] = {
-        {0, "auto", nullptr, true, false}, {1, "en", "eng", true, true},     {2, "ar", "ara", false, false},
-        {9, "fr", "fra", true, true},      {31, "vi", "vie", false, false},  {32, "af", "afr", false, false},
-        {60, "cy", "cym", false, false},   {64, "yue", "zho", false, false}, {93, "yi", "yid", false, false},
+        {"auto", "Auto", nullptr}, {"en", "English", "eng"}, {"ar", "Arabic", "ara"}, {"ca", "Catalan", "cat"},
+        {"zh", "Chinese", "zho"}, {"cs", "Czech", "ces"}, {"da", "Danish", "dan"}, {"nl", "Dutch", "nld"},
+        {"fi", "Finnish", "fin"}, {"fr", "French", "fra"}, {"de", "German", "deu"}, {"el", "Greek", "ell"},
+        {"he", "Hebrew", "heb"}, {"hi", "Hindi", "hin"}, {"hu", "Hungarian", "hun"}, {"id", "Indonesian", "ind"},
+        {"it", "Italian", "ita"}, {"ja", "Japanese", "jpn"}, {"ko", "Korean", "kor"}, {"ms", "Malay", "msa"},
+        {"no", "Norwegian", "nob"}, {"pl", "Polish", "pol"}, {"pt", "Portuguese", "por"}, {"ro", "Romanian", "ron"},
+        {"ru", "Russian", "rus"}, {"es", "Spanish", "spa"}, {"sv", "Swedish", "swe"}, {"ta", "Tamil", "tam"},
+        {"th", "Thai", "tha"}, {"tr", "Turkish", "tur"}, {"uk", "Ukrainian", "ukr"}, {"vi", "Vietnamese", "vie"},
+        {"af", "Afrikaans", "afr"}, {"hy", "Armenian", "hye"}, {"az", "Azerbaijani", "aze"}, {"be", "Belarusian", "bel"},
+        {"bn", "Bengali", "ben"}, {"bs", "Bosnian", "bos"}, {"bg", "Bulgarian", "bul"}, {"hr", "Croatian", "hrv"},
+        {"et", "Estonian", "est"}, {"gl", "Galician", "glg"}, {"is", "Icelandic", "isl"}, {"kn", "Kannada", "kan"},
+        {"kk", "Kazakh", "kaz"}, {"lv", "Latvian", "lav"}, {"lt", "Lithuanian", "lit"}, {"mk", "Macedonian", "mkd"},
+        {"ml", "Malayalam", "mal"}, {"mi", "Maori", "mri"}, {"mr", "Marathi", "mar"}, {"ne", "Nepali", "nep"},
+        {"fa", "Persian", "fas"}, {"sr", "Serbian", "srp"}, {"sk", "Slovak", "slk"}, {"sl", "Slovenian", "slv"},
+        {"sw", "Swahili", "swa"}, {"tl", "Tagalog", "tgl"}, {"te", "Telugu", "tel"}, {"ur", "Urdu", "urd"},
+        {"cy", "Welsh", "cym"}, {"am", "Amharic", "amh"}, {"as", "Assamese", "asm"}, {"ba", "Bashkir", "bak"},
+        {"yue", "Cantonese", "zho"}, {"fo", "Faroese", "fao"}, {"ka", "Georgian", "kat"}, {"gu", "Gujarati", "guj"},
+        {"ha", "Hausa", "hau"}, {"haw", "Hawaiian", "haw"}, {"jw", "Javanese", "jav"}, {"km", "Khmer", "khm"},
+        {"lo", "Lao", "lao"}, {"ln", "Lingala", "lin"}, {"lb", "Luxembourgish", "ltz"}, {"mg", "Malagasy", "mlg"},
+        {"mt", "Maltese", "mlt"}, {"my", "Myanmar", "mya"}, {"nn", "Nynorsk", "nno"}, {"oc", "Occitan", "oci"},
+        {"ps", "Pashto", "pus"}, {"pa", "Punjabi", "pan"}, {"sa", "Sanskrit", "san"}, {"sn", "Shona", "sna"},
+        {"sd", "Sindhi", "snd"}, {"si", "Sinhala", "sin"}, {"so", "Somali", "som"}, {"su", "Sundanese", "sun"},
+        {"tg", "Tajik", "tgk"}, {"tt", "Tatar", "tat"}, {"bo", "Tibetan", "bod"}, {"tk", "Turkmen", "tuk"},
+        {"uz", "Uzbek", "uzb"}, {"yi", "Yiddish", "yid"},
     };
-    for (const auto& e : expected) {
-        const RLang& r = rows[e.order];
-        EXPECT_EQ(r.mOrder, e.order);
-        EXPECT_EQ(r.code, QString::fromLatin1(e.code)) << e.order;
+    // clang-format on
+    const auto rows = ObjectStore::objects<RLang>(Query().orderBy(QStringLiteral("mOrder")));
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (qsizetype order = 0; order < rows.size(); ++order) {
+        const RLang& r = rows[order];
+        const Expect& e = expected[order];
+        const QString code = QString::fromLatin1(e.code);
+        EXPECT_EQ(r.mOrder, order) << e.code;
+        EXPECT_EQ(r.code, code) << order;
+        EXPECT_EQ(r.desc, QString::fromLatin1(e.desc)) << e.code;
         EXPECT_EQ(r.iso6392, e.iso ? std::optional<QString>(QString::fromLatin1(e.iso)) : std::nullopt) << e.code;
-        EXPECT_EQ(r.whisper, e.whisper) << e.code;
-        EXPECT_EQ(r.translate, e.translate) << e.code;
+        // "auto" transcribes only; English and the system's language (French here) do both.
+        const bool both = code == QLatin1String("en") || code == QLatin1String("fr");
+        EXPECT_EQ(r.whisper, both || code == QLatin1String("auto")) << e.code;
+        EXPECT_EQ(r.translate, both) << e.code;
     }
     EXPECT_EQ(ObjectStore::count<RLang>(Query().where(QStringLiteral("iso6392"), QStringLiteral("zho"))), 2);
 }
