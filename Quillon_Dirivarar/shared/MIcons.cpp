@@ -6,46 +6,87 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStandardPaths>
+#include <QStyle>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
-
-#include <mutex>
 
 namespace MIcons {
 namespace {
 
 constexpr int kSmallIconHeight = 12;
 
-void ensureFallbackTheme() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // Without a desktop theme (bare X sessions, the offscreen platform)
-        // Qt has no theme at all and finds no icon.
-        if (QIcon::themeName().isEmpty())
-            QIcon::setThemeName(QStringLiteral("Adwaita"));
-        // ... nor the system's icon folders to search.
-        QStringList paths = QIcon::themeSearchPaths();
-        const QStringList dataIcons =
-            QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                      QStandardPaths::LocateDirectory) +
-            QStringList{QStringLiteral("/usr/share/icons")};
-        for (const QString& folder : dataIcons)
-            if (!paths.contains(folder) && QFileInfo(folder).isDir())
-                paths << folder;
-        QIcon::setThemeSearchPaths(paths);
-        if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QStringLiteral("hicolor"))
-            QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
-    });
+// Renders one drawing into an image of exactly `size`, all of it in `tint`
+// when the tint is valid (the drawing's shape, its own colours dropped).
+QImage renderSymbol(const QString& resource, const QSize& size, const QColor& tint) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    if (!renderer.isValid())
+        return {};
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    if (tint.isValid()) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), tint);
+    }
+    return image;
 }
 
-QSize sizeAtHeight(const QIcon& icon, int height) {
-    const QSize natural = icon.actualSize(QSize(height * 8, height));
-    if (natural.isEmpty() || natural.height() == 0)
-        return QSize(height, height);
-    return QSize(qMax(1, natural.width() * height / natural.height()), height);
+// The largest size of the drawing's aspect ratio that fits into `box`.
+QSize fittedSize(double aspectRatio, const QSize& box) {
+    if (aspectRatio <= 0 || box.isEmpty())
+        return {};
+    const int width = qMin(box.width(), qMax(1, qRound(box.height() * aspectRatio)));
+    return {width, qMin(box.height(), qMax(1, qRound(width / aspectRatio)))};
 }
+
+// Draws a symbol at whatever size a menu, button or toolbar asks for, in the
+// palette colour of the mode, so that icons follow the colour theme.
+class SymbolIconEngine final : public QIconEngine {
+public:
+    explicit SymbolIconEngine(QString symbolName) : m_symbolName(std::move(symbolName)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const QPixmap drawn = pixmap(rect.size(), mode, state);
+        const QRect target = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, drawn.size(), rect);
+        painter->drawPixmap(target, drawn);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return fittedSize(symbolAspectRatio(m_symbolName), size);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize fitted = actualSize(size, mode, state);
+        if (fitted.isEmpty())
+            return {};
+        return QPixmap::fromImage(renderSymbol(symbolResource(m_symbolName), fitted, colourOf(mode)));
+    }
+    QIconEngine* clone() const override { return new SymbolIconEngine(m_symbolName); }
+    QString key() const override { return QStringLiteral("QuillonSymbol"); }
+    bool isNull() override { return symbolResource(m_symbolName).isEmpty(); }
+
+private:
+    static QColor colourOf(QIcon::Mode mode) {
+        const QPalette palette = QGuiApplication::palette();
+        switch (mode) {
+        case QIcon::Disabled:
+            return palette.color(QPalette::Disabled, QPalette::WindowText);
+        case QIcon::Selected:
+            return palette.color(QPalette::HighlightedText);
+        case QIcon::Normal:
+        case QIcon::Active:
+            break;
+        }
+        return palette.color(QPalette::WindowText);
+    }
+
+    QString m_symbolName;
+};
 
 QLabel* iconLabel(const QPixmap& pixmap, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -60,67 +101,41 @@ QColor textColor(QWidget* parent) {
 
 } // namespace
 
-const std::vector<std::pair<QString, QStringList>>& themeIconNames() {
-    static const std::vector<std::pair<QString, QStringList>> table{
-        {"video", {"video-x-generic-symbolic", "video-x-generic"}},
-        {"speaker.wave.2", {"audio-x-generic-symbolic", "audio-speakers-symbolic", "audio-x-generic"}},
-        {"record.circle", {"media-record-symbolic", "media-record"}},
-        {"platter.2.filled.ipad.landscape", {"text-x-generic-symbolic", "text-x-generic"}},
-        {"info.circle", {"dialog-information-symbolic", "dialog-information"}},
-        {"questionmark.circle", {"help-about-symbolic", "help-browser-symbolic", "help-about"}},
-        {"gearshape", {"emblem-system-symbolic", "preferences-system-symbolic", "emblem-system"}},
-        {"exclamationmark.triangle.fill", {"dialog-warning-symbolic", "dialog-warning"}},
-        {"checkmark", {"object-select-symbolic", "emblem-ok-symbolic", "object-select"}},
-        {"eye.circle", {"view-reveal-symbolic", "view-visible-symbolic"}},
-        {"xmark.circle.fill", {"process-stop-symbolic", "window-close-symbolic", "process-stop"}},
-        {"xmark", {"window-close-symbolic", "window-close"}},
-        {"trash", {"user-trash-symbolic", "edit-delete-symbolic", "user-trash"}},
-        {"translate", {"preferences-desktop-locale-symbolic", "preferences-desktop-locale"}},
-        {"character.book.closed", {"accessories-dictionary-symbolic", "preferences-desktop-locale-symbolic"}},
-        {"chevron.down", {"pan-down-symbolic", "go-down-symbolic", "go-down"}},
-        {"chevron.backward", {"go-previous-symbolic", "go-previous"}},
-        {"chevron.forward", {"go-next-symbolic", "go-next"}},
-        {"arrow.forward", {"go-next-symbolic", "go-next"}},
-        {"doc.on.clipboard", {"edit-paste-symbolic", "edit-paste"}},
-        {"folder", {"folder-symbolic", "folder"}},
-    };
-    return table;
+QString symbolResource(const QString& symbolName) {
+    // Looked up once per name and process; the table never changes.
+    static const QHash<QString, QString> byName = [] {
+        QHash<QString, QString> names;
+        for (const auto& [symbol, file] : symbolFiles())
+            names.insert(symbol, QStringLiteral(":/symbols/%1.svg").arg(file));
+        return names;
+    }();
+    return byName.value(symbolName);
+}
+
+double symbolAspectRatio(const QString& symbolName) {
+    const QString resource = symbolResource(symbolName);
+    if (resource.isEmpty())
+        return 0;
+    const QRectF box = QSvgRenderer(resource).viewBoxF();
+    return box.height() > 0 ? box.width() / box.height() : 0;
 }
 
 QIcon symbolIcon(const QString& symbolName) {
-    ensureFallbackTheme();
-    QStringList candidates;
-    for (const auto& [symbol, names] : themeIconNames())
-        if (symbol == symbolName) {
-            candidates = names;
-            break;
-        }
-    candidates << symbolName;
-    for (const QString& name : std::as_const(candidates)) {
-        const QIcon icon = QIcon::fromTheme(name);
-        if (!icon.isNull() && !icon.availableSizes().isEmpty())
-            return icon;
-        if (!icon.isNull() && !icon.pixmap(16).isNull())
-            return icon;
-    }
-    return {};
+    if (symbolResource(symbolName).isEmpty())
+        return {};
+    return QIcon(new SymbolIconEngine(symbolName));
 }
 
 QPixmap symbolPixmap(const QString& symbolName, int height, const QColor& tint) {
-    const QIcon icon = symbolIcon(symbolName);
-    if (icon.isNull())
+    const double aspectRatio = symbolAspectRatio(symbolName);
+    if (aspectRatio <= 0 || height < 1)
         return {};
-    QPixmap pixmap = icon.pixmap(sizeAtHeight(icon, height));
-    if (pixmap.isNull() || !tint.isValid())
-        return pixmap;
-    QPainter painter(&pixmap);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), tint);
-    return pixmap;
+    const QSize size(qMax(1, qRound(height * aspectRatio)), height);
+    return QPixmap::fromImage(renderSymbol(symbolResource(symbolName), size, tint));
 }
 
 QString translateSymbolName() {
-    // The desktop's icon set has one translation symbol for every system.
+    // The program carries its own symbols: one translation symbol everywhere.
     return QStringLiteral("translate");
 }
 
@@ -155,11 +170,12 @@ QLabel* contextVisibleIcon(QWidget* parent) {
 }
 
 QPixmap warningImage(int height) {
-    return symbolPixmap(QStringLiteral("exclamationmark.triangle.fill"), height);
+    return symbolPixmap(QStringLiteral("exclamationmark.triangle.fill"), height,
+                        QGuiApplication::palette().color(QPalette::WindowText));
 }
 
 QPixmap checkmarkImage() {
-    return symbolPixmap(QStringLiteral("checkmark"), 16);
+    return symbolPixmap(QStringLiteral("checkmark"), 16, QGuiApplication::palette().color(QPalette::WindowText));
 }
 
 const std::vector<FileTypeIconRow>& fileTypeIcons() {
@@ -221,15 +237,9 @@ const FileTypeIconRow& fileTypeIconRow(const QString& path, bool isStream) {
 QLabel* fileTypeIcon(const QString& path, bool isStream, float size, QWidget* parent) {
     const FileTypeIconRow& row = fileTypeIconRow(path, isStream);
     const int width = qMax(1, qRound(size));
-    const QColor colour(QLatin1Char('#') + row.colour);
-    const QIcon icon = symbolIcon(row.symbol);
-    QPixmap pixmap;
-    if (!icon.isNull()) {
-        const QSize natural = sizeAtHeight(icon, width);
-        const int height = natural.width() > 0 ? natural.height() * width / natural.width() : width;
-        pixmap = symbolPixmap(row.symbol, qMax(1, height), colour);
-    }
-    QLabel* label = iconLabel(pixmap, parent);
+    const double aspectRatio = symbolAspectRatio(row.symbol);
+    const int height = aspectRatio > 0 ? qMax(1, qRound(width / aspectRatio)) : width;
+    QLabel* label = iconLabel(symbolPixmap(row.symbol, height, QColor(QLatin1Char('#') + row.colour)), parent);
     label->setFixedWidth(width);
     label->setObjectName(row.symbol);
     label->setProperty("iconColour", row.colour);

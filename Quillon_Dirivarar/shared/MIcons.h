@@ -13,17 +13,23 @@
 
 // The application's small, often repeated icons. Icons are addressed by the
 // symbol names the views use ("info.circle", "speaker.wave.2") and drawn from
-// the freedesktop icon theme (Adwaita, shipped by Debian's adwaita-icon-theme,
-// as the fallback theme), through the one table of themeIconNames(). Widgets
-// cannot be shared between parents, so each icon view is made anew per call.
+// the single-colour SVG files the program carries as resources (":/symbols/"),
+// through the one table of symbolFiles(). Every drawing is tinted with the
+// colour the caller gives, or the palette's text colour. Widgets cannot be
+// shared between parents, so each icon view is made anew per call.
 namespace MIcons {
 
-// symbol name -> freedesktop icon names to try, in order.
-const std::vector<std::pair<QString, QStringList>>& themeIconNames();
-// The icon for a symbol name; a null icon when the theme has none.
+// symbol name -> resource file under ":/symbols/", without ".svg", by name.
+const std::vector<std::pair<QString, QString>>& symbolFiles();
+// The resource path of a symbol's drawing; empty for a name not in the table.
+QString symbolResource(const QString& symbolName);
+// The drawing's width over its height; 0 for a name not in the table.
+double symbolAspectRatio(const QString& symbolName);
+// The icon of a symbol, drawn at any size in the palette's text colour (the
+// disabled and selected text colours in those modes); null for an unknown name.
 QIcon symbolIcon(const QString& symbolName);
-// The symbol drawn at the given height (width from its aspect ratio), tinted
-// when a colour is given.
+// The symbol drawn `height` pixels high (width from its aspect ratio), tinted
+// when a colour is given; null for an unknown name or a height below 1.
 QPixmap symbolPixmap(const QString& symbolName, int height, const QColor& tint = QColor());
 
 // The symbol that stands for translation.
@@ -38,6 +44,7 @@ QLabel* helpIcon(QWidget* parent = nullptr);
 QLabel* settingsIcon(QWidget* parent = nullptr);
 // The "eye.circle" icon beside chat messages the next prompt sees as context.
 QLabel* contextVisibleIcon(QWidget* parent = nullptr);
+// Plain images in the palette's text colour.
 QPixmap warningImage(int height);
 QPixmap checkmarkImage();
 
