@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include "app/CommandLine.h"
 #include "platform/bundle/Bundle.h"
 #include "settings/SettingsLaunch.h"
 #include "shared/LogMan.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLocale>
 
 namespace {
@@ -36,10 +38,17 @@ void createDataFolders() {
 } // namespace
 
 int runApplication(int argc, char** argv) {
+    if (const auto exitCode = CommandLine::answerWithoutDisplay(argc, argv))
+        return *exitCode;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(BuildInfo::displayName));
     QApplication::setApplicationVersion(QString::fromLatin1(BuildInfo::version));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::bundleId));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QString::fromLatin1(BuildInfo::bundleId), QIcon(QStringLiteral(":/icons/quillon.svg"))));
+    const auto request = CommandLine::openRequest(QApplication::arguments());
+    if (!request)
+        return CommandLine::usageExitCode;
 
     describeBundle();
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
@@ -55,6 +64,8 @@ int runApplication(int argc, char** argv) {
                            .arg(VelkApp::buildNumber())
                            .arg(VelkApp::startupCount()));
     LogMan::app().info(QStringLiteral("Data folder: %1").arg(VelkApp::containerDataPath()));
+    // The main window opens these once it exists; until then they are only noted.
+    CommandLine::logOpenRequest(*request);
     LogMan::app().info(QStringLiteral("Exiting"));
     return 0;
 }

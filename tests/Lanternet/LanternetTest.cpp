@@ -14,6 +14,11 @@ struct ChildRun {
 
 ChildRun lanternet(const QStringList& arguments) {
     QProcess process;
+    // No display to connect to: only --window may need one.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(LANTERNET_PROGRAM), arguments);
     EXPECT_TRUE(process.waitForFinished(10000));
     return ChildRun{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -62,6 +67,8 @@ TEST_F(LanternetTest, FailsWithTheErrorAndPrintsNothing) {
         {{QStringLiteral("--window"), latin1}, 2, "not valid UTF-8"},
         {{}, 64, "usage"},
         {{latin1, utf16}, 64, "usage"},
+        {{QStringLiteral("--bogus"), latin1}, 64, "Unknown option 'bogus'"},
+        {{QStringLiteral("--window")}, 64, "usage"},
     };
     for (const Case& c : cases) {
         const ChildRun run = lanternet(c.arguments);
@@ -69,6 +76,17 @@ TEST_F(LanternetTest, FailsWithTheErrorAndPrintsNothing) {
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     }
+}
+
+TEST_F(LanternetTest, AnswersHelpAndVersion) {
+    const ChildRun help = lanternet({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.contains("--window")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("FILE")) << help.out.toStdString();
+
+    const ChildRun version = lanternet({QStringLiteral("-v")});
+    EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out, QByteArray("lanternet " LANTERNET_VERSION "\n"));
 }
 
 TEST_F(LanternetTest, WindowModeStaysOpenOnAReadableFile) {
