@@ -35,15 +35,44 @@ template <class R> void purge(const Query& query) {
 template <class R, class State> Query inState(State state) {
     return Query().where(QStringLiteral("state"), state);
 }
+
+// Removes the projects the query selects together with what belongs to them:
+// their tasks, and the rows, chunks, edit history and chapters of those tasks
+// or filed under the projects' ids. A project the user deleted had all of it
+// marked deleted already; a temporary project never had, and its records
+// would otherwise stay behind without a project.
+void purgeProjects(const Query& query) {
+    const QList<RProject> projects = ObjectStore::objects<RProject>(query);
+    if (projects.isEmpty())
+        return;
+    QStringList projectIds;
+    for (const RProject& p : projects)
+        projectIds.append(p.projectId);
+    QStringList taskIds;
+    for (const RTask& task : ObjectStore::objects<RTask>(Query().where(QStringLiteral("project"), Op::in, projectIds)))
+        taskIds.append(task.taskId);
+    const auto belonging = [&](const char* taskField) {
+        return Query().whereAny({Query::cond(QStringLiteral("projectId"), Op::in, projectIds),
+                                 Query::cond(QString::fromLatin1(taskField), Op::in, taskIds)});
+    };
+    write([&](WriteTxn& t) {
+        t.removeAll<RSubtitle>(belonging("taskId"));
+        t.removeAll<REditorHistory>(belonging("taskId"));
+        t.removeAll<RChunk>(belonging("task"));
+        t.removeAll<RChapter>(Query().where(QStringLiteral("projectId"), Op::in, projectIds));
+        t.removeAll<RTask>(Query().where(QStringLiteral("taskId"), Op::in, taskIds));
+        t.removeAll<RProject>(Query().where(QStringLiteral("projectId"), Op::in, projectIds));
+    });
+}
 } // namespace
 
 // ---- Repair of interrupted work
 
 void fixProjectStates() {
     const Query interrupted = Query().whereAny({
-        Query::cond(
-            QStringLiteral("state"), Op::in,
-            QList<ProjectState>{ProjectState::audioExtracting, ProjectState::audioLangDetecting, ProjectState::queued}),
+        Query::cond(QStringLiteral("state"), Op::in,
+                    QList<ProjectState>{ProjectState::audioExtracting, ProjectState::videoExtracting,
+                                        ProjectState::audioLangDetecting, ProjectState::queued, ProjectState::running}),
         Query::cond(QStringLiteral("urlState"), Op::in,
                     QList<URLProjectState>{URLProjectState::downloading, URLProjectState::fetchingInfo}),
         Query::cond(QStringLiteral("urlStateDownloading"), Op::eq, URLProjectStateDownloading::stopping),
@@ -55,9 +84,12 @@ void fixProjectStates() {
     });
     write([&](WriteTxn& t) {
         for (RProject p : ObjectStore::objects<RProject>(interrupted)) {
-            if (p.state == ProjectState::audioExtracting)
+            // An extraction starts over from the media; a run that was under way
+            // waits for the user, as after a cancelled run, with its task paused.
+            if (p.state == ProjectState::audioExtracting || p.state == ProjectState::videoExtracting)
                 p.state = ProjectState::inited;
-            if (p.state == ProjectState::queued || p.state == ProjectState::audioLangDetecting)
+            if (p.state == ProjectState::queued || p.state == ProjectState::audioLangDetecting ||
+                p.state == ProjectState::running)
                 p.state = ProjectState::waitExec;
             if (p.urlState == URLProjectState::downloading || p.urlState == URLProjectState::fetchingInfo)
                 p.urlState = URLProjectState::pause;
@@ -78,20 +110,23 @@ void fixProjectStates() {
 }
 
 void fixTaskStates() {
+    // Every state in which an engine or a step after it was working on the task.
+    const QList<TaskState> working{
+        TaskState::processing,          TaskState::processingAnalytics, TaskState::preProcessing,
+        TaskState::ffdenoising,         TaskState::interrupting,        TaskState::uploading,
+        TaskState::waitingRemoteResult, TaskState::autoTranslating,     TaskState::autoDicting,
+        TaskState::autoVading,          TaskState::autoLLMing,          TaskState::autoDiarization};
     const Query midOperation = Query().whereAny({
-        Query::cond(QStringLiteral("state"), Op::in,
-                    QList<TaskState>{TaskState::processing, TaskState::preProcessing, TaskState::ffdenoising,
-                                     TaskState::interrupting, TaskState::uploading, TaskState::waitingRemoteResult,
-                                     TaskState::autoTranslating, TaskState::autoDicting, TaskState::autoVading,
-                                     TaskState::autoLLMing, TaskState::autoDiarization}),
+        Query::cond(QStringLiteral("state"), Op::in, working),
         Query::cond(QStringLiteral("showText"), Op::eq, false),
     });
     write([&](WriteTxn& t) {
         for (RTask task : ObjectStore::objects<RTask>(midOperation)) {
-            if (task.showText)
+            // Both in one go: a hidden task that was working is shown and
+            // paused by this launch, not left working until the next one.
+            if (working.contains(task.state))
                 task.state = TaskState::paused;
-            else
-                task.showText = true;
+            task.showText = true;
             t.update(task);
             LogMan::app().trace(QStringLiteral("fixed task to pause"));
         }
@@ -115,8 +150,8 @@ void purgeDeletedRecords() {
     purge<RModel>(inState<RModel>(QNModelState::deleted));
     purge<RSubtitle>(inState<RSubtitle>(SubtitleState::deleted));
     purge<RTask>(inState<RTask>(TaskState::deleted));
-    purge<RProject>(Query().whereAny({Query::cond(QStringLiteral("state"), Op::eq, ProjectState::deleted),
-                                      Query::cond(QStringLiteral("type"), Op::eq, ProjectType::tmp)}));
+    purgeProjects(Query().whereAny({Query::cond(QStringLiteral("state"), Op::eq, ProjectState::deleted),
+                                    Query::cond(QStringLiteral("type"), Op::eq, ProjectType::tmp)}));
     purge<RMediaFormat>(
         Query().where(QStringLiteral("state"), Op::in, QList<RStreamState>{RStreamState::deleted, RStreamState::tmp}));
     purge<REditorHistory>(inState<REditorHistory>(RBaseState::deleted));

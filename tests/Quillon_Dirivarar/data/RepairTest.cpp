@@ -54,8 +54,14 @@ TEST_F(DBServiceTest, InterruptedProjectsComeBackToRest) {
          }},
         {"exporting", [](RProject& p) { p.exportState = QStringLiteral("e"); },
          [](RProject& p) { p.exportState.reset(); }},
-        {"running", [](RProject& p) { p.state = ProjectState::running; }, [](RProject&) {}},
+        {"video extracting", [](RProject& p) { p.state = ProjectState::videoExtracting; },
+         [](RProject& p) { p.state = ProjectState::inited; }},
+        // A run that was under way waits to be started again, as after a cancelled run.
+        {"running", [](RProject& p) { p.state = ProjectState::running; },
+         [](RProject& p) { p.state = ProjectState::waitExec; }},
         {"waiting", [](RProject& p) { p.state = ProjectState::waitExec; }, [](RProject&) {}},
+        {"translating", [](RProject& p) { p.state = ProjectState::autoTranslating; }, [](RProject&) {}},
+        {"finished", [](RProject& p) { p.state = ProjectState::finished; }, [](RProject&) {}},
     };
     QList<RProject> expected;
     for (const auto& c : cases) {
@@ -71,7 +77,7 @@ TEST_F(DBServiceTest, InterruptedProjectsComeBackToRest) {
         EXPECT_EQ(*ObjectStore::object<RProject>(e.projectId), e) << e.projectId.toStdString();
 }
 
-TEST_F(DBServiceTest, InterruptedTasksArePausedOverTwoLaunches) {
+TEST_F(DBServiceTest, InterruptedTasksArePausedAndShownInOneLaunch) {
     struct Case {
         const char* id;
         TaskState state;
@@ -79,22 +85,27 @@ TEST_F(DBServiceTest, InterruptedTasksArePausedOverTwoLaunches) {
         RWKState wk;
         TaskStreamState stream;
         TaskState stateAfter;
-        TaskState stateAfterSecond;
         RWKState wkAfter;
         TaskStreamState streamAfter;
     };
     using S = TaskState;
     const Case cases[] = {
-        {"processing", S::processing, true, RWKState::inited, TaskStreamState::inited, S::paused, S::paused,
+        {"processing", S::processing, true, RWKState::inited, TaskStreamState::inited, S::paused, RWKState::inited,
+         TaskStreamState::inited},
+        {"hidden processing", S::processing, false, RWKState::inited, TaskStreamState::inited, S::paused,
          RWKState::inited, TaskStreamState::inited},
-        {"hidden processing", S::processing, false, RWKState::inited, TaskStreamState::inited, S::processing, S::paused,
+        {"hidden finished", S::finished, false, RWKState::inited, TaskStreamState::inited, S::finished,
          RWKState::inited, TaskStreamState::inited},
-        {"uploading", S::uploading, true, RWKState::inited, TaskStreamState::inited, S::paused, S::paused,
+        {"uploading", S::uploading, true, RWKState::inited, TaskStreamState::inited, S::paused, RWKState::inited,
+         TaskStreamState::inited},
+        {"analytics", S::processingAnalytics, true, RWKState::inited, TaskStreamState::inited, S::paused,
          RWKState::inited, TaskStreamState::inited},
-        {"analytics", S::processingAnalytics, true, RWKState::inited, TaskStreamState::inited, S::processingAnalytics,
-         S::processingAnalytics, RWKState::inited, TaskStreamState::inited},
-        {"finished", S::finished, true, RWKState::processing, TaskStreamState::recording, S::finished, S::finished,
-         RWKState::pause, TaskStreamState::inited},
+        {"hidden analytics", S::processingAnalytics, false, RWKState::inited, TaskStreamState::inited, S::paused,
+         RWKState::inited, TaskStreamState::inited},
+        {"inited", S::inited, true, RWKState::inited, TaskStreamState::inited, S::inited, RWKState::inited,
+         TaskStreamState::inited},
+        {"finished", S::finished, true, RWKState::processing, TaskStreamState::recording, S::finished, RWKState::pause,
+         TaskStreamState::inited},
     };
     for (const auto& c : cases) {
         RTask t;
@@ -113,9 +124,10 @@ TEST_F(DBServiceTest, InterruptedTasksArePausedOverTwoLaunches) {
         EXPECT_EQ(t.wkState, c.wkAfter) << c.id;
         EXPECT_EQ(t.streamState, c.streamAfter) << c.id;
     }
+    // The next launch finds nothing left to repair.
+    const QList<RTask> afterFirst = ObjectStore::objects<RTask>();
     ProjectDBHelper::fixTaskStates();
-    for (const auto& c : cases)
-        EXPECT_EQ(ObjectStore::object<RTask>(QString::fromLatin1(c.id))->state, c.stateAfterSecond) << c.id;
+    EXPECT_EQ(ObjectStore::objects<RTask>(), afterFirst);
 }
 
 TEST_F(DBServiceTest, UnfinishedAndPlayingFiles) {
@@ -228,4 +240,63 @@ TEST_F(DBServiceTest, PurgeRemovesMarkedRecordsAndClearsLinksToThem) {
     EXPECT_EQ(keys.size(), 10);
     EXPECT_EQ(keys.front(), QStringLiteral("k15"));
     EXPECT_EQ(keys.back(), QStringLiteral("k24"));
+}
+
+// A temporary project's tasks and their rows are never marked deleted; the
+// purge that removes the project must not leave them behind without it.
+TEST_F(DBServiceTest, PurgedProjectTakesItsTasksAndRowsAlong) {
+    const auto project = [&](const char* id, ProjectType type) {
+        RProject p;
+        p.projectId = QString::fromLatin1(id);
+        p.type = type;
+        p.state = ProjectState::finished;
+        return add(p);
+    };
+    const auto task = [&](const char* id, const RProject& owner) {
+        RTask t;
+        t.taskId = QString::fromLatin1(id);
+        t.project = Link<RProject>::to(owner);
+        t.state = TaskState::finished;
+        return add(t);
+    };
+    const RProject tmp = project("tmp", ProjectType::tmp);
+    const RProject user = project("user", ProjectType::user);
+    const RTask tmpTask = task("tmp-task", tmp);
+    const RTask userTask = task("user-task", user);
+
+    // Records of each project, filed by task, by project id or by both.
+    for (const RTask* t : {&tmpTask, &userTask}) {
+        const QString projectId = t->project.key().value();
+        RSubtitle r = row(t->taskId, 1);
+        r.projectId = projectId;
+        add(r);
+        RChunk chunk;
+        chunk.task = Link<RTask>::to(*t);
+        add(chunk);
+        REditorHistory history;
+        history.id = t->taskId + QStringLiteral("-h");
+        history.taskId = t->taskId;
+        history.projectId = projectId;
+        add(history);
+        RChapter chapter;
+        chapter.projectId = projectId;
+        add(chapter);
+    }
+
+    ProjectDBHelper::purgeDeletedRecords();
+
+    EXPECT_FALSE(ObjectStore::object<RProject>(QStringLiteral("tmp")));
+    EXPECT_FALSE(ObjectStore::object<RTask>(QStringLiteral("tmp-task")));
+    EXPECT_TRUE(ObjectStore::object<RProject>(QStringLiteral("user")));
+    EXPECT_TRUE(ObjectStore::object<RTask>(QStringLiteral("user-task")));
+    for (const auto& r : ObjectStore::objects<RSubtitle>())
+        EXPECT_EQ(r.taskId, QStringLiteral("user-task"));
+    EXPECT_EQ(ObjectStore::count<RSubtitle>(), 1);
+    for (const auto& c : ObjectStore::objects<RChunk>())
+        EXPECT_EQ(c.task.key(), QStringLiteral("user-task"));
+    EXPECT_EQ(ObjectStore::count<RChunk>(), 1);
+    EXPECT_EQ(ObjectStore::objects<REditorHistory>().value(0).taskId, QStringLiteral("user-task"));
+    EXPECT_EQ(ObjectStore::count<REditorHistory>(), 1);
+    EXPECT_EQ(ObjectStore::objects<RChapter>().value(0).projectId, QStringLiteral("user"));
+    EXPECT_EQ(ObjectStore::count<RChapter>(), 1);
 }
