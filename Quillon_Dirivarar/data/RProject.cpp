@@ -236,6 +236,8 @@ QList<RProject> RecordOps<RProject>::recentProjectsWithTask() {
     return ObjectStore::objects<RProject>(Query()
                                               .where(QStringLiteral("fileKind"), Query::Op::ne, ProjectFileKind::stream)
                                               .where(QStringLiteral("latestTask"), Query::Op::notNull)
+                                              .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted)
+                                              .where(QStringLiteral("type"), Query::Op::ne, ProjectType::system)
                                               .orderBy(QStringLiteral("createTime"), Query::Order::descending)
                                               .limit(3));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/ProjectSettingsFields.h"
 #include "data/RModel.h"
 #include "data/RProjectGroup.h"
-#include "data/ProjectSettingsFields.h"
 #include "data/RProjectPreset.h"
 #include "platform/objectstore/Record.h"
 #include "vocab/AudioTrack.h"
@@ -51,7 +51,8 @@ template <> struct RecordOps<RProject> {
     QString displayTitle() const;
     // The live rows of the latest task in cue order, as copies for background work.
     QList<RSubtitle> frozenSortedSubtitles() const;
-    // Up to three non-live projects that have a task, newest first.
+    // Up to three non-live projects that have a task, newest first, for the user
+    // to pick from: deleted projects and the system's own projects are left out.
     static QList<RProject> recentProjectsWithTask();
 
     bool operator==(const RecordOps&) const { return true; }

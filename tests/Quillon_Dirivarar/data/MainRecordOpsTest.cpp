@@ -361,11 +361,16 @@ TEST(RProjectOperations, PermissionAddressByKind) {
 TEST_F(MainRecordsTest, ProjectQueriesOverItsTasksAndRows) {
     QDateTime t0 = QDateTime::fromMSecsSinceEpoch(1700000000000);
     ObjectStore::write([&](WriteTxn& t) {
-        for (int i = 0; i < 5; ++i) {
+        // p4 is live, p5 deleted and p6 one of the system's own: none is offered.
+        for (int i = 0; i < 7; ++i) {
             RProject p =
                 project(QStringLiteral("p%1").arg(i), i == 4 ? ProjectFileKind::stream : ProjectFileKind::file);
             p.createTime = t0.addSecs(i);
             p.fileName = QStringLiteral("talk %1.mp4").arg(i);
+            if (i == 5)
+                p.state = ProjectState::deleted;
+            if (i == 6)
+                p.type = ProjectType::system;
             t.add(p);
         }
         RTask imported = task(QStringLiteral("imp"), QStringLiteral("p1"));
@@ -383,7 +388,7 @@ TEST_F(MainRecordsTest, ProjectQueriesOverItsTasksAndRows) {
         RTask first = task(QStringLiteral("first"), QStringLiteral("p1"));
         first.createTime = t0.addSecs(2);
         t.add(first);
-        for (const char* id : {"p0", "p1", "p3", "p4"})
+        for (const char* id : {"p0", "p1", "p3", "p4", "p5", "p6"})
             t.modify<RProject>(QString::fromLatin1(id),
                                [](RProject& p) { p.latestTask = Link<RTask>(QStringLiteral("second")); });
 
