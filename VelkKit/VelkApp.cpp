@@ -199,8 +199,13 @@ bool isRunningInVirtualMachine() {
     return value;
 }
 
+// Tester mode (trace-level logs, the crash button) is for the people who build
+// and test the application, so it takes a deliberate switch: the environment
+// variable QUILLON_TESTER set to exactly "1" when the process starts (the
+// developer switch), or the tester setting. Running in a virtual machine is no
+// such switch: many users' machines are virtual.
 bool isTesterMode() {
-    return SettingsStore::read(SettingsKey::sys_dev_tester) || isRunningInVirtualMachine();
+    return qgetenv("QUILLON_TESTER") == "1" || SettingsStore::read(SettingsKey::sys_dev_tester);
 }
 
 bool isRunningForPreviews() {

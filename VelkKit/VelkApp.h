@@ -88,6 +88,8 @@ bool isFirstStartupAtLaunch();
 // Machine and process facts
 QString hardwareUUID();
 bool isArm64();
+// On when QUILLON_TESTER=1 is in the environment or the setting sys_dev_tester
+// is on; never merely because the machine is virtual.
 bool isTesterMode();
 bool isRunningInVirtualMachine();
 // Whether the contents of /proc/cpuinfo and the DMI vendor and product names

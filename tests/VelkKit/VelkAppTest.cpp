@@ -321,11 +321,24 @@ TEST(VelkAppMachine, HypervisorIsSeenInCpuFlagsOrFirmwareNames) {
             << c.vendor.toStdString() << " / " << c.product.toStdString();
 }
 
-TEST(VelkAppMachine, TesterSwitchTurnsTesterModeOn) {
-    SettingsStore::write(SettingsKey::sys_dev_tester, true);
-    EXPECT_TRUE(VelkApp::isTesterMode());
+// Whatever the machine is (these tests often run in a virtual one), only a
+// deliberate switch turns tester mode on.
+TEST(VelkAppMachine, OnlyAnExplicitSwitchTurnsTesterModeOn) {
+    const struct {
+        const char* environment; // QUILLON_TESTER, or unset
+        bool setting;
+        bool testerMode;
+    } cases[] = {
+        {nullptr, false, false}, {"1", false, true}, {nullptr, true, true},
+        {"0", false, false},     {"", false, false}, {"yes", false, false},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv env("QUILLON_TESTER", c.environment);
+        SettingsStore::write(SettingsKey::sys_dev_tester, c.setting);
+        EXPECT_EQ(VelkApp::isTesterMode(), c.testerMode)
+            << (c.environment ? c.environment : "(unset)") << " / setting " << c.setting;
+    }
     SettingsStore::write(SettingsKey::sys_dev_tester, false);
-    EXPECT_EQ(VelkApp::isTesterMode(), VelkApp::isRunningInVirtualMachine());
 }
 
 TEST(VelkAppMachine, PreviewsRunNeedsExactlyOne) {
