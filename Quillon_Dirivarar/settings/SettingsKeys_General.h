@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/settings/SettingsKey.h"
-#include "velkkit/VelkApp.h"
 #include "vocab/SettingsEnums.h"
 
 #include <optional>
@@ -10,7 +9,11 @@
 namespace SettingsKey {
 SETTINGS_KEY(bool, firstTimeStart, true)
 SETTINGS_KEY(qint64, app_data_build_version, 0)
-SETTINGS_KEY_FN(QString, deviceUuid, &VelkApp::hardwareUUID)
+// The identifier sent with usage events, crash breadcrumbs and feedback: a
+// random one per installation, made on the first read and kept from then on,
+// so nothing that leaves the computer names the machine itself.
+QString installationDeviceUuid();
+SETTINGS_KEY_FN(QString, deviceUuid, &installationDeviceUuid)
 SETTINGS_KEY(bool, is_first_project_finish, true)
 SETTINGS_KEY(qint64, permission_fail_count, 0)
 SETTINGS_KEY(MLang, app_custom_language, MLang::system)

@@ -1,7 +1,9 @@
 #include "settings/SettingsKeys.h"
 #include "platform/settings/SettingsStore.h"
+#include "velkkit/VelkApp.h"
 
 #include <QSettings>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,26 @@ TEST_F(SettingsKeysTest, CredentialsNeverReachTheSettingsFile) {
         EXPECT_FALSE(text.contains("sk-secret"));
         EXPECT_FALSE(text.contains("hunter2"));
     }
+}
+
+// The identifier that goes out with analytics, breadcrumbs and feedback is made
+// up for this installation and kept; it never is the machine's own identifier.
+TEST_F(SettingsKeysTest, DeviceUuidIsARandomIdOfThisInstallationKeptOnceMade) {
+    using namespace SettingsKey;
+    const QString first = SettingsStore::read(deviceUuid);
+    EXPECT_FALSE(QUuid::fromString(first).isNull()) << first.toStdString();
+    EXPECT_NE(first, VelkApp::hardwareUUID());
+    EXPECT_EQ(SettingsStore::read(deviceUuid), first);
+    EXPECT_EQ(defaults.persistentObject(deviceUuid.name()).value_or(QVariant()).toString(), first)
+        << "kept in the settings file, so the next launch sends the same one";
+
+    defaults.removePersistentDomain(); // a new installation
+    const QString second = SettingsStore::read(deviceUuid);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(QUuid::fromString(second).isNull());
+
+    SettingsStore::write(deviceUuid, QStringLiteral("kept"));
+    EXPECT_EQ(SettingsStore::read(deviceUuid), QStringLiteral("kept"));
 }
 
 TEST_F(SettingsKeysTest, PreviewAssFormatDefaultsToTwoStyleLines) {
