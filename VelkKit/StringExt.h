@@ -62,7 +62,9 @@ QString urlQueryEncoded(const QString& text);
 // The text unchanged when it holds a malformed escape or the bytes are not UTF-8.
 QString percentDecoded(const QString& text);
 std::optional<QUrl> url(const QString& text);
-// Opens the address with the desktop's default application; an invalid text does nothing.
+// Opens the address with the desktop's default application, from any thread.
+// Only what MacOSKit::openURL accepts (web and mail addresses) is opened; an
+// invalid text does nothing.
 void openAsURL(const QString& text);
 
 // --- Case and replacement -------------------------------------------------

@@ -1,8 +1,9 @@
 #include "velkkit/StringExt.h"
 #include "velkkit/StringExt_p.h"
 
+#include "velkkit/MacOSKit.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -177,16 +178,16 @@ std::optional<QUrl> url(const QString& text) {
 }
 
 void openAsURL(const QString& text) {
-    const auto address = url(text);
-    if (!address)
+    if (!url(text))
         return;
-    // The desktop services belong to the application's thread; from any other
-    // thread the request is queued there.
+    // Texts come from records, settings and pages; they pass the same
+    // allow-list as every other address the kit opens. The desktop belongs to
+    // the application's thread; from any other thread the request is queued there.
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread())
-        QMetaObject::invokeMethod(app, [target = *address] { QDesktopServices::openUrl(target); });
+        QMetaObject::invokeMethod(app, [text] { MacOSKit::openURL(text); });
     else
-        QDesktopServices::openUrl(*address);
+        MacOSKit::openURL(text);
 }
 
 } // namespace String

@@ -77,6 +77,9 @@ void write(const QString& path, const QString& text);
 // File manager and desktop
 void revealInFinder(const QString& path);
 void selectInFinder(const QString& path);
+// A path opens with its default application (a folder in the file manager);
+// the selected items are then shown in the file manager. A text with a scheme
+// is an address and opens only when MacOSKit::openURL accepts it.
 void open(const QString& path, const QStringList& selecting);
 void open(const QString& path);
 

@@ -28,6 +28,12 @@ bool isReachable(const QString& path) {
     return BookmarkManager::shared().resolve(path).first.has_value();
 }
 
+// A location with a scheme ("https:", "mailto:", "file:", ...) is an address;
+// anything else is a path on this computer.
+bool isAddress(const QString& location) {
+    return !location.startsWith(u'/') && !QUrl(location).scheme().isEmpty();
+}
+
 } // namespace
 
 void revealInFinder(const QString& path) {
@@ -44,8 +50,8 @@ void selectInFinder(const QString& path) {
 }
 
 void open(const QString& path, const QStringList& selecting) {
-    DesktopGate::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    if (selecting.isEmpty())
+    open(path);
+    if (selecting.isEmpty() || isAddress(path))
         return;
     QStringList uris;
     for (const QString& item : selecting)
@@ -54,7 +60,12 @@ void open(const QString& path, const QStringList& selecting) {
 }
 
 void open(const QString& path) {
-    DesktopGate::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    // An address passes the same allow-list as MacOSKit::openURL: a page or a
+    // mail address reaches the desktop, any other scheme is refused.
+    if (isAddress(path))
+        MacOSKit::openURL(path);
+    else
+        DesktopGate::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 std::optional<QString> securityScopedURL(const QString& path) {

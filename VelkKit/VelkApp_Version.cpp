@@ -4,10 +4,10 @@
 #include "platform/settings/SettingsStore.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/VelkApp_p.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -225,7 +225,7 @@ void showNewVersionAlert() {
     if (box.clickedButton() != upgrade)
         return;
     if (const auto url = storeURL(appId()))
-        QDesktopServices::openUrl(*url);
+        MacOSKit::openURL(url->toString());
 }
 
 std::optional<QUrl> storeURL(MyAppsId appId) {
@@ -242,7 +242,7 @@ std::optional<QUrl> storeURL(MyAppsId appId) {
 void openIssuesPage(MyAppsId appId) {
     const QUrl url(QString::fromLatin1(entryOf(appId).issuesPage), QUrl::StrictMode);
     if (url.isValid())
-        QDesktopServices::openUrl(url);
+        MacOSKit::openURL(url.toString());
 }
 
 } // namespace VelkApp

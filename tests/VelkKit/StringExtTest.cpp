@@ -1,7 +1,8 @@
 #include "velkkit/StringExt.h"
 
+#include "velkkit/DesktopGate.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QThread>
 
@@ -41,18 +42,23 @@ private:
     QByteArray m_saved;
 };
 
-// Stands in for the desktop's default application for one address scheme.
-class OpenedUrls : public QObject {
-    Q_OBJECT
+// Stands in for the desktop: records the addresses handed to it and whether
+// each came on the application's thread.
+class OpenedUrls {
 public:
-    QList<QUrl> urls;
-    bool allOnMainThread = true;
-
-public slots:
-    void open(const QUrl& url) {
-        urls.append(url);
-        allOnMainThread = allOnMainThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+    OpenedUrls() {
+        DesktopGate::setHandlerForTesting([this](DesktopGate::Request request, const QStringList& arguments) {
+            if (request == DesktopGate::Request::openUrl) {
+                urls << arguments;
+                allOnMainThread = allOnMainThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+            }
+            return true;
+        });
     }
+    ~OpenedUrls() { DesktopGate::setHandlerForTesting({}); }
+
+    QStringList urls;
+    bool allOnMainThread = true;
 };
 
 } // namespace
@@ -199,18 +205,20 @@ TEST(StringWeb, UrlParsing) {
         EXPECT_FALSE(String::url(QString::fromUtf8(invalid)).has_value()) << invalid;
 }
 
-TEST(StringWeb, OpenAsURLHandsValidAddressesToTheDesktop) {
+TEST(StringWeb, OpenAsURLOpensOnlyWebAndMailAddresses) {
     OpenedUrls opened;
-    QDesktopServices::setUrlHandler(QStringLiteral("quillon-test"), &opened, "open");
-    String::openAsURL(QStringLiteral("quillon-test://host/a?b=1"));
-    String::openAsURL(QStringLiteral("quillon-test://bad host/x"));
-    String::openAsURL(QString());
-    std::thread([] { String::openAsURL(QStringLiteral("quillon-test://from/worker")); }).join();
+    for (const char* text : {"https://example.org/a?b=1", "mailto:support@example.org", "http://example.org",
+                             "javascript:alert(1)", "file:///etc/passwd", "quillon-test://host/a", "smb://server/share",
+                             "/usr/bin/xterm", "relative/path", "http://exa mple.com", ""})
+        String::openAsURL(QString::fromUtf8(text));
+    std::thread([] {
+        String::openAsURL(QStringLiteral("https://example.org/from/worker"));
+        String::openAsURL(QStringLiteral("file:///from/worker"));
+    }).join();
     QCoreApplication::processEvents();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("quillon-test"));
 
-    EXPECT_EQ(opened.urls, QList<QUrl>({QUrl(QStringLiteral("quillon-test://host/a?b=1")),
-                                        QUrl(QStringLiteral("quillon-test://from/worker"))}));
+    EXPECT_EQ(opened.urls, (QStringList{"https://example.org/a?b=1", "mailto:support@example.org", "http://example.org",
+                                        "https://example.org/from/worker"}));
     EXPECT_TRUE(opened.allOnMainThread);
 }
 
@@ -502,5 +510,3 @@ TEST(StringIdentity, EqualTextsShareAnId) {
     const QString b = QString("sub") + "title";
     EXPECT_EQ(String::id(a), String::id(b));
 }
-
-#include "StringExtTest.moc"

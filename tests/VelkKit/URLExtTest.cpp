@@ -192,6 +192,38 @@ TEST(URLDesktop, RevealAsksTheFileManagerElseOpensTheFolder) {
               (QStringList{QStringLiteral("file:///out/a.srt"), QStringLiteral("file:///out/b.srt")}));
 }
 
+// A path opens as a file; a text with a scheme is an address and meets the
+// same allow-list as MacOSKit::openURL.
+TEST(URLDesktop, OpenTakesPathsAsFilesAndAddressesOnlyFromTheAllowList) {
+    struct Case {
+        const char* location;
+        const char* opened; // what reaches the desktop; null when nothing does
+    } cases[] = {
+        {"/var/log/app.log", "file:///var/log/app.log"},
+        {"/out/a:b.srt", "file:///out/a:b.srt"},
+        {"https://example.org/watch?v=1", "https://example.org/watch?v=1"},
+        {"mailto:support@example.org", "mailto:support@example.org"},
+        {"javascript:alert(1)", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"smb://server/share", nullptr},
+        {"https://", nullptr},
+    };
+    for (const auto& c : cases) {
+        Recorder recorder;
+        URL::open(QString::fromUtf8(c.location));
+        URL::open(QString::fromUtf8(c.location), {QStringLiteral("/out/a.srt")});
+        QStringList opened;
+        for (const auto& [request, arguments] : recorder.requests)
+            if (request == DesktopGate::Request::openUrl)
+                opened << arguments;
+        const QStringList expected =
+            c.opened ? QStringList{QString::fromUtf8(c.opened), QString::fromUtf8(c.opened)} : QStringList{};
+        EXPECT_EQ(opened, expected) << c.location;
+        // Items are selected in the file manager only after a path was opened.
+        EXPECT_EQ(recorder.requests.size(), opened.size() + (c.opened && c.location[0] == '/' ? 1 : 0)) << c.location;
+    }
+}
+
 TEST(URLDesktop, SecurityScopedURLNeedsABookmarkOutsideTheDataRoot) {
     QTemporaryDir dir;
     const QString outside = dir.filePath(QStringLiteral("clip.mp4"));
