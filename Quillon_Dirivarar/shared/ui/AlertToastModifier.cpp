@@ -75,6 +75,9 @@ void AlertToastModifier::show() {
 
 void AlertToastModifier::hide() {
     m_shown = false;
+    // Whatever lowered the flag, the dismissal of this toast has no more work:
+    // left pending, it would cut short the next toast the host raises.
+    cancelDismissal();
     if (!m_stack) {
         finishRemoval();
         return;
@@ -84,14 +87,12 @@ void AlertToastModifier::hide() {
 }
 
 void AlertToastModifier::appearAction(const AlertToast& toast) {
-    if (m_workItem)
-        return;
-    // A loading toast stays until its host lowers the flag, and this lasts for the host's life.
-    if (toast.type.kind == AlertToast::AlertType::Kind::loading) {
-        m_duration = 0;
-        m_tapToDismiss = false;
-    }
-    if (m_duration <= 0)
+    cancelDismissal();
+    // A loading toast stays until its host lowers the flag; the toasts the host
+    // raises after it dismiss themselves as the host asked.
+    const bool loading = toast.type.kind == AlertToast::AlertType::Kind::loading;
+    m_shownTapToDismiss = m_tapToDismiss && !loading;
+    if (loading || m_duration <= 0)
         return;
     m_workItem = new QTimer(this);
     m_workItem->setSingleShot(true);
@@ -219,16 +220,20 @@ void AlertToastModifier::finishRemoval() {
     emit removed();
 }
 
+void AlertToastModifier::cancelDismissal() {
+    if (!m_workItem)
+        return;
+    m_workItem->stop();
+    m_workItem->deleteLater();
+    m_workItem = nullptr;
+}
+
 void AlertToastModifier::tap() {
     if (m_onTap)
         m_onTap();
-    if (!m_tapToDismiss)
+    if (!m_shownTapToDismiss)
         return;
-    if (m_workItem) {
-        m_workItem->stop();
-        m_workItem->deleteLater();
-        m_workItem = nullptr;
-    }
+    cancelDismissal();
     m_isPresenting.setValue(false);
 }
 

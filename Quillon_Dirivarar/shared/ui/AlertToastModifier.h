@@ -35,6 +35,8 @@ public:
 
     // Builds the toast again from the host's current values (for example a
     // new title); the dismissal time stays the one set when it appeared.
+    // Lowering the flag drops the pending dismissal, so a toast raised again
+    // gets the full duration.
     void refresh();
     // A single tap on the toast.
     void tap();
@@ -60,6 +62,7 @@ private:
     void layoutStack();
     void animateTo(double progress);
     void finishRemoval();
+    void cancelDismissal();
 
     QPointer<QWidget> m_host;
     ValueBinding<bool> m_isPresenting;
@@ -71,6 +74,8 @@ private:
     std::function<void()> m_completion;
 
     bool m_shown = false;
+    // Whether a tap dismisses the toast on screen: never for a loading toast.
+    bool m_shownTapToDismiss = false;
     QTimer* m_workItem = nullptr;
     QPointer<QWidget> m_stack;
     QPointer<AlertToastView> m_view;

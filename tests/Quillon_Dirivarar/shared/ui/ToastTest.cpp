@@ -22,9 +22,10 @@ protected:
 
     AlertToastModifier* attach(double duration, bool tapToDismiss, AlertToast::AlertType type = {},
                                std::function<void()> onTap = {}) {
+        shownType = type;
         return toastOverlay(
             host, flag, duration, tapToDismiss, 0,
-            [this, type] { return AlertToast(AlertToast::DisplayMode::alert(), type, title); }, std::move(onTap),
+            [this] { return AlertToast(AlertToast::DisplayMode::alert(), shownType, title); }, std::move(onTap),
             [this] { ++completions; });
     }
 
@@ -39,6 +40,7 @@ protected:
     QWidget* host = nullptr;
     ValueBinding<bool> flag = ValueBinding<bool>::stored(false);
     QString title = QStringLiteral("Saved");
+    AlertToast::AlertType shownType;
     int completions = 0;
 };
 
@@ -82,19 +84,27 @@ TEST_F(ToastTest, TapWithoutDismissRunsOnTapAndKeepsToast) {
     EXPECT_NE(toast->toastView(), nullptr);
 }
 
-TEST_F(ToastTest, LoadingToastNeverDismissesItselfAndLaterToastsInheritIt) {
-    auto* toast = attach(3, true, AlertToast::AlertType::loading());
+TEST_F(ToastTest, LoadingToastNeverDismissesItselfButLaterToastsStillDo) {
+    auto* toast = attach(0.05, true, AlertToast::AlertType::loading());
     QSignalSpy removed(toast, &AlertToastModifier::removed);
     flag.setValue(true);
-    EXPECT_EQ(toast->duration(), 0);
-    EXPECT_FALSE(toast->tapToDismiss());
     EXPECT_FALSE(toast->hasPendingDismissal());
     toast->tap();
-    EXPECT_TRUE(flag.value());
+    EXPECT_TRUE(flag.value()) << "a tap does not dismiss a loading toast";
     flag.setValue(false);
     ASSERT_TRUE(removed.wait(3000));
+
+    // The host's next toasts keep the duration and the tap it asked for.
+    shownType = AlertToast::AlertType::regular();
     flag.setValue(true);
-    EXPECT_FALSE(toast->hasPendingDismissal()) << "the loading rule lasts for the host's life";
+    EXPECT_TRUE(toast->hasPendingDismissal());
+    ASSERT_TRUE(removed.wait(3000));
+    EXPECT_FALSE(flag.value());
+    flag.setValue(true);
+    toast->tap();
+    EXPECT_FALSE(flag.value());
+    EXPECT_EQ(toast->duration(), 0.05);
+    EXPECT_TRUE(toast->tapToDismiss());
 }
 
 TEST_F(ToastTest, NewTitleShowsAtOnceAndRaisingAgainKeepsTheDismissalTime) {
@@ -110,19 +120,18 @@ TEST_F(ToastTest, NewTitleShowsAtOnceAndRaisingAgainKeepsTheDismissalTime) {
     ASSERT_TRUE(removed.wait(3000));
 }
 
-TEST_F(ToastTest, OldPendingDismissalHidesAToastRaisedAgainByTheHost) {
+TEST_F(ToastTest, AToastRaisedAgainByTheHostGetsItsOwnDismissalTime) {
     auto* toast = attach(1.5, true);
     QSignalSpy removed(toast, &AlertToastModifier::removed);
     flag.setValue(true);
-    flag.setValue(false); // the host lowers it; the pending dismissal is not cancelled
+    flag.setValue(false); // the host lowers it early: its dismissal goes with it
     ASSERT_TRUE(removed.wait(3000));
-    EXPECT_TRUE(toast->hasPendingDismissal());
-    const int remaining = toast->pendingDismissalMs();
+    EXPECT_FALSE(toast->hasPendingDismissal());
     flag.setValue(true);
-    EXPECT_LE(toast->pendingDismissalMs(), remaining) << "no new dismissal: the old one keeps its time";
-    EXPECT_LT(toast->pendingDismissalMs(), 1200);
+    EXPECT_GT(toast->pendingDismissalMs(), 1400) << "the full duration, not what was left of the old one";
     ASSERT_TRUE(removed.wait(4000));
     EXPECT_FALSE(flag.value());
+    EXPECT_EQ(completions, 2);
 }
 
 TEST_F(ToastTest, HostsAreIndependent) {
