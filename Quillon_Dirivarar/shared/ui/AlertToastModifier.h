@@ -16,6 +16,8 @@ class QVariantAnimation;
 // animates it in and out, lowers the flag itself after the duration or on a
 // tap, and runs the tap and completion actions. The toast is laid in the
 // host's window, so a HUD can sit at the top of the window wherever the host is.
+// Each raise of the flag from false is a new toast with its own dismissal time;
+// a loading toast has none and ignores taps, and only it.
 class AlertToastModifier : public QObject {
     Q_OBJECT
 public:
@@ -35,8 +37,6 @@ public:
 
     // Builds the toast again from the host's current values (for example a
     // new title); the dismissal time stays the one set when it appeared.
-    // Lowering the flag drops the pending dismissal, so a toast raised again
-    // gets the full duration.
     void refresh();
     // A single tap on the toast.
     void tap();
