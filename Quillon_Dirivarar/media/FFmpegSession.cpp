@@ -1,8 +1,8 @@
 #include "media/FFmpegSession.h"
 
+#include <QEventLoop>
 #include <QProcess>
-
-#include <thread>
+#include <QTimer>
 
 namespace {
 
@@ -28,10 +28,69 @@ std::optional<double> progressTimeMs(const QByteArray& line) {
     return double(us) / 1000.0;
 }
 
+// What the program writes while it runs, read as it comes.
+class OutputReader {
+public:
+    OutputReader(QProcess& process, bool isProbe, const FFmpegSession::Statistics& statistics,
+                 const FFmpegSession::Log& log)
+        : m_process(process), m_isProbe(isProbe), m_statistics(statistics), m_log(log) {}
+
+    void readLogs() {
+        m_logs += m_process.readAllStandardError();
+        if (!m_log)
+            return;
+        qsizetype end;
+        while ((end = m_logs.indexOf('\n', m_logLineStart)) >= 0) {
+            m_log(QString::fromUtf8(m_logs.mid(m_logLineStart, end - m_logLineStart)));
+            m_logLineStart = end + 1;
+        }
+    }
+
+    void readOutput() {
+        const QByteArray chunk = m_process.readAllStandardOutput();
+        if (m_isProbe) {
+            m_output += chunk;
+            return;
+        }
+        m_pending += chunk;
+        qsizetype end;
+        while ((end = m_pending.indexOf('\n')) >= 0) {
+            const QByteArray line = m_pending.left(end);
+            m_pending.remove(0, end + 1);
+            if (auto ms = progressTimeMs(line); ms && m_statistics)
+                m_statistics(*ms);
+        }
+    }
+
+    // Reads what is left once the program has ended, the last log line too.
+    void readRest() {
+        readLogs();
+        readOutput();
+        if (m_log && m_logLineStart < m_logs.size())
+            m_log(QString::fromUtf8(m_logs.mid(m_logLineStart)));
+    }
+
+    QString logs() const { return QString::fromUtf8(m_logs); }
+    QString output() const { return QString::fromUtf8(m_output); }
+
+private:
+    QProcess& m_process;
+    const bool m_isProbe;
+    const FFmpegSession::Statistics& m_statistics;
+    const FFmpegSession::Log& m_log;
+    QByteArray m_logs;
+    qsizetype m_logLineStart = 0;
+    QByteArray m_output;
+    QByteArray m_pending; // progress text after the last complete line
+};
+
+// ffmpeg's own code for an interrupted run.
+constexpr int kCancelledCode = 255;
+
 } // namespace
 
-FFmpegSession::FFmpegSession(Program program, QString commandLine)
-    : m_program(program), m_commandLine(std::move(commandLine)) {}
+FFmpegSession::FFmpegSession(Program program, QStringList arguments)
+    : m_program(program), m_arguments(std::move(arguments)) {}
 
 void FFmpegSession::setProgramPaths(const QString& ffmpeg, const QString& ffprobe) {
     std::lock_guard<std::mutex> lock(g_pathMutex);
@@ -39,80 +98,47 @@ void FFmpegSession::setProgramPaths(const QString& ffmpeg, const QString& ffprob
     g_ffprobePath = ffprobe;
 }
 
-QStringList FFmpegSession::splitArguments(const QString& commandLine) {
-    QStringList arguments;
-    QString current;
-    bool inToken = false;
-    QChar quote; // the open quote character, or null outside quotes
-    for (const QChar c : commandLine) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            else
-                current += c;
-            continue;
-        }
-        if (c == u'"' || c == u'\'') {
-            quote = c;
-            inToken = true;
-        } else if (c == u' ') {
-            if (inToken)
-                arguments << current;
-            current.clear();
-            inToken = false;
-        } else {
-            current += c;
-            inToken = true;
-        }
-    }
-    if (inToken)
-        arguments << current;
-    return arguments;
+std::shared_ptr<FFmpegSession> FFmpegSession::execute(const QStringList& arguments, const CancelToken& cancel) {
+    auto session = std::make_shared<FFmpegSession>(Program::ffmpeg, arguments);
+    session->run(cancel);
+    return session;
 }
 
-std::shared_ptr<FFmpegSession> FFmpegSession::executeAsync(const QString& commandLine, Completion completion,
-                                                           Statistics statistics, Log log) {
-    auto session = std::make_shared<FFmpegSession>(Program::ffmpeg, commandLine);
+std::shared_ptr<FFmpegSession> FFmpegSession::executeProbe(const QStringList& arguments, const CancelToken& cancel) {
+    auto session = std::make_shared<FFmpegSession>(Program::ffprobe, arguments);
+    session->run(cancel);
+    return session;
+}
+
+void FFmpegSession::run(const CancelToken& cancel, const Statistics& statistics, const Log& log) {
+    // Cancelling the caller's work cancels the session.
+    const CancelCallback forward = cancel.onCancel([session = m_cancel] { session.cancel(); });
     {
-        std::lock_guard<std::mutex> lock(session->m_mutex);
-        session->m_state = State::running;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_state = State::running;
     }
-    std::thread([session, completion = std::move(completion), statistics = std::move(statistics),
-                 log = std::move(log)] {
-        session->run(statistics, log);
-        if (completion)
-            completion(session);
-    }).detach();
-    return session;
-}
+    if (m_cancel.isCancelled()) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_returnCode = kCancelledCode;
+        m_state = State::completed;
+        return;
+    }
 
-std::shared_ptr<FFmpegSession> FFmpegSession::execute(const QString& commandLine) {
-    auto session = std::make_shared<FFmpegSession>(Program::ffmpeg, commandLine);
-    session->run({});
-    return session;
-}
-
-std::shared_ptr<FFmpegSession> FFmpegSession::executeProbe(const QString& commandLine) {
-    auto session = std::make_shared<FFmpegSession>(Program::ffprobe, commandLine);
-    session->run({});
-    return session;
-}
-
-void FFmpegSession::run(const Statistics& statistics, const Log& log) {
     QStringList arguments;
     if (m_program == Program::ffmpeg)
         arguments << QStringLiteral("-nostdin") << QStringLiteral("-nostats") << QStringLiteral("-progress")
                   << QStringLiteral("pipe:1");
-    arguments << splitArguments(m_commandLine);
+    arguments << m_arguments;
 
     QProcess process;
     process.setProgram(programPath(m_program));
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_state = State::running;
-    }
+    OutputReader reader(process, m_program == Program::ffprobe, statistics, log);
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::readyReadStandardError, [&reader] { reader.readLogs(); });
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, [&reader] { reader.readOutput(); });
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     process.start();
     if (!process.waitForStarted(-1)) {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -121,53 +147,31 @@ void FFmpegSession::run(const Statistics& statistics, const Log& log) {
         return;
     }
 
-    QByteArray pending; // progress text after the last complete line
-    QByteArray output;
-    QByteArray logs;
-    qsizetype logLineStart = 0;
-    bool killed = false;
-    auto drain = [&] {
-        logs += process.readAllStandardError();
-        if (log) {
-            qsizetype end;
-            while ((end = logs.indexOf('\n', logLineStart)) >= 0) {
-                log(QString::fromUtf8(logs.mid(logLineStart, end - logLineStart)));
-                logLineStart = end + 1;
-            }
-        }
-        const QByteArray chunk = process.readAllStandardOutput();
-        if (m_program == Program::ffprobe) {
-            output += chunk;
-            return;
-        }
-        pending += chunk;
-        qsizetype end;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const QByteArray line = pending.left(end);
-            pending.remove(0, end + 1);
-            if (auto ms = progressTimeMs(line); ms && statistics)
-                statistics(*ms);
-        }
-    };
-    while (!process.waitForFinished(50)) {
-        drain();
-        if (process.state() == QProcess::NotRunning)
-            break;
-        if (m_cancelled.load() && !killed) {
-            process.kill();
-            killed = true;
-        }
-    }
-    drain();
-    if (log && logLineStart < logs.size())
-        log(QString::fromUtf8(logs.mid(logLineStart)));
+    // A cancel arrives on another thread; the process is told on this one.
+    QTimer grace;
+    grace.setSingleShot(true);
+    grace.setInterval(kTerminateGrace);
+    QObject::connect(&grace, &QTimer::timeout, &process, &QProcess::kill);
+    const CancelCallback stop = m_cancel.onCancel([&process, &grace] {
+        QMetaObject::invokeMethod(
+            &process,
+            [&process, &grace] {
+                process.terminate();
+                grace.start();
+            },
+            Qt::QueuedConnection);
+    });
+    // The end of the program is only noticed inside the loop, so a program
+    // still running here cannot have ended unseen.
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
+    reader.readRest();
 
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_logs = QString::fromUtf8(logs);
-    m_output = QString::fromUtf8(output);
-    if (killed || m_cancelled.load()) {
-        // ffmpeg's own code for an interrupted run
-        m_returnCode = 255;
+    m_logs = reader.logs();
+    m_output = reader.output();
+    if (m_cancel.isCancelled()) {
+        m_returnCode = kCancelledCode;
         m_state = State::completed;
     } else if (process.exitStatus() == QProcess::CrashExit) {
         m_state = State::failed;
@@ -205,8 +209,4 @@ std::optional<QString> FFmpegSession::output() const {
     if (m_state != State::completed)
         return std::nullopt;
     return m_output;
-}
-
-void FFmpegSession::cancel() {
-    m_cancelled.store(true);
 }

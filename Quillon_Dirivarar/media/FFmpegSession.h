@@ -1,43 +1,47 @@
 #pragma once
 
+#include "velkkit/CancelToken.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 
-// One run of the ffmpeg or ffprobe program as a child process. A command line
-// is one text without the program name; it is split into arguments by the
-// quoting rule of MediaKit::quotePath (blanks outside quotes separate, quote
-// characters are removed) and never passed through a shell. ffmpeg always gets
-// "-nostdin" and reports its progress on its standard output, from which the
-// processed time is read.
-class FFmpegSession : public std::enable_shared_from_this<FFmpegSession> {
+// One run of the ffmpeg or ffprobe program as a child process, with its
+// arguments as a list (without the program name), never through a shell.
+// ffmpeg always gets "-nostdin" and reports its progress on its standard
+// output, from which the processed time is read.
+//
+// A run blocks its (background) calling thread until the program has ended.
+// Cancelling the run's token, or the session, ends the program: it is asked to
+// stop, and killed when it has not stopped after a short grace.
+class FFmpegSession {
 public:
     enum class State { created = 0, running = 1, failed = 2, completed = 3 };
     enum class Program { ffmpeg, ffprobe };
 
-    using Completion = std::function<void(const std::shared_ptr<FFmpegSession>&)>;
     // Milliseconds of output processed so far.
     using Statistics = std::function<void(double timeMs)>;
-
     // One line of the program's log, as it is written.
     using Log = std::function<void(const QString& line)>;
 
-    // Starts the program on a worker thread and returns at once; the callbacks
-    // run on that thread, the completion exactly once.
-    static std::shared_ptr<FFmpegSession> executeAsync(const QString& commandLine, Completion completion,
-                                                       Statistics statistics = {}, Log log = {});
-    // Runs the program on the calling thread and returns when it has ended.
-    static std::shared_ptr<FFmpegSession> execute(const QString& commandLine);
-    static std::shared_ptr<FFmpegSession> executeProbe(const QString& commandLine);
+    // How long an asked-to-stop program may take before it is killed.
+    static constexpr std::chrono::milliseconds kTerminateGrace{2000};
 
-    // Splits a command line at blanks outside quotes; a double-quoted part keeps
-    // apostrophes and an apostrophe-quoted part keeps double quotes literally.
-    static QStringList splitArguments(const QString& commandLine);
+    FFmpegSession(Program program, QStringList arguments);
+    FFmpegSession(const FFmpegSession&) = delete;
+    FFmpegSession& operator=(const FFmpegSession&) = delete;
+
+    // Runs the program once on the calling thread and returns when it has
+    // ended; the callbacks run on this thread.
+    void run(const CancelToken& cancel = {}, const Statistics& statistics = {}, const Log& log = {});
+
+    static std::shared_ptr<FFmpegSession> execute(const QStringList& arguments, const CancelToken& cancel = {});
+    static std::shared_ptr<FFmpegSession> executeProbe(const QStringList& arguments, const CancelToken& cancel = {});
 
     // Absent when the program could not start, crashed or was never run.
     std::optional<int> returnCode() const;
@@ -48,12 +52,12 @@ public:
     std::optional<QString> allLogsAsString() const;
     // ffprobe's printed result.
     std::optional<QString> output() const;
-    QString commandLine() const { return m_commandLine; }
+    const QStringList& arguments() const { return m_arguments; }
 
     // Ends the program; the session then completes with return code 255, which
-    // fails the success test.
-    void cancel();
-    bool isCancelled() const { return m_cancelled.load(); }
+    // fails the success test. Cancelled before the run, the program never starts.
+    void cancel() { m_cancel.cancel(); }
+    bool isCancelled() const { return m_cancel.isCancelled(); }
 
     static bool isSuccess(const std::optional<int>& code) { return code && *code == 0; }
 
@@ -61,18 +65,14 @@ public:
     // set (tests point them at a missing file to see a start failure).
     static void setProgramPaths(const QString& ffmpeg, const QString& ffprobe);
 
-    FFmpegSession(Program program, QString commandLine);
-
 private:
-    void run(const Statistics& statistics, const Log& log = {});
-
     Program m_program;
-    QString m_commandLine;
+    QStringList m_arguments;
+    CancelToken m_cancel;
     mutable std::mutex m_mutex;
     std::optional<int> m_returnCode;
     State m_state = State::created;
     std::optional<QString> m_failStackTrace;
     QString m_logs;
     QString m_output;
-    std::atomic<bool> m_cancelled{false};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velkkit/CancelToken.h"
+
 #include <QList>
 #include <QString>
 
@@ -29,7 +31,8 @@ QString chaptersMetadataText(const QList<MediaChapter>& chapters, qint64 audioLe
 
 // Writes the chapters file into the media file: "<name>_chapters.<ext>" is made
 // in the project folder and then replaces the media file. Throws 4026 when
-// ffmpeg fails (the partial copy is removed) or a file error.
-void injectChaptersUseSandbox(const QString& mediaFile, const QString& chaptersFile, const QString& projectSandboxPath);
+// ffmpeg fails or is cancelled (the partial copy is removed) or a file error.
+void injectChaptersUseSandbox(const QString& mediaFile, const QString& chaptersFile, const QString& projectSandboxPath,
+                              const CancelToken& cancel = {});
 
 } // namespace MediaKit

@@ -13,18 +13,19 @@ namespace MediaKit {
 
 // A recording's CAF file as a 16 kHz mono 16-bit WAV beside it ("x.caf" gives
 // "x.wav"); absent when the conversion failed.
-std::optional<QString> extractSandboxCaf2Wav(const QString& cafPath);
+std::optional<QString> extractSandboxCaf2Wav(const QString& cafPath, const CancelToken& cancel = {});
 
 // The range of one subtitle row (t0 to t1, milliseconds) cut out of the WAV by
 // stream copy; a zero-length row gets 10 ms. Throws 4009.
-void cutStWav(qint64 t0, qint64 t1, const QString& wavPath, const QString& toPath);
+void cutStWav(qint64 t0, qint64 t1, const QString& wavPath, const QString& toPath, const CancelToken& cancel = {});
 
 // A range of the project's audio cut into "<taskId>.wav" in the project
 // folder. Returns the file's path and the last processed time ffmpeg reported.
 // Throws 4009 (empty or reversed range), 4002 (no audio), 4010 (no folder)
 // and 4021 (the cut failed; no file is left behind).
 std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWavPath, const QString& projectFolder,
-                                           const QString& taskId, qint64 start, qint64 end);
+                                           const QString& taskId, qint64 start, qint64 end,
+                                           const CancelToken& cancel = {});
 
 // One range of a clip export: texts "%02d:%02d:%02d.%03d".
 struct ClipRange {
@@ -46,10 +47,12 @@ public:
 };
 
 // Cuts every range out of the media by stream copy and, with several ranges,
-// joins the pieces into the result file. A cancel stops the remaining ranges.
-// Throws 4002 when the media is missing, and the text textCutAudioFail (code
-// 4009) when a range was empty, failed or was cancelled.
-void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile);
+// joins the pieces into the result file. A cancel, through the running session
+// or the token, stops the remaining ranges. Throws 4002 when the media is
+// missing, and the text textCutAudioFail (code 4009) when a range was empty,
+// failed or was cancelled.
+void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile,
+                      const CancelToken& cancel = {});
 
 // "name_<n>.ext" beside the file.
 QString numberedFilePath(const QString& path, int n);

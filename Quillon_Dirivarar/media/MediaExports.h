@@ -6,20 +6,26 @@
 #include "data/RTask.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class WorkRunner;
+
 // A project's WAV as a compressed or lossless audio file, with the progress
 // ("flac 52.3%") shown through the project's extra state and cleared at the
-// end. Each blocks until ffmpeg ends and throws 4009 when it fails; a failed
-// export leaves no output file, so an earlier partial file is never taken
-// for a finished export.
+// end. Each blocks until ffmpeg ends and throws 4009 when it fails or is
+// cancelled; a failed export leaves no output file, so an earlier partial file
+// is never taken for a finished export.
 namespace MediaKit {
 
-void wav2flac(const QString& wavPath, const QString& flacFile, const ExtraStateWriter& extraState = {});
-void wav2m4a(const QString& wavPath, const QString& m4aFile, const ExtraStateWriter& extraState = {});
-void wav2mp3(const QString& wavPath, const QString& mp3File, const ExtraStateWriter& extraState = {});
+void wav2flac(const QString& wavPath, const QString& flacFile, const ExtraStateWriter& extraState = {},
+              const CancelToken& cancel = {});
+void wav2m4a(const QString& wavPath, const QString& m4aFile, const ExtraStateWriter& extraState = {},
+             const CancelToken& cancel = {});
+void wav2mp3(const QString& wavPath, const QString& mp3File, const ExtraStateWriter& extraState = {},
+             const CancelToken& cancel = {});
 
 // --- Audio-only MP4 of a task ----------------------------------------------
 // A black 1280x720 picture at one frame per second, the project's audio.wav as
@@ -36,25 +42,26 @@ QString audioMp4LanguageCode(const RProject& project);
 // "<folder>/<fileName without extension>.mp4", the name made one clean path
 // component so that no project name writes outside the folder.
 QString audioMp4OutputPath(const QString& folder, const QString& fileName);
-// The ffmpeg command line; the output is as long as the audio (audioSeconds,
+// The ffmpeg arguments; the output is as long as the audio (audioSeconds,
 // unknown when 0 or less).
-QString audioMp4CommandLine(const QString& wavPath, const QString& srtPath, const QString& languageCode,
-                            const QString& outputPath, double audioSeconds);
+QStringList audioMp4Arguments(const QString& wavPath, const QString& srtPath, const QString& languageCode,
+                              const QString& outputPath, double audioSeconds);
 
 // Runs on the main thread after exportState was cleared; success is false when
-// ffmpeg failed (no output file is left then).
+// ffmpeg failed or was cancelled (no output file is left then).
 using AudioMp4Finished = std::function<void(bool success)>;
 
 // Main thread. Refuses (with an alert) while the project has an export
 // running, when the SRT cannot be written and when the project has no
 // audio.wav; otherwise marks the project as exporting, remembers the folder in
-// latest_export_audiomp4_folder and runs ffmpeg on a worker thread, with the
+// latest_export_audiomp4_folder and runs ffmpeg on the runner, with the
 // progress as exportState. On success the folder is opened with the file
 // selected. True when the export was started.
-bool exportAudioMP4(const RProject& project, const RTask& task, const QString& folder,
+bool exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTask& task, const QString& folder,
                     const AudioMp4Finished& finished = {});
 // The same into the folder of the previous export; nothing while no export was
 // ever started, an alert when that folder can no longer be reached.
-bool exportAudioMP4ToLatestFolder(const RProject& project, const RTask& task, const AudioMp4Finished& finished = {});
+bool exportAudioMP4ToLatestFolder(const WorkRunner& runner, const RProject& project, const RTask& task,
+                                  const AudioMp4Finished& finished = {});
 
 } // namespace MediaKit

@@ -1,23 +1,29 @@
 #pragma once
 
+#include "velkkit/CancelToken.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class WorkRunner;
+
 // Joining media files and making placeholder videos.
 namespace MediaKit {
 
 // Starts joining the audio of the inputs, one after another, into one M4A file
-// and returns at once; the completion runs later on the main thread, whatever
-// the outcome (an input without audio ends the join with no file written).
-void concatenateAudioFiles(const QString& output, const QStringList& inputs, std::function<void()> completion);
+// on the runner and returns at once; the completion runs later on the main
+// thread, whatever the outcome (an input without audio ends the join with no
+// file written, and so does a cancelled join).
+void concatenateAudioFiles(const WorkRunner& runner, const QString& output, const QStringList& inputs,
+                           std::function<void()> completion);
 
 // A black 1280x720 video of the given length; true on success. Blocks.
-bool makeBlackVideoOfDuration(const QString& output, double seconds);
+bool makeBlackVideoOfDuration(const QString& output, double seconds, const CancelToken& cancel = {});
 // A black video as long as the audio file, with that audio as AAC. Blocks.
-bool makeBlackVideo(const QString& audioInput, const QString& output);
+bool makeBlackVideo(const QString& audioInput, const QString& output, const CancelToken& cancel = {});
 
 // An FFmpeg concat list ("file '<path>'" per line, apostrophes written '\''),
 // or absent when a path holds a line break.
@@ -25,11 +31,11 @@ std::optional<QString> concatListText(const QStringList& files);
 // Writes the concat list file in one step; throws 4011.
 void writeConcatList(const QString& listPath, const QStringList& files);
 // Joins the files of a concat list by stream copy (audio re-encoded to AAC for
-// an "mp4" output). Throws 4011; a failed join leaves no output file.
-void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile);
+// an "mp4" output). Throws 4011; a failed or cancelled join leaves no output file.
+void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const CancelToken& cancel = {});
 // Writes "merge.txt" for the inputs into the folder and joins them; a failure
 // is shown in an alert. The completion then runs on the main thread.
 void mergeAudioFilesWithFFmpeg(const QStringList& inputs, const QString& output, const QString& folder,
-                               std::function<void()> completion = {});
+                               std::function<void()> completion = {}, const CancelToken& cancel = {});
 
 } // namespace MediaKit

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -43,39 +44,43 @@ QString text(const char* key);
 
 // --- Command lines --------------------------------------------------------
 
-// A path as one argument of a command line: in double quotes; in apostrophes
-// when it holds a double quote; with both, each apostrophe becomes '"'"'.
-QString quotePath(const QString& path);
+// The arguments as one text for a person to read in a log or an error report:
+// an argument a shell would split or expand is shown in apostrophes.
+QString commandText(const QStringList& arguments);
 // A time in milliseconds as TimeForm::point, "00:00:00.000" (negative counts as 0).
 QString timeText(qint64 ms);
 
 // --- Runners --------------------------------------------------------------
-// Each starts one ffmpeg session with the command line and blocks until it has
+// Each runs one ffmpeg session with the arguments and blocks until it has
 // ended; the result is the return code (absent or 1 when no code came back).
+// Cancelling the token ends the session, which then fails.
 
-std::optional<int> runFFmpeg(const QString& commandLine);
+std::optional<int> runFFmpeg(const QStringList& arguments, const CancelToken& cancel = {});
 // Fills errorText with the session's logs on failure and lastTimeMs with the
 // last reported processed time.
-std::optional<int> runFFmpegKeepingError(const QString& commandLine, QString& errorText, qint64& lastTimeMs);
+std::optional<int> runFFmpegKeepingError(const QStringList& arguments, QString& errorText, qint64& lastTimeMs,
+                                         const CancelToken& cancel = {});
 // Publishes the percent text of the processed time over totalMs.
-std::optional<int> runFFmpegAsync(const QString& commandLine, double totalMs,
-                                  const std::function<void(const QString& percentText)>& publishPercent);
+std::optional<int> runFFmpegAsync(const QStringList& arguments, double totalMs,
+                                  const std::function<void(const QString& percentText)>& publishPercent,
+                                  const CancelToken& cancel = {});
 
 // The clip window's side of a clip-sequence export.
 class ClipProgressSink {
 public:
     virtual ~ClipProgressSink() = default;
-    // The running session, kept so that the window can cancel it.
+    // The session about to run, kept so that the window can cancel it.
     virtual void setSession(std::shared_ptr<FFmpegSession> session) = 0;
     // Processed milliseconds of the whole sequence; called on a worker thread.
     virtual void reportProgress(qint64 ms) = 0;
 };
 // runningTotalMs is set to 0 by the caller once, before the first session.
-std::optional<int> runClipFFmpeg(const QString& commandLine, qint64& runningTotalMs, ClipProgressSink& sink);
+std::optional<int> runClipFFmpeg(const QStringList& arguments, qint64& runningTotalMs, ClipProgressSink& sink,
+                                 const CancelToken& cancel = {});
 
 // Completions: turn a finished session into a return code, logging and
 // reporting failures.
-std::optional<int> resumeWithFFmpegResult(const std::shared_ptr<FFmpegSession>& session, const QString& commandLine);
+std::optional<int> resumeWithFFmpegResult(const std::shared_ptr<FFmpegSession>& session);
 std::optional<int> resumeKeepingError(const std::shared_ptr<FFmpegSession>& session, QString& errorText);
 // 0.1234 gives "12.3%".
 QString percentText(double fraction);

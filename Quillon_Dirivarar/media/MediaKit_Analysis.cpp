@@ -10,10 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <atomic>
 #include <charconv>
 #include <cmath>
-#include <future>
 
 namespace MediaKit {
 
@@ -31,7 +29,8 @@ QString filterGraphValue(const QString& value) {
     return escaped(escaped(value, QStringLiteral("\\':")), QStringLiteral("\\'[],;"));
 }
 
-void waveformData(const QString& wavPath, const QString& dataFile, bool denoise, const ExtraStateWriter& extraState) {
+void waveformData(const QString& wavPath, const QString& dataFile, bool denoise, const ExtraStateWriter& extraState,
+                  const CancelToken& cancel) {
     const QString prefix =
         denoise ? QStringLiteral("bandpass=f=1000:width_type=h:w=1800,agate=threshold=-50dB:ratio=10,") : QString();
     const double durationMs = mediaDuration(wavPath) * 1000.0;
@@ -39,19 +38,26 @@ void waveformData(const QString& wavPath, const QString& dataFile, bool denoise,
                            QStringLiteral("aresample=16000,asetnsamples=160,astats=reset=1:metadata=1,ametadata=print:"
                                           "key='lavfi.astats.Overall.RMS_level':file=") +
                            filterGraphValue(dataFile);
-    const QString command = QStringLiteral("-hide_banner -y -i ") + quotePath(wavPath) + QStringLiteral(" -af ") +
-                            quotePath(filter) + QStringLiteral(" -f null -");
-    LogMan::app().trace(command);
-    const auto code = detail::waitForSession(
-        command,
+    const QStringList arguments{QStringLiteral("-hide_banner"),
+                                QStringLiteral("-y"),
+                                QStringLiteral("-i"),
+                                wavPath,
+                                QStringLiteral("-af"),
+                                filter,
+                                QStringLiteral("-f"),
+                                QStringLiteral("null"),
+                                QStringLiteral("-")};
+    LogMan::app().trace(commandText(arguments));
+    const auto code = detail::runSession(
+        arguments, cancel,
         [durationMs, &extraState](double ms) {
             if (extraState)
                 extraState(u'(' + percentText(ms / durationMs) + u')');
         },
-        [&command, &extraState](const std::shared_ptr<FFmpegSession>& session) {
+        [&extraState](const std::shared_ptr<FFmpegSession>& session) {
             if (extraState)
                 extraState(std::nullopt);
-            return resumeWithFFmpegResult(session, command);
+            return resumeWithFFmpegResult(session);
         });
     if (!FFmpegSession::isSuccess(code))
         throw error(cutFailed, text("textCutAudioFail"));
@@ -97,28 +103,31 @@ bool isThreshold(const QString& text) {
 }
 
 // One ffmpeg run that takes the first frame at or after each moment.
-QString frameGrabCommand(const QString& mediaPath, const QList<double>& moments, const QStringList& outputs,
-                         int width) {
+QStringList frameGrabArguments(const QString& mediaPath, const QList<double>& moments, const QStringList& outputs,
+                               int width) {
     QStringList pieces;
-    QString maps;
+    QStringList maps;
     for (qsizetype i = 0; i < moments.size(); ++i) {
         pieces << QStringLiteral("[0:v]trim=start=") + shortestDecimalText(moments[i]) + QStringLiteral(":end=") +
                       shortestDecimalText(moments[i] + 0.1) + QStringLiteral(",select=eq(n\\,0)") +
                       (width > 0 ? QStringLiteral(",scale=%1:-1").arg(width) : QString()) +
                       QStringLiteral("[s%1]").arg(i);
-        maps += QStringLiteral(" -map [s%1] -frames:v 1 ").arg(i) + quotePath(outputs[i]);
+        maps << QStringLiteral("-map") << QStringLiteral("[s%1]").arg(i) << QStringLiteral("-frames:v")
+             << QStringLiteral("1") << outputs[i];
     }
-    return QStringLiteral("-hide_banner -y -i ") + quotePath(mediaPath) + QStringLiteral(" -filter_complex \"") +
-           pieces.join(u';') + u'"' + maps;
+    return QStringList{QStringLiteral("-hide_banner"),    QStringLiteral("-y"), QStringLiteral("-i"), mediaPath,
+                       QStringLiteral("-filter_complex"), pieces.join(u';')} +
+           maps;
 }
 
-void renderSceneThumbnails(const QString& mediaPath, const QString& sceneFolder, const QList<double>& moments) {
+void renderSceneThumbnails(const QString& mediaPath, const QString& sceneFolder, const QList<double>& moments,
+                           const CancelToken& cancel) {
     QStringList outputs;
     for (qsizetype i = 0; i < moments.size(); ++i)
         outputs << QDir(sceneFolder).filePath(QStringLiteral("%1.png").arg(i));
-    const QString command = frameGrabCommand(mediaPath, moments, outputs, 320);
-    LogMan::app().trace(QStringLiteral("Single command for all screenshots: ") + command);
-    const auto session = FFmpegSession::execute(command);
+    const QStringList arguments = frameGrabArguments(mediaPath, moments, outputs, 320);
+    LogMan::app().trace(QStringLiteral("Single command for all screenshots: ") + commandText(arguments));
+    const auto session = FFmpegSession::execute(arguments, cancel);
     if (FFmpegSession::isSuccess(session->returnCode()))
         LogMan::app().info(
             QStringLiteral("scene detection screenshots completed, generated %1 thumbnails").arg(moments.size()));
@@ -130,7 +139,7 @@ void renderSceneThumbnails(const QString& mediaPath, const QString& sceneFolder,
 } // namespace
 
 QList<double> sceneCutDetection(const QString& mediaPath, const QString& projectFolder, const QString& threshold,
-                                const ExtraStateWriter& extraState) {
+                                const ExtraStateWriter& extraState, const CancelToken& cancel) {
     if (!isThreshold(threshold))
         throw error(sceneDetectionFailed, QStringLiteral("scene threshold is not a number from 0 to 1: ") + threshold);
     detail::requireMediaFile(mediaPath, "sceneCutDetection");
@@ -138,35 +147,34 @@ QList<double> sceneCutDetection(const QString& mediaPath, const QString& project
     if (!QDir().mkpath(sceneFolder))
         throw error(projectNotAccessible, text("textProjectNotAccessable") + u' ' + sceneFolder);
 
-    const QString command = QStringLiteral("-hide_banner -y -i ") + quotePath(mediaPath) +
-                            QStringLiteral(" -vf \"select='gt(scene,") + threshold +
-                            QStringLiteral(")',showinfo\" -fps_mode vfr -f null -");
-    LogMan::app().trace(command);
+    const QStringList arguments{QStringLiteral("-hide_banner"),
+                                QStringLiteral("-y"),
+                                QStringLiteral("-i"),
+                                mediaPath,
+                                QStringLiteral("-vf"),
+                                QStringLiteral("select='gt(scene,") + threshold + QStringLiteral(")',showinfo"),
+                                QStringLiteral("-fps_mode"),
+                                QStringLiteral("vfr"),
+                                QStringLiteral("-f"),
+                                QStringLiteral("null"),
+                                QStringLiteral("-")};
+    LogMan::app().trace(commandText(arguments));
     if (extraState)
         extraState(std::nullopt);
 
-    std::atomic<int> found{0};
-    QString parseText, failureText;
-    auto done = std::make_shared<std::promise<std::optional<int>>>();
-    auto future = done->get_future();
-    FFmpegSession::executeAsync(
-        command,
-        [&, done](const std::shared_ptr<FFmpegSession>& session) {
-            const auto code = session->returnCode();
-            if (code && !FFmpegSession::isSuccess(code))
-                failureText = session->allLogsAsString().value_or(QString());
-            parseText = session->allLogsAsString().value_or(QString());
-            done->set_value(resumeWithFFmpegResult(session, command));
-        },
-        {},
-        [&](const QString& line) {
-            int matches = 0;
-            for (auto it = ptsTime().globalMatch(line); it.hasNext(); it.next())
-                ++matches;
-            if (matches > 0 && extraState)
-                extraState(QString::number(found += matches));
-        });
-    if (!FFmpegSession::isSuccess(future.get()))
+    int found = 0;
+    const auto session = std::make_shared<FFmpegSession>(FFmpegSession::Program::ffmpeg, arguments);
+    session->run(cancel, {}, [&](const QString& line) {
+        int matches = 0;
+        for (auto it = ptsTime().globalMatch(line); it.hasNext(); it.next())
+            ++matches;
+        if (matches > 0 && extraState)
+            extraState(QString::number(found += matches));
+    });
+    const QString parseText = session->allLogsAsString().value_or(QString());
+    const auto code = session->returnCode();
+    const QString failureText = code && !FFmpegSession::isSuccess(code) ? parseText : QString();
+    if (!FFmpegSession::isSuccess(resumeWithFFmpegResult(session)))
         throw error(sceneDetectionFailed, failureText);
     if (parseText.isEmpty())
         return {};
@@ -179,7 +187,7 @@ QList<double> sceneCutDetection(const QString& mediaPath, const QString& project
     if (!QDir().mkpath(sceneFolder))
         throw error(projectNotAccessible, text("textProjectNotAccessable") + u' ' + sceneFolder);
     if (!moments.isEmpty())
-        renderSceneThumbnails(mediaPath, sceneFolder, moments);
+        renderSceneThumbnails(mediaPath, sceneFolder, moments, cancel);
     return moments;
 }
 
@@ -189,7 +197,7 @@ QString thumbnailFileName(qint64 t0) {
 }
 
 void generateSubtitleThumbnails(const QString& mediaPath, const QString& thumbnailsFolder, const QList<qint64>& t0s,
-                                int width) {
+                                int width, const CancelToken& cancel) {
     detail::requireMediaFile(mediaPath, "generateSubtitleThumbnails");
     QDir().mkpath(thumbnailsFolder);
     QList<double> moments;
@@ -198,13 +206,13 @@ void generateSubtitleThumbnails(const QString& mediaPath, const QString& thumbna
         moments << double(t0) / 1000.0;
         outputs << QDir(thumbnailsFolder).filePath(thumbnailFileName(t0));
     }
-    const QString command = frameGrabCommand(mediaPath, moments, outputs, width);
-    LogMan::app().trace(QStringLiteral("Single command for all screenshots: ") + command);
+    const QStringList arguments = frameGrabArguments(mediaPath, moments, outputs, width);
+    LogMan::app().trace(QStringLiteral("Single command for all screenshots: ") + commandText(arguments));
     QString failure;
-    const auto code = detail::waitForSession(command, {}, [&](const std::shared_ptr<FFmpegSession>& session) {
+    const auto code = detail::runSession(arguments, cancel, {}, [&](const std::shared_ptr<FFmpegSession>& session) {
         if (session && session->returnCode() && !FFmpegSession::isSuccess(session->returnCode()))
             failure = session->allLogsAsString().value_or(QString());
-        return resumeWithFFmpegResult(session, command);
+        return resumeWithFFmpegResult(session);
     });
     if (!FFmpegSession::isSuccess(code))
         throw error(thumbnailFailed, failure);

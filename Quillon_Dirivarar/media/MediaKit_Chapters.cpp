@@ -67,28 +67,32 @@ QString chaptersMetadataText(const QList<MediaChapter>& chapters, qint64 audioLe
     return text;
 }
 
-void injectChaptersUseSandbox(const QString& mediaFile, const QString& chaptersFile,
-                              const QString& projectSandboxPath) {
+void injectChaptersUseSandbox(const QString& mediaFile, const QString& chaptersFile, const QString& projectSandboxPath,
+                              const CancelToken& cancel) {
     const QFileInfo media(mediaFile);
     const QString output =
         QDir(projectSandboxPath)
             .filePath(String::deletingPathExtension(media.fileName()) + QStringLiteral("_chapters.") + media.suffix());
     if (!QDir().mkpath(projectSandboxPath))
         throw error(projectNotAccessible, text("textProjectNotAccessable") + u' ' + projectSandboxPath);
-    const QString command = QStringList{QStringLiteral("-hide_banner"),
-                                        QStringLiteral("-y"),
-                                        QStringLiteral("-i"),
-                                        quotePath(mediaFile),
-                                        QStringLiteral("-i"),
-                                        quotePath(chaptersFile),
-                                        QStringLiteral("-map 0 -map_metadata 1 -codec copy"),
-                                        quotePath(output)}
-                                .join(u' ');
+    const QStringList arguments{QStringLiteral("-hide_banner"),
+                                QStringLiteral("-y"),
+                                QStringLiteral("-i"),
+                                mediaFile,
+                                QStringLiteral("-i"),
+                                chaptersFile,
+                                QStringLiteral("-map"),
+                                QStringLiteral("0"),
+                                QStringLiteral("-map_metadata"),
+                                QStringLiteral("1"),
+                                QStringLiteral("-codec"),
+                                QStringLiteral("copy"),
+                                output};
     LogMan::app().trace(
         QStringLiteral(
             "Quillon_Dirivarar/MediaKit->injectChaptersUseSandbox(mediaFile:chaptersFile:projectSandboxPath:) ") +
-        command);
-    const auto session = FFmpegSession::execute(command);
+        commandText(arguments));
+    const auto session = FFmpegSession::execute(arguments, cancel);
     const QString out = session->allLogsAsString().value_or(QString()).trimmed();
     if (!FFmpegSession::isSuccess(session->returnCode())) {
         // A partial copy must not be taken for the chaptered file later.

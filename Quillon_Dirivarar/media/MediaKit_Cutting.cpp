@@ -14,31 +14,50 @@
 
 namespace MediaKit {
 
-std::optional<QString> extractSandboxCaf2Wav(const QString& cafPath) {
+std::optional<QString> extractSandboxCaf2Wav(const QString& cafPath, const CancelToken& cancel) {
     const QString wav = String::deletingPathExtension(cafPath) + QStringLiteral(".wav");
-    const QString command = QStringLiteral("-hide_banner -i ") + quotePath(cafPath) +
-                            QStringLiteral(" -y -ar 16000 -ac 1 -c:a pcm_s16le ") + quotePath(wav);
-    LogMan::app().trace(command);
-    if (FFmpegSession::isSuccess(runFFmpeg(command)) && QFileInfo::exists(wav))
+    const QStringList arguments{QStringLiteral("-hide_banner"),
+                                QStringLiteral("-i"),
+                                cafPath,
+                                QStringLiteral("-y"),
+                                QStringLiteral("-ar"),
+                                QStringLiteral("16000"),
+                                QStringLiteral("-ac"),
+                                QStringLiteral("1"),
+                                QStringLiteral("-c:a"),
+                                QStringLiteral("pcm_s16le"),
+                                wav};
+    LogMan::app().trace(commandText(arguments));
+    if (FFmpegSession::isSuccess(runFFmpeg(arguments, cancel)) && QFileInfo::exists(wav))
         return wav;
     return std::nullopt;
 }
 
-void cutStWav(qint64 t0, qint64 t1, const QString& wavPath, const QString& toPath) {
+void cutStWav(qint64 t0, qint64 t1, const QString& wavPath, const QString& toPath, const CancelToken& cancel) {
     const QString start = timeText(t0);
     QString end = timeText(t1);
     if (start == end)
         end = timeText(t1 + 10);
-    const QString command = QStringLiteral("-hide_banner -y -i ") + quotePath(wavPath) + QStringLiteral(" -ss ") +
-                            start + QStringLiteral(" -to ") + end + QStringLiteral(" -c:v copy -c:a copy ") +
-                            quotePath(toPath);
-    LogMan::app().trace(command);
-    if (!FFmpegSession::isSuccess(runFFmpeg(command)))
+    const QStringList arguments{QStringLiteral("-hide_banner"),
+                                QStringLiteral("-y"),
+                                QStringLiteral("-i"),
+                                wavPath,
+                                QStringLiteral("-ss"),
+                                start,
+                                QStringLiteral("-to"),
+                                end,
+                                QStringLiteral("-c:v"),
+                                QStringLiteral("copy"),
+                                QStringLiteral("-c:a"),
+                                QStringLiteral("copy"),
+                                toPath};
+    LogMan::app().trace(commandText(arguments));
+    if (!FFmpegSession::isSuccess(runFFmpeg(arguments, cancel)))
         throw error(cutFailed, text("textCutAudioFail"));
 }
 
 std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWavPath, const QString& projectFolder,
-                                           const QString& taskId, qint64 start, qint64 end) {
+                                           const QString& taskId, qint64 start, qint64 end, const CancelToken& cancel) {
     if (start >= end) {
         LogMan::app().warning(
             QStringLiteral("cutProjectAudio: invalid time range (start=%1, end=%2)").arg(start).arg(end));
@@ -61,12 +80,21 @@ std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWa
                            .arg(start)
                            .arg(end));
     const QString output = QDir(projectFolder).filePath(safeFileComponent(taskId + QStringLiteral(".wav")));
-    const QString command = QStringLiteral("-y -i ") + quotePath(*audioWavPath) + QStringLiteral(" -ss ") + startText +
-                            QStringLiteral(" -to ") + endText + QStringLiteral(" -c:a copy ") + quotePath(output);
+    const QStringList arguments{QStringLiteral("-y"),
+                                QStringLiteral("-i"),
+                                *audioWavPath,
+                                QStringLiteral("-ss"),
+                                startText,
+                                QStringLiteral("-to"),
+                                endText,
+                                QStringLiteral("-c:a"),
+                                QStringLiteral("copy"),
+                                output};
+    const QString command = commandText(arguments);
     LogMan::app().trace(command);
     QString errorText;
     qint64 lastMs = 0;
-    if (!FFmpegSession::isSuccess(runFFmpegKeepingError(command, errorText, lastMs))) {
+    if (!FFmpegSession::isSuccess(runFFmpegKeepingError(arguments, errorText, lastMs, cancel))) {
         QFile::remove(output);
         throw error(4021, text("textCutProjectAudio") + QStringLiteral("\ninput: ") + *audioWavPath +
                               QStringLiteral("\noutput: ") + output + QStringLiteral("\nrange: ") + startText +
@@ -88,7 +116,8 @@ QString numberedFilePath(const QString& path, int n) {
     return QDir(info.path()).filePath(name);
 }
 
-void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile) {
+void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile,
+                      const CancelToken& cancel) {
     detail::requireMediaFile(mediaPath, "cutVideoSequence");
     job.setResult(extractVideoFile, QFileInfo(extractVideoFile).path());
     job.setStateThread(CutClipState::exporting);
@@ -99,8 +128,10 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
     qint64 total = 0;
     int successes = 0;
     QStringList produced;
-    const QString codec =
-        QFileInfo(extractVideoFile).suffix().toLower() == u"caf" ? QString() : QStringLiteral("-c:v copy -c:a copy");
+    const QStringList codec = QFileInfo(extractVideoFile).suffix().toLower() == u"caf"
+                                  ? QStringList()
+                                  : QStringList{QStringLiteral("-c:v"), QStringLiteral("copy"), QStringLiteral("-c:a"),
+                                                QStringLiteral("copy")};
     for (qsizetype i = 0; i < ranges.size(); ++i) {
         const ClipRange& range = ranges[i];
         if (range.from == range.to) {
@@ -112,18 +143,24 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
             multi ? QDir(QDir::tempPath()).filePath(QFileInfo(numberedFilePath(extractVideoFile, int(i))).fileName())
                   : extractVideoFile;
         produced << output;
-        const QString command = QStringLiteral("-y -ss ") + range.from + QStringLiteral(" -to ") + range.to +
-                                QStringLiteral(" -i ") + quotePath(mediaPath) + u' ' + codec + u' ' + quotePath(output);
-        LogMan::app().trace(QStringLiteral("cutVideo ") + command);
-        if (FFmpegSession::isSuccess(runClipFFmpeg(command, total, job))) {
+        const QStringList arguments = QStringList{QStringLiteral("-y"),
+                                                  QStringLiteral("-ss"),
+                                                  range.from,
+                                                  QStringLiteral("-to"),
+                                                  range.to,
+                                                  QStringLiteral("-i"),
+                                                  mediaPath} +
+                                      codec + QStringList{output};
+        LogMan::app().trace(QStringLiteral("cutVideo ") + commandText(arguments));
+        if (FFmpegSession::isSuccess(runClipFFmpeg(arguments, total, job, cancel))) {
             ++successes;
             continue;
         }
         // A failed or cancelled range leaves no piece to be taken for a result.
         QFile::remove(output);
         // Cancelling stops the job: the ranges after it are not cut.
-        job.setStateThread(job.stateThread() == CutClipState::cancelling ? CutClipState::cancelled
-                                                                         : CutClipState::error);
+        const bool cancelled = job.stateThread() == CutClipState::cancelling || cancel.isCancelled();
+        job.setStateThread(cancelled ? CutClipState::cancelled : CutClipState::error);
         break;
     }
     if (successes != ranges.size())
@@ -135,7 +172,7 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
     try {
         const QString list = QDir(QDir::tempPath()).filePath(UIDKit::dateId() + QStringLiteral(".txt"));
         writeConcatList(list, produced);
-        mergeFiles(list, extractVideoFile);
+        mergeFiles(list, extractVideoFile, cancel);
         job.setStateThread(CutClipState::finished);
     } catch (const DomainError& e) {
         detail::showAlert(e.localizedDescription());

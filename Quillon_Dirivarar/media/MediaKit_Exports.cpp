@@ -11,19 +11,20 @@ namespace MediaKit {
 namespace {
 
 struct ExportKind {
-    const char* options; // with a blank on both sides
+    QStringList options;
     const char* prefix;
     bool skipNegative;
 };
 
-void convert(const QString& wavPath, const QString& output, const ExportKind& kind,
-             const ExtraStateWriter& extraState) {
+void convert(const QString& wavPath, const QString& output, const ExportKind& kind, const ExtraStateWriter& extraState,
+             const CancelToken& cancel) {
     const double totalMs = mediaDuration(wavPath) * 1000.0;
-    const QString command = QStringLiteral("-hide_banner -y -i ") + quotePath(wavPath) +
-                            QString::fromLatin1(kind.options) + quotePath(output);
-    LogMan::app().trace(command);
-    const auto code = detail::waitForSession(
-        command,
+    const QStringList arguments =
+        QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-y"), QStringLiteral("-i"), wavPath} +
+        kind.options + QStringList{output};
+    LogMan::app().trace(commandText(arguments));
+    const auto code = detail::runSession(
+        arguments, cancel,
         [&](double ms) {
             const double fraction = ms / totalMs;
             if (!extraState || (kind.skipNegative && fraction < 0))
@@ -31,7 +32,7 @@ void convert(const QString& wavPath, const QString& output, const ExportKind& ki
             extraState(QString::fromLatin1(kind.prefix) + percentText(fraction));
         },
         [&](const std::shared_ptr<FFmpegSession>& session) {
-            const auto result = resumeWithFFmpegResult(session, command);
+            const auto result = resumeWithFFmpegResult(session);
             if (extraState)
                 extraState(std::nullopt);
             return result;
@@ -44,16 +45,28 @@ void convert(const QString& wavPath, const QString& output, const ExportKind& ki
 
 } // namespace
 
-void wav2flac(const QString& wavPath, const QString& flacFile, const ExtraStateWriter& extraState) {
-    convert(wavPath, flacFile, {" -af aformat=s16:44100 ", "flac ", false}, extraState);
+void wav2flac(const QString& wavPath, const QString& flacFile, const ExtraStateWriter& extraState,
+              const CancelToken& cancel) {
+    convert(wavPath, flacFile, {{QStringLiteral("-af"), QStringLiteral("aformat=s16:44100")}, "flac ", false},
+            extraState, cancel);
 }
 
-void wav2m4a(const QString& wavPath, const QString& m4aFile, const ExtraStateWriter& extraState) {
-    convert(wavPath, m4aFile, {" -c:a aac -b:a 192k ", "m4a ", true}, extraState);
+void wav2m4a(const QString& wavPath, const QString& m4aFile, const ExtraStateWriter& extraState,
+             const CancelToken& cancel) {
+    convert(
+        wavPath, m4aFile,
+        {{QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("192k")}, "m4a ", true},
+        extraState, cancel);
 }
 
-void wav2mp3(const QString& wavPath, const QString& mp3File, const ExtraStateWriter& extraState) {
-    convert(wavPath, mp3File, {" -vn -ar 44100 -ac 2 -b:a 192k ", "mp3 ", false}, extraState);
+void wav2mp3(const QString& wavPath, const QString& mp3File, const ExtraStateWriter& extraState,
+             const CancelToken& cancel) {
+    convert(wavPath, mp3File,
+            {{QStringLiteral("-vn"), QStringLiteral("-ar"), QStringLiteral("44100"), QStringLiteral("-ac"),
+              QStringLiteral("2"), QStringLiteral("-b:a"), QStringLiteral("192k")},
+             "mp3 ",
+             false},
+            extraState, cancel);
 }
 
 } // namespace MediaKit

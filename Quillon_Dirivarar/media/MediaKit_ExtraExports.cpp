@@ -14,63 +14,41 @@
 #include "velkkit/MText.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/URLExt.h"
+#include "velkkit/WorkRunner.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThreadPool>
 #include <QUrl>
 
 namespace MediaKit {
 namespace {
-
-// Queued behind every earlier hand-over, so progress texts, the reveal and the
-// final clearing arrive in the order they were sent.
-void onMainThread(std::function<void()> fn) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
-}
 
 void writeExportState(const QString& projectId, const std::optional<QString>& text) {
     ObjectStore::write(
         [&](WriteTxn& txn) { txn.modify<RProject>(projectId, [&](RProject& p) { p.exportState = text; }); });
 }
 
-struct AudioMp4Job {
-    QString projectId;
-    double totalMs = 0;
-    QString commandLine;
-    QString outputPath;
-    QString folder;
-    AudioMp4Finished finished;
-};
-
-void runAudioMP4Export(const AudioMp4Job& job) {
-    const auto code = detail::waitForSession(
-        job.commandLine,
-        [&job](double ms) {
-            if (job.totalMs == 0)
-                return;
-            const QString text = percentText(ms / job.totalMs);
-            onMainThread([id = job.projectId, text] { writeExportState(id, text); });
+// The export's ffmpeg run, reporting the share of the audio done when its
+// length is known. False when ffmpeg failed or was cancelled; no output file
+// is left then.
+bool runAudioMP4Export(const QStringList& arguments, const QString& outputPath, double totalMs,
+                       const CancelToken& cancel, const Progress& progress) {
+    const auto code = detail::runSession(
+        arguments, cancel,
+        [totalMs, &progress](double ms) {
+            if (totalMs != 0 && progress)
+                progress(ms / totalMs);
         },
-        [&job](const std::shared_ptr<FFmpegSession>& session) {
-            return resumeWithFFmpegResult(session, job.commandLine);
-        });
-    const bool success = FFmpegSession::isSuccess(code);
-    if (success) {
+        &resumeWithFFmpegResult);
+    if (FFmpegSession::isSuccess(code)) {
         detail::analyticsEvent(QStringLiteral("export audio mp4"));
-        onMainThread([folder = job.folder, output = job.outputPath] { URL::open(folder, {output}); });
-    } else {
-        detail::analyticsEvent(QStringLiteral("export audio mp4 fail"));
-        // A file left by this run or an earlier one must not pass for the result.
-        QFile::remove(job.outputPath);
+        return true;
     }
-    onMainThread([id = job.projectId, finished = job.finished, success] {
-        writeExportState(id, std::nullopt);
-        if (finished)
-            finished(success);
-    });
+    detail::analyticsEvent(QStringLiteral("export audio mp4 fail"));
+    // A file left by this run or an earlier one must not pass for the result.
+    QFile::remove(outputPath);
+    return false;
 }
 
 } // namespace
@@ -111,22 +89,24 @@ QString audioMp4OutputPath(const QString& folder, const QString& fileName) {
     return QDir(folder).filePath(name + QStringLiteral(".mp4"));
 }
 
-QString audioMp4CommandLine(const QString& wavPath, const QString& srtPath, const QString& languageCode,
-                            const QString& outputPath, double audioSeconds) {
+QStringList audioMp4Arguments(const QString& wavPath, const QString& srtPath, const QString& languageCode,
+                              const QString& outputPath, double audioSeconds) {
     // "-shortest" counts the subtitle track too (the audio stops with the last
     // row) and runs the one-frame-per-second picture on for the encoder's
     // delay; the audio's own length bounds every track instead.
-    const QString length =
-        audioSeconds > 0 ? QStringLiteral("-t %1").arg(audioSeconds, 0, 'f', 3) : QStringLiteral("-shortest");
-    return QStringLiteral("-y -f lavfi -i color=c=black:s=1280x720:r=1 -i ") + quotePath(wavPath) +
-           QStringLiteral(" -i ") + quotePath(srtPath) +
-           QStringLiteral(" -c:v libx264 -preset ultrafast -crf 30 -tune stillimage -pix_fmt yuv420p -c:a aac "
-                          "-b:a 128k -c:s mov_text ") +
-           length + QStringLiteral(" -threads 0 -metadata:s:s:0 language=") + languageCode + u' ' +
-           quotePath(outputPath);
+    const QStringList length = audioSeconds > 0
+                                   ? QStringList{QStringLiteral("-t"), QString::number(audioSeconds, 'f', 3)}
+                                   : QStringList{QStringLiteral("-shortest")};
+    return QStringList{QStringLiteral("-y")} + detail::blackPictureInput() +
+           QStringList{QStringLiteral("-i"), wavPath, QStringLiteral("-i"), srtPath} + detail::stillPictureEncoder() +
+           QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"),  QStringLiteral("-b:a"),
+                       QStringLiteral("128k"), QStringLiteral("-c:s"), QStringLiteral("mov_text")} +
+           length +
+           QStringList{QStringLiteral("-threads"), QStringLiteral("0"), QStringLiteral("-metadata:s:s:0"),
+                       QStringLiteral("language=") + languageCode, outputPath};
 }
 
-bool exportAudioMP4(const RProject& project, const RTask& task, const QString& folder,
+bool exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTask& task, const QString& folder,
                     const AudioMp4Finished& finished) {
     // The stored record, not the caller's copy, says whether an export runs.
     const RProject frozen = ObjectStore::object<RProject>(project.projectId).value_or(project);
@@ -155,24 +135,37 @@ bool exportAudioMP4(const RProject& project, const RTask& task, const QString& f
     LogMan::app().trace(QStringLiteral("srtpath ") + srtPath);
     LogMan::app().trace(QStringLiteral("toFolder ") + folder);
 
-    AudioMp4Job job;
-    job.projectId = frozen.projectId;
-    job.totalMs = double(frozen.audioLen);
-    job.outputPath = audioMp4OutputPath(folder, frozen.fileName);
-    job.commandLine =
-        audioMp4CommandLine(*wavPath, srtPath, audioMp4LanguageCode(frozen), job.outputPath, mediaDuration(*wavPath));
-    job.folder = folder;
-    job.finished = finished;
-    LogMan::app().trace(job.commandLine);
+    const QString projectId = frozen.projectId;
+    const double totalMs = double(frozen.audioLen);
+    const QString outputPath = audioMp4OutputPath(folder, frozen.fileName);
+    const QStringList arguments =
+        audioMp4Arguments(*wavPath, srtPath, audioMp4LanguageCode(frozen), outputPath, mediaDuration(*wavPath));
+    LogMan::app().trace(commandText(arguments));
 
-    writeExportState(frozen.projectId, text("textExporting"));
-    QThreadPool::globalInstance()->start([job] { runAudioMP4Export(job); });
+    writeExportState(projectId, text("textExporting"));
+    // Progress, the reveal and the final clearing reach the main thread in
+    // the order they were made; the clearing comes even after a cancel.
+    runner.run(
+        nullptr,
+        [arguments, outputPath, totalMs](const CancelToken& cancel, const Progress& progress) {
+            return runAudioMP4Export(arguments, outputPath, totalMs, cancel, progress);
+        },
+        [projectId, folder, outputPath, finished](const WorkResult<bool>& result) {
+            const bool success = result.value.value_or(false);
+            if (success)
+                URL::open(folder, {outputPath});
+            writeExportState(projectId, std::nullopt);
+            if (finished)
+                finished(success);
+        },
+        [projectId](double fraction) { writeExportState(projectId, percentText(fraction)); });
     SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,
                          MFileBook::addressText(QUrl::fromLocalFile(QDir(folder).absolutePath())));
     return true;
 }
 
-bool exportAudioMP4ToLatestFolder(const RProject& project, const RTask& task, const AudioMp4Finished& finished) {
+bool exportAudioMP4ToLatestFolder(const WorkRunner& runner, const RProject& project, const RTask& task,
+                                  const AudioMp4Finished& finished) {
     const QString latest = SettingsStore::read(SettingsKey::latest_export_audiomp4_folder);
     if (latest.isEmpty())
         return false;
@@ -182,7 +175,7 @@ bool exportAudioMP4ToLatestFolder(const RProject& project, const RTask& task, co
         return false;
     }
     // Access outside the sandbox needs no scope to be opened here.
-    return exportAudioMP4(project, task, folder->toLocalFile(), finished);
+    return exportAudioMP4(runner, project, task, folder->toLocalFile(), finished);
 }
 
 } // namespace MediaKit

@@ -5,6 +5,7 @@
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/WorkRunner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,15 +37,16 @@ bool hasAudio(const QString& path) {
 
 } // namespace
 
-void concatenateAudioFiles(const QString& output, const QStringList& inputs, std::function<void()> completion) {
-    QString command = QStringLiteral("-hide_banner -y");
+void concatenateAudioFiles(const WorkRunner& runner, const QString& output, const QStringList& inputs,
+                           std::function<void()> completion) {
+    QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-y")};
     QString graph;
     for (qsizetype i = 0; i < inputs.size(); ++i) {
         if (!hasAudio(inputs[i])) {
             onMainThread(std::move(completion));
             return;
         }
-        command += QStringLiteral(" -i ") + quotePath(inputs[i]);
+        arguments << QStringLiteral("-i") << inputs[i];
         graph += QStringLiteral("[%1:a:0]").arg(i);
     }
     if (inputs.isEmpty()) {
@@ -52,44 +54,57 @@ void concatenateAudioFiles(const QString& output, const QStringList& inputs, std
         return;
     }
     graph += QStringLiteral("concat=n=%1:v=0:a=1[aout]").arg(inputs.size());
-    command += QStringLiteral(" -filter_complex \"") + graph +
-               QStringLiteral("\" -map \"[aout]\" -c:a aac -b:a 128k -f ipod ") + quotePath(output);
-    LogMan::app().trace(QStringLiteral("ffmpeg ") + command);
-    FFmpegSession::executeAsync(command, [completion = std::move(completion)](const std::shared_ptr<FFmpegSession>& s) {
-        if (FFmpegSession::isSuccess(s->returnCode())) {
-            LogMan::app().info(QStringLiteral("merge audio success"));
-        } else {
+    arguments << QStringLiteral("-filter_complex") << graph << QStringLiteral("-map") << QStringLiteral("[aout]")
+              << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("128k")
+              << QStringLiteral("-f") << QStringLiteral("ipod") << output;
+    LogMan::app().trace(QStringLiteral("ffmpeg ") + commandText(arguments));
+    runner.run(
+        nullptr,
+        [arguments, output](const CancelToken& cancel) {
+            const auto s = FFmpegSession::execute(arguments, cancel);
+            if (FFmpegSession::isSuccess(s->returnCode())) {
+                LogMan::app().info(QStringLiteral("merge audio success"));
+                return;
+            }
             LogMan::app().error(QStringLiteral("audio merge -> failed ") +
                                 s->allLogsAsString().value_or(s->failStackTrace().value_or(QString())));
-        }
-        onMainThread(completion);
-    });
+            // An interrupted join must not pass for a whole one.
+            if (s->isCancelled())
+                QFile::remove(output);
+        },
+        [completion = std::move(completion)](const WorkResult<void>&) {
+            if (completion)
+                completion();
+        });
 }
 
-bool makeBlackVideoOfDuration(const QString& output, double seconds) {
+bool makeBlackVideoOfDuration(const QString& output, double seconds, const CancelToken& cancel) {
     // "-y": an earlier file at the output path must not be mistaken for this run's result.
-    const QString command =
-        QStringLiteral("-y -v quiet -f lavfi -i color=c=black:s=1280x720:r=1 -t ") +
-        QString::asprintf("%.2f", seconds) +
-        QStringLiteral(" -c:v libx264 -preset ultrafast -crf 30 -tune stillimage -pix_fmt yuv420p ") +
-        quotePath(output);
-    LogMan::app().trace(QStringLiteral("ffmpeg ") + command);
-    return FFmpegSession::isSuccess(FFmpegSession::execute(command)->returnCode());
+    const QStringList arguments = QStringList{QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("quiet")} +
+                                  detail::blackPictureInput() +
+                                  QStringList{QStringLiteral("-t"), QString::asprintf("%.2f", seconds)} +
+                                  detail::stillPictureEncoder() + QStringList{output};
+    LogMan::app().trace(QStringLiteral("ffmpeg ") + commandText(arguments));
+    return FFmpegSession::isSuccess(FFmpegSession::execute(arguments, cancel)->returnCode());
 }
 
-bool makeBlackVideo(const QString& audioInput, const QString& output) {
+bool makeBlackVideo(const QString& audioInput, const QString& output, const CancelToken& cancel) {
     // "-shortest" alone lets the encoder's buffered frames run the picture far
     // past the audio; the source is limited to the audio's length as well.
     const double seconds = mediaDuration(audioInput);
-    const QString limit = seconds > 0 ? QStringLiteral("-t ") + QString::asprintf("%.3f", seconds) + u' ' : QString();
-    const QString command =
-        QStringLiteral("-y -v quiet -f lavfi ") + limit + QStringLiteral("-i color=c=black:s=1280x720:r=1 -i ") +
-        quotePath(audioInput) +
-        QStringLiteral(" -preset ultrafast -crf 30 -tune stillimage -shortest -c:v libx264 -pix_fmt "
-                       "yuv420p -c:a aac -b:a 128k -c:s mov_text ") +
-        quotePath(output);
-    LogMan::app().trace(QStringLiteral("ffmpeg ") + command);
-    return FFmpegSession::isSuccess(FFmpegSession::execute(command)->returnCode());
+    QStringList arguments{QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-f"),
+                          QStringLiteral("lavfi")};
+    if (seconds > 0)
+        arguments << QStringLiteral("-t") << QString::asprintf("%.3f", seconds);
+    arguments << QStringLiteral("-i") << QStringLiteral("color=c=black:s=1280x720:r=1") << QStringLiteral("-i")
+              << audioInput << QStringLiteral("-preset") << QStringLiteral("ultrafast") << QStringLiteral("-crf")
+              << QStringLiteral("30") << QStringLiteral("-tune") << QStringLiteral("stillimage")
+              << QStringLiteral("-shortest") << QStringLiteral("-c:v") << QStringLiteral("libx264")
+              << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p") << QStringLiteral("-c:a")
+              << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("128k") << QStringLiteral("-c:s")
+              << QStringLiteral("mov_text") << output;
+    LogMan::app().trace(QStringLiteral("ffmpeg ") + commandText(arguments));
+    return FFmpegSession::isSuccess(FFmpegSession::execute(arguments, cancel)->returnCode());
 }
 
 std::optional<QString> concatListText(const QStringList& files) {
@@ -105,19 +120,29 @@ std::optional<QString> concatListText(const QStringList& files) {
     return lines.join(u'\n');
 }
 
-void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile) {
+void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const CancelToken& cancel) {
     const QFileInfo out(mergedOutFile);
     if (!QDir().mkpath(out.absolutePath()))
         throw error(joinFailed,
                     text("textCreateTmpMergeFileFail") + QStringLiteral(" cannot create ") + out.absolutePath());
-    const QString codec = out.suffix() == u"mp4" ? QStringLiteral("-c:a aac -b:a 128k") : QStringLiteral("-c:a copy");
+    const QStringList codec = out.suffix() == u"mp4" ? QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"),
+                                                                   QStringLiteral("-b:a"), QStringLiteral("128k")}
+                                                     : QStringList{QStringLiteral("-c:a"), QStringLiteral("copy")};
     // "-xerror": without it a listed file that cannot be opened ends the join
     // early with success, and a shortened file passes for the whole.
-    const QString command = QStringLiteral("-hide_banner -y -xerror -f concat -safe 0 -i ") + quotePath(mergeFileTxt) +
-                            u' ' + codec + QStringLiteral(" -c:v copy ") + quotePath(mergedOutFile);
+    const QStringList arguments = QStringList{QStringLiteral("-hide_banner"),
+                                              QStringLiteral("-y"),
+                                              QStringLiteral("-xerror"),
+                                              QStringLiteral("-f"),
+                                              QStringLiteral("concat"),
+                                              QStringLiteral("-safe"),
+                                              QStringLiteral("0"),
+                                              QStringLiteral("-i"),
+                                              mergeFileTxt} +
+                                  codec + QStringList{QStringLiteral("-c:v"), QStringLiteral("copy"), mergedOutFile};
     LogMan::app().trace(QStringLiteral("Quillon_Dirivarar/MediaKit->mergeFiles(mergeFileTxt:mergedOutFile:) ") +
-                        command);
-    const auto session = FFmpegSession::execute(command);
+                        commandText(arguments));
+    const auto session = FFmpegSession::execute(arguments, cancel);
     const QString output = session->allLogsAsString().value_or(QString()).trimmed();
     if (!FFmpegSession::isSuccess(session->returnCode())) {
         QFile::remove(mergedOutFile);
@@ -136,11 +161,11 @@ void writeConcatList(const QString& listPath, const QStringList& files) {
 }
 
 void mergeAudioFilesWithFFmpeg(const QStringList& inputs, const QString& output, const QString& folder,
-                               std::function<void()> completion) {
+                               std::function<void()> completion, const CancelToken& cancel) {
     try {
         const QString list = QDir(folder).filePath(QStringLiteral("merge.txt"));
         writeConcatList(list, inputs);
-        mergeFiles(list, output);
+        mergeFiles(list, output, cancel);
     } catch (const DomainError& e) {
         detail::showAlert(e.localizedDescription());
     }

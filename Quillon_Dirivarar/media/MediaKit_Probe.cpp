@@ -15,8 +15,9 @@
 namespace MediaKit {
 namespace {
 
+// The equivalent ffprobe command, for the log.
 QString probeCommand(const QString& path, const QString& options) {
-    return QStringLiteral("-i ") + quotePath(path) + u' ' + options + u' ';
+    return commandText({QStringLiteral("-i"), path}) + u' ' + options + u' ';
 }
 
 std::optional<LibavProbe::Media> probed(const QString& logPrefix, const QString& path, const QString& options,
@@ -191,10 +192,16 @@ std::optional<QString> probeChaptersJSON(const QString& path) {
 }
 
 std::optional<QString> probeMediaJSON(const QString& path) {
-    const QString command =
-        probeCommand(path, QStringLiteral("-v quiet -print_format json -show_format -show_streams"));
-    LogMan::app().trace(QStringLiteral("ffprobe ") + command);
-    const auto session = FFmpegSession::executeProbe(command);
+    const QStringList arguments{QStringLiteral("-i"),
+                                path,
+                                QStringLiteral("-v"),
+                                QStringLiteral("quiet"),
+                                QStringLiteral("-print_format"),
+                                QStringLiteral("json"),
+                                QStringLiteral("-show_format"),
+                                QStringLiteral("-show_streams")};
+    LogMan::app().trace(QStringLiteral("ffprobe ") + commandText(arguments));
+    const auto session = FFmpegSession::executeProbe(arguments);
     if (!FFmpegSession::isSuccess(session->returnCode()))
         return std::nullopt;
     const auto output = session->output();
@@ -276,9 +283,9 @@ QString streamSummary(const QString& path) {
 }
 
 QString mediaInfoText(const QString& path) {
-    const QString command = QStringLiteral("-hide_banner -i ") + quotePath(path);
-    LogMan::app().trace(QStringLiteral("X6 ffprobe ") + command);
-    const auto session = FFmpegSession::executeProbe(command);
+    const QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-i"), path};
+    LogMan::app().trace(QStringLiteral("X6 ffprobe ") + commandText(arguments));
+    const auto session = FFmpegSession::executeProbe(arguments);
     if (!FFmpegSession::isSuccess(session->returnCode()))
         return {};
     // ffprobe prints the stream description on its error output.

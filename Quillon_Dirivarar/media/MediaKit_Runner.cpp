@@ -10,9 +10,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <cmath>
-#include <future>
 
 namespace MediaKit {
 
@@ -24,16 +24,20 @@ QString text(const char* key) {
     return AppText::text(key);
 }
 
-QString quotePath(const QString& path) {
-    const QChar dq = u'"';
-    const QChar ap = u'\'';
-    if (!path.contains(dq))
-        return dq + path + dq;
-    if (!path.contains(ap))
-        return ap + path + ap;
-    QString escaped = path;
-    escaped.replace(ap, QStringLiteral("'\"'\"'"));
-    return ap + escaped + ap;
+QString commandText(const QStringList& arguments) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_@%+=:,./-]+$"));
+    QStringList shown;
+    shown.reserve(arguments.size());
+    for (const QString& argument : arguments) {
+        if (plain.match(argument).hasMatch()) {
+            shown << argument;
+            continue;
+        }
+        QString quoted = argument;
+        quoted.replace(u'\'', QStringLiteral("'\\''"));
+        shown << u'\'' + quoted + u'\'';
+    }
+    return shown.join(u' ');
 }
 
 QString timeText(qint64 ms) {
@@ -74,27 +78,35 @@ void crashMessage(const QString& message) {
     CrashReporter::captureError(QString::fromLatin1(kErrorDomain), 0, message);
 }
 
+QStringList blackPictureInput() {
+    return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("color=c=black:s=1280x720:r=1")};
+}
+
+QStringList stillPictureEncoder() {
+    return {QStringLiteral("-c:v"),      QStringLiteral("libx264"),    QStringLiteral("-preset"),
+            QStringLiteral("ultrafast"), QStringLiteral("-crf"),       QStringLiteral("30"),
+            QStringLiteral("-tune"),     QStringLiteral("stillimage"), QStringLiteral("-pix_fmt"),
+            QStringLiteral("yuv420p")};
+}
+
 std::optional<int>
-waitForSession(const QString& commandLine, FFmpegSession::Statistics statistics,
-               const std::function<std::optional<int>(const std::shared_ptr<FFmpegSession>&)>& completion,
-               const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started) {
-    // Shared with the session's thread, which may still be leaving set_value
-    // when this caller has already gone on.
-    auto done = std::make_shared<std::promise<std::optional<int>>>();
-    auto future = done->get_future();
-    auto session = FFmpegSession::executeAsync(
-        commandLine, [done, &completion](const std::shared_ptr<FFmpegSession>& s) { done->set_value(completion(s)); },
-        std::move(statistics));
+runSession(const QStringList& arguments, const CancelToken& cancel, const FFmpegSession::Statistics& statistics,
+           const std::function<std::optional<int>(const std::shared_ptr<FFmpegSession>&)>& completion,
+           const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started) {
+    auto session = std::make_shared<FFmpegSession>(FFmpegSession::Program::ffmpeg, arguments);
     if (started)
         started(session);
-    return future.get();
+    session->run(cancel, statistics);
+    return completion(session);
 }
 
 } // namespace detail
 
-std::optional<int> resumeWithFFmpegResult(const std::shared_ptr<FFmpegSession>& session, const QString& commandLine) {
+std::optional<int> resumeWithFFmpegResult(const std::shared_ptr<FFmpegSession>& session) {
     if (!session)
         return 1;
+    const QString commandLine = commandText(session->arguments());
     const std::optional<int> code = session->returnCode();
     if (!code) {
         if (session->state() == FFmpegSession::State::failed) {
@@ -130,41 +142,41 @@ std::optional<int> resumeKeepingError(const std::shared_ptr<FFmpegSession>& sess
     return code;
 }
 
-std::optional<int> runFFmpeg(const QString& commandLine) {
-    return detail::waitForSession(
-        commandLine, [](double) {},
-        [&commandLine](const std::shared_ptr<FFmpegSession>& s) { return resumeWithFFmpegResult(s, commandLine); });
+std::optional<int> runFFmpeg(const QStringList& arguments, const CancelToken& cancel) {
+    return detail::runSession(arguments, cancel, {}, &resumeWithFFmpegResult);
 }
 
-std::optional<int> runFFmpegKeepingError(const QString& commandLine, QString& errorText, qint64& lastTimeMs) {
-    return detail::waitForSession(
-        commandLine, [&lastTimeMs](double ms) { lastTimeMs = qint64(ms); },
+std::optional<int> runFFmpegKeepingError(const QStringList& arguments, QString& errorText, qint64& lastTimeMs,
+                                         const CancelToken& cancel) {
+    return detail::runSession(
+        arguments, cancel, [&lastTimeMs](double ms) { lastTimeMs = qint64(ms); },
         [&errorText](const std::shared_ptr<FFmpegSession>& s) { return resumeKeepingError(s, errorText); });
 }
 
-std::optional<int> runFFmpegAsync(const QString& commandLine, double totalMs,
-                                  const std::function<void(const QString& percentText)>& publishPercent) {
-    return detail::waitForSession(
-        commandLine,
+std::optional<int> runFFmpegAsync(const QStringList& arguments, double totalMs,
+                                  const std::function<void(const QString& percentText)>& publishPercent,
+                                  const CancelToken& cancel) {
+    return detail::runSession(
+        arguments, cancel,
         [totalMs, &publishPercent](double ms) {
             if (publishPercent)
                 publishPercent(percentText(ms / totalMs));
         },
-        [&commandLine](const std::shared_ptr<FFmpegSession>& s) { return resumeWithFFmpegResult(s, commandLine); });
+        &resumeWithFFmpegResult);
 }
 
-std::optional<int> runClipFFmpeg(const QString& commandLine, qint64& runningTotalMs, ClipProgressSink& sink) {
+std::optional<int> runClipFFmpeg(const QStringList& arguments, qint64& runningTotalMs, ClipProgressSink& sink,
+                                 const CancelToken& cancel) {
     qint64 previousMs = 0; // of this session's previous report
-    return detail::waitForSession(
-        commandLine,
+    return detail::runSession(
+        arguments, cancel,
         [&runningTotalMs, &previousMs, &sink](double ms) {
             const qint64 now = qint64(ms);
             runningTotalMs += now - previousMs;
             previousMs = now;
             sink.reportProgress(runningTotalMs);
         },
-        [&commandLine](const std::shared_ptr<FFmpegSession>& s) { return resumeWithFFmpegResult(s, commandLine); },
-        [&sink](const std::shared_ptr<FFmpegSession>& s) { sink.setSession(s); });
+        &resumeWithFFmpegResult, [&sink](const std::shared_ptr<FFmpegSession>& s) { sink.setSession(s); });
 }
 
 } // namespace MediaKit

@@ -39,14 +39,15 @@ namespace {
 
 struct CodecHandling {
     const char* option;
+    const char* value;
     bool cleanHTML;
 };
 
 std::optional<CodecHandling> handlingOf(const QString& codec) {
     if (codec == u"ass" || codec == u"subrip" || codec == u"mov_text" || codec == u"webvtt")
-        return CodecHandling{"-c:s srt", true};
+        return CodecHandling{"-c:s", "srt", true};
     if (codec == u"srt")
-        return CodecHandling{"-c copy", false};
+        return CodecHandling{"-c", "copy", false};
     return std::nullopt; // picture-based and unknown formats
 }
 
@@ -65,28 +66,34 @@ std::optional<QString> readText(const QString& path) {
 
 } // namespace
 
-std::optional<QString> embeddedSubtitleCommand(const TMediaSubtitleInfo& stream, const QString& mediaPath,
-                                               const QString& outputPath) {
+std::optional<QStringList> embeddedSubtitleArguments(const TMediaSubtitleInfo& stream, const QString& mediaPath,
+                                                     const QString& outputPath) {
     const auto handling = handlingOf(stream.codec);
     if (!handling)
         return std::nullopt;
     // "-y": a file left by an earlier extraction must not make this one fail.
-    return QStringLiteral("-i ") + quotePath(mediaPath) +
-           QStringLiteral(" -hide_banner -y -map 0:%1 ").arg(stream.index) + QString::fromLatin1(handling->option) +
-           u' ' + quotePath(outputPath);
+    return QStringList{QStringLiteral("-i"),
+                       mediaPath,
+                       QStringLiteral("-hide_banner"),
+                       QStringLiteral("-y"),
+                       QStringLiteral("-map"),
+                       QStringLiteral("0:%1").arg(stream.index),
+                       QString::fromLatin1(handling->option),
+                       QString::fromLatin1(handling->value),
+                       outputPath};
 }
 
 void extractEmbeddedSubtitles(QList<TMediaSubtitleInfo> streams, const QString& mediaPath, const QString& folder,
-                              WavExtractTarget& target) {
+                              WavExtractTarget& target, const CancelToken& cancel) {
     target.writeExtraState(text("textExtractingEmbeddedSubtitles"));
     QStringList names;
     for (auto& stream : streams) {
         const QString name = QStringLiteral("embed_sub_%1.srt").arg(stream.index);
-        const auto command = embeddedSubtitleCommand(stream, mediaPath, QDir(folder).filePath(name));
-        if (!command)
+        const auto arguments = embeddedSubtitleArguments(stream, mediaPath, QDir(folder).filePath(name));
+        if (!arguments)
             continue;
-        LogMan::app().trace(QStringLiteral("ffmpeg ") + *command);
-        const auto session = FFmpegSession::execute(*command);
+        LogMan::app().trace(QStringLiteral("ffmpeg ") + commandText(*arguments));
+        const auto session = FFmpegSession::execute(*arguments, cancel);
         const QString output = session->allLogsAsString().value_or(QString()).trimmed();
         if (FFmpegSession::isSuccess(session->returnCode())) {
             names << name;

@@ -21,8 +21,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <future>
-
 extern "C" {
 #include <libavutil/channel_layout.h>
 }
@@ -59,7 +57,7 @@ const QString kCleaningChain = QStringLiteral("highpass=f=200, lowpass=f=3000, a
 
 // The channel handling of the chosen stream, with the cleaning chain in the
 // same filter chain: a later "-af" would replace an earlier "-filter:a".
-QString channelOption(const AudioTrack& chosen, RDenoise denoise) {
+QStringList channelArguments(const AudioTrack& chosen, RDenoise denoise) {
     const bool cleaning = denoise == RDenoise::dialoguenhance;
     if (chosen.channels >= 3 && layoutHasCentre(chosen.channel_layout)) {
         QString chain = denoise == RDenoise::denoiseChannelCenter
@@ -67,12 +65,12 @@ QString channelOption(const AudioTrack& chosen, RDenoise denoise) {
                             : QStringLiteral("pan=mono|c0=0.7*FC+0.15*FL+0.15*FR");
         if (cleaning)
             chain += QStringLiteral(", ") + kCleaningChain;
-        return QStringLiteral("-filter:a \"") + chain + u'"';
+        return {QStringLiteral("-filter:a"), chain};
     }
-    QString option = QStringLiteral("-ac 1");
+    QStringList arguments{QStringLiteral("-ac"), QStringLiteral("1")};
     if (cleaning)
-        option += QStringLiteral(" -af \"") + kCleaningChain + u'"';
-    return option;
+        arguments << QStringLiteral("-af") << kCleaningChain;
+    return arguments;
 }
 
 AudioTrack chosenTrack(const QString& audioChannelsMeta, int audioSelected) {
@@ -88,7 +86,7 @@ struct Run {
     std::optional<QString> permissionPath;
     QString name;
     bool avFoundationOnly = false;
-    QString commandLine;
+    QStringList arguments;
 
     [[noreturn]] void fail(qint64 code, const QString& projectMessage, const QString& description) {
         target.markAudioExtractFailed(projectMessage);
@@ -152,9 +150,9 @@ std::optional<QString> chaptersArray(const std::optional<QString>& json) {
 }
 
 // Runs the conversion; the session's logs land in logs when it fails.
-std::optional<int> convert(Run& run, const QString& wavPath, QString& logs) {
-    return detail::waitForSession(
-        run.commandLine, [&run](double ms) { run.target.writeAudioLen(qint64(ms)); },
+std::optional<int> convert(Run& run, const QString& wavPath, QString& logs, const CancelToken& cancel) {
+    return detail::runSession(
+        run.arguments, cancel, [&run](double ms) { run.target.writeAudioLen(qint64(ms)); },
         [&run, &logs, &wavPath](const std::shared_ptr<FFmpegSession>& session) -> std::optional<int> {
             if (!session)
                 return 1;
@@ -163,7 +161,7 @@ std::optional<int> convert(Run& run, const QString& wavPath, QString& logs) {
                 if (session->state() == FFmpegSession::State::failed)
                     if (const auto trace = session->failStackTrace())
                         detail::crashMessage(QStringLiteral("FFmpeg session failed: ") + *trace +
-                                             QStringLiteral("\nCommand: ") + run.commandLine);
+                                             QStringLiteral("\nCommand: ") + commandText(run.arguments));
                 return 1;
             }
             if (FFmpegSession::isSuccess(code)) {
@@ -177,15 +175,17 @@ std::optional<int> convert(Run& run, const QString& wavPath, QString& logs) {
         });
 }
 
-void afterSuccess(Run& run, const QString& wavPath, const QList<TMediaSubtitleInfo>& subtitles) {
+void afterSuccess(Run& run, const QString& wavPath, const QList<TMediaSubtitleInfo>& subtitles,
+                  const CancelToken& cancel) {
     if (SettingsStore::read(SettingsKey::auto_wav_monitor_active) &&
         SettingsStore::read(SettingsKey::wav_export_strategy) == RWavExportStrategy::auto_)
         exportPyannoteWav(wavPath, run.target.projectId(), String::deletingPathExtension(run.target.projectName()));
     if (!subtitles.isEmpty() && !run.target.hasLatestImportedSubTask())
-        extractEmbeddedSubtitles(subtitles, run.mediaPath, QFileInfo(wavPath).path(), run.target);
+        extractEmbeddedSubtitles(subtitles, run.mediaPath, QFileInfo(wavPath).path(), run.target, cancel);
 }
 
-void fallback(Run& run, const QString& wavPath, const QString& logs, const QList<TMediaSubtitleInfo>& subtitles) {
+void fallback(Run& run, const QString& wavPath, const QString& logs, const QList<TMediaSubtitleInfo>& subtitles,
+              const CancelToken& cancel) {
     LogMan::app().info(QStringLiteral("FFmpeg extraction failed, trying AVFoundation fallback..."));
     detail::breadcrumb(QStringLiteral("Attempting AVFoundation extraction fallback"));
     try {
@@ -194,9 +194,10 @@ void fallback(Run& run, const QString& wavPath, const QString& logs, const QList
         QFile::remove(wavPath);
         LogMan::app().error(QStringLiteral("AVFoundation extraction also failed: ") + e.localizedDescription());
         detail::breadcrumb(QStringLiteral("AVFoundation fallback failed: ") + e.localizedDescription());
+        const QString command = commandText(run.arguments);
         detail::crashMessage(QStringLiteral("FFmpeg returned error code: ") + logs + QStringLiteral("\nCommand: ") +
-                             run.commandLine);
-        const QString report = u' ' + run.commandLine + QStringLiteral(" failStack: ") + logs;
+                             command);
+        const QString report = u' ' + command + QStringLiteral(" failStack: ") + logs;
         if (logs.contains(QStringLiteral("unknown codec")))
             run.fail(unknownCodec, logs, text("textUnknownCodec") + report);
         run.fail(wavConversionFailed, logs, text("textExtractMediaToWavFail") + report);
@@ -207,30 +208,41 @@ void fallback(Run& run, const QString& wavPath, const QString& logs, const QList
     else if (logs.contains(QStringLiteral("apac")))
         detail::analyticsEvent(QStringLiteral("✅APAC Success"));
     LogMan::app().info(QStringLiteral("AVFoundation extraction succeeded"));
-    afterSuccess(run, wavPath, subtitles);
+    afterSuccess(run, wavPath, subtitles, cancel);
 }
 
 } // namespace
 
-QString wavArgumentText(const QString& audioChannelsMeta, int audioCount, int audioSelected, RDenoise denoise) {
-    const QString channels = channelOption(chosenTrack(audioChannelsMeta, audioSelected), denoise);
-    const QString plain = QStringLiteral("-y -ar 16000 ") + channels + QStringLiteral(" -c:a pcm_s16le");
+QStringList wavArguments(const QString& audioChannelsMeta, int audioCount, int audioSelected, RDenoise denoise) {
+    const QStringList channels = channelArguments(chosenTrack(audioChannelsMeta, audioSelected), denoise);
+    const QStringList pcm{QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")};
+    const QStringList plain =
+        QStringList{QStringLiteral("-y"), QStringLiteral("-ar"), QStringLiteral("16000")} + channels + pcm;
     if (audioCount < 2)
         return plain;
     if (audioSelected >= 0 && audioSelected != AudioTrack::kPlaceholderIndex && denoise != RDenoise::merge)
-        return QStringLiteral("-y -map 0:%1 -ar 16000 ").arg(audioSelected) + channels +
-               QStringLiteral(" -c:a pcm_s16le");
+        return QStringList{QStringLiteral("-y"), QStringLiteral("-map"), QStringLiteral("0:%1").arg(audioSelected),
+                           QStringLiteral("-ar"), QStringLiteral("16000")} +
+               channels + pcm;
     if (denoise == RDenoise::merge) {
         QString inputs;
         for (int i = 0; i < audioCount; ++i)
             inputs += QStringLiteral("[0:a:%1]").arg(i);
-        return QStringLiteral("-y -filter_complex \"") + inputs + QStringLiteral("amix=inputs=%1").arg(audioCount) +
-               QStringLiteral(":normalize=0[aout]\" -map \"[aout]\" -ar 16000 -ac 1 -c:a pcm_s16le");
+        return QStringList{QStringLiteral("-y"),
+                           QStringLiteral("-filter_complex"),
+                           inputs + QStringLiteral("amix=inputs=%1:normalize=0[aout]").arg(audioCount),
+                           QStringLiteral("-map"),
+                           QStringLiteral("[aout]"),
+                           QStringLiteral("-ar"),
+                           QStringLiteral("16000"),
+                           QStringLiteral("-ac"),
+                           QStringLiteral("1")} +
+               pcm;
     }
     return plain;
 }
 
-void extractWav(WavExtractTarget& target) {
+void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
     const auto mediaPath = target.mediaFilePath();
     if (!mediaPath) {
         detail::breadcrumb(QStringLiteral("mediaFileURL access fail: mediaFile is nil"));
@@ -275,25 +287,28 @@ void extractWav(WavExtractTarget& target) {
     const AudioTrack chosen = chosenTrack(audioMeta, target.audioSelected());
     if (chosen.channels < 3 && target.storedDenoise() == RDenoise::denoiseChannelCenter)
         target.resetStoredDenoise();
-    run.commandLine = QStringLiteral("-hide_banner -i ") + quotePath(run.mediaPath) + u' ' +
-                      wavArgumentText(audioMeta, count, target.audioSelected(), target.audioDenoise()) + u' ' +
-                      quotePath(wavPath);
-    LogMan::app().trace(run.commandLine);
+    run.arguments = QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-i"), run.mediaPath} +
+                    wavArguments(audioMeta, count, target.audioSelected(), target.audioDenoise()) +
+                    QStringList{wavPath};
+    const QString command = commandText(run.arguments);
+    LogMan::app().trace(command);
 
     QString logs;
-    const auto code = convert(run, wavPath, logs);
+    const auto code = convert(run, wavPath, logs, cancel);
     if (FFmpegSession::isSuccess(code)) {
-        afterSuccess(run, wavPath, subtitles.streams);
+        afterSuccess(run, wavPath, subtitles.streams, cancel);
         return;
     }
     // A failed run leaves no partial file to be taken for the project's audio.
     QFile::remove(wavPath);
-    const QString report = u' ' + run.commandLine + QStringLiteral(" failStack: ") + logs;
+    const QString report = u' ' + command + QStringLiteral(" failStack: ") + logs;
     if (logs.contains(QStringLiteral("moov atom not found")))
         run.fail(brokenContainer, logs, text("textExtractMediaToWavFail") + report);
-    if (run.avFoundationOnly || logs.contains(QStringLiteral("unknown codec")) ||
-        logs.contains(QStringLiteral("Invalid data found")) || logs.contains(QStringLiteral("Discarding corrupt"))) {
-        fallback(run, wavPath, logs, subtitles.streams);
+    // A cancelled run stops here: the fallback would decode the whole media again.
+    if (!cancel.isCancelled() &&
+        (run.avFoundationOnly || logs.contains(QStringLiteral("unknown codec")) ||
+         logs.contains(QStringLiteral("Invalid data found")) || logs.contains(QStringLiteral("Discarding corrupt")))) {
+        fallback(run, wavPath, logs, subtitles.streams, cancel);
         return;
     }
     run.fail(wavConversionFailed, logs.isEmpty() ? QStringLiteral("ffmpeg failed") : logs,

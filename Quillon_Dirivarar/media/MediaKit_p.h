@@ -5,6 +5,7 @@
 #include "shared/CrashReporter.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -26,11 +27,16 @@ void showAlert(const QString& message);
 // A usage event, sent only while the setting allows it.
 void analyticsEvent(const QString& name);
 
-// Starts one ffmpeg session and blocks until its completion has produced a
-// return code; started sees the session as soon as it runs.
+// A black 1280x720 picture at one frame per second, as ffmpeg's input.
+QStringList blackPictureInput();
+// H.264 options for a still picture.
+QStringList stillPictureEncoder();
+
+// Runs one ffmpeg session on the calling thread and returns the return code
+// its completion makes of it; started sees the session before it runs.
 std::optional<int>
-waitForSession(const QString& commandLine, FFmpegSession::Statistics statistics,
-               const std::function<std::optional<int>(const std::shared_ptr<FFmpegSession>&)>& completion,
-               const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
+runSession(const QStringList& arguments, const CancelToken& cancel, const FFmpegSession::Statistics& statistics,
+           const std::function<std::optional<int>(const std::shared_ptr<FFmpegSession>&)>& completion,
+           const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
 
 } // namespace MediaKit::detail

@@ -6,26 +6,31 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include <thread>
+void WavExtractItem::notifyStateChanged() {
+    {
+        std::lock_guard lock(m_stateMutex);
+        ++m_stateChanges;
+    }
+    m_stateChanged.notify_all();
+}
 
 WavExtractManager& WavExtractManager::shared() {
     static WavExtractManager instance;
     return instance;
 }
 
-void WavExtractManager::setLanguageDetectionWait(std::chrono::milliseconds tick, int maxTicks) {
-    m_tickMs = tick.count();
-    m_maxTicks = maxTicks;
+void WavExtractManager::setLanguageDetectionTimeout(std::chrono::milliseconds timeout) {
+    m_timeoutMs = timeout.count();
 }
 
 void WavExtractManager::extractAll(const QList<std::shared_ptr<WavExtractItem>>& items,
-                                   std::function<void()> completion) {
+                                   std::function<void()> completion, const CancelToken& cancel) {
     // With one preparation at a time the next project starts only when the
     // previous one, its language-detection wait included, has finished.
     for (const auto& item : items) {
         ++m_count;
-        if (item)
-            extractProject(*item);
+        if (item && !cancel.isCancelled())
+            extractProject(*item, cancel);
         --m_count;
     }
     if (!completion)
@@ -36,10 +41,10 @@ void WavExtractManager::extractAll(const QList<std::shared_ptr<WavExtractItem>>&
         completion();
 }
 
-void WavExtractManager::extractProject(WavExtractItem& item) {
+void WavExtractManager::extractProject(WavExtractItem& item, const CancelToken& cancel) {
     QString failure;
     try {
-        item.importSubtitleFile();
+        item.importSubtitleFile(cancel);
     } catch (const DomainError& e) {
         failure = e.localizedDescription();
     } catch (const std::exception& e) {
@@ -50,22 +55,36 @@ void WavExtractManager::extractProject(WavExtractItem& item) {
         item.markAudioExtractFailed(failure);
         return;
     }
-    waitForLanguageDetection(item);
+    waitForLanguageDetection(item, cancel);
 }
 
-void WavExtractManager::waitForLanguageDetection(WavExtractItem& item) {
+void WavExtractManager::waitForLanguageDetection(WavExtractItem& item, const CancelToken& cancel) {
     if (item.projectState() != ProjectState::audioLangDetecting)
         return;
     LogMan::app().info(QStringLiteral("project is audioLangDetecting, waiting for completion..."));
-    const int maxTicks = m_maxTicks.load();
-    int waited = 0;
-    while (item.projectState() == ProjectState::audioLangDetecting && waited < maxTicks) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(m_tickMs.load()));
-        ++waited;
+    const qint64 timeoutMs = m_timeoutMs.load();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool timedOut = false;
+    {
+        // A cancel wakes the wait like a change of state.
+        const CancelCallback wake = cancel.onCancel([&item] { item.notifyStateChanged(); });
+        // The state is read outside the lock: reading it may wait for the main
+        // thread, which takes the lock to report a change.
+        while (!cancel.isCancelled()) {
+            std::unique_lock lock(item.m_stateMutex);
+            const std::uint64_t seen = item.m_stateChanges;
+            lock.unlock();
+            if (item.projectState() != ProjectState::audioLangDetecting)
+                break;
+            lock.lock();
+            if (!item.m_stateChanged.wait_until(lock, deadline, [&] { return item.m_stateChanges != seen; })) {
+                timedOut = true;
+                break;
+            }
+        }
     }
-    if (waited >= maxTicks)
-        LogMan::app().warn(
-            QStringLiteral("audioLangDetecting timeout after %1 seconds").arg(maxTicks * m_tickMs.load() / 1000));
+    if (timedOut)
+        LogMan::app().warn(QStringLiteral("audioLangDetecting timeout after %1 seconds").arg(timeoutMs / 1000));
     LogMan::app().info(QStringLiteral("audioLangDetecting finished, state now: ") +
                        QString::fromLatin1(caseName(item.projectState())));
 }

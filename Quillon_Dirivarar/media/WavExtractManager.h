@@ -1,5 +1,6 @@
 #pragma once
 
+#include "velkkit/CancelToken.h"
 #include "vocab/PersistedEnums.h"
 
 #include <QList>
@@ -7,8 +8,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 // A project whose input the manager prepares; the project view model
 // implements it. Called on the manager's worker thread: implementations read
@@ -17,10 +21,21 @@ class WavExtractItem {
 public:
     virtual ~WavExtractItem() = default;
     // Imports a subtitle file as rows, or extracts the media's WAV; throws.
-    virtual void importSubtitleFile() = 0;
+    // Cancelling the token ends the extraction.
+    virtual void importSubtitleFile(const CancelToken& cancel) = 0;
     // State audioExtractFail and the message as errMsg, in one write transaction.
     virtual void markAudioExtractFailed(const QString& message) = 0;
     virtual ProjectState projectState() const = 0;
+
+    // Implementations call this, on any thread, after every change of
+    // projectState(): it wakes the manager's wait for the language detection.
+    void notifyStateChanged();
+
+private:
+    friend class WavExtractManager;
+    std::mutex m_stateMutex;
+    std::condition_variable m_stateChanged;
+    std::uint64_t m_stateChanges = 0; // guarded by m_stateMutex
 };
 
 // Prepares the audio of several projects, one after another in list order,
@@ -33,19 +48,22 @@ public:
 
     // Blocks the calling (background) thread until every project is prepared;
     // no error reaches the caller. The completion then runs on the main thread.
-    void extractAll(const QList<std::shared_ptr<WavExtractItem>>& items, std::function<void()> completion = {});
+    // Once the token is cancelled the running preparation ends, the wait for a
+    // language detection stops and the projects not yet begun are skipped; the
+    // completion still runs.
+    void extractAll(const QList<std::shared_ptr<WavExtractItem>>& items, std::function<void()> completion = {},
+                    const CancelToken& cancel = {});
 
     // Preparations taken up and not yet found finished, over all calls.
     int count() const { return m_count.load(); }
 
-    // How long a project may stay in language detection: maxTicks waits of tick.
-    void setLanguageDetectionWait(std::chrono::milliseconds tick, int maxTicks);
+    // How long a project may stay in language detection (300 s unless set).
+    void setLanguageDetectionTimeout(std::chrono::milliseconds timeout);
 
 private:
-    void extractProject(WavExtractItem& item);
-    void waitForLanguageDetection(WavExtractItem& item);
+    void extractProject(WavExtractItem& item, const CancelToken& cancel);
+    void waitForLanguageDetection(WavExtractItem& item, const CancelToken& cancel);
 
     std::atomic<int> m_count{0};
-    std::atomic<qint64> m_tickMs{1000};
-    std::atomic<int> m_maxTicks{300};
+    std::atomic<qint64> m_timeoutMs{300000};
 };

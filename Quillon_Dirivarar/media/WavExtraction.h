@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/MediaTypes.h"
+#include "velkkit/CancelToken.h"
 #include "vocab/PersistedEnums.h"
 
 #include <QList>
@@ -71,12 +72,13 @@ namespace MediaKit {
 // Converts the project's media into "audio.wav" (16 kHz, mono, 16-bit PCM) in
 // its folder. Blocks until the file exists or the extraction has failed;
 // throws DomainError ("MediaKit", 4000/4002/4007/4025/4030/4032/4040).
-void extractWav(WavExtractTarget& target);
+// Cancelling ends the conversion, which then fails with 4007 and no file.
+void extractWav(WavExtractTarget& target, const CancelToken& cancel = {});
 
-// The argument text of the conversion for the given audio stream text,
-// stream count, selection and cleaning choice. channelOption() picks the
-// channel handling of the chosen stream.
-QString wavArgumentText(const QString& audioChannelsMeta, int audioCount, int audioSelected, RDenoise denoise);
+// The conversion's arguments between the input and the output for the given
+// audio stream text, stream count, selection and cleaning choice.
+// channelArguments() picks the channel handling of the chosen stream.
+QStringList wavArguments(const QString& audioChannelsMeta, int audioCount, int audioSelected, RDenoise denoise);
 
 // Copies the WAV into the folder of the setting auto_wav_folder as
 // "<projectId>.wav" with an empty "<projectId>-<baseName>.md" marker beside it.
@@ -86,10 +88,10 @@ std::optional<QString> exportPyannoteWav(const QString& wavPath, const QString& 
 // Copies the text subtitle streams out of the media as "embed_sub_<index>.srt"
 // in the folder and imports them as subtitle tasks. Never throws.
 void extractEmbeddedSubtitles(QList<TMediaSubtitleInfo> streams, const QString& mediaPath, const QString& folder,
-                              WavExtractTarget& target);
-// The command for one stream, or absent for a codec that is not text.
-std::optional<QString> embeddedSubtitleCommand(const TMediaSubtitleInfo& stream, const QString& mediaPath,
-                                               const QString& outputPath);
+                              WavExtractTarget& target, const CancelToken& cancel = {});
+// The ffmpeg arguments for one stream, or absent for a codec that is not text.
+std::optional<QStringList> embeddedSubtitleArguments(const TMediaSubtitleInfo& stream, const QString& mediaPath,
+                                                     const QString& outputPath);
 
 // A name made into one path component: separators and control characters
 // become "_", and an empty or dot-only name becomes "_".

@@ -20,6 +20,7 @@
 #include "velkkit/MText.h"
 
 #include "Quillon_Dirivarar/subtitles/QStringPrinting.h"
+#include "support/TestWork.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -112,6 +113,7 @@ protected:
     RTask m_task;
     QStringList m_alerts;
     QStringList m_revealed;
+    TestWork m_work;
 };
 
 TEST_F(AudioMp4ExportTest, LanguageCodes) {
@@ -147,8 +149,8 @@ TEST_F(AudioMp4ExportTest, OutputNameAndCommandLine) {
         EXPECT_TRUE(out.fileName().endsWith(".mp4")) << name;
         EXPECT_NE(out.completeBaseName(), "..") << name;
     }
-    const QStringList args = FFmpegSession::splitArguments(
-        MediaKit::audioMp4CommandLine("/p/a \"b\".wav", "/p/it's.srt", "deu", "/o/my talk.mp4", 61.5));
+    const QStringList args =
+        MediaKit::audioMp4Arguments("/p/a \"b\".wav", "/p/it's.srt", "deu", "/o/my talk.mp4", 61.5);
     EXPECT_EQ(args.mid(0, 6), QStringList({"-y", "-f", "lavfi", "-i", "color=c=black:s=1280x720:r=1", "-i"}));
     EXPECT_EQ(args.at(6), "/p/a \"b\".wav");
     EXPECT_EQ(args.at(8), "/p/it's.srt");
@@ -168,12 +170,13 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
     change([](RProject& p) { p.lang = QStringLiteral("de"); });
 
     std::optional<bool> outcome;
-    ASSERT_TRUE(MediaKit::exportAudioMP4(stored(), m_task, out.path(), [&](bool ok) { outcome = ok; }));
+    ASSERT_TRUE(
+        MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(), [&](bool ok) { outcome = ok; }));
     EXPECT_EQ(stored().exportState, AppText::text("textExporting"));
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder),
               QUrl::fromLocalFile(out.path()).toString());
     // A second start while the first runs is refused with the ongoing-export alert.
-    EXPECT_FALSE(MediaKit::exportAudioMP4(stored(), m_task, out.path()));
+    EXPECT_FALSE(MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path()));
     spin([&] { return outcome.has_value(); });
     ASSERT_EQ(outcome, true);
     EXPECT_EQ(m_alerts, QStringList{AppText::text("textThereIsAnOngoingExportTaskThatHasNotBeenComp")});
@@ -194,9 +197,10 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
 
     // Again into the remembered folder.
     QFile::remove(target);
-    EXPECT_EQ(
-        exportAndWait([&](const auto& done) { return MediaKit::exportAudioMP4ToLatestFolder(stored(), m_task, done); }),
-        true);
+    EXPECT_EQ(exportAndWait([&](const auto& done) {
+                  return MediaKit::exportAudioMP4ToLatestFolder(m_work.runner(), stored(), m_task, done);
+              }),
+              true);
     EXPECT_TRUE(QFileInfo::exists(target));
 }
 
@@ -206,32 +210,36 @@ TEST_F(AudioMp4ExportTest, RefusalsAndFailures) {
     const QString srt = m_project.defaultExportSrtPath();
 
     // Nothing remembered yet: the latest-folder command does nothing.
-    EXPECT_EQ(
-        exportAndWait([&](const auto& done) { return MediaKit::exportAudioMP4ToLatestFolder(stored(), m_task, done); }),
-        std::nullopt);
+    EXPECT_EQ(exportAndWait([&](const auto& done) {
+                  return MediaKit::exportAudioMP4ToLatestFolder(m_work.runner(), stored(), m_task, done);
+              }),
+              std::nullopt);
     EXPECT_TRUE(m_alerts.isEmpty());
 
     // A stream project writes its SRT and then cannot reach its audio.
     change([](RProject& p) { p.fileKind = ProjectFileKind::stream; });
-    EXPECT_EQ(
-        exportAndWait([&](const auto& done) { return MediaKit::exportAudioMP4(stored(), m_task, out.path(), done); }),
-        std::nullopt);
+    EXPECT_EQ(exportAndWait([&](const auto& done) {
+                  return MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(), done);
+              }),
+              std::nullopt);
     EXPECT_TRUE(QFileInfo::exists(srt));
     change([](RProject& p) { p.fileKind = ProjectFileKind::file; });
 
     // Without a task there is no SRT to write.
     change([](RProject& p) { p.latestTask = {}; });
-    EXPECT_EQ(
-        exportAndWait([&](const auto& done) { return MediaKit::exportAudioMP4(stored(), m_task, out.path(), done); }),
-        std::nullopt);
+    EXPECT_EQ(exportAndWait([&](const auto& done) {
+                  return MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(), done);
+              }),
+              std::nullopt);
     change([this](RProject& p) { p.latestTask = Link<RTask>(m_task.taskId); });
 
     // A remembered folder that is gone.
     SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,
                          QUrl::fromLocalFile(out.filePath("gone")).toString());
-    EXPECT_EQ(
-        exportAndWait([&](const auto& done) { return MediaKit::exportAudioMP4ToLatestFolder(stored(), m_task, done); }),
-        std::nullopt);
+    EXPECT_EQ(exportAndWait([&](const auto& done) {
+                  return MediaKit::exportAudioMP4ToLatestFolder(m_work.runner(), stored(), m_task, done);
+              }),
+              std::nullopt);
     EXPECT_EQ(m_alerts, QStringList({MText::sysCantAccessFile(), AppText::text("textFailedToGenerateTheSrtFile"),
                                      MText::sysCantAccessFile()}));
 
@@ -243,9 +251,10 @@ TEST_F(AudioMp4ExportTest, RefusalsAndFailures) {
     }
     QFile::remove(*m_project.audioWavPath());
     change([](RProject& p) { p.audioLen = 0; });
-    EXPECT_EQ(
-        exportAndWait([&](const auto& done) { return MediaKit::exportAudioMP4(stored(), m_task, out.path(), done); }),
-        false);
+    EXPECT_EQ(exportAndWait([&](const auto& done) {
+                  return MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(), done);
+              }),
+              false);
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_FALSE(stored().exportState.has_value());
     EXPECT_TRUE(m_revealed.isEmpty());

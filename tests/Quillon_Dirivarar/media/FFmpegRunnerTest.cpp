@@ -14,32 +14,28 @@
 
 namespace {
 
-struct QuoteCase {
-    QString path;
-    QString quoted;
-};
-
-TEST(FFmpegRunnerTest, QuotedPathsSplitBackIntoTheSamePath) {
-    const QuoteCase cases[] = {
-        {"/a b/c.mp4", "\"/a b/c.mp4\""},
-        {"/it's here/c.mp4", "\"/it's here/c.mp4\""},
-        {"/say \"hi\"/c.mp4", "'/say \"hi\"/c.mp4'"},
-        {"/it's \"x\"/c.mp4", "'/it'\"'\"'s \"x\"/c.mp4'"},
-        {"/$HOME\\x/c.mp4", "\"/$HOME\\x/c.mp4\""},
+TEST(FFmpegRunnerTest, CommandTextsQuoteWhatAShellWouldSplit) {
+    const struct {
+        QStringList arguments;
+        QString text;
+    } cases[] = {
+        {{"-i", "/a/b.mp4", "-y"}, "-i /a/b.mp4 -y"},
+        {{"-i", "/a b/c.mp4"}, "-i '/a b/c.mp4'"},
+        {{"/it's \"x\"/c.mp4"}, "'/it'\\''s \"x\"/c.mp4'"},
+        {{"/$HOME\\x/c.mp4"}, "'/$HOME\\x/c.mp4'"},
+        {{"-metadata", ""}, "-metadata ''"},
+        {{"-filter_complex", "[0:a:0]amix=inputs=2[aout]"}, "-filter_complex '[0:a:0]amix=inputs=2[aout]'"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(MediaKit::quotePath(c.path), c.quoted);
-        const QStringList args = FFmpegSession::splitArguments("-i " + MediaKit::quotePath(c.path) + " -y");
-        EXPECT_EQ(args, (QStringList{"-i", c.path, "-y"})) << c.path.toStdString();
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(MediaKit::commandText(c.arguments), c.text) << c.text.toStdString();
 }
 
-TEST(FFmpegRunnerTest, CommandLineSplitsAtBlanksOutsideQuotes) {
-    EXPECT_EQ(FFmpegSession::splitArguments(
-                  "-y  -filter_complex \"[0:a:0][0:a:1]amix=inputs=2:normalize=0[aout]\" -map \"[aout]\" out.wav"),
-              (QStringList{"-y", "-filter_complex", "[0:a:0][0:a:1]amix=inputs=2:normalize=0[aout]", "-map", "[aout]",
-                           "out.wav"}));
-    EXPECT_EQ(FFmpegSession::splitArguments("-metadata title=\"\" x"), (QStringList{"-metadata", "title=", "x"}));
+TEST(FFmpegRunnerTest, PathsReachTheProgramAsTheyAre) {
+    MediaFixtures media;
+    // Every character that a command line would have had to quote.
+    const QString out = media.path("it's \"a\" $HOME\\x.wav");
+    EXPECT_TRUE(FFmpegSession::isSuccess(MediaKit::runFFmpeg({"-y", "-f", "lavfi", "-i", "sine=d=0.2", out})));
+    EXPECT_TRUE(QFileInfo(out).size() > 44);
 }
 
 TEST(FFmpegRunnerTest, TimeAndPercentTexts) {
@@ -54,17 +50,16 @@ TEST(FFmpegRunnerTest, SuccessfulRunReportsProgressAndKeepsTheErrorCell) {
     const QString out = media.path("out.wav");
     QString errorText = "as set";
     qint64 lastMs = 0;
-    const auto code = MediaKit::runFFmpegKeepingError(
-        "-y -f lavfi -i sine=d=3 -c:a pcm_s16le " + MediaKit::quotePath(out), errorText, lastMs);
+    const auto code = MediaKit::runFFmpegKeepingError({"-y", "-f", "lavfi", "-i", "sine=d=3", "-c:a", "pcm_s16le", out},
+                                                      errorText, lastMs);
     EXPECT_TRUE(FFmpegSession::isSuccess(code));
     EXPECT_EQ(errorText, "as set");
     EXPECT_NEAR(double(lastMs), 3000.0, 100.0);
     EXPECT_TRUE(QFileInfo(out).size() > 44);
 
     std::vector<QString> percents;
-    EXPECT_TRUE(
-        FFmpegSession::isSuccess(MediaKit::runFFmpegAsync("-y -f lavfi -i sine=d=2 " + MediaKit::quotePath(out), 1000.0,
-                                                          [&](const QString& p) { percents.push_back(p); })));
+    EXPECT_TRUE(FFmpegSession::isSuccess(MediaKit::runFFmpegAsync({"-y", "-f", "lavfi", "-i", "sine=d=2", out}, 1000.0,
+                                                                  [&](const QString& p) { percents.push_back(p); })));
     ASSERT_FALSE(percents.empty());
     EXPECT_EQ(percents.back(), "200.0%");
 }
@@ -73,20 +68,44 @@ TEST(FFmpegRunnerTest, FailuresNeverCountAsSuccess) {
     MediaFixtures media;
     QString errorText;
     qint64 lastMs = 0;
-    const auto failed = MediaKit::runFFmpegKeepingError("-i " + MediaKit::quotePath(media.path("missing.mp4")) + " " +
-                                                            MediaKit::quotePath(media.path("x.wav")),
-                                                        errorText, lastMs);
+    const auto failed =
+        MediaKit::runFFmpegKeepingError({"-i", media.path("missing.mp4"), media.path("x.wav")}, errorText, lastMs);
     ASSERT_TRUE(failed.has_value());
     EXPECT_NE(*failed, 0);
     EXPECT_TRUE(errorText.contains("No such file")) << errorText.toStdString();
 
     FFmpegSession::setProgramPaths(media.path("no-ffmpeg"), media.path("no-ffprobe"));
-    const auto notStarted = MediaKit::runFFmpegKeepingError("-version", errorText, lastMs);
+    const auto notStarted = MediaKit::runFFmpegKeepingError({"-version"}, errorText, lastMs);
     FFmpegSession::setProgramPaths("ffmpeg", "ffprobe");
     EXPECT_EQ(notStarted, 1);
     EXPECT_EQ(errorText, "Unknown error (no return code)");
     EXPECT_EQ(MediaKit::resumeKeepingError(nullptr, errorText), 1);
     EXPECT_EQ(errorText, "FFmpeg session is nil");
+}
+
+TEST(FFmpegRunnerTest, CancelEndsTheProgramAndKillsOneThatWillNotStop) {
+    MediaFixtures media;
+    for (const bool ignoreTerm : {false, true}) {
+        // Runs until it is ended; the stubborn one does not stop when asked to.
+        FFmpegSession::setProgramPaths(ignoreTerm ? media.script("stubborn", "trap '' TERM\nexec sleep 60")
+                                                  : media.script("endless", "exec sleep 60"),
+                                       "ffprobe");
+        CancelToken cancel;
+        auto run = std::async(std::launch::async, [&] { return MediaKit::runFFmpeg({"-version"}, cancel); });
+        const qint64 pid = waitForChildProcess("sleep");
+        ASSERT_NE(pid, 0);
+        cancel.cancel();
+        const auto code = run.get();
+        FFmpegSession::setProgramPaths("ffmpeg", "ffprobe");
+        EXPECT_EQ(code, 255) << ignoreTerm;
+        EXPECT_FALSE(processExists(pid)) << ignoreTerm;
+    }
+    // Cancelled before it runs, the program never starts.
+    CancelToken cancelled;
+    cancelled.cancel();
+    const QString out = media.path("never.wav");
+    EXPECT_EQ(MediaKit::runFFmpeg({"-y", "-f", "lavfi", "-i", "sine=d=1", out}, cancelled), 255);
+    EXPECT_FALSE(QFileInfo::exists(out));
 }
 
 class RecordingClipSink : public MediaKit::ClipProgressSink {
@@ -111,18 +130,18 @@ TEST(FFmpegRunnerTest, ClipProgressAddsUpAcrossSessionsAndCancelStopsTheRun) {
     qint64 total = 0;
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(FFmpegSession::isSuccess(MediaKit::runClipFFmpeg(
-            "-y -f lavfi -i sine=d=2 " + MediaKit::quotePath(media.path(QString("c%1.wav").arg(i))), total, sink)));
+            {"-y", "-f", "lavfi", "-i", "sine=d=2", media.path(QString("c%1.wav").arg(i))}, total, sink)));
     EXPECT_NEAR(double(total), 4000.0, 100.0);
     EXPECT_EQ(sink.last.load(), total);
 
     // A long run is cancelled through the session the sink was handed.
     auto run = std::async(std::launch::async, [&] {
         qint64 t = 0;
-        return MediaKit::runClipFFmpeg("-re -f lavfi -i sine=d=60 -y " + MediaKit::quotePath(media.path("long.wav")), t,
+        return MediaKit::runClipFFmpeg({"-re", "-f", "lavfi", "-i", "sine=d=60", "-y", media.path("long.wav")}, t,
                                        sink);
     });
     std::shared_ptr<FFmpegSession> running;
-    while (!(running = sink.current()) || running->commandLine().indexOf("long.wav") < 0)
+    while (!(running = sink.current()) || !running->arguments().contains(media.path("long.wav")))
         std::this_thread::yield();
     running->cancel();
     const auto code = run.get();

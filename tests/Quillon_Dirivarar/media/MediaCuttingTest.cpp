@@ -55,7 +55,7 @@ TEST(MediaCuttingTest, AudioExports) {
     MediaFixtures media;
     const QString wav = media.tone("audio.wav", 2, 16000);
     const struct {
-        void (*run)(const QString&, const QString&, const MediaKit::ExtraStateWriter&);
+        void (*run)(const QString&, const QString&, const MediaKit::ExtraStateWriter&, const CancelToken&);
         QString file;
         QString codec;
         QString prefix;
@@ -71,7 +71,7 @@ TEST(MediaCuttingTest, AudioExports) {
             std::lock_guard<std::mutex> lock(mutex);
             states << t.value_or("<none>");
         };
-        e.run(wav, media.path(e.file), writer);
+        e.run(wav, media.path(e.file), writer, {});
         EXPECT_EQ(MediaKit::audioCodecName(media.path(e.file)), e.codec);
         EXPECT_NEAR(MediaKit::mediaDuration(media.path(e.file)), 2.0, 0.1);
         ASSERT_GE(states.size(), 2);

@@ -2,10 +2,16 @@
 
 #include "velkkit/DomainError.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
 
 qint64 mediaErrorCode(const std::function<void()>& block) {
     try {
@@ -14,6 +20,41 @@ qint64 mediaErrorCode(const std::function<void()>& block) {
         return e.code();
     }
     return 0;
+}
+
+namespace {
+
+// The child processes of this process running the program, read from /proc:
+// "<pid> (<program>) <state> <parent pid> ...".
+QList<qint64> childProcesses(const QString& program) {
+    QList<qint64> found;
+    const qint64 self = QCoreApplication::applicationPid();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString line = QString::fromUtf8(stat.readAll());
+        const qsizetype open = line.indexOf(u'('), close = line.lastIndexOf(u')');
+        if (open < 0 || close < open)
+            continue;
+        const QStringList rest = line.mid(close + 2).split(u' ');
+        if (line.mid(open + 1, close - open - 1) == program && rest.size() > 1 && rest[1].toLongLong() == self)
+            found << entry.toLongLong();
+    }
+    return found;
+}
+
+} // namespace
+
+qint64 waitForChildProcess(const QString& program) {
+    QList<qint64> found;
+    if (!QTest::qWaitFor([&] { return !(found = childProcesses(program)).isEmpty(); }, 10000))
+        return 0;
+    return found.first();
+}
+
+bool processExists(qint64 pid) {
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 MediaFixtures::MediaFixtures() {
@@ -27,6 +68,16 @@ QString MediaFixtures::make(const QString& name, const QStringList& arguments) c
     EXPECT_TRUE(ffmpeg.waitForFinished(60000));
     EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
     return out;
+}
+
+QString MediaFixtures::script(const QString& name, const QByteArray& body) const {
+    const QString file = path(name);
+    QFile script(file);
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n" + body + '\n');
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    return file;
 }
 
 QString MediaFixtures::videoWithTwoAudioStreams(const QString& name) const {

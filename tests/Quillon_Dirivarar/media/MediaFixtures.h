@@ -9,6 +9,12 @@
 // The code of the DomainError that the block throws; 0 when it throws none.
 qint64 mediaErrorCode(const std::function<void()>& block);
 
+// The id of a child process of this test running the named program, once one
+// runs (0 when none has come within ten seconds).
+qint64 waitForChildProcess(const QString& program);
+// A process of that id exists, a zombie included.
+bool processExists(qint64 pid);
+
 // Media files made for a test by the ffmpeg program, in a folder that goes
 // away with the fixture.
 class MediaFixtures {
@@ -27,6 +33,9 @@ public:
     QString tone(const QString& name, double seconds, int rate = 44100, int channels = 1) const;
     // A 2 s video without any audio stream.
     QString silentVideo(const QString& name = QStringLiteral("noaudio.mp4")) const;
+
+    // An executable shell script of the body, to stand in for ffmpeg.
+    QString script(const QString& name, const QByteArray& body) const;
 
     // What the ffprobe program prints for the arguments ("-i path" first).
     static QString ffprobe(const QString& path, const QStringList& options);

@@ -1,11 +1,13 @@
 #include "MediaFixtures.h"
 
+#include "media/FFmpegSession.h"
 #include "media/MAudioKit.h"
 #include "media/MediaChapters.h"
 #include "media/MediaJoin.h"
 #include "media/MediaKit.h"
 
 #include "shared/MErr.h"
+#include "support/TestWork.h"
 #include "velkkit/DomainError.h"
 
 #include <QFile>
@@ -84,15 +86,17 @@ TEST(MediaJoinTest, ConcatListsAndMerges) {
 
 TEST(MediaJoinTest, AudioJoinAndPlaceholderVideos) {
     MediaFixtures media;
+    TestWork work;
     const QString three = media.tone("three.wav", 3);
     const QString five = media.tone("five.mp3", 5, 22050, 2);
     bool completed = false;
-    MediaKit::concatenateAudioFiles(media.path("joined.m4a"), {three, five}, [&] { completed = true; });
+    MediaKit::concatenateAudioFiles(work.runner(), media.path("joined.m4a"), {three, five}, [&] { completed = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return completed; }, 20000));
     EXPECT_NEAR(MediaKit::mediaDuration(media.path("joined.m4a")), 8.0, 0.1);
 
     completed = false;
-    MediaKit::concatenateAudioFiles(media.path("none.m4a"), {three, media.silentVideo()}, [&] { completed = true; });
+    MediaKit::concatenateAudioFiles(work.runner(), media.path("none.m4a"), {three, media.silentVideo()},
+                                    [&] { completed = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return completed; }, 5000));
     EXPECT_FALSE(QFileInfo::exists(media.path("none.m4a")));
 
@@ -102,6 +106,24 @@ TEST(MediaJoinTest, AudioJoinAndPlaceholderVideos) {
     EXPECT_TRUE(MediaKit::makeBlackVideo(three, media.path("black.mp4")));
     EXPECT_NEAR(MediaKit::mediaDuration(media.path("black.mp4")), 3.0, 0.1);
     EXPECT_EQ(MediaKit::getMediaAudioTracksCountByAVFoundation(media.path("black.mp4")), 1);
+}
+
+TEST(MediaJoinTest, ACancelledJoinStillCompletesAndLeavesNoFile) {
+    MediaFixtures media;
+    TestWork work;
+    const QString output = media.path("joined.m4a");
+    // Writes part of the output, then runs until it is ended.
+    FFmpegSession::setProgramPaths(
+        media.script("slow-ffmpeg", "echo partial > \"$(eval echo \\${$#})\"\nexec sleep 60"), "ffprobe");
+    bool completed = false;
+    MediaKit::concatenateAudioFiles(work.runner(), output, {media.tone("a.wav", 1), media.tone("b.wav", 1)},
+                                    [&] { completed = true; });
+    ASSERT_NE(waitForChildProcess("sleep"), 0);
+    EXPECT_TRUE(QFileInfo::exists(output));
+    work.synchronizer().cancelAll();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completed; }, 10000));
+    FFmpegSession::setProgramPaths("ffmpeg", "ffprobe");
+    EXPECT_FALSE(QFileInfo::exists(output));
 }
 
 TEST(MAudioKitTest, LoadsTheFirstChannelAtTheFileRate) {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 #include <mutex>
 
 namespace {
@@ -144,14 +145,15 @@ TEST(WavExtractTest, VideoWithTwoAudioStreamsBecomesA16kMonoWav) {
     EXPECT_EQ(target.subtitles.size(), 1);
 }
 
-TEST(WavExtractTest, EmbeddedSubtitleCommands) {
+TEST(WavExtractTest, EmbeddedSubtitleArguments) {
     TMediaSubtitleInfo stream{2, "ass", "eng", std::nullopt, false, std::nullopt};
-    EXPECT_EQ(MediaKit::embeddedSubtitleCommand(stream, "/m/a b.mkv", "/p/embed_sub_2.srt"),
-              "-i \"/m/a b.mkv\" -hide_banner -y -map 0:2 -c:s srt \"/p/embed_sub_2.srt\"");
+    EXPECT_EQ(
+        MediaKit::embeddedSubtitleArguments(stream, "/m/a b.mkv", "/p/embed_sub_2.srt"),
+        QStringList({"-i", "/m/a b.mkv", "-hide_banner", "-y", "-map", "0:2", "-c:s", "srt", "/p/embed_sub_2.srt"}));
     stream.codec = "srt";
-    EXPECT_TRUE(MediaKit::embeddedSubtitleCommand(stream, "/m.mkv", "/o.srt")->contains(" -c copy "));
+    EXPECT_EQ(MediaKit::embeddedSubtitleArguments(stream, "/m.mkv", "/o.srt")->mid(6, 2), QStringList({"-c", "copy"}));
     stream.codec = "hdmv_pgs_subtitle";
-    EXPECT_FALSE(MediaKit::embeddedSubtitleCommand(stream, "/m.mkv", "/o.srt"));
+    EXPECT_FALSE(MediaKit::embeddedSubtitleArguments(stream, "/m.mkv", "/o.srt"));
 
     stream.subFileName = "embed_sub_2.srt";
     const nlohmann::json json = stream;
@@ -160,7 +162,7 @@ TEST(WavExtractTest, EmbeddedSubtitleCommands) {
     EXPECT_EQ(json.get<TMediaSubtitleInfo>(), stream);
 }
 
-TEST(WavExtractTest, ArgumentTexts) {
+TEST(WavExtractTest, ConversionArguments) {
     const QString stereo = "stream|index=0|codec_name=mp3|channels=2|channel_layout=stereo";
     const QString surround = "stream|index=0|codec_name=ac3|channels=6|channel_layout=5.1(side)";
     const QString quad = "stream|index=0|codec_name=ac3|channels=4|channel_layout=quad";
@@ -171,29 +173,45 @@ TEST(WavExtractTest, ArgumentTexts) {
         int count;
         int selected;
         RDenoise denoise;
-        QString expected;
+        QStringList expected;
     } cases[] = {
-        {stereo, 1, -1, RDenoise::none, "-y -ar 16000 -ac 1 -c:a pcm_s16le"},
-        {surround, 1, -1, RDenoise::denoiseChannelCenter, "-y -ar 16000 -filter:a \"pan=mono|c0=FC\" -c:a pcm_s16le"},
-        {surround, 1, -1, RDenoise::none,
-         "-y -ar 16000 -filter:a \"pan=mono|c0=0.7*FC+0.15*FL+0.15*FR\" -c:a pcm_s16le"},
-        {surround, 1, 99, RDenoise::none, "-y -ar 16000 -ac 1 -c:a pcm_s16le"},
+        {stereo, 1, -1, RDenoise::none, {"-y", "-ar", "16000", "-ac", "1", "-c:a", "pcm_s16le"}},
+        {surround,
+         1,
+         -1,
+         RDenoise::denoiseChannelCenter,
+         {"-y", "-ar", "16000", "-filter:a", "pan=mono|c0=FC", "-c:a", "pcm_s16le"}},
+        {surround,
+         1,
+         -1,
+         RDenoise::none,
+         {"-y", "-ar", "16000", "-filter:a", "pan=mono|c0=0.7*FC+0.15*FL+0.15*FR", "-c:a", "pcm_s16le"}},
+        {surround, 1, 99, RDenoise::none, {"-y", "-ar", "16000", "-ac", "1", "-c:a", "pcm_s16le"}},
         // Channel choice and cleaning in one chain: a second audio filter option would replace the first.
-        {surround, 1, -1, RDenoise::dialoguenhance,
-         "-y -ar 16000 -filter:a \"pan=mono|c0=0.7*FC+0.15*FL+0.15*FR, highpass=f=200, lowpass=f=3000, afftdn\" "
-         "-c:a pcm_s16le"},
-        {stereo, 1, -1, RDenoise::dialoguenhance,
-         "-y -ar 16000 -ac 1 -af \"highpass=f=200, lowpass=f=3000, afftdn\" -c:a pcm_s16le"},
+        {surround,
+         1,
+         -1,
+         RDenoise::dialoguenhance,
+         {"-y", "-ar", "16000", "-filter:a",
+          "pan=mono|c0=0.7*FC+0.15*FL+0.15*FR, highpass=f=200, lowpass=f=3000, afftdn", "-c:a", "pcm_s16le"}},
+        {stereo,
+         1,
+         -1,
+         RDenoise::dialoguenhance,
+         {"-y", "-ar", "16000", "-ac", "1", "-af", "highpass=f=200, lowpass=f=3000, afftdn", "-c:a", "pcm_s16le"}},
         // No centre channel in the layout: a plain downmix instead of a guessed channel.
-        {quad, 1, -1, RDenoise::denoiseChannelCenter, "-y -ar 16000 -ac 1 -c:a pcm_s16le"},
-        {three, 3, 1, RDenoise::none, "-y -map 0:1 -ar 16000 -ac 1 -c:a pcm_s16le"},
-        {three, 3, -1, RDenoise::merge,
-         "-y -filter_complex \"[0:a:0][0:a:1][0:a:2]amix=inputs=3:normalize=0[aout]\" -map \"[aout]\" -ar 16000 -ac 1 "
-         "-c:a pcm_s16le"},
-        {three, 3, 99, RDenoise::none, "-y -ar 16000 -ac 1 -c:a pcm_s16le"},
+        {quad, 1, -1, RDenoise::denoiseChannelCenter, {"-y", "-ar", "16000", "-ac", "1", "-c:a", "pcm_s16le"}},
+        {three, 3, 1, RDenoise::none, {"-y", "-map", "0:1", "-ar", "16000", "-ac", "1", "-c:a", "pcm_s16le"}},
+        {three,
+         3,
+         -1,
+         RDenoise::merge,
+         {"-y", "-filter_complex", "[0:a:0][0:a:1][0:a:2]amix=inputs=3:normalize=0[aout]", "-map", "[aout]", "-ar",
+          "16000", "-ac", "1", "-c:a", "pcm_s16le"}},
+        {three, 3, 99, RDenoise::none, {"-y", "-ar", "16000", "-ac", "1", "-c:a", "pcm_s16le"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MediaKit::wavArgumentText(c.meta, c.count, c.selected, c.denoise), c.expected)
+        EXPECT_EQ(MediaKit::wavArguments(c.meta, c.count, c.selected, c.denoise), c.expected)
             << c.meta.toStdString() << " " << c.selected;
 }
 
@@ -289,13 +307,7 @@ TEST(WavExtractTest, DiarizationCopyWhenTheMonitorIsOn) {
 // An ffmpeg stand-in that fails with the given log line, to reach the paths
 // that only ffmpeg's own failures lead to.
 QString failingFFmpeg(const MediaFixtures& media, const QString& logLine) {
-    const QString path = media.path("fake-ffmpeg");
-    QFile script(path);
-    script.open(QIODevice::WriteOnly);
-    script.write(("#!/bin/sh\necho '" + logLine + "' >&2\nexit 1\n").toUtf8());
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    return path;
+    return media.script("fake-ffmpeg", ("echo '" + logLine + "' >&2\nexit 1").toUtf8());
 }
 
 TEST(WavExtractTest, FfmpegFailuresPickTheirCodeOrTheInProcessFallback) {
@@ -326,6 +338,28 @@ TEST(WavExtractTest, FfmpegFailuresPickTheirCodeOrTheInProcessFallback) {
         }
         QFile::remove(media.path("p/audio.wav"));
     }
+}
+
+TEST(WavExtractTest, ACancelledConversionFailsWithoutTheFallback) {
+    MediaFixtures media;
+    // Fails the way that otherwise leads to the in-process decoder, and keeps running.
+    FFmpegSession::setProgramPaths(
+        media.script("slow-ffmpeg", "echo 'Invalid data found when processing input' >&2\nexec sleep 60"), "ffprobe");
+
+    FakeTarget target(media.tone("tone.m4a", 2), media.path("p"));
+    CancelToken cancel;
+    auto extraction =
+        std::async(std::launch::async, [&] { return mediaErrorCode([&] { MediaKit::extractWav(target, cancel); }); });
+    const qint64 pid = waitForChildProcess("sleep");
+    ASSERT_NE(pid, 0);
+    cancel.cancel();
+    const qint64 code = extraction.get();
+    FFmpegSession::setProgramPaths("ffmpeg", "ffprobe");
+    EXPECT_EQ(code, 4007);
+    EXPECT_TRUE(target.failed);
+    EXPECT_FALSE(target.extracted);
+    EXPECT_FALSE(QFileInfo::exists(media.path("p/audio.wav")));
+    EXPECT_FALSE(processExists(pid));
 }
 
 TEST(AVFKitTest, ExtractsTheFirstTrackAt16kMono) {
