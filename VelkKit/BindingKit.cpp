@@ -1,18 +1,23 @@
 #include "velkkit/BindingKit.h"
 
+#include "velkkit/WorkRunner.h"
+
 #include <QDeadlineTimer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QThreadPool>
+#include <QThread>
 #include <QTimer>
 
 #include <cmath>
 
 namespace DispatchQueue {
 
-void runInBackground(double delay, std::function<void()> work, std::function<void()> completion) {
-    QThreadPool::globalInstance()->start(
-        [delay, work = std::move(work), completion = std::move(completion)] {
+void runInBackground(const WorkRunner& runner, double delay, std::function<void()> work,
+                     std::function<void()> completion) {
+    runner.withPriority(QThread::LowPriority)
+        .start([delay, work = std::move(work), completion = std::move(completion)](const CancelToken& cancel) {
+            if (cancel.isCancelled())
+                return;
             if (work)
                 work();
             if (!completion)
@@ -26,8 +31,7 @@ void runInBackground(double delay, std::function<void()> work, std::function<voi
                     QTimer::singleShot(int(deadline.remainingTime()), QCoreApplication::instance(), completion);
                 },
                 Qt::QueuedConnection);
-        },
-        QThread::LowPriority);
+        });
 }
 
 } // namespace DispatchQueue

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QAbstractScrollArea;
+class WorkRunner;
 
 // A two-way value binding: how a view reads and writes a value it does not own.
 template <class T> struct Binding {
@@ -42,9 +43,12 @@ QMetaObject::Connection onMainRunLoop(const Sender* sender, Signal signal, Recei
 }
 
 namespace DispatchQueue {
-// Runs the work on a background thread; once it has finished, the completion
-// runs on the main thread after the delay (counted from the end of the work).
-void runInBackground(double delay, std::function<void()> work, std::function<void()> completion);
+// Runs the work on the runner's pool, queued behind work of normal priority;
+// once it has finished, the completion runs on the main thread after the
+// delay (counted from the end of the work). Work cancelled before it started
+// never runs, and then neither does the completion.
+void runInBackground(const WorkRunner& runner, double delay, std::function<void()> work,
+                     std::function<void()> completion);
 } // namespace DispatchQueue
 
 namespace NSLock {

@@ -1,13 +1,12 @@
 #include "velkkit/CloudFileKit.h"
 
 #include "velkkit/VelkApp_p.h"
+#include "velkkit/WorkRunner.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QPromise>
-#include <QScopeGuard>
-#include <QThreadPool>
 
 #include <memory>
 
@@ -144,21 +143,21 @@ QStringList iCloudPlaceholders(const QStringList& folders) {
     return placeholders;
 }
 
-QFuture<void> downloadICloudFiles(const QStringList& folders, std::function<void(const QString&)> onFile,
-                                  std::function<void(bool, float)> onDone) {
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    QFuture<void> done = promise->future();
-    QThreadPool::globalInstance()->start([promise, folders, onFile = std::move(onFile), onDone = std::move(onDone)] {
-        const auto finish = qScopeGuard([&promise] { promise->finish(); });
+WorkHandle downloadICloudFiles(const WorkRunner& runner, const QStringList& folders,
+                               std::function<void(const QString&)> onFile, std::function<void(bool, float)> onDone) {
+    return runner.start([folders, onFile = std::move(onFile), onDone = std::move(onDone)](const CancelToken& cancel) {
         const qsizetype total = iCloudPlaceholders(folders).size();
         qsizetype finished = 0;
         for (const QString& folder : folders) {
+            if (cancel.isCancelled())
+                return;
             if (!startAccessing(folder)) {
                 printCannotAccess();
                 return;
             }
             forEachPlaceholder(folder, [&](const QString& placeholder) {
+                if (cancel.isCancelled())
+                    return; // the walk ends with its folder
                 const QString real = URL::iCloudRealURL(placeholder);
                 if (onFile)
                     onFile(lastComponent(real));
@@ -172,7 +171,6 @@ QFuture<void> downloadICloudFiles(const QStringList& folders, std::function<void
             });
         }
     });
-    return done;
 }
 
 } // namespace CloudFileKit

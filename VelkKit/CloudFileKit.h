@@ -1,6 +1,7 @@
 #pragma once
 
 #include "velkkit/DomainError.h"
+#include "velkkit/WorkHandle.h"
 
 #include <QFuture>
 #include <QString>
@@ -40,17 +41,19 @@ QFuture<bool> startDownloadICloudFile(const QString& path);
 
 } // namespace URL
 
+class WorkRunner;
+
 namespace CloudFileKit {
 
 // The placeholders found deep inside the folders (hidden files and packages
 // included), folder by folder; empty when a folder cannot be accessed.
 QStringList iCloudPlaceholders(const QStringList& folders);
 
-// Downloads every placeholder of the folders, one at a time, off the main
-// thread. onFile gets the full file's name before its download; onDone its
-// success and the share of all placeholders done so far. Stops at a folder
-// that cannot be accessed.
-QFuture<void> downloadICloudFiles(const QStringList& folders, std::function<void(const QString&)> onFile,
-                                  std::function<void(bool, float)> onDone);
+// Downloads every placeholder of the folders, one at a time, on the runner's
+// pool. onFile gets the full file's name before its download; onDone its
+// success and the share of all placeholders done so far; both on the pool's
+// thread. Stops at a folder that cannot be accessed, and when cancelled.
+WorkHandle downloadICloudFiles(const WorkRunner& runner, const QStringList& folders,
+                               std::function<void(const QString&)> onFile, std::function<void(bool, float)> onDone);
 
 } // namespace CloudFileKit

@@ -4,11 +4,11 @@
 #include "velkkit/URLExt.h"
 #include "velkkit/VelkApp.h"
 
+#include "velkkit/WorkRunner.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QPromise>
 #include <QSaveFile>
-#include <QThreadPool>
 
 namespace {
 
@@ -79,23 +79,17 @@ bool isRunningForPreviews() {
 }
 } // namespace ProcessInfo
 
-QFuture<void> startTask(std::optional<QThread::Priority> priority, std::function<void()> operation,
-                        std::function<void(std::exception_ptr)> onError) {
-    auto promise = std::make_shared<QPromise<void>>();
-    QFuture<void> handle = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start(
-        [promise, operation = std::move(operation), onError = std::move(onError)] {
-            if (!promise->isCanceled() && operation) {
-                try {
-                    operation();
-                } catch (...) {
-                    if (onError)
-                        onError(std::current_exception());
-                }
+WorkHandle startTask(const WorkRunner& runner, std::optional<QThread::Priority> priority,
+                     std::function<void()> operation, std::function<void(std::exception_ptr)> onError) {
+    return runner.withPriority(int(priority.value_or(QThread::NormalPriority)))
+        .start([operation = std::move(operation), onError = std::move(onError)](const CancelToken& cancel) {
+            if (cancel.isCancelled() || !operation)
+                return;
+            try {
+                operation();
+            } catch (...) {
+                if (onError)
+                    onError(std::current_exception());
             }
-            promise->finish();
-        },
-        int(priority.value_or(QThread::NormalPriority)));
-    return handle;
+        });
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "velkkit/WorkHandle.h"
+
 #include <QByteArray>
-#include <QFuture>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -54,8 +55,11 @@ namespace ProcessInfo {
 bool isRunningForPreviews();
 } // namespace ProcessInfo
 
-// Starts the operation on the thread pool at the priority (none: normal) and
-// returns at once. When it throws, the handler gets the error once, on the
-// pool's thread. Cancelling the handle before the task starts skips it.
-QFuture<void> startTask(std::optional<QThread::Priority> priority, std::function<void()> operation,
-                        std::function<void(std::exception_ptr)> onError);
+class WorkRunner;
+
+// Starts the operation on the runner's pool, queued at the priority (none:
+// normal), and returns at once. When it throws, the handler gets the error
+// once, on the pool's thread. Cancelling the handle before the task starts
+// skips it.
+WorkHandle startTask(const WorkRunner& runner, std::optional<QThread::Priority> priority,
+                     std::function<void()> operation, std::function<void(std::exception_ptr)> onError);

@@ -11,8 +11,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
-#include <QThread>
-#include <QThreadPool>
 
 namespace {
 
@@ -34,11 +32,12 @@ QStringList registeredTypeIdentifiers(const QString& item) {
 
 } // namespace
 
-std::shared_ptr<PhotoTask> PhotoTask::create(const QStringList& pickResult) {
-    return std::shared_ptr<PhotoTask>(new PhotoTask(pickResult));
+std::shared_ptr<PhotoTask> PhotoTask::create(const WorkRunner& runner, const QStringList& pickResult) {
+    return std::shared_ptr<PhotoTask>(new PhotoTask(runner, pickResult));
 }
 
-PhotoTask::PhotoTask(const QStringList& pickResult) : m_pickResult(pickResult) {}
+PhotoTask::PhotoTask(const WorkRunner& runner, const QStringList& pickResult)
+    : m_runner(runner), m_pickResult(pickResult) {}
 
 PhotoTask::~PhotoTask() {
     printLine(QStringLiteral("Photo task released"));
@@ -58,9 +57,10 @@ void PhotoTask::setDelegate(std::shared_ptr<PhotoTaskDelegate> delegate) {
 }
 
 void PhotoTask::start() {
-    QThread* thread = QThread::create([self = shared_from_this()] { self->main(); });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+    m_runner.start([self = shared_from_this()](const CancelToken& cancel) {
+        if (!cancel.isCancelled())
+            self->main(cancel);
+    });
 }
 
 std::optional<QString> PhotoTask::docTmpDir() const {
@@ -73,7 +73,7 @@ QStringList PhotoTask::finalResults() const {
     return m_finalResults;
 }
 
-void PhotoTask::main() {
+void PhotoTask::main(const CancelToken& cancel) {
     const QString documents = VelkApp::documentsURL();
     if (documents.isEmpty())
         return;
@@ -85,11 +85,13 @@ void PhotoTask::main() {
     } else {
         printLine(QStringLiteral("You don’t have permission to save the file “%1”.").arg(QFileInfo(folder).fileName()));
     }
-    loadPickedItems();
+    loadPickedItems(cancel);
 }
 
-void PhotoTask::loadPickedItems() {
+void PhotoTask::loadPickedItems(const CancelToken& cancel) {
     for (const QString& item : m_pickResult) {
+        if (cancel.isCancelled())
+            return;
         if (registeredTypeIdentifiers(item).isEmpty()) {
             std::lock_guard guard(m_fileQueue);
             itemDone(true);
@@ -100,8 +102,10 @@ void PhotoTask::loadPickedItems() {
             std::lock_guard guard(m_progressLock);
             m_progressHub.push_back(progress);
         }
-        QThreadPool::globalInstance()->start(
-            [self = shared_from_this(), item, progress] { self->load(item, progress); });
+        m_runner.start([self = shared_from_this(), item, progress](const CancelToken& cancel) {
+            if (!cancel.isCancelled())
+                self->load(item, progress);
+        });
     }
 }
 

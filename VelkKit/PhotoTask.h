@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velkkit/WorkRunner.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,13 +27,14 @@ public:
 // On Linux there is no system photo picker: choosePhotos() asks with a file
 // dialog, and each picked item is a file that is already on the machine.
 //
-// The task runs on a thread of its own, which makes the folder
+// The task runs on the runner's pool: its first step makes the folder
 // "<documents>/TMP/<yyyyMMdd-HHmmss>-FS<count>" and starts a load per item;
 // loads complete on pool threads; counting and every delegate call happen on
-// the main thread. The running loads keep the task alive.
+// the main thread. The running loads keep the task alive. Once cancelled
+// (the application quits), no further item is loaded.
 class PhotoTask : public std::enable_shared_from_this<PhotoTask> {
 public:
-    static std::shared_ptr<PhotoTask> create(const QStringList& pickResult);
+    static std::shared_ptr<PhotoTask> create(const WorkRunner& runner, const QStringList& pickResult);
     ~PhotoTask();
     PhotoTask(const PhotoTask&) = delete;
     PhotoTask& operator=(const PhotoTask&) = delete;
@@ -47,14 +50,14 @@ public:
     QStringList finalResults() const;
 
 private:
-    explicit PhotoTask(const QStringList& pickResult);
+    PhotoTask(const WorkRunner& runner, const QStringList& pickResult);
 
     struct LoadProgress {
         std::atomic<double> fractionCompleted{0};
     };
 
-    void main();
-    void loadPickedItems();
+    void main(const CancelToken& cancel);
+    void loadPickedItems(const CancelToken& cancel);
     void load(const QString& item, const std::shared_ptr<LoadProgress>& progress);
     void copyLoadedFile(const std::optional<QString>& loaded);
     void addResult(const QString& copy);
@@ -64,6 +67,7 @@ private:
     void reportProgress(float sum);
     void removeProgressObservers();
 
+    const WorkRunner m_runner;
     const QStringList m_pickResult;
     std::shared_ptr<PhotoTaskDelegate> m_delegate;
 

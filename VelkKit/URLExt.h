@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+class WorkRunner;
+
 // Operations on file locations. Locations are absolute paths; operations on the
 // text of an address take a QUrl. Nothing here keeps state except the two
 // image numbers attached to a location.
@@ -65,9 +67,9 @@ bool isAVIF(const QString& path);
 
 // Seconds of media, read by ffprobe on the calling thread; 0 when unreadable.
 double mediaDuration(const QString& path);
-// The same off the calling thread; the completion runs on the main thread with
-// -1 when the media cannot be read.
-void loadMediaDuration(const QString& path, std::function<void(double)> completion);
+// The same on the runner's pool; the completion runs on the main thread with
+// -1 when the media cannot be read (or the reading was cancelled).
+void loadMediaDuration(const WorkRunner& runner, const QString& path, std::function<void(double)> completion);
 
 // Writing
 bool createEmptyFile(const QString& path);

@@ -2,8 +2,8 @@
 
 #include "velkkit/DomainError.h"
 #include "velkkit/NumberText.h"
+#include "velkkit/WorkRunner.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +12,6 @@
 #include <QMutex>
 #include <QProcess>
 #include <QStringDecoder>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <sys/stat.h>
 
@@ -173,13 +172,13 @@ double mediaDuration(const QString& path) {
     return probeDuration(path).value_or(0);
 }
 
-void loadMediaDuration(const QString& path, std::function<void(double)> completion) {
-    QObject* main = QCoreApplication::instance();
-    (void)QtConcurrent::run([path, main, completion = std::move(completion)] {
-        const double seconds = probeDuration(path).value_or(-1);
-        QMetaObject::invokeMethod(
-            main, [completion, seconds] { completion(seconds); }, Qt::QueuedConnection);
-    });
+void loadMediaDuration(const WorkRunner& runner, const QString& path, std::function<void(double)> completion) {
+    runner.run(
+        nullptr, [path] { return probeDuration(path).value_or(-1); },
+        [completion = std::move(completion)](const WorkResult<double>& result) {
+            if (completion)
+                completion(result.value.value_or(-1));
+        });
 }
 
 bool createEmptyFile(const QString& path) {

@@ -7,13 +7,11 @@
 #include "shared/MFileBook.h"
 #include "shared/MIcons.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QThreadPool>
 
 namespace {
 
@@ -41,10 +39,11 @@ bool holdsEntryNamed(const QString& folderPath, const QString& name) {
 
 } // namespace
 
-FolderWritePermissionIndicator::FolderWritePermissionIndicator(QUrl folderURL, QString checkFileName,
+FolderWritePermissionIndicator::FolderWritePermissionIndicator(WorkRunner runner, QUrl folderURL, QString checkFileName,
                                                                std::optional<QUrl> parentFolderURL, QWidget* parent)
-    : QWidget(parent), m_folderURL(std::move(folderURL)), m_checkFileName(std::move(checkFileName)),
-      m_parentFolderURL(std::move(parentFolderURL)), m_icon(new QLabel(this)) {
+    : QWidget(parent), m_runner(std::move(runner)), m_folderURL(std::move(folderURL)),
+      m_checkFileName(std::move(checkFileName)), m_parentFolderURL(std::move(parentFolderURL)),
+      m_icon(new QLabel(this)) {
     setFixedSize(16, 16);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -86,22 +85,20 @@ void FolderWritePermissionIndicator::checkWritePermission(const std::optional<QS
     refresh();
     const quint64 generation = ++m_generation;
     const QString name = fileName.value_or(m_checkFileName);
-    QPointer<FolderWritePermissionIndicator> self(this);
-    QThreadPool::globalInstance()->start(
-        [self, generation, name, folder = m_folderURL, parentFolder = m_parentFolderURL] {
-            const Result result = performWritePermissionCheck(folder, parentFolder, name);
-            QMetaObject::invokeMethod(
-                qApp,
-                [self, generation, result] {
-                    if (!self || generation != self->m_generation)
-                        return; // a newer check is under way or done
-                    self->m_hasWritePermission = result.writable;
-                    self->m_hasExistSameFileName = result.sameName;
-                    self->m_isChecking = false;
-                    self->refresh();
-                    emit self->checked();
-                },
-                Qt::QueuedConnection);
+    // Nothing reaches an indicator that is gone.
+    m_runner.run(
+        this,
+        [name, folder = m_folderURL, parentFolder = m_parentFolderURL] {
+            return performWritePermissionCheck(folder, parentFolder, name);
+        },
+        [this, generation](const WorkResult<Result>& outcome) {
+            if (generation != m_generation || !outcome.value)
+                return; // a newer check is under way or done, or the check never ran
+            m_hasWritePermission = outcome.value->writable;
+            m_hasExistSameFileName = outcome.value->sameName;
+            m_isChecking = false;
+            refresh();
+            emit checked();
         });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velkkit/WorkRunner.h"
+
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -10,8 +12,8 @@ class QLabel;
 
 // A 16-point status icon beside a result folder: whether the application can
 // still write into it, and whether it already holds an entry with the
-// project's base name. Checks run off the main thread; a click on the icon
-// explains the outcome. Repairs nothing.
+// project's base name. Checks run on the runner it is given; a click on the
+// icon explains the outcome. Repairs nothing.
 class FolderWritePermissionIndicator : public QWidget {
     Q_OBJECT
 public:
@@ -20,7 +22,7 @@ public:
         bool sameName = false;
     };
 
-    FolderWritePermissionIndicator(QUrl folderURL, QString checkFileName,
+    FolderWritePermissionIndicator(WorkRunner runner, QUrl folderURL, QString checkFileName,
                                    std::optional<QUrl> parentFolderURL = std::nullopt, QWidget* parent = nullptr);
 
     void setFolderURL(const QUrl& url);
@@ -51,6 +53,7 @@ protected:
 private:
     void refresh();
 
+    WorkRunner m_runner;
     QUrl m_folderURL;
     QString m_checkFileName;
     std::optional<QUrl> m_parentFolderURL;

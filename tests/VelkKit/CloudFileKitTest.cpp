@@ -1,5 +1,7 @@
 #include "velkkit/CloudFileKit.h"
 
+#include "support/TestWork.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,10 +66,11 @@ TEST(CloudFileKitTest, FolderDownloadsReportEachPlaceholderAndTheShareDone) {
     EXPECT_TRUE(CloudFileKit::iCloudPlaceholders({}).isEmpty());
     EXPECT_TRUE(CloudFileKit::iCloudPlaceholders({first, root.filePath("missing")}).isEmpty());
 
+    TestWork work;
     QStringList files;
     QList<QPair<bool, float>> done;
     CloudFileKit::downloadICloudFiles(
-        {first, empty, second}, [&](const QString& name) { files << name; },
+        work.runner(), {first, empty, second}, [&](const QString& name) { files << name; },
         [&](bool ok, float fraction) { done << qMakePair(ok, fraction); })
         .waitForFinished();
     files.sort();
@@ -82,7 +85,7 @@ TEST(CloudFileKitTest, FolderDownloadsReportEachPlaceholderAndTheShareDone) {
     files.clear();
     done.clear();
     CloudFileKit::downloadICloudFiles(
-        {first, root.filePath("missing"), second}, [&](const QString& name) { files << name; },
+        work.runner(), {first, root.filePath("missing"), second}, [&](const QString& name) { files << name; },
         [&](bool ok, float fraction) { done << qMakePair(ok, fraction); })
         .waitForFinished();
     // The first folder is done; the run ends at the folder it cannot reach.

@@ -1,6 +1,8 @@
 #include "velkkit/FileAppend.h"
 #include "velkkit/DomainError.h"
 
+#include "support/TestWork.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -69,13 +71,15 @@ TEST(FileAppendTest, ListsAndSequences) {
 }
 
 TEST(FileAppendTest, StartedTasksHandTheirFailureToTheHandlerOnce) {
+    TestWork work;
     std::atomic<int> failures = 0;
     std::atomic<int> successes = 0;
     startTask(
-        std::nullopt, [] { throw std::runtime_error("broken"); }, [&](std::exception_ptr) { ++failures; })
+        work.runner(), std::nullopt, [] { throw std::runtime_error("broken"); },
+        [&](std::exception_ptr) { ++failures; })
         .waitForFinished();
     startTask(
-        QThread::HighPriority, [&] { ++successes; }, [&](std::exception_ptr) { ++failures; })
+        work.runner(), QThread::HighPriority, [&] { ++successes; }, [&](std::exception_ptr) { ++failures; })
         .waitForFinished();
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(successes, 1);

@@ -1,6 +1,8 @@
 #include "velkkit/PhotoTask.h"
 #include "velkkit/VelkApp.h"
 
+#include "support/TestWork.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -36,10 +38,11 @@ QString makePhoto(const QString& path) {
 
 TEST(PhotoTaskTest, CopiesPickedFilesCountingMissingOnesAsFailed) {
     QTemporaryDir picked;
+    TestWork work;
     const QStringList items = {makePhoto(picked.filePath("a/IMG_1.png")), picked.filePath("gone.png"),
                                makePhoto(picked.filePath("b/IMG_2.png"))};
     auto delegate = std::make_shared<RecordingDelegate>();
-    auto task = PhotoTask::create(items);
+    auto task = PhotoTask::create(work.runner(), items);
     task->setDelegate(delegate);
     task->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(delegate->finished); }, 10000));
@@ -60,9 +63,10 @@ TEST(PhotoTaskTest, CopiesPickedFilesCountingMissingOnesAsFailed) {
 
 TEST(PhotoTaskTest, SameNamesReplaceEachOtherAndEmptyRunsNeverReport) {
     QTemporaryDir picked;
+    TestWork work;
     const QStringList items = {makePhoto(picked.filePath("a/IMG.png")), makePhoto(picked.filePath("b/IMG.png"))};
     auto delegate = std::make_shared<RecordingDelegate>();
-    auto task = PhotoTask::create(items);
+    auto task = PhotoTask::create(work.runner(), items);
     task->setDelegate(delegate);
     task->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(delegate->finished); }, 10000));
@@ -71,7 +75,7 @@ TEST(PhotoTaskTest, SameNamesReplaceEachOtherAndEmptyRunsNeverReport) {
     EXPECT_EQ(QDir(delegate->folder).entryList(QDir::Files), QStringList({"IMG.png"}));
 
     auto quiet = std::make_shared<RecordingDelegate>();
-    auto empty = PhotoTask::create({});
+    auto empty = PhotoTask::create(work.runner(), {});
     empty->setDelegate(quiet);
     empty->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(empty->docTmpDir().has_value()); }));

@@ -7,6 +7,8 @@
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
 
+#include "support/TestWork.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -161,8 +163,9 @@ TEST(URLFiles, MediaDurationFromARealFileAndFailureForOtherFiles) {
     const QString text = dir.filePath(QStringLiteral("a.txt"));
     touch(text, "not media");
     EXPECT_EQ(URL::mediaDuration(text), 0);
+    TestWork work;
     std::optional<double> loaded;
-    URL::loadMediaDuration(text, [&loaded](double seconds) { loaded = seconds; });
+    URL::loadMediaDuration(work.runner(), text, [&loaded](double seconds) { loaded = seconds; });
     EXPECT_FALSE(loaded); // never called back before returning
     for (int i = 0; i < 400 && !loaded; ++i)
         QTest::qWait(10);

@@ -1,6 +1,8 @@
 #include "velkkit/ViewKit.h"
 #include "velkkit/BindingKit.h"
 
+#include "support/TestWork.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -141,8 +143,9 @@ TEST(BindingKitTest, LockAndBackgroundWork) {
     QElapsedTimer timer;
     timer.start();
     qint64 completedAfter = 0;
+    TestWork work;
     DispatchQueue::runInBackground(
-        0.2,
+        work.runner(), 0.2,
         [&] {
             workThread = QThread::currentThread();
             QThread::msleep(100);

@@ -18,6 +18,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_MediaTools.h"
+#include "support/TestWork.h"
 
 #include <QApplication>
 #include <QDir>
@@ -288,7 +289,8 @@ TEST_F(FilePermissionTest, IndicatorUsesTheParentFoldersBookmarkWhenGiven) {
 TEST_F(FilePermissionTest, IndicatorShowsTheNewestOutcome) {
     const QString folder = makeFolder("shown");
     makeFile("shown/Talk.mp4");
-    FolderWritePermissionIndicator indicator(QUrl::fromLocalFile(folder), "Other");
+    TestWork work;
+    FolderWritePermissionIndicator indicator(work.runner(), QUrl::fromLocalFile(folder), "Other");
     QSignalSpy checked(&indicator, &FolderWritePermissionIndicator::checked);
     EXPECT_TRUE(indicator.isChecking());
     indicator.show();
@@ -424,10 +426,12 @@ TEST(SharedGalleryTest, EachPieceConstructsAndShows) {
     folder.type = FixFileItemType::folder;
     folder.from = FixFileItemFrom::autoWavMonitor;
 
+    TestWork work;
     QWidget gallery;
     auto* window = new FilePermissionFixWin({project, stream, folder}, &gallery);
     window->setWindowFlag(Qt::Window);
-    auto* indicator = new FolderWritePermissionIndicator(QUrl::fromLocalFile("/tmp"), "x", std::nullopt, &gallery);
+    auto* indicator =
+        new FolderWritePermissionIndicator(work.runner(), QUrl::fromLocalFile("/tmp"), "x", std::nullopt, &gallery);
     auto* info = new KInfoIcon("info", 300, &gallery);
     gallery.show();
     window->show();
