@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include "app/AppWork.h"
 #include "app/CommandLine.h"
 #include "platform/bundle/Bundle.h"
 #include "settings/SettingsLaunch.h"
@@ -50,6 +51,12 @@ int runApplication(int argc, char** argv) {
     if (!request)
         return CommandLine::usageExitCode;
 
+    // All long work runs here. Made before the services that are handed its
+    // runner, and shut down at quit while they still exist; gone before the
+    // application object.
+    AppWork work;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&work] { work.shutDown(); });
+
     describeBundle();
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
     createDataFolders();
@@ -66,6 +73,7 @@ int runApplication(int argc, char** argv) {
     LogMan::app().info(QStringLiteral("Data folder: %1").arg(VelkApp::containerDataPath()));
     // The main window opens these once it exists; until then they are only noted.
     CommandLine::logOpenRequest(*request);
+    work.shutDown();
     LogMan::app().info(QStringLiteral("Exiting"));
     return 0;
 }
