@@ -4,6 +4,7 @@
 #include "platform/bundle/Bundle.h"
 #include "settings/SettingsLaunch.h"
 #include "shared/LogMan.h"
+#include "velkkit/KitBundle.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
@@ -51,6 +52,8 @@ int runApplication(int argc, char** argv) {
         return CommandLine::usageExitCode;
 
     describeBundle();
+    // The kit's texts read from here on.
+    const SharedKitBundle kitTexts;
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
     createDataFolders();
     // The one manager every HTTP client borrows, made before any of them; its
