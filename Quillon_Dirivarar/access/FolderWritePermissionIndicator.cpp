@@ -41,9 +41,10 @@ bool holdsEntryNamed(const QString& folderPath, const QString& name) {
 
 } // namespace
 
-FolderWritePermissionIndicator::FolderWritePermissionIndicator(QUrl folderURL, QString checkFileName,
+FolderWritePermissionIndicator::FolderWritePermissionIndicator(const MFileBook& book, QUrl folderURL,
+                                                               QString checkFileName,
                                                                std::optional<QUrl> parentFolderURL, QWidget* parent)
-    : QWidget(parent), m_folderURL(std::move(folderURL)), m_checkFileName(std::move(checkFileName)),
+    : QWidget(parent), m_book(book), m_folderURL(std::move(folderURL)), m_checkFileName(std::move(checkFileName)),
       m_parentFolderURL(std::move(parentFolderURL)), m_icon(new QLabel(this)) {
     setFixedSize(16, 16);
     auto* layout = new QHBoxLayout(this);
@@ -87,9 +88,10 @@ void FolderWritePermissionIndicator::checkWritePermission(const std::optional<QS
     const quint64 generation = ++m_generation;
     const QString name = fileName.value_or(m_checkFileName);
     QPointer<FolderWritePermissionIndicator> self(this);
+    // The worker keeps a copy of the book: the indicator may be gone before it ends.
     QThreadPool::globalInstance()->start(
-        [self, generation, name, folder = m_folderURL, parentFolder = m_parentFolderURL] {
-            const Result result = performWritePermissionCheck(folder, parentFolder, name);
+        [self, generation, name, book = m_book, folder = m_folderURL, parentFolder = m_parentFolderURL] {
+            const Result result = performWritePermissionCheck(book, folder, parentFolder, name);
             QMetaObject::invokeMethod(
                 qApp,
                 [self, generation, result] {
@@ -106,10 +108,10 @@ void FolderWritePermissionIndicator::checkWritePermission(const std::optional<QS
 }
 
 FolderWritePermissionIndicator::Result FolderWritePermissionIndicator::performWritePermissionCheck(
-    const QUrl& folderURL, const std::optional<QUrl>& parentFolderURL, const QString& fileName) {
+    const MFileBook& book, const QUrl& folderURL, const std::optional<QUrl>& parentFolderURL, const QString& fileName) {
     const QUrl accessFolder = parentFolderURL.value_or(folderURL);
     const QString accessText = MFileBook::addressText(accessFolder);
-    const auto restored = MFileBook::shared().restoreURL(accessText);
+    const auto restored = book.restoreURL(accessText);
     if (!restored) {
         LogMan::app().error(QStringLiteral("\u274C Failed to restore URL from bookmark: ") + accessText);
         return {};

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class MFileBook;
 class QLabel;
 
 // A 16-point status icon beside a result folder: whether the application can
@@ -20,7 +21,8 @@ public:
         bool sameName = false;
     };
 
-    FolderWritePermissionIndicator(QUrl folderURL, QString checkFileName,
+    // The book is the launch's and outlives the indicator.
+    FolderWritePermissionIndicator(const MFileBook& book, QUrl folderURL, QString checkFileName,
                                    std::optional<QUrl> parentFolderURL = std::nullopt, QWidget* parent = nullptr);
 
     void setFolderURL(const QUrl& url);
@@ -37,8 +39,8 @@ public:
     // Starts a check with the given name, or the stored one.
     void checkWritePermission(const std::optional<QString>& fileName = std::nullopt);
     // The check itself; any thread.
-    static Result performWritePermissionCheck(const QUrl& folderURL, const std::optional<QUrl>& parentFolderURL,
-                                              const QString& fileName);
+    static Result performWritePermissionCheck(const MFileBook& book, const QUrl& folderURL,
+                                              const std::optional<QUrl>& parentFolderURL, const QString& fileName);
 
 signals:
     // After a check's outcome has been shown.
@@ -51,6 +53,7 @@ protected:
 private:
     void refresh();
 
+    const MFileBook& m_book;
     QUrl m_folderURL;
     QString m_checkFileName;
     std::optional<QUrl> m_parentFolderURL;

@@ -11,6 +11,7 @@
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
 #include "subtitles/ExportKit.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/URLExt.h"
@@ -126,14 +127,12 @@ QString audioMp4CommandLine(const QString& wavPath, const QString& srtPath, cons
            quotePath(outputPath);
 }
 
-bool exportAudioMP4(const RProject& project, const RTask& task, const QString& folder,
+void exportAudioMP4(const RProject& project, const RTask& task, const QString& folder,
                     const AudioMp4Finished& finished) {
     // The stored record, not the caller's copy, says whether an export runs.
     const RProject frozen = ObjectStore::object<RProject>(project.projectId).value_or(project);
-    if (frozen.exportState) {
-        detail::showAlert(text("textThereIsAnOngoingExportTaskThatHasNotBeenComp"));
-        return false;
-    }
+    if (frozen.exportState)
+        throw DomainError::text(text("textThereIsAnOngoingExportTaskThatHasNotBeenComp"));
 
     QString srtPath;
     try {
@@ -143,15 +142,12 @@ bool exportAudioMP4(const RProject& project, const RTask& task, const QString& f
                                            SubtitleExportTarget::embed);
     } catch (const std::exception& e) {
         LogMan::app().error(QString::fromUtf8(e.what()));
-        detail::showAlert(text("textFailedToGenerateTheSrtFile"));
-        return false;
+        throw DomainError::text(text("textFailedToGenerateTheSrtFile"));
     }
 
     const std::optional<QString> wavPath = frozen.audioWavPath();
-    if (!wavPath) {
-        detail::showAlert(MText::sysCantAccessFile());
-        return false;
-    }
+    if (!wavPath)
+        throw DomainError::text(MText::sysCantAccessFile());
     LogMan::app().trace(QStringLiteral("srtpath ") + srtPath);
     LogMan::app().trace(QStringLiteral("toFolder ") + folder);
 
@@ -169,20 +165,19 @@ bool exportAudioMP4(const RProject& project, const RTask& task, const QString& f
     QThreadPool::globalInstance()->start([job] { runAudioMP4Export(job); });
     SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,
                          MFileBook::addressText(QUrl::fromLocalFile(QDir(folder).absolutePath())));
-    return true;
 }
 
-bool exportAudioMP4ToLatestFolder(const RProject& project, const RTask& task, const AudioMp4Finished& finished) {
+bool exportAudioMP4ToLatestFolder(const MFileBook& book, const RProject& project, const RTask& task,
+                                  const AudioMp4Finished& finished) {
     const QString latest = SettingsStore::read(SettingsKey::latest_export_audiomp4_folder);
     if (latest.isEmpty())
         return false;
-    const std::optional<QUrl> folder = MFileBook::shared().restoreURL(latest);
-    if (!folder || !folder->isLocalFile() || !QFileInfo(folder->toLocalFile()).isDir()) {
-        detail::showAlert(MText::sysCantAccessFile());
-        return false;
-    }
+    const std::optional<QUrl> folder = book.restoreURL(latest);
+    if (!folder || !folder->isLocalFile() || !QFileInfo(folder->toLocalFile()).isDir())
+        throw DomainError::text(MText::sysCantAccessFile());
     // Access outside the sandbox needs no scope to be opened here.
-    return exportAudioMP4(project, task, folder->toLocalFile(), finished);
+    exportAudioMP4(project, task, folder->toLocalFile(), finished);
+    return true;
 }
 
 } // namespace MediaKit
