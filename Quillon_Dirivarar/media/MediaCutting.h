@@ -47,8 +47,9 @@ public:
 
 // Cuts every range out of the media by stream copy and, with several ranges,
 // joins the pieces into the result file. A cancel stops the remaining ranges.
-// Throws 4002 when the media is missing, and the text textCutAudioFail (code
-// 4009) when a range was empty, failed or was cancelled.
+// Throws 4002 when the media is missing, the text textCutAudioFail (code 4009)
+// when a range was empty, failed or was cancelled, and the join's error (4011,
+// the job's state then error) when the pieces could not be joined.
 void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile);
 
 // "name_<n>.ext" beside the file.

@@ -136,15 +136,17 @@ void writeConcatList(const QString& listPath, const QStringList& files) {
 }
 
 void mergeAudioFilesWithFFmpeg(const QStringList& inputs, const QString& output, const QString& folder,
-                               std::function<void()> completion) {
+                               MergeCompletion completion) {
+    std::optional<DomainError> failure;
     try {
         const QString list = QDir(folder).filePath(QStringLiteral("merge.txt"));
         writeConcatList(list, inputs);
         mergeFiles(list, output);
     } catch (const DomainError& e) {
-        detail::showAlert(e.localizedDescription());
+        failure = e;
     }
-    onMainThread(std::move(completion));
+    if (completion)
+        onMainThread([completion = std::move(completion), failure] { completion(failure); });
 }
 
 } // namespace MediaKit
