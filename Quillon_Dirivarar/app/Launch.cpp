@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include "app/AppServices.h"
 #include "app/CommandLine.h"
 #include "platform/bundle/Bundle.h"
 #include "settings/SettingsLaunch.h"
@@ -61,6 +62,7 @@ int runApplication(int argc, char** argv) {
     NetworkAccess network(QDir(VelkApp::cachesURL()).filePath(QStringLiteral("images")));
     const QLocale system = QLocale::system();
     SettingsLaunch::apply(system.language() == QLocale::C ? QString() : QLocale::languageToCode(system.language()));
+    AppServices services;
 
     LogMan::app().info(QStringLiteral("%1 %2 (%3) started, launch %4")
                            .arg(VelkApp::appDisplayName(), VelkApp::appVersion())
