@@ -44,16 +44,13 @@ std::optional<Resolution> resolveData(const QByteArray& data, bool withAccess) {
 
 } // namespace
 
-BookmarkManager& BookmarkManager::shared() {
-    static BookmarkManager manager;
-    return manager;
-}
+namespace BookmarkManager {
 
-QString BookmarkManager::bookmarkKey(const QString& absoluteString) {
+QString bookmarkKey(const QString& absoluteString) {
     return Data::hash(absoluteString.toUtf8(), HashType::md5, HashOutputType::hex);
 }
 
-bool BookmarkManager::saveBookmark(const QString& path) {
+bool saveBookmark(const QString& path) {
     const QFileInfo info(path);
     if (path.isEmpty() || !(info.exists() || info.isSymLink()))
         return false;
@@ -62,7 +59,7 @@ bool BookmarkManager::saveBookmark(const QString& path) {
     return true;
 }
 
-std::optional<QString> BookmarkManager::resolvedURLForAbsoluteString(const QString& absoluteString) {
+std::optional<QString> resolvedURLForAbsoluteString(const QString& absoluteString) {
     const auto data = storedData(absoluteString);
     if (!data)
         return std::nullopt;
@@ -74,13 +71,13 @@ std::optional<QString> BookmarkManager::resolvedURLForAbsoluteString(const QStri
     return resolution->path;
 }
 
-std::optional<QString> BookmarkManager::resolvedURL(const QString& path) {
+std::optional<QString> resolvedURL(const QString& path) {
     if (URL::isInAppContainer(path))
         return path;
     return resolvedURLForAbsoluteString(URL::absoluteString(path));
 }
 
-std::pair<std::optional<QString>, bool> BookmarkManager::resolve(const QString& path) {
+std::pair<std::optional<QString>, bool> resolve(const QString& path) {
     if (URL::isInAppContainer(path))
         return {path, false};
     const auto data = storedData(URL::absoluteString(path));
@@ -94,12 +91,12 @@ std::pair<std::optional<QString>, bool> BookmarkManager::resolve(const QString& 
     return {resolution->path, resolution->stale};
 }
 
-std::optional<QString> BookmarkManager::refreshedURL(const QString& path) {
+std::optional<QString> refreshedURL(const QString& path) {
     const auto [resolved, stale] = resolve(path);
     return stale ? resolved : std::nullopt;
 }
 
-std::optional<QString> BookmarkManager::resolveURL(const QString& path, bool skipRefresh) {
+std::optional<QString> resolveURL(const QString& path, bool skipRefresh) {
     if (URL::isInAppContainer(path))
         return path;
     const auto data = storedData(URL::absoluteString(path));
@@ -114,3 +111,5 @@ std::optional<QString> BookmarkManager::resolveURL(const QString& path, bool ski
         saveBookmark(resolution->path);
     return resolution->path;
 }
+
+} // namespace BookmarkManager

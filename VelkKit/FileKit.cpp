@@ -121,7 +121,7 @@ std::optional<QString> openFolderPanel(const std::optional<QString>& initialPath
     const QStringList chosen = panel.selectedFiles();
     if (chosen.isEmpty())
         return std::nullopt;
-    BookmarkManager::shared().saveBookmark(chosen.first());
+    BookmarkManager::saveBookmark(chosen.first());
     return chosen.first();
 }
 
@@ -133,7 +133,7 @@ void chooseDebugTestFolder() {
     const QStringList chosen = panel.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;
-    BookmarkManager::shared().saveBookmark(chosen.first());
+    BookmarkManager::saveBookmark(chosen.first());
     SettingsStore::write(SettingsKey::debug_test_dir, std::optional<QUrl>(QUrl::fromLocalFile(chosen.first())));
 }
 

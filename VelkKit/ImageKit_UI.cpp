@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
@@ -40,14 +39,7 @@ QPixmap missingResourceSymbol() {
 // The kit's resource folder: the same places the kit's strings tables are found.
 QString kitResourcePath(const QString& name, const QString& type) {
     const QString fileName = type.isEmpty() ? name : name + QLatin1Char('.') + type;
-    const QString folder = QString::fromLatin1(KitBundle::folderName);
-    QStringList candidates;
-    if (!Bundle::resourcesPath().isEmpty())
-        candidates << QDir(Bundle::resourcesPath()).filePath(folder);
-    candidates << QStringLiteral(":/") + folder;
-    if (QCoreApplication::instance())
-        candidates << QDir(QCoreApplication::applicationDirPath()).filePath(folder);
-    for (const QString& candidate : std::as_const(candidates)) {
+    for (const QString& candidate : KitBundle::searchPaths()) {
         const QString path = candidate + QLatin1Char('/') + fileName;
         if (QFileInfo(path).isFile())
             return path;
@@ -95,7 +87,7 @@ QPixmap fromURLString(const QString& text) {
     const QString path = url.toLocalFile();
     if (URL::isInAppContainer(path))
         return fromFile(path);
-    const auto granted = BookmarkManager::shared().resolvedURLForAbsoluteString(text);
+    const auto granted = BookmarkManager::resolvedURLForAbsoluteString(text);
     // Access to a bookmarked location is granted when it can still be read.
     if (!granted || !QFileInfo(*granted).isReadable())
         return {};

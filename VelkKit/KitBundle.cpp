@@ -9,7 +9,12 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <atomic>
+
 namespace {
+
+// Set while a SharedKitBundle lives; read from any thread.
+std::atomic<const KitBundle*> g_shared{nullptr};
 
 std::optional<QHash<QString, QString>> readTable(const QString& path) {
     QFile file(path);
@@ -45,21 +50,39 @@ std::optional<KitBundle> KitBundle::open(const QString& bundlePath) {
     return bundle;
 }
 
+QStringList KitBundle::searchPaths() {
+    const QString name = QString::fromLatin1(folderName);
+    QStringList paths;
+    if (!Bundle::resourcesPath().isEmpty())
+        paths << QDir(Bundle::resourcesPath()).filePath(name);
+    paths << QStringLiteral(":/") + name;
+    if (QCoreApplication::instance())
+        paths << QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    return paths;
+}
+
+KitBundle KitBundle::locate() {
+    for (const QString& candidate : searchPaths())
+        if (auto found = open(candidate))
+            return *found;
+    qFatal("unable to find bundle named VelkKit_VelkKit");
+}
+
 const KitBundle& KitBundle::shared() {
-    static const KitBundle bundle = [] {
-        const QString name = QString::fromLatin1(folderName);
-        QStringList candidates;
-        if (!Bundle::resourcesPath().isEmpty())
-            candidates << QDir(Bundle::resourcesPath()).filePath(name);
-        candidates << QStringLiteral(":/") + name;
-        if (QCoreApplication::instance())
-            candidates << QDir(QCoreApplication::applicationDirPath()).filePath(name);
-        for (const QString& candidate : std::as_const(candidates))
-            if (auto found = open(candidate))
-                return *found;
-        qFatal("unable to find bundle named VelkKit_VelkKit");
-    }();
-    return bundle;
+    const KitBundle* held = g_shared.load();
+    if (!held)
+        qFatal("kit texts read before the launch made the kit bundle");
+    return *held;
+}
+
+SharedKitBundle::SharedKitBundle(KitBundle bundle) : m_bundle(std::move(bundle)) {
+    const KitBundle* none = nullptr;
+    if (!g_shared.compare_exchange_strong(none, &m_bundle))
+        qFatal("a second kit bundle made while one is held");
+}
+
+SharedKitBundle::~SharedKitBundle() {
+    g_shared.store(nullptr);
 }
 
 QStringList KitBundle::localizations() const {

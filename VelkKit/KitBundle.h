@@ -17,9 +17,15 @@ public:
     // None when the folder is missing or holds no readable table.
     static std::optional<KitBundle> open(const QString& bundlePath);
 
-    // The process-wide bundle, found once: in the application's resources folder,
-    // then in the resources built into the kit, then beside the executable. The
-    // process stops when none of them holds it.
+    // Where the bundle folder may be, in order: in the application's resources
+    // folder, in the resources built into the kit, beside the executable.
+    static QStringList searchPaths();
+    // The bundle of this process: the first of the search paths that holds
+    // one. The process stops when none does.
+    static KitBundle locate();
+
+    // The bundle the launch holds (SharedKitBundle), which the kit's texts
+    // read; the process stops when none is held.
     static const KitBundle& shared();
 
     QStringList localizations() const;
@@ -37,4 +43,20 @@ public:
 private:
     QHash<QString, QHash<QString, QString>> m_tables;
     QString m_language;
+};
+
+// Holds the process's kit bundle: the launch makes one, after the resources
+// folder is known and before anything reads a kit text, and keeps it until the
+// end; KitBundle::shared() answers it meanwhile. One at a time.
+class SharedKitBundle {
+public:
+    explicit SharedKitBundle(KitBundle bundle = KitBundle::locate());
+    ~SharedKitBundle();
+    SharedKitBundle(const SharedKitBundle&) = delete;
+    SharedKitBundle& operator=(const SharedKitBundle&) = delete;
+
+    const KitBundle& bundle() const { return m_bundle; }
+
+private:
+    KitBundle m_bundle;
 };

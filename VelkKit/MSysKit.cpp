@@ -2,11 +2,6 @@
 
 namespace VelkKit {
 
-MSysKit& MSysKit::shared() {
-    static MSysKit instance;
-    return instance;
-}
-
 void MSysKit::startActivity() {
     m_unSleepActivity = Activity{userInitiatedAllowingIdleSystemSleep, QStringLiteral("Continue To Process")};
 }

@@ -9,15 +9,13 @@ namespace VelkKit {
 // Holds one "keep working" activity of the process. Linux has no process
 // activities to declare (nothing throttles or ends a busy process here), so
 // the token only records that one is running; sleep prevention proper lives
-// in the application's own MSysKit.
+// in the application's own MSysKit. The launch holds the process's one.
 class MSysKit {
 public:
     struct Activity {
         quint64 options;
         QString reason;
     };
-
-    static MSysKit& shared();
 
     // Replaces any running activity without ending it first.
     void startActivity();
@@ -28,7 +26,6 @@ public:
     static constexpr quint64 userInitiatedAllowingIdleSystemSleep = 0xEFFFFF;
 
 private:
-    MSysKit() = default;
     std::optional<Activity> m_unSleepActivity;
 };
 

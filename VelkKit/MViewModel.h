@@ -3,17 +3,14 @@
 #include <QObject>
 
 // Tells the whole application whether a text input of the kit has the
-// keyboard focus. One instance per process, reached through shared().
+// keyboard focus. The launch makes the process's one on the main thread and
+// lends it to the text inputs.
 class MViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(
         bool isTextFieldFocused READ isTextFieldFocused WRITE setTextFieldFocused NOTIFY isTextFieldFocusedChanged)
 public:
     MViewModel() = default;
-
-    // Made on first use, safely when threads arrive together, and kept until
-    // the process ends. It lives on the main thread whichever thread made it.
-    static MViewModel& shared();
 
     bool isTextFieldFocused() const { return m_isTextFieldFocused; }
     // Every write announces itself (objectWillChange), then sends the new value

@@ -2,11 +2,6 @@
 
 Throttler::Throttler(Clock clock) : m_clock(std::move(clock)) {}
 
-Throttler& Throttler::shared() {
-    static Throttler instance;
-    return instance;
-}
-
 bool Throttler::shouldExecute(const QString& key, double interval) {
     std::lock_guard guard(m_lock);
     const QDateTime now = m_clock();

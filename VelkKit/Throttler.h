@@ -19,8 +19,6 @@ public:
     Throttler(const Throttler&) = delete;
     Throttler& operator=(const Throttler&) = delete;
 
-    static Throttler& shared();
-
     // True when at least `interval` seconds have passed since the last call let
     // through for the key (the call is then recorded). An interval that is not
     // a number lets every call through.

@@ -25,7 +25,7 @@ void openFolder(const QString& folder) {
 bool isReachable(const QString& path) {
     if (isInAppContainer(path) || !VelkApp::isSandboxed())
         return true;
-    return BookmarkManager::shared().resolve(path).first.has_value();
+    return BookmarkManager::resolve(path).first.has_value();
 }
 
 // A location with a scheme ("https:", "mailto:", "file:", ...) is an address;
@@ -72,7 +72,7 @@ std::optional<QString> securityScopedURL(const QString& path) {
     if (isInAppContainer(path))
         return path;
     const QString text = absoluteString(path);
-    if (auto resolved = BookmarkManager::shared().resolvedURLForAbsoluteString(text))
+    if (auto resolved = BookmarkManager::resolvedURLForAbsoluteString(text))
         return resolved;
     const QString message = MText::sysCantAccessFile() + QLatin1Char(' ') + text;
     QMetaObject::invokeMethod(
@@ -81,7 +81,7 @@ std::optional<QString> securityScopedURL(const QString& path) {
 }
 
 bool saveBookmark(const QString& path) {
-    return BookmarkManager::shared().saveBookmark(path);
+    return BookmarkManager::saveBookmark(path);
 }
 
 } // namespace URL

@@ -15,10 +15,14 @@ endfunction()
 # single link, named after the library's include prefix, to the library's
 # source folder. A target therefore finds "<prefix>/Header.h" only for the
 # libraries it links (itself and what lies below it); including a header of a
-# library above fails to compile with "No such file or directory".
+# library above fails to compile with "No such file or directory". A prefix
+# may name a folder inside another library's ("media/views"): that library's
+# sources then find the inner headers too, but their tests, which link only
+# their own library, fail to link a call into it.
 function(quillon_include_root target prefix source_dir)
     set(root "${CMAKE_BINARY_DIR}/include/${target}")
-    file(MAKE_DIRECTORY "${root}")
+    get_filename_component(parent "${root}/${prefix}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
     if(NOT EXISTS "${root}/${prefix}")
         file(CREATE_LINK "${source_dir}" "${root}/${prefix}" SYMBOLIC)
     endif()

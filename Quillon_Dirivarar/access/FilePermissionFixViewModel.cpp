@@ -9,10 +9,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/LogMan.h"
-#include "shared/MErr.h"
 #include "shared/MFileBook.h"
-
-#include "velkkit/MacOSKit.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -48,39 +45,32 @@ FixMonitorFolder fixMonitorFolderOf(const RMonitorFolder& folder) {
     return {folder.folderId, folder.enable, folder.folderUrl};
 }
 
-FilePermissionServices& FilePermissionServices::current() {
-    static FilePermissionServices services = [] {
-        FilePermissionServices s;
-        s.writeProjectFileUrl = [](const QString& projectId, const QString& fileUrl) {
-            return writeRecord<RProject>(projectId, [&](RProject& p) { p.fileUrl = fileUrl; });
-        };
-        s.writeMonitorFolderUrl = [](const QString& folderId, const QString& folderUrl) {
-            return writeRecord<RMonitorFolder>(folderId, [&](RMonitorFolder& f) { f.folderUrl = folderUrl; });
-        };
-        s.monitorFolders = [] {
-            // The stored watched folders, as the global state lists them.
-            std::vector<FixMonitorFolder> folders;
-            try {
-                for (const RMonitorFolder& folder : ObjectStore::objects<RMonitorFolder>())
-                    if (folder.state != MonitorFolderState::deleted)
-                        folders.push_back(fixMonitorFolderOf(folder));
-            } catch (const ObjectStoreError& error) {
-                LogMan::app().error(QStringLiteral("watched folders not read: ") + error.message());
-            }
-            return folders;
-        };
-        s.openProjectEditor = [](const FixProject&) {};
-        s.isEditorTabOpen = [](const FixProject&) { return false; };
-        s.openEditorWindow = [](const FixProject&) {};
-        s.showAlert = [](const QString& message) { MErr::showAlert(message); };
-        s.showErrorAlert = [](const QString& message) { MacOSKit::showError(message); };
-        return s;
-    }();
-    return services;
+FilePermissionServices FilePermissionServices::overRecords() {
+    FilePermissionServices s;
+    s.writeProjectFileUrl = [](const QString& projectId, const QString& fileUrl) {
+        return writeRecord<RProject>(projectId, [&](RProject& p) { p.fileUrl = fileUrl; });
+    };
+    s.writeMonitorFolderUrl = [](const QString& folderId, const QString& folderUrl) {
+        return writeRecord<RMonitorFolder>(folderId, [&](RMonitorFolder& f) { f.folderUrl = folderUrl; });
+    };
+    s.monitorFolders = [] {
+        // The stored watched folders, as the global state lists them.
+        std::vector<FixMonitorFolder> folders;
+        try {
+            for (const RMonitorFolder& folder : ObjectStore::objects<RMonitorFolder>())
+                if (folder.state != MonitorFolderState::deleted)
+                    folders.push_back(fixMonitorFolderOf(folder));
+        } catch (const ObjectStoreError& error) {
+            LogMan::app().error(QStringLiteral("watched folders not read: ") + error.message());
+        }
+        return folders;
+    };
+    return s;
 }
 
-FilePermissionFixViewModel::FilePermissionFixViewModel(QList<FixFileItem> items, QObject* parent)
-    : QObject(parent), m_fixItems(std::move(items)) {}
+FilePermissionFixViewModel::FilePermissionFixViewModel(QList<FixFileItem> items, const FilePermissionServices& services,
+                                                       const MFileBook& book, QObject* parent)
+    : QObject(parent), m_fixItems(std::move(items)), m_services(services), m_book(book) {}
 
 void FilePermissionFixViewModel::setAllFixed(bool value) {
     if (m_isAllFixed == value)
@@ -95,12 +85,11 @@ void FilePermissionFixViewModel::toggleWinCloseMark() {
 }
 
 void FilePermissionFixViewModel::removeLink(const FixFileItem& item) {
-    auto& services = FilePermissionServices::current();
     switch (item.from) {
     case FixFileItemFrom::project:
         return;
     case FixFileItemFrom::monitorAutoAddFolder:
-        if (item.monitorFolder && !services.writeMonitorFolderUrl(item.monitorFolder->key, QString()))
+        if (item.monitorFolder && !m_services.writeMonitorFolderUrl(item.monitorFolder->key, QString()))
             return; // the record still names the folder: the link was not removed
         break;
     case FixFileItemFrom::autoWavMonitor:
@@ -130,22 +119,21 @@ void FilePermissionFixViewModel::applyChoice(const FixFileItem& item, const QUrl
     const qsizetype index = m_fixItems.indexOf(item);
     if (index < 0)
         return;
-    if (!MFileBook::shared().saveURL(chosen, QStringLiteral("ResetFilePermission")))
+    if (!m_book.saveURL(chosen, QStringLiteral("ResetFilePermission")))
         return;
 
     // The record or setting that names the item must name the new place from
     // now on, or the next launch would look for the old one again.
-    auto& services = FilePermissionServices::current();
     const QString address = MFileBook::addressText(chosen);
     FixFileItem& fixed = m_fixItems[index];
     switch (item.from) {
     case FixFileItemFrom::project:
-        if (fixed.project && !services.writeProjectFileUrl(fixed.project->projectId, address))
+        if (fixed.project && !m_services.writeProjectFileUrl(fixed.project->projectId, address))
             return;
         break;
     case FixFileItemFrom::monitorAutoAddFolder:
         if (fixed.monitorFolder) {
-            if (!services.writeMonitorFolderUrl(fixed.monitorFolder->key, address))
+            if (!m_services.writeMonitorFolderUrl(fixed.monitorFolder->key, address))
                 return;
             fixed.monitorFolder->folderUrl = address;
         }
@@ -163,33 +151,31 @@ void FilePermissionFixViewModel::applyChoice(const FixFileItem& item, const QUrl
 
 void FilePermissionFixViewModel::continueFix() {
     setAllFixed(std::all_of(m_fixItems.cbegin(), m_fixItems.cend(), [](const FixFileItem& i) { return i.isFixed; }));
-    auto& services = FilePermissionServices::current();
     if (!m_isAllFixed) {
-        services.showAlert(AppText::text("textPleaseFixAllFilePermissionsFirst"));
+        m_services.showAlert(AppText::text("textPleaseFixAllFilePermissionsFirst"));
         return;
     }
     const QList<FixFileItem> items = m_fixItems; // the window may go away on the mark
     toggleWinCloseMark();
     for (const FixFileItem& item : items)
         if (item.project)
-            services.openProjectEditor(*item.project);
+            m_services.openProjectEditor(*item.project);
 }
 
 void FilePermissionFixViewModel::skip() {
     const QList<FixFileItem> items = m_fixItems;
     toggleWinCloseMark();
-    auto& services = FilePermissionServices::current();
     for (const FixFileItem& item : items) {
         if (!item.project)
             continue;
         const FixProject& project = *item.project;
         if (!project.latestTaskId) {
-            services.showErrorAlert(AppText::text("textProjectMustStartProcess"));
+            m_services.showErrorAlert(AppText::text("textProjectMustStartProcess"));
             continue;
         }
-        if (services.isEditorTabOpen(project))
+        if (m_services.isEditorTabOpen(project))
             continue;
-        services.openEditorWindow(project);
+        m_services.openEditorWindow(project);
         SettingsStore::write(SettingsKey::latest_open_project_id, std::optional<QString>(project.projectId));
     }
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 
+class MFileBook;
+
 // The list of a repair window and what the user does with it: point an item
 // to its new place, unlink a folder, continue to the affected projects, or skip.
 class FilePermissionFixViewModel : public QObject {
@@ -15,7 +17,9 @@ public:
     using Chooser = std::function<void(const FixFileItem& item, bool filesOnly, const QString& startFolder,
                                        std::function<void(std::optional<QUrl>)> done)>;
 
-    explicit FilePermissionFixViewModel(QList<FixFileItem> items, QObject* parent = nullptr);
+    // The services and the book are the launch's and outlive the view model.
+    FilePermissionFixViewModel(QList<FixFileItem> items, const FilePermissionServices& services, const MFileBook& book,
+                               QObject* parent = nullptr);
 
     bool winCloseMark() const { return m_winCloseMark; }
     bool isAllFixed() const { return m_isAllFixed; }
@@ -42,5 +46,7 @@ private:
     bool m_winCloseMark = false;
     bool m_isAllFixed = false;
     QList<FixFileItem> m_fixItems;
+    const FilePermissionServices& m_services;
+    const MFileBook& m_book;
     Chooser m_chooser;
 };

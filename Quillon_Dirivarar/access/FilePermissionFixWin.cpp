@@ -14,8 +14,9 @@
 #include <QFileDialog>
 #include <QToolBar>
 
-FilePermissionFixWin::FilePermissionFixWin(QList<FixFileItem> items, QWidget* parent)
-    : QMainWindow(parent), m_viewModel(new FilePermissionFixViewModel(std::move(items), this)) {
+FilePermissionFixWin::FilePermissionFixWin(QList<FixFileItem> items, const FilePermissionServices& services,
+                                           const MFileBook& book, QWidget* parent)
+    : QMainWindow(parent), m_viewModel(new FilePermissionFixViewModel(std::move(items), services, book, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(AppText::text("textFileIssueFix"));
     resize(700, 350);
@@ -45,6 +46,17 @@ FilePermissionFixWin::FilePermissionFixWin(QList<FixFileItem> items, QWidget* pa
 FilePermissionFixWin::~FilePermissionFixWin() {
     WindowFrameAutosave::save(this, m_autosaveName);
     LogMan::app().trace(QStringLiteral("-- File Issue Fix Window deinit"));
+}
+
+FilePermissionFixWin* FilePermissionFixWin::showOver(const QList<FixFileItem>& items,
+                                                     const FilePermissionServices& services, const MFileBook& book) {
+    if (items.isEmpty())
+        return nullptr;
+    auto* window = new FilePermissionFixWin(items, services, book);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
 void FilePermissionFixWin::chooseWithDialog(QWidget* parent, const FixFileItem&, bool filesOnly,

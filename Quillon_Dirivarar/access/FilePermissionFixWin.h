@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class FilePermissionFixViewModel;
+class MFileBook;
 
 // The window in which the user points missing or unusable files and folders to
 // their new place. Callers create it over their list and show it; it closes and
@@ -14,8 +15,15 @@ class FilePermissionFixViewModel;
 class FilePermissionFixWin : public QMainWindow {
     Q_OBJECT
 public:
-    explicit FilePermissionFixWin(QList<FixFileItem> items, QWidget* parent = nullptr);
+    // The services and the book are the launch's and outlive the window.
+    FilePermissionFixWin(QList<FixFileItem> items, const FilePermissionServices& services, const MFileBook& book,
+                         QWidget* parent = nullptr);
     ~FilePermissionFixWin() override;
+
+    // A repair window over the items, shown and brought to the front; none
+    // when there is nothing to repair.
+    static FilePermissionFixWin* showOver(const QList<FixFileItem>& items, const FilePermissionServices& services,
+                                          const MFileBook& book);
 
     FilePermissionFixViewModel* viewModel() const { return m_viewModel; }
 

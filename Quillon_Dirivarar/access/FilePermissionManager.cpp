@@ -1,6 +1,5 @@
 #include "access/FilePermissionManager.h"
 
-#include "access/FilePermissionFixWin.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/LogMan.h"
@@ -9,9 +8,10 @@
 #include <QFile>
 #include <QUuid>
 
-namespace FilePermissionManager {
+FilePermissionManager::FilePermissionManager(const FilePermissionServices& services, const MFileBook& book)
+    : m_services(services), m_book(book) {}
 
-bool canWriteInto(const QString& folderPath, const QString& namePrefix) {
+bool FilePermissionManager::canWriteInto(const QString& folderPath, const QString& namePrefix) {
     // A fresh name, opened only when nothing of that name exists yet: the test
     // can neither overwrite nor delete a file the user keeps there.
     QFile file(QDir(folderPath).filePath(namePrefix + QUuid::createUuid().toString(QUuid::WithoutBraces)));
@@ -23,8 +23,8 @@ bool canWriteInto(const QString& folderPath, const QString& namePrefix) {
     return written && removed;
 }
 
-void checkFolderPermission(const QUrl& folder, QList<FixFileItem>& items, FixFileItemFrom from,
-                           const std::optional<FixMonitorFolder>& monitorFolder) {
+void FilePermissionManager::checkFolderPermission(const QUrl& folder, QList<FixFileItem>& items, FixFileItemFrom from,
+                                                  const std::optional<FixMonitorFolder>& monitorFolder) const {
     const auto appendItem = [&](const QUrl& url) {
         FixFileItem item;
         item.url = url;
@@ -34,7 +34,7 @@ void checkFolderPermission(const QUrl& folder, QList<FixFileItem>& items, FixFil
         items.append(item);
     };
 
-    const auto restored = MFileBook::shared().restoreURL(folder, false);
+    const auto restored = m_book.restoreURL(folder, false);
     if (!restored) {
         LogMan::app().error(QStringLiteral("check folder permission fail: ") + folder.toLocalFile());
         appendItem(folder);
@@ -44,8 +44,7 @@ void checkFolderPermission(const QUrl& folder, QList<FixFileItem>& items, FixFil
     if (MFileBook::addressText(resolved) != MFileBook::addressText(folder)) {
         LogMan::app().trace(QStringLiteral("folder changed: ") + resolved.toLocalFile());
         if (from == FixFileItemFrom::monitorAutoAddFolder && monitorFolder)
-            FilePermissionServices::current().writeMonitorFolderUrl(monitorFolder->key,
-                                                                    MFileBook::addressText(resolved));
+            m_services.writeMonitorFolderUrl(monitorFolder->key, MFileBook::addressText(resolved));
         else if (from == FixFileItemFrom::autoWavMonitor)
             SettingsStore::write(SettingsKey::auto_wav_folder, std::optional<QUrl>(resolved));
     }
@@ -65,9 +64,9 @@ void checkFolderPermission(const QUrl& folder, QList<FixFileItem>& items, FixFil
     SecurityScopedAccess::stop(resolved);
 }
 
-QList<FixFileItem> checkWatchedFolders(bool showWindow) {
+QList<FixFileItem> FilePermissionManager::checkWatchedFolders() const {
     QList<FixFileItem> items;
-    for (const FixMonitorFolder& record : FilePermissionServices::current().monitorFolders()) {
+    for (const FixMonitorFolder& record : m_services.monitorFolders()) {
         if (!record.enable)
             continue;
         const QUrl url(record.folderUrl, QUrl::StrictMode);
@@ -77,14 +76,5 @@ QList<FixFileItem> checkWatchedFolders(bool showWindow) {
     }
     if (const auto wavFolder = SettingsStore::read(SettingsKey::auto_wav_folder))
         checkFolderPermission(*wavFolder, items, FixFileItemFrom::autoWavMonitor, std::nullopt);
-
-    if (!items.isEmpty() && showWindow) {
-        auto* window = new FilePermissionFixWin(items);
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
     return items;
 }
-
-} // namespace FilePermissionManager

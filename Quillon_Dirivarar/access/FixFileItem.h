@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 enum class FixFileItemType { file, folder };
 
@@ -57,26 +58,31 @@ inline size_t qHash(const FixFileItem& item, size_t seed = 0) {
     return qHash(item.url, seed);
 }
 
-// How the repair reaches the records, the editors and the user. Records are
-// read and written through the object store on the calling thread; the
-// application shell fills in the editor operations at launch (until then no
-// editor opens) and may hand over its own list of watched folders. Main thread.
+// How the repair reaches the records, the editors and the user. The launch
+// makes one over the records (overRecords), fills in the editor operations and
+// the messages, and lends it to the repair's parts. A member left as it is
+// does nothing (a write then fails, the list of watched folders is empty).
+// Main thread.
 struct FilePermissionServices {
     // Write a record's address field in a transaction that does not notify
     // observers; false when the record could not be written.
-    std::function<bool(const QString& projectId, const QString& fileUrl)> writeProjectFileUrl;
-    std::function<bool(const QString& monitorFolderKey, const QString& folderUrl)> writeMonitorFolderUrl;
+    std::function<bool(const QString& projectId, const QString& fileUrl)> writeProjectFileUrl =
+        [](const QString&, const QString&) { return false; };
+    std::function<bool(const QString& monitorFolderKey, const QString& folderUrl)> writeMonitorFolderUrl =
+        [](const QString&, const QString&) { return false; };
     // The watched folders of the global state, in list order.
-    std::function<std::vector<FixMonitorFolder>()> monitorFolders;
+    std::function<std::vector<FixMonitorFolder>()> monitorFolders = [] { return std::vector<FixMonitorFolder>(); };
     // Continue: open a project's editor through the global state.
-    std::function<void(const FixProject&)> openProjectEditor;
+    std::function<void(const FixProject&)> openProjectEditor = [](const FixProject&) {};
     // Skip: whether the project's editor is a tab of the main window already,
     // and opening a new editor window (as a tab above the current one).
-    std::function<bool(const FixProject&)> isEditorTabOpen;
-    std::function<void(const FixProject&)> openEditorWindow;
+    std::function<bool(const FixProject&)> isEditorTabOpen = [](const FixProject&) { return false; };
+    std::function<void(const FixProject&)> openEditorWindow = [](const FixProject&) {};
     // Messages: an informational sheet and an error alert.
-    std::function<void(const QString&)> showAlert;
-    std::function<void(const QString&)> showErrorAlert;
+    std::function<void(const QString&)> showAlert = [](const QString&) {};
+    std::function<void(const QString&)> showErrorAlert = [](const QString&) {};
 
-    static FilePermissionServices& current();
+    // The record operations over the object store on the calling thread; the
+    // rest as above.
+    static FilePermissionServices overRecords();
 };

@@ -39,9 +39,10 @@ bool holdsEntryNamed(const QString& folderPath, const QString& name) {
 
 } // namespace
 
-FolderWritePermissionIndicator::FolderWritePermissionIndicator(WorkRunner runner, QUrl folderURL, QString checkFileName,
+FolderWritePermissionIndicator::FolderWritePermissionIndicator(WorkRunner runner, const MFileBook& book, QUrl folderURL,
+                                                               QString checkFileName,
                                                                std::optional<QUrl> parentFolderURL, QWidget* parent)
-    : QWidget(parent), m_runner(std::move(runner)), m_folderURL(std::move(folderURL)),
+    : QWidget(parent), m_runner(std::move(runner)), m_book(book), m_folderURL(std::move(folderURL)),
       m_checkFileName(std::move(checkFileName)), m_parentFolderURL(std::move(parentFolderURL)),
       m_icon(new QLabel(this)) {
     setFixedSize(16, 16);
@@ -88,8 +89,9 @@ void FolderWritePermissionIndicator::checkWritePermission(const std::optional<QS
     // Nothing reaches an indicator that is gone.
     m_runner.run(
         this,
-        [name, folder = m_folderURL, parentFolder = m_parentFolderURL] {
-            return performWritePermissionCheck(folder, parentFolder, name);
+        // The worker keeps a copy of the book: the indicator may be gone before it ends.
+        [name, book = m_book, folder = m_folderURL, parentFolder = m_parentFolderURL] {
+            return performWritePermissionCheck(book, folder, parentFolder, name);
         },
         [this, generation](const WorkResult<Result>& outcome) {
             if (generation != m_generation || !outcome.value)
@@ -103,10 +105,10 @@ void FolderWritePermissionIndicator::checkWritePermission(const std::optional<QS
 }
 
 FolderWritePermissionIndicator::Result FolderWritePermissionIndicator::performWritePermissionCheck(
-    const QUrl& folderURL, const std::optional<QUrl>& parentFolderURL, const QString& fileName) {
+    const MFileBook& book, const QUrl& folderURL, const std::optional<QUrl>& parentFolderURL, const QString& fileName) {
     const QUrl accessFolder = parentFolderURL.value_or(folderURL);
     const QString accessText = MFileBook::addressText(accessFolder);
-    const auto restored = MFileBook::shared().restoreURL(accessText);
+    const auto restored = book.restoreURL(accessText);
     if (!restored) {
         LogMan::app().error(QStringLiteral("\u274C Failed to restore URL from bookmark: ") + accessText);
         return {};

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class MFileBook;
 class QLabel;
 
 // A 16-point status icon beside a result folder: whether the application can
@@ -22,7 +23,8 @@ public:
         bool sameName = false;
     };
 
-    FolderWritePermissionIndicator(WorkRunner runner, QUrl folderURL, QString checkFileName,
+    // The book is the launch's and outlives the indicator.
+    FolderWritePermissionIndicator(WorkRunner runner, const MFileBook& book, QUrl folderURL, QString checkFileName,
                                    std::optional<QUrl> parentFolderURL = std::nullopt, QWidget* parent = nullptr);
 
     void setFolderURL(const QUrl& url);
@@ -39,8 +41,8 @@ public:
     // Starts a check with the given name, or the stored one.
     void checkWritePermission(const std::optional<QString>& fileName = std::nullopt);
     // The check itself; any thread.
-    static Result performWritePermissionCheck(const QUrl& folderURL, const std::optional<QUrl>& parentFolderURL,
-                                              const QString& fileName);
+    static Result performWritePermissionCheck(const MFileBook& book, const QUrl& folderURL,
+                                              const std::optional<QUrl>& parentFolderURL, const QString& fileName);
 
 signals:
     // After a check's outcome has been shown.
@@ -54,6 +56,7 @@ private:
     void refresh();
 
     WorkRunner m_runner;
+    const MFileBook& m_book;
     QUrl m_folderURL;
     QString m_checkFileName;
     std::optional<QUrl> m_parentFolderURL;

@@ -1,10 +1,12 @@
 #include "app/Launch.h"
 
+#include "app/AppServices.h"
 #include "app/AppWork.h"
 #include "app/CommandLine.h"
 #include "platform/bundle/Bundle.h"
 #include "settings/SettingsLaunch.h"
 #include "shared/LogMan.h"
+#include "velkkit/KitBundle.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
@@ -58,6 +60,8 @@ int runApplication(int argc, char** argv) {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&work] { work.shutDown(); });
 
     describeBundle();
+    // The kit's texts read from here on.
+    const SharedKitBundle kitTexts;
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
     createDataFolders();
     // The one manager every HTTP client borrows, made before any of them; its
@@ -65,6 +69,7 @@ int runApplication(int argc, char** argv) {
     NetworkAccess network(QDir(VelkApp::cachesURL()).filePath(QStringLiteral("images")));
     const QLocale system = QLocale::system();
     SettingsLaunch::apply(system.language() == QLocale::C ? QString() : QLocale::languageToCode(system.language()));
+    AppServices services;
 
     LogMan::app().info(QStringLiteral("%1 %2 (%3) started, launch %4")
                            .arg(VelkApp::appDisplayName(), VelkApp::appVersion())

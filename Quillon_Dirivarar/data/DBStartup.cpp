@@ -18,39 +18,29 @@ namespace DBStartup {
 
 namespace {
 
-QHash<QString, Step>& registeredSteps() {
-    static QHash<QString, Step> steps;
-    return steps;
-}
+// A step the list runs itself, or the name of one another subsystem contributes
+// (the model catalogue, templates and scripts, dictionaries).
+struct ListedStep {
+    const char* name;
+    Step own;
+};
 
-// A step of another subsystem: the model catalogue, templates and scripts, dictionaries.
-Step registered(const char* name) {
-    return [key = QString::fromLatin1(name)] {
-        const auto found = registeredSteps().constFind(key);
-        if (found == registeredSteps().constEnd() || !*found) {
-            LogMan::app().debug(QStringLiteral("upgrade step not available: ") + key);
-            return;
-        }
-        (*found)();
-    };
-}
-
-const QList<std::pair<const char*, Step>>& steps() {
-    static const QList<std::pair<const char*, Step>> list = {
-        {"seedSpeechModelCatalogue", registered("seedSpeechModelCatalogue")},
-        {"seedSpeechModelCatalogueV66", registered("seedSpeechModelCatalogueV66")},
+const QList<ListedStep>& steps() {
+    static const QList<ListedStep> list = {
+        {"seedSpeechModelCatalogue", {}},
+        {"seedSpeechModelCatalogueV66", {}},
         {"initSystemCompileProject", ProjectDBHelper::initSystemCompileProject},
         {"initPresetProject", ProjectDBHelper::initPresetProject},
         {"initLangs", [] { LangDBHelper::initLangs(); }},
         {"initLangsV53", LangDBHelper::initLangsV53},
         {"initLangsV601", LangDBHelper::initLangsV601},
         {"initLangsV605", LangDBHelper::initLangsV605},
-        {"initBuiltInTemplates", registered("initBuiltInTemplates")},
-        {"initBuiltInProcessors", registered("initBuiltInProcessors")},
-        {"resetModelFlags", registered("resetModelFlags")},
+        {"initBuiltInTemplates", {}},
+        {"initBuiltInProcessors", {}},
+        {"resetModelFlags", {}},
         {"fixProjectStates", ProjectDBHelper::fixProjectStates},
         {"fixTaskStates", ProjectDBHelper::fixTaskStates},
-        {"insertDemoDicts", registered("insertDemoDicts")},
+        {"insertDemoDicts", {}},
         {"initVirtualSubtitles", MDBHelper::initVirtualSubtitles},
         {"deleteUnfinishedFiles", FileDBHelper::deleteUnfinishedFiles},
         {"fixPlayingFiles", FileDBHelper::fixPlayingFiles},
@@ -61,42 +51,45 @@ const QList<std::pair<const char*, Step>>& steps() {
 
 } // namespace
 
-void registerStep(const QString& name, Step step) {
-    registeredSteps().insert(name, std::move(step));
-}
-
-void clearRegisteredSteps() {
-    registeredSteps().clear();
-}
-
 QStringList stepNames() {
     QStringList names;
     for (const auto& step : steps())
-        names.append(QString::fromLatin1(step.first));
+        names.append(QString::fromLatin1(step.name));
     return names;
 }
 
-void runUpgrades() {
+void runUpgrades(const QHash<QString, Step>& contributedSteps) {
     LogMan::app().info(QStringLiteral("db warmup"));
     if (VelkApp::isRunningForPreviews())
         return;
-    for (const auto& step : steps())
-        step.second();
+    for (const ListedStep& step : steps()) {
+        if (step.own) {
+            step.own();
+            continue;
+        }
+        const QString name = QString::fromLatin1(step.name);
+        const Step contributed = contributedSteps.value(name);
+        if (!contributed) {
+            LogMan::app().debug(QStringLiteral("upgrade step not available: ") + name);
+            continue;
+        }
+        contributed();
+    }
     LogMan::app().info(QStringLiteral("all database upgrade scripts finished"));
 }
 
-bool prepareDatabase(qint64 runningBuild) {
+// The database is taken only as proof that its configuration is installed.
+bool prepareDatabase(const MDBHelper&, const Contributions& contributions, qint64 runningBuild) {
     if (!AppSafeKit::checkDatabaseBuildVersion(runningBuild))
         return false;
-    MDBHelper::shared();
-    runUpgrades();
+    runUpgrades(contributions.steps);
     if (SettingsStore::read(SettingsKey::firstTimeStart))
-        ProjectDBHelper::addDemoProjects();
+        ProjectDBHelper::addDemoProjects(contributions.prepareDemoProjects);
     return true;
 }
 
-bool prepareDatabase() {
-    return prepareDatabase(VelkApp::buildNumber());
+bool prepareDatabase(const MDBHelper& database, const Contributions& contributions) {
+    return prepareDatabase(database, contributions, VelkApp::buildNumber());
 }
 
 } // namespace DBStartup

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+class MDBHelper;
 
 // Brings the database to the state the running build expects, at every
 // launch, before any window exists. No version marker is kept: every step
@@ -11,23 +14,31 @@
 // none, so a second launch writes nothing.
 namespace DBStartup {
 
-// Steps owned by other subsystems are registered under their names before
-// the launch runs the list; a step that is not registered is skipped with a
-// debug line.
+// What other subsystems bring to the sequence; the launch fills it from the
+// subsystems it has made.
 using Step = std::function<void()>;
-void registerStep(const QString& name, Step step);
-void clearRegisteredSteps();
+struct Contributions {
+    // Steps owned by other subsystems (the model catalogue, templates and
+    // scripts, dictionaries), under their names in the list; a step that is
+    // missing is skipped with a debug line.
+    QHash<QString, Step> steps;
+    // Starts the background audio preparation of the demo projects, in the
+    // order given; returns at once. None: the demo projects wait unprepared.
+    std::function<void(const QStringList& projectIds)> prepareDemoProjects;
+};
+
 // The step names of the runner, in their fixed order.
 QStringList stepNames();
 
 // Runs every step in order. Database failures (ObjectStoreError) are thrown
 // on: the launch must end rather than go on with a database that failed.
-void runUpgrades();
+void runUpgrades(const QHash<QString, Step>& contributedSteps);
 
-// The launch's database sequence: the build-version guard, the configuration,
-// the upgrade runner and, on a first start, the demo projects. False when
-// the data belongs to a newer build; the database has then not been opened.
-bool prepareDatabase(qint64 runningBuild);
-bool prepareDatabase();
+// The launch's database sequence over the database it configured: the
+// build-version guard, the upgrade runner and, on a first start, the demo
+// projects. False when the data belongs to a newer build; the database has
+// then not been opened.
+bool prepareDatabase(const MDBHelper& database, const Contributions& contributions, qint64 runningBuild);
+bool prepareDatabase(const MDBHelper& database, const Contributions& contributions);
 
 } // namespace DBStartup

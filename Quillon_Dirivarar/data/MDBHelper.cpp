@@ -31,15 +31,9 @@ const char* const databaseFileName = "default.sqlite";
 const QString MDBHelper::virtualProjectId = QStringLiteral("__virtual_project_v15__");
 const QString MDBHelper::virtualTaskId = QStringLiteral("__virtual_task_v15__");
 
-MDBHelper& MDBHelper::shared() {
-    static MDBHelper instance;
-    return instance;
-}
-
 // A sandboxed and an unsandboxed build share one file: both live in the data
 // root on this system.
-MDBHelper::MDBHelper() {
-    const QString path = databaseFilePath();
+MDBHelper::MDBHelper(const QString& path) : m_path(path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (VelkApp::isOutsideSandbox())
         LogMan::app().trace(QStringLiteral("🚀 Non-sandboxed mode: forcing container path: ") + path);

@@ -5,8 +5,9 @@
 #include <QString>
 
 // The database service: owns the configuration of the one database file and
-// the placeholder rows of the live views. Holds no state of its own; every
-// operation anywhere opens the configured file on its own thread.
+// the placeholder rows of the live views. The launch makes one per run, before
+// anything reads a record; every operation anywhere then opens the configured
+// file on its own thread.
 class MDBHelper {
 public:
     static constexpr qint64 schemaVersion = 468;
@@ -14,9 +15,13 @@ public:
     static const QString virtualProjectId; // "__virtual_project_v15__"
     static const QString virtualTaskId;    // "__virtual_task_v15__"
 
-    // The one instance, made on first use (safe under concurrent first use);
-    // making it installs the configuration. The file opens at its first access.
-    static MDBHelper& shared();
+    // Installs the configuration of the database file at path (its folder is
+    // made). The file opens at its first access.
+    explicit MDBHelper(const QString& path = databaseFilePath());
+    MDBHelper(const MDBHelper&) = delete;
+    MDBHelper& operator=(const MDBHelper&) = delete;
+
+    const QString& path() const { return m_path; }
 
     // The database file in the application's data folder.
     static QString databaseFilePath();
@@ -28,5 +33,5 @@ public:
     static void initVirtualSubtitles();
 
 private:
-    MDBHelper();
+    QString m_path;
 };

@@ -27,15 +27,6 @@ namespace {
 
 using Op = Query::Op;
 
-Hooks makeDefaultHooks() {
-    Hooks h;
-    h.latestProjectPreset = storedLatestProjectPreset;
-    h.datedSaveFolder = [](const QString& base, RSaveToSubFolderType type) {
-        return ProjectDBHelper::datedSaveFolder(base, type, QDate::currentDate());
-    };
-    return h;
-}
-
 template <class T> T setting(const Setting<T>& key) {
     return SettingsStore::read(key);
 }
@@ -66,29 +57,29 @@ void chooseModel(RProject& p, bool withCoreMLModel) {
 }
 
 // Links the selected group; returns it so that its preset and folder can be used.
-std::optional<RProjectGroup> joinSelectedGroup(RProject& p) {
-    std::optional<RProjectGroup> group = hooks().selectedGroup ? hooks().selectedGroup() : std::nullopt;
+std::optional<RProjectGroup> joinSelectedGroup(const NewProjectServices& services, RProject& p) {
+    std::optional<RProjectGroup> group = services.selectedGroup ? services.selectedGroup() : std::nullopt;
     if (!group)
         return std::nullopt;
     p.group = Link<RProjectGroup>::to(*group);
-    if (hooks().noteProjectAdded && QCoreApplication::instance()) {
-        QTimer::singleShot(0, QCoreApplication::instance(), [projectId = p.projectId, groupId = group->groupId] {
-            if (hooks().noteProjectAdded)
-                hooks().noteProjectAdded(projectId, groupId);
-        });
+    if (services.noteProjectAdded && QCoreApplication::instance()) {
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [note = services.noteProjectAdded, projectId = p.projectId, groupId = group->groupId] {
+                               note(projectId, groupId);
+                           });
     }
     return group;
 }
 
-void applyFirstPreset(const QString& projectId, const std::optional<RProjectPreset>& own,
-                      const std::optional<RProjectGroup>& group) {
+void applyFirstPreset(const NewProjectServices& services, const QString& projectId,
+                      const std::optional<RProjectPreset>& own, const std::optional<RProjectGroup>& group) {
     std::optional<RProjectPreset> preset = own;
     if (!preset && group)
         preset = ObjectStore::resolve(group->preset);
-    if (!preset && hooks().latestProjectPreset)
-        preset = hooks().latestProjectPreset();
-    if (preset && hooks().applyPreset)
-        hooks().applyPreset(*preset, projectId);
+    if (!preset)
+        preset = storedLatestProjectPreset();
+    if (preset && services.applyPreset)
+        services.applyPreset(*preset, projectId);
 }
 
 RProject stored(const RProject& project) {
@@ -102,11 +93,6 @@ RProject newProject() {
 }
 
 } // namespace
-
-Hooks& hooks() {
-    static Hooks instance = makeDefaultHooks();
-    return instance;
-}
 
 std::optional<RProjectPreset> storedLatestProjectPreset() {
     const QString id = setting(SettingsKey::latest_project_preset_id);
@@ -127,8 +113,8 @@ QString datedSaveFolder(const QString& base, RSaveToSubFolderType type, const QD
     return base + QLatin1Char('/') + QLocale::system().toString(today, QString::fromLatin1(patterns[index]));
 }
 
-RProject insertFileProject(const QUrl& file, const std::optional<RProjectApppendParam>& params,
-                           const std::optional<RProject>& source) {
+RProject insertFileProject(const NewProjectServices& services, const QUrl& file,
+                           const std::optional<RProjectApppendParam>& params, const std::optional<RProject>& source) {
     RProject p;
     p.projectId = UIDKit::dateId();
     if (params && params->fileName)
@@ -149,30 +135,30 @@ RProject insertFileProject(const QUrl& file, const std::optional<RProjectApppend
     }
     seedProjectFromSettings(p, ProjectFileKind::file);
     chooseModel(p, true);
-    const auto group = joinSelectedGroup(p);
+    const auto group = joinSelectedGroup(services, p);
     write([&](WriteTxn& t) { t.add(p); });
     LogMan::app().info(QStringLiteral("added file project ") + p.fileUrl);
-    applyFirstPreset(p.projectId, params ? params->preset : std::nullopt, group);
-    if (source && hooks().copySettings) {
+    applyFirstPreset(services, p.projectId, params ? params->preset : std::nullopt, group);
+    if (source && services.copySettings) {
         write([&](WriteTxn& t) {
             RProject target = stored(p);
-            hooks().copySettings(*source, target);
+            services.copySettings(*source, target);
             t.update(target);
         });
     }
     return stored(p);
 }
 
-RProject insertStreamProject(const QString& name) {
+RProject insertStreamProject(const NewProjectServices& services, const QString& name) {
     RProject p = newProject();
     p.fileName = name.isEmpty() ? MText::text(QStringLiteral("textLiveTranscription")) : name;
     p.fileKind = ProjectFileKind::stream;
     seedProjectFromSettings(p, ProjectFileKind::stream);
     chooseModel(p, false);
-    const auto group = joinSelectedGroup(p);
+    const auto group = joinSelectedGroup(services, p);
     write([&](WriteTxn& t) { t.add(p); });
     LogMan::app().info(QStringLiteral("added stream project ") + p.fileUrl);
-    applyFirstPreset(p.projectId, std::nullopt, group);
+    applyFirstPreset(services, p.projectId, std::nullopt, group);
     // A live project never keeps "autoDetect": the live engines need a language or "auto".
     if (stored(p).lang == QLatin1String("autoDetect"))
         write([&](WriteTxn& t) {
@@ -181,8 +167,8 @@ RProject insertStreamProject(const QString& name) {
     return stored(p);
 }
 
-RProject insertURLProject(const QUrl& address, const std::optional<QString>& displayName,
-                          const std::optional<QString>& formatPreselection) {
+RProject insertURLProject(const NewProjectServices& services, const QUrl& address,
+                          const std::optional<QString>& displayName, const std::optional<QString>& formatPreselection) {
     RProject p;
     p.projectId = UIDKit::dateId();
     p.fileKind = ProjectFileKind::url;
@@ -193,14 +179,15 @@ RProject insertURLProject(const QUrl& address, const std::optional<QString>& dis
     p.urlState = URLProjectState::inited;
     seedProjectFromSettings(p, ProjectFileKind::url);
     chooseModel(p, true);
-    const auto group = joinSelectedGroup(p);
+    const auto group = joinSelectedGroup(services, p);
+    const QDate today = QDate::currentDate();
     if (group && group->saveToFolder)
-        p.urlSaveFolder = hooks().datedSaveFolder(*group->saveToFolder, group->subFolderType);
+        p.urlSaveFolder = datedSaveFolder(*group->saveToFolder, group->subFolderType, today);
     else
-        p.urlSaveFolder = hooks().datedSaveFolder(setting(SettingsKey::plugin_downloader_save_folder),
-                                                  setting(SettingsKey::plugin_downloader_save_folder_sub_type));
+        p.urlSaveFolder = datedSaveFolder(setting(SettingsKey::plugin_downloader_save_folder),
+                                          setting(SettingsKey::plugin_downloader_save_folder_sub_type), today);
     write([&](WriteTxn& t) { t.add(p); });
-    applyFirstPreset(p.projectId, std::nullopt, group);
+    applyFirstPreset(services, p.projectId, std::nullopt, group);
     return stored(p);
 }
 
@@ -274,7 +261,7 @@ void initPresetProject() {
     addSystemProject(QStringLiteral("sys.preset"));
 }
 
-void addDemoProjects() {
+void addDemoProjects(const std::function<void(const QStringList& projectIds)>& prepareDemoProjects) {
     LogMan::app().info(QStringLiteral("start to add demo projects"));
     if (ObjectStore::object<RProject>(QStringLiteral("demo-1"))) {
         LogMan::app().info(QStringLiteral("demo projects already inited."));
@@ -304,8 +291,8 @@ void addDemoProjects() {
         p.flashAttention = VelkApp::isArm64() ? setting(SettingsKey::latest_flash_attention) : false;
         write([&](WriteTxn& t) { t.add(p); });
     }
-    if (hooks().prepareDemoProjects)
-        hooks().prepareDemoProjects({QStringLiteral("demo-3"), QStringLiteral("demo-2"), QStringLiteral("demo-1")});
+    if (prepareDemoProjects)
+        prepareDemoProjects({QStringLiteral("demo-3"), QStringLiteral("demo-2"), QStringLiteral("demo-1")});
     SettingsStore::write(SettingsKey::firstTimeStart, false);
 }
 

@@ -18,10 +18,11 @@
 // state is kept; every call works on the calling thread's database.
 namespace ProjectDBHelper {
 
-// What the project groups, the presets and the pipeline contribute to a new
-// project. The application fills these at launch; until then a new project
-// gets no group, no preset application and no settings copy.
-struct Hooks {
+// What the project groups, the presets and the pipeline do for a new project.
+// The launch makes one from those subsystems and lends it to whatever adds
+// projects; a member left empty does nothing (no group, no preset
+// application, no settings copy).
+struct NewProjectServices {
     // The group selected in the project sidebar.
     std::function<std::optional<RProjectGroup>()> selectedGroup;
     // Applies a preset to a stored project in a write transaction of its own.
@@ -32,26 +33,22 @@ struct Hooks {
     // Group bookkeeping after a project joined a group; queued on the main
     // thread, so it runs after the insert has returned.
     std::function<void(const QString& projectId, const QString& groupId)> noteProjectAdded;
-    // The active preset whose id is stored under latest_project_preset_id.
-    std::function<std::optional<RProjectPreset>()> latestProjectPreset;
-    // The download folder for a base folder and a dated sub-folder scheme.
-    std::function<QString(const QString& base, RSaveToSubFolderType type)> datedSaveFolder;
-    // Starts the background audio preparation of the demo projects, in the
-    // order given; returns at once.
-    std::function<void(const QStringList& projectIds)> prepareDemoProjects;
 };
-Hooks& hooks();
 
-// The defaults the hooks start with.
+// The active preset whose id is stored under latest_project_preset_id: the
+// preset of a new project that brings none and joins no group with one.
 std::optional<RProjectPreset> storedLatestProjectPreset();
+// The download folder for a base folder and a dated sub-folder scheme.
 QString datedSaveFolder(const QString& base, RSaveToSubFolderType type, const QDate& today);
 
 // Inserts: each returns the stored project after its preset (and, for a file
 // with a source project, the source's settings) have been applied.
-RProject insertFileProject(const QUrl& file, const std::optional<RProjectApppendParam>& params = std::nullopt,
+RProject insertFileProject(const NewProjectServices& services, const QUrl& file,
+                           const std::optional<RProjectApppendParam>& params = std::nullopt,
                            const std::optional<RProject>& source = std::nullopt);
-RProject insertStreamProject(const QString& name);
-RProject insertURLProject(const QUrl& address, const std::optional<QString>& displayName = std::nullopt,
+RProject insertStreamProject(const NewProjectServices& services, const QString& name);
+RProject insertURLProject(const NewProjectServices& services, const QUrl& address,
+                          const std::optional<QString>& displayName = std::nullopt,
                           const std::optional<QString>& formatPreselection = std::nullopt);
 
 // Lists in creation order, leaving out deleted projects.
@@ -63,7 +60,9 @@ QList<RProject> markedStreamProjects();
 // Seeds: each does its work at most once per database.
 void initSystemCompileProject();
 void initPresetProject();
-void addDemoProjects();
+// The demo projects; prepareDemoProjects then starts the background audio
+// preparation of the new ones in the order given and returns at once.
+void addDemoProjects(const std::function<void(const QStringList& projectIds)>& prepareDemoProjects = {});
 
 // Repair at launch.
 void fixProjectStates();

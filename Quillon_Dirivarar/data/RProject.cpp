@@ -173,7 +173,7 @@ QString RecordOps<RProject>::projectFolder() const {
     return ensuredFolder(projectFolderPath(self().projectId));
 }
 
-std::optional<QUrl> RecordOps<RProject>::getPermissionURL() const {
+std::optional<QUrl> RecordOps<RProject>::getPermissionURL(const MFileBook& book) const {
     const RProject& p = self();
     switch (p.fileKind) {
     case ProjectFileKind::file: {
@@ -184,7 +184,7 @@ std::optional<QUrl> RecordOps<RProject>::getPermissionURL() const {
         }
         if (address->isLocalFile() && URL::isInAppContainer(address->toLocalFile()))
             return address;
-        const auto resolved = MFileBook::shared().restoreURL(*address, false);
+        const auto resolved = book.restoreURL(*address, false);
         if (!resolved) {
             report(QStringLiteral("can't restore url from file url ") + address->toString());
             return std::nullopt;

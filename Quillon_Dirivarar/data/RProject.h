@@ -15,6 +15,7 @@
 
 #include <optional>
 
+class MFileBook;
 struct RProject;
 struct RTask;
 struct RFile;
@@ -47,7 +48,9 @@ template <> struct RecordOps<RProject> {
     QString makeProjectFolder() const;
     QString thumbnailsFolder() const;
     QString projectFolder() const;
-    std::optional<QUrl> getPermissionURL() const;
+    // The address to open the media through: a file outside the data root
+    // through its bookmark in the book.
+    std::optional<QUrl> getPermissionURL(const MFileBook& book) const;
     QString displayTitle() const;
     // The live rows of the latest task in cue order, as copies for background work.
     QList<RSubtitle> frozenSortedSubtitles() const;

@@ -49,8 +49,9 @@ public:
 // Cuts every range out of the media by stream copy and, with several ranges,
 // joins the pieces into the result file. A cancel, through the running session
 // or the token, stops the remaining ranges. Throws 4002 when the media is
-// missing, and the text textCutAudioFail (code 4009) when a range was empty,
-// failed or was cancelled.
+// missing, the text textCutAudioFail (code 4009) when a range was empty, failed
+// or was cancelled, and the join's error (4011, the job's state then error)
+// when the pieces could not be joined.
 void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile,
                       const CancelToken& cancel = {});
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 class WorkRunner;
+class MFileBook;
 
 // A project's WAV as a compressed or lossless audio file, with the progress
 // ("flac 52.3%") shown through the project's extra state and cleared at the
@@ -51,17 +52,18 @@ QStringList audioMp4Arguments(const QString& wavPath, const QString& srtPath, co
 // ffmpeg failed or was cancelled (no output file is left then).
 using AudioMp4Finished = std::function<void(bool success)>;
 
-// Main thread. Refuses (with an alert) while the project has an export
-// running, when the SRT cannot be written and when the project has no
-// audio.wav; otherwise marks the project as exporting, remembers the folder in
-// latest_export_audiomp4_folder and runs ffmpeg on the runner, with the
-// progress as exportState. On success the folder is opened with the file
-// selected. True when the export was started.
-bool exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTask& task, const QString& folder,
+// Main thread. Refuses while the project has an export running, when the SRT
+// cannot be written and when the project has no audio.wav: throws a text
+// DomainError with the message for the caller to show. Otherwise marks the
+// project as exporting, remembers the folder in latest_export_audiomp4_folder
+// and runs ffmpeg on the runner, with the progress as exportState. On success
+// the folder is opened with the file selected.
+void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTask& task, const QString& folder,
                     const AudioMp4Finished& finished = {});
-// The same into the folder of the previous export; nothing while no export was
-// ever started, an alert when that folder can no longer be reached.
-bool exportAudioMP4ToLatestFolder(const WorkRunner& runner, const RProject& project, const RTask& task,
-                                  const AudioMp4Finished& finished = {});
+// The same into the folder of the previous export, reached through the book;
+// false (nothing done) while no export was ever started, and a refusal when
+// that folder can no longer be reached. True when the export was started.
+bool exportAudioMP4ToLatestFolder(const WorkRunner& runner, const MFileBook& book, const RProject& project,
+                                  const RTask& task, const AudioMp4Finished& finished = {});
 
 } // namespace MediaKit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "velkkit/CancelToken.h"
+#include "velkkit/DomainError.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,9 +34,11 @@ void writeConcatList(const QString& listPath, const QStringList& files);
 // Joins the files of a concat list by stream copy (audio re-encoded to AAC for
 // an "mp4" output). Throws 4011; a failed or cancelled join leaves no output file.
 void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const CancelToken& cancel = {});
-// Writes "merge.txt" for the inputs into the folder and joins them; a failure
-// is shown in an alert. The completion then runs on the main thread.
+// Writes "merge.txt" for the inputs into the folder and joins them. The
+// completion then runs on the main thread with the error when that failed
+// (4011), for the caller to show.
+using MergeCompletion = std::function<void(const std::optional<DomainError>& failure)>;
 void mergeAudioFilesWithFFmpeg(const QStringList& inputs, const QString& output, const QString& folder,
-                               std::function<void()> completion = {}, const CancelToken& cancel = {});
+                               MergeCompletion completion = {}, const CancelToken& cancel = {});
 
 } // namespace MediaKit

@@ -174,9 +174,9 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
         writeConcatList(list, produced);
         mergeFiles(list, extractVideoFile, cancel);
         job.setStateThread(CutClipState::finished);
-    } catch (const DomainError& e) {
-        detail::showAlert(e.localizedDescription());
+    } catch (const DomainError&) {
         job.setStateThread(CutClipState::error);
+        throw;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
 #include "subtitles/ExportKit.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/URLExt.h"
@@ -106,14 +107,12 @@ QStringList audioMp4Arguments(const QString& wavPath, const QString& srtPath, co
                        QStringLiteral("language=") + languageCode, outputPath};
 }
 
-bool exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTask& task, const QString& folder,
+void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTask& task, const QString& folder,
                     const AudioMp4Finished& finished) {
     // The stored record, not the caller's copy, says whether an export runs.
     const RProject frozen = ObjectStore::object<RProject>(project.projectId).value_or(project);
-    if (frozen.exportState) {
-        detail::showAlert(text("textThereIsAnOngoingExportTaskThatHasNotBeenComp"));
-        return false;
-    }
+    if (frozen.exportState)
+        throw DomainError::text(text("textThereIsAnOngoingExportTaskThatHasNotBeenComp"));
 
     QString srtPath;
     try {
@@ -123,15 +122,12 @@ bool exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
                                            SubtitleExportTarget::embed);
     } catch (const std::exception& e) {
         LogMan::app().error(QString::fromUtf8(e.what()));
-        detail::showAlert(text("textFailedToGenerateTheSrtFile"));
-        return false;
+        throw DomainError::text(text("textFailedToGenerateTheSrtFile"));
     }
 
     const std::optional<QString> wavPath = frozen.audioWavPath();
-    if (!wavPath) {
-        detail::showAlert(MText::sysCantAccessFile());
-        return false;
-    }
+    if (!wavPath)
+        throw DomainError::text(MText::sysCantAccessFile());
     LogMan::app().trace(QStringLiteral("srtpath ") + srtPath);
     LogMan::app().trace(QStringLiteral("toFolder ") + folder);
 
@@ -161,21 +157,19 @@ bool exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
         [projectId](double fraction) { writeExportState(projectId, percentText(fraction)); });
     SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,
                          MFileBook::addressText(QUrl::fromLocalFile(QDir(folder).absolutePath())));
-    return true;
 }
 
-bool exportAudioMP4ToLatestFolder(const WorkRunner& runner, const RProject& project, const RTask& task,
-                                  const AudioMp4Finished& finished) {
+bool exportAudioMP4ToLatestFolder(const WorkRunner& runner, const MFileBook& book, const RProject& project,
+                                  const RTask& task, const AudioMp4Finished& finished) {
     const QString latest = SettingsStore::read(SettingsKey::latest_export_audiomp4_folder);
     if (latest.isEmpty())
         return false;
-    const std::optional<QUrl> folder = MFileBook::shared().restoreURL(latest);
-    if (!folder || !folder->isLocalFile() || !QFileInfo(folder->toLocalFile()).isDir()) {
-        detail::showAlert(MText::sysCantAccessFile());
-        return false;
-    }
+    const std::optional<QUrl> folder = book.restoreURL(latest);
+    if (!folder || !folder->isLocalFile() || !QFileInfo(folder->toLocalFile()).isDir())
+        throw DomainError::text(MText::sysCantAccessFile());
     // Access outside the sandbox needs no scope to be opened here.
-    return exportAudioMP4(runner, project, task, folder->toLocalFile(), finished);
+    exportAudioMP4(runner, project, task, folder->toLocalFile(), finished);
+    return true;
 }
 
 } // namespace MediaKit

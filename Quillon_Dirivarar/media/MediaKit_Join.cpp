@@ -161,15 +161,17 @@ void writeConcatList(const QString& listPath, const QStringList& files) {
 }
 
 void mergeAudioFilesWithFFmpeg(const QStringList& inputs, const QString& output, const QString& folder,
-                               std::function<void()> completion, const CancelToken& cancel) {
+                               MergeCompletion completion, const CancelToken& cancel) {
+    std::optional<DomainError> failure;
     try {
         const QString list = QDir(folder).filePath(QStringLiteral("merge.txt"));
         writeConcatList(list, inputs);
         mergeFiles(list, output, cancel);
     } catch (const DomainError& e) {
-        detail::showAlert(e.localizedDescription());
+        failure = e;
     }
-    onMainThread(std::move(completion));
+    if (completion)
+        onMainThread([completion = std::move(completion), failure] { completion(failure); });
 }
 
 } // namespace MediaKit

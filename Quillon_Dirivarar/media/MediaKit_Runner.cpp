@@ -3,7 +3,6 @@
 #include "shared/AppText.h"
 
 #include "shared/LogMan.h"
-#include "shared/MErr.h"
 #include "velkkit/DomainError.h"
 #include "vocab/TimeTexts.h"
 
@@ -58,11 +57,6 @@ QString percentText(double fraction) {
 }
 
 namespace detail {
-
-void showAlert(const QString& message) {
-    // Through the error reporter, which also logs it and shows it later on the main thread.
-    MErr::report(message, std::nullopt, true);
-}
 
 void requireMediaFile(const QString& path, const char* caller) {
     const QFileInfo media(path);

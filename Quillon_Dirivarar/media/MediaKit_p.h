@@ -22,8 +22,6 @@ inline void breadcrumb(const QString& message) {
 // Throws 4002 ("[File not found: name]") when no file is at the path, with a
 // breadcrumb "<caller>: File does not exist - " and the access report.
 void requireMediaFile(const QString& path, const char* caller);
-// An alert with the message, shown later on the main thread; the message is logged too.
-void showAlert(const QString& message);
 // A usage event, sent only while the setting allows it.
 void analyticsEvent(const QString& name);
 

@@ -13,7 +13,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <mutex>
 
 namespace {
 
@@ -24,22 +23,6 @@ constexpr qint64 kReadUnknownError = 256;
 constexpr qint64 kReadNoPermissionError = 257;
 constexpr qint64 kReadNoSuchFileError = 260;
 const QString kErrorDomain = QStringLiteral("NSCocoaErrorDomain");
-
-std::mutex g_hookMutex;
-MFileBook::TrackHook g_trackHook;
-
-void track(const QString& event, const QUrl& url, const QString& callFrom) {
-    MFileBook::TrackHook hook;
-    {
-        std::lock_guard<std::mutex> lock(g_hookMutex);
-        hook = g_trackHook;
-    }
-    if (hook)
-        hook(event, url, callFrom);
-    else
-        LogMan::app().debug(
-            QStringLiteral("track: %1 MFailUrl=%2 MFailCallFrom=%3").arg(event, url.toString(), callFrom));
-}
 
 void diagnostic(const QString& text) {
     CrashReporter::addBreadcrumb(text);
@@ -110,14 +93,14 @@ struct MFileBook::Resolution {
     }
 };
 
-MFileBook& MFileBook::shared() {
-    static MFileBook* instance = new MFileBook();
-    return *instance;
-}
+MFileBook::MFileBook(Tracker track) : m_track(std::move(track)) {}
 
-void MFileBook::setTrackHook(TrackHook hook) {
-    std::lock_guard<std::mutex> lock(g_hookMutex);
-    g_trackHook = std::move(hook);
+void MFileBook::track(const QString& event, const QUrl& url, const QString& callFrom) const {
+    if (m_track)
+        m_track(event, url, callFrom);
+    else
+        LogMan::app().debug(
+            QStringLiteral("track: %1 MFailUrl=%2 MFailCallFrom=%3").arg(event, url.toString(), callFrom));
 }
 
 QString MFileBook::addressText(const QUrl& url) {
@@ -154,7 +137,7 @@ std::optional<QByteArray> MFileBook::bookmarkData(const QUrl& url) {
     return QJsonDocument(entry).toJson(QJsonDocument::Compact);
 }
 
-bool MFileBook::saveURL(const QUrl& url, const QString& callFrom) {
+bool MFileBook::saveURL(const QUrl& url, const QString& callFrom) const {
     if (VelkApp::isOutsideSandbox())
         return true;
 
@@ -185,7 +168,7 @@ bool MFileBook::saveURL(const QUrl& url, const QString& callFrom) {
     return false;
 }
 
-std::optional<QUrl> MFileBook::restoreURL(const QString& text) {
+std::optional<QUrl> MFileBook::restoreURL(const QString& text) const {
     if (VelkApp::isOutsideSandbox()) {
         const QUrl url(text, QUrl::StrictMode);
         if (!url.isValid() || text.isEmpty())
@@ -195,7 +178,7 @@ std::optional<QUrl> MFileBook::restoreURL(const QString& text) {
     return restore(text, false, false);
 }
 
-std::optional<QUrl> MFileBook::restoreURL(const QUrl& url, bool skipSave) {
+std::optional<QUrl> MFileBook::restoreURL(const QUrl& url, bool skipSave) const {
     if (VelkApp::isOutsideSandbox())
         return url;
     std::fputs("\"\xF0\x9F\x9A\xA8 restoreURL called\"\n", stdout);
@@ -204,7 +187,7 @@ std::optional<QUrl> MFileBook::restoreURL(const QUrl& url, bool skipSave) {
     return restore(addressText(url), skipSave, true);
 }
 
-std::optional<QUrl> MFileBook::restore(const QString& text, bool skipSave, bool byValue) {
+std::optional<QUrl> MFileBook::restore(const QString& text, bool skipSave, bool byValue) const {
     const QString prefix = byValue ? QStringLiteral("restoreURL: ") : QStringLiteral("restoreURL(String): ");
     const QString staleTag = byValue ? QStringLiteral("isStale-restoreURL-Obj") : QStringLiteral("isStale-restoreURL");
 
@@ -267,7 +250,7 @@ std::optional<QUrl> MFileBook::restore(const QString& text, bool skipSave, bool 
     return resolved;
 }
 
-bool MFileBook::removeURL(const QString& text) {
+bool MFileBook::removeURL(const QString& text) const {
     if (VelkApp::isOutsideSandbox())
         return true;
     auto& defaults = UserDefaults::standard();

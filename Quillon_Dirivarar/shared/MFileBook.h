@@ -14,24 +14,29 @@
 // path is no longer the one that was chosen, or has lost the recorded access.
 //
 // Entries live in the standard user defaults, keyed by the MD5 digest of the
-// address text. Outside the sandbox every operation passes through. No state,
-// no locks: callable from any thread.
+// address text. Outside the sandbox every operation passes through. The launch
+// makes one and lends it to whatever keeps access to the user's files. Nothing
+// changes after construction and there are no locks: callable from any thread.
 class MFileBook {
 public:
-    static MFileBook& shared();
+    // Where usage-analytics events of the store go ("Bookmark Fail Nil" and
+    // "Bookmark Fail Nil Fallback" with the failing address and call site);
+    // called on the thread of the failing operation.
+    using Tracker = std::function<void(const QString& event, const QUrl& url, const QString& callFrom)>;
 
-    virtual ~MFileBook() = default;
+    // Without a tracker the events are logged at debug level.
+    explicit MFileBook(Tracker track = {});
 
     // Stores a bookmark of `url` under the standard key of its absolute string.
     // `callFrom` names the call site and only travels with failure reports.
-    virtual bool saveURL(const QUrl& url, const QString& callFrom);
+    bool saveURL(const QUrl& url, const QString& callFrom) const;
     // Resolves the entry stored for an address text stored earlier.
-    virtual std::optional<QUrl> restoreURL(const QString& text);
+    std::optional<QUrl> restoreURL(const QString& text) const;
     // The same for an address value; with skipSave a stale or legacy-key
     // bookmark is returned without being written again.
-    virtual std::optional<QUrl> restoreURL(const QUrl& url, bool skipSave);
+    std::optional<QUrl> restoreURL(const QUrl& url, bool skipSave) const;
     // Removes the entries stored under the standard and the unnormalised key.
-    bool removeURL(const QString& text);
+    bool removeURL(const QString& text) const;
 
     // The three keys of an address text: its NFC form, the text unchanged and
     // its NFD form, each as 32 lower-case hex digits. None when the text has no
@@ -46,18 +51,12 @@ public:
     // The bookmark data of an item the process can reach now; none otherwise.
     static std::optional<QByteArray> bookmarkData(const QUrl& url);
 
-    // Where usage-analytics events of the store go ("Bookmark Fail Nil" and
-    // "Bookmark Fail Nil Fallback" with the failing address and call site).
-    // Without a hook they are logged at debug level. An empty function restores that.
-    using TrackHook = std::function<void(const QString& event, const QUrl& url, const QString& callFrom)>;
-    static void setTrackHook(TrackHook hook);
-
-protected:
-    MFileBook() = default;
-
 private:
     struct Resolution;
-    std::optional<QUrl> restore(const QString& text, bool skipSave, bool byValue);
+    std::optional<QUrl> restore(const QString& text, bool skipSave, bool byValue) const;
+    void track(const QString& event, const QUrl& url, const QString& callFrom) const;
+
+    Tracker m_track;
 };
 
 // Stand-in for security-scoped access: starting checks that the item exists and

@@ -63,18 +63,8 @@ std::unique_ptr<SleepInhibitBackend> MSysKit::makeDBusBackend() {
     return std::make_unique<DBusSleepInhibitBackend>();
 }
 
-MSysKit::MSysKit() : m_backend(makeDBusBackend()) {}
-
-MSysKit& MSysKit::shared() {
-    static MSysKit* instance = new MSysKit();
-    return *instance;
-}
-
-void MSysKit::setBackend(std::unique_ptr<SleepInhibitBackend> backend) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_backend = backend ? std::move(backend) : makeDBusBackend();
-    m_holds = 0;
-}
+MSysKit::MSysKit(std::unique_ptr<SleepInhibitBackend> backend)
+    : m_backend(backend ? std::move(backend) : makeDBusBackend()) {}
 
 int MSysKit::unSleepActivityCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -25,10 +25,13 @@ public:
 // Keeps the machine awake while long work runs (transcriptions, downloads,
 // conversions, recordings). Each job calls start when it begins and stop when
 // it ends or fails. Jobs may overlap, so holds are counted: the machine may
-// sleep only after the last running job has stopped. Any thread.
+// sleep only after the last running job has stopped. The launch makes one and
+// lends it to the jobs. Any thread.
 class MSysKit {
 public:
-    static MSysKit& shared();
+    explicit MSysKit(std::unique_ptr<SleepInhibitBackend> backend = makeDBusBackend());
+    MSysKit(const MSysKit&) = delete;
+    MSysKit& operator=(const MSysKit&) = delete;
 
     void startUnsleepActivity();
     void stopUnsleepActivity();
@@ -36,14 +39,9 @@ public:
     // Jobs currently holding the activity.
     int unSleepActivityCount() const;
 
-    // Replaces the backend (tests); none restores the D-Bus one.
-    void setBackend(std::unique_ptr<SleepInhibitBackend> backend);
-
     static std::unique_ptr<SleepInhibitBackend> makeDBusBackend();
 
 private:
-    MSysKit();
-
     mutable std::mutex m_mutex;
     std::unique_ptr<SleepInhibitBackend> m_backend;
     int m_holds = 0;

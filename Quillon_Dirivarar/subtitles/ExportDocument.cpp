@@ -6,13 +6,11 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
-#include "shared/MErr.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/URLExt.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPageLayout>
@@ -21,24 +19,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <mutex>
-
 namespace {
-
-std::mutex g_revealMutex;
-std::function<void(const QString&)> g_reveal;
-
-void reveal(const QString& path) {
-    std::function<void(const QString&)> handler;
-    {
-        std::lock_guard lock(g_revealMutex);
-        handler = g_reveal;
-    }
-    if (handler)
-        handler(path);
-    else
-        URL::revealInFinder(path);
-}
 
 // A4 (595 x 842 points), 60-point margins, the system font at 17 points, line
 // spacing 1.0; the text flows onto as many pages as it needs.
@@ -123,41 +104,13 @@ QString pathInFolder(const QString& folder, const QString& name, const QString& 
     return QDir(folder).filePath(fileName);
 }
 
-void showSaveDocumentPanel(const QString& text, const QString& fileName, const QString& fileType, bool openAfterSave) {
-    auto* dialog = new QFileDialog();
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
-    dialog->selectFile(safeFileName(fileName) + u'.' + fileType);
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, text, fileType, openAfterSave](int result) {
-        const QStringList files = dialog->selectedFiles();
-        saveExportedDocument(result == QDialog::Accepted, files.isEmpty() ? QString() : files.front(), fileType, text,
-                             openAfterSave);
-    });
-    dialog->open();
-}
-
-void saveExportedDocument(bool accepted, const QString& chosenPath, const QString& fileType, const QString& text,
-                          bool openAfterSave) {
-    if (!accepted || chosenPath.isEmpty())
-        return;
-    try {
-        writeDocument(text, chosenPath, fileType);
-    } catch (const DomainError& error) {
-        MErr::report(error.localizedDescription(), std::nullopt, true);
-        return;
-    }
+void saveExportedDocument(const QString& chosenPath, const QString& fileType, const QString& text, bool openAfterSave) {
+    writeDocument(text, chosenPath, fileType);
     if (!openAfterSave)
         return;
     if (fileType == QLatin1String("fcpxml") && !SettingsStore::read(SettingsKey::active_editor_toolbar_fcpxml))
         SettingsStore::write(SettingsKey::active_editor_toolbar_fcpxml, true);
-    reveal(chosenPath);
-}
-
-void setRevealHandler(std::function<void(const QString& path)> handler) {
-    std::lock_guard lock(g_revealMutex);
-    g_reveal = std::move(handler);
+    URL::revealInFinder(chosenPath);
 }
 
 } // namespace ExportDocument

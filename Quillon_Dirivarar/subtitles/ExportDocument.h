@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 // Saving an exported text (a rendered template, a transcript) as a file whose
 // form follows the file type: "pdf" a PDF document, "docx" a Word document,
 // any other type UTF-8 plain text. The type is compared exactly, so "PDF"
@@ -27,21 +25,14 @@ QString safeFileName(const QString& proposed);
 // safe as above, so a supplied name never writes outside the folder.
 QString pathInFolder(const QString& folder, const QString& name, const QString& fileType);
 
-// A non-modal save dialog proposing safeFileName(fileName) + "." + fileType;
-// returns at once. The outcome goes through saveExportedDocument.
-void showSaveDocumentPanel(const QString& text, const QString& fileName, const QString& fileType, bool openAfterSave);
-
-// The dialog's completion: nothing when cancelled; otherwise the file is
-// written in the form of the file type (whatever extension the user typed),
-// a failure is reported with an alert, and with openAfterSave the file is
-// revealed in the file manager. A saved FCPXML file turns on
+// Saves a document at the place the user chose in a save dialog (the dialog
+// is the caller's; see ExportDocumentPanel): written in the form of the file
+// type, whatever extension the user typed. With openAfterSave the file is then
+// revealed in the file manager, and a saved FCPXML file turns on
 // "active_editor_toolbar_fcpxml"; handing it to a video editor means
-// revealing it here as well.
-void saveExportedDocument(bool accepted, const QString& chosenPath, const QString& fileType, const QString& text,
-                          bool openAfterSave);
-
-// What revealing a file does; tests replace it. An empty function restores
-// the file manager.
-void setRevealHandler(std::function<void(const QString& path)> handler);
+// revealing it here as well. Throws DomainError when the document could not
+// be written; nothing is revealed or turned on then, and the caller shows the
+// error.
+void saveExportedDocument(const QString& chosenPath, const QString& fileType, const QString& text, bool openAfterSave);
 
 } // namespace ExportDocument

@@ -127,14 +127,14 @@ TEST(OpenPanels, FolderPanelBookmarksOnlyAChosenFolder) {
     QDir().mkpath(folder);
     whenShown<QFileDialog>([](QFileDialog* panel) { panel->reject(); });
     EXPECT_FALSE(FileKit::openFolderPanel(folder));
-    EXPECT_FALSE(BookmarkManager::shared().resolvedURL(folder));
+    EXPECT_FALSE(BookmarkManager::resolvedURL(folder));
 
     whenShown<QFileDialog>([&folder](QFileDialog* panel) {
         panel->selectFile(folder);
         static_cast<QDialog*>(panel)->accept();
     });
     EXPECT_EQ(FileKit::openFolderPanel(dir.path()), folder);
-    EXPECT_EQ(BookmarkManager::shared().resolvedURL(folder), folder);
+    EXPECT_EQ(BookmarkManager::resolvedURL(folder), folder);
 }
 
 TEST(OpenPanels, DebugTestFolderIsRememberedWithItsBookmark) {
@@ -147,7 +147,7 @@ TEST(OpenPanels, DebugTestFolderIsRememberedWithItsBookmark) {
     });
     FileKit::chooseDebugTestFolder();
     EXPECT_EQ(SettingsStore::read(SettingsKey::debug_test_dir), QUrl::fromLocalFile(file));
-    EXPECT_EQ(BookmarkManager::shared().resolvedURL(file), file);
+    EXPECT_EQ(BookmarkManager::resolvedURL(file), file);
 }
 
 TEST(OpenPanels, FilesPanelStartsBesideTheInitialFileAndGivesTheFirstChoice) {

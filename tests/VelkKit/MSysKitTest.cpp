@@ -5,8 +5,8 @@
 namespace {
 
 TEST(KitActivityHolder, KeepsOnlyTheLatestToken) {
-    auto& holder = VelkKit::MSysKit::shared();
-    EXPECT_EQ(&holder, &VelkKit::MSysKit::shared());
+    VelkKit::MSysKit holder;
+    EXPECT_FALSE(holder.unSleepActivity());
     holder.startActivity();
     holder.startActivity();
     ASSERT_TRUE(holder.unSleepActivity());

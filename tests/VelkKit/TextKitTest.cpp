@@ -71,7 +71,7 @@ TEST(ThrottlerTest, ThrottleRunsTheActionOnlyWhenLetThroughAndConcurrentCallersG
     std::atomic<int> allowed = 0;
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i)
-        threads.emplace_back([&] { allowed += Throttler::shared().shouldExecute("race", 5) ? 1 : 0; });
+        threads.emplace_back([&] { allowed += throttler.shouldExecute("race", 5) ? 1 : 0; });
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(allowed, 1);

@@ -258,38 +258,37 @@ TEST(Bookmarks, KeysAreTheMd5OfTheAddressText) {
 
 TEST(Bookmarks, ResolveChecksExistenceAndPermission) {
     QTemporaryDir dir;
-    auto& manager = BookmarkManager::shared();
     const QString folder = dir.filePath(QStringLiteral("granted"));
     QDir().mkpath(folder);
 
-    EXPECT_FALSE(manager.resolvedURL(folder)); // never saved
+    EXPECT_FALSE(BookmarkManager::resolvedURL(folder)); // never saved
     EXPECT_FALSE(UserDefaults::standard().object(BookmarkManager::bookmarkKey(URL::absoluteString(folder))));
-    EXPECT_FALSE(manager.saveBookmark(dir.filePath(QStringLiteral("missing"))));
+    EXPECT_FALSE(BookmarkManager::saveBookmark(dir.filePath(QStringLiteral("missing"))));
 
-    ASSERT_TRUE(manager.saveBookmark(folder));
-    EXPECT_EQ(manager.resolvedURL(folder), folder);
-    EXPECT_EQ(manager.resolve(folder), std::make_pair(std::optional<QString>(folder), false));
-    EXPECT_FALSE(manager.refreshedURL(folder));
+    ASSERT_TRUE(BookmarkManager::saveBookmark(folder));
+    EXPECT_EQ(BookmarkManager::resolvedURL(folder), folder);
+    EXPECT_EQ(BookmarkManager::resolve(folder), std::make_pair(std::optional<QString>(folder), false));
+    EXPECT_FALSE(BookmarkManager::refreshedURL(folder));
 
     // Unreadable: only the resolution without access still finds it.
     QFile::setPermissions(folder, QFile::WriteOwner);
     const bool unreadable = !QFileInfo(folder).isReadable();
     if (unreadable) {
-        EXPECT_FALSE(manager.resolvedURL(folder));
-        EXPECT_EQ(manager.resolveURL(folder, true), folder);
+        EXPECT_FALSE(BookmarkManager::resolvedURL(folder));
+        EXPECT_EQ(BookmarkManager::resolveURL(folder, true), folder);
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     // Moved away: no longer resolves, and the entry stays as it was.
     QDir().rename(folder, folder + QStringLiteral("-moved"));
-    EXPECT_FALSE(manager.resolvedURL(folder));
-    EXPECT_FALSE(manager.resolveURL(folder, false));
+    EXPECT_FALSE(BookmarkManager::resolvedURL(folder));
+    EXPECT_FALSE(BookmarkManager::resolveURL(folder, false));
     EXPECT_TRUE(UserDefaults::standard().object(BookmarkManager::bookmarkKey(URL::absoluteString(folder))));
 
     const QString inside = VelkApp::containerDataPath() + QStringLiteral("/projects");
-    EXPECT_EQ(manager.resolvedURL(inside), inside);
-    EXPECT_EQ(manager.resolveURL(inside, false), inside);
-    EXPECT_FALSE(manager.refreshedURL(inside));
+    EXPECT_EQ(BookmarkManager::resolvedURL(inside), inside);
+    EXPECT_EQ(BookmarkManager::resolveURL(inside, false), inside);
+    EXPECT_FALSE(BookmarkManager::refreshedURL(inside));
 }
 
 } // namespace

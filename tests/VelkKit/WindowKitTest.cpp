@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
-
 namespace {
 
 TEST(WindowKitTest, SubviewsAreListedLevelByLevelAndSplittersOuterFirst) {
@@ -79,13 +77,9 @@ TEST(WindowKitTest, PlacementOnTheScreen) {
     EXPECT_GT(next.top(), 50);
 }
 
-TEST(MViewModelTest, OneInstanceWhoseWritesAnnounceThenSendThenStore) {
-    auto first = std::async(std::launch::async, [] { return &MViewModel::shared(); });
-    auto second = std::async(std::launch::async, [] { return &MViewModel::shared(); });
-    MViewModel* model = first.get();
-    EXPECT_EQ(model, second.get());
-    EXPECT_EQ(model, &MViewModel::shared());
-    EXPECT_EQ(model->thread(), qApp->thread());
+TEST(MViewModelTest, WritesAnnounceThenSendThenStore) {
+    MViewModel instance;
+    MViewModel* model = &instance;
     EXPECT_FALSE(model->isTextFieldFocused());
 
     QList<QString> order;

@@ -53,8 +53,7 @@ class FilePermissionTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        saved = FilePermissionServices::current();
-        auto& s = FilePermissionServices::current();
+        auto& s = services;
         s.writeProjectFileUrl = [this](const QString& id, const QString& url) {
             world.projectWrites.emplace_back(id, url);
             return true;
@@ -72,10 +71,7 @@ protected:
         SettingsStore::write(SettingsKey::auto_wav_folder, std::optional<QUrl>());
         SettingsStore::write(SettingsKey::latest_open_project_id, std::optional<QString>());
     }
-    void TearDown() override {
-        FilePermissionServices::current() = saved;
-        unsetenv("APP_SANDBOX_CONTAINER_ID");
-    }
+    void TearDown() override { unsetenv("APP_SANDBOX_CONTAINER_ID"); }
 
     QString makeFolder(const QString& name) {
         QDir(dir.path()).mkpath(name);
@@ -107,7 +103,8 @@ protected:
 
     QTemporaryDir dir;
     World world;
-    FilePermissionServices saved;
+    FilePermissionServices services;
+    const MFileBook book;
 };
 
 // A chooser that answers at once, remembering what it was asked.
@@ -129,7 +126,8 @@ TEST_F(FilePermissionTest, PointingItemsToTheirNewPlaceStoresTheNewPlace) {
     const QString newWav = makeFolder("new/wav");
     FilePermissionFixViewModel vm({projectItem("/old/media/clip.mp4", "p1"),
                                    folderItem("/old/watch", FixFileItemFrom::monitorAutoAddFolder, "m1"),
-                                   folderItem("/old/wav", FixFileItemFrom::autoWavMonitor)});
+                                   folderItem("/old/wav", FixFileItemFrom::autoWavMonitor)},
+                                  services, book);
     ScriptedChooser chooser;
     vm.setChooser(chooser.function());
 
@@ -157,7 +155,7 @@ TEST_F(FilePermissionTest, PointingItemsToTheirNewPlaceStoresTheNewPlace) {
 }
 
 TEST_F(FilePermissionTest, CancelledChoicesAndRefusedBookmarksLeaveTheItemUnfixed) {
-    FilePermissionFixViewModel vm({projectItem("/old/clip.mp4", "p1")});
+    FilePermissionFixViewModel vm({projectItem("/old/clip.mp4", "p1")}, services, book);
     ScriptedChooser chooser;
     vm.setChooser(chooser.function());
     vm.fixItem(vm.fixItems()[0]); // cancelled
@@ -166,8 +164,7 @@ TEST_F(FilePermissionTest, CancelledChoicesAndRefusedBookmarksLeaveTheItemUnfixe
     chooser.answer = QUrl::fromLocalFile(dir.filePath("vanished.mp4"));
     vm.fixItem(vm.fixItems()[0]); // no bookmark can be made of a missing file
 
-    auto& s = FilePermissionServices::current();
-    s.writeProjectFileUrl = [](const QString&, const QString&) { return false; };
+    services.writeProjectFileUrl = [](const QString&, const QString&) { return false; };
     chooser.answer = QUrl::fromLocalFile(makeFile("there.mp4"));
     vm.fixItem(vm.fixItems()[0]); // the record cannot be written
 
@@ -179,7 +176,8 @@ TEST_F(FilePermissionTest, UnlinkingFolders) {
     SettingsStore::write(SettingsKey::auto_wav_folder, std::optional<QUrl>(QUrl::fromLocalFile("/old/wav")));
     FilePermissionFixViewModel vm({projectItem("/old/clip.mp4", "p1"),
                                    folderItem("/old/watch", FixFileItemFrom::monitorAutoAddFolder, "m1"),
-                                   folderItem("/old/wav", FixFileItemFrom::autoWavMonitor)});
+                                   folderItem("/old/wav", FixFileItemFrom::autoWavMonitor)},
+                                  services, book);
     for (const FixFileItem& item : QList<FixFileItem>(vm.fixItems()))
         vm.removeLink(item);
     EXPECT_FALSE(vm.fixItems()[0].isFixed) << "project items cannot be unlinked";
@@ -191,7 +189,8 @@ TEST_F(FilePermissionTest, UnlinkingFolders) {
 
 TEST_F(FilePermissionTest, ContinueAndSkip) {
     {
-        FilePermissionFixViewModel vm({folderItem("/old/watch", FixFileItemFrom::monitorAutoAddFolder, "m1")});
+        FilePermissionFixViewModel vm({folderItem("/old/watch", FixFileItemFrom::monitorAutoAddFolder, "m1")}, services,
+                                      book);
         QSignalSpy closes(&vm, &FilePermissionFixViewModel::winCloseMarkChanged);
         vm.continueFix();
         EXPECT_EQ(world.alerts, QStringList{AppText::text("textPleaseFixAllFilePermissionsFirst")});
@@ -205,7 +204,8 @@ TEST_F(FilePermissionTest, ContinueAndSkip) {
     }
     {
         FilePermissionFixViewModel vm({projectItem("/a.mp4", "never-ran", false), projectItem("/b.mp4", "tabbed"),
-                                       projectItem("/c.mp4", "c"), projectItem("/d.mp4", "d")});
+                                       projectItem("/c.mp4", "c"), projectItem("/d.mp4", "d")},
+                                      services, book);
         world.openTabs << "tabbed";
         QSignalSpy closes(&vm, &FilePermissionFixViewModel::winCloseMarkChanged);
         vm.skip();
@@ -230,7 +230,7 @@ TEST_F(FilePermissionTest, LaunchCheckListsMissingAndUnwritableFolders) {
     };
     SettingsStore::write(SettingsKey::auto_wav_folder, std::optional<QUrl>(QUrl::fromLocalFile(missing + "-wav")));
 
-    const QList<FixFileItem> items = FilePermissionManager::checkWatchedFolders(false);
+    const QList<FixFileItem> items = FilePermissionManager(services, book).checkWatchedFolders();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0].monitorFolder->key, "gone");
     EXPECT_EQ(items[0].url, QUrl::fromLocalFile(missing));
@@ -269,8 +269,8 @@ TEST_F(FilePermissionTest, IndicatorCheckFindsWritabilityAndNameClashes) {
         {"/proc", "cpuinfo", false, false},
     };
     for (const Case& c : cases) {
-        const auto result = FolderWritePermissionIndicator::performWritePermissionCheck(QUrl::fromLocalFile(c.folder),
-                                                                                        std::nullopt, c.name);
+        const auto result = FolderWritePermissionIndicator::performWritePermissionCheck(
+            book, QUrl::fromLocalFile(c.folder), std::nullopt, c.name);
         EXPECT_EQ(result.writable, c.writable) << c.folder.toStdString() << " " << c.name.toStdString();
         EXPECT_EQ(result.sameName, c.sameName) << c.name.toStdString();
     }
@@ -281,16 +281,16 @@ TEST_F(FilePermissionTest, IndicatorUsesTheParentFoldersBookmarkWhenGiven) {
     setenv("APP_SANDBOX_CONTAINER_ID", "quillon-test", 1);
     const QUrl parent = QUrl::fromLocalFile(makeFolder("granted"));
     const QUrl inner = QUrl::fromLocalFile(makeFolder("granted/inner"));
-    ASSERT_TRUE(MFileBook::shared().saveURL(parent, "test"));
-    EXPECT_TRUE(FolderWritePermissionIndicator::performWritePermissionCheck(inner, parent, {}).writable);
-    EXPECT_FALSE(FolderWritePermissionIndicator::performWritePermissionCheck(inner, std::nullopt, {}).writable);
+    ASSERT_TRUE(book.saveURL(parent, "test"));
+    EXPECT_TRUE(FolderWritePermissionIndicator::performWritePermissionCheck(book, inner, parent, {}).writable);
+    EXPECT_FALSE(FolderWritePermissionIndicator::performWritePermissionCheck(book, inner, std::nullopt, {}).writable);
 }
 
 TEST_F(FilePermissionTest, IndicatorShowsTheNewestOutcome) {
     const QString folder = makeFolder("shown");
     makeFile("shown/Talk.mp4");
     TestWork work;
-    FolderWritePermissionIndicator indicator(work.runner(), QUrl::fromLocalFile(folder), "Other");
+    FolderWritePermissionIndicator indicator(work.runner(), book, QUrl::fromLocalFile(folder), "Other");
     QSignalSpy checked(&indicator, &FolderWritePermissionIndicator::checked);
     EXPECT_TRUE(indicator.isChecking());
     indicator.show();
@@ -314,7 +314,8 @@ TEST_F(FilePermissionTest, IndicatorShowsTheNewestOutcome) {
 TEST_F(FilePermissionTest, RepairWindowDrivesItsViewModel) {
     const QString media = makeFile("moved/clip.mp4");
     QPointer<FilePermissionFixWin> window = new FilePermissionFixWin(
-        {projectItem("/old/clip.mp4", "p1"), folderItem("/old/watch", FixFileItemFrom::monitorAutoAddFolder, "m1")});
+        {projectItem("/old/clip.mp4", "p1"), folderItem("/old/watch", FixFileItemFrom::monitorAutoAddFolder, "m1")},
+        services, book);
     window->show();
     ScriptedChooser chooser;
     window->viewModel()->setChooser(chooser.function());
@@ -362,12 +363,12 @@ TEST_F(FilePermissionTest, RepairsAreWrittenIntoTheRecords) {
         txn.add(project);
         txn.add(watched);
     });
-    auto& services = FilePermissionServices::current();
-    services.writeProjectFileUrl = saved.writeProjectFileUrl;
-    services.writeMonitorFolderUrl = saved.writeMonitorFolderUrl;
-    services.monitorFolders = saved.monitorFolders;
+    const FilePermissionServices records = FilePermissionServices::overRecords();
+    services.writeProjectFileUrl = records.writeProjectFileUrl;
+    services.writeMonitorFolderUrl = records.writeMonitorFolderUrl;
+    services.monitorFolders = records.monitorFolders;
 
-    const QList<FixFileItem> found = FilePermissionManager::checkWatchedFolders(false);
+    const QList<FixFileItem> found = FilePermissionManager(services, book).checkWatchedFolders();
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].monitorFolder->key, "m1");
 
@@ -376,7 +377,7 @@ TEST_F(FilePermissionTest, RepairsAreWrittenIntoTheRecords) {
     FixFileItem folderEntry = folderItem("/old/watch", FixFileItemFrom::monitorAutoAddFolder);
     folderEntry.monitorFolder = fixMonitorFolderOf(watched);
     FixFileItem orphan = projectItem("/old/orphan.mp4", "no-such-project");
-    FilePermissionFixViewModel vm({projectEntry, folderEntry, orphan});
+    FilePermissionFixViewModel vm({projectEntry, folderEntry, orphan}, services, book);
     ScriptedChooser chooser;
     vm.setChooser(chooser.function());
 
@@ -398,15 +399,27 @@ TEST_F(FilePermissionTest, RepairsAreWrittenIntoTheRecords) {
 }
 
 TEST_F(FilePermissionTest, RepairWindowsRememberTheirSize) {
-    auto* first = new FilePermissionFixWin({});
+    auto* first = new FilePermissionFixWin({}, services, book);
     first->resize(640, 420);
     delete first;
-    FilePermissionFixWin second({});
+    FilePermissionFixWin second({}, services, book);
     EXPECT_EQ(second.size(), QSize(640, 420));
 }
 
+TEST_F(FilePermissionTest, RepairWindowOpensOnlyOverFailures) {
+    EXPECT_EQ(FilePermissionFixWin::showOver({}, services, book), nullptr);
+    QPointer<FilePermissionFixWin> window =
+        FilePermissionFixWin::showOver({folderItem("/gone/wav", FixFileItemFrom::autoWavMonitor)}, services, book);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->viewModel()->fixItems().size(), 1);
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "the window deletes itself when closed";
+}
+
 TEST_F(FilePermissionTest, RepairViewWithoutItemsShowsOnlyTheFrame) {
-    FilePermissionFixViewModel vm({});
+    FilePermissionFixViewModel vm({}, services, book);
     FilePermissionView view(&vm);
     EXPECT_TRUE(view.findChildren<QPushButton*>("selectButton").isEmpty());
     EXPECT_TRUE(view.findChild<QPushButton*>("continueButton"));
@@ -427,11 +440,13 @@ TEST(SharedGalleryTest, EachPieceConstructsAndShows) {
     folder.from = FixFileItemFrom::autoWavMonitor;
 
     TestWork work;
+    const FilePermissionServices services;
+    const MFileBook book;
     QWidget gallery;
-    auto* window = new FilePermissionFixWin({project, stream, folder}, &gallery);
+    auto* window = new FilePermissionFixWin({project, stream, folder}, services, book, &gallery);
     window->setWindowFlag(Qt::Window);
-    auto* indicator =
-        new FolderWritePermissionIndicator(work.runner(), QUrl::fromLocalFile("/tmp"), "x", std::nullopt, &gallery);
+    auto* indicator = new FolderWritePermissionIndicator(work.runner(), book, QUrl::fromLocalFile("/tmp"), "x",
+                                                         std::nullopt, &gallery);
     auto* info = new KInfoIcon("info", 300, &gallery);
     gallery.show();
     window->show();

@@ -9,23 +9,16 @@
 
 #include <gtest/gtest.h>
 
-// A database file of its own per test, empty settings and the project hooks
-// as the application starts with them.
+// A database file of its own per test and empty settings.
 class DBServiceTest : public testing::Test {
 protected:
     void SetUp() override {
-        // Made once per process; it configures the data root's file, which the
-        // tests then replace with their own.
-        MDBHelper::shared();
         ASSERT_TRUE(m_dir.isValid());
         UserDefaults::standard().removePersistentDomain();
-        m_savedHooks = ProjectDBHelper::hooks();
-        ObjectStore::configure(MDBHelper::configuration(path()));
         ObjectStore::open();
     }
     void TearDown() override {
         ObjectStore::closeThreadConnection();
-        ProjectDBHelper::hooks() = m_savedHooks;
         UserDefaults::standard().removePersistentDomain();
     }
 
@@ -52,5 +45,5 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    ProjectDBHelper::Hooks m_savedHooks;
+    MDBHelper m_database{path()};
 };

@@ -5,6 +5,7 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/AppPaths.h"
 #include "shared/CrashReporter.h"
+#include "shared/MFileBook.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
@@ -336,26 +337,27 @@ TEST(RProjectOperations, FavIconIsLookedUpByTheHostWithoutDots) {
 
 TEST(RProjectOperations, PermissionAddressByKind) {
     Breadcrumbs crumbs;
+    const MFileBook book;
     RProject p;
     p.fileKind = ProjectFileKind::srt;
-    EXPECT_FALSE(p.getPermissionURL());
+    EXPECT_FALSE(p.getPermissionURL(book));
     EXPECT_TRUE(crumbs.texts.isEmpty());
     p.videoUrl = QStringLiteral("/media/v.mp4");
-    EXPECT_EQ(p.getPermissionURL(), QUrl::fromLocalFile(QStringLiteral("/media/v.mp4")));
+    EXPECT_EQ(p.getPermissionURL(book), QUrl::fromLocalFile(QStringLiteral("/media/v.mp4")));
 
     p.fileKind = ProjectFileKind::stream;
-    EXPECT_FALSE(p.getPermissionURL());
+    EXPECT_FALSE(p.getPermissionURL(book));
     EXPECT_EQ(crumbs.texts.value(0), QStringLiteral("filekind stream permission url is nil"));
 
     p.fileKind = ProjectFileKind::url;
     p.fileUrl = QStringLiteral("https://example.org/v.mp4");
-    EXPECT_EQ(p.getPermissionURL(), QUrl(QStringLiteral("https://example.org/v.mp4")));
+    EXPECT_EQ(p.getPermissionURL(book), QUrl(QStringLiteral("https://example.org/v.mp4")));
 
     // A file inside the data root needs no bookmark.
     p.fileKind = ProjectFileKind::file;
     const QString inside = QDir(AppPaths::dataRootPath()).filePath(QStringLiteral("media/in.mp4"));
     p.fileUrl = QUrl::fromLocalFile(inside).toString();
-    EXPECT_EQ(p.getPermissionURL(), QUrl::fromLocalFile(inside));
+    EXPECT_EQ(p.getPermissionURL(book), QUrl::fromLocalFile(inside));
 }
 
 TEST_F(MainRecordsTest, ProjectQueriesOverItsTasksAndRows) {

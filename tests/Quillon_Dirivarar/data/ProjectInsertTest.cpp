@@ -22,11 +22,11 @@ enum Kind { file, stream, url };
 RProject insert(Kind kind) {
     switch (kind) {
     case file:
-        return ProjectDBHelper::insertFileProject(QUrl::fromLocalFile(QStringLiteral("/nowhere/talk.mp4")));
+        return ProjectDBHelper::insertFileProject({}, QUrl::fromLocalFile(QStringLiteral("/nowhere/talk.mp4")));
     case stream:
-        return ProjectDBHelper::insertStreamProject(QStringLiteral("Live"));
+        return ProjectDBHelper::insertStreamProject({}, QStringLiteral("Live"));
     case url:
-        return ProjectDBHelper::insertURLProject(QUrl(QStringLiteral("https://www.example.com/watch?v=1")));
+        return ProjectDBHelper::insertURLProject({}, QUrl(QStringLiteral("https://www.example.com/watch?v=1")));
     }
     return {};
 }
@@ -189,7 +189,7 @@ TEST_F(DBServiceTest, SourceFieldsPerKind) {
     params.fromSid = 42;
     params.fromPid = QStringLiteral("rec-project");
     params.isFromMonitor = true;
-    const RProject f = ProjectDBHelper::insertFileProject(QUrl::fromLocalFile(media.fileName()), params);
+    const RProject f = ProjectDBHelper::insertFileProject({}, QUrl::fromLocalFile(media.fileName()), params);
     EXPECT_EQ(f.fileName, QStringLiteral("talk.wav"));
     EXPECT_EQ(f.fileUrl, QUrl::fromLocalFile(media.fileName()).toString());
     EXPECT_EQ(f.fileSize, 1234);
@@ -201,20 +201,20 @@ TEST_F(DBServiceTest, SourceFieldsPerKind) {
     EXPECT_EQ(f.type, ProjectType::user);
     EXPECT_TRUE(f.projectId.startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
 
-    const RProject s = ProjectDBHelper::insertStreamProject(QString());
+    const RProject s = ProjectDBHelper::insertStreamProject({}, QString());
     EXPECT_FALSE(s.fileName.isEmpty());
     EXPECT_EQ(s.fileKind, ProjectFileKind::stream);
     EXPECT_TRUE(s.fileUrl.isEmpty());
     EXPECT_EQ(s.fileSize, 0);
 
-    const RProject u = ProjectDBHelper::insertURLProject(QUrl(QStringLiteral("https://www.example.com/watch?v=1")),
+    const RProject u = ProjectDBHelper::insertURLProject({}, QUrl(QStringLiteral("https://www.example.com/watch?v=1")),
                                                          std::nullopt, QString());
     EXPECT_EQ(u.fileName, QStringLiteral("example.com/watch?v=1"));
     EXPECT_EQ(u.url, QStringLiteral("https://www.example.com/watch?v=1"));
     EXPECT_TRUE(u.fileUrl.isEmpty());
     EXPECT_EQ(u.fileKind, ProjectFileKind::url);
     EXPECT_EQ(u.urlPrefixSelect, std::nullopt);
-    const RProject named = ProjectDBHelper::insertURLProject(QUrl(QStringLiteral("https://example.com/v")),
+    const RProject named = ProjectDBHelper::insertURLProject({}, QUrl(QStringLiteral("https://example.com/v")),
                                                              QStringLiteral("A talk"), QStringLiteral("720p"));
     EXPECT_EQ(named.fileName, QStringLiteral("A talk"));
     EXPECT_EQ(named.urlPrefixSelect, QStringLiteral("720p"));
@@ -222,8 +222,8 @@ TEST_F(DBServiceTest, SourceFieldsPerKind) {
 
 TEST_F(DBServiceTest, LiveProjectNeverKeepsAutoDetect) {
     SettingsStore::write(SettingsKey::latest_use_lang, QStringLiteral("autoDetect"));
-    EXPECT_EQ(ProjectDBHelper::insertStreamProject(QStringLiteral("x")).lang, QStringLiteral("auto"));
-    EXPECT_EQ(ProjectDBHelper::insertFileProject(QUrl::fromLocalFile(QStringLiteral("/a.wav"))).lang,
+    EXPECT_EQ(ProjectDBHelper::insertStreamProject({}, QStringLiteral("x")).lang, QStringLiteral("auto"));
+    EXPECT_EQ(ProjectDBHelper::insertFileProject({}, QUrl::fromLocalFile(QStringLiteral("/a.wav"))).lang,
               QStringLiteral("autoDetect"));
 }
 
@@ -246,23 +246,23 @@ TEST_F(DBServiceTest, PresetPrecedenceGroupAndSourceSettings) {
     add(group);
 
     QStringList applied;
-    auto& hooks = ProjectDBHelper::hooks();
-    hooks.applyPreset = [&](const RProjectPreset& preset, const QString& projectId) {
+    ProjectDBHelper::NewProjectServices services;
+    services.applyPreset = [&](const RProjectPreset& preset, const QString& projectId) {
         applied.append(preset.presetId);
         ObjectStore::write(
             [&](WriteTxn& t) { t.modify<RProject>(projectId, [&](RProject& p) { p.lang = preset.presetId; }); });
     };
-    hooks.copySettings = [](const RProject& from, RProject& to) { to.lang = from.lang; };
+    services.copySettings = [](const RProject& from, RProject& to) { to.lang = from.lang; };
     std::optional<RProjectGroup> selected;
-    hooks.selectedGroup = [&] { return selected; };
+    services.selectedGroup = [&] { return selected; };
     QStringList noted;
-    hooks.noteProjectAdded = [&](const QString&, const QString& groupId) { noted.append(groupId); };
+    services.noteProjectAdded = [&](const QString&, const QString& groupId) { noted.append(groupId); };
 
     // No group: the latest preset.
-    ProjectDBHelper::insertStreamProject(QStringLiteral("live"));
+    ProjectDBHelper::insertStreamProject(services, QStringLiteral("live"));
     // A group: its preset, its download folder; the project joins it.
     selected = group;
-    const RProject web = ProjectDBHelper::insertURLProject(QUrl(QStringLiteral("https://example.com/v")));
+    const RProject web = ProjectDBHelper::insertURLProject(services, QUrl(QStringLiteral("https://example.com/v")));
     EXPECT_EQ(web.group.key<RProjectGroup>(), QStringLiteral("g1"));
     EXPECT_TRUE(noted.isEmpty()); // the group's bookkeeping runs after the insert has returned
     QCoreApplication::processEvents();
@@ -277,7 +277,7 @@ TEST_F(DBServiceTest, PresetPrecedenceGroupAndSourceSettings) {
     source.fileName = QStringLiteral("source.mp4");
     source.lang = QStringLiteral("source-lang");
     const RProject copy =
-        ProjectDBHelper::insertFileProject(QUrl::fromLocalFile(QStringLiteral("/a.wav")), params, source);
+        ProjectDBHelper::insertFileProject(services, QUrl::fromLocalFile(QStringLiteral("/a.wav")), params, source);
     EXPECT_EQ(applied, (QStringList{"latest", "group", "own"}));
     EXPECT_EQ(copy.lang, QStringLiteral("source-lang"));
     EXPECT_EQ(copy.fileName, QStringLiteral("source.mp4"));
@@ -286,7 +286,7 @@ TEST_F(DBServiceTest, PresetPrecedenceGroupAndSourceSettings) {
     selected.reset();
     SettingsStore::write(SettingsKey::latest_project_preset_id, QString());
     applied.clear();
-    ProjectDBHelper::insertFileProject(QUrl::fromLocalFile(QStringLiteral("/b.wav")));
+    ProjectDBHelper::insertFileProject(services, QUrl::fromLocalFile(QStringLiteral("/b.wav")));
     EXPECT_TRUE(applied.isEmpty());
 }
 

@@ -67,19 +67,22 @@ TEST_F(DBServiceTest, BuildVersionGuardPairs) {
 TEST_F(DBServiceTest, NewerBuildsDataIsRefusedBeforeTheDatabaseOpens) {
     ObjectStore::closeThreadConnection();
     const QString untouched = m_dir.filePath(QStringLiteral("newer.sqlite"));
-    ObjectStore::configure(MDBHelper::configuration(untouched));
+    const MDBHelper newer(untouched);
     SettingsStore::write(SettingsKey::app_data_build_version, qint64(812));
-    EXPECT_FALSE(DBStartup::prepareDatabase(800));
+    EXPECT_FALSE(DBStartup::prepareDatabase(newer, {}, 800));
     EXPECT_FALSE(QFileInfo::exists(untouched));
     EXPECT_TRUE(SettingsStore::read(SettingsKey::firstTimeStart));
 }
 
 TEST_F(DBServiceTest, SecondLaunchChangesNothing) {
-    int registeredRuns = 0;
-    DBStartup::registerStep(QStringLiteral("insertDemoDicts"), [&] { ++registeredRuns; });
-    ASSERT_TRUE(DBStartup::prepareDatabase(812));
-    DBStartup::clearRegisteredSteps();
-    EXPECT_EQ(registeredRuns, 1);
+    int contributedRuns = 0;
+    QList<QStringList> prepared;
+    DBStartup::Contributions contributions;
+    contributions.steps.insert(QStringLiteral("insertDemoDicts"), [&] { ++contributedRuns; });
+    contributions.prepareDemoProjects = [&](const QStringList& ids) { prepared.append(ids); };
+    ASSERT_TRUE(DBStartup::prepareDatabase(m_database, contributions, 812));
+    EXPECT_EQ(contributedRuns, 1);
+    EXPECT_EQ(prepared, (QList<QStringList>{{"demo-3", "demo-2", "demo-1"}}));
 
     EXPECT_EQ(ObjectStore::object<RProject>(QStringLiteral("sys.compile"))->type, ProjectType::system);
     EXPECT_EQ(ObjectStore::object<RProject>(QStringLiteral("sys.preset"))->type, ProjectType::system);
@@ -94,9 +97,11 @@ TEST_F(DBServiceTest, SecondLaunchChangesNothing) {
     ObjectStore::closeThreadConnection();
     const QString before = contentsOf(path());
     ASSERT_FALSE(before.isEmpty());
-    ASSERT_TRUE(DBStartup::prepareDatabase(812));
+    ASSERT_TRUE(DBStartup::prepareDatabase(m_database, contributions, 812));
     ObjectStore::closeThreadConnection();
     EXPECT_EQ(contentsOf(path()), before);
+    EXPECT_EQ(contributedRuns, 2) << "contributed steps look for their own work at every launch";
+    EXPECT_EQ(prepared.size(), 1) << "the demo projects are added and prepared once";
 }
 
 TEST_F(DBServiceTest, StepListInItsFixedOrder) {

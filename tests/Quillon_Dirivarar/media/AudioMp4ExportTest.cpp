@@ -15,8 +15,9 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/AppText.h"
-#include "shared/MErr.h"
+#include "shared/MFileBook.h"
 #include "velkkit/DesktopGate.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
 
 #include "Quillon_Dirivarar/subtitles/QStringPrinting.h"
@@ -75,7 +76,6 @@ protected:
         QFile::remove(QDir(folder).filePath("audio.wav"));
         QFile::copy(m_media.tone("tone.wav", 2, 16000), QDir(folder).filePath("audio.wav"));
 
-        MErr::setAlertPresenter([this](const QString& message) { m_alerts << message; });
         DesktopGate::setHandlerForTesting([this](DesktopGate::Request request, const QStringList& arguments) {
             if (request == DesktopGate::Request::showItems)
                 m_revealed << arguments;
@@ -84,7 +84,6 @@ protected:
         SettingsStore::write(SettingsKey::latest_export_audiomp4_folder, QString());
     }
     void TearDown() override {
-        MErr::setAlertPresenter({});
         DesktopGate::setHandlerForTesting({});
         ObjectStore::closeThreadConnection();
     }
@@ -98,20 +97,38 @@ protected:
         while (!until() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    // Starts an export and waits for its end; absent when it was refused.
+    // Starts an export and waits for its end; absent when it did not start (a
+    // refusal's message is kept).
     std::optional<bool> exportAndWait(const std::function<bool(const MediaKit::AudioMp4Finished&)>& start) {
         std::optional<bool> outcome;
-        const bool started = start([&outcome](bool success) { outcome = success; });
+        bool started = false;
+        try {
+            started = start([&outcome](bool success) { outcome = success; });
+        } catch (const DomainError& refusal) {
+            EXPECT_TRUE(refusal.isText()) << refusal;
+            m_refusals << refusal.localizedDescription();
+        }
         spin([&] { return !started || outcome.has_value(); });
-        spin([] { return false; }, 100); // lets queued alerts arrive
         return started ? outcome : std::nullopt;
+    }
+    std::optional<bool> exportAndWait(const QString& folder) {
+        return exportAndWait([&](const auto& done) {
+            MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, folder, done);
+            return true;
+        });
+    }
+    std::optional<bool> exportToLatestAndWait() {
+        return exportAndWait([&](const auto& done) {
+            return MediaKit::exportAudioMP4ToLatestFolder(m_work.runner(), m_book, stored(), m_task, done);
+        });
     }
 
     QTemporaryDir m_dir;
     MediaFixtures m_media;
+    const MFileBook m_book;
     RProject m_project;
     RTask m_task;
-    QStringList m_alerts;
+    QStringList m_refusals;
     QStringList m_revealed;
     TestWork m_work;
 };
@@ -170,16 +187,15 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
     change([](RProject& p) { p.lang = QStringLiteral("de"); });
 
     std::optional<bool> outcome;
-    ASSERT_TRUE(
-        MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(), [&](bool ok) { outcome = ok; }));
+    MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(), [&](bool ok) { outcome = ok; });
     EXPECT_EQ(stored().exportState, AppText::text("textExporting"));
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder),
               QUrl::fromLocalFile(out.path()).toString());
-    // A second start while the first runs is refused with the ongoing-export alert.
-    EXPECT_FALSE(MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path()));
+    // A second start while the first runs is refused with the ongoing-export message.
+    EXPECT_EQ(exportAndWait(out.path()), std::nullopt);
     spin([&] { return outcome.has_value(); });
     ASSERT_EQ(outcome, true);
-    EXPECT_EQ(m_alerts, QStringList{AppText::text("textThereIsAnOngoingExportTaskThatHasNotBeenComp")});
+    EXPECT_EQ(m_refusals, QStringList{AppText::text("textThereIsAnOngoingExportTaskThatHasNotBeenComp")});
     EXPECT_FALSE(stored().exportState.has_value());
     EXPECT_EQ(m_revealed, QStringList{QUrl::fromLocalFile(target).toString()});
     EXPECT_TRUE(QFileInfo::exists(m_project.defaultExportSrtPath()));
@@ -197,10 +213,7 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
 
     // Again into the remembered folder.
     QFile::remove(target);
-    EXPECT_EQ(exportAndWait([&](const auto& done) {
-                  return MediaKit::exportAudioMP4ToLatestFolder(m_work.runner(), stored(), m_task, done);
-              }),
-              true);
+    EXPECT_EQ(exportToLatestAndWait(), true);
     EXPECT_TRUE(QFileInfo::exists(target));
 }
 
@@ -210,38 +223,27 @@ TEST_F(AudioMp4ExportTest, RefusalsAndFailures) {
     const QString srt = m_project.defaultExportSrtPath();
 
     // Nothing remembered yet: the latest-folder command does nothing.
-    EXPECT_EQ(exportAndWait([&](const auto& done) {
-                  return MediaKit::exportAudioMP4ToLatestFolder(m_work.runner(), stored(), m_task, done);
-              }),
-              std::nullopt);
-    EXPECT_TRUE(m_alerts.isEmpty());
+    EXPECT_EQ(exportToLatestAndWait(), std::nullopt);
+    EXPECT_TRUE(m_refusals.isEmpty());
 
     // A stream project writes its SRT and then cannot reach its audio.
     change([](RProject& p) { p.fileKind = ProjectFileKind::stream; });
-    EXPECT_EQ(exportAndWait([&](const auto& done) {
-                  return MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(), done);
-              }),
-              std::nullopt);
+    EXPECT_EQ(exportAndWait(out.path()), std::nullopt);
     EXPECT_TRUE(QFileInfo::exists(srt));
     change([](RProject& p) { p.fileKind = ProjectFileKind::file; });
 
     // Without a task there is no SRT to write.
     change([](RProject& p) { p.latestTask = {}; });
-    EXPECT_EQ(exportAndWait([&](const auto& done) {
-                  return MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(), done);
-              }),
-              std::nullopt);
+    EXPECT_EQ(exportAndWait(out.path()), std::nullopt);
     change([this](RProject& p) { p.latestTask = Link<RTask>(m_task.taskId); });
 
     // A remembered folder that is gone.
     SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,
                          QUrl::fromLocalFile(out.filePath("gone")).toString());
-    EXPECT_EQ(exportAndWait([&](const auto& done) {
-                  return MediaKit::exportAudioMP4ToLatestFolder(m_work.runner(), stored(), m_task, done);
-              }),
-              std::nullopt);
-    EXPECT_EQ(m_alerts, QStringList({MText::sysCantAccessFile(), AppText::text("textFailedToGenerateTheSrtFile"),
-                                     MText::sysCantAccessFile()}));
+    EXPECT_EQ(exportToLatestAndWait(), std::nullopt);
+    EXPECT_EQ(m_refusals, QStringList({MText::sysCantAccessFile(), AppText::text("textFailedToGenerateTheSrtFile"),
+                                       MText::sysCantAccessFile()}));
+    EXPECT_FALSE(stored().exportState.has_value()) << "a refused export leaves no mark";
 
     // ffmpeg fails (the audio is gone): no file of that name is left, the state is cleared.
     {
@@ -251,10 +253,7 @@ TEST_F(AudioMp4ExportTest, RefusalsAndFailures) {
     }
     QFile::remove(*m_project.audioWavPath());
     change([](RProject& p) { p.audioLen = 0; });
-    EXPECT_EQ(exportAndWait([&](const auto& done) {
-                  return MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(), done);
-              }),
-              false);
+    EXPECT_EQ(exportAndWait(out.path()), false);
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_FALSE(stored().exportState.has_value());
     EXPECT_TRUE(m_revealed.isEmpty());

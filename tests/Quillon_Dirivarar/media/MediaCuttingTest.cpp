@@ -137,6 +137,16 @@ TEST(MediaCuttingTest, ClipSequences) {
     EXPECT_EQ(two.state, MediaKit::CutClipState::finished);
     EXPECT_NEAR(MediaKit::mediaDuration(media.path("out/clip.mp4")), 2.0, 0.3);
 
+    // Pieces that cannot be joined: the job ends in error and the join's error goes to the caller.
+    QFile blocker(media.path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    FakeClipJob unjoinable;
+    unjoinable.ranges = two.ranges;
+    EXPECT_EQ(mediaErrorCode([&] { MediaKit::cutVideoSequence(unjoinable, video, media.path("blocker/clip.mp4")); }),
+              4011);
+    EXPECT_EQ(unjoinable.state, MediaKit::CutClipState::error);
+
     FakeClipJob none;
     MediaKit::cutVideoSequence(none, video, media.path("none.mp4"));
     EXPECT_EQ(none.state, MediaKit::CutClipState::finished);

@@ -75,13 +75,20 @@ TEST(MediaJoinTest, ConcatListsAndMerges) {
     EXPECT_EQ(mediaErrorCode([&] { MediaKit::mergeFiles(media.path("bad.txt"), media.path("joined2.wav")); }), 4011);
     EXPECT_FALSE(QFileInfo::exists(media.path("joined2.wav")));
 
-    QStringList alerts;
-    MErr::setAlertPresenter([&](const QString& m) { alerts << m; });
-    bool completed = false;
-    MediaKit::mergeAudioFilesWithFFmpeg({one, two}, media.path("rec.wav"), media.path("no/such/folder"),
-                                        [&] { completed = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return completed && !alerts.isEmpty(); }, 5000));
-    MErr::setAlertPresenter({});
+    // The completion runs later on the main thread and carries the failure for the caller to show.
+    std::optional<std::optional<DomainError>> outcome;
+    const auto record = [&](const std::optional<DomainError>& failure) { outcome = failure; };
+    MediaKit::mergeAudioFilesWithFFmpeg({one, two}, media.path("rec.wav"), media.path("no/such/folder"), record);
+    EXPECT_FALSE(outcome);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
+    ASSERT_TRUE(*outcome);
+    EXPECT_EQ((*outcome)->code(), 4011);
+
+    outcome.reset();
+    MediaKit::mergeAudioFilesWithFFmpeg({one, two}, media.path("rec.wav"), media.path(""), record);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
+    EXPECT_EQ(*outcome, std::nullopt);
+    EXPECT_NEAR(MediaKit::mediaDuration(media.path("rec.wav")), 3.0, 0.05);
 }
 
 TEST(MediaJoinTest, AudioJoinAndPlaceholderVideos) {

@@ -29,9 +29,6 @@ protected:
     void SetUp() override {
         setenv("APP_SANDBOX_CONTAINER_ID", "quillon-test", 1);
         ASSERT_TRUE(dir.isValid());
-        MFileBook::setTrackHook([this](const QString& event, const QUrl&, const QString& callFrom) {
-            tracked.push_back({event, callFrom});
-        });
         CrashReporter::setObserver([this](const CrashReporter::Event& event) {
             if (event.kind == CrashReporter::Event::Kind::breadcrumb)
                 breadcrumbs << event.description;
@@ -41,7 +38,6 @@ protected:
     }
     void TearDown() override {
         unsetenv("APP_SANDBOX_CONTAINER_ID");
-        MFileBook::setTrackHook({});
         CrashReporter::setObserver({});
     }
 
@@ -59,7 +55,9 @@ protected:
     }
 
     QTemporaryDir dir;
-    MFileBook& book = MFileBook::shared();
+    const MFileBook book{[this](const QString& event, const QUrl&, const QString& callFrom) {
+        tracked.push_back({event, callFrom});
+    }};
     std::vector<Tracked> tracked;
     QStringList breadcrumbs;
     std::vector<qint64> crashCodes;

@@ -46,15 +46,12 @@ private:
 class MSysKitTest : public testing::Test {
 protected:
     void SetUp() override {
-        MSysKit::shared().setBackend(std::make_unique<FakeBackend>(calls));
         SettingsStore::write(SettingsKey::prevent_screensaver, false);
         SettingsStore::write(SettingsKey::new_run_mode, true);
     }
-    void TearDown() override { MSysKit::shared().setBackend(std::make_unique<FakeBackend>(spare)); }
 
     Calls calls;
-    Calls spare;
-    MSysKit& kit = MSysKit::shared();
+    MSysKit kit{std::make_unique<FakeBackend>(calls)};
 };
 
 TEST_F(MSysKitTest, OverlappingJobsKeepTheMachineAwakeUntilTheLastEnds) {

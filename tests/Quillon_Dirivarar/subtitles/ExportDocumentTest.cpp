@@ -2,7 +2,7 @@
 
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
-#include "shared/MErr.h"
+#include "velkkit/DesktopGate.h"
 #include "velkkit/DomainError.h"
 
 #include "QStringPrinting.h"
@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -43,17 +44,19 @@ QByteArray zipMember(const QString& path, const char* name) {
 class ExportDocumentTest : public testing::Test {
 protected:
     void SetUp() override {
-        ExportDocument::setRevealHandler([this](const QString& path) { m_revealed << path; });
-        MErr::setAlertPresenter([this](const QString& message) { m_alerts << message; });
+        DesktopGate::setHandlerForTesting([this](DesktopGate::Request request, const QStringList& arguments) {
+            if (request == DesktopGate::Request::showItems)
+                m_revealed << arguments;
+            return true;
+        });
         SettingsStore::write(SettingsKey::active_editor_toolbar_fcpxml, false);
     }
-    void TearDown() override {
-        ExportDocument::setRevealHandler({});
-        MErr::setAlertPresenter({});
-    }
+    void TearDown() override { DesktopGate::setHandlerForTesting({}); }
+
+    QString revealed(const QString& name) const { return QUrl::fromLocalFile(m_dir.filePath(name)).toString(); }
+
     QTemporaryDir m_dir;
     QStringList m_revealed;
-    QStringList m_alerts;
 };
 
 TEST_F(ExportDocumentTest, FormFollowsTheExactFileType) {
@@ -85,19 +88,23 @@ TEST_F(ExportDocumentTest, SaveFailureIsThrownAfterLogging) {
     EXPECT_THROW(ExportDocument::saveDocument("x", blocker.fileName() + "/sub/a.txt", "txt"), DomainError);
 }
 
-TEST_F(ExportDocumentTest, PanelCompletionWritesRevealsAndMarksFcpxml) {
-    ExportDocument::saveExportedDocument(false, m_dir.filePath("cancel.txt"), "txt", "x", true);
-    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("cancel.txt")));
-
-    ExportDocument::saveExportedDocument(true, m_dir.filePath("typed.txt"), "docx", "x", true);
+TEST_F(ExportDocumentTest, ChosenPlaceIsWrittenRevealedAndMarksFcpxml) {
+    ExportDocument::saveExportedDocument(m_dir.filePath("typed.txt"), "docx", "x", true);
     EXPECT_TRUE(readBytes(m_dir.filePath("typed.txt")).startsWith("PK"));
-    EXPECT_EQ(m_revealed, QStringList{m_dir.filePath("typed.txt")});
+    EXPECT_EQ(m_revealed, QStringList{revealed("typed.txt")});
 
-    ExportDocument::saveExportedDocument(true, m_dir.filePath("cut.fcpxml"), "fcpxml", "<fcpxml/>", true);
+    ExportDocument::saveExportedDocument(m_dir.filePath("quiet.fcpxml"), "fcpxml", "<fcpxml/>", false);
+    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath("quiet.fcpxml")));
+    EXPECT_FALSE(SettingsStore::read(SettingsKey::active_editor_toolbar_fcpxml)) << "only a save that opens marks it";
+    EXPECT_EQ(m_revealed.size(), 1);
+
+    ExportDocument::saveExportedDocument(m_dir.filePath("cut.fcpxml"), "fcpxml", "<fcpxml/>", true);
     EXPECT_TRUE(SettingsStore::read(SettingsKey::active_editor_toolbar_fcpxml));
-    EXPECT_EQ(m_revealed.size(), 2);
+    EXPECT_EQ(m_revealed, (QStringList{revealed("typed.txt"), revealed("cut.fcpxml")}));
 
-    ExportDocument::saveExportedDocument(true, m_dir.filePath("missing/dir/a.txt"), "txt", "x", true);
+    // A failed write is thrown to the caller, which shows it; nothing is revealed.
+    EXPECT_THROW(ExportDocument::saveExportedDocument(m_dir.filePath("missing/dir/a.txt"), "txt", "x", true),
+                 DomainError);
     EXPECT_EQ(m_revealed.size(), 2);
 }
 

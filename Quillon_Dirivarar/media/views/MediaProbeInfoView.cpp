@@ -1,4 +1,4 @@
-#include "media/MediaProbeInfoView.h"
+#include "media/views/MediaProbeInfoView.h"
 
 #include "shared/AppText.h"
 #include "shared/ui/SharedViewModifiers.h"
