@@ -216,29 +216,91 @@ Subtitles Subtitles::Coder::SRT::decode(const QString& text) const {
     return Subtitles(std::move(cues));
 }
 
+namespace {
+
+// One cue as written: a line feed before every cue but the first (the blank
+// line between cues), the number, the time line and the text. The number is
+// the cue's position, else one more than the last number written.
+void appendCue(QString& out, const Subtitles::Cue& cue, bool first, qint64& counter) {
+    if (!first)
+        out.append(QLatin1Char('\n'));
+    qint64 next = counter;
+    if (counter < std::numeric_limits<qint64>::max())
+        next = counter + 1;
+    const qint64 number = cue.position ? *cue.position : next;
+    counter = number;
+    if (number >= 0)
+        SubtitleLines::appendPadded(out, quint64(number), 1);
+    else
+        out.append(QString::number(number));
+    out.append(QLatin1Char('\n'));
+    SubtitleLines::appendTimeLine(out, cue.startTime, cue.endTime, QLatin1Char(','), QLatin1String(" --> "));
+    out.append(cue.text);
+    out.append(QLatin1Char('\n'));
+}
+
+// The written text's length in UTF-16 units, close enough to reserve once
+// (numbers and time lines take about 48).
+qsizetype writtenSizeGuess(const Subtitles& subtitles) {
+    qsizetype size = 0;
+    for (const Subtitles::Cue& cue : subtitles.cues)
+        size += cue.text.size() + 48;
+    return size;
+}
+
+// The written bytes' length, close enough to reserve once: a cue's text in
+// the encoding (exact for UTF-8) and about 48 for its number and time line.
+qsizetype writtenBytesGuess(const Subtitles& subtitles, TextEncoding encoding) {
+    qsizetype size = 0;
+    for (const Subtitles::Cue& cue : subtitles.cues) {
+        size += 48;
+        switch (encoding) {
+        case TextEncoding::ascii:
+        case TextEncoding::latin1:
+            size += cue.text.size();
+            break;
+        case TextEncoding::utf16:
+        case TextEncoding::utf16LE:
+        case TextEncoding::utf16BE:
+            size += 2 * cue.text.size();
+            break;
+        case TextEncoding::utf32:
+            size += 4 * cue.text.size();
+            break;
+        case TextEncoding::utf8:
+            for (const QChar c : cue.text)
+                size += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
+            break;
+        }
+    }
+    return size;
+}
+
+} // namespace
+
 QString Subtitles::Coder::SRT::encode(const Subtitles& subtitles) const {
     QString out;
-    qsizetype textSize = 0;
-    for (const Cue& cue : subtitles.cues)
-        textSize += cue.text.size();
-    out.reserve(textSize + qsizetype(subtitles.cues.size()) * 48);
+    out.reserve(writtenSizeGuess(subtitles));
     qint64 counter = 0;
-    for (const Cue& cue : subtitles.cues) {
-        if (!out.isEmpty())
-            out.append(QLatin1Char('\n'));
-        qint64 next = counter;
-        if (counter < std::numeric_limits<qint64>::max())
-            next = counter + 1;
-        const qint64 number = cue.position ? *cue.position : next;
-        counter = number;
-        if (number >= 0)
-            SubtitleLines::appendPadded(out, quint64(number), 1);
-        else
-            out.append(QString::number(number));
-        out.append(QLatin1Char('\n'));
-        SubtitleLines::appendTimeLine(out, cue.startTime, cue.endTime, QLatin1Char(','), QLatin1String(" --> "));
-        out.append(cue.text);
-        out.append(QLatin1Char('\n'));
+    for (size_t i = 0; i < subtitles.cues.size(); ++i)
+        appendCue(out, subtitles.cues[i], i == 0, counter);
+    return out;
+}
+
+// The same text, encoded a cue at a time: the whole text never stands in
+// memory twice, once as UTF-16 and once as bytes.
+QByteArray Subtitles::Coder::SRT::encode(const Subtitles& subtitles, TextEncoding encoding) const {
+    QByteArray out;
+    out.reserve(writtenBytesGuess(subtitles, encoding));
+    QString cueText;
+    qint64 counter = 0;
+    for (size_t i = 0; i < subtitles.cues.size(); ++i) {
+        cueText.clear();
+        appendCue(cueText, subtitles.cues[i], i == 0, counter);
+        const auto bytes = TextEncodingKit::encode(cueText, encoding);
+        if (!bytes)
+            throw SubTitlesError::invalidEncoding();
+        out.append(*bytes);
     }
     return out;
 }
