@@ -2,24 +2,34 @@
 
 namespace SubtitleLines {
 
+LineReader::LineReader(QStringView text) : m_text(text) {
+    if (m_text.startsWith(QChar(0xFEFF)))
+        m_text = m_text.mid(1);
+}
+
+bool LineReader::next(QStringView& line) {
+    const qsizetype size = m_text.size();
+    if (m_pos >= size)
+        return false;
+    const char16_t* data = m_text.utf16();
+    const auto isLineEnd = [](char16_t c) {
+        return c <= u'\r' ? (c == u'\n' || c == u'\r') : (c == 0x2028 || c == 0x2029);
+    };
+    qsizetype end = m_pos;
+    while (end < size && !isLineEnd(data[end]))
+        ++end;
+    line = m_text.mid(m_pos, end - m_pos);
+    m_pos = end + 1;
+    if (end + 1 < size && data[end] == u'\r' && data[end + 1] == u'\n')
+        ++m_pos;
+    return true;
+}
+
 std::vector<QStringView> split(QStringView text) {
     std::vector<QStringView> lines;
-    if (text.startsWith(QChar(0xFEFF)))
-        text = text.mid(1);
-    const qsizetype size = text.size();
-    const QChar* data = text.data();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != u'\n' && c != u'\r' && c != 0x2028 && c != 0x2029)
-            continue;
-        lines.push_back(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.push_back(text.mid(start));
+    LineReader reader(text);
+    for (QStringView line; reader.next(line);)
+        lines.push_back(line);
     return lines;
 }
 

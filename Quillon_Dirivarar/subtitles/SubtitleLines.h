@@ -17,6 +17,19 @@ namespace SubtitleLines {
 // that survived decoding is not part of the first line.
 std::vector<QStringView> split(QStringView text);
 
+// The same lines one at a time, for readers that walk the text once without
+// keeping the list.
+class LineReader {
+public:
+    explicit LineReader(QStringView text);
+    // The next line, or false after the last one.
+    bool next(QStringView& line);
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
+
 // Drops spaces, tabs and the other Unicode space separators at both ends;
 // nothing else.
 QStringView trimSpaces(QStringView line);

@@ -45,9 +45,13 @@ template <class Less> void stableSortCues(std::vector<Subtitles::Cue>& cues, Les
 }
 
 void stableSortByStart(std::vector<Subtitles::Cue>& cues) {
-    stableSortCues(cues, [](const Subtitles::Cue& a, const Subtitles::Cue& b) {
+    const auto earlier = [](const Subtitles::Cue& a, const Subtitles::Cue& b) {
         return a.startTime.timeInSeconds < b.startTime.timeInSeconds;
-    });
+    };
+    // Files are nearly always in time order already; a stable sort would then
+    // keep every cue where it is.
+    if (!std::is_sorted(cues.begin(), cues.end(), earlier))
+        stableSortCues(cues, earlier);
 }
 
 nlohmann::json timeToJson(const Subtitles::Time& time) {

@@ -92,11 +92,8 @@ Subtitles Subtitles::Coder::readFile(const QString& filePath, TextEncoding encod
         // First with the encoding the file itself announces; only when that
         // fails is the caller's encoding tried, and its error reported.
         try {
-            const QByteArray bytes = readAll(filePath);
-            if (const auto detected = TextEncodingKit::detect(bytes)) {
-                if (const auto text = TextEncodingKit::decode(bytes, *detected))
-                    return textForm->decode(*text);
-            }
+            if (const auto text = TextEncodingKit::decodeDetected(readAll(filePath)))
+                return textForm->decode(*text);
         } catch (const std::exception&) {
         }
     }

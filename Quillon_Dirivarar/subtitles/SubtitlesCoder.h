@@ -38,9 +38,9 @@ public:
     static QString extension() { return QStringLiteral("srt"); }
     QString fileExtension() const override { return extension(); }
     using SubtitlesTextFormat::decode;
-    using SubtitlesTextFormat::encode;
     Subtitles decode(const QString& text) const override;
     QString encode(const Subtitles& subtitles) const override;
+    QByteArray encode(const Subtitles& subtitles, TextEncoding encoding) const override;
 };
 
 class Subtitles::Coder::VTT final : public SubtitlesTextFormat {

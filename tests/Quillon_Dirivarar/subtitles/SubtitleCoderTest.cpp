@@ -182,6 +182,17 @@ TEST(SubtitleCoders, WritersRefuseWhatTheyCannotWrite) {
         DomainError);
 }
 
+TEST(SubtitleCoders, SrtBytesAreTheWrittenTextInTheEncoding) {
+    const Subtitles doc = sampleDocument();
+    const QString text = Subtitles::Coder::encode(doc, "srt");
+    for (const TextEncoding encoding :
+         {TextEncoding::utf8, TextEncoding::utf16, TextEncoding::utf16BE, TextEncoding::utf16LE, TextEncoding::utf32})
+        EXPECT_EQ(Subtitles::Coder::data(doc, "srt", encoding), TextEncodingKit::encode(text, encoding));
+    const Subtitles lone({cue(0, 1, "a"), cue(1, 2, QString(QChar(0xD800)))});
+    EXPECT_THROW(Subtitles::Coder::data(lone, "srt", TextEncoding::utf8), DomainError);
+    EXPECT_EQ(Subtitles::Coder::data(Subtitles(), "srt", TextEncoding::utf8), QByteArray());
+}
+
 TEST(SubtitleCoders, JsonKeepsFileOrderAndStoredTotals) {
     const QByteArray json = R"({"cues":[
         {"startTime":{"hour":0,"minute":0,"second":1,"millisecond":0,"timeInSeconds":2,"timeInMillisecond":1000},
