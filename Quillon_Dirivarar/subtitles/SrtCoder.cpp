@@ -68,10 +68,8 @@ bool readPlainTimeLine(QStringView line, quint64 (&v)[8]) {
 
 std::optional<std::pair<Subtitles::Time, Subtitles::Time>> readTimeLine(QStringView line) {
     quint64 v[8];
-    if (!readPlainTimeLine(line, v)) {
-        const auto match = SubtitleLines::singleMatch(timeLinePattern(), line);
-        return match ? SubtitleLines::timeRange(*match) : std::nullopt;
-    }
+    if (!readPlainTimeLine(line, v))
+        return SubtitleLines::readTimeRange(timeLinePattern(), line);
     const auto start = Subtitles::Time::fromComponents(v[0], v[1], v[2], v[3]);
     const auto end = Subtitles::Time::fromComponents(v[4], v[5], v[6], v[7]);
     if (!start || !end)

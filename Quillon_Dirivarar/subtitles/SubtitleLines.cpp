@@ -4,23 +4,36 @@ namespace SubtitleLines {
 
 std::vector<QStringView> split(QStringView text) {
     std::vector<QStringView> lines;
-    if (text.startsWith(QChar(0xFEFF)))
-        text = text.mid(1);
-    const qsizetype size = text.size();
-    const QChar* data = text.data();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != u'\n' && c != u'\r' && c != 0x2028 && c != 0x2029)
-            continue;
-        lines.push_back(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.push_back(text.mid(start));
+    LineReader reader(text);
+    while (!reader.atEnd())
+        lines.push_back(reader.next());
     return lines;
+}
+
+LineReader::LineReader(QStringView text) : m_text(text) {
+    if (m_text.startsWith(QChar(0xFEFF)))
+        m_text = m_text.mid(1);
+}
+
+QStringView LineReader::next() {
+    const qsizetype size = m_text.size();
+    if (m_pos >= size)
+        return {};
+    const QChar* data = m_text.data();
+    const qsizetype start = m_pos;
+    qsizetype i = start;
+    while (i < size) {
+        const char16_t c = data[i].unicode();
+        if (c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029)
+            break;
+        ++i;
+    }
+    const QStringView line = m_text.mid(start, i - start);
+    if (i < size && data[i] == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+        ++i;
+    m_pos = i + 1;
+    ++m_index;
+    return line;
 }
 
 namespace {
@@ -108,13 +121,25 @@ void SubtitleLines::appendTimeLine(QString& out, const Subtitles::Time& start, c
     out.append(QLatin1Char('\n'));
 }
 
-std::optional<std::pair<Subtitles::Time, Subtitles::Time>>
-SubtitleLines::timeRange(const QRegularExpressionMatch& match, bool lenientHoursMinutes) {
-    if (match.lastCapturedIndex() != 8)
+bool SubtitleLines::standsApart(QStringView line, qsizetype begin, qsizetype end) {
+    const auto gluing = [](QChar c) {
+        return c.isDigit() || c == u':' || c == u';' || c == u'.' || c == u',' || c == u'-';
+    };
+    return (begin <= 0 || !gluing(line[begin - 1])) && (end >= line.size() || !gluing(line[end]));
+}
+
+std::optional<SubtitleLines::TimeRange> SubtitleLines::readTimeRange(const QRegularExpression& pattern,
+                                                                     QStringView line, bool lenientHoursMinutes) {
+    const auto match = singleMatch(pattern, line);
+    if (!match || match->lastCapturedIndex() != 8 || !standsApart(line, match->capturedStart(0), match->capturedEnd(0)))
         return std::nullopt;
     quint64 v[8];
     for (int i = 0; i < 8; ++i) {
-        const auto value = readUnsigned(match.capturedView(i + 1));
+        const QStringView group = match->capturedView(i + 1);
+        // A group that took no part (the optional hours) reads as empty.
+        if (group.isEmpty() && match->capturedStart(i + 1) >= 0)
+            return std::nullopt;
+        const auto value = readUnsigned(group);
         const bool lenient = lenientHoursMinutes && (i % 4) < 2;
         if (!value && !lenient)
             return std::nullopt;
