@@ -16,27 +16,32 @@ const QRegularExpression& timeLinePattern() {
 } // namespace
 
 Subtitles Subtitles::Coder::SBV::decode(const QString& text) const {
-    SubtitleLines::LineReader lines(text);
+    SubtitleLines::LineReader reader(text);
+    qint64 index = -1;
+    const auto next = [&](QStringView& line) {
+        if (!reader.next(line))
+            return false;
+        ++index;
+        return true;
+    };
     std::vector<Cue> cues;
     qint64 counter = 1;
-    while (!lines.atEnd()) {
-        const QStringView timeLine = lines.next();
-        if (timeLine.isEmpty())
+    for (QStringView line; next(line);) {
+        if (line.isEmpty())
             continue;
-        const qint64 a = lines.index();
-        const auto times = SubtitleLines::readTimeRange(timeLinePattern(), timeLine);
+        const qint64 a = index;
+        const auto times = SubtitleLines::readTimeRange(timeLinePattern(), line);
         if (!times)
             throw SubTitlesError::invalidTime(a);
         const auto& [start, end] = *times;
         if (!(end.timeInSeconds > start.timeInSeconds))
             throw SubTitlesError::startTimeAfterEndTime(a);
-        if (lines.atEnd())
+        if (!next(line))
             throw SubTitlesError::unexpectedEOF();
-        QStringView line = lines.next();
         if (line.isEmpty())
             throw SubTitlesError::invalidTime(a + 1);
         Cue cue{std::nullopt, counter++, start, end, line.toString()};
-        while (!lines.atEnd() && !(line = lines.next()).isEmpty()) {
+        while (next(line) && !line.isEmpty()) {
             cue.text.append(QLatin1Char('\n'));
             cue.text.append(line);
         }

@@ -69,9 +69,9 @@ Subtitles Subtitles::Coder::SUB::decode(const QString& text) const {
     std::vector<Cue> cues;
     double rate = framerate;
     bool firstLine = true;
-    SubtitleLines::LineReader lines(text);
-    while (!lines.atEnd()) {
-        const QStringView line = SubtitleLines::trimWhitespace(lines.next());
+    SubtitleLines::LineReader reader(text);
+    for (QStringView raw; reader.next(raw);) {
+        const QStringView line = SubtitleLines::trimWhitespace(raw);
         if (line.isEmpty())
             continue;
         if (std::exchange(firstLine, false)) {

@@ -2,38 +2,35 @@
 
 namespace SubtitleLines {
 
-std::vector<QStringView> split(QStringView text) {
-    std::vector<QStringView> lines;
-    LineReader reader(text);
-    while (!reader.atEnd())
-        lines.push_back(reader.next());
-    return lines;
-}
-
 LineReader::LineReader(QStringView text) : m_text(text) {
     if (m_text.startsWith(QChar(0xFEFF)))
         m_text = m_text.mid(1);
 }
 
-QStringView LineReader::next() {
+bool LineReader::next(QStringView& line) {
     const qsizetype size = m_text.size();
     if (m_pos >= size)
-        return {};
-    const QChar* data = m_text.data();
-    const qsizetype start = m_pos;
-    qsizetype i = start;
-    while (i < size) {
-        const char16_t c = data[i].unicode();
-        if (c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029)
-            break;
-        ++i;
-    }
-    const QStringView line = m_text.mid(start, i - start);
-    if (i < size && data[i] == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-        ++i;
-    m_pos = i + 1;
-    ++m_index;
-    return line;
+        return false;
+    const char16_t* data = m_text.utf16();
+    const auto isLineEnd = [](char16_t c) {
+        return c <= u'\r' ? (c == u'\n' || c == u'\r') : (c == 0x2028 || c == 0x2029);
+    };
+    qsizetype end = m_pos;
+    while (end < size && !isLineEnd(data[end]))
+        ++end;
+    line = m_text.mid(m_pos, end - m_pos);
+    m_pos = end + 1;
+    if (end + 1 < size && data[end] == u'\r' && data[end + 1] == u'\n')
+        ++m_pos;
+    return true;
+}
+
+std::vector<QStringView> split(QStringView text) {
+    std::vector<QStringView> lines;
+    LineReader reader(text);
+    for (QStringView line; reader.next(line);)
+        lines.push_back(line);
+    return lines;
 }
 
 namespace {

@@ -17,22 +17,17 @@ namespace SubtitleLines {
 // that survived decoding is not part of the first line.
 std::vector<QStringView> split(QStringView text);
 
-// The same lines one at a time, numbered from 0. It holds only its place in
-// the text, so a reader that walks a file with it needs no memory per line
-// (a file of millions of line breaks costs nothing beyond its text).
+// The same lines one at a time, for readers that walk the text once without
+// keeping the list.
 class LineReader {
 public:
     explicit LineReader(QStringView text);
-    bool atEnd() const { return m_pos >= m_text.size(); }
-    // The next line; at the end, an empty line (and index() stays put).
-    QStringView next();
-    // The index of the line next() returned last; -1 before the first.
-    qint64 index() const { return m_index; }
+    // The next line, or false after the last one.
+    bool next(QStringView& line);
 
 private:
     QStringView m_text;
     qsizetype m_pos = 0;
-    qint64 m_index = -1;
 };
 
 // Drops spaces, tabs and the other Unicode space separators at both ends;

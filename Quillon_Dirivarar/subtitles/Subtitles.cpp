@@ -232,18 +232,21 @@ nlohmann::json Subtitles::toJson() const {
     return {{"cues", std::move(list)}};
 }
 
+Subtitles::Cue Subtitles::Cue::fromJson(const nlohmann::json& object) {
+    Cue cue;
+    if (object.contains("identifier") && !object.at("identifier").is_null())
+        cue.identifier = QString::fromStdString(object.at("identifier").get<std::string>());
+    if (object.contains("position") && !object.at("position").is_null())
+        cue.position = wholeNumber<qint64>(object, "position");
+    cue.startTime = timeFromJson(object.at("startTime"));
+    cue.endTime = timeFromJson(object.at("endTime"));
+    cue.text = QString::fromStdString(object.at("text").get<std::string>());
+    return cue;
+}
+
 Subtitles Subtitles::fromJson(const nlohmann::json& json) {
     std::vector<Cue> list;
-    for (const nlohmann::json& object : json.at("cues")) {
-        Cue cue;
-        if (object.contains("identifier") && !object.at("identifier").is_null())
-            cue.identifier = QString::fromStdString(object.at("identifier").get<std::string>());
-        if (object.contains("position") && !object.at("position").is_null())
-            cue.position = wholeNumber<qint64>(object, "position");
-        cue.startTime = timeFromJson(object.at("startTime"));
-        cue.endTime = timeFromJson(object.at("endTime"));
-        cue.text = QString::fromStdString(object.at("text").get<std::string>());
-        list.push_back(std::move(cue));
-    }
+    for (const nlohmann::json& object : json.at("cues"))
+        list.push_back(Cue::fromJson(object));
     return unsorted(std::move(list));
 }

@@ -31,28 +31,37 @@ bool isSkippedBlock(QStringView first) {
            first.startsWith(QLatin1String("STYLE")) || first.startsWith(QLatin1String("REGION"));
 }
 
-// The file's lines, trimmed, one at a time.
+// The file's lines, trimmed, one at a time, numbered from 0.
 class TrimmedLines {
 public:
     explicit TrimmedLines(QStringView text) : m_reader(text) {}
-    bool atEnd() const { return m_reader.atEnd(); }
-    QStringView next() { return SubtitleLines::trimSpaces(m_reader.next()); }
-    qint64 index() const { return m_reader.index(); }
+    // The next line, or none after the last one.
+    std::optional<QStringView> next() {
+        QStringView line;
+        if (!m_reader.next(line))
+            return std::nullopt;
+        ++m_index;
+        return SubtitleLines::trimSpaces(line);
+    }
+    // The index of the line next() gave last.
+    qint64 index() const { return m_index; }
 
 private:
     SubtitleLines::LineReader m_reader;
+    qint64 m_index = -1;
 };
 
 } // namespace
 
 Subtitles Subtitles::Coder::VTT::decode(const QString& text) const {
     TrimmedLines lines(text);
-    if (lines.atEnd() || !lines.next().contains(QLatin1String("WEBVTT")))
+    const auto header = lines.next();
+    if (!header || !header->contains(QLatin1String("WEBVTT")))
         throw SubTitlesError::invalidFile();
 
     // The line in hand (lines.index() is its index); none at the end.
     std::optional<QStringView> line;
-    const auto advance = [&] { line = lines.atEnd() ? std::nullopt : std::optional<QStringView>(lines.next()); };
+    const auto advance = [&] { line = lines.next(); };
     // Whether the line in hand goes on the block it stands in.
     const auto inBlock = [&] { return line && !line->isEmpty() && !isTimingLine(*line); };
 

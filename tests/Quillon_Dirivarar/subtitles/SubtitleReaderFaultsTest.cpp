@@ -134,21 +134,36 @@ TEST(SubtitleReaderFaults, JsonNestingIsBoundedAndNumbersMustFitTheirFields) {
         EXPECT_NE(std::string(error.what()).find("nested more than 32 levels"), std::string::npos) << error.what();
     }
 
-    const auto document = [](const std::string& hour, const std::string& extra) {
-        return QByteArray::fromStdString(
-            R"({"cues":[{"startTime":{"hour":)" + hour +
-            R"(,"minute":0,"second":0,"millisecond":0,"timeInSeconds":0,"timeInMillisecond":0},)"
-            R"("endTime":{"hour":0,"minute":0,"second":1,"millisecond":0,"timeInSeconds":1,"timeInMillisecond":1000},)"
-            R"("text":"x")" +
-            extra + "}]}");
+    const auto cueObject = [](const std::string& hour, const std::string& extra) {
+        return R"({"startTime":{"hour":)" + hour +
+               R"(,"minute":0,"second":0,"millisecond":0,"timeInSeconds":0,"timeInMillisecond":0},)"
+               R"("endTime":{"hour":0,"minute":0,"second":1,"millisecond":0,"timeInSeconds":1,"timeInMillisecond":1000},)"
+               R"("text":"x")" +
+               extra + "}";
+    };
+    const auto document = [&](const std::string& hour, const std::string& extra) {
+        return QByteArray::fromStdString(R"({"cues":[)" + cueObject(hour, extra) + "]}");
     };
     // Another writer's keys nested some levels deep are passed over.
     std::string nested(20, '[');
     nested.append(R"({"b":1})").append(20, ']');
-    const Subtitles read = Subtitles::Coder::fromData(document("2.0", R"(,"style":{"a":)" + nested + "}"),
-                                                      "json-subtitles", TextEncoding::utf8);
-    ASSERT_EQ(read.cues.size(), 1u);
-    EXPECT_EQ(read.cues[0].startTime.hour, 2u);
+    const Subtitles extra = Subtitles::Coder::fromData(document("2.0", R"(,"style":{"a":)" + nested + "}"),
+                                                       "json-subtitles", TextEncoding::utf8);
+    ASSERT_EQ(extra.cues.size(), 1u);
+    EXPECT_EQ(extra.cues[0].startTime.hour, 2u);
+
+    // Cues are read one by one as the file is parsed, with the outcome the
+    // whole tree gave: the last of two cue lists counts, anything but cue
+    // objects in the list is an error, a null list is empty.
+    const std::string cue = cueObject("0", "");
+    const auto read = [](const std::string& json) {
+        return Subtitles::Coder::fromData(QByteArray::fromStdString(json), "json-subtitles", TextEncoding::utf8);
+    };
+    EXPECT_EQ(read(R"({"cues":[)" + cue + R"(],"cues":[)" + cue + "," + cue + "]}").cues.size(), 2u);
+    EXPECT_EQ(read(R"({"other":{"cues":[1]},"cues":null})").cues.size(), 0u);
+    EXPECT_THROW(read(R"({"cues":[)" + cue + ",5]}"), nlohmann::json::type_error);
+    EXPECT_THROW(read(R"({"cues":[)" + cue + "]"), nlohmann::json::parse_error);
+    EXPECT_THROW(read(R"({"cue":[)" + cue + "]}"), nlohmann::json::out_of_range);
 
     for (const char* hour : {"-1", "1.5", "1e300", "18446744073709551616", "\"1\""})
         EXPECT_THROW(Subtitles::Coder::fromData(document(hour, ""), "json-subtitles", TextEncoding::utf8),
