@@ -131,7 +131,8 @@ private:
 // ASCII match the pattern but do not read).
 std::optional<std::pair<Subtitles::Time, Subtitles::Time>> readTimeLine(QStringView line) {
     const auto groups = TimeLineSearch(line).onlyMatch();
-    if (!groups)
+    // A time glued to more digits or separators ("00:00:02,1000") is no time.
+    if (!groups || !SubtitleLines::standsApart(line, (*groups)[0].begin, (*groups)[7].end))
         return std::nullopt;
     quint64 v[8];
     for (size_t k = 0; k < groups->size(); ++k) {

@@ -118,13 +118,25 @@ void SubtitleLines::appendTimeLine(QString& out, const Subtitles::Time& start, c
     out.append(QLatin1Char('\n'));
 }
 
-std::optional<std::pair<Subtitles::Time, Subtitles::Time>>
-SubtitleLines::timeRange(const QRegularExpressionMatch& match, bool lenientHoursMinutes) {
-    if (match.lastCapturedIndex() != 8)
+bool SubtitleLines::standsApart(QStringView line, qsizetype begin, qsizetype end) {
+    const auto gluing = [](QChar c) {
+        return c.isDigit() || c == u':' || c == u';' || c == u'.' || c == u',' || c == u'-';
+    };
+    return (begin <= 0 || !gluing(line[begin - 1])) && (end >= line.size() || !gluing(line[end]));
+}
+
+std::optional<SubtitleLines::TimeRange> SubtitleLines::readTimeRange(const QRegularExpression& pattern,
+                                                                     QStringView line, bool lenientHoursMinutes) {
+    const auto match = singleMatch(pattern, line);
+    if (!match || match->lastCapturedIndex() != 8 || !standsApart(line, match->capturedStart(0), match->capturedEnd(0)))
         return std::nullopt;
     quint64 v[8];
     for (int i = 0; i < 8; ++i) {
-        const auto value = readUnsigned(match.capturedView(i + 1));
+        const QStringView group = match->capturedView(i + 1);
+        // A group that took no part (the optional hours) reads as empty.
+        if (group.isEmpty() && match->capturedStart(i + 1) >= 0)
+            return std::nullopt;
+        const auto value = readUnsigned(group);
         const bool lenient = lenientHoursMinutes && (i % 4) < 2;
         if (!value && !lenient)
             return std::nullopt;
