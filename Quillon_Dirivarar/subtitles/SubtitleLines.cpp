@@ -119,10 +119,21 @@ void SubtitleLines::appendTimeLine(QString& out, const Subtitles::Time& start, c
 }
 
 bool SubtitleLines::standsApart(QStringView line, qsizetype begin, qsizetype end) {
-    const auto gluing = [](QChar c) {
-        return c.isDigit() || c == u':' || c == u';' || c == u'.' || c == u',' || c == u'-';
+    // Code points, not UTF-16 units: a digit beyond the 16-bit range glues too.
+    const auto gluing = [](char32_t c) {
+        return QChar::isDigit(c) || c == U':' || c == U';' || c == U'.' || c == U',' || c == U'-';
     };
-    return (begin <= 0 || !gluing(line[begin - 1])) && (end >= line.size() || !gluing(line[end]));
+    const auto before = [&]() -> char32_t {
+        if (begin >= 2 && line[begin - 1].isLowSurrogate() && line[begin - 2].isHighSurrogate())
+            return QChar::surrogateToUcs4(line[begin - 2], line[begin - 1]);
+        return line[begin - 1].unicode();
+    };
+    const auto after = [&]() -> char32_t {
+        if (end + 1 < line.size() && line[end].isHighSurrogate() && line[end + 1].isLowSurrogate())
+            return QChar::surrogateToUcs4(line[end], line[end + 1]);
+        return line[end].unicode();
+    };
+    return (begin <= 0 || !gluing(before())) && (end >= line.size() || !gluing(after()));
 }
 
 std::optional<SubtitleLines::TimeRange> SubtitleLines::readTimeRange(const QRegularExpression& pattern,

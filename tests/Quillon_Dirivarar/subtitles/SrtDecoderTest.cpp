@@ -11,6 +11,7 @@
 #include <unicode/uchar.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <variant>
@@ -102,8 +103,10 @@ TEST(SrtDecoder, EdgesOfTheWalkOverTheText) {
          Cues{{1, 1000, 2000, "A"}, {2, 3000, 4000, "B"}, {3, 5000, 6000, "C"}, {4, 7000, 8000, "D"}}},
         {"a zero-width space is no space", QStringLiteral("1\n00:00:01,000\u200B-->\u200B00:00:02,000\nA"),
          SubTitlesError::invalidTime(1)},
-        {"text before and after the range", QStringLiteral("1\n>> 00:00:01,000 --> 00:00:02,0005 X1:10 X2:20 Y1:1\nA"),
+        {"text before and after the range", QStringLiteral("1\n>> 00:00:01,000 --> 00:00:02,000 X1:10 X2:20 Y1:1\nA"),
          Cues{{1, 1000, 2000, "A"}}},
+        {"a range glued to a digit", QStringLiteral("1\n00:00:01,000 --> 00:00:02,0005 X1:10\nA"),
+         SubTitlesError::invalidTime(1)},
         {"two ranges on the line", QStringLiteral("1\n00:00:01,000 --> 00:00:02,0001:00:03,000 --> 00:00:04,000\nA"),
          SubTitlesError::invalidTime(1)},
         {"a range in Arabic digits matches but does not read",
@@ -143,8 +146,8 @@ QStringView trimmedOfSpaces(QStringView line) {
 }
 
 // The time line as ICU's regular expressions read it: start and end in
-// milliseconds when the line holds exactly one match whose fields read as
-// ASCII numbers.
+// milliseconds when the line holds exactly one match, standing apart from
+// digits and separators, whose fields read as ASCII numbers.
 std::optional<std::pair<quint64, quint64>> engineReading(QStringView line) {
     static const char16_t pattern[] = uR"((\d+):(\d{1,2}):(\d{1,2}),(\d{3})\s-->\s(\d+):(\d{2}):(\d{1,2}),(\d{3}))";
     UErrorCode status = U_ZERO_ERROR;
@@ -154,6 +157,13 @@ std::optional<std::pair<quint64, quint64>> engineReading(QStringView line) {
     const icu::UnicodeString input(reinterpret_cast<const UChar*>(trimmed.utf16()), int32_t(trimmed.size()));
     const std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(input, status));
     if (U_FAILURE(status) || !matcher->find())
+        return std::nullopt;
+    // A match glued to a digit or a time separator is no time line.
+    const auto gluing = [](UChar32 c) { return u_isdigit(c) || (c < 0x80 && std::strchr(":;.,-", char(c))); };
+    const int32_t matchStart = matcher->start(status);
+    const int32_t matchEnd = matcher->end(status);
+    if ((matchStart > 0 && gluing(input.char32At(matchStart - 1))) ||
+        (matchEnd < input.length() && gluing(input.char32At(matchEnd))))
         return std::nullopt;
     std::array<quint64, 8> fields{};
     for (int g = 0; g < 8; ++g) {
