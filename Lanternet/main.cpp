@@ -62,7 +62,9 @@ std::variant<Arguments, int> readArguments(int argc, char** argv) {
         return 0;
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("lanternet %1\n").arg(QStringLiteral(LANTERNET_VERSION)));
+        print(stdout, QStringLiteral("lanternet %1\nLicense GPL-3.0-or-later: GNU GPL version 3 or later\n"
+                                     "<https://gnu.org/licenses/gpl.html>\n")
+                          .arg(QStringLiteral(LANTERNET_VERSION)));
         return 0;
     }
     if (!understood) {

@@ -53,7 +53,8 @@ Parsed parse(const QStringList& arguments, const QString& workingDirectory) {
         parsed.text = parser.helpText();
     } else if (parser.isSet(version)) {
         parsed.kind = Parsed::Kind::version;
-        parsed.text = QStringLiteral("%1 %2 (build %3)\n")
+        parsed.text = QStringLiteral("%1 %2 (build %3)\nLicense GPL-3.0-or-later: GNU GPL version 3 or later\n"
+                                     "<https://gnu.org/licenses/gpl.html>\n")
                           .arg(QLatin1String(BuildInfo::displayName), QLatin1String(BuildInfo::version),
                                QLatin1String(BuildInfo::buildNumber));
     } else if (!understood) {

@@ -44,7 +44,8 @@ TEST(CommandLine, OptionsAreWholeWords) {
         EXPECT_TRUE(parsed.text.contains(QString::fromUtf8(c.inText))) << where << ": " << parsed.text.toStdString();
     }
     EXPECT_EQ(parse({"--version"}).text,
-              QStringLiteral("%1 %2 (build %3)\n")
+              QStringLiteral("%1 %2 (build %3)\nLicense GPL-3.0-or-later: GNU GPL version 3 or later\n"
+                             "<https://gnu.org/licenses/gpl.html>\n")
                   .arg(QLatin1String(BuildInfo::displayName), QLatin1String(BuildInfo::version),
                        QLatin1String(BuildInfo::buildNumber)));
 }
