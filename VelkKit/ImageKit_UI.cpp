@@ -2,7 +2,6 @@
 
 #include "platform/bundle/Bundle.h"
 #include "velkkit/BookmarkManager.h"
-#include "velkkit/KitBundle.h"
 #include "velkkit/URLExt.h"
 #include "velkkit/VelkApp.h"
 
@@ -37,10 +36,12 @@ QPixmap missingResourceSymbol() {
     return symbol;
 }
 
-// The kit's resource folder: the same places the kit's strings tables are found.
+// The kit's resource folder, "VelkKit_VelkKit.bundle": in the application's
+// resources, then among the resources built into the kit, then beside the
+// executable.
 QString kitResourcePath(const QString& name, const QString& type) {
     const QString fileName = type.isEmpty() ? name : name + QLatin1Char('.') + type;
-    const QString folder = QString::fromLatin1(KitBundle::folderName);
+    const QString folder = QStringLiteral("VelkKit_VelkKit.bundle");
     QStringList candidates;
     if (!Bundle::resourcesPath().isEmpty())
         candidates << QDir(Bundle::resourcesPath()).filePath(folder);
