@@ -1,5 +1,5 @@
 #include "access/FilePermissionFixViewModel.h"
-#include "shared/AppText.h"
+#include "texts/Texts.h"
 
 #include "data/RMonitorFolder.h"
 #include "data/RProject.h"
@@ -165,7 +165,7 @@ void FilePermissionFixViewModel::continueFix() {
     setAllFixed(std::all_of(m_fixItems.cbegin(), m_fixItems.cend(), [](const FixFileItem& i) { return i.isFixed; }));
     auto& services = FilePermissionServices::current();
     if (!m_isAllFixed) {
-        services.showAlert(AppText::text("textPleaseFixAllFilePermissionsFirst"));
+        services.showAlert(Texts::textPleaseFixAllFilePermissionsFirst());
         return;
     }
     const QList<FixFileItem> items = m_fixItems; // the window may go away on the mark
@@ -184,7 +184,7 @@ void FilePermissionFixViewModel::skip() {
             continue;
         const FixProject& project = *item.project;
         if (!project.latestTaskId) {
-            services.showErrorAlert(AppText::text("textProjectMustStartProcess"));
+            services.showErrorAlert(Texts::textProjectMustStartProcess());
             continue;
         }
         if (services.isEditorTabOpen(project))

@@ -1,4 +1,5 @@
 #include "data/ProjectDBHelper.h"
+#include "texts/Texts.h"
 
 #include "data/ProjectSettingsSeed.h"
 #include "data/RModel.h"
@@ -165,7 +166,7 @@ RProject insertFileProject(const QUrl& file, const std::optional<RProjectApppend
 
 RProject insertStreamProject(const QString& name) {
     RProject p = newProject();
-    p.fileName = name.isEmpty() ? MText::text(QStringLiteral("textLiveTranscription")) : name;
+    p.fileName = name.isEmpty() ? Texts::textLiveTranscription() : name;
     p.fileKind = ProjectFileKind::stream;
     seedProjectFromSettings(p, ProjectFileKind::stream);
     chooseModel(p, false);

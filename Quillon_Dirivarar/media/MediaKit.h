@@ -38,9 +38,6 @@ enum ErrorCode : qint64 {
 
 DomainError error(qint64 code, const QString& description);
 
-// The localised text of a media message key ("textCantAccessMediaFile", ...).
-QString text(const char* key);
-
 // --- Command lines --------------------------------------------------------
 
 // A path as one argument of a command line: in double quotes; in apostrophes

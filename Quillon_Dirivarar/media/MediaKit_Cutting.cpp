@@ -2,6 +2,7 @@
 #include "media/MediaJoin.h"
 #include "media/MediaKit_p.h"
 #include "media/WavExtraction.h"
+#include "texts/Texts.h"
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
@@ -34,7 +35,7 @@ void cutStWav(qint64 t0, qint64 t1, const QString& wavPath, const QString& toPat
                             quotePath(toPath);
     LogMan::app().trace(command);
     if (!FFmpegSession::isSuccess(runFFmpeg(command)))
-        throw error(cutFailed, text("textCutAudioFail"));
+        throw error(cutFailed, Texts::textCutAudioFail());
 }
 
 std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWavPath, const QString& projectFolder,
@@ -45,7 +46,7 @@ std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWa
         throw error(cutFailed, QStringLiteral("Invalid time range: end time must be greater than start time"));
     }
     if (!audioWavPath)
-        throw error(cannotReachMedia, text("textCantAccessMediaFile"));
+        throw error(cannotReachMedia, Texts::textCantAccessMediaFile());
     if (!QFileInfo::exists(*audioWavPath)) {
         LogMan::app().error(QStringLiteral("cutProjectAudio: input file not found at ") + *audioWavPath);
         throw error(cannotReachMedia, QStringLiteral("Input file not found: ") + *audioWavPath);
@@ -68,7 +69,7 @@ std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWa
     qint64 lastMs = 0;
     if (!FFmpegSession::isSuccess(runFFmpegKeepingError(command, errorText, lastMs))) {
         QFile::remove(output);
-        throw error(4021, text("textCutProjectAudio") + QStringLiteral("\ninput: ") + *audioWavPath +
+        throw error(4021, Texts::textCutProjectAudio() + QStringLiteral("\ninput: ") + *audioWavPath +
                               QStringLiteral("\noutput: ") + output + QStringLiteral("\nrange: ") + startText +
                               QStringLiteral(" to ") + endText + QStringLiteral("\ncmd: ") + command +
                               QStringLiteral("\nlog: ") + errorText);
@@ -127,7 +128,7 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
         break;
     }
     if (successes != ranges.size())
-        throw error(cutFailed, text("textCutAudioFail"));
+        throw error(cutFailed, Texts::textCutAudioFail());
     if (!multi) {
         job.setStateThread(CutClipState::finished);
         return;

@@ -1,6 +1,7 @@
 #include "media/MediaExports.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
+#include "texts/Texts.h"
 
 #include "data/LangDBHelper.h"
 #include "data/ProjectDBHelper.h"
@@ -131,7 +132,7 @@ bool exportAudioMP4(const RProject& project, const RTask& task, const QString& f
     // The stored record, not the caller's copy, says whether an export runs.
     const RProject frozen = ObjectStore::object<RProject>(project.projectId).value_or(project);
     if (frozen.exportState) {
-        detail::showAlert(text("textThereIsAnOngoingExportTaskThatHasNotBeenComp"));
+        detail::showAlert(Texts::textThereIsAnOngoingExportTaskThatHasNotBeenComp());
         return false;
     }
 
@@ -143,7 +144,7 @@ bool exportAudioMP4(const RProject& project, const RTask& task, const QString& f
                                            SubtitleExportTarget::embed);
     } catch (const std::exception& e) {
         LogMan::app().error(QString::fromUtf8(e.what()));
-        detail::showAlert(text("textFailedToGenerateTheSrtFile"));
+        detail::showAlert(Texts::textFailedToGenerateTheSrtFile());
         return false;
     }
 
@@ -165,7 +166,7 @@ bool exportAudioMP4(const RProject& project, const RTask& task, const QString& f
     job.finished = finished;
     LogMan::app().trace(job.commandLine);
 
-    writeExportState(frozen.projectId, text("textExporting"));
+    writeExportState(frozen.projectId, Texts::textExporting());
     QThreadPool::globalInstance()->start([job] { runAudioMP4Export(job); });
     SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,
                          MFileBook::addressText(QUrl::fromLocalFile(QDir(folder).absolutePath())));

@@ -2,6 +2,7 @@
 #include "media/MediaJoin.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
+#include "texts/Texts.h"
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
@@ -109,7 +110,7 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile) {
     const QFileInfo out(mergedOutFile);
     if (!QDir().mkpath(out.absolutePath()))
         throw error(joinFailed,
-                    text("textCreateTmpMergeFileFail") + QStringLiteral(" cannot create ") + out.absolutePath());
+                    Texts::textCreateTmpMergeFileFail() + QStringLiteral(" cannot create ") + out.absolutePath());
     const QString codec = out.suffix() == u"mp4" ? QStringLiteral("-c:a aac -b:a 128k") : QStringLiteral("-c:a copy");
     // "-xerror": without it a listed file that cannot be opened ends the join
     // early with success, and a shortened file passes for the whole.
@@ -121,7 +122,7 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile) {
     const QString output = session->allLogsAsString().value_or(QString()).trimmed();
     if (!FFmpegSession::isSuccess(session->returnCode())) {
         QFile::remove(mergedOutFile);
-        throw error(joinFailed, text("textCreateTmpMergeFileFail") + u' ' + output);
+        throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + output);
     }
     LogMan::app().trace(QStringLiteral("mergeFiles ") + output);
 }
@@ -129,10 +130,11 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile) {
 void writeConcatList(const QString& listPath, const QStringList& files) {
     const auto list = concatListText(files);
     if (!list)
-        throw error(joinFailed, text("textCreateTmpMergeFileFail") + QStringLiteral(" a file name holds a line break"));
+        throw error(joinFailed,
+                    Texts::textCreateTmpMergeFileFail() + QStringLiteral(" a file name holds a line break"));
     QSaveFile file(listPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(list->toUtf8()) < 0 || !file.commit())
-        throw error(joinFailed, text("textCreateTmpMergeFileFail") + u' ' + file.errorString());
+        throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + file.errorString());
 }
 
 void mergeAudioFilesWithFFmpeg(const QStringList& inputs, const QString& output, const QString& folder,

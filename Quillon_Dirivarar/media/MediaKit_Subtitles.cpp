@@ -1,6 +1,7 @@
 #include "media/MediaKit.h"
 #include "media/MediaTypes.h"
 #include "media/WavExtraction.h"
+#include "texts/Texts.h"
 
 #include "shared/LogMan.h"
 
@@ -78,7 +79,7 @@ std::optional<QString> embeddedSubtitleCommand(const TMediaSubtitleInfo& stream,
 
 void extractEmbeddedSubtitles(QList<TMediaSubtitleInfo> streams, const QString& mediaPath, const QString& folder,
                               WavExtractTarget& target) {
-    target.writeExtraState(text("textExtractingEmbeddedSubtitles"));
+    target.writeExtraState(Texts::textExtractingEmbeddedSubtitles());
     QStringList names;
     for (auto& stream : streams) {
         const QString name = QStringLiteral("embed_sub_%1.srt").arg(stream.index);

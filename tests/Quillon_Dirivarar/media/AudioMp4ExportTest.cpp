@@ -14,8 +14,8 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
-#include "shared/AppText.h"
 #include "shared/MErr.h"
+#include "texts/Texts.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
 
@@ -169,14 +169,14 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
 
     std::optional<bool> outcome;
     ASSERT_TRUE(MediaKit::exportAudioMP4(stored(), m_task, out.path(), [&](bool ok) { outcome = ok; }));
-    EXPECT_EQ(stored().exportState, AppText::text("textExporting"));
+    EXPECT_EQ(stored().exportState, Texts::textExporting());
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder),
               QUrl::fromLocalFile(out.path()).toString());
     // A second start while the first runs is refused with the ongoing-export alert.
     EXPECT_FALSE(MediaKit::exportAudioMP4(stored(), m_task, out.path()));
     spin([&] { return outcome.has_value(); });
     ASSERT_EQ(outcome, true);
-    EXPECT_EQ(m_alerts, QStringList{AppText::text("textThereIsAnOngoingExportTaskThatHasNotBeenComp")});
+    EXPECT_EQ(m_alerts, QStringList{Texts::textThereIsAnOngoingExportTaskThatHasNotBeenComp()});
     EXPECT_FALSE(stored().exportState.has_value());
     EXPECT_EQ(m_revealed, QStringList{QUrl::fromLocalFile(target).toString()});
     EXPECT_TRUE(QFileInfo::exists(m_project.defaultExportSrtPath()));
@@ -232,7 +232,7 @@ TEST_F(AudioMp4ExportTest, RefusalsAndFailures) {
     EXPECT_EQ(
         exportAndWait([&](const auto& done) { return MediaKit::exportAudioMP4ToLatestFolder(stored(), m_task, done); }),
         std::nullopt);
-    EXPECT_EQ(m_alerts, QStringList({MText::sysCantAccessFile(), AppText::text("textFailedToGenerateTheSrtFile"),
+    EXPECT_EQ(m_alerts, QStringList({MText::sysCantAccessFile(), Texts::textFailedToGenerateTheSrtFile(),
                                      MText::sysCantAccessFile()}));
 
     // ffmpeg fails (the audio is gone): no file of that name is left, the state is cleared.
