@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/bundle/Bundle.h"
+#include "settings/InterfaceLanguageLaunch.h"
 #include "settings/SettingsLaunch.h"
 #include "shared/LogMan.h"
 #include "velkkit/NetworkAccess.h"
@@ -52,6 +53,8 @@ int runApplication(int argc, char** argv) {
 
     describeBundle();
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
+    // Before anything reads a text: each keeps the language of its first read.
+    InterfaceLanguageLaunch::install(QLocale::system().uiLanguages());
     createDataFolders();
     // The one manager every HTTP client borrows, made before any of them; its
     // disk cache stays in the folder the picture cache has always used.
