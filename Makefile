@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 .PHONY: setup configure build run test bench clean format
 
 setup:
-	@scripts/setup
+	@scripts/setup $(if $(filter fuzz,$(PRESET)),--fuzz)
 
 configure: setup
 	@cmake --preset $(PRESET) >/dev/null

@@ -113,7 +113,7 @@ QString fromIcu(const icu::UnicodeString& text) {
 namespace DateKit {
 
 QString format(const QDateTime& moment, const QString& pattern) {
-    return DatePattern::format(moment, pattern);
+    return DatePattern::stamp(moment, pattern);
 }
 
 QString now(const QString& pattern) {

@@ -7,10 +7,11 @@
 
 #include <optional>
 
-// Stamps of the current moment in fixed Unicode date patterns. Each call formats
-// afresh with the current locale (QLocale(), the system's unless the application
-// set a default) and the local time zone. The overloads taking a moment exist so
-// that callers with a clock of their own, and tests, can pass it in.
+// Stamps of the current moment in fixed Unicode date patterns, in the local time
+// zone. They name files and fill templates, so they are written the same in every
+// locale: ASCII digits, the Gregorian calendar, English names. The overloads
+// taking a moment exist so that callers with a clock of their own, and tests, can
+// pass it in.
 namespace DateKit {
 
 QString now(const QString& pattern);

@@ -1,131 +1,150 @@
 #include "velkkit/DatePattern.h"
 
+#include <unicode/dtfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/simpletz.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 namespace DatePattern {
 
 namespace {
 
-// Zero-padded to width, in the locale's digits and without group separators.
-QString number(const QLocale& locale, qint64 value, qsizetype width) {
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString digits = plain.toString(std::llabs(value));
-    const QString zero = plain.zeroDigit();
-    const qsizetype digitCount = digits.size() / zero.size();
-    QString padding;
-    for (qsizetype i = digitCount; i < width; ++i)
-        padding += zero;
-    return (value < 0 ? plain.negativeSign() : QString()) + padding + digits;
+icu::UnicodeString toIcu(QStringView text) {
+    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
 }
 
-QLocale::FormatType nameFormat(qsizetype count) {
-    if (count >= 5)
-        return QLocale::NarrowFormat;
-    return count == 4 ? QLocale::LongFormat : QLocale::ShortFormat;
+QString fromIcu(const icu::UnicodeString& text) {
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text.getBuffer()), text.length());
 }
 
-QString field(QChar letter, qsizetype count, const QDateTime& local, const QLocale& locale) {
-    const QDate date = local.date();
-    const QTime time = local.time();
-    switch (letter.unicode()) {
-    case 'G':
-        return date.year() > 0 ? QStringLiteral("AD") : QStringLiteral("BC");
-    case 'y':
-    case 'u':
-        // Two letters keep the last two digits; any other count pads the full year.
-        return count == 2 ? number(locale, std::abs(date.year()) % 100, 2) : number(locale, date.year(), count);
-    case 'M':
-        return count <= 2 ? number(locale, date.month(), count) : locale.monthName(date.month(), nameFormat(count));
-    case 'L':
-        return count <= 2 ? number(locale, date.month(), count)
-                          : locale.standaloneMonthName(date.month(), nameFormat(count));
-    case 'd':
-        return number(locale, date.day(), count);
-    case 'D':
-        return number(locale, date.dayOfYear(), count);
-    case 'E':
-        return locale.dayName(date.dayOfWeek(), nameFormat(count <= 3 ? 3 : count));
-    case 'c':
-        return count <= 2 ? number(locale, date.dayOfWeek() % 7 + 1, count)
-                          : locale.standaloneDayName(date.dayOfWeek(), nameFormat(count));
-    case 'a':
-        return time.hour() < 12 ? locale.amText() : locale.pmText();
-    case 'h':
-        return number(locale, time.hour() % 12 == 0 ? 12 : time.hour() % 12, count);
-    case 'H':
-        return number(locale, time.hour(), count);
-    case 'k':
-        return number(locale, time.hour() == 0 ? 24 : time.hour(), count);
-    case 'K':
-        return number(locale, time.hour() % 12, count);
-    case 'm':
-        return number(locale, time.minute(), count);
-    case 's':
-        return number(locale, time.second(), count);
-    case 'S': {
-        // Fractions are cut, never rounded, to the asked number of digits.
-        QString fraction = number(locale, time.msec(), 3);
-        const QString zero = locale.zeroDigit();
-        const qsizetype digitWidth = zero.size();
-        if (count < 3)
-            return fraction.left(count * digitWidth);
-        for (qsizetype i = 3; i < count; ++i)
-            fraction += zero;
-        return fraction;
-    }
-    default:
-        return QString(count, letter);
-    }
-}
-
-bool isPatternLetter(QChar c) {
+bool isAsciiLetter(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-} // namespace
-
-QString format(const QDateTime& date, const QString& pattern, const QLocale& locale) {
-    const QDateTime local = date.toLocalTime();
-    QString text;
+// The pattern as the formatter gets it: runs of the letters it knows as they
+// stand, everything else (letters it does not know, which would fail the whole
+// text, and the pattern's own quoted text) as one quoted literal between them.
+icu::UnicodeString formatterPattern(const QString& pattern) {
+    const icu::UnicodeString fields(icu::DateFormatSymbols::getPatternUChars());
+    QString out;
+    QString literal;
+    const auto flushLiteral = [&] {
+        if (literal.isEmpty())
+            return;
+        out += u'\'' + literal.replace(u'\'', QStringLiteral("''")) + u'\'';
+        literal.clear();
+    };
     const qsizetype length = pattern.size();
     qsizetype i = 0;
     while (i < length) {
         const QChar c = pattern.at(i);
         if (c == u'\'') {
+            // '' is one quote; otherwise quoted text runs to the next lone quote.
             if (i + 1 < length && pattern.at(i + 1) == u'\'') {
-                text += u'\'';
+                literal += u'\'';
                 i += 2;
                 continue;
             }
-            // A quoted literal runs to the next lone quote; '' inside it is one quote.
-            ++i;
-            while (i < length) {
-                if (pattern.at(i) == u'\'') {
-                    if (i + 1 < length && pattern.at(i + 1) == u'\'') {
-                        text += u'\'';
-                        i += 2;
-                        continue;
-                    }
+            for (++i; i < length; ++i) {
+                if (pattern.at(i) != u'\'') {
+                    literal += pattern.at(i);
+                } else if (i + 1 < length && pattern.at(i + 1) == u'\'') {
+                    literal += u'\'';
+                    ++i;
+                } else {
                     ++i;
                     break;
                 }
-                text += pattern.at(i++);
             }
             continue;
         }
-        if (!isPatternLetter(c)) {
-            text += c;
+        if (!isAsciiLetter(c) || fields.indexOf(UChar(c.unicode())) < 0) {
+            literal += c;
             ++i;
             continue;
         }
-        qsizetype count = 1;
-        while (i + count < length && pattern.at(i + count) == c)
-            ++count;
-        text += field(c, count, local, locale);
-        i += count;
+        flushLiteral();
+        qsizetype end = i;
+        while (end < length && pattern.at(end) == c)
+            ++end;
+        out += pattern.mid(i, end - i);
+        i = end;
     }
-    return text;
+    flushLiteral();
+    return toIcu(out);
+}
+
+// The host's time zone as ICU found it, when it agrees with the offset the
+// system gives for that moment; otherwise (the TZ variable changed since, or
+// holds a POSIX rule ICU does not read) a zone of that fixed offset, named by it.
+std::unique_ptr<icu::TimeZone> localZone(const QDateTime& date) {
+    const int offsetSeconds = date.toLocalTime().offsetFromUtc();
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
+    if (zone && *zone != icu::TimeZone::getUnknown()) {
+        UErrorCode status = U_ZERO_ERROR;
+        int32_t raw = 0;
+        int32_t dst = 0;
+        zone->getOffset(UDate(date.toMSecsSinceEpoch()), false, raw, dst, status);
+        if (U_SUCCESS(status) && qint64(raw) + dst == qint64(offsetSeconds) * 1000)
+            return zone;
+    }
+    const int minutes = std::abs(offsetSeconds) / 60;
+    const QString name = QStringLiteral("GMT%1%2:%3")
+                             .arg(offsetSeconds < 0 ? u'-' : u'+')
+                             .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                             .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return std::make_unique<icu::SimpleTimeZone>(offsetSeconds * 1000, toIcu(name));
+}
+
+// The last formatter each thread made, kept for the next call with the same
+// pattern and locale: making one costs far more than using it, and callers
+// tend to write many dates in one pattern.
+struct CachedFormatter {
+    QString pattern;
+    std::string locale;
+    std::unique_ptr<icu::SimpleDateFormat> formatter;
+};
+
+icu::SimpleDateFormat* formatterFor(const QString& pattern, const icu::Locale& locale) {
+    thread_local CachedFormatter cache;
+    if (cache.formatter && cache.pattern == pattern && cache.locale == locale.getName())
+        return cache.formatter.get();
+    UErrorCode status = U_ZERO_ERROR;
+    auto formatter = std::make_unique<icu::SimpleDateFormat>(formatterPattern(pattern), locale, status);
+    if (U_FAILURE(status))
+        return nullptr;
+    cache = CachedFormatter{pattern, locale.getName(), std::move(formatter)};
+    return cache.formatter.get();
+}
+
+QString formatWith(const QDateTime& date, const QString& pattern, const icu::Locale& locale) {
+    if (!date.isValid())
+        return {};
+    icu::SimpleDateFormat* formatter = formatterFor(pattern, locale);
+    if (!formatter)
+        return {};
+    formatter->adoptTimeZone(localZone(date).release());
+    icu::UnicodeString text;
+    formatter->format(UDate(date.toMSecsSinceEpoch()), text);
+    return fromIcu(text);
+}
+
+} // namespace
+
+QString format(const QDateTime& date, const QString& pattern, const QLocale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale icuLocale = icu::Locale::forLanguageTag(locale.bcp47Name().toStdString(), status);
+    return formatWith(date, pattern, U_SUCCESS(status) ? icuLocale : icu::Locale::getRoot());
+}
+
+QString stamp(const QDateTime& date, const QString& pattern) {
+    return formatWith(date, pattern, icu::Locale("en_US_POSIX"));
 }
 
 } // namespace DatePattern

@@ -19,7 +19,7 @@ QString timestamp() {
 }
 
 QString timestamp(const QDateTime& moment) {
-    return DatePattern::format(moment, kTimestampPattern);
+    return DatePattern::stamp(moment, kTimestampPattern);
 }
 
 QString dateTimeId() {
@@ -35,7 +35,7 @@ QString datePrefixedId(const QString& format) {
 }
 
 QString datePrefixedId(const QString& format, const QDateTime& moment) {
-    return DatePattern::format(moment, format) + u'-' + randomId(kShortLength);
+    return DatePattern::stamp(moment, format) + u'-' + randomId(kShortLength);
 }
 
 QString randomId() {

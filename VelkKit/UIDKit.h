@@ -4,8 +4,9 @@
 #include <QString>
 
 // Record identifiers and time stamps. Random parts are drawn from the 36
-// characters a to z and 1 to 9, 0; date parts are local wall-clock time in the
-// current locale. Each call returns a new text.
+// characters a to z and 1 to 9, 0; date parts are local wall-clock time of the
+// Gregorian calendar in ASCII digits, whatever the locale. Each call returns a
+// new text.
 namespace UIDKit {
 
 // The characters every random part is drawn from.

@@ -20,8 +20,13 @@ WorkHandle WorkRunner::start(std::function<void(const CancelToken&)> job) const 
     m_synchronizer->add(handle);
     m_pool->start(
         [handle, job = std::move(job)] {
-            if (job)
-                job(handle.token());
+            try {
+                if (job)
+                    job(handle.token());
+            } catch (...) {
+                // The job's own boundary let it through; it ends here, not in the pool.
+                qWarning("A work job ended with an exception it did not catch");
+            }
             handle.finish();
         },
         m_priority);

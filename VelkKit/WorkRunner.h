@@ -68,7 +68,7 @@ public:
 
     // Runs the job on the pool with nothing delivered: the job hands on what it
     // makes itself. It is called even when cancelled before it started, and
-    // must not throw.
+    // catches its own errors (one it lets through is only logged).
     WorkHandle start(std::function<void(const CancelToken&)> job) const;
 
 private:

@@ -48,10 +48,15 @@ void WorkSynchronizer::cancelAll() {
 
 void WorkSynchronizer::waitForFinished() {
     if (onMainThread()) {
-        // Every work that finishes queues a wake-up; the check comes first, so
-        // none is missed between the check and the wait.
-        while (runningCount() > 0)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+        do {
+            // Every work that finishes queues a wake-up; the check comes
+            // first, so none is missed between the check and the wait.
+            while (runningCount() > 0)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+            // What the work handed to the main thread was queued before it
+            // counted as finished; it is delivered before the wait ends.
+            QCoreApplication::sendPostedEvents();
+        } while (runningCount() > 0);
         return;
     }
     for (const WorkHandle& handle : running())

@@ -24,7 +24,8 @@ public:
     void cancelAll();
     // Blocks until every work added has finished. On the main thread it keeps
     // handling events meanwhile (user input excepted), so that work waiting
-    // for the main thread, and the delivery of results, go on.
+    // for the main thread goes on, and it returns only once the results the
+    // work sent to the main thread have been delivered.
     void waitForFinished();
     // Refuses new work, cancels all and waits for it.
     void shutDown();

@@ -11,6 +11,7 @@
 #include "settings/SettingsKeys_Translation.h"
 #include "settings/TranscriptionSettings.h"
 #include "shared/LogMan.h"
+#include "velkkit/DatePattern.h"
 #include "velkkit/MText.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/UIDKit.h"
@@ -19,7 +20,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTimer>
 
 namespace ProjectDBHelper {
@@ -111,7 +111,8 @@ QString datedSaveFolder(const QString& base, RSaveToSubFolderType type, const QD
     const auto index = std::size_t(storedCode(type));
     if (index == 0 || index >= std::size(patterns))
         return base;
-    return base + QLatin1Char('/') + QLocale::system().toString(today, QString::fromLatin1(patterns[index]));
+    // A folder name: the same digits in every locale.
+    return base + QLatin1Char('/') + DatePattern::stamp(today.startOfDay(), QString::fromLatin1(patterns[index]));
 }
 
 RProject insertFileProject(const NewProjectServices& services, const QUrl& file,

@@ -202,7 +202,9 @@ QStringList audioArguments(const QStringList& audioCodecArguments) {
     const double factor = SettingsStore::read(SettingsKey::export_volume_change);
     if (!SettingsStore::read(SettingsKey::export_volume_enable) || factor == 1.0)
         return audioCodecArguments;
-    return {QStringLiteral("-af"), QStringLiteral("volume=") + QString::asprintf("%.1f", factor)};
+    // Every digit the factor needs: rounded to one or two places, 0.04 would be
+    // silence and 0.96 no change at all.
+    return {QStringLiteral("-af"), QStringLiteral("volume=") + shortestDecimal(factor)};
 }
 
 std::optional<ChapterArguments> hardChapterArguments(const QString& extension, const QString& chaptersPath) {

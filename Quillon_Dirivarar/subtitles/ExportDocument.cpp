@@ -2,6 +2,7 @@
 
 #include "subtitles/DocxWriter.h"
 #include "subtitles/ExportKit.h"
+#include "subtitles/PdfWriter.h"
 
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -9,41 +10,10 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/URLExt.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace {
-
-// A4 (595 x 842 points), 60-point margins, the system font at 17 points, line
-// spacing 1.0; the text flows onto as many pages as it needs.
-QByteArray pdfBytes(const QString& text) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Title"));
-        writer.setCreator(QStringLiteral("Author"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(60, 60, 60, 60),
-                                         QPageLayout::Point));
-        QTextDocument document;
-        QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        font.setPointSizeF(17);
-        document.setDefaultFont(font);
-        document.setPlainText(text);
-        document.print(&writer);
-    }
-    if (bytes.isEmpty())
-        throw DomainError(QStringLiteral("QPdfWriter"), 1, QStringLiteral("Could not make the PDF document."));
-    return bytes;
-}
 
 void writeDocument(const QString& text, const QString& path, const QString& fileType) {
     ExportKit::writeBytesAtomically(path, ExportDocument::documentBytes(text, fileType));
@@ -62,7 +32,7 @@ namespace ExportDocument {
 
 QByteArray documentBytes(const QString& text, const QString& fileType) {
     if (fileType == QLatin1String("pdf"))
-        return pdfBytes(text);
+        return PdfWriter::document(text);
     if (fileType == QLatin1String("docx"))
         return DocxWriter::document(text);
     return text.toUtf8();

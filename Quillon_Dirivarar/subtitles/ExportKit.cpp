@@ -123,7 +123,10 @@ void appendTranslationBlocks(const QList<RSubtitle>& rows, qint64& counter, Subt
                              qint64 widthLimit, bool showSpeaker, QStringList& blocks) {
     for (const RSubtitle& row : rows) {
         ++counter;
-        blocks << block(counter, row, {speakerPrefix(row, showSpeaker) + maybeWrapped(row.text1, target, widthLimit)});
+        // A row not yet translated keeps its source text: an empty text line would end the cue early, and the
+        // file would no longer read as SRT.
+        const QString& text = row.text1.isEmpty() ? row.text : row.text1;
+        blocks << block(counter, row, {speakerPrefix(row, showSpeaker) + maybeWrapped(text, target, widthLimit)});
     }
 }
 

@@ -47,6 +47,8 @@ QString rowText(const RTask& task, const RSubtitle& row, bool translation);
 // Breaks text with CJK, kana or Hangul into lines no wider than maxWidth (CJK
 // characters count 2, others 1) when "cjk_options_enable" is on.
 QString wrapCjkLines(const QString& text, qint64 maxWidth);
+// Translation blocks; a row without a translation is written with its source
+// text, so that no cue is lost when the file is read back.
 QString translationSrtText(const QList<RSubtitle>& rows, qint64 startNumber, SubtitleExportTarget target);
 void appendTranslationBlocks(const QList<RSubtitle>& rows, qint64& counter, SubtitleExportTarget target,
                              qint64 widthLimit, bool showSpeaker, QStringList& blocks);

@@ -134,7 +134,7 @@ QString exportAssFile(const RProject& project, bool useGivenRows, ExportContent 
         detail::prepareExport(project, false, useGivenRows, destination, project.defaultExportAssPath(), givenRows);
     const auto& [task, path, rows, showSpeaker, widthLimit] = job;
     const auto wrap = [&](const QString& text) {
-        return target == SubtitleExportTarget::embed ? text : wrapCjkLines(text, widthLimit);
+        return target == SubtitleExportTarget::embed ? text : wrapCjkLines(text, job.widthLimit);
     };
 
     QStringList lines{assScriptHeader(project), assEventsHeader()};

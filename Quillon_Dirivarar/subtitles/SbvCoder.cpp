@@ -16,34 +16,34 @@ const QRegularExpression& timeLinePattern() {
 } // namespace
 
 Subtitles Subtitles::Coder::SBV::decode(const QString& text) const {
-    const std::vector<QStringView> lines = SubtitleLines::split(text);
+    SubtitleLines::LineReader reader(text);
+    qint64 index = -1;
+    const auto next = [&](QStringView& line) {
+        if (!reader.next(line))
+            return false;
+        ++index;
+        return true;
+    };
     std::vector<Cue> cues;
     qint64 counter = 1;
-    size_t i = 0;
-    while (true) {
-        while (i < lines.size() && lines[i].isEmpty())
-            ++i;
-        if (i >= lines.size())
-            break;
-        const size_t a = i;
-        const auto match = SubtitleLines::singleMatch(timeLinePattern(), lines[a]);
-        const auto times = match ? SubtitleLines::timeRange(*match) : std::nullopt;
+    for (QStringView line; next(line);) {
+        if (line.isEmpty())
+            continue;
+        const qint64 a = index;
+        const auto times = SubtitleLines::readTimeRange(timeLinePattern(), line);
         if (!times)
-            throw SubTitlesError::invalidTime(qint64(a));
+            throw SubTitlesError::invalidTime(a);
         const auto& [start, end] = *times;
         if (!(end.timeInSeconds > start.timeInSeconds))
-            throw SubTitlesError::startTimeAfterEndTime(qint64(a));
-        if (a + 1 >= lines.size())
+            throw SubTitlesError::startTimeAfterEndTime(a);
+        if (!next(line))
             throw SubTitlesError::unexpectedEOF();
-        if (lines[a + 1].isEmpty())
-            throw SubTitlesError::invalidTime(qint64(a + 1));
-        Cue cue{std::nullopt, counter++, start, end, {}};
-        i = a + 1;
-        while (i < lines.size() && !lines[i].isEmpty()) {
-            if (i > a + 1)
-                cue.text.append(QLatin1Char('\n'));
-            cue.text.append(lines[i]);
-            ++i;
+        if (line.isEmpty())
+            throw SubTitlesError::invalidTime(a + 1);
+        Cue cue{std::nullopt, counter++, start, end, line.toString()};
+        while (next(line) && !line.isEmpty()) {
+            cue.text.append(QLatin1Char('\n'));
+            cue.text.append(line);
         }
         cues.push_back(std::move(cue));
     }

@@ -2,6 +2,7 @@
 #include "subtitles/SubtitlesCoder.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -32,14 +33,53 @@ double readFrame(const QString& piece) {
     return ok ? value : 0.0;
 }
 
+// The frame rate a first line such as {1}{1}23.976 or {0}{0}25 states: a cue
+// of frame 0 or 1 to the same frame whose whole text is a plausible rate.
+std::optional<double> statedFrameRate(QStringView line) {
+    if (line.contains(u'|'))
+        return std::nullopt;
+    const QStringList list = pieces(line);
+    if (list.size() != 3 || list[0] != list[1])
+        return std::nullopt;
+    const double frame = readFrame(list[0]);
+    if (frame != 0 && frame != 1)
+        return std::nullopt;
+    bool ok = false;
+    const double rate = list[2].toDouble(&ok);
+    if (!ok || !(rate >= 1 && rate <= 1000))
+        return std::nullopt;
+    return rate;
+}
+
+// An MPEG program stream's pack header: the .sub half of a VobSub pair, whose
+// subtitles are pictures.
+bool isImageSubtitles(const QByteArray& data) {
+    return data.startsWith(QByteArray("\x00\x00\x01\xBA", 4));
+}
+
 } // namespace
+
+Subtitles Subtitles::Coder::SUB::decode(const QByteArray& data, TextEncoding encoding) const {
+    if (isImageSubtitles(data))
+        throw SubTitlesError::imageSubtitles();
+    return SubtitlesTextFormat::decode(data, encoding);
+}
 
 Subtitles Subtitles::Coder::SUB::decode(const QString& text) const {
     std::vector<Cue> cues;
-    for (QStringView raw : SubtitleLines::split(text)) {
+    double rate = framerate;
+    bool firstLine = true;
+    SubtitleLines::LineReader reader(text);
+    for (QStringView raw; reader.next(raw);) {
         const QStringView line = SubtitleLines::trimWhitespace(raw);
         if (line.isEmpty())
             continue;
+        if (std::exchange(firstLine, false)) {
+            if (const auto stated = statedFrameRate(line)) {
+                rate = *stated;
+                continue;
+            }
+        }
         double startFrame = 0;
         double endFrame = 0;
         QString cueText;
@@ -62,8 +102,8 @@ Subtitles Subtitles::Coder::SUB::decode(const QString& text) const {
             continue;
         // A rate of 0 or frame numbers such as "inf" give seconds outside the
         // time model; the time constructor reads those as 0.
-        cues.push_back(Cue{std::nullopt, std::nullopt, Time::fromSeconds(startFrame / framerate),
-                           Time::fromSeconds(endFrame / framerate), cueText});
+        cues.push_back(Cue{std::nullopt, std::nullopt, Time::fromSeconds(startFrame / rate),
+                           Time::fromSeconds(endFrame / rate), cueText});
     }
     return Subtitles(std::move(cues));
 }

@@ -45,6 +45,11 @@ DomainError invalidFile() {
     return make(invalidFileCode, QStringLiteral("Not a subtitle file of this format"));
 }
 
+DomainError imageSubtitles() {
+    return make(invalidFileCode, QStringLiteral("This .sub file holds subtitle pictures (VobSub), not text; only "
+                                                "text subtitles can be read"));
+}
+
 DomainError unexpectedEOF() {
     return make(unexpectedEOFCode, QStringLiteral("The subtitle file ends in the middle of a cue"));
 }

@@ -36,6 +36,9 @@ DomainError startTimeAfterEndTime(qint64 lineIndex);
 DomainError missingText(qint64 index);
 DomainError unexpectedEndOfCue(qint64 lineIndex);
 DomainError invalidFile();
+// invalidFile, told apart for a .sub file of subtitle pictures (VobSub), which
+// holds no text to read.
+DomainError imageSubtitles();
 DomainError unexpectedEOF();
 DomainError invalidEncoding();
 DomainError coderGeneratesBinaryContent();

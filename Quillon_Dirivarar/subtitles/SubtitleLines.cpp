@@ -2,24 +2,34 @@
 
 namespace SubtitleLines {
 
+LineReader::LineReader(QStringView text) : m_text(text) {
+    if (m_text.startsWith(QChar(0xFEFF)))
+        m_text = m_text.mid(1);
+}
+
+bool LineReader::next(QStringView& line) {
+    const qsizetype size = m_text.size();
+    if (m_pos >= size)
+        return false;
+    const char16_t* data = m_text.utf16();
+    const auto isLineEnd = [](char16_t c) {
+        return c <= u'\r' ? (c == u'\n' || c == u'\r') : (c == 0x2028 || c == 0x2029);
+    };
+    qsizetype end = m_pos;
+    while (end < size && !isLineEnd(data[end]))
+        ++end;
+    line = m_text.mid(m_pos, end - m_pos);
+    m_pos = end + 1;
+    if (end + 1 < size && data[end] == u'\r' && data[end + 1] == u'\n')
+        ++m_pos;
+    return true;
+}
+
 std::vector<QStringView> split(QStringView text) {
     std::vector<QStringView> lines;
-    if (text.startsWith(QChar(0xFEFF)))
-        text = text.mid(1);
-    const qsizetype size = text.size();
-    const QChar* data = text.data();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != u'\n' && c != u'\r' && c != 0x2028 && c != 0x2029)
-            continue;
-        lines.push_back(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.push_back(text.mid(start));
+    LineReader reader(text);
+    for (QStringView line; reader.next(line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -108,13 +118,36 @@ void SubtitleLines::appendTimeLine(QString& out, const Subtitles::Time& start, c
     out.append(QLatin1Char('\n'));
 }
 
-std::optional<std::pair<Subtitles::Time, Subtitles::Time>>
-SubtitleLines::timeRange(const QRegularExpressionMatch& match, bool lenientHoursMinutes) {
-    if (match.lastCapturedIndex() != 8)
+bool SubtitleLines::standsApart(QStringView line, qsizetype begin, qsizetype end) {
+    // Code points, not UTF-16 units: a digit beyond the 16-bit range glues too.
+    const auto gluing = [](char32_t c) {
+        return QChar::isDigit(c) || c == U':' || c == U';' || c == U'.' || c == U',' || c == U'-';
+    };
+    const auto before = [&]() -> char32_t {
+        if (begin >= 2 && line[begin - 1].isLowSurrogate() && line[begin - 2].isHighSurrogate())
+            return QChar::surrogateToUcs4(line[begin - 2], line[begin - 1]);
+        return line[begin - 1].unicode();
+    };
+    const auto after = [&]() -> char32_t {
+        if (end + 1 < line.size() && line[end].isHighSurrogate() && line[end + 1].isLowSurrogate())
+            return QChar::surrogateToUcs4(line[end], line[end + 1]);
+        return line[end].unicode();
+    };
+    return (begin <= 0 || !gluing(before())) && (end >= line.size() || !gluing(after()));
+}
+
+std::optional<SubtitleLines::TimeRange> SubtitleLines::readTimeRange(const QRegularExpression& pattern,
+                                                                     QStringView line, bool lenientHoursMinutes) {
+    const auto match = singleMatch(pattern, line);
+    if (!match || match->lastCapturedIndex() != 8 || !standsApart(line, match->capturedStart(0), match->capturedEnd(0)))
         return std::nullopt;
     quint64 v[8];
     for (int i = 0; i < 8; ++i) {
-        const auto value = readUnsigned(match.capturedView(i + 1));
+        const QStringView group = match->capturedView(i + 1);
+        // A group that took no part (the optional hours) reads as empty.
+        if (group.isEmpty() && match->capturedStart(i + 1) >= 0)
+            return std::nullopt;
+        const auto value = readUnsigned(group);
         const bool lenient = lenientHoursMinutes && (i % 4) < 2;
         if (!value && !lenient)
             return std::nullopt;

@@ -17,6 +17,19 @@ namespace SubtitleLines {
 // that survived decoding is not part of the first line.
 std::vector<QStringView> split(QStringView text);
 
+// The same lines one at a time, for readers that walk the text once without
+// keeping the list.
+class LineReader {
+public:
+    explicit LineReader(QStringView text);
+    // The next line, or false after the last one.
+    bool next(QStringView& line);
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
+
 // Drops spaces, tabs and the other Unicode space separators at both ends;
 // nothing else.
 QStringView trimSpaces(QStringView line);
@@ -31,6 +44,23 @@ std::optional<quint64> readUnsigned(QStringView digits);
 // more than one.
 std::optional<QRegularExpressionMatch> singleMatch(const QRegularExpression& pattern, QStringView line);
 
+using TimeRange = std::pair<Subtitles::Time, Subtitles::Time>;
+
+// Whether the text from begin to end of the line stands apart as a time: not
+// glued to more digits or time punctuation (":", ";", ".", ",", "-") on either
+// side. "00:00:00.1000", "00;09:56.000" and "000::::56.005" hold text that a
+// time pattern matches in part; the part is not the time that was written.
+bool standsApart(QStringView line, qsizetype begin, qsizetype end);
+
+// The time range of a time line: the only match of the pattern, which stands
+// apart in the line, read from its eight groups (hours, minutes, seconds,
+// milliseconds each). Every reader's time line goes through here. None when
+// the line holds no such match, when a group that took part matched no digit,
+// or when a value does not fit; with lenientHoursMinutes, hours and minutes
+// too large for 64 bits count as 0.
+std::optional<TimeRange> readTimeRange(const QRegularExpression& pattern, QStringView line,
+                                       bool lenientHoursMinutes = false);
+
 } // namespace SubtitleLines
 
 namespace SubtitleLines {
@@ -40,10 +70,4 @@ void appendPadded(QString& out, quint64 value, int width);
 // the text between, the end likewise, and a line feed.
 void appendTimeLine(QString& out, const Subtitles::Time& start, const Subtitles::Time& end, QChar separator,
                     QLatin1String between);
-// Start and end from the eight groups of a time-line match (hours, minutes,
-// seconds, milliseconds each). With lenientHoursMinutes an empty or too large
-// hours or minutes group counts as 0; otherwise, as for seconds and
-// milliseconds, it makes the line unusable.
-std::optional<std::pair<Subtitles::Time, Subtitles::Time>> timeRange(const QRegularExpressionMatch& match,
-                                                                     bool lenientHoursMinutes = false);
 } // namespace SubtitleLines

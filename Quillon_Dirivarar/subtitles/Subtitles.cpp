@@ -31,23 +31,41 @@ bool addOverflows(quint64 a, quint64 b, quint64& out) {
 }
 
 // Stable sorts through an index list: moving cues through std::stable_sort's
-// temporaries trips a false maybe-uninitialized warning in GCC 12.
+// temporaries trips a false maybe-uninitialized warning in GCC 12. The order
+// is then applied in place, cycle by cycle, so sorting a large document needs
+// no second list of cues; a list already in order is left as it is.
 template <class Less> void stableSortCues(std::vector<Subtitles::Cue>& cues, Less less) {
+    if (std::is_sorted(cues.begin(), cues.end(), less))
+        return;
     std::vector<size_t> order(cues.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(cues[a], cues[b]); });
-    std::vector<Subtitles::Cue> sorted;
-    sorted.reserve(cues.size());
-    for (size_t i : order)
-        sorted.push_back(std::move(cues[i]));
-    cues = std::move(sorted);
+    // Place i takes the cue at order[i]; a place is marked done by order[i] == i.
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == i)
+            continue;
+        Subtitles::Cue held = std::move(cues[i]);
+        size_t place = i;
+        while (order[place] != i) {
+            const size_t from = order[place];
+            cues[place] = std::move(cues[from]);
+            order[place] = place;
+            place = from;
+        }
+        cues[place] = std::move(held);
+        order[place] = place;
+    }
 }
 
 void stableSortByStart(std::vector<Subtitles::Cue>& cues) {
-    stableSortCues(cues, [](const Subtitles::Cue& a, const Subtitles::Cue& b) {
+    const auto earlier = [](const Subtitles::Cue& a, const Subtitles::Cue& b) {
         return a.startTime.timeInSeconds < b.startTime.timeInSeconds;
-    });
+    };
+    // Files are nearly always in time order already; a stable sort would then
+    // keep every cue where it is.
+    if (!std::is_sorted(cues.begin(), cues.end(), earlier))
+        stableSortCues(cues, earlier);
 }
 
 nlohmann::json timeToJson(const Subtitles::Time& time) {
@@ -60,14 +78,41 @@ nlohmann::json timeToJson(const Subtitles::Time& time) {
             {"timeInSeconds", seconds}, {"timeInMillisecond", time.timeInMillisecond}};
 }
 
+// A whole number within the type's range: an integer, or a number with no
+// fraction such as 12.0. Anything else is a mistyped key (a negative count
+// would wrap around, a fraction or 1e300 has no value of the type).
+template <class Integer> Integer wholeNumber(const nlohmann::json& json, const char* key) {
+    const nlohmann::json& value = json.at(key);
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<nlohmann::json::number_unsigned_t>();
+        if (n <= quint64(std::numeric_limits<Integer>::max()))
+            return Integer(n);
+    } else if (value.is_number_integer()) {
+        const auto n = value.get<nlohmann::json::number_integer_t>();
+        if (n >= 0 || std::numeric_limits<Integer>::is_signed)
+            return Integer(n);
+    } else if (value.is_number_float()) {
+        // The bounds are powers of two, so both are exact doubles.
+        const double n = value.get<double>();
+        const double below = std::numeric_limits<Integer>::is_signed ? -0x1p63 : 0.0;
+        const double above = std::numeric_limits<Integer>::is_signed ? 0x1p63 : 0x1p64;
+        if (n >= below && n < above && std::trunc(n) == n)
+            return Integer(n);
+    }
+    throw nlohmann::json::type_error::create(302,
+                                             std::string(key) + " must be a whole number" +
+                                                 (std::numeric_limits<Integer>::is_signed ? "" : " of 0 or more"),
+                                             &json);
+}
+
 Subtitles::Time timeFromJson(const nlohmann::json& json) {
     Subtitles::Time time;
-    time.hour = json.at("hour").get<quint64>();
-    time.minute = json.at("minute").get<quint64>();
-    time.second = json.at("second").get<quint64>();
-    time.millisecond = json.at("millisecond").get<quint64>();
+    time.hour = wholeNumber<quint64>(json, "hour");
+    time.minute = wholeNumber<quint64>(json, "minute");
+    time.second = wholeNumber<quint64>(json, "second");
+    time.millisecond = wholeNumber<quint64>(json, "millisecond");
     time.timeInSeconds = json.at("timeInSeconds").get<double>();
-    time.timeInMillisecond = json.at("timeInMillisecond").get<quint64>();
+    time.timeInMillisecond = wholeNumber<quint64>(json, "timeInMillisecond");
     if (!std::isfinite(time.timeInSeconds))
         throw nlohmann::json::other_error::create(501, "timeInSeconds is not a finite number", &json);
     return time;
@@ -191,18 +236,21 @@ nlohmann::json Subtitles::toJson() const {
     return {{"cues", std::move(list)}};
 }
 
+Subtitles::Cue Subtitles::Cue::fromJson(const nlohmann::json& object) {
+    Cue cue;
+    if (object.contains("identifier") && !object.at("identifier").is_null())
+        cue.identifier = QString::fromStdString(object.at("identifier").get<std::string>());
+    if (object.contains("position") && !object.at("position").is_null())
+        cue.position = wholeNumber<qint64>(object, "position");
+    cue.startTime = timeFromJson(object.at("startTime"));
+    cue.endTime = timeFromJson(object.at("endTime"));
+    cue.text = QString::fromStdString(object.at("text").get<std::string>());
+    return cue;
+}
+
 Subtitles Subtitles::fromJson(const nlohmann::json& json) {
     std::vector<Cue> list;
-    for (const nlohmann::json& object : json.at("cues")) {
-        Cue cue;
-        if (object.contains("identifier") && !object.at("identifier").is_null())
-            cue.identifier = QString::fromStdString(object.at("identifier").get<std::string>());
-        if (object.contains("position") && !object.at("position").is_null())
-            cue.position = object.at("position").get<qint64>();
-        cue.startTime = timeFromJson(object.at("startTime"));
-        cue.endTime = timeFromJson(object.at("endTime"));
-        cue.text = QString::fromStdString(object.at("text").get<std::string>());
-        list.push_back(std::move(cue));
-    }
+    for (const nlohmann::json& object : json.at("cues"))
+        list.push_back(Cue::fromJson(object));
     return unsorted(std::move(list));
 }

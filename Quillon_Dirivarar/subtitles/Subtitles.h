@@ -69,6 +69,9 @@ struct Subtitles {
         QString text;
 
         bool operator==(const Cue& other) const = default;
+
+        // One cue object of the JSON form (see Subtitles::fromJson).
+        static Cue fromJson(const nlohmann::json& json);
     };
 
     struct CueTypeResult {

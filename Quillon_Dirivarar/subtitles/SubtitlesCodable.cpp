@@ -57,16 +57,31 @@ std::optional<QByteArray> TextEncodingKit::encode(const QString& text, TextEncod
     return bytes;
 }
 
-std::optional<TextEncoding> TextEncodingKit::detect(const QByteArray& bytes) {
+namespace {
+
+// The encoding a byte-order mark announces.
+std::optional<TextEncoding> markedEncoding(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return TextEncoding::utf8;
     if (bytes.startsWith(QByteArray("\xFF\xFE\x00\x00", 4)) || bytes.startsWith(QByteArray("\x00\x00\xFE\xFF", 4)))
         return TextEncoding::utf32;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return TextEncoding::utf16;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TextEncoding> TextEncodingKit::detect(const QByteArray& bytes) {
+    if (const auto marked = markedEncoding(bytes))
+        return marked;
     if (decode(bytes, TextEncoding::utf8))
         return TextEncoding::utf8;
     return std::nullopt;
+}
+
+std::optional<QString> TextEncodingKit::decodeDetected(const QByteArray& bytes) {
+    return decode(bytes, markedEncoding(bytes).value_or(TextEncoding::utf8));
 }
 
 Subtitles SubtitlesTextFormat::decode(const QByteArray& data, TextEncoding encoding) const {

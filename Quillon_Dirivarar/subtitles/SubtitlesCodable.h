@@ -19,6 +19,9 @@ std::optional<QByteArray> encode(const QString& text, TextEncoding encoding);
 // The encoding a byte-order mark announces, else UTF-8 when the bytes are
 // valid UTF-8; none otherwise.
 std::optional<TextEncoding> detect(const QByteArray& bytes);
+// The bytes decoded in the encoding detect() announces, with one decoding
+// pass; none when there is no such encoding.
+std::optional<QString> decodeDetected(const QByteArray& bytes);
 } // namespace TextEncodingKit
 
 // Every coder: a document from bytes in an encoding and back.

@@ -77,6 +77,10 @@ Subtitles Subtitles::Coder::decode(const QString& filePath, TextEncoding encodin
     if (QFileInfo(filePath).suffix().toLower() != coder.fileExtension())
         std::puts("Mismatched extensions?");
     const QByteArray bytes = readAll(filePath);
+    // The text formats' byte form is this same reading as text, and lets a
+    // format look at the bytes first (the SUB coder tells picture files apart).
+    if (dynamic_cast<const SubtitlesTextFormat*>(&coder))
+        return coder.decode(bytes, encoding);
     if (const auto* textForm = dynamic_cast<const SubtitlesTextCodable*>(&coder)) {
         const auto text = TextEncodingKit::decode(bytes, encoding);
         if (!text)
@@ -92,11 +96,8 @@ Subtitles Subtitles::Coder::readFile(const QString& filePath, TextEncoding encod
         // First with the encoding the file itself announces; only when that
         // fails is the caller's encoding tried, and its error reported.
         try {
-            const QByteArray bytes = readAll(filePath);
-            if (const auto detected = TextEncodingKit::detect(bytes)) {
-                if (const auto text = TextEncodingKit::decode(bytes, *detected))
-                    return textForm->decode(*text);
-            }
+            if (const auto text = TextEncodingKit::decodeDetected(readAll(filePath)))
+                return textForm->decode(*text);
         } catch (const std::exception&) {
         }
     }

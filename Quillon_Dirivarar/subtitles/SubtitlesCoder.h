@@ -38,9 +38,9 @@ public:
     static QString extension() { return QStringLiteral("srt"); }
     QString fileExtension() const override { return extension(); }
     using SubtitlesTextFormat::decode;
-    using SubtitlesTextFormat::encode;
     Subtitles decode(const QString& text) const override;
     QString encode(const Subtitles& subtitles) const override;
+    QByteArray encode(const Subtitles& subtitles, TextEncoding encoding) const override;
 };
 
 class Subtitles::Coder::VTT final : public SubtitlesTextFormat {
@@ -64,12 +64,15 @@ public:
     QString encode(const Subtitles& subtitles) const override;
 };
 
-// Frame-based lines such as {25}{50}Hello|World; read only.
+// Frame-based lines such as {25}{50}Hello|World; read only. A first line such
+// as {1}{1}23.976 states the file's frame rate, which then takes the place of
+// framerate. The other kind of .sub file, the pictures of a VobSub pair, is
+// refused with an error that says so.
 class Subtitles::Coder::SUB final : public SubtitlesTextFormat {
 public:
     static QString extension() { return QStringLiteral("sub"); }
     QString fileExtension() const override { return extension(); }
-    using SubtitlesTextFormat::decode;
+    Subtitles decode(const QByteArray& data, TextEncoding encoding) const override;
     Subtitles decode(const QString& text) const override;
     QString encode(const Subtitles& subtitles) const override;
     QByteArray encode(const Subtitles& subtitles, TextEncoding encoding) const override;

@@ -13,11 +13,17 @@ const QRegularExpression& timingPattern() {
     return pattern;
 }
 
-// Hours and minutes that are empty or too large count as 0; seconds and
+// Hours and minutes too large for 64 bits count as 0; seconds and
 // milliseconds must read.
-std::optional<std::pair<Subtitles::Time, Subtitles::Time>> readTiming(QStringView line) {
-    const auto match = SubtitleLines::singleMatch(timingPattern(), line);
-    return match ? SubtitleLines::timeRange(*match, true) : std::nullopt;
+std::optional<SubtitleLines::TimeRange> readTiming(QStringView line) {
+    return SubtitleLines::readTimeRange(timingPattern(), line, true);
+}
+
+// A line with an arrow is a timing line wherever it stands: it begins a cue
+// even with no blank line before it, and no identifier, comment or cue text
+// holds one.
+bool isTimingLine(QStringView line) {
+    return line.contains(QLatin1String("-->"));
 }
 
 bool isSkippedBlock(QStringView first) {
@@ -25,50 +31,76 @@ bool isSkippedBlock(QStringView first) {
            first.startsWith(QLatin1String("STYLE")) || first.startsWith(QLatin1String("REGION"));
 }
 
+// The file's lines, trimmed, one at a time, numbered from 0.
+class TrimmedLines {
+public:
+    explicit TrimmedLines(QStringView text) : m_reader(text) {}
+    // The next line, or none after the last one.
+    std::optional<QStringView> next() {
+        QStringView line;
+        if (!m_reader.next(line))
+            return std::nullopt;
+        ++m_index;
+        return SubtitleLines::trimSpaces(line);
+    }
+    // The index of the line next() gave last.
+    qint64 index() const { return m_index; }
+
+private:
+    SubtitleLines::LineReader m_reader;
+    qint64 m_index = -1;
+};
+
 } // namespace
 
 Subtitles Subtitles::Coder::VTT::decode(const QString& text) const {
-    std::vector<QStringView> lines = SubtitleLines::split(text);
-    for (QStringView& line : lines)
-        line = SubtitleLines::trimSpaces(line);
-    if (lines.empty() || !lines.front().contains(QLatin1String("WEBVTT")))
+    TrimmedLines lines(text);
+    const auto header = lines.next();
+    if (!header || !header->contains(QLatin1String("WEBVTT")))
         throw SubTitlesError::invalidFile();
 
-    std::vector<Cue> cues;
-    size_t i = 0;
-    while (i < lines.size()) {
-        if (lines[i].isEmpty()) {
-            ++i;
-            continue;
-        }
-        const size_t first = i;
-        size_t end = i;
-        while (end < lines.size() && !lines[end].isEmpty())
-            ++end;
-        i = end;
-        if (isSkippedBlock(lines[first]))
-            continue;
+    // The line in hand (lines.index() is its index); none at the end.
+    std::optional<QStringView> line;
+    const auto advance = [&] { line = lines.next(); };
+    // Whether the line in hand goes on the block it stands in.
+    const auto inBlock = [&] { return line && !line->isEmpty() && !isTimingLine(*line); };
 
-        Cue cue;
-        size_t textStart = first + 1;
-        auto times = readTiming(lines[first]);
-        if (!times) {
-            if (end - first == 1)
-                throw SubTitlesError::unexpectedEndOfCue(qint64(first));
-            cue.identifier = lines[first].toString();
-            times = readTiming(lines[first + 1]);
-            if (!times)
-                throw SubTitlesError::invalidTime(qint64(first + 1));
-            textStart = first + 2;
+    advance();
+    while (inBlock()) // the header's lines
+        advance();
+
+    std::vector<Cue> cues;
+    while (line) {
+        if (line->isEmpty()) {
+            advance();
+            continue;
         }
-        if (textStart >= end)
-            throw SubTitlesError::unexpectedEndOfCue(qint64(first));
+        Cue cue;
+        const qint64 first = lines.index();
+        if (!isTimingLine(*line)) {
+            const QStringView firstLine = *line;
+            advance();
+            if (!(line && isTimingLine(*line)) && isSkippedBlock(firstLine)) {
+                while (inBlock())
+                    advance();
+                continue;
+            }
+            if (!line || line->isEmpty())
+                throw SubTitlesError::unexpectedEndOfCue(first);
+            cue.identifier = firstLine.toString();
+        }
+        const auto times = readTiming(*line);
+        if (!times)
+            throw SubTitlesError::invalidTime(lines.index());
         cue.startTime = times->first;
         cue.endTime = times->second;
-        for (size_t k = textStart; k < end; ++k) {
-            if (k > textStart)
-                cue.text.append(QLatin1Char('\n'));
-            cue.text.append(lines[k]);
+        advance();
+        if (!inBlock())
+            throw SubTitlesError::unexpectedEndOfCue(first);
+        cue.text = line->toString();
+        for (advance(); inBlock(); advance()) {
+            cue.text.append(QLatin1Char('\n'));
+            cue.text.append(*line);
         }
         cues.push_back(std::move(cue));
     }

@@ -1,5 +1,6 @@
 #include "velkkit/DateKit.h"
 #include "velkkit/DatePattern.h"
+#include "velkkit/UIDKit.h"
 
 #include <QRegularExpression>
 
@@ -35,6 +36,16 @@ public:
 private:
     bool m_had;
     QByteArray m_old;
+};
+
+// Makes the locale the application's default and restores the previous one.
+class DefaultLocaleScope {
+public:
+    explicit DefaultLocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocaleScope() { QLocale::setDefault(m_old); }
+
+private:
+    QLocale m_old;
 };
 
 } // namespace
@@ -80,6 +91,48 @@ TEST(DatePatternTest, LocaleGivesNamesAndDigits) {
               QStringLiteral("5. März 2024"));
     EXPECT_EQ(DatePattern::format(moment, QStringLiteral("yyyy-MM-dd"), QLocale(QStringLiteral("ar_EG"))),
               QStringLiteral("\u0662\u0660\u0662\u0664-\u0660\u0663-\u0660\u0665"));
+}
+
+TEST(DatePatternTest, EveryLetterOfTheFormatterWorks) {
+    const ZoneScope zone("XYZ-2");                                 // two hours east of UTC
+    const QDateTime moment(QDate(2024, 3, 5), QTime(7, 8, 9, 45)); // a Tuesday
+    const struct {
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {"QQQ yyyy", "Q1 2024"},
+        {"QQQQ", "1st quarter"},
+        {"w|W|F|e|D", "10|2|1|3|65"},
+        {"MMMMM EEEEE", "M T"},
+        {"ZZZZZ|xxx|O", "+02:00|+02:00|GMT+2"},
+        {"A", "25689045"},
+        // A letter the formatter does not know is written as it stands.
+        {"HH't'mm|HHtmm|l", "07t08|07t08|l"},
+        {"yyyy-MM-dd'T'HH:mm", "2024-03-05T07:08"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DatePattern::format(moment, QLatin1String(c.pattern), kEnglish), QLatin1String(c.text)) << c.pattern;
+    EXPECT_EQ(DatePattern::format(QDateTime(), QStringLiteral("yyyy"), kEnglish), QString());
+}
+
+TEST(DatePatternTest, StampsKeepAsciiDigitsAndTheGregorianYearInEveryLocale) {
+    const QDateTime moment(QDate(2024, 3, 5), QTime(7, 8, 9));
+    for (const char* name : {"ar_EG", "fa_IR", "hi_IN", "th_TH"}) {
+        SCOPED_TRACE(name);
+        const DefaultLocaleScope scope{QLocale(QLatin1String(name))};
+        EXPECT_EQ(DatePattern::stamp(moment, QStringLiteral("yyyyMMdd-HHmmss EEE")), "20240305-070809 Tue");
+        EXPECT_EQ(DateKit::format(moment, QStringLiteral("yyyyMMdd-HHmmss")), "20240305-070809");
+        EXPECT_EQ(UIDKit::timestamp(moment), "20240305070809");
+        EXPECT_TRUE(matches(QStringLiteral("20240305-[a-z0-9]{10}"),
+                            UIDKit::datePrefixedId(QStringLiteral("yyyyMMdd"), moment)));
+        EXPECT_TRUE(matches(QStringLiteral("[0-9]{8}-[a-z0-9]{10}"), UIDKit::dateId()));
+        EXPECT_TRUE(matches(QStringLiteral("[0-9]{8}-[0-9]{6}"), DateKit::fileStamp()));
+        EXPECT_TRUE(
+            matches(QStringLiteral("[0-9]{2}\\.[0-9]{2}\\.[0-9]{4} [0-9]{2}:[0-9]{2}"), DateKit::dottedDateTimeText()));
+    }
+    // Texts for people keep the locale's digits and calendar.
+    const DefaultLocaleScope scope{QLocale(QStringLiteral("fa_IR"))};
+    EXPECT_EQ(DatePattern::format(moment, QStringLiteral("yyyy")), QStringLiteral("\u06F1\u06F4\u06F0\u06F2"));
 }
 
 TEST(DatePatternTest, MomentIsWrittenInTheLocalTimeZone) {

@@ -113,6 +113,7 @@ TEST_F(WorkRunnerTest, CancelReachesTheWorkAndItsResultSaysSo) {
     EXPECT_TRUE(outcome->cancelled);
     EXPECT_EQ(outcome->value, false); // the work saw the cancel
     EXPECT_FALSE(outcome->succeeded());
+    handle.waitForFinished(); // the result may arrive a moment before the run counts as finished
     EXPECT_TRUE(handle.isFinished());
 }
 

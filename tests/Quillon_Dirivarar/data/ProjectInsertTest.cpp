@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QLocale>
+#include <QProcess>
 #include <QUrl>
 
 #include <array>
@@ -301,6 +303,30 @@ TEST_F(DBServiceTest, DatedSaveFolderPerSubFolderType) {
     };
     for (const auto& [type, expected] : cases)
         EXPECT_EQ(ProjectDBHelper::datedSaveFolder(QStringLiteral("/d"), type, day), QString::fromUtf8(expected));
+}
+
+// The system locale is read once per process, so the check runs again in a
+// child process whose locale writes Arabic-Indic digits.
+TEST_F(DBServiceTest, DatedSaveFolderKeepsAsciiDigitsInEverySystemLocale) {
+    if (qEnvironmentVariableIsSet("QUILLON_ARABIC_LOCALE_CHILD")) {
+        ASSERT_EQ(QLocale::system().zeroDigit(), QStringLiteral("\u0660"));
+        EXPECT_EQ(
+            ProjectDBHelper::datedSaveFolder(QStringLiteral("/d"), RSaveToSubFolderType::yyyy_mm_dd, QDate(2026, 3, 7)),
+            QStringLiteral("/d/2026/03/07"));
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ar_EG.UTF-8"));
+    environment.insert(QStringLiteral("QUILLON_ARABIC_LOCALE_CHILD"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=DBServiceTest.DatedSaveFolderKeepsAsciiDigitsInEverySystemLocale")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 TEST_F(DBServiceTest, ProjectListsLeaveOutDeletedSystemAndTemporaryProjects) {

@@ -204,8 +204,13 @@ TEST_F(SubtitleStyleTest, EncoderFilterAndAudioArguments) {
         double factor;
         QStringList expected;
     };
-    const AudioCase audio[] = {
-        {false, 0.5, copy}, {true, 1.0, copy}, {true, 0.5, {"-af", "volume=0.5"}}, {true, 2.0, {"-af", "volume=2.0"}}};
+    const AudioCase audio[] = {{false, 0.5, copy},
+                               {true, 1.0, copy},
+                               {true, 0.5, {"-af", "volume=0.5"}},
+                               {true, 2.0, {"-af", "volume=2.0"}},
+                               {true, 0.04, {"-af", "volume=0.04"}},
+                               {true, 0.96, {"-af", "volume=0.96"}},
+                               {true, 1.25, {"-af", "volume=1.25"}}};
     for (const auto& a : audio) {
         SettingsStore::write(SettingsKey::export_volume_enable, a.enable);
         SettingsStore::write(SettingsKey::export_volume_change, a.factor);

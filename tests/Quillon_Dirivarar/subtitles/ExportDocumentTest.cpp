@@ -1,4 +1,5 @@
 #include "subtitles/ExportDocument.h"
+#include "subtitles/PdfWriter.h"
 
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -9,6 +10,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -39,6 +42,37 @@ QByteArray zipMember(const QString& path, const char* name) {
     }
     zip_close(archive);
     return out;
+}
+
+struct WordBox {
+    int page = 0;
+    QString text;
+    QRectF box; // in points from the page's top left
+};
+
+// The words of a PDF file with their boxes, as poppler's pdftotext reads them.
+std::vector<WordBox> pdfWords(const QString& path, QSizeF& pageSize) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const bool finished = process.waitForFinished(60000);
+    EXPECT_TRUE(finished && process.exitCode() == 0)
+        << "pdftotext (poppler-utils) failed: " << process.readAllStandardError().toStdString();
+    static const QRegularExpression pageLine(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    static const QRegularExpression wordLine(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*)</word>)re"));
+    std::vector<WordBox> words;
+    int page = -1;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
+        if (const auto m = pageLine.match(line); m.hasMatch()) {
+            ++page;
+            pageSize = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+        } else if (const auto w = wordLine.match(line); w.hasMatch()) {
+            const QPointF topLeft(w.captured(1).toDouble(), w.captured(2).toDouble());
+            const QPointF bottomRight(w.captured(3).toDouble(), w.captured(4).toDouble());
+            words.push_back(WordBox{page, w.captured(5), QRectF(topLeft, bottomRight)});
+        }
+    }
+    return words;
 }
 
 class ExportDocumentTest : public testing::Test {
@@ -79,6 +113,49 @@ TEST_F(ExportDocumentTest, FormFollowsTheExactFileType) {
     const QByteArray pdf = readBytes(m_dir.filePath("a.pdf"));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_GT(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+}
+
+TEST_F(ExportDocumentTest, PdfTextStandsInsideTheMarginsOnEveryPageWithNothingElseDrawn) {
+    // 60-point margins, 15 points more above and below for header and footer.
+    EXPECT_EQ(PdfWriter::textArea(), QRectF(QPointF(60, 75), QPointF(535, 767)));
+
+    // Short lines, then one paragraph that wraps across a page break.
+    QString text;
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("Zwölf Boxkämpfer jagen Viktor quer über den großen Sylter Deich\n");
+    for (int i = 0; i < 80; ++i)
+        text += QStringLiteral("Franz jagt im komplett verwahrlosten Taxi quer durch Bayern. ");
+    const QString path = m_dir.filePath("long.pdf");
+    ExportDocument::saveDocument(text, path, QStringLiteral("pdf"));
+
+    QSizeF pageSize;
+    const std::vector<WordBox> words = pdfWords(path, pageSize);
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(pageSize, QSizeF(595, 842));
+    const QRectF area = PdfWriter::textArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+    const int pages = words.back().page + 1;
+    EXPECT_GE(pages, 2);
+    for (int page = 0; page < pages; ++page) {
+        SCOPED_TRACE(page);
+        std::vector<WordBox> onPage;
+        std::copy_if(words.begin(), words.end(), std::back_inserter(onPage),
+                     [&](const WordBox& w) { return w.page == page; });
+        ASSERT_FALSE(onPage.empty());
+        // The first line starts at the text area's corner, on every page.
+        EXPECT_NEAR(onPage.front().box.left(), 60, 1);
+        EXPECT_NEAR(onPage.front().box.top(), 75, 3);
+        for (const WordBox& word : onPage) {
+            EXPECT_TRUE(area.contains(word.box))
+                << word.text.toStdString() << " at " << word.box.left() << "," << word.box.top() << " to "
+                << word.box.right() << "," << word.box.bottom();
+            // No page number or other text of the writer's own.
+            EXPECT_TRUE(text.contains(word.text)) << word.text.toStdString();
+        }
+        // Full pages run down to the end of the text area.
+        if (page + 1 < pages) {
+            EXPECT_GT(onPage.back().box.bottom(), 767 - 25);
+        }
+    }
 }
 
 TEST_F(ExportDocumentTest, SaveFailureIsThrownAfterLogging) {

@@ -168,6 +168,14 @@ TEST_F(ExportKitTest, BilingualRowWithOneTextReadsBackAsSrt) {
     }
 }
 
+TEST_F(ExportKitTest, UntranslatedRowKeepsItsSourceTextInATranslationExport) {
+    const QString text = exportSrt(ExportContent::translation, SubtitleExportTarget::file);
+    const Subtitles document = Subtitles::Coder::fromContent(text, QStringLiteral("srt"));
+    ASSERT_EQ(document.cues.size(), 5u) << text.toStdString();
+    EXPECT_EQ(document.cues[0].text, "Ann: Hallo");
+    EXPECT_EQ(document.cues[3].text, "two\nlines");
+}
+
 TEST_F(ExportKitTest, FailedWriteIsReportedNotReturned) {
     QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

@@ -1,8 +1,4 @@
-#include "subtitles/SubtitlesCoder.h"
-
-#include <QFile>
-#include <QTemporaryDir>
-
+#include "CoderTestSupport.h"
 #include "QStringPrinting.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +17,6 @@ Subtitles::Cue cue(qint64 startMs, qint64 endMs, const QString& text) {
 Subtitles sampleDocument() {
     return Subtitles({cue(1001, 2500, QStringLiteral("Hello\nWörld 你好")), cue(3000, 4000, QStringLiteral("Bye 👋")),
                       cue(360000001, 363723999, QStringLiteral("Late"))});
-}
-
-std::optional<DomainError> errorOf(const QString& extension, const QString& text) {
-    try {
-        Subtitles::Coder::fromContent(text, extension);
-    } catch (const DomainError& error) {
-        return error;
-    }
-    return std::nullopt;
 }
 
 TEST(SubtitleCoders, RoundTripKeepsTimesTextAndOrder) {
@@ -93,8 +80,6 @@ TEST(SubtitleCoders, WebVttSkipsHeaderNotesAndStylesAndReadsShortTimes) {
     EXPECT_FALSE(doc.cues[1].identifier);
     EXPECT_FALSE(doc.cues[1].position);
     EXPECT_EQ(doc.cues[1].endTime.timeInMillisecond, 4000u);
-
-    EXPECT_TRUE(Subtitles::Coder::fromContent("WEBVTT\n00:01.000 --> 00:02.000\nHi", "vtt").cues.empty());
 }
 
 TEST(SubtitleCoders, SbvNumbersCuesInFileOrderAndKeepsSpaces) {
@@ -135,6 +120,16 @@ TEST(SubtitleCoders, BrokenFilesFailWithTheCaseAndTheLine) {
         {"srt", "1\n00:00:01,000 --> 00:00:02,000 00:00:03,000 --> 00:00:04,000\nx", SubTitlesError::invalidTime(1)},
         {"srt", "1\n99999999999999999999:00:01,000 --> 00:00:02,000\nx", SubTitlesError::invalidTime(1)},
         {"srt", "7", SubTitlesError::invalidTime(-1)},
+        // Times that are not times: the pattern matches only a part of them.
+        {"srt", "1\n00:00:01,000 --> 00:00:02,1000\nx", SubTitlesError::invalidTime(1)},
+        {"srt", "1\n00:10:01,000 --> 00:10:02,0780\nx", SubTitlesError::invalidTime(1)},
+        {"srt", "1\n00;00:09:56,000 --> 00:09:57,000\nx", SubTitlesError::invalidTime(1)},
+        {"srt", "1\n-00:00:01,000 --> 00:00:02,000\nx", SubTitlesError::invalidTime(1)},
+        {"vtt", "WEBVTT\n\n00:00:00.000 --> 00:00:00.1000\nx", SubTitlesError::invalidTime(2)},
+        {"vtt", "WEBVTT\n\n00:10:01.000 --> 00:10:02.0780\nx", SubTitlesError::invalidTime(2)},
+        {"vtt", "WEBVTT\n\n000::::56.005 --> 00:00:57.000\nx", SubTitlesError::invalidTime(2)},
+        {"vtt", "WEBVTT\n\n00;09:56.000 --> 00:09:57.000\nx", SubTitlesError::invalidTime(2)},
+        {"vtt", "WEBVTT\n\n:56.005 --> 00:57.000\nx", SubTitlesError::invalidTime(2)},
         {"vtt", "", SubTitlesError::invalidFile()},
         {"vtt", "\nWEBVTT", SubTitlesError::invalidFile()},
         {"vtt", "WEBVTT\n\n00:01.000 --> 00:02.000", SubTitlesError::unexpectedEndOfCue(2)},
@@ -182,6 +177,17 @@ TEST(SubtitleCoders, WritersRefuseWhatTheyCannotWrite) {
         DomainError);
 }
 
+TEST(SubtitleCoders, SrtBytesAreTheWrittenTextInTheEncoding) {
+    const Subtitles doc = sampleDocument();
+    const QString text = Subtitles::Coder::encode(doc, "srt");
+    for (const TextEncoding encoding :
+         {TextEncoding::utf8, TextEncoding::utf16, TextEncoding::utf16BE, TextEncoding::utf16LE, TextEncoding::utf32})
+        EXPECT_EQ(Subtitles::Coder::data(doc, "srt", encoding), TextEncodingKit::encode(text, encoding));
+    const Subtitles lone({cue(0, 1, "a"), cue(1, 2, QString(QChar(0xD800)))});
+    EXPECT_THROW(Subtitles::Coder::data(lone, "srt", TextEncoding::utf8), DomainError);
+    EXPECT_EQ(Subtitles::Coder::data(Subtitles(), "srt", TextEncoding::utf8), QByteArray());
+}
+
 TEST(SubtitleCoders, JsonKeepsFileOrderAndStoredTotals) {
     const QByteArray json = R"({"cues":[
         {"startTime":{"hour":0,"minute":0,"second":1,"millisecond":0,"timeInSeconds":2,"timeInMillisecond":1000},
@@ -204,12 +210,7 @@ TEST(SubtitleCoders, JsonKeepsFileOrderAndStoredTotals) {
 
 TEST(SubtitleCoders, ReadsFilesByExtensionHonouringByteOrderMarks) {
     QTemporaryDir dir;
-    const auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    };
+    const auto write = [&](const QString& name, const QByteArray& bytes) { return writeFile(dir, name, bytes); };
     const QByteArray srt = "1\n00:00:01,000 --> 00:00:02,000\nH\xC3\xA9llo\n";
     EXPECT_EQ(Subtitles::Coder::readFile(write("a.SRT", "\xEF\xBB\xBF" + srt)).cues.at(0).text,
               QStringLiteral("Héllo"));

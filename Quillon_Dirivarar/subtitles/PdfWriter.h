@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRectF>
+#include <QString>
+
+// Exported text as a PDF document. Every page is A4 (595 x 842 points) with
+// 60-point margins on all sides and 15 points more above and below the text,
+// where a header and a footer would stand; the text runs in one column in the
+// system font at 17 points with single line spacing, onto as many pages as it
+// needs, and a line is never split across two pages. Nothing else is drawn: no
+// header, footer or page number.
+namespace PdfWriter {
+
+// Where the text stands on each page, in points from the page's top left.
+QRectF textArea();
+
+// Throws DomainError when the document cannot be made.
+QByteArray document(const QString& text);
+
+} // namespace PdfWriter

@@ -1,0 +1,265 @@
+// The SRT reader's walk over the text: line ends, byte-order mark, blank
+// lines, index lines, and the time line checked against the regular-expression
+// engine its pattern was written for.
+#include "subtitles/SubtitlesCoder.h"
+
+#include "QStringPrinting.h"
+
+#include <gtest/gtest.h>
+
+#include <unicode/regex.h>
+#include <unicode/uchar.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <variant>
+
+namespace {
+
+struct Cue {
+    qint64 position;
+    quint64 start;
+    quint64 end;
+    std::string text;
+
+    bool operator==(const Cue&) const = default;
+};
+
+using Outcome = std::variant<std::vector<Cue>, DomainError>;
+
+Outcome decoded(const QString& text) {
+    try {
+        std::vector<Cue> cues;
+        for (const Subtitles::Cue& cue : Subtitles::Coder::SRT().decode(text).cues)
+            cues.push_back(Cue{cue.position.value_or(-999), cue.startTime.timeInMillisecond,
+                               cue.endTime.timeInMillisecond, cue.text.toStdString()});
+        return cues;
+    } catch (const DomainError& error) {
+        return error;
+    }
+}
+
+std::string describe(const Outcome& outcome) {
+    if (const auto* error = std::get_if<DomainError>(&outcome))
+        return error->what();
+    std::string out;
+    for (const Cue& cue : std::get<std::vector<Cue>>(outcome))
+        out += std::to_string(cue.position) + " " + std::to_string(cue.start) + "-" + std::to_string(cue.end) + " [" +
+               cue.text + "] ";
+    return out;
+}
+
+bool same(const Outcome& a, const Outcome& b) {
+    if (a.index() != b.index())
+        return false;
+    if (const auto* error = std::get_if<DomainError>(&a))
+        return *error == std::get<DomainError>(b);
+    return std::get<std::vector<Cue>>(a) == std::get<std::vector<Cue>>(b);
+}
+
+TEST(SrtDecoder, EdgesOfTheWalkOverTheText) {
+    using Cues = std::vector<Cue>;
+    const struct {
+        const char* name;
+        QString text;
+        Outcome expected;
+    } cases[] = {
+        {"CR LF throughout",
+         QStringLiteral("1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nB\r\n\r\n2\r\n"
+                        "00:00:03,000 --> 00:00:04,000\r\nC\r\n"),
+         Cues{{1, 1000, 2000, "A\nB"}, {2, 3000, 4000, "C"}}},
+        {"CR alone and Unicode line ends",
+         QStringLiteral("1\r00:00:01,000 --> 00:00:02,000\u2028A\u2029\r2\n"
+                        "00:00:03,000 --> 00:00:04,000\rC"),
+         Cues{{1, 1000, 2000, "A"}, {2, 3000, 4000, "C"}}},
+        {"byte-order mark", QStringLiteral("\uFEFF1\n00:00:01,000 --> 00:00:02,000\nA"), Cues{{1, 1000, 2000, "A"}}},
+        {"mark not at the start", QStringLiteral("\n\uFEFF1\n00:00:01,000 --> 00:00:02,000\nA"),
+         SubTitlesError::invalidPosition(2)},
+        {"missing blank line: the next cue is text",
+         QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nA\n2\n00:00:03,000 --> 00:00:04,000\nB"),
+         Cues{{1, 1000, 2000, "A\n2\n00:00:03,000 --> 00:00:04,000\nB"}}},
+        {"signed and huge indexes",
+         QStringLiteral("-3\n00:00:01,000 --> 00:00:02,000\nA\n\n+9223372036854775807\n"
+                        "00:00:03,000 --> 00:00:04,000\nB"),
+         Cues{{-3, 1000, 2000, "A"}, {9223372036854775807, 3000, 4000, "B"}}},
+        {"index with a letter", QStringLiteral("\n\n1a\n00:00:01,000 --> 00:00:02,000\nA"),
+         SubTitlesError::invalidPosition(3)},
+        {"index past 64 bits", QStringLiteral("9223372036854775808\n00:00:01,000 --> 00:00:02,000\nA"),
+         SubTitlesError::invalidPosition(1)},
+        {"index in Arabic digits", QStringLiteral("\u0661\n00:00:01,000 --> 00:00:02,000\nA"),
+         SubTitlesError::invalidPosition(1)},
+        {"spaces and tabs around every line",
+         QStringLiteral(" \t1\u3000\n  00:00:01,000 --> 00:00:02,000\t\n\u00A0 A  B \u2003\n \t \n2\n"
+                        "00:00:03,000 --> 00:00:04,000\nC"),
+         Cues{{1, 1000, 2000, "A  B"}, {2, 3000, 4000, "C"}}},
+        {"two spaces before the arrow", QStringLiteral("1\n00:00:01,000  --> 00:00:02,000\nA"),
+         SubTitlesError::invalidTime(1)},
+        {"Unicode spaces around the arrow",
+         QStringLiteral("1\n00:00:01,000\u00A0-->\u300000:00:02,000\nA\n\n2\n00:00:03,000\t-->\u200900:00:04,000\nB"
+                        "\n\n3\n00:00:05,000\u000C-->\u000B00:00:06,000\nC\n\n4\n00:00:07,000\u0085-->\u202F"
+                        "00:00:08,000\nD"),
+         Cues{{1, 1000, 2000, "A"}, {2, 3000, 4000, "B"}, {3, 5000, 6000, "C"}, {4, 7000, 8000, "D"}}},
+        {"a zero-width space is no space", QStringLiteral("1\n00:00:01,000\u200B-->\u200B00:00:02,000\nA"),
+         SubTitlesError::invalidTime(1)},
+        {"text before and after the range", QStringLiteral("1\n>> 00:00:01,000 --> 00:00:02,000 X1:10 X2:20 Y1:1\nA"),
+         Cues{{1, 1000, 2000, "A"}}},
+        {"a range glued to a digit", QStringLiteral("1\n00:00:01,000 --> 00:00:02,0005 X1:10\nA"),
+         SubTitlesError::invalidTime(1)},
+        {"two ranges on the line", QStringLiteral("1\n00:00:01,000 --> 00:00:02,0001:00:03,000 --> 00:00:04,000\nA"),
+         SubTitlesError::invalidTime(1)},
+        {"a range in Arabic digits matches but does not read",
+         QStringLiteral("1\n\u0660\u0660:\u0660\u0660:\u0660\u0661,\u0660\u0660\u0660 --> 00:00:02,000\nA"),
+         SubTitlesError::invalidTime(1)},
+        {"a digit of another script before the hours", QStringLiteral("1\nx\u06F51:00:01,000 --> 00:00:02,000\nA"),
+         SubTitlesError::invalidTime(1)},
+        {"text ends after the time line", QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\n"),
+         Cues{{1, 1000, 2000, ""}}},
+        {"text ends after the index", QStringLiteral("1\n"), SubTitlesError::invalidTime(-1)},
+        {"blank line after the time line", QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\n \n"),
+         SubTitlesError::missingText(2)},
+        {"trailing blank lines and spaces", QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nA\n\n\n  \n\t"),
+         Cues{{1, 1000, 2000, "A"}}},
+        {"trailing text after the last cue", QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nA\n\nThe End"),
+         SubTitlesError::invalidPosition(5)},
+        {"empty text", QString(), Cues{}},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = decoded(c.text);
+        EXPECT_TRUE(same(outcome, c.expected))
+            << c.name << ": got " << describe(outcome) << ", expected " << describe(c.expected);
+    }
+}
+
+// Spaces, tabs and the other space separators: what the reader trims from
+// both ends of a line.
+QStringView trimmedOfSpaces(QStringView line) {
+    const auto isSpace = [](QChar c) {
+        return c == u' ' || c == u'\t' || u_charType(c.unicode()) == U_SPACE_SEPARATOR;
+    };
+    while (!line.isEmpty() && isSpace(line.front()))
+        line = line.mid(1);
+    while (!line.isEmpty() && isSpace(line.back()))
+        line.chop(1);
+    return line;
+}
+
+// The time line as ICU's regular expressions read it: start and end in
+// milliseconds when the line holds exactly one match, standing apart from
+// digits and separators, whose fields read as ASCII numbers.
+std::optional<std::pair<quint64, quint64>> engineReading(QStringView line) {
+    static const char16_t pattern[] = uR"((\d+):(\d{1,2}):(\d{1,2}),(\d{3})\s-->\s(\d+):(\d{2}):(\d{1,2}),(\d{3}))";
+    UErrorCode status = U_ZERO_ERROR;
+    static const std::unique_ptr<icu::RegexPattern> compiled(
+        icu::RegexPattern::compile(icu::UnicodeString(pattern), 0, status));
+    const QStringView trimmed = trimmedOfSpaces(line);
+    const icu::UnicodeString input(reinterpret_cast<const UChar*>(trimmed.utf16()), int32_t(trimmed.size()));
+    const std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(input, status));
+    if (U_FAILURE(status) || !matcher->find())
+        return std::nullopt;
+    // A match glued to a digit or a time separator is no time line.
+    const auto gluing = [](UChar32 c) { return u_isdigit(c) || (c < 0x80 && std::strchr(":;.,-", char(c))); };
+    const int32_t matchStart = matcher->start(status);
+    const int32_t matchEnd = matcher->end(status);
+    if ((matchStart > 0 && gluing(input.char32At(matchStart - 1))) ||
+        (matchEnd < input.length() && gluing(input.char32At(matchEnd))))
+        return std::nullopt;
+    std::array<quint64, 8> fields{};
+    for (int g = 0; g < 8; ++g) {
+        const icu::UnicodeString group = matcher->group(g + 1, status);
+        for (int32_t k = 0; k < group.length(); ++k) {
+            const UChar c = group.charAt(k);
+            if (c < u'0' || c > u'9' || __builtin_mul_overflow(fields[size_t(g)], quint64(10), &fields[size_t(g)]) ||
+                __builtin_add_overflow(fields[size_t(g)], quint64(c - u'0'), &fields[size_t(g)]))
+                return std::nullopt;
+        }
+    }
+    if (matcher->find())
+        return std::nullopt;
+    const auto start = Subtitles::Time::fromComponents(fields[0], fields[1], fields[2], fields[3]);
+    const auto end = Subtitles::Time::fromComponents(fields[4], fields[5], fields[6], fields[7]);
+    if (!start || !end)
+        return std::nullopt;
+    return std::make_pair(start->timeInMillisecond, end->timeInMillisecond);
+}
+
+// Time lines made by random edits of good ones, with digits of other scripts
+// (one beyond the 16-bit range), every kind of white space and the pattern's
+// own punctuation: the reader accepts exactly the lines the engine matches
+// once, with the same times.
+TEST(SrtDecoder, TimeLineReadsAsThePatternEngineReadsIt) {
+    const QString good[] = {
+        QStringLiteral("00:00:01,000 --> 00:00:02,000"),
+        QStringLiteral("1:2:3,456 --> 01:02:03,456 X1:1 X2:2"),
+        QStringLiteral("123:45:06,789\u00A0-->\u3000123:45:06,789"),
+        QStringLiteral("x 0:0:5,000 --> 0:00:06,000"),
+    };
+    const QString pieces[] = {
+        "0",
+        "7",
+        "12",
+        ":",
+        ",",
+        " ",
+        "-",
+        ">",
+        "-->",
+        "\t",
+        "\f",
+        "\v",
+        ".",
+        "x",
+        QStringLiteral("\u0085"),
+        QStringLiteral("\u00A0"),
+        QStringLiteral("\u2003"),
+        QStringLiteral("\u3000"),
+        QStringLiteral("\u200B"),
+        QStringLiteral("\u180E"),
+        QStringLiteral("\u0663"),
+        QStringLiteral("\u06F5"),
+        QStringLiteral("\uFF11"),
+        QString::fromUcs4(U"\U0001D7D9"),
+        QStringLiteral("00:00:09,000 --> 00:00:10,000"),
+    };
+    std::mt19937 random(20240305);
+    int accepted = 0;
+    int checked = 0;
+    for (int round = 0; round < 6000; ++round) {
+        QString line = good[random() % std::size(good)];
+        const int edits = 1 + int(random() % 3);
+        for (int e = 0; e < edits; ++e) {
+            const qsizetype at = qsizetype(random() % quint32(line.size() + 1));
+            const QString& piece = pieces[random() % std::size(pieces)];
+            switch (random() % 3) {
+            case 0:
+                line.insert(at, piece);
+                break;
+            case 1:
+                line.replace(at, 1, piece);
+                break;
+            default:
+                line.remove(at, 1);
+                break;
+            }
+        }
+        if (trimmedOfSpaces(line).isEmpty())
+            continue;
+        ++checked;
+        const auto expected = engineReading(line);
+        const Outcome outcome = decoded(QStringLiteral("1\n") + line + QStringLiteral("\nA"));
+        if (expected) {
+            ++accepted;
+            EXPECT_TRUE(same(outcome, std::vector<Cue>{{1, expected->first, expected->second, "A"}}))
+                << line.toStdString() << ": " << describe(outcome);
+        } else {
+            EXPECT_TRUE(same(outcome, SubTitlesError::invalidTime(1)))
+                << line.toStdString() << ": " << describe(outcome);
+        }
+    }
+    // Both kinds of line were met often.
+    EXPECT_GT(accepted, checked / 10);
+    EXPECT_LT(accepted, checked - checked / 10);
+}
+
+} // namespace
