@@ -17,8 +17,9 @@ QString kitText(const QString& key) {
     return MText::text(key);
 }
 
+// The key keeps its historical "%d"; its text takes the count as %1.
 QString countPhrase(const QString& key, qint64 count) {
-    return kitText(key).replace(QStringLiteral("%d"), QString::number(count));
+    return kitText(key).arg(count);
 }
 
 std::optional<QDateTime> dayStart(const QString& day) {

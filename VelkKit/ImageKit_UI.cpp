@@ -2,12 +2,12 @@
 
 #include "platform/bundle/Bundle.h"
 #include "velkkit/BookmarkManager.h"
-#include "velkkit/KitBundle.h"
 #include "velkkit/URLExt.h"
 #include "velkkit/VelkApp.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
@@ -36,10 +36,19 @@ QPixmap missingResourceSymbol() {
     return symbol;
 }
 
-// The kit's resource folder: the same places the kit's strings tables are found.
+// The kit's resource folder, "VelkKit_VelkKit.bundle": in the application's
+// resources, then among the resources built into the kit, then beside the
+// executable.
 QString kitResourcePath(const QString& name, const QString& type) {
     const QString fileName = type.isEmpty() ? name : name + QLatin1Char('.') + type;
-    for (const QString& candidate : KitBundle::searchPaths()) {
+    const QString folder = QStringLiteral("VelkKit_VelkKit.bundle");
+    QStringList candidates;
+    if (!Bundle::resourcesPath().isEmpty())
+        candidates << QDir(Bundle::resourcesPath()).filePath(folder);
+    candidates << QStringLiteral(":/") + folder;
+    if (QCoreApplication::instance())
+        candidates << QDir(QCoreApplication::applicationDirPath()).filePath(folder);
+    for (const QString& candidate : std::as_const(candidates)) {
         const QString path = candidate + QLatin1Char('/') + fileName;
         if (QFileInfo(path).isFile())
             return path;

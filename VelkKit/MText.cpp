@@ -1,11 +1,16 @@
 #include "velkkit/MText.h"
 
-#include "velkkit/KitBundle.h"
+#include "velkkit/TextCatalogue.h"
 
 namespace MText {
 
+TextCatalogue& catalogue() {
+    static TextCatalogue kit(QStringLiteral("velkkit"));
+    return kit;
+}
+
 QString text(const QString& key) {
-    return KitBundle::shared().text(key);
+    return catalogue().text(key);
 }
 
 #define VELK_TEXT(key)                                                                                                 \

@@ -2,16 +2,24 @@
 
 #include <QString>
 
+class TextCatalogue;
+
 // The kit's short interface texts in the language the process started with.
 // Each constant is looked up on its first read only and then kept for the run,
 // so a change of the interface language shows at the next start.
 namespace MText {
 
+// The kit's own catalogue ("velkkit_<language>.qm", ids beginning with "sys"),
+// kept apart from the application's. English until the launch puts the
+// interface language in force.
+TextCatalogue& catalogue();
+
 #define VELK_TEXT(key) const QString& key();
 #include "velkkit/MText_Keys.inc"
 #undef VELK_TEXT
 
-// The key's text, looked up on every call (nothing is kept).
+// The key's text, looked up on every call (nothing is kept): in the language
+// in force, else in English, else the key itself.
 QString text(const QString& key);
 
 // The indent put before menu item titles: seven spaces until launch changes it.

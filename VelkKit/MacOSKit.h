@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -84,8 +85,13 @@ bool openSettingsURL(const QString& text);
 bool openURL(const QString& text);
 bool isOpenableWebAddress(const QUrl& url);
 
-// Starts a new instance of this program with the same arguments and ends this one.
-[[noreturn]] void relaunch();
+// Starts a new instance of this program with the same arguments, then asks the
+// application to quit (exit status 0) once control returns to its event loop.
+// False, and the application keeps running, when the new instance could not
+// be started.
+bool relaunch();
+// The same with the program and arguments given.
+bool relaunch(const QString& program, const QStringList& arguments);
 // The application is named by its desktop entry id ("org.example.App").
 bool launchApp(const QString& bundleIdentifier);
 bool openApp(const QString& bundleIdentifier);

@@ -25,7 +25,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace MacOSKit {
 namespace {
@@ -190,9 +189,23 @@ bool openURL(const QString& text) {
     return DesktopGate::openUrl(url);
 }
 
-void relaunch() {
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
-    std::exit(0);
+bool relaunch() {
+    return relaunch(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+}
+
+bool relaunch(const QString& program, const QStringList& arguments) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return false;
+    if (!QProcess::startDetached(program, arguments)) {
+        print(QStringLiteral("Relaunch failed: \"%1\" could not be started.").arg(program));
+        return false;
+    }
+    // Quit through the event loop, so that windows close and everything the
+    // application owns shuts down as on any other quit.
+    QMetaObject::invokeMethod(
+        application, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    return true;
 }
 
 bool launchApp(const QString& bundleIdentifier) {

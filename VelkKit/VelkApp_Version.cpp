@@ -61,10 +61,6 @@ const MyAppEntry& entryOf(MyAppsId id) {
     return kMyApps[std::size(kMyApps) - 1];
 }
 
-QString kitText(const char* key) {
-    return MText::text(QString::fromLatin1(key));
-}
-
 struct LookupResult {
     std::optional<bool> isNewer;
     std::optional<DomainError> error;
@@ -99,8 +95,8 @@ LookupResult evaluateReply(QNetworkReply* reply, const QString& runningVersion) 
 }
 
 void showUnsetAppIdAlert() {
-    QMessageBox box(QMessageBox::Warning, QString(), kitText("velkTextPleaseInitAppId"));
-    box.addButton(kitText("sysOK"), QMessageBox::AcceptRole);
+    QMessageBox box(QMessageBox::Warning, QString(), velkTextPleaseInitAppId());
+    box.addButton(MText::sysOK(), QMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -218,9 +214,9 @@ void checkNewVersionIfDue(QNetworkAccessManager& network, VersionCheckCompletion
 }
 
 void showNewVersionAlert() {
-    QMessageBox box(QMessageBox::Warning, QString(), kitText("velkTextNewVersionAvaliable"));
-    QPushButton* upgrade = box.addButton(kitText("velkTextUpgrade"), QMessageBox::AcceptRole);
-    box.addButton(kitText("velkTextLater"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Warning, QString(), velkTextNewVersionAvaliable());
+    QPushButton* upgrade = box.addButton(velkTextUpgrade(), QMessageBox::AcceptRole);
+    box.addButton(velkTextLater(), QMessageBox::RejectRole);
     box.exec();
     if (box.clickedButton() != upgrade)
         return;

@@ -1,5 +1,5 @@
 #include "access/FilePermissionFixViewModel.h"
-#include "shared/AppText.h"
+#include "texts/Texts.h"
 
 #include "data/RMonitorFolder.h"
 #include "data/RProject.h"
@@ -152,7 +152,7 @@ void FilePermissionFixViewModel::applyChoice(const FixFileItem& item, const QUrl
 void FilePermissionFixViewModel::continueFix() {
     setAllFixed(std::all_of(m_fixItems.cbegin(), m_fixItems.cend(), [](const FixFileItem& i) { return i.isFixed; }));
     if (!m_isAllFixed) {
-        m_services.showAlert(AppText::text("textPleaseFixAllFilePermissionsFirst"));
+        m_services.showAlert(Texts::textPleaseFixAllFilePermissionsFirst());
         return;
     }
     const QList<FixFileItem> items = m_fixItems; // the window may go away on the mark
@@ -170,7 +170,7 @@ void FilePermissionFixViewModel::skip() {
             continue;
         const FixProject& project = *item.project;
         if (!project.latestTaskId) {
-            m_services.showErrorAlert(AppText::text("textProjectMustStartProcess"));
+            m_services.showErrorAlert(Texts::textProjectMustStartProcess());
             continue;
         }
         if (m_services.isEditorTabOpen(project))

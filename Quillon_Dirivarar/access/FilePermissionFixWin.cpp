@@ -1,5 +1,5 @@
 #include "access/FilePermissionFixWin.h"
-#include "shared/AppText.h"
+#include "texts/Texts.h"
 
 #include "access/FilePermissionFixViewModel.h"
 #include "access/FilePermissionView.h"
@@ -18,7 +18,7 @@ FilePermissionFixWin::FilePermissionFixWin(QList<FixFileItem> items, const FileP
                                            const MFileBook& book, QWidget* parent)
     : QMainWindow(parent), m_viewModel(new FilePermissionFixViewModel(std::move(items), services, book, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(AppText::text("textFileIssueFix"));
+    setWindowTitle(Texts::textFileIssueFix());
     resize(700, 350);
 
     auto* toolbar = addToolBar(QStringLiteral("help"));

@@ -1,5 +1,5 @@
 #include "access/FilePermissionView.h"
-#include "shared/AppText.h"
+#include "texts/Texts.h"
 
 #include "access/FilePermissionFixViewModel.h"
 #include "shared/MIcons.h"
@@ -53,11 +53,11 @@ FilePermissionView::FilePermissionView(FilePermissionFixViewModel* vm, QWidget* 
     layout->setSpacing(10);
     layout->setAlignment(Qt::AlignTop);
 
-    auto* intro = new QLabel(
-        QStringLiteral("\U0001F9F0 ") + AppText::text("textDueToAppSandboxApiRestrictionsTheFilesListed"), this);
+    auto* intro =
+        new QLabel(QStringLiteral("\U0001F9F0 ") + Texts::textDueToAppSandboxApiRestrictionsTheFilesListed(), this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    auto* explanation = pathLabel(AppText::text("textFileReadPermissionsAreUsuallyAffectedBySyste"), true, this);
+    auto* explanation = pathLabel(Texts::textFileReadPermissionsAreUsuallyAffectedBySyste(), true, this);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
     auto* divider = new QFrame(this);
@@ -140,8 +140,8 @@ void FilePermissionView::addItemRows(const FixFileItem& item) {
     case FixFileItemFrom::monitorAutoAddFolder:
     case FixFileItemFrom::autoWavMonitor: {
         const bool watched = item.from == FixFileItemFrom::monitorAutoAddFolder;
-        auto* label = new QLabel(watched ? QStringLiteral("\U0001F916 ") + AppText::text("textMonitorFolderFileAdded")
-                                         : QStringLiteral("\U0001F509 ") + AppText::text("textWavAutoExportFolder"),
+        auto* label = new QLabel(watched ? QStringLiteral("\U0001F916 ") + Texts::textMonitorFolderFileAdded()
+                                         : QStringLiteral("\U0001F509 ") + Texts::textWavAutoExportFolder(),
                                  this);
         label->setObjectName(QStringLiteral("originLabel"));
         origin->addWidget(label);
@@ -181,7 +181,7 @@ void FilePermissionView::addItemRows(const FixFileItem& item) {
         auto* trash = new QToolButton(this);
         trash->setObjectName(QStringLiteral("trashButton"));
         trash->setIcon(MIcons::symbolIcon(QStringLiteral("trash")));
-        trash->setToolTip(AppText::text("textRemoveFoldersLinking"));
+        trash->setToolTip(Texts::textRemoveFoldersLinking());
         connect(trash, &QToolButton::clicked, this, [this, item] {
             if (m_vm)
                 m_vm->removeLink(item);

@@ -1,5 +1,5 @@
 #include "access/FolderWritePermissionIndicator.h"
-#include "shared/AppText.h"
+#include "texts/Texts.h"
 
 #include "access/FilePermissionManager.h"
 #include "access/FixFileItem.h"
@@ -138,11 +138,11 @@ FolderWritePermissionIndicator::Result FolderWritePermissionIndicator::performWr
 
 QString FolderWritePermissionIndicator::explanation() const {
     if (m_hasExistSameFileName && !m_checkFileName.isEmpty())
-        return QStringLiteral("\u26A0\uFE0F ") + AppText::text("textAFileWithTheSameNameAsTheProjectAlreadyExist") +
+        return QStringLiteral("\u26A0\uFE0F ") + Texts::textAFileWithTheSameNameAsTheProjectAlreadyExist() +
                QLatin1Char(' ') + m_checkFileName + QStringLiteral(" -> ") + m_folderURL.toLocalFile() +
-               QStringLiteral(", ") + AppText::text("textYouCanClickTheProjectNameAboveToEditIt");
-    return (m_hasWritePermission ? AppText::text("textFolderWritePermissionCheckSuccess")
-                                 : AppText::text("textFolderDoesNotHaveWritePermission")) +
+               QStringLiteral(", ") + Texts::textYouCanClickTheProjectNameAboveToEditIt();
+    return (m_hasWritePermission ? Texts::textFolderWritePermissionCheckSuccess()
+                                 : Texts::textFolderDoesNotHaveWritePermission()) +
            QStringLiteral(" -> ") + m_folderURL.toString();
 }
 

@@ -4,9 +4,9 @@
 #include "app/AppWork.h"
 #include "app/CommandLine.h"
 #include "platform/bundle/Bundle.h"
+#include "settings/InterfaceLanguageLaunch.h"
 #include "settings/SettingsLaunch.h"
 #include "shared/LogMan.h"
-#include "velkkit/KitBundle.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
@@ -60,9 +60,9 @@ int runApplication(int argc, char** argv) {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&work] { work.shutDown(); });
 
     describeBundle();
-    // The kit's texts read from here on.
-    const SharedKitBundle kitTexts;
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
+    // Before anything reads a text: each keeps the language of its first read.
+    InterfaceLanguageLaunch::install(QLocale::system().uiLanguages());
     createDataFolders();
     // The one manager every HTTP client borrows, made before any of them; its
     // disk cache stays in the folder the picture cache has always used.

@@ -1,4 +1,5 @@
 #include "data/EnumDisplayTexts.h"
+#include "texts/Texts.h"
 
 #include "velkkit/MText.h"
 
@@ -227,7 +228,7 @@ QString label(PresetFileKind e) {
     case PresetFileKind::project:
         return MText::sysProject();
     case PresetFileKind::stream:
-        return QStringLiteral("Stream");
+        return Texts::textStream();
     }
     return {};
 }
@@ -235,11 +236,11 @@ QString label(PresetFileKind e) {
 QString label(RDenoise e) {
     switch (e) {
     case RDenoise::dialoguenhance:
-        return QStringLiteral("Dialogue Enhance");
+        return Texts::textDialogueEnhance();
     case RDenoise::denoiseChannelCenter:
-        return QStringLiteral("Movie/Anime");
+        return Texts::textMovieAnime();
     case RDenoise::merge:
-        return QStringLiteral("Merge");
+        return Texts::textMerge();
     case RDenoise::none:
     case RDenoise::denoiseV2:
     case RDenoise::denoiseV3:
@@ -262,12 +263,12 @@ QString label(YTFormatType e) {
 }
 
 QString label(RLLMRoleResultRule e) {
-    const QString translate = QStringLiteral("Translate");
+    const QString& translate = Texts::textTranslate();
     switch (e) {
     case RLLMRoleResultRule::popup:
         return MText::sysPopup();
     case RLLMRoleResultRule::projectMemo:
-        return QStringLiteral("Project Memo");
+        return Texts::textProjectMemo();
     case RLLMRoleResultRule::textModeRight:
     case RLLMRoleResultRule::textModeRightAssiant:
         return MText::sysSidebar();
@@ -296,15 +297,15 @@ QString label(RKitInputType e) {
     case RKitInputType::auto_:
         return MText::sysAuto();
     case RKitInputType::selecedRows:
-        return QStringLiteral("Selected Rows");
+        return Texts::textSelectedRows();
     case RKitInputType::allRows:
-        return QStringLiteral("All Rows");
+        return Texts::textAllRows();
     case RKitInputType::bigText:
-        return QStringLiteral("Text Mode Content");
+        return Texts::textTextModeContent();
     case RKitInputType::clipboard:
         return MText::sysClipboard();
     case RKitInputType::fileText:
-        return QStringLiteral("Structured Text Files");
+        return Texts::textStructuredTextFiles();
     }
     return {};
 }

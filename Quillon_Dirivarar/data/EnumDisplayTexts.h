@@ -9,9 +9,8 @@
 #include <optional>
 
 // The text that stands for a value wherever it is shown or written into a
-// message: one function per enum. Kit texts come from the kit's string table;
-// the application's own texts are the development-language wording until its
-// string tables exist.
+// message: one function per enum. Localised texts come from the kit's or the
+// application's catalogue, looked up once and kept for the rest of the process.
 QString label(TranscribeEngine e);
 // Also the tier part of the model name sent to the cloud service.
 QString label(DeepGramTier e);

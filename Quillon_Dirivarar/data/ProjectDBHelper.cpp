@@ -1,4 +1,5 @@
 #include "data/ProjectDBHelper.h"
+#include "texts/Texts.h"
 
 #include "data/ProjectSettingsSeed.h"
 #include "data/RModel.h"
@@ -152,7 +153,7 @@ RProject insertFileProject(const NewProjectServices& services, const QUrl& file,
 
 RProject insertStreamProject(const NewProjectServices& services, const QString& name) {
     RProject p = newProject();
-    p.fileName = name.isEmpty() ? MText::text(QStringLiteral("textLiveTranscription")) : name;
+    p.fileName = name.isEmpty() ? Texts::textLiveTranscription() : name;
     p.fileKind = ProjectFileKind::stream;
     seedProjectFromSettings(p, ProjectFileKind::stream);
     chooseModel(p, false);

@@ -1,5 +1,5 @@
 #include "data/RChunk.h"
-#include "shared/AppText.h"
+#include "texts/Texts.h"
 
 #include "data/RSubtitle.h"
 #include "velkkit/MText.h"
@@ -14,11 +14,11 @@ const RChunk& RecordOps<RChunk>::self() const {
 QString RecordOps<RChunk>::stateText() const {
     switch (self().state) {
     case RChunkState::finished:
-        return AppText::text("textFinished");
+        return Texts::textFinished();
     case RChunkState::processing:
         return MText::sysProcessing();
     case RChunkState::normal:
-        return AppText::text("textQueue");
+        return Texts::textQueue();
     case RChunkState::pause:
     case RChunkState::deleted:
         return QString();

@@ -1,4 +1,5 @@
 #include "data/RTemplate.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ QString RecordOps<RJs>::displayName() const {
 }
 
 QString RecordOps<RJs>::scopeLabel() const {
-    const QString rows =
-        self().applyWith == RJsApplyWith::selected ? QStringLiteral("Selected Rows") : QStringLiteral("All Subtitles");
+    const QString& rows =
+        self().applyWith == RJsApplyWith::selected ? Texts::textSelectedRows() : Texts::textAllSubtitles();
     return QStringLiteral(" -> ") + rows;
 }

@@ -1,7 +1,7 @@
 #include "data/SubTitleDBHelper.h"
 
-#include "shared/AppText.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/UIDKit.h"
@@ -116,7 +116,7 @@ double orderKeyBeside(const RSubtitle& anchor, double preferred, qint64 step) {
 }
 
 DomainError timeFormatError() {
-    return DomainError(QStringLiteral("MDBHelper"), timeFormatErrorCode, AppText::text("textSubtitleTimeFormatError"));
+    return DomainError(QStringLiteral("MDBHelper"), timeFormatErrorCode, Texts::textSubtitleTimeFormatError());
 }
 
 qint64 milliseconds(const QString& piece) {

@@ -39,9 +39,6 @@ enum ErrorCode : qint64 {
 
 DomainError error(qint64 code, const QString& description);
 
-// The localised text of a media message key ("textCantAccessMediaFile", ...).
-QString text(const char* key);
-
 // --- Command lines --------------------------------------------------------
 
 // The arguments as one text for a person to read in a log or an error report:

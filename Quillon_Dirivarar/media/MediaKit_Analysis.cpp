@@ -1,6 +1,7 @@
 #include "media/MediaAnalysis.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
+#include "texts/Texts.h"
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
@@ -60,7 +61,7 @@ void waveformData(const QString& wavPath, const QString& dataFile, bool denoise,
             return resumeWithFFmpegResult(session);
         });
     if (!FFmpegSession::isSuccess(code))
-        throw error(cutFailed, text("textCutAudioFail"));
+        throw error(cutFailed, Texts::textCutAudioFail());
 }
 
 QList<float> waveformAmplitudes(const QString& dataText) {
@@ -145,7 +146,7 @@ QList<double> sceneCutDetection(const QString& mediaPath, const QString& project
     detail::requireMediaFile(mediaPath, "sceneCutDetection");
     const QString sceneFolder = QDir(projectFolder).filePath(QStringLiteral("scene"));
     if (!QDir().mkpath(sceneFolder))
-        throw error(projectNotAccessible, text("textProjectNotAccessable") + u' ' + sceneFolder);
+        throw error(projectNotAccessible, Texts::textProjectNotAccessable() + u' ' + sceneFolder);
 
     const QStringList arguments{QStringLiteral("-hide_banner"),
                                 QStringLiteral("-y"),
@@ -185,7 +186,7 @@ QList<double> sceneCutDetection(const QString& mediaPath, const QString& project
     // Only this run's thumbnails stay in the folder.
     QDir(sceneFolder).removeRecursively();
     if (!QDir().mkpath(sceneFolder))
-        throw error(projectNotAccessible, text("textProjectNotAccessable") + u' ' + sceneFolder);
+        throw error(projectNotAccessible, Texts::textProjectNotAccessable() + u' ' + sceneFolder);
     if (!moments.isEmpty())
         renderSceneThumbnails(mediaPath, sceneFolder, moments, cancel);
     return moments;

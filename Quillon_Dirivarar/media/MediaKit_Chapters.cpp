@@ -1,5 +1,6 @@
 #include "media/MediaChapters.h"
 #include "media/MediaKit.h"
+#include "texts/Texts.h"
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
@@ -74,7 +75,7 @@ void injectChaptersUseSandbox(const QString& mediaFile, const QString& chaptersF
         QDir(projectSandboxPath)
             .filePath(String::deletingPathExtension(media.fileName()) + QStringLiteral("_chapters.") + media.suffix());
     if (!QDir().mkpath(projectSandboxPath))
-        throw error(projectNotAccessible, text("textProjectNotAccessable") + u' ' + projectSandboxPath);
+        throw error(projectNotAccessible, Texts::textProjectNotAccessable() + u' ' + projectSandboxPath);
     const QStringList arguments{QStringLiteral("-hide_banner"),
                                 QStringLiteral("-y"),
                                 QStringLiteral("-i"),
@@ -97,14 +98,14 @@ void injectChaptersUseSandbox(const QString& mediaFile, const QString& chaptersF
     if (!FFmpegSession::isSuccess(session->returnCode())) {
         // A partial copy must not be taken for the chaptered file later.
         QFile::remove(output);
-        throw error(4026, text("textInjectChaptersFailed") + u' ' + out);
+        throw error(4026, Texts::textInjectChaptersFailed() + u' ' + out);
     }
     LogMan::app().info(QStringLiteral("inject chapters ") + out);
     // One rename replaces the media file, so no moment passes without either file.
     std::error_code failure;
     std::filesystem::rename(output.toStdString(), mediaFile.toStdString(), failure);
     if (failure)
-        throw error(4026, text("textInjectChaptersFailed") + QStringLiteral(" cannot move ") + output +
+        throw error(4026, Texts::textInjectChaptersFailed() + QStringLiteral(" cannot move ") + output +
                               QStringLiteral(": ") + QString::fromStdString(failure.message()));
 }
 

@@ -2,6 +2,7 @@
 #include "media/MediaJoin.h"
 #include "media/MediaKit_p.h"
 #include "media/WavExtraction.h"
+#include "texts/Texts.h"
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
@@ -53,7 +54,7 @@ void cutStWav(qint64 t0, qint64 t1, const QString& wavPath, const QString& toPat
                                 toPath};
     LogMan::app().trace(commandText(arguments));
     if (!FFmpegSession::isSuccess(runFFmpeg(arguments, cancel)))
-        throw error(cutFailed, text("textCutAudioFail"));
+        throw error(cutFailed, Texts::textCutAudioFail());
 }
 
 std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWavPath, const QString& projectFolder,
@@ -64,7 +65,7 @@ std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWa
         throw error(cutFailed, QStringLiteral("Invalid time range: end time must be greater than start time"));
     }
     if (!audioWavPath)
-        throw error(cannotReachMedia, text("textCantAccessMediaFile"));
+        throw error(cannotReachMedia, Texts::textCantAccessMediaFile());
     if (!QFileInfo::exists(*audioWavPath)) {
         LogMan::app().error(QStringLiteral("cutProjectAudio: input file not found at ") + *audioWavPath);
         throw error(cannotReachMedia, QStringLiteral("Input file not found: ") + *audioWavPath);
@@ -96,7 +97,7 @@ std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWa
     qint64 lastMs = 0;
     if (!FFmpegSession::isSuccess(runFFmpegKeepingError(arguments, errorText, lastMs, cancel))) {
         QFile::remove(output);
-        throw error(4021, text("textCutProjectAudio") + QStringLiteral("\ninput: ") + *audioWavPath +
+        throw error(4021, Texts::textCutProjectAudio() + QStringLiteral("\ninput: ") + *audioWavPath +
                               QStringLiteral("\noutput: ") + output + QStringLiteral("\nrange: ") + startText +
                               QStringLiteral(" to ") + endText + QStringLiteral("\ncmd: ") + command +
                               QStringLiteral("\nlog: ") + errorText);
@@ -164,7 +165,7 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
         break;
     }
     if (successes != ranges.size())
-        throw error(cutFailed, text("textCutAudioFail"));
+        throw error(cutFailed, Texts::textCutAudioFail());
     if (!multi) {
         job.setStateThread(CutClipState::finished);
         return;

@@ -1,6 +1,7 @@
 #include "media/MediaExports.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
+#include "texts/Texts.h"
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
@@ -39,7 +40,7 @@ void convert(const QString& wavPath, const QString& output, const ExportKind& ki
         });
     if (!FFmpegSession::isSuccess(code)) {
         QFile::remove(output);
-        throw error(cutFailed, text("textCutAudioFail"));
+        throw error(cutFailed, Texts::textCutAudioFail());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "media/MediaExports.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
+#include "texts/Texts.h"
 
 #include "data/LangDBHelper.h"
 #include "data/ProjectDBHelper.h"
@@ -112,7 +113,7 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
     // The stored record, not the caller's copy, says whether an export runs.
     const RProject frozen = ObjectStore::object<RProject>(project.projectId).value_or(project);
     if (frozen.exportState)
-        throw DomainError::text(text("textThereIsAnOngoingExportTaskThatHasNotBeenComp"));
+        throw DomainError::text(Texts::textThereIsAnOngoingExportTaskThatHasNotBeenComp());
 
     QString srtPath;
     try {
@@ -122,7 +123,7 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
                                            SubtitleExportTarget::embed);
     } catch (const std::exception& e) {
         LogMan::app().error(QString::fromUtf8(e.what()));
-        throw DomainError::text(text("textFailedToGenerateTheSrtFile"));
+        throw DomainError::text(Texts::textFailedToGenerateTheSrtFile());
     }
 
     const std::optional<QString> wavPath = frozen.audioWavPath();
@@ -138,7 +139,7 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
         audioMp4Arguments(*wavPath, srtPath, audioMp4LanguageCode(frozen), outputPath, mediaDuration(*wavPath));
     LogMan::app().trace(commandText(arguments));
 
-    writeExportState(projectId, text("textExporting"));
+    writeExportState(projectId, Texts::textExporting());
     // Progress, the reveal and the final clearing reach the main thread in
     // the order they were made; the clearing comes even after a cancel.
     runner.run(

@@ -2,6 +2,7 @@
 #include "media/MediaJoin.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
+#include "texts/Texts.h"
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
@@ -124,7 +125,7 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const
     const QFileInfo out(mergedOutFile);
     if (!QDir().mkpath(out.absolutePath()))
         throw error(joinFailed,
-                    text("textCreateTmpMergeFileFail") + QStringLiteral(" cannot create ") + out.absolutePath());
+                    Texts::textCreateTmpMergeFileFail() + QStringLiteral(" cannot create ") + out.absolutePath());
     const QStringList codec = out.suffix() == u"mp4" ? QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"),
                                                                    QStringLiteral("-b:a"), QStringLiteral("128k")}
                                                      : QStringList{QStringLiteral("-c:a"), QStringLiteral("copy")};
@@ -146,7 +147,7 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const
     const QString output = session->allLogsAsString().value_or(QString()).trimmed();
     if (!FFmpegSession::isSuccess(session->returnCode())) {
         QFile::remove(mergedOutFile);
-        throw error(joinFailed, text("textCreateTmpMergeFileFail") + u' ' + output);
+        throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + output);
     }
     LogMan::app().trace(QStringLiteral("mergeFiles ") + output);
 }
@@ -154,10 +155,11 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const
 void writeConcatList(const QString& listPath, const QStringList& files) {
     const auto list = concatListText(files);
     if (!list)
-        throw error(joinFailed, text("textCreateTmpMergeFileFail") + QStringLiteral(" a file name holds a line break"));
+        throw error(joinFailed,
+                    Texts::textCreateTmpMergeFileFail() + QStringLiteral(" a file name holds a line break"));
     QSaveFile file(listPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(list->toUtf8()) < 0 || !file.commit())
-        throw error(joinFailed, text("textCreateTmpMergeFileFail") + u' ' + file.errorString());
+        throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + file.errorString());
 }
 
 void mergeAudioFilesWithFFmpeg(const QStringList& inputs, const QString& output, const QString& folder,

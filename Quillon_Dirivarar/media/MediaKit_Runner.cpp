@@ -1,6 +1,6 @@
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
-#include "shared/AppText.h"
+#include "texts/Texts.h"
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
@@ -17,10 +17,6 @@ namespace MediaKit {
 
 DomainError error(qint64 code, const QString& description) {
     return DomainError(QString::fromLatin1(kErrorDomain), code, description);
-}
-
-QString text(const char* key) {
-    return AppText::text(key);
 }
 
 QString commandText(const QStringList& arguments) {
@@ -65,7 +61,7 @@ void requireMediaFile(const QString& path, const char* caller) {
     breadcrumb(QString::fromLatin1(caller) + QStringLiteral(": File does not exist - ") +
                mediaAccessDiagnostics(path, path));
     throw error(cannotReachMedia,
-                text("textCantAccessMediaFile") + QStringLiteral(" [File not found: ") + media.fileName() + u']');
+                Texts::textCantAccessMediaFile() + QStringLiteral(" [File not found: ") + media.fileName() + u']');
 }
 
 void crashMessage(const QString& message) {

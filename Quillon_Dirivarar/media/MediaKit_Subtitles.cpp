@@ -1,6 +1,7 @@
 #include "media/MediaKit.h"
 #include "media/MediaTypes.h"
 #include "media/WavExtraction.h"
+#include "texts/Texts.h"
 
 #include "shared/LogMan.h"
 
@@ -85,7 +86,7 @@ std::optional<QStringList> embeddedSubtitleArguments(const TMediaSubtitleInfo& s
 
 void extractEmbeddedSubtitles(QList<TMediaSubtitleInfo> streams, const QString& mediaPath, const QString& folder,
                               WavExtractTarget& target, const CancelToken& cancel) {
-    target.writeExtraState(text("textExtractingEmbeddedSubtitles"));
+    target.writeExtraState(Texts::textExtractingEmbeddedSubtitles());
     QStringList names;
     for (auto& stream : streams) {
         const QString name = QStringLiteral("embed_sub_%1.srt").arg(stream.index);

@@ -1,4 +1,5 @@
 #include "media/MediaKit.h"
+#include "texts/Texts.h"
 
 #include "velkkit/DomainError.h"
 
@@ -50,7 +51,7 @@ QString escapeFFMetadata(const QString& text) {
 Timecode parseTimecode(const QString& text) {
     if (const auto parsed = TimePosition::parse(text))
         return *parsed;
-    throw error(timeFormat, MediaKit::text("textSubtitleTimeFormatError"));
+    throw error(timeFormat, Texts::textSubtitleTimeFormatError());
 }
 
 } // namespace MediaKit

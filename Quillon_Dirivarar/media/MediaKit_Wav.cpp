@@ -3,6 +3,7 @@
 #include "media/MediaKit_p.h"
 #include "media/WavExtraction.h"
 #include "media/WavFile.h"
+#include "texts/Texts.h"
 #include "vocab/AudioTrack.h"
 
 #include "platform/settings/SettingsStore.h"
@@ -102,13 +103,13 @@ void checkAccess(Run& run) {
     if (!media.exists()) {
         detail::breadcrumb(QStringLiteral("extractWav: File does not exist - ") + diagnostics);
         run.fail(cannotReachMedia, QStringLiteral("File not found: ") + run.name,
-                 text("textCantAccessMediaFile") + QStringLiteral(" [File not found: ") + run.name + u']');
+                 Texts::textCantAccessMediaFile() + QStringLiteral(" [File not found: ") + run.name + u']');
     }
     // Access to a local file is granted when the process may read it.
     if (!media.isReadable()) {
         detail::breadcrumb(QStringLiteral("extractWav: startAccessingSecurityScopedResource fail - ") + diagnostics);
         run.fail(cannotReachMedia, QStringLiteral("Cannot access file: ") + run.name,
-                 text("textCantAccessMediaFile") + u' ' + run.name);
+                 Texts::textCantAccessMediaFile() + u' ' + run.name);
     }
 }
 
@@ -136,7 +137,7 @@ int audioCount(Run& run, const QString& audioMeta) {
                             (extension.isEmpty() ? QStringLiteral("media") : u'.' + extension) +
                             QStringLiteral(" file");
     detail::breadcrumb(QStringLiteral("extractWav failed: ") + message);
-    throw error(noAudio, text("textExtractMediaToWavFail") + QStringLiteral(" \n") + message);
+    throw error(noAudio, Texts::textExtractMediaToWavFail() + QStringLiteral(" \n") + message);
 }
 
 std::optional<QString> chaptersArray(const std::optional<QString>& json) {
@@ -199,8 +200,8 @@ void fallback(Run& run, const QString& wavPath, const QString& logs, const QList
                              command);
         const QString report = u' ' + command + QStringLiteral(" failStack: ") + logs;
         if (logs.contains(QStringLiteral("unknown codec")))
-            run.fail(unknownCodec, logs, text("textUnknownCodec") + report);
-        run.fail(wavConversionFailed, logs, text("textExtractMediaToWavFail") + report);
+            run.fail(unknownCodec, logs, Texts::textUnknownCodec() + report);
+        run.fail(wavConversionFailed, logs, Texts::textExtractMediaToWavFail() + report);
     }
     run.target.markAudioExtracted(wavPath);
     if (run.avFoundationOnly)
@@ -246,12 +247,12 @@ void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
     const auto mediaPath = target.mediaFilePath();
     if (!mediaPath) {
         detail::breadcrumb(QStringLiteral("mediaFileURL access fail: mediaFile is nil"));
-        throw error(cannotReachMedia, text("textCantAccessMediaFile"));
+        throw error(cannotReachMedia, Texts::textCantAccessMediaFile());
     }
     Run run{target, *mediaPath, target.permissionPath(), QFileInfo(*mediaPath).fileName()};
     if (!run.permissionPath) {
         detail::breadcrumb(QStringLiteral("permissionURL access fail: permissionURL is nil ") + run.mediaPath);
-        throw error(noPermissionAddress, text("textItSeemThatYouEncounterTheFi"));
+        throw error(noPermissionAddress, Texts::textItSeemThatYouEncounterTheFi());
     }
     checkAccess(run);
 
@@ -303,7 +304,7 @@ void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
     QFile::remove(wavPath);
     const QString report = u' ' + command + QStringLiteral(" failStack: ") + logs;
     if (logs.contains(QStringLiteral("moov atom not found")))
-        run.fail(brokenContainer, logs, text("textExtractMediaToWavFail") + report);
+        run.fail(brokenContainer, logs, Texts::textExtractMediaToWavFail() + report);
     // A cancelled run stops here: the fallback would decode the whole media again.
     if (!cancel.isCancelled() &&
         (run.avFoundationOnly || logs.contains(QStringLiteral("unknown codec")) ||
@@ -312,23 +313,23 @@ void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
         return;
     }
     run.fail(wavConversionFailed, logs.isEmpty() ? QStringLiteral("ffmpeg failed") : logs,
-             text("textExtractMediaToWavFail") + report);
+             Texts::textExtractMediaToWavFail() + report);
 }
 
 QList<float> decodeWaveFile(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         detail::breadcrumb(QStringLiteral("decodeWaveFile: file not found at ") + path);
-        throw error(cannotReachMedia, text("textCantAccessMediaFile") + QStringLiteral(" - audio.wav not found: ") +
+        throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + QStringLiteral(" - audio.wav not found: ") +
                                           QFileInfo(path).fileName());
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw error(cannotReachMedia, text("textCantAccessMediaFile") + u' ' + file.errorString());
+        throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + u' ' + file.errorString());
     const auto wav = parseWav(file.readAll());
     // The samples start where the "data" chunk starts, whatever the header's
     // length; anything but 16-bit integer PCM would read as noise.
     if (!wav || (wav->formatTag != 1 && wav->formatTag != 0xFFFE) || wav->bitsPerSample != 16)
-        throw error(wavConversionFailed, text("textExtractMediaToWavFail") +
+        throw error(wavConversionFailed, Texts::textExtractMediaToWavFail() +
                                              QStringLiteral(" - not a 16-bit PCM WAV: ") + QFileInfo(path).fileName());
     QList<float> samples;
     const qsizetype count = wav->data.size() / 2;

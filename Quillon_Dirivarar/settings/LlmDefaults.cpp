@@ -1,25 +1,17 @@
 #include "settings/LlmDefaults.h"
 
-namespace {
-
-QString translatorInstruction(const char* from, const char* to) {
-    return QStringLiteral("You are an %1-%2 translator. Translate the following subtitle line into %2. "
-                          "Reply with the translation only, without notes or quotes.")
-        .arg(QLatin1String(from), QLatin1String(to));
-}
-
-} // namespace
+#include "texts/Texts.h"
 
 namespace LlmDefaults {
 
 QString instructionSlot1() {
-    return translatorInstruction("English", "German");
+    return Texts::textYouAreAnEnglishGermanTransl();
 }
 QString instructionSlot2() {
-    return translatorInstruction("English", "Korean");
+    return Texts::textYouAreAnEnglishKoreanTransl2();
 }
 QString instructionSlot3() {
-    return translatorInstruction("English", "Japanese");
+    return Texts::textYouAreAnEnglishJapaneseTran3();
 }
 
 } // namespace LlmDefaults

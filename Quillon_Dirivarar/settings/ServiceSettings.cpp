@@ -4,6 +4,7 @@
 #include "settings/SettingsKeys_Automation.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsKeys_Translation.h"
+#include "texts/Texts.h"
 #include "velkkit/MText.h"
 
 #include <QHostAddress>
@@ -73,15 +74,15 @@ std::optional<QString> deeplConfigurationProblem() {
     switch (SettingsStore::read(SettingsKey::deepl_host_type)) {
     case DeepLHostType::free:
         if (SettingsStore::read(SettingsKey::deepl_key).isEmpty())
-            return QStringLiteral("textDeeplFreeTypeMustInputA");
+            return Texts::textDeeplFreeTypeMustInputA();
         break;
     case DeepLHostType::custom:
         if (SettingsStore::read(SettingsKey::deepl_host_custom).isEmpty())
-            return QStringLiteral("textDeeplCustomTypeMustInpu");
+            return Texts::textDeeplCustomTypeMustInpu();
         break;
     case DeepLHostType::local:
         if (SettingsStore::read(SettingsKey::deepl_host_local).isEmpty())
-            return QStringLiteral("textDeeplLocalTypeMustInput");
+            return Texts::textDeeplLocalTypeMustInput();
         break;
     }
     return std::nullopt;
@@ -100,9 +101,9 @@ const Setting<QString>* dictionaryGroupKey(int group) {
 
 QString dictionaryGroupName(int group) {
     if (group == 0)
-        return MText::text(QStringLiteral("sysDefault"));
+        return MText::sysDefault();
     if (group == -1)
-        return MText::text(QStringLiteral("sysAll"));
+        return MText::sysAll();
     const auto* key = dictionaryGroupKey(group);
     return key ? SettingsStore::read(*key) : QString::number(group);
 }

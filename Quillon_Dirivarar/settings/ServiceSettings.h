@@ -33,7 +33,7 @@ struct TranslationPacing {
 // The parallel count and pause of a service engine; none for engines without them.
 std::optional<TranslationPacing> translationPacing(TransEngine engine);
 
-// What a DeepL run lacks before it may start, as the text key of its alert.
+// What a DeepL run lacks before it may start, as the text of its alert.
 std::optional<QString> deeplConfigurationProblem();
 
 // The display name of a dictionary group: 0 the default group, 1 to 6 their

@@ -1,9 +1,9 @@
 #include "shared/MIcons.h"
+#include "texts/Texts.h"
 
 #include "platform/settings/SettingsStore.h"
 #include "velkkit/KitSettingsKeys.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -165,7 +165,7 @@ QLabel* contextVisibleIcon(QWidget* parent) {
     QLabel* label = iconLabel(symbolPixmap(QStringLiteral("eye.circle"), kSmallIconHeight, colour), parent);
     label->setObjectName(QStringLiteral("eye.circle"));
     label->setContentsMargins(0, 0, 2, 0);
-    label->setToolTip(QCoreApplication::translate("Localizable", "textNextPromptAiVisibleContextS"));
+    label->setToolTip(Texts::textNextPromptAiVisibleContextS());
     return label;
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Export.h"
-#include "shared/AppText.h"
 #include "shared/ui/FontNames.h"
+#include "texts/Texts.h"
 #include "velkkit/Colours.h"
 #include "velkkit/MText.h"
 
@@ -52,11 +52,11 @@ std::optional<QFont> fontForName(const QString& name) {
 } // namespace
 
 QString layoutNoticeText() {
-    return AppText::text("textWhenUseUpDownLayoutPleaseSelectLayoutToDispl");
+    return Texts::textWhenUseUpDownLayoutPleaseSelectLayoutToDispl();
 }
 
 QString replaceAssFormatQuestion() {
-    return AppText::text("textReplaceCurrentAssFormatText");
+    return Texts::textReplaceCurrentAssFormatText();
 }
 
 // ---- Style presets
@@ -87,11 +87,10 @@ QString srtPresetLine() {
 PresetOutcome savePreset(PresetStyle style, int slot) {
     const Setting<QString>* key = slotKey(style, slot);
     if (!key)
-        return {PresetOutcome::Kind::alert, presetSlotName(style, slot) + u' ' + MText::text("sysEmpty")};
+        return {PresetOutcome::Kind::alert, presetSlotName(style, slot) + u' ' + MText::sysEmpty()};
     SettingsStore::write(*key, style == PresetStyle::srt ? srtPresetLine()
                                                          : SettingsStore::read(SettingsKey::previewer_ass_format));
-    return {PresetOutcome::Kind::done,
-            QStringLiteral("✅ ") + AppText::text("textSaveTo") + u' ' + presetSlotName(style, slot)};
+    return {PresetOutcome::Kind::done, QStringLiteral("✅ ") + Texts::textSaveTo() + u' ' + presetSlotName(style, slot)};
 }
 
 namespace {
@@ -121,18 +120,18 @@ PresetOutcome loadPreset(PresetStyle style, int slot, const std::function<bool(c
     const QString name = presetSlotName(style, slot);
     const QString stored = key ? SettingsStore::read(*key) : QString();
     if (stored.isEmpty())
-        return {PresetOutcome::Kind::alert, name + u' ' + MText::text("sysEmpty")};
+        return {PresetOutcome::Kind::alert, name + u' ' + MText::sysEmpty()};
     if (style == PresetStyle::srt) {
         const QStringList fields = stored.split(u',');
         if (fields.size() != 11)
-            return {PresetOutcome::Kind::alert, AppText::text("textSrtStyleFormatError")};
+            return {PresetOutcome::Kind::alert, Texts::textSrtStyleFormatError()};
         applySrtFields(fields);
     } else {
         if (confirm && !confirm(replaceAssFormatQuestion()))
             return {PresetOutcome::Kind::cancelled, {}};
         SettingsStore::write(SettingsKey::previewer_ass_format, stored);
     }
-    return {PresetOutcome::Kind::done, QStringLiteral("🎉 ") + MText::text("sysLoad") + u' ' + name};
+    return {PresetOutcome::Kind::done, QStringLiteral("🎉 ") + MText::sysLoad() + u' ' + name};
 }
 
 } // namespace SubtitleStylePresets

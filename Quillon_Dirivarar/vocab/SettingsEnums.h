@@ -78,14 +78,7 @@ QUILLON_INT_ENUM(ThumbnailGenerateMode, THUMBNAIL_GENERATE_MODE_CASES)
 #define THUMBNAIL_SHOW_IN_CASES(X) X(hide, 0) X(subtitle, 1) X(waveform, 2)
 QUILLON_INT_ENUM(ThumbnailShowIn, THUMBNAIL_SHOW_IN_CASES)
 
-// Display texts of the choices that pickers show with a label. Localised labels
-// are looked up once and kept for the rest of the process.
-QString label(TransEngine e);
-QString label(DiarizationMethod e);
-QString label(RecordSource e);
-QString label(ExportEmbedTrack e);
-QString label(ThumbnailViewSize e);
-QString label(ThumbnailExtractSize e);
+// The display texts of these choices are in settings/SettingsEnumLabels.h.
 
 // Interface language and editor inspector tabs, which settings keys hold
 
@@ -93,10 +86,10 @@ QString label(ThumbnailExtractSize e);
     X(system, "base")                                                                                                  \
     X(english, "en")                                                                                                   \
     X(chinese, "zh-Hans")                                                                                              \
-    X(traditional, "zh-Hant") X(korean, "ko") X(japan, "ja") X(french, "fr") X(german, "de") X(spanish, "es")          \
-        X(turkish, "tr") X(italian, "it") X(dutch, "nl") X(portuguese, "pt-PT") X(polish, "pl") X(thai, "th")          \
-            X(ukrainian, "uk") X(vietnamese, "vi") X(swedish, "sv") X(finnish, "fi") X(indonesian, "id")               \
-                X(norwegian, "nb")
+    X(traditional, "zh-Hant")                                                                                          \
+    X(korean, "ko") X(japan, "ja") X(french, "fr") X(german, "de") X(spanish, "es") X(turkish, "tr") X(italian, "it")  \
+        X(dutch, "nl") X(portuguese, "pt-PT") X(polish, "pl") X(thai, "th") X(ukrainian, "uk") X(vietnamese, "vi")     \
+            X(swedish, "sv") X(finnish, "fi") X(indonesian, "id") X(norwegian, "nb")
 QUILLON_TEXT_ENUM(MLang, MLANG_CASES)
 
 #define INSPECTOR_VIEW_OBJECT_CASES(X)                                                                                 \

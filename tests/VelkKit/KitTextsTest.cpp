@@ -1,32 +1,25 @@
 #include "platform/settings/SettingsStore.h"
-#include "velkkit/KitBundle.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "velkkit/TextCatalogue.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void writeTable(const QString& bundle, const QString& language, const QByteArray& json) {
-    QDir().mkpath(bundle + QLatin1Char('/') + language + QStringLiteral(".lproj"));
-    QFile file(bundle + QLatin1Char('/') + language + QStringLiteral(".lproj/Localizable.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(json);
-}
-
-TEST(KitTexts, EveryKeyHasAnEnglishTextInTheBuiltInTable) {
-    const KitBundle& bundle = KitBundle::shared();
-    ASSERT_TRUE(bundle.localizations().contains(QStringLiteral("en")));
+TEST(KitTexts, EveryKeyHasAnEnglishTextInTheBuiltInCatalogue) {
+    EXPECT_TRUE(MText::catalogue().languages().contains(QStringLiteral("en")));
     QStringList missing;
 #define VELK_TEXT(key)                                                                                                 \
     if (MText::key() == QStringLiteral(#key) || MText::key().isEmpty())                                                \
         missing << QStringLiteral(#key);
 #include "velkkit/MText_Keys.inc"
 #undef VELK_TEXT
+#define VELK_TEXT_ID(id)                                                                                               \
+    if (!MText::catalogue().find(QStringLiteral(id)))                                                                  \
+        missing << QStringLiteral(id);
+#include "velkkit/velkkit_ids.inc"
+#undef VELK_TEXT_ID
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
     EXPECT_EQ(MText::sysCancel(), QStringLiteral("Cancel"));
     EXPECT_EQ(MText::sysWarnning(), QStringLiteral("Warning"));
@@ -41,34 +34,46 @@ TEST(KitTexts, MissingKeysAndLanguageNamesReadAsTheirKeys) {
     EXPECT_EQ(MText::languageName(QStringLiteral("german")), QStringLiteral("sysLang_german"));
 }
 
-TEST(KitTexts, TableIsChosenByTheUsersLanguagesAndFallsBackToEnglish) {
-    QTemporaryDir dir;
-    const QString bundlePath = dir.filePath(QStringLiteral("VelkKit_VelkKit.bundle"));
-    writeTable(bundlePath, QStringLiteral("en"), R"({"sysCancel": "Cancel", "sysOK": "OK"})");
-    writeTable(bundlePath, QStringLiteral("de"), R"({"sysCancel": "Abbrechen"})");
-    writeTable(bundlePath, QStringLiteral("zh-Hans"), R"({"sysCancel": "取消"})");
-    auto bundle = KitBundle::open(bundlePath);
-    ASSERT_TRUE(bundle);
+// Test files: English complete; German with "sysCancel" and "%d files"
+// translated and "sysOK" left unfinished.
+class TextCatalogueTest : public testing::Test {
+protected:
+    TextCatalogue catalogue{QStringLiteral("cattest"), QStringLiteral(":/i18n-test")};
+};
 
+TEST_F(TextCatalogueTest, EnglishUntilAnotherLanguageIsPutInForce) {
+    EXPECT_EQ(catalogue.languages(), (QStringList{"de", "en"}));
+    EXPECT_EQ(catalogue.language(), "en");
+    EXPECT_EQ(catalogue.text(QStringLiteral("sysCancel")), "Cancel");
+
+    EXPECT_EQ(catalogue.useLanguage(QStringLiteral("de")), "de");
     struct Case {
-        QStringList ui;
-        QString language;
+        const char* id;
+        QString expected;
     } cases[] = {
-        {{QStringLiteral("de-DE"), QStringLiteral("en-US")}, QStringLiteral("de")},
-        {{QStringLiteral("zh-Hans-CN"), QStringLiteral("zh-Hans")}, QStringLiteral("zh-Hans")},
-        {{QStringLiteral("fr-FR"), QStringLiteral("de")}, QStringLiteral("de")},
-        {{QStringLiteral("fr-FR")}, QStringLiteral("en")},
-        {{}, QStringLiteral("en")},
+        {"sysCancel", "Abbrechen"},
+        // Untranslated: the English text, never the id.
+        {"sysOK", "OK"},
+        {"%d files", "%1 Dateien"},
+        {"sysNoSuchKey", "sysNoSuchKey"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(bundle->preferredLocalization(c.ui), c.language) << c.ui.join(u',').toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(catalogue.text(QString::fromLatin1(c.id)), c.expected) << c.id;
+    EXPECT_FALSE(catalogue.find(QStringLiteral("sysNoSuchKey")));
+}
 
-    bundle->setLanguage(QStringLiteral("de"));
-    EXPECT_EQ(bundle->text(QStringLiteral("sysCancel")), QStringLiteral("Abbrechen"));
-    EXPECT_EQ(bundle->text(QStringLiteral("sysOK")), QStringLiteral("OK"));
-    EXPECT_EQ(bundle->text(QStringLiteral("velkTextUpgrade")), QStringLiteral("velkTextUpgrade"));
+TEST_F(TextCatalogueTest, ALanguageWithoutAFileLeavesEnglishInForce) {
+    catalogue.useLanguage(QStringLiteral("de"));
+    for (const QString& language : {QStringLiteral("fr"), QStringLiteral("en"), QString()}) {
+        EXPECT_EQ(catalogue.useLanguage(language), "en") << language.toStdString();
+        EXPECT_EQ(catalogue.text(QStringLiteral("sysCancel")), "Cancel");
+    }
+}
 
-    EXPECT_FALSE(KitBundle::open(dir.filePath(QStringLiteral("missing"))));
+TEST(TextCatalogueDeathTest, AMissingEnglishFileStopsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(TextCatalogue(QStringLiteral("nosuch"), QStringLiteral(":/i18n-test")),
+                 "unable to load the text catalogue :/i18n-test/nosuch_en.qm");
 }
 
 TEST(KitTexts, ConstantKeepsItsFirstAnswer) {

@@ -1,9 +1,12 @@
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MacOSKit.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,28 @@ TEST(SystemFacts, NotificationCarriesTheImageOnlyWhenItExists) {
     const QVariantList missing =
         MacOSKit::notificationArguments(QStringLiteral("Done"), QString(), dir.filePath(QStringLiteral("gone.png")));
     EXPECT_TRUE(missing[6].toMap().isEmpty());
+}
+
+TEST(Relaunch, StartsTheProgramAgainAndQuitsThroughTheEventLoop) {
+    QTemporaryDir dir;
+    const QString marker = dir.filePath(QStringLiteral("started"));
+    // A stand-in for this program that leaves its arguments behind.
+    ASSERT_TRUE(MacOSKit::relaunch(QStringLiteral("/bin/sh"),
+                                   {QStringLiteral("-c"), QStringLiteral("printf '%s' \"$0\" > \"$1\""),
+                                    QStringLiteral("--same-arguments"), marker}));
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the quit request reached the event loop";
+    QFile started(marker);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return started.exists() && started.size() > 0; }, 10000));
+    ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+    EXPECT_EQ(started.readAll(), "--same-arguments");
+}
+
+TEST(Relaunch, AProgramThatCannotStartLeavesTheApplicationRunning) {
+    EXPECT_FALSE(MacOSKit::relaunch(QStringLiteral("/nonexistent/quillon"), {}));
+    // Nothing was queued: a later event loop runs until it is told to stop.
+    QTimer::singleShot(50, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QCoreApplication::exec(), 7);
 }
 
 } // namespace

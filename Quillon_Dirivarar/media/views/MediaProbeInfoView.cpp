@@ -1,8 +1,8 @@
 #include "media/views/MediaProbeInfoView.h"
 
-#include "shared/AppText.h"
 #include "shared/ui/SharedViewModifiers.h"
 #include "shared/ui/UiColors.h"
+#include "texts/Texts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ MediaProbeInfoView::MediaProbeInfoView(QWidget* parent) : QWidget(parent) {
     outer->setSpacing(kSpacing);
     outer->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
-    m_title = new QLabel(AppText::text("textMediaInfo"), this);
+    m_title = new QLabel(Texts::textMediaInfo(), this);
     m_title->setObjectName(QStringLiteral("mediaInfoTitle"));
     m_title->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     m_title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

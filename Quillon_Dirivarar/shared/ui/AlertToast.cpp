@@ -1,11 +1,11 @@
 #include "shared/ui/AlertToast.h"
+#include "texts/Texts.h"
 
 #include "shared/MIcons.h"
 #include "shared/ui/ToastParts.h"
 #include "shared/ui/UiColors.h"
 #include "velkkit/Colours.h"
 
-#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,7 +74,7 @@ AlertToast::AlertToast(DisplayMode displayMode, AlertType type, std::optional<QS
 QString AlertToast::shownText(const QString& text, DisplayMode mode) {
     if (mode.kind == DisplayMode::Kind::alert)
         return text;
-    return QCoreApplication::translate("Localizable", text.toUtf8().constData());
+    return Texts::localizedText(text);
 }
 
 QFrame* AlertToast::makeView(QWidget* parent) const {

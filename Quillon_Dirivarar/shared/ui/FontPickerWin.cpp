@@ -1,5 +1,5 @@
 #include "shared/ui/FontPickerWin.h"
-#include "shared/AppText.h"
+#include "texts/Texts.h"
 
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Templates.h"
@@ -22,21 +22,21 @@
 namespace {
 
 struct RowSpec {
-    const char* label;
+    const QString& label;
     const Setting<QString>& setting;
 };
 
 QList<RowSpec> rowsFor(EFontPickerTarget target) {
     switch (target) {
     case EFontPickerTarget::bigText:
-        return {{"textLeftTextFont", SettingsKey::custom_font_big_text},
-                {"textRightTextFont", SettingsKey::custom_font_big_text1}};
+        return {{Texts::textLeftTextFont(), SettingsKey::custom_font_big_text},
+                {Texts::textRightTextFont(), SettingsKey::custom_font_big_text1}};
     case EFontPickerTarget::streamTiny:
-        return {{"textTranscriptionTextFont", SettingsKey::custom_font_streamtiny_text},
-                {"textTranslatedTextFont", SettingsKey::custom_font_streamtiny_text1}};
+        return {{Texts::textTranscriptionTextFont(), SettingsKey::custom_font_streamtiny_text},
+                {Texts::textTranslatedTextFont(), SettingsKey::custom_font_streamtiny_text1}};
     case EFontPickerTarget::tableText:
-        return {{"textTranscriptionTextFont", SettingsKey::custom_font_table_text},
-                {"textTranslatedTextFont", SettingsKey::custom_font_table_text1}};
+        return {{Texts::textTranscriptionTextFont(), SettingsKey::custom_font_table_text},
+                {Texts::textTranslatedTextFont(), SettingsKey::custom_font_table_text1}};
     }
     return {};
 }
@@ -100,14 +100,14 @@ FontPickerView::FontPickerView(FontPickerViewModel* viewModel, QWidget* parent) 
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
     stack->setAlignment(Qt::AlignHCenter);
-    auto* hint = new QLabel(AppText::text("textPleaseUseTheShortcutKeysToAdjustTheFontSize"), content);
+    auto* hint = new QLabel(Texts::textPleaseUseTheShortcutKeysToAdjustTheFontSize(), content);
     hint->setObjectName(QStringLiteral("fontSizeHint"));
     hint->setWordWrap(true);
     UiColors::setThemedTextColor(hint, &UiColors::secondaryLabel);
     stack->addWidget(hint, 0, Qt::AlignHCenter);
     auto* form = new QVBoxLayout;
     for (const RowSpec& spec : rowsFor(viewModel->target())) {
-        auto* row = new FontPickerRow(AppText::text(spec.label), spec.setting, content);
+        auto* row = new FontPickerRow(spec.label, spec.setting, content);
         m_rows << row;
         form->addWidget(row, 0, Qt::AlignHCenter);
     }
@@ -120,7 +120,7 @@ FontPickerWin::FontPickerWin(EFontPickerTarget target, QWidget* parent)
     : QMainWindow(parent), m_viewModel(new FontPickerViewModel(target, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(450, 200);
-    setWindowTitle(AppText::text("textCustomFont"));
+    setWindowTitle(Texts::textCustomFont());
     m_view = new FontPickerView(m_viewModel, this);
     setCentralWidget(m_view);
     LightDarkViewModifier{}.apply(this);

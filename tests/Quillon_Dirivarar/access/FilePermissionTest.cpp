@@ -3,9 +3,9 @@
 #include "access/FilePermissionManager.h"
 #include "access/FilePermissionView.h"
 #include "access/FolderWritePermissionIndicator.h"
-#include "shared/AppText.h"
 #include "shared/MFileBook.h"
 #include "shared/MIcons.h"
+#include "texts/Texts.h"
 
 #include "data/RFile.h"
 #include "data/RModel.h"
@@ -193,7 +193,7 @@ TEST_F(FilePermissionTest, ContinueAndSkip) {
                                       book);
         QSignalSpy closes(&vm, &FilePermissionFixViewModel::winCloseMarkChanged);
         vm.continueFix();
-        EXPECT_EQ(world.alerts, QStringList{AppText::text("textPleaseFixAllFilePermissionsFirst")});
+        EXPECT_EQ(world.alerts, QStringList{Texts::textPleaseFixAllFilePermissionsFirst()});
         EXPECT_EQ(closes.count(), 0);
         vm.removeLink(vm.fixItems()[0]);
         EXPECT_FALSE(vm.isAllFixed()) << "unlinking does not recompute";
@@ -210,7 +210,7 @@ TEST_F(FilePermissionTest, ContinueAndSkip) {
         QSignalSpy closes(&vm, &FilePermissionFixViewModel::winCloseMarkChanged);
         vm.skip();
         EXPECT_EQ(closes.count(), 1);
-        EXPECT_EQ(world.errorAlerts, QStringList{AppText::text("textProjectMustStartProcess")});
+        EXPECT_EQ(world.errorAlerts, QStringList{Texts::textProjectMustStartProcess()});
         EXPECT_EQ(world.opened, (std::vector<QString>{"c", "d"}));
         EXPECT_EQ(SettingsStore::read(SettingsKey::latest_open_project_id), QString("d"));
     }
@@ -305,7 +305,7 @@ TEST_F(FilePermissionTest, IndicatorShowsTheNewestOutcome) {
     EXPECT_TRUE(indicator.isChecking());
     ASSERT_TRUE(checked.wait(5000));
     EXPECT_FALSE(indicator.hasWritePermission());
-    EXPECT_TRUE(indicator.explanation().startsWith(AppText::text("textFolderDoesNotHaveWritePermission")));
+    EXPECT_TRUE(indicator.explanation().startsWith(Texts::textFolderDoesNotHaveWritePermission()));
     QTest::mouseClick(&indicator, Qt::LeftButton);
     ASSERT_TRUE(indicator.popup());
     EXPECT_EQ(indicator.popup()->findChild<QLabel*>("popupText")->text(), indicator.explanation());

@@ -14,8 +14,8 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
-#include "shared/AppText.h"
 #include "shared/MFileBook.h"
+#include "texts/Texts.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
@@ -188,14 +188,14 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
 
     std::optional<bool> outcome;
     MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(), [&](bool ok) { outcome = ok; });
-    EXPECT_EQ(stored().exportState, AppText::text("textExporting"));
+    EXPECT_EQ(stored().exportState, Texts::textExporting());
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder),
               QUrl::fromLocalFile(out.path()).toString());
     // A second start while the first runs is refused with the ongoing-export message.
     EXPECT_EQ(exportAndWait(out.path()), std::nullopt);
     spin([&] { return outcome.has_value(); });
     ASSERT_EQ(outcome, true);
-    EXPECT_EQ(m_refusals, QStringList{AppText::text("textThereIsAnOngoingExportTaskThatHasNotBeenComp")});
+    EXPECT_EQ(m_refusals, QStringList{Texts::textThereIsAnOngoingExportTaskThatHasNotBeenComp()});
     EXPECT_FALSE(stored().exportState.has_value());
     EXPECT_EQ(m_revealed, QStringList{QUrl::fromLocalFile(target).toString()});
     EXPECT_TRUE(QFileInfo::exists(m_project.defaultExportSrtPath()));
@@ -241,7 +241,7 @@ TEST_F(AudioMp4ExportTest, RefusalsAndFailures) {
     SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,
                          QUrl::fromLocalFile(out.filePath("gone")).toString());
     EXPECT_EQ(exportToLatestAndWait(), std::nullopt);
-    EXPECT_EQ(m_refusals, QStringList({MText::sysCantAccessFile(), AppText::text("textFailedToGenerateTheSrtFile"),
+    EXPECT_EQ(m_refusals, QStringList({MText::sysCantAccessFile(), Texts::textFailedToGenerateTheSrtFile(),
                                        MText::sysCantAccessFile()}));
     EXPECT_FALSE(stored().exportState.has_value()) << "a refused export leaves no mark";
 

@@ -1,4 +1,5 @@
 #include "MediaFixtures.h"
+#include "texts/Texts.h"
 
 #include "media/AVFKit.h"
 #include "media/MediaKit.h"
@@ -137,7 +138,7 @@ TEST(WavExtractTest, VideoWithTwoAudioStreamsBecomesA16kMonoWav) {
     EXPECT_TRUE(target.subtitles[0].isNeedCleanHTML);
     EXPECT_TRUE(target.srtTexts[0].contains("00:00:00,500 --> 00:00:01,500\nHello world"));
     EXPECT_EQ(target.subFiles, QStringList{"embed_sub_3.srt"});
-    EXPECT_EQ(target.extraStates, QStringList{MediaKit::text("textExtractingEmbeddedSubtitles")});
+    EXPECT_EQ(target.extraStates, QStringList{Texts::textExtractingEmbeddedSubtitles()});
 
     // A second extraction overwrites the files of the first.
     target.subtitles.clear();

@@ -1,5 +1,8 @@
 #include "settings/SettingsKeys.h"
 #include "platform/settings/SettingsStore.h"
+#include "settings/SettingsEnumLabels.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
 #include "velkkit/VelkApp.h"
 
 #include <QSettings>
@@ -83,12 +86,28 @@ TEST(SettingsEnums, OrderIsByStoredValueAndListsKeepDeclarationOrder) {
     EXPECT_LT(EditorLayout::largeSizePreview, EditorLayout::hstackLeft);
 }
 
-TEST(SettingsEnums, FixedLabels) {
+TEST(SettingsEnums, LabelsAreFixedOrComeFromTheCatalogues) {
     EXPECT_EQ(label(TransEngine::appleTranslate), "Apple");
     EXPECT_EQ(label(TransEngine::appleTranslate26), "Apple");
     EXPECT_EQ(label(TransEngine::gpt3), "chatGPT-3");
     EXPECT_EQ(label(DiarizationMethod::pyannote), "Pyannote");
     EXPECT_EQ(label(ThumbnailExtractSize::s1024), "1024");
+
+    struct Case {
+        QString label;
+        QString expected;
+    } cases[] = {
+        {label(DiarizationMethod::embed), MText::sysEmbed()},
+        {label(RecordSource::mic), QStringLiteral("Mic")},
+        {label(RecordSource::pureAudioApp), QStringLiteral("Audio Only")},
+        {label(ExportEmbedTrack::original), MText::sysOriginal()},
+        {label(ExportEmbedTrack::originalAndTranslation), QStringLiteral("Original + Translation")},
+        {label(ThumbnailViewSize::mini), QStringLiteral("Mini")},
+        {label(ThumbnailViewSize::ultra), MText::sysUltra()},
+        {label(ThumbnailExtractSize::sAsSrc), QStringLiteral("Original Video Resolution")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.label, c.expected);
 }
 
 TEST_F(SettingsKeysTest, LlmSlotsShareOneDeclarationWithTheirOwnDefaults) {
@@ -99,7 +118,8 @@ TEST_F(SettingsKeysTest, LlmSlotsShareOneDeclarationWithTheirOwnDefaults) {
     EXPECT_EQ(SettingsStore::read(gpt_name_3), "Ollama");
     EXPECT_DOUBLE_EQ(SettingsStore::read(gpt_sleep_3), 0.0);
     EXPECT_EQ(SettingsStore::read(gpt_save_to_3), TranslateSaveToColumn::text1);
-    EXPECT_FALSE(SettingsStore::read(gpt_instruction_2).isEmpty());
+    EXPECT_EQ(SettingsStore::read(gpt_instruction_2), Texts::textYouAreAnEnglishKoreanTransl2());
+    EXPECT_TRUE(SettingsStore::read(gpt_instruction_2).startsWith(QStringLiteral("You are an English-Korean")));
 }
 
 TEST_F(SettingsKeysTest, CredentialsNeverReachTheSettingsFile) {

@@ -6,6 +6,7 @@
 #include "settings/SettingsKeys_Translation.h"
 #include "settings/SettingsLaunch.h"
 #include "settings/TranscriptionSettings.h"
+#include "texts/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -96,9 +97,9 @@ TEST_F(SettingsRulesTest, TranslationPacingIsBoundedAndDeepLNeedsItsSetting) {
     EXPECT_DOUBLE_EQ(ServiceSettings::translationPacing(TransEngine::googleWeb)->pauseSeconds, 0.1);
     EXPECT_FALSE(ServiceSettings::translationPacing(TransEngine::gpt).has_value());
 
-    EXPECT_EQ(ServiceSettings::deeplConfigurationProblem(), "textDeeplFreeTypeMustInputA");
+    EXPECT_EQ(ServiceSettings::deeplConfigurationProblem(), Texts::textDeeplFreeTypeMustInputA());
     SettingsStore::write(SettingsKey::deepl_host_type, DeepLHostType::local);
-    EXPECT_EQ(ServiceSettings::deeplConfigurationProblem(), "textDeeplLocalTypeMustInput");
+    EXPECT_EQ(ServiceSettings::deeplConfigurationProblem(), Texts::textDeeplLocalTypeMustInput());
     SettingsStore::write(SettingsKey::deepl_host_local, QStringLiteral("http://127.0.0.1:1188/translate"));
     EXPECT_EQ(ServiceSettings::deeplConfigurationProblem(), std::nullopt);
 }

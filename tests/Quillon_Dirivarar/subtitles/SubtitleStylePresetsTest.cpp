@@ -2,6 +2,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Export.h"
 #include "settings/SubtitleStyleSettings.h"
+#include "texts/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST_F(SubtitleStyleTest, SrtPresetSavesAndLoadsTheWholeStyle) {
     SettingsStore::write(embed_st_spacing, qint64(4));
     SettingsStore::write(embed_st_marginy, qint64(33));
     SettingsStore::write(embed_st_italic, true);
-    EXPECT_EQ(savePreset(PresetStyle::srt, 2), (PresetOutcome{Kind::done, "✅ Saved to SRT-2"}));
+    EXPECT_EQ(savePreset(PresetStyle::srt, 2), (PresetOutcome{Kind::done, "✅ " + Texts::textSaveTo() + " SRT-2"}));
     const QString saved = SettingsStore::read(srt_2);
     EXPECT_EQ(saved, "DejaVu Sans,&H000080FF,&HFF000000,5,&H00FF0000,&H00000000,2,4,33,false,true");
 
@@ -65,7 +66,7 @@ TEST_F(SubtitleStyleTest, SrtPresetLoadFailuresAndFallbacks) {
         QString stored;
         QString alert;
     };
-    const QString formatError = QStringLiteral("The SRT style preset is not in the expected format.");
+    const QString formatError = Texts::textSrtStyleFormatError();
     const Failure failures[] = {
         {"", "SRT-1 Empty"},
         {"Arial,&H00FFFFFF,&HFF000000,3,&H00000000,&H00000000,0,0,20,false", formatError},
@@ -99,7 +100,7 @@ TEST_F(SubtitleStyleTest, SrtPresetLoadFailuresAndFallbacks) {
 TEST_F(SubtitleStyleTest, AssPresetsAskBeforeReplacing) {
     const QString custom = QStringLiteral("Style: ORI,Arial,${FontSize},&H00FFFFFF");
     SettingsStore::write(SettingsKey::previewer_ass_format, custom);
-    EXPECT_EQ(savePreset(PresetStyle::ass, 1), (PresetOutcome{Kind::done, "✅ Saved to ASS-1"}));
+    EXPECT_EQ(savePreset(PresetStyle::ass, 1), (PresetOutcome{Kind::done, "✅ " + Texts::textSaveTo() + " ASS-1"}));
     EXPECT_EQ(SettingsStore::read(SettingsKey::ass_1), custom);
     SubtitleStyleSettings::resetAssFormat();
 

@@ -1,7 +1,7 @@
 #include "media/views/MediaProbeInfoView.h"
 
-#include "shared/AppText.h"
 #include "shared/ui/ViewOverlay.h"
+#include "texts/Texts.h"
 
 #include "Quillon_Dirivarar/subtitles/QStringPrinting.h"
 
@@ -36,7 +36,7 @@ TEST(MediaProbeInfoViewTest, ShowsRowsInListOrderAndFollowsNewLists) {
     view.show();
     const auto title = view.findChild<QLabel*>("mediaInfoTitle");
     ASSERT_TRUE(title);
-    EXPECT_EQ(title->text(), AppText::text("textMediaInfo"));
+    EXPECT_EQ(title->text(), Texts::textMediaInfo());
     EXPECT_GE(view.minimumWidth(), 250);
     EXPECT_TRUE(ViewOverlay::find(view.findChild<QWidget*>("mediaInfoRows"), "roundedBorder"));
 

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 
@@ -148,31 +147,19 @@ TEST_F(ToastTest, HostsAreIndependent) {
     EXPECT_TRUE(flag.value());
 }
 
-class KeyTranslator : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        if (QByteArray(context) == "Localizable" && QByteArray(source) == "textSaved")
-            return QStringLiteral("Saved!");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
-
 TEST_F(ToastTest, AlertShowsTitleAsWrittenWhileHudAndBannerLookItUp) {
-    KeyTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    const QString key = QStringLiteral("textSaved");
+    const QString key = QStringLiteral("textCopyDone");
     struct Case {
         AlertToast::DisplayMode mode;
         QString expected;
     };
-    for (const Case& c : {Case{AlertToast::DisplayMode::alert(), key}, Case{AlertToast::DisplayMode::hud(), "Saved!"},
-                          Case{AlertToast::DisplayMode::banner(AlertToast::BannerAnimation::pop), "Saved!"}}) {
+    for (const Case& c :
+         {Case{AlertToast::DisplayMode::alert(), key}, Case{AlertToast::DisplayMode::hud(), "Copy done"},
+          Case{AlertToast::DisplayMode::banner(AlertToast::BannerAnimation::pop), "Copy done"}}) {
         EXPECT_EQ(AlertToast::shownText(key, c.mode), c.expected);
     }
     EXPECT_EQ(AlertToast::shownText(QStringLiteral("no such key"), AlertToast::DisplayMode::hud()),
               QStringLiteral("no such key"));
-    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST_F(ToastTest, LayoutsKeepTheirShapeRules) {

@@ -1,6 +1,7 @@
-#include "vocab/SettingsEnums.h"
+#include "settings/SettingsEnumLabels.h"
 
-// The localised labels use the English text until the string tables cover them.
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 QString label(TransEngine e) {
     switch (e) {
@@ -28,17 +29,17 @@ QString label(TransEngine e) {
 }
 
 QString label(DiarizationMethod e) {
-    return e == DiarizationMethod::pyannote ? QStringLiteral("Pyannote") : QStringLiteral("Embedded");
+    return e == DiarizationMethod::pyannote ? QStringLiteral("Pyannote") : MText::sysEmbed();
 }
 
 QString label(RecordSource e) {
     switch (e) {
     case RecordSource::app:
-        return QStringLiteral("App");
+        return Texts::textApp();
     case RecordSource::mic:
-        return QStringLiteral("Microphone");
+        return Texts::textMic();
     case RecordSource::pureAudioApp:
-        return QStringLiteral("Audio Only");
+        return Texts::textAudioOnly();
     }
     return {};
 }
@@ -46,13 +47,13 @@ QString label(RecordSource e) {
 QString label(ExportEmbedTrack e) {
     switch (e) {
     case ExportEmbedTrack::original:
-        return QStringLiteral("Original");
+        return MText::sysOriginal();
     case ExportEmbedTrack::translation:
-        return QStringLiteral("Translation");
+        return Texts::textTranslation();
     case ExportEmbedTrack::originalAndTranslation:
-        return QStringLiteral("Original + Translation");
+        return Texts::textOriginalTranslation();
     case ExportEmbedTrack::multilingualTranslation:
-        return QStringLiteral("Multilingual Translation");
+        return Texts::textMultilingualTranslation();
     }
     return {};
 }
@@ -60,23 +61,23 @@ QString label(ExportEmbedTrack e) {
 QString label(ThumbnailViewSize e) {
     switch (e) {
     case ThumbnailViewSize::mini:
-        return QStringLiteral("Mini");
+        return Texts::textMini();
     case ThumbnailViewSize::small:
-        return QStringLiteral("Small");
+        return MText::sysSmall();
     case ThumbnailViewSize::medium:
-        return QStringLiteral("Medium");
+        return MText::sysMedium();
     case ThumbnailViewSize::large:
-        return QStringLiteral("Large");
+        return MText::sysLarge();
     case ThumbnailViewSize::extra:
-        return QStringLiteral("Extra");
+        return MText::sysExtra();
     case ThumbnailViewSize::ultra:
-        return QStringLiteral("Ultra");
+        return MText::sysUltra();
     }
     return {};
 }
 
 QString label(ThumbnailExtractSize e) {
     if (e == ThumbnailExtractSize::sAsSrc)
-        return QStringLiteral("Original Video Resolution");
+        return Texts::textOriginalVideoResolution();
     return QString::number(StoredEnum<ThumbnailExtractSize>::code(e));
 }

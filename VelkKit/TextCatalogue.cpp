@@ -1,0 +1,75 @@
+#include "velkkit/TextCatalogue.h"
+
+#include <QDir>
+#include <QTranslator>
+
+namespace {
+
+QString fileName(const QString& name, const QString& language) {
+    return name + QLatin1Char('_') + language + QStringLiteral(".qm");
+}
+
+std::optional<QString> lookUp(const QTranslator& translator, const QString& id) {
+    // Id-based files hold their messages under no context.
+    QString found = translator.translate(nullptr, id.toUtf8().constData());
+    if (found.isEmpty())
+        return std::nullopt;
+    return found;
+}
+
+} // namespace
+
+TextCatalogue::TextCatalogue(const QString& name, const QString& folder)
+    : m_name(name), m_folder(folder), m_english(std::make_unique<QTranslator>()),
+      m_language(QString::fromLatin1(developmentLanguage)) {
+    const QString english = fileName(name, m_language);
+    if (!m_english->load(english, folder) || m_english->isEmpty())
+        qFatal("unable to load the text catalogue %s", qPrintable(QDir(folder).filePath(english)));
+}
+
+TextCatalogue::~TextCatalogue() = default;
+
+QStringList TextCatalogue::languages() const {
+    const QString prefix = m_name + QLatin1Char('_');
+    QStringList found;
+    const QStringList files = QDir(m_folder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        found << file.mid(prefix.size()).chopped(3);
+    found.sort();
+    return found;
+}
+
+QString TextCatalogue::useLanguage(const QString& language) {
+    std::unique_ptr<QTranslator> chosen;
+    QString inForce = QString::fromLatin1(developmentLanguage);
+    if (language != inForce && !language.isEmpty()) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(fileName(m_name, language), m_folder)) {
+            chosen = std::move(translator);
+            inForce = language;
+        }
+    }
+    QWriteLocker lock(&m_lock);
+    m_chosen = std::move(chosen);
+    m_language = inForce;
+    return inForce;
+}
+
+QString TextCatalogue::language() const {
+    QReadLocker lock(&m_lock);
+    return m_language;
+}
+
+std::optional<QString> TextCatalogue::find(const QString& id) const {
+    {
+        QReadLocker lock(&m_lock);
+        if (m_chosen)
+            if (auto found = lookUp(*m_chosen, id))
+                return found;
+    }
+    return lookUp(*m_english, id);
+}
+
+QString TextCatalogue::text(const QString& id) const {
+    return find(id).value_or(id);
+}

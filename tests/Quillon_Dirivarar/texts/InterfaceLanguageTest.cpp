@@ -1,0 +1,119 @@
+#include "texts/InterfaceLanguage.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+#include "velkkit/TextCatalogue.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InterfaceLanguage, CasesInDeclarationOrderWithTheirNames) {
+    const auto cases = allCases<MLang>();
+    ASSERT_EQ(cases.size(), 21u);
+    EXPECT_EQ(cases.front(), MLang::system);
+    EXPECT_EQ(cases.back(), MLang::norwegian);
+
+    struct Case {
+        MLang language;
+        const char* raw;
+        QString description;
+        QString native;
+    } table[] = {
+        {MLang::system, "base", "System", MText::sysSystem()},
+        {MLang::english, "en", "English", "English"},
+        {MLang::chinese, "zh-Hans", "Chinese, Simplified", "简体中文"},
+        {MLang::traditional, "zh-Hant", "Chinese, Traditional", "繁體中文"},
+        {MLang::japan, "ja", "Japanese", "日本語"},
+        {MLang::portuguese, "pt-PT", "Portuguese", "Português"},
+        {MLang::vietnamese, "vi", "Vietnamese", "Việt Nam"},
+        {MLang::indonesian, "id", "Indonesian", "Indonesia"},
+        {MLang::norwegian, "nb", "Norwegian", "Norsk"},
+    };
+    for (const Case& c : table) {
+        EXPECT_EQ(storedCode(c.language), QLatin1String(c.raw));
+        EXPECT_EQ(description(c.language), c.description) << c.raw;
+        EXPECT_EQ(nativeName(c.language), c.native) << c.raw;
+    }
+    for (const char* notRaw : {"Base", "EN", "", "zh_Hans"})
+        EXPECT_FALSE(enumFromCode<MLang>(QString::fromLatin1(notRaw))) << notRaw;
+}
+
+TEST(InterfaceLanguage, CurrentLanguageFromThePlatformsFirstPreferredLanguage) {
+    struct Case {
+        QStringList preferred;
+        std::optional<MLang> expected;
+    } cases[] = {
+        {{"zh-Hant-TW"}, MLang::traditional},
+        {{"zh-HK"}, MLang::traditional},
+        {{"zh-Hans-CN"}, MLang::chinese},
+        {{"zh-CN", "zh-TW"}, MLang::chinese},
+        {{"pt-BR"}, MLang::portuguese},
+        {{"pt-PT"}, MLang::portuguese},
+        {{"no-NO"}, MLang::norwegian},
+        {{"nb"}, MLang::norwegian},
+        {{"de-CH"}, MLang::german},
+        {{"en-GB", "de"}, MLang::english},
+        {{}, MLang::english},
+        {{"ru"}, std::nullopt},
+        {{"ru", "de"}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(currentInterfaceLanguage(c.preferred), c.expected) << c.preferred.join(u',').toStdString();
+}
+
+TEST(InterfaceLanguage, MenuListsSystemThenTheCurrentLanguageThenTheRest) {
+    const QList<MLang> withGerman = interfaceLanguageMenuList(MLang::german);
+    ASSERT_EQ(withGerman.size(), 21);
+    EXPECT_EQ(withGerman[0], MLang::system);
+    EXPECT_EQ(withGerman[1], MLang::german);
+    EXPECT_EQ(withGerman[2], MLang::english);
+    EXPECT_EQ(withGerman.count(MLang::german), 1);
+
+    const auto cases = allCases<MLang>();
+    const QList<MLang> inOrder(cases.begin(), cases.end());
+    EXPECT_EQ(interfaceLanguageMenuList(std::nullopt), inOrder) << "ru: system, then all others in order";
+    EXPECT_EQ(interfaceLanguageMenuList(MLang::system), inOrder);
+}
+
+TEST(InterfaceLanguage, CatalogueLanguageOfAChoice) {
+    using InterfaceLanguage::catalogueLanguage;
+    EXPECT_EQ(catalogueLanguage(MLang::german, {"ja-JP"}), "de");
+    EXPECT_EQ(catalogueLanguage(MLang::chinese, {}), "zh-Hans");
+    EXPECT_EQ(catalogueLanguage(MLang::system, {"zh-Hant-TW"}), "zh-Hant");
+    EXPECT_EQ(catalogueLanguage(MLang::system, {"fr-CA", "en"}), "fr");
+    EXPECT_EQ(catalogueLanguage(MLang::system, {"ru-RU"}), "en");
+    EXPECT_EQ(catalogueLanguage(MLang::system, {}), "en");
+}
+
+QString cancelButtonText() {
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text().remove(u'&');
+}
+
+class InstallTest : public testing::Test {
+protected:
+    void TearDown() override { InterfaceLanguage::install(MLang::english, {}); }
+};
+
+TEST_F(InstallTest, PutsTheLanguageInForceForBothCataloguesAndQtsDialogs) {
+    // Read before the switch: kept for the rest of the run.
+    const QString& ok = Texts::textOK();
+    EXPECT_EQ(InterfaceLanguage::install(MLang::german, {"ja"}), "de");
+    EXPECT_EQ(InterfaceLanguage::inForce(), "de");
+    EXPECT_EQ(Texts::catalogue().language(), "de");
+    EXPECT_EQ(MText::catalogue().language(), "de");
+    EXPECT_EQ(cancelButtonText(), "Abbrechen") << "Qt's own German translation is installed";
+    // German has no texts of its own yet: every text shows its English wording.
+    EXPECT_EQ(Texts::localizedText(QStringLiteral("textCopyDone")), "Copy done");
+    EXPECT_EQ(MText::text(QStringLiteral("sysCancel")), "Cancel");
+    EXPECT_EQ(&Texts::textOK(), &ok);
+
+    EXPECT_EQ(InterfaceLanguage::install(MLang::system, {"en-US"}), "en");
+    EXPECT_EQ(cancelButtonText(), "Cancel") << "Qt's translation goes with English";
+}
+
+} // namespace

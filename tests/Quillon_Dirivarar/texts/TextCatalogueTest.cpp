@@ -1,0 +1,263 @@
+#include "velkkit/TextCatalogue.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+#include "vocab/SettingsEnums.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+QStringList applicationIds() {
+    QStringList ids;
+#define QUILLON_TEXT_ID(id) ids << QStringLiteral(id);
+#include "texts/quillon_ids.inc"
+#undef QUILLON_TEXT_ID
+    return ids;
+}
+
+QStringList kitIds() {
+    QStringList ids;
+#define VELK_TEXT_ID(id) ids << QStringLiteral(id);
+#include "velkkit/velkkit_ids.inc"
+#undef VELK_TEXT_ID
+    return ids;
+}
+
+// Texts whose keys are put together at run time: from a model's key, or the
+// kit's language names from "sysLang_" and an English language name.
+bool isBuiltAtRunTime(const QString& id) {
+    for (const char* prefix : {"textMName_", "textMDesc_", "textCoreMA_", "sysLang_"})
+        if (id.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
+
+TEST(TextCatalogue, EveryKeyHasAnEnglishTextAndEveryConstantReadsIt) {
+    const QStringList ids = applicationIds();
+    EXPECT_GE(ids.size(), 1526);
+    QStringList missing;
+    for (const QString& id : ids) {
+        const auto english = Texts::catalogue().find(id);
+        if (!english || english->trimmed().isEmpty() || *english == id)
+            missing << id;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+
+    struct Constant {
+        const char* key;
+        const QString& (*read)();
+    };
+    static const Constant constants[] = {
+#define QUILLON_TEXT(key) {#key, &Texts::key},
+#include "texts/quillon_keys.inc"
+#undef QUILLON_TEXT
+    };
+    QStringList differing;
+    for (const Constant& constant : constants)
+        if (constant.read() != Texts::localizedText(QString::fromLatin1(constant.key)))
+            differing << QString::fromLatin1(constant.key);
+    EXPECT_TRUE(differing.isEmpty()) << differing.join(u' ').toStdString();
+
+    EXPECT_EQ(Texts::textOK(), "OK");
+    EXPECT_EQ(Texts::textTheRecordingTaskHasBeenStoppedAndSavedAutoma(),
+              "The recording task has been stopped and saved automatically.");
+    EXPECT_EQ(&Texts::textOK(), &Texts::textOK()) << "looked up once and kept";
+}
+
+TEST(TextCatalogue, KeysBuiltAtRunTimeHaveTheirTextsAndUnknownOnesReadAsTheKey) {
+    EXPECT_EQ(Texts::localizedText(QStringLiteral("textMName_") + QStringLiteral("ggml-large-v3-turbo")),
+              "Large v3 Turbo");
+    EXPECT_FALSE(Texts::localizedText(QStringLiteral("textMDesc_ggml-tiny.en")).startsWith(QLatin1String("text")));
+    EXPECT_FALSE(Texts::localizedText(QStringLiteral("textCoreMA_ggml-base")).startsWith(QLatin1String("text")));
+    EXPECT_EQ(Texts::localizedText(QStringLiteral("textMName_my-own-model")), "textMName_my-own-model");
+    EXPECT_EQ(Texts::localizedText(QStringLiteral("⌘+g/g")), "⌘+g/g");
+}
+
+// A key is "text" and the English wording in upper camel case, cut at 27, 31
+// or 48 characters; a shorter key is the whole wording, give or take an
+// inflection ending. A few keys carry a suffix that tells them apart from a
+// key with the same beginning.
+TEST(TextCatalogue, KeysAreTheBeginningOfTheirWording) {
+    const QHash<QString, QString> suffixes{{"textYouAreAnEnglishKoreanTransl2", "2"},
+                                           {"textYouAreAnEnglishJapaneseTran3", "3"},
+                                           {"textLoadExampleWillReplaceCurreJs", "Js"}};
+    // The wording mends a slip of the key (spelling, grammar) or the key was
+    // cut elsewhere.
+    const QSet<QString> mended{
+        "textAddVideoUrlOfYtIngTk",
+        "textAllTheSplittedMediaFileWill",
+        "textAppendAnNewRowUnderSelected",
+        "textAutoCreateAnNewSnapshotToRecordEachTimeYouSt",
+        "textBatchScriptProcessWillChagn",
+        "textBeforeTranscriptionTheAudioWillBeConverted",
+        "textCancelCanOutCoreML",
+        "textCantGetDeepgramProjectPlease",
+        "textChatgptOfficialHostNot",
+        "textCleanAllTheSplitDulpicateWa",
+        "textContentIsMoreThenTheMaxUser",
+        "textCurrentDotNotSelectAnyS",
+        "textCurrentHasDownloadTask",
+        "textDoNotFoundAnMicrophoneI",
+        "textDownloadedCoreMLNotCompile",
+        "textDownloadedFileSizeIsErrorPl",
+        "textExportChortClipTest",
+        "textFailToSplitMediaAudioToSile",
+        "textGenerateAn32RandomChars",
+        "textHavingTheAiReturnWillPreventAnyModifications",
+        "textHostIsInvalidate",
+        "textIfSetToTrueWillShowAnChange",
+        "textIfSetToTrueWillShowAnNeedFi",
+        "textIfYouEncounterAnCompile",
+        "textItAlsoCanUseToCutVideoKeyPa",
+        "textItNeedFirstAddAnIncomingWeb",
+        "textItSeemThatYouEncounterTheFi",
+        "textKeepQuillonStayInBa",
+        "textKnowedIssueTableUiSometimeW",
+        "textLastCutPointIsAnVirtualPoin",
+        "textLoadWavefromDataFail",
+        "textLocalHostTypeSendByJ",
+        "textLongTimeWarnning",
+        "textMakeAnSnapshotOfCurrentProj",
+        "textMaximumNumberOfTokensToGeneratePerLoopNcanBe",
+        "textModelNotExist",
+        "textMsformatArgumentMustAnStrin",
+        "textPasteFormatedText",
+        "textPlaySoundWhenBatchTranscriptio",
+        "textPleaseCreateAnNewFolderAsOu",
+        "textPleaseEnterAnMailToAddress",
+        "textPleaseEnterKeywordsToTestIs",
+        "textPleaseSelectAnAppWindowIfAp",
+        "textPleaseSelectAnFolderToMonit",
+        "textPleaseSelectAnNotificationT",
+        "textProjectContainPyannoteResul",
+        "textProjectNotAccessable",
+        "textProjectNotExist",
+        "textPyannotResultReplaceDone",
+        "textPyannoteAudioIsAnSpeakerDia",
+        "textQuickWillBreakRunningApp",
+        "textQuillonSupportsMultiplePopularTranscript",
+        "textRecordInRealtimeTranscrWarn",
+        "textRemoveDownloadModelIfHasDownlo",
+        "textRowStarttimeAndEndtimeLengh",
+        "textScriptProcessIsAnPluginFeat",
+        "textSubtitleAudioClipNotExi",
+        "textSubtitleObjMustPlaceIns",
+        "textSupportUsePythonPyannoteToo",
+        "textSwitchLanguageNeedRestart",
+        "textTemplateMustHaveAnMenuNameT",
+        "textThisIsAnDemoNotMeansAlwaysS",
+        "textThisIsAnMergedRowSingle",
+        "textThisIsAnSplitedRowSingl",
+        "textThisIsHasBeenReplacedSomeWo",
+        "textThisIsTheFirstTimeClose",
+        "textThisRowIsAnDuplicateRow",
+        "textTrySwitchModelDownloadServe",
+        "textUncheckedChunkWillBeIgnoreT",
+        "textWaveformDragable",
+        "textWhenFileAddedWillShowAnNoti",
+        "textWhenFirstLongTime",
+        "textWhenSlackNotificationConfig",
+        "textWhenUseUpDownLayoutPleaseSelectLayoutToDispl",
+        "textWhenYouRecordAnLongTimeAudi",
+        "textWhisperAiParametersTempalte",
+        "textYouCanGetAnFreeDeepl",
+    };
+    static const QRegularExpression notAlphanumeric(QStringLiteral("[^A-Za-z0-9]"));
+    QStringList wrong;
+    for (const QString& id : applicationIds()) {
+        if (isBuiltAtRunTime(id) || mended.contains(id))
+            continue;
+        const QString suffix = suffixes.value(id);
+        const QString body = id.mid(4).chopped(suffix.size()).toLower();
+        const QString wording = Texts::localizedText(id).remove(notAlphanumeric).toLower();
+        const qsizetype cut = id.size() - suffix.size();
+        const QString rest = wording.mid(body.size());
+        const bool whole =
+            cut == 27 || cut == 31 || cut == 48
+                ? wording.startsWith(body)
+                : wording.startsWith(body) && QStringList{"", "d", "ed", "s", "es", "ing"}.contains(rest);
+        if (!id.startsWith(QLatin1String("text")) || !whole)
+            wrong << id;
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
+}
+
+// Every placeholder (%1, %2, %L1) of the English text, counted.
+std::map<QString, int> placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%L?([1-9][0-9]?)"));
+    std::map<QString, int> found;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();)
+        ++found[it.next().captured(1)];
+    return found;
+}
+
+void expectPlaceholdersAgree(const TextCatalogue& catalogue, const QStringList& ids) {
+    for (const QString& language : catalogue.languages()) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(catalogue.name() + QLatin1Char('_') + language, catalogue.folder()));
+        for (const QString& id : ids) {
+            const QString translated = translator.translate(nullptr, id.toUtf8().constData());
+            if (translated.isEmpty())
+                continue;
+            EXPECT_EQ(placeholders(translated), placeholders(catalogue.text(id)))
+                << catalogue.name().toStdString() << " " << language.toStdString() << ": " << id.toStdString();
+        }
+    }
+}
+
+TEST(TextCatalogue, PlaceholdersAgreeBetweenLanguages) {
+    expectPlaceholdersAgree(Texts::catalogue(), applicationIds());
+    expectPlaceholdersAgree(MText::catalogue(), kitIds());
+    EXPECT_EQ(placeholders(MText::text(QStringLiteral("%d minutes ago"))), (std::map<QString, int>{{"1", 1}}));
+}
+
+TEST(TextCatalogue, EveryInterfaceLanguageHasItsFiles) {
+    QStringList expected{QStringLiteral("en")};
+    for (MLang language : allCases<MLang>())
+        if (language != MLang::system && language != MLang::english)
+            expected << storedCode(language);
+    expected.sort();
+    EXPECT_EQ(Texts::catalogue().languages(), expected);
+    EXPECT_EQ(MText::catalogue().languages(), expected);
+}
+
+// Code names texts through the generated constants; a key written as a string
+// (a lookup, a table of keys) must still be one of the catalogue's.
+TEST(TextCatalogue, EveryKeyWrittenInTheSourcesIsInTheCatalogue) {
+    const QStringList applicationList = applicationIds();
+    const QStringList kitList = kitIds();
+    const QSet<QString> application(applicationList.begin(), applicationList.end());
+    const QSet<QString> kit(kitList.begin(), kitList.end());
+    static const QRegularExpression literal(QStringLiteral("\"((?:text|sys)[A-Z0-9][A-Za-z0-9_]*)\""));
+    QStringList unknown;
+    int files = 0;
+    for (const char* folder : {"Quillon_Dirivarar", "VelkKit"}) {
+        QDirIterator it(QStringLiteral(QUILLON_SOURCE_DIR "/") + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            ++files;
+            const QString source = QString::fromUtf8(file.readAll());
+            for (auto match = literal.globalMatch(source); match.hasNext();) {
+                const QString key = match.next().captured(1);
+                const bool known = key.startsWith(QLatin1String("sys")) ? kit.contains(key) : application.contains(key);
+                if (!known && !isBuiltAtRunTime(key))
+                    unknown << QFileInfo(file.fileName()).fileName() + QLatin1Char(':') + key;
+            }
+        }
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_TRUE(unknown.isEmpty()) << unknown.join(u' ').toStdString();
+}
+
+} // namespace
