@@ -86,7 +86,8 @@ TEST_F(LanternetTest, AnswersHelpAndVersion) {
 
     const ChildRun version = lanternet({QStringLiteral("-v")});
     EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
-    EXPECT_EQ(version.out, QByteArray("lanternet " LANTERNET_VERSION "\n"));
+    EXPECT_EQ(version.out, QByteArray("lanternet " LANTERNET_VERSION "\nLicense GPL-3.0-or-later: GNU GPL version 3 or "
+                                      "later\n<https://gnu.org/licenses/gpl.html>\n"));
 }
 
 TEST_F(LanternetTest, WindowModeStaysOpenOnAReadableFile) {
