@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the database at launch. The open of a file that is up to date
 // takes no write lock and reads only, but its quick check reads every page,
 // so the open grows with the file: "MB" is the file's size and "MB/s" the
