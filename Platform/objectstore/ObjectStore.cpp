@@ -965,7 +965,7 @@ void openLocked() {
     try {
         stored = readUserVersion(*c);
     } catch (const ObjectStoreError& error) {
-        throw ObjectStoreError(isDamage(*c) ? Kind::damaged : Kind::openFailed, error.message());
+        throw ObjectStoreError(Kind::openFailed, error.message());
     }
     if (stored > config.schemaVersion)
         throw ObjectStoreError(Kind::newerFile,
