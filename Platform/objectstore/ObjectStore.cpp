@@ -342,6 +342,49 @@ qint64 readUserVersion(Connection& c) {
     return s.step() ? std::get<qint64>(s.column(0)) : 0;
 }
 
+// Whether the connection's last failure says the file is damaged.
+bool isDamage(const Connection& c) {
+    const int primary = sqlite3_extended_errcode(c.db) & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A file damaged inside (a torn page, a bad sector) still opens, since its
+// first page reads well, and would fail only at a later read, after the
+// launch has written into it. quick_check walks every page and record; it
+// leaves out only the comparison of indexes with their tables, so that a
+// large file is checked in the time of one read through it. A damaged file
+// is refused before anything writes, with the checkpoint at close turned
+// off, so that neither the file nor its log changes.
+void checkIntact(Connection& c) {
+    constexpr int reported = 3;
+    QStringList problems;
+    try {
+        Statement s(c, QStringLiteral("PRAGMA quick_check(%1)").arg(reported));
+        while (s.step()) {
+            const SqlValue line = s.column(0);
+            const QString* text = std::get_if<QString>(&line);
+            if (!text) {
+                problems.append(QStringLiteral("unreadable check result"));
+                continue;
+            }
+            // Each finding may open with the name of the schema it is in.
+            QString finding = *text;
+            finding.remove(QStringLiteral("*** in database main ***\n"));
+            if (finding != QLatin1String("ok"))
+                problems.append(finding.simplified());
+        }
+    } catch (const ObjectStoreError& error) {
+        if (!isDamage(c))
+            throw ObjectStoreError(Kind::openFailed, error.message());
+        problems.append(QString::fromUtf8(sqlite3_errmsg(c.db)));
+    }
+    if (problems.isEmpty())
+        return;
+    sqlite3_db_config(c.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    throw ObjectStoreError(Kind::damaged, QStringLiteral("%1 is damaged and was left untouched (%2)")
+                                              .arg(c.state->config.path, problems.join(QLatin1String("; "))));
+}
+
 // --- Statement text --------------------------------------------------------
 
 QStringList columnNames(const ClassSchema& schema) {
@@ -472,15 +515,19 @@ QString linkTableDefinition(const StoreState& state, const ClassSchema& schema, 
            QLatin1String(", PRIMARY KEY(\"owner\", \"position\"))");
 }
 
+// The columns the file's table of a class has; none when it has no table.
+QSet<QString> storedColumns(Connection& c, const ClassSchema& schema) {
+    QSet<QString> columns;
+    Statement s(c, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    s.bind(1, schema.name);
+    while (s.step())
+        columns.insert(std::get<QString>(s.column(0)));
+    return columns;
+}
+
 void ensureTable(Connection& c, const ClassSchema& schema) {
     const StoreState& state = *c.state;
-    QSet<QString> existing;
-    {
-        Statement s(c, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-        s.bind(1, schema.name);
-        while (s.step())
-            existing.insert(std::get<QString>(s.column(0)));
-    }
+    const QSet<QString> existing = storedColumns(c, schema);
     if (existing.isEmpty()) {
         QStringList defs;
         for (const auto& f : schema.fields)
@@ -498,6 +545,37 @@ void ensureTable(Connection& c, const ClassSchema& schema) {
     for (const auto& f : schema.fields)
         if (f.isLinkList)
             c.exec(linkTableDefinition(state, schema, f));
+}
+
+QString indexName(const QString& recordClass, const QString& field) {
+    return recordClass + QLatin1String(".by.") + field;
+}
+
+// Whether the file already holds every table, column and index of the
+// schema: read only, so that opening a file that is up to date takes no write
+// lock and never waits for another process's write.
+bool schemaComplete(Connection& c) {
+    const StoreState& state = *c.state;
+    QSet<QString> tables;
+    QSet<QString> indexes;
+    {
+        Statement s(c, QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'index')"));
+        while (s.step())
+            (std::get<QString>(s.column(0)) == QLatin1String("table") ? tables : indexes)
+                .insert(std::get<QString>(s.column(1)));
+    }
+    for (const auto& schema : state.config.classes) {
+        if (!tables.contains(schema.name))
+            return false;
+        const QSet<QString> columns = storedColumns(c, schema);
+        for (const auto& f : schema.fields)
+            if (f.isLinkList ? !tables.contains(linkTableName(schema, f.name)) : !columns.contains(f.name))
+                return false;
+    }
+    for (const auto& [recordClass, field] : state.config.indexes)
+        if (!indexes.contains(indexName(recordClass, field)))
+            return false;
+    return true;
 }
 
 std::shared_ptr<StoreState> makeState(StoreConfig config, quint64 generation) {
@@ -895,6 +973,7 @@ void openLocked() {
                                    .arg(config.path)
                                    .arg(stored)
                                    .arg(config.schemaVersion));
+    checkIntact(*c);
     {
         Statement wal(*c, QStringLiteral("PRAGMA journal_mode = WAL"));
         if (!wal.step() || std::get<QString>(wal.column(0)).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
@@ -909,7 +988,19 @@ void openLocked() {
                          "checked or cleared",
                          qPrintable(schema.name), qPrintable(f.name), qPrintable(f.linkTarget));
 
+    // A file of this schema version with nothing missing is opened by reads
+    // alone; anything else is brought up to date under the write lock.
+    bool upToDate = false;
+    try {
+        upToDate = stored == config.schemaVersion && schemaComplete(*c);
+    } catch (const ObjectStoreError& error) {
+        throw ObjectStoreError(Kind::openFailed, error.message());
+    }
     t_connection = std::move(c);
+    if (upToDate) {
+        g_openedGeneration.store(state->generation);
+        return;
+    }
     Connection& conn = *t_connection;
     try {
         ObjectStore::write(
@@ -921,10 +1012,9 @@ void openLocked() {
                     if (!schema)
                         throw ObjectStoreError(Kind::badField,
                                                QStringLiteral("an index names the unknown class %1").arg(recordClass));
-                    conn.exec(QLatin1String("CREATE INDEX IF NOT EXISTS ") +
-                              quoted(recordClass + QLatin1String(".by.") + field) + QLatin1String(" ON ") +
-                              quoted(recordClass) + QLatin1Char('(') + quoted(columnField(*schema, field).name) +
-                              QLatin1Char(')'));
+                    conn.exec(QLatin1String("CREATE INDEX IF NOT EXISTS ") + quoted(indexName(recordClass, field)) +
+                              QLatin1String(" ON ") + quoted(recordClass) + QLatin1Char('(') +
+                              quoted(columnField(*schema, field).name) + QLatin1Char(')'));
                 }
                 // Read again under the write lock: another process may have opened the file since.
                 const qint64 current = readUserVersion(conn);
@@ -936,7 +1026,8 @@ void openLocked() {
                         if (current < step.belowVersion && step.run)
                             step.run(txn, current);
                 // A pragma takes no bound value; the number is this build's own constant.
-                conn.exec(QStringLiteral("PRAGMA user_version = %1").arg(config.schemaVersion));
+                if (current != config.schemaVersion)
+                    conn.exec(QStringLiteral("PRAGMA user_version = %1").arg(config.schemaVersion));
             },
             Notify::no);
     } catch (...) {

@@ -136,9 +136,12 @@ enum class Notify { yes, no };
 void configure(StoreConfig config);
 StoreConfig configuration();
 // Opens the configured file on the calling thread: refuses, untouched, a file
-// written by a newer schema version; creates missing tables and columns; runs
-// the migrations; records the schema version. Throws ObjectStoreError. The
-// first access after configure() opens the file itself when no one did.
+// written by a newer schema version or damaged inside (quick check); creates
+// missing tables and columns; runs the migrations; records the schema version.
+// A file that is up to date is opened by reads alone: no write lock is taken,
+// so another process's write neither delays nor fails the open. Throws
+// ObjectStoreError. The first access after configure() opens the file itself
+// when no one did.
 void open();
 bool isOpen();
 // The file's schema version as stored (PRAGMA user_version).

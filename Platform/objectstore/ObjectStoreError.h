@@ -12,6 +12,7 @@ public:
     enum class Kind {
         notConfigured, // no file configured, or the file was never opened successfully
         openFailed,    // the file cannot be opened or is not a database
+        damaged,       // the file is a database damaged inside: left untouched
         newerFile,     // written by a newer schema version: left untouched
         sqlFailed,     // a statement failed (disk full, locked beyond the busy timeout, ...)
         constraint,    // a key already taken, a record missing for an update, a link to nothing

@@ -8,8 +8,11 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "shared/MErr.h"
+#include "velkkit/DomainError.h"
 #include "velkkit/VelkApp.h"
 
+#include <QDir>
 #include <QHash>
 
 #include <utility>
@@ -78,9 +81,36 @@ void runUpgrades(const QHash<QString, Step>& contributedSteps) {
     LogMan::app().info(QStringLiteral("all database upgrade scripts finished"));
 }
 
-// The database is taken only as proof that its configuration is installed.
-bool prepareDatabase(const MDBHelper&, const Contributions& contributions, qint64 runningBuild) {
+namespace {
+
+// Opens the file before any step runs. A file damaged inside is refused
+// untouched and the user learns where it lies: it may hold the only copy of
+// their work, for them to restore or move aside.
+bool openDatabase(const MDBHelper& database) {
+    if (ObjectStore::isOpen())
+        return true;
+    try {
+        ObjectStore::open();
+    } catch (const ObjectStoreError& error) {
+        if (error.kind() != ObjectStoreError::Kind::damaged)
+            throw;
+        LogMan::app().error(error.message());
+        MErr::report(DomainError(QStringLiteral("MDBHelper"), damagedDatabaseErrorCode,
+                                 QStringLiteral("The database file is damaged and was left as it is: %1\n"
+                                                "Restore it from a backup or move it aside, then start again.")
+                                     .arg(QDir::toNativeSeparators(database.path()))),
+                     std::nullopt, true);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool prepareDatabase(const MDBHelper& database, const Contributions& contributions, qint64 runningBuild) {
     if (!AppSafeKit::checkDatabaseBuildVersion(runningBuild))
+        return false;
+    if (!openDatabase(database))
         return false;
     runUpgrades(contributions.steps);
     if (SettingsStore::read(SettingsKey::firstTimeStart))

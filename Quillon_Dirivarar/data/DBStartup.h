@@ -34,10 +34,15 @@ QStringList stepNames();
 // on: the launch must end rather than go on with a database that failed.
 void runUpgrades(const QHash<QString, Step>& contributedSteps);
 
+// The code of the error reported when the database file is damaged.
+inline constexpr qint64 damagedDatabaseErrorCode = 4020;
+
 // The launch's database sequence over the database it configured: the
-// build-version guard, the upgrade runner and, on a first start, the demo
-// projects. False when the data belongs to a newer build; the database has
-// then not been opened.
+// build-version guard, opening the file, the upgrade runner and, on a first
+// start, the demo projects. False when the data belongs to a newer build (the
+// database has then not been opened) or when the file is damaged inside: it
+// is then left byte for byte as it was, and the error reporter tells the user
+// its path in an alert. The launch ends on false.
 bool prepareDatabase(const MDBHelper& database, const Contributions& contributions, qint64 runningBuild);
 bool prepareDatabase(const MDBHelper& database, const Contributions& contributions);
 
