@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of loading a 3-hour 16 kHz mono WAV (345 MB, 172.8 million
 // samples) as floating-point samples, each loader beside the way it loaded
 // before. Target: a loader's peak stays near the four bytes per sample of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program for the tests to kill while it extracts a WAV: it runs one
 // extraction of the media into the folder with the given program standing in
 // for ffmpeg, and waits for it.
