@@ -9,84 +9,27 @@
 // its resident-set high-water mark, decodes, and reports how far the mark rose
 // above where it started; the counters are that rise ("peak_MB") and its ratio
 // to the input's bytes ("x_input").
+#include "PeakMemory.h"
+
 #include "subtitles/SubtitlesCoder.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QElapsedTimer>
-#include <QFile>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstring>
 
 namespace {
 
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
-qint64 statusKb(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-struct Measure {
-    qint64 peakBytes = -1;
-    qint64 nanoseconds = 0;
-    qint64 cues = -1; // -1 when the reader refused the input
-};
-
-Measure measureInChild(const QByteArray& input, const QString& extension) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        Measure m;
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        if (clear.open(QIODevice::WriteOnly)) {
-            clear.write("5");
-            clear.close();
-        }
-        const qint64 before = statusKb("VmRSS");
-        QElapsedTimer timer;
-        timer.start();
-        try {
-            m.cues = qint64(Subtitles::Coder::fromData(input, extension, TextEncoding::utf8).cues.size());
-        } catch (const std::exception&) {
-            m.cues = -1;
-        }
-        m.nanoseconds = timer.nsecsElapsed();
-        m.peakBytes = (statusKb("VmHWM") - before) * 1024;
-        [[maybe_unused]] const auto written = write(fds[1], &m, sizeof m);
-        _exit(0);
-    }
-    close(fds[1]);
-    Measure m;
-    if (read(fds[0], &m, sizeof m) != ssize_t(sizeof m))
-        m = {};
-    close(fds[0]);
-    waitpid(pid, nullptr, 0);
-    return m;
-}
-
 void run(benchmark::State& state, const QByteArray& input, const QString& extension) {
-    Measure m;
+    PeakMemory::Measure m;
     for (auto _ : state) {
-        m = measureInChild(input, extension);
+        m = PeakMemory::inChild(
+            [&] { return qint64(Subtitles::Coder::fromData(input, extension, TextEncoding::utf8).cues.size()); });
         state.SetIterationTime(double(m.nanoseconds) / 1e9);
     }
     state.counters["input_MB"] = double(input.size()) / 1e6;
     state.counters["peak_MB"] = double(m.peakBytes) / 1e6;
     state.counters["x_input"] = double(m.peakBytes) / double(input.size());
-    state.counters["cues"] = double(m.cues);
+    state.counters["cues"] = double(m.result); // -1 when the reader refused the input
 }
 
 QByteArray tinySubCues() {

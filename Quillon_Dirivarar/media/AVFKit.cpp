@@ -41,9 +41,10 @@ QString codecDisplayName(const QString& codecName) {
     return names.value(codecName, codecName.isEmpty() ? QStringLiteral("UNKNOWN") : codecName.toUpper());
 }
 
-void extractAudioTrack(const QString& input, const QString& output, std::optional<int> trackIndex) {
+void extractAudioTrack(const QString& input, const QString& output, std::optional<int> trackIndex,
+                       const CancelToken& cancel) {
     print(QStringLiteral("📁 Processing file: ") + QFileInfo(input).fileName());
-    MediaInput format = openMediaInput(input);
+    MediaInput format = openMediaInput(input, cancel);
     const double duration = format->duration == AV_NOPTS_VALUE ? 0 : double(format->duration) / AV_TIME_BASE;
     print(QStringLiteral("⏱️  Duration: ") + QString::asprintf("%.2f", duration) + QStringLiteral(" s"));
 
@@ -80,7 +81,7 @@ void extractAudioTrack(const QString& input, const QString& output, std::optiona
     print(QString());
 
     WavWriter writer(output, kRate, 1);
-    AudioDecoder(format.get(), chosen, {AV_SAMPLE_FMT_S16, kRate, 1},
+    AudioDecoder(format, chosen, {AV_SAMPLE_FMT_S16, kRate, 1},
                  [&writer](const uint8_t* const* data, int count, int, int) {
                      writer.append(reinterpret_cast<const int16_t*>(data[0]), size_t(count));
                  })

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velkkit/CancelToken.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,8 +17,10 @@ inline constexpr qint64 kNoAudioTracks = -1;
 inline constexpr qint64 kTrackIndexOutOfRange = -2;
 
 // trackIndex: zero-based among the file's audio tracks; absent takes the first.
-// Throws DomainError: the codes above, or a libav error (domain "libav").
-void extractAudioTrack(const QString& input, const QString& output, std::optional<int> trackIndex = std::nullopt);
+// Throws DomainError: the codes above, or a libav error (domain "libav"), also
+// when the token is cancelled or the file stops answering.
+void extractAudioTrack(const QString& input, const QString& output, std::optional<int> trackIndex = std::nullopt,
+                       const CancelToken& cancel = {});
 
 // The report's name of an audio codec ("AAC", "MP3", "PCM", ...), upper-cased
 // when it has no name of its own.

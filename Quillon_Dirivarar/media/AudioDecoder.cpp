@@ -30,34 +30,8 @@ struct PacketCloser {
 
 } // namespace
 
-void throwLibavError(int code, const char* what) {
-    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buffer, sizeof buffer);
-    throw DomainError(QStringLiteral("libav"), code,
-                      QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromUtf8(buffer)));
-}
-
-void AVFormatContextCloser::operator()(AVFormatContext* context) const {
-    avformat_close_input(&context);
-}
-
-MediaInput openMediaInput(const QString& path) {
-    // Failures are thrown with libav's message; its console lines would only be noise.
-    av_log_set_level(AV_LOG_QUIET);
-    AVFormatContext* raw = nullptr;
-    const QByteArray file = path.toUtf8();
-    int rc = avformat_open_input(&raw, file.constData(), nullptr, nullptr);
-    if (rc < 0)
-        throwLibavError(rc, "cannot open the media");
-    MediaInput input(raw);
-    rc = avformat_find_stream_info(input.get(), nullptr);
-    if (rc < 0)
-        throwLibavError(rc, "cannot read the media");
-    return input;
-}
-
 struct AudioDecoder::Private {
-    AVFormatContext* format = nullptr;
+    const MediaInput* input = nullptr;
     AVStream* stream = nullptr;
     Output output;
     Sink sink;
@@ -136,8 +110,8 @@ struct AudioDecoder::Private {
     }
 };
 
-AudioDecoder::AudioDecoder(AVFormatContext* format, AVStream* stream, Output output, Sink sink) : d(new Private) {
-    d->format = format;
+AudioDecoder::AudioDecoder(const MediaInput& input, AVStream* stream, Output output, Sink sink) : d(new Private) {
+    d->input = &input;
     d->stream = stream;
     d->output = output;
     d->sink = std::move(sink);
@@ -157,14 +131,15 @@ AudioDecoder::AudioDecoder(AVFormatContext* format, AVStream* stream, Output out
 AudioDecoder::~AudioDecoder() = default;
 
 void AudioDecoder::run() {
+    MediaReadGuard& guard = d->input->guard();
     int rc;
-    while ((rc = av_read_frame(d->format, d->packet.get())) >= 0) {
+    for (guard.restart(); (rc = av_read_frame(d->input->get(), d->packet.get())) >= 0; guard.restart()) {
         if (d->packet->stream_index == d->stream->index)
             d->decode(d->packet.get());
         av_packet_unref(d->packet.get());
     }
     if (rc != AVERROR_EOF)
-        throwLibavError(rc, "cannot read the media");
+        throwReadError(guard, rc, "cannot read the media");
     d->decode(nullptr);
     // What the resampler still holds.
     if (d->swr)

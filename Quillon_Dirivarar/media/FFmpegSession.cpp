@@ -4,6 +4,11 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace {
 
 std::mutex g_pathMutex;
@@ -84,6 +89,16 @@ private:
     QByteArray m_pending; // progress text after the last complete line
 };
 
+// Runs in the child between fork and exec. The system sends the child SIGKILL
+// when the thread that started it ends, and so when the whole program ends,
+// also by a SIGKILL that leaves no code of ours to stop the child. A parent
+// that died before the request took effect shows as another parent id; the
+// child then ends at once. Only async-signal-safe calls here.
+void dieWithParent(pid_t parent) {
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+        ::_exit(127);
+}
+
 // ffmpeg's own code for an interrupted run.
 constexpr int kCancelledCode = 255;
 
@@ -134,6 +149,9 @@ void FFmpegSession::run(const CancelToken& cancel, const Statistics& statistics,
     process.setProgram(programPath(m_program));
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
+    // run() holds this thread until the program has ended, so the program
+    // never outlives the thread that waits for it but by dying with it.
+    process.setChildProcessModifier([parent = ::getpid()] { dieWithParent(parent); });
     OutputReader reader(process, m_program == Program::ffprobe, statistics, log);
     QEventLoop loop;
     QObject::connect(&process, &QProcess::readyReadStandardError, [&reader] { reader.readLogs(); });

@@ -1,4 +1,5 @@
 #include "media/LibavProbe.h"
+#include "media/MediaInput.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -24,12 +25,6 @@ QList<QPair<QString, QString>> tagsOf(const AVDictionary* dictionary) {
     return tags;
 }
 
-QString errorText(int code) {
-    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buffer, sizeof buffer);
-    return QString::fromUtf8(buffer);
-}
-
 Stream streamOf(const AVStream* st) {
     const AVCodecParameters* par = st->codecpar;
     Stream s;
@@ -53,37 +48,30 @@ Stream streamOf(const AVStream* st) {
     s.frameRateNum = st->r_frame_rate.num;
     s.frameRateDen = st->r_frame_rate.den;
     s.attachedPic = (st->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
+    if (st->duration != AV_NOPTS_VALUE && st->duration > 0)
+        s.durationSeconds = double(st->duration) * av_q2d(st->time_base);
+    s.sampleRate = par->sample_rate;
+    s.initialPadding = par->initial_padding;
+    s.trailingPadding = par->trailing_padding;
     s.tags = tagsOf(st->metadata);
     return s;
 }
 
-Result read(const QString& path) {
-    // Failures reach the caller as results; libav's own console lines would only be noise.
-    static const bool quiet = [] {
-        av_log_set_level(AV_LOG_QUIET);
-        return true;
-    }();
-    (void)quiet;
-    AVFormatContext* context = nullptr;
-    const QByteArray file = path.toUtf8();
-    int rc = avformat_open_input(&context, file.constData(), nullptr, nullptr);
-    if (rc < 0)
-        return {std::nullopt, errorText(rc)};
-    rc = avformat_find_stream_info(context, nullptr);
-    if (rc < 0) {
-        avformat_close_input(&context);
-        return {std::nullopt, errorText(rc)};
-    }
+Result read(const QString& path, const CancelToken& cancel) {
+    OpenedMedia opened = tryOpenMediaInput(path, cancel);
+    if (!opened.input)
+        return {std::nullopt, opened.error, opened.stop};
+    const AVFormatContext* context = opened.input.get();
     Media media;
     if (context->duration != AV_NOPTS_VALUE)
         media.durationSeconds = double(context->duration) / AV_TIME_BASE;
+    media.durationsEstimated = context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE;
     for (unsigned i = 0; i < context->nb_streams; ++i)
         media.streams.append(streamOf(context->streams[i]));
     for (unsigned i = 0; i < context->nb_chapters; ++i) {
         const AVChapter* ch = context->chapters[i];
         media.chapters.append({ch->id, ch->time_base.num, ch->time_base.den, ch->start, ch->end, tagsOf(ch->metadata)});
     }
-    avformat_close_input(&context);
     return {media, {}};
 }
 
@@ -94,12 +82,12 @@ struct CacheEntry {
 
 } // namespace
 
-Result probe(const QString& path) {
+Result probe(const QString& path, const CancelToken& cancel) {
     static std::mutex mutex;
     static std::deque<CacheEntry> cache;
     const QFileInfo info(path);
     if (!info.exists())
-        return read(path);
+        return read(path, cancel);
     const QString key =
         QStringLiteral("%1|%2|%3")
             .arg(path, QString::number(info.size()), QString::number(info.lastModified().toMSecsSinceEpoch()));
@@ -109,7 +97,9 @@ Result probe(const QString& path) {
             if (entry.key == key)
                 return entry.result;
     }
-    Result result = read(path);
+    Result result = read(path, cancel);
+    if (result.stop != ReadStop::none)
+        return result;
     std::lock_guard<std::mutex> lock(mutex);
     cache.push_front({key, result});
     if (cache.size() > 4)

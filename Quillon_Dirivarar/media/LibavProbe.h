@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/MediaInput.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -21,6 +23,11 @@ struct Stream {
     QString channelLayout; // audio only; "unknown" when unspecified
     int width = 0, height = 0;
     int frameRateNum = 0, frameRateDen = 0;
+    // The stream's own length, as the container declares it (absent when it
+    // does not), and the samples an audio codec adds before and after the sound.
+    std::optional<double> durationSeconds;
+    int sampleRate = 0;
+    int initialPadding = 0, trailingPadding = 0;
     bool attachedPic = false;
     QList<QPair<QString, QString>> tags; // in the file's order
 };
@@ -34,15 +41,21 @@ struct Chapter {
 
 struct Media {
     std::optional<double> durationSeconds;
+    // The lengths were guessed from the bit rate and the file's size (a file
+    // without an index), so they may be far off.
+    bool durationsEstimated = false;
     QList<Stream> streams;
     QList<Chapter> chapters;
 };
 
 struct Result {
     std::optional<Media> media;
-    QString error; // libav's message when the file could not be read
+    QString error;                  // libav's message when the file could not be read
+    ReadStop stop = ReadStop::none; // the read was cut short, not answered
 };
 
-Result probe(const QString& path);
+// Anything but a regular file is refused. Opening and reading are bounded by
+// a MediaReadGuard of the token; a result cut short is not kept.
+Result probe(const QString& path, const CancelToken& cancel = {});
 
 } // namespace LibavProbe

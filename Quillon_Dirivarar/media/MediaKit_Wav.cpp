@@ -1,4 +1,5 @@
 #include "media/AVFKit.h"
+#include "media/LibavProbe.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
 #include "media/WavExtraction.h"
@@ -21,6 +22,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -95,21 +102,63 @@ struct Run {
     }
 };
 
+// Why the media cannot be used as it is named, told apart so that the project
+// says what is wrong rather than that the file is missing.
+enum class Obstacle { none, missing, nameNotReadable, noPermission, notRegularFile, notReadable };
+
+Obstacle obstacleOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno == EACCES)
+            return Obstacle::noPermission;
+        // A name that came from bytes that are not UTF-8 has lost them to
+        // replacement characters: no file answers to it any more.
+        if (path.contains(QChar(QChar::ReplacementCharacter)))
+            return Obstacle::nameNotReadable;
+        return Obstacle::missing;
+    }
+    if (!S_ISREG(info.st_mode))
+        return Obstacle::notRegularFile;
+    // Opening it is the one test that sees every rule that may refuse it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Obstacle::missing : Obstacle::notReadable;
+    ::close(fd);
+    return Obstacle::none;
+}
+
 void checkAccess(Run& run) {
     const QString diagnostics = mediaAccessDiagnostics(run.mediaPath, run.permissionPath);
     if (URL::isInAppContainer(*run.permissionPath))
         return;
-    const QFileInfo media(run.mediaPath);
-    if (!media.exists()) {
+    const QString notFound = Texts::textCantAccessMediaFile() + QStringLiteral(" [File not found: ") + run.name + u']';
+    switch (obstacleOf(run.mediaPath)) {
+    case Obstacle::none:
+        return;
+    case Obstacle::missing:
         detail::breadcrumb(QStringLiteral("extractWav: File does not exist - ") + diagnostics);
-        run.fail(cannotReachMedia, QStringLiteral("File not found: ") + run.name,
-                 Texts::textCantAccessMediaFile() + QStringLiteral(" [File not found: ") + run.name + u']');
-    }
-    // Access to a local file is granted when the process may read it.
-    if (!media.isReadable()) {
+        run.fail(cannotReachMedia, QStringLiteral("File not found: ") + run.name, notFound);
+    case Obstacle::nameNotReadable:
+        detail::breadcrumb(QStringLiteral("extractWav: File name is not valid UTF-8 - ") + diagnostics);
+        run.fail(cannotReachMedia, QStringLiteral("File name cannot be read (not valid UTF-8): ") + run.name,
+                 Texts::textCantAccessMediaFile() + QStringLiteral(" [File name cannot be read (not valid UTF-8): ") +
+                     run.name + u']');
+    case Obstacle::noPermission:
+        detail::breadcrumb(QStringLiteral("extractWav: A folder on the path cannot be entered - ") + diagnostics);
+        run.fail(cannotReachMedia, QStringLiteral("No permission to open the folder of: ") + run.name,
+                 Texts::textCantAccessMediaFile() + QStringLiteral(" [No permission to open the folder of: ") +
+                     run.name + u']');
+    case Obstacle::notRegularFile:
+        // A named pipe or a device would block the probe or never end.
+        detail::breadcrumb(QStringLiteral("extractWav: Not a regular file - ") + diagnostics);
+        run.fail(cannotReachMedia, QStringLiteral("Not a regular file: ") + run.name,
+                 Texts::textCantAccessMediaFile() + QStringLiteral(" [Not a regular file: ") + run.name + u']');
+    case Obstacle::notReadable:
+        // Access to a local file is granted when the process may read it.
         detail::breadcrumb(QStringLiteral("extractWav: startAccessingSecurityScopedResource fail - ") + diagnostics);
-        run.fail(cannotReachMedia, QStringLiteral("Cannot access file: ") + run.name,
-                 Texts::textCantAccessMediaFile() + u' ' + run.name);
+        run.fail(cannotReachMedia,
+                 QStringLiteral("Cannot access file: ") + run.name + QStringLiteral(" (no permission to read it)"),
+                 Texts::textCantAccessMediaFile() + u' ' + run.name + QStringLiteral(" (no permission to read it)"));
     }
 }
 
@@ -127,6 +176,18 @@ int audioCount(Run& run, const QString& audioMeta) {
     }
     if (count > 0)
         return count;
+    // A file that libav cannot read at all is empty or no media (or damaged
+    // beyond its header), which says more than that it has no audio.
+    const qint64 size = QFileInfo(run.mediaPath).size();
+    const auto probe = LibavProbe::probe(run.mediaPath);
+    if (size == 0 || !probe.media) {
+        const QString cause = size == 0 ? QStringLiteral("The file is empty: ")
+                                        : QStringLiteral("Not a media file, or the file is damaged: ");
+        detail::breadcrumb(QStringLiteral("extractWav failed: ") + cause + run.name + QStringLiteral(" - ") +
+                           probe.error);
+        run.fail(noAudio, cause + run.name,
+                 Texts::textExtractMediaToWavFail() + QStringLiteral(" \n") + cause + run.name);
+    }
     run.target.markAudioExtractFailed(QStringLiteral("Audio channel is 0"));
     detail::breadcrumb(QStringLiteral("getMediaAudioChannelsMetaInfoDebug result: ") + streamSummary(run.mediaPath));
     detail::breadcrumb(QStringLiteral("mediaAudioMeta -> ") + audioMeta);
@@ -150,11 +211,70 @@ std::optional<QString> chaptersArray(const std::optional<QString>& json) {
     return QString::fromStdString(parsed["chapters"].dump());
 }
 
+// The length of the audio the conversion takes, as the container declares it:
+// the chosen stream, or the shortest audio stream when ffmpeg picks one or all
+// are mixed. The allowance covers the samples the codec adds (its priming and
+// padding), the last frame and the resampler.
+struct DeclaredLength {
+    double seconds = 0;
+    double allowance = 0;
+};
+
+std::optional<DeclaredLength> declaredAudioLength(const LibavProbe::Media& media, int selected, RDenoise denoise) {
+    const bool oneStream = selected >= 0 && selected != AudioTrack::kPlaceholderIndex && denoise != RDenoise::merge;
+    std::optional<DeclaredLength> shortest;
+    for (const auto& stream : media.streams) {
+        if (stream.codecType != u"audio" || !stream.durationSeconds || (oneStream && stream.index != selected))
+            continue;
+        const double padding =
+            stream.sampleRate > 0 ? double(stream.initialPadding + stream.trailingPadding) / stream.sampleRate : 0.0;
+        if (!shortest || *stream.durationSeconds < shortest->seconds)
+            shortest = DeclaredLength{*stream.durationSeconds, 0.5 + padding};
+    }
+    return shortest;
+}
+
+std::optional<double> wavSeconds(const QString& wavPath) {
+    QFile file(wavPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto layout = readWavLayout(file);
+    if (!layout || layout->sampleRate <= 0)
+        return std::nullopt;
+    return double(layout->frames()) / layout->sampleRate;
+}
+
+// ffmpeg ends with success on a file whose data stops early (a copy cut short,
+// a download that broke off), having converted what there was. A WAV that
+// falls short of the declared length fails the extraction and is removed; when
+// the lengths are only guessed from the bit rate, a warning is logged instead.
+void requireWholeLength(Run& run, const QString& wavPath) {
+    const auto probe = LibavProbe::probe(run.mediaPath);
+    if (!probe.media)
+        return;
+    const auto declared = declaredAudioLength(*probe.media, run.target.audioSelected(), run.target.audioDenoise());
+    const auto produced = wavSeconds(wavPath);
+    if (!declared || !produced || *produced + declared->allowance >= declared->seconds)
+        return;
+    const QString message = QStringLiteral("The media ends early, only %1 s of %2 s could be read; the file is "
+                                           "damaged or incomplete: ")
+                                .arg(*produced, 0, 'f', 1)
+                                .arg(declared->seconds, 0, 'f', 1) +
+                            run.name;
+    if (probe.media->durationsEstimated) {
+        LogMan::app().warn(message + QStringLiteral(" (its length is estimated from the bit rate)"));
+        return;
+    }
+    QFile::remove(wavPath);
+    detail::breadcrumb(QStringLiteral("extractWav failed: ") + message);
+    run.fail(wavConversionFailed, message, Texts::textExtractMediaToWavFail() + QStringLiteral(" [") + message + u']');
+}
+
 // Runs the conversion; the session's logs land in logs when it fails.
-std::optional<int> convert(Run& run, const QString& wavPath, QString& logs, const CancelToken& cancel) {
+std::optional<int> convert(Run& run, QString& logs, const CancelToken& cancel) {
     return detail::runSession(
         run.arguments, cancel, [&run](double ms) { run.target.writeAudioLen(qint64(ms)); },
-        [&run, &logs, &wavPath](const std::shared_ptr<FFmpegSession>& session) -> std::optional<int> {
+        [&run, &logs](const std::shared_ptr<FFmpegSession>& session) -> std::optional<int> {
             if (!session)
                 return 1;
             const auto code = session->returnCode();
@@ -167,7 +287,6 @@ std::optional<int> convert(Run& run, const QString& wavPath, QString& logs, cons
             }
             if (FFmpegSession::isSuccess(code)) {
                 logs.clear();
-                run.target.markAudioExtracted(wavPath);
                 return code;
             }
             logs = session->allLogsAsString().value_or(QString());
@@ -190,7 +309,7 @@ void fallback(Run& run, const QString& wavPath, const QString& logs, const QList
     LogMan::app().info(QStringLiteral("FFmpeg extraction failed, trying AVFoundation fallback..."));
     detail::breadcrumb(QStringLiteral("Attempting AVFoundation extraction fallback"));
     try {
-        AVFKit::extractAudioTrack(run.mediaPath, wavPath);
+        AVFKit::extractAudioTrack(run.mediaPath, wavPath, std::nullopt, cancel);
     } catch (const DomainError& e) {
         QFile::remove(wavPath);
         LogMan::app().error(QStringLiteral("AVFoundation extraction also failed: ") + e.localizedDescription());
@@ -203,6 +322,7 @@ void fallback(Run& run, const QString& wavPath, const QString& logs, const QList
             run.fail(unknownCodec, logs, Texts::textUnknownCodec() + report);
         run.fail(wavConversionFailed, logs, Texts::textExtractMediaToWavFail() + report);
     }
+    requireWholeLength(run, wavPath);
     run.target.markAudioExtracted(wavPath);
     if (run.avFoundationOnly)
         detail::analyticsEvent(QStringLiteral("✅AVFoundation Fallback Success"));
@@ -256,6 +376,18 @@ void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
     }
     checkAccess(run);
 
+    // The first read of the media, which the probes below answer from, stops
+    // when the work is cancelled or the file stops answering.
+    const auto opened = LibavProbe::probe(run.mediaPath, cancel);
+    if (opened.stop == ReadStop::cancelled || cancel.isCancelled())
+        run.fail(wavConversionFailed, QStringLiteral("Cancelled"),
+                 Texts::textExtractMediaToWavFail() + QStringLiteral(" [cancelled]"));
+    if (opened.stop == ReadStop::timedOut) {
+        const QString message = QStringLiteral("The file did not answer in time: ") + run.name;
+        detail::breadcrumb(QStringLiteral("extractWav: ") + opened.error + QStringLiteral(" - ") + run.mediaPath);
+        run.fail(cannotReachMedia, message, Texts::textCantAccessMediaFile() + QStringLiteral(" [") + message + u']');
+    }
+
     double duration = mediaDuration(run.mediaPath);
     std::optional<VideoStreamInfo> video;
     SubtitleStreams subtitles;
@@ -295,8 +427,10 @@ void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
     LogMan::app().trace(command);
 
     QString logs;
-    const auto code = convert(run, wavPath, logs, cancel);
+    const auto code = convert(run, logs, cancel);
     if (FFmpegSession::isSuccess(code)) {
+        requireWholeLength(run, wavPath);
+        run.target.markAudioExtracted(wavPath);
         afterSuccess(run, wavPath, subtitles.streams, cancel);
         return;
     }
@@ -325,19 +459,35 @@ QList<float> decodeWaveFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + u' ' + file.errorString());
-    const auto wav = parseWav(file.readAll());
+    const auto wav = readWavLayout(file);
     // The samples start where the "data" chunk starts, whatever the header's
     // length; anything but 16-bit integer PCM would read as noise.
-    if (!wav || (wav->formatTag != 1 && wav->formatTag != 0xFFFE) || wav->bitsPerSample != 16)
+    if (!wav || (wav->formatTag != 1 && wav->formatTag != 0xFFFE) || wav->bitsPerSample != 16 ||
+        !file.seek(wav->dataOffset))
         throw error(wavConversionFailed, Texts::textExtractMediaToWavFail() +
                                              QStringLiteral(" - not a 16-bit PCM WAV: ") + QFileInfo(path).fileName());
-    QList<float> samples;
-    const qsizetype count = wav->data.size() / 2;
-    samples.reserve(count);
-    const char* bytes = wav->data.constData();
-    for (qsizetype i = 0; i < count; ++i) {
-        const qint16 value = qint16(quint16(quint8(bytes[2 * i])) | quint16(quint8(bytes[2 * i + 1])) << 8);
-        samples.append(std::clamp(float(value) / 32767.0f, -1.0f, 1.0f));
+    // One list of the final size, filled block by block: the file's bytes are
+    // never all in memory beside it.
+    const qsizetype count = qsizetype(wav->dataBytes / 2);
+    QList<float> samples(count);
+    float* out = samples.data();
+    QByteArray block(qsizetype(64 * 1024), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < count) {
+        const qint64 want = std::min<qint64>(block.size(), qint64(count - done) * 2);
+        const qint64 got = file.read(block.data(), want);
+        if (got <= 0)
+            throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + u' ' + file.errorString());
+        const char* bytes = block.constData();
+        const qsizetype pairs = qsizetype(got / 2);
+        for (qsizetype i = 0; i < pairs; ++i) {
+            const qint16 value = qint16(quint16(quint8(bytes[2 * i])) | quint16(quint8(bytes[2 * i + 1])) << 8);
+            out[done + i] = std::clamp(float(value) / 32767.0f, -1.0f, 1.0f);
+        }
+        done += pairs;
+        // An odd byte count read keeps its last byte for the next block.
+        if (got % 2 != 0 && !file.seek(file.pos() - 1))
+            throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + u' ' + file.errorString());
     }
     return samples;
 }

@@ -69,34 +69,41 @@ void WavWriter::finish() {
     m_file.close();
 }
 
-std::optional<WavContent> parseWav(const QByteArray& bytes) {
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+std::optional<WavLayout> readWavLayout(QIODevice& device) {
+    const qint64 size = device.size();
+    if (!device.seek(0))
         return std::nullopt;
-    WavContent content;
+    const QByteArray riff = device.read(12);
+    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    WavLayout layout;
     bool haveFormat = false;
-    qsizetype pos = 12;
-    while (pos + 8 <= bytes.size()) {
-        const QByteArray id = bytes.mid(pos, 4);
-        const quint32 declared = get32(bytes.constData() + pos + 4);
-        const qsizetype body = pos + 8;
-        const qsizetype available = bytes.size() - body;
+    qint64 pos = 12;
+    while (pos + 8 <= size && device.seek(pos)) {
+        const QByteArray header = device.read(8);
+        if (header.size() < 8)
+            return std::nullopt;
+        const QByteArray id = header.left(4);
+        const quint32 declared = get32(header.constData() + 4);
+        const qint64 body = pos + 8;
         if (id == "fmt ") {
-            if (declared < 16 || available < 16)
+            const QByteArray f = device.read(16);
+            if (declared < 16 || f.size() < 16)
                 return std::nullopt;
-            const char* f = bytes.constData() + body;
-            content.formatTag = get16(f);
-            content.channels = get16(f + 2);
-            content.sampleRate = int(get32(f + 4));
-            content.bitsPerSample = get16(f + 14);
+            layout.formatTag = get16(f.constData());
+            layout.channels = get16(f.constData() + 2);
+            layout.sampleRate = int(get32(f.constData() + 4));
+            layout.bitsPerSample = get16(f.constData() + 14);
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat)
                 return std::nullopt;
-            content.data = bytes.mid(body, qsizetype(std::min<qint64>(declared, available)));
-            return content;
+            layout.dataOffset = body;
+            layout.dataBytes = std::min<qint64>(declared, size - body);
+            return layout;
         }
         // Chunks are padded to an even size.
-        pos = body + qsizetype(declared) + (declared & 1);
+        pos = body + qint64(declared) + (declared & 1);
     }
     return std::nullopt;
 }

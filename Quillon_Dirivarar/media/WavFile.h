@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 
 #include <cstdint>
@@ -25,17 +26,25 @@ private:
     quint64 m_dataBytes = 0;
 };
 
-// The parts of a RIFF WAVE file that matter for reading its samples, found by
-// walking its chunks: the "fmt " fields and the bytes of the "data" chunk.
-struct WavContent {
+// Where the samples of a RIFF WAVE file lie, found by walking its chunk
+// headers: the "fmt " fields and the place and length of the "data" chunk.
+struct WavLayout {
     int formatTag = 0; // 1 is integer PCM, 0xFFFE the extensible form
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
-    QByteArray data;
+    qint64 dataOffset = 0; // of the first sample byte from the file's start
+    qint64 dataBytes = 0;
+
+    // Whole frames of the data chunk; 0 for a format without a frame size.
+    qint64 frames() const {
+        const qint64 frameBytes = qint64(channels) * (bitsPerSample / 8);
+        return frameBytes > 0 ? dataBytes / frameBytes : 0;
+    }
 };
 
-// Absent when the bytes are not a RIFF WAVE file with "fmt " and "data" chunks.
-// A data chunk whose size runs past the end of the file (as written by a
-// program that could not seek back) is read to the end.
-std::optional<WavContent> parseWav(const QByteArray& bytes);
+// Absent when the device does not hold a RIFF WAVE file with "fmt " and
+// "data" chunks. Only the headers are read (the device must be seekable). A
+// data chunk whose size runs past the end of the file (as written by a program
+// that could not seek back) is taken to the end.
+std::optional<WavLayout> readWavLayout(QIODevice& device);

@@ -4,8 +4,12 @@
 #include "media/MediaKit.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <atomic>
 #include <future>
@@ -147,6 +151,24 @@ TEST(FFmpegRunnerTest, ClipProgressAddsUpAcrossSessionsAndCancelStopsTheRun) {
     const auto code = run.get();
     EXPECT_FALSE(FFmpegSession::isSuccess(code));
     EXPECT_TRUE(running->isCancelled());
+}
+
+TEST(FFmpegRunnerTest, FfmpegEndsWithTheProgramThatStartedIt) {
+    MediaFixtures media;
+    // The stand-in becomes a long sleep in the place of the conversion.
+    const QString standIn = media.script("ffmpeg", "exec sleep 60");
+    QProcess program;
+    program.start(QUILLON_EXTRACT_CHILD, {standIn, media.tone("tone.wav", 1), media.path("project")});
+    ASSERT_TRUE(program.waitForStarted());
+    const qint64 conversion = waitForChildProcess("sleep", program.processId());
+    ASSERT_NE(conversion, 0);
+
+    // Killed outright, the program has no chance to end its children itself.
+    ::kill(pid_t(program.processId()), SIGKILL);
+    program.waitForFinished();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !processRuns(conversion); }, 5000));
+    if (processRuns(conversion))
+        ::kill(pid_t(conversion), SIGKILL);
 }
 
 } // namespace

@@ -13,6 +13,10 @@
 #include <cerrno>
 #include <csignal>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 qint64 mediaErrorCode(const std::function<void()>& block) {
     try {
         block();
@@ -24,21 +28,28 @@ qint64 mediaErrorCode(const std::function<void()>& block) {
 
 namespace {
 
-// The child processes of this process running the program, read from /proc:
-// "<pid> (<program>) <state> <parent pid> ...".
-QList<qint64> childProcesses(const QString& program) {
+// The fields of /proc/<pid>/stat after the program's name: "<state> <parent pid> ...".
+QStringList statFields(qint64 pid, QString* program = nullptr) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QString line = QString::fromUtf8(stat.readAll());
+    const qsizetype open = line.indexOf(u'('), close = line.lastIndexOf(u')');
+    if (open < 0 || close < open)
+        return {};
+    if (program)
+        *program = line.mid(open + 1, close - open - 1);
+    return line.mid(close + 2).split(u' ');
+}
+
+// The child processes of the parent running the program, read from /proc.
+QList<qint64> childProcesses(const QString& program, qint64 parent) {
     QList<qint64> found;
-    const qint64 self = QCoreApplication::applicationPid();
+    const qint64 self = parent ? parent : QCoreApplication::applicationPid();
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QString line = QString::fromUtf8(stat.readAll());
-        const qsizetype open = line.indexOf(u'('), close = line.lastIndexOf(u')');
-        if (open < 0 || close < open)
-            continue;
-        const QStringList rest = line.mid(close + 2).split(u' ');
-        if (line.mid(open + 1, close - open - 1) == program && rest.size() > 1 && rest[1].toLongLong() == self)
+        QString name;
+        const QStringList rest = statFields(entry.toLongLong(), &name);
+        if (name == program && rest.size() > 1 && rest[1].toLongLong() == self)
             found << entry.toLongLong();
     }
     return found;
@@ -46,15 +57,49 @@ QList<qint64> childProcesses(const QString& program) {
 
 } // namespace
 
-qint64 waitForChildProcess(const QString& program) {
+qint64 waitForChildProcess(const QString& program, qint64 parent) {
     QList<qint64> found;
-    if (!QTest::qWaitFor([&] { return !(found = childProcesses(program)).isEmpty(); }, 10000))
+    if (!QTest::qWaitFor([&] { return !(found = childProcesses(program, parent)).isEmpty(); }, 10000))
         return 0;
     return found.first();
 }
 
 bool processExists(qint64 pid) {
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+bool processRuns(qint64 pid) {
+    const QStringList fields = statFields(pid);
+    return !fields.isEmpty() && fields[0] != u"Z" && fields[0] != u"X";
+}
+
+namespace {
+
+bool capabilities(__user_cap_data_struct (&data)[2], bool set) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
+}
+
+} // namespace
+
+WithoutPermissionOverride::WithoutPermissionOverride() {
+    __user_cap_data_struct data[2] = {};
+    if (::geteuid() != 0 || !capabilities(data, false))
+        return;
+    m_effective[0] = data[0].effective;
+    m_effective[1] = data[1].effective;
+    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    m_changed = capabilities(data, true);
+    EXPECT_TRUE(m_changed);
+}
+
+WithoutPermissionOverride::~WithoutPermissionOverride() {
+    __user_cap_data_struct data[2] = {};
+    if (!m_changed || !capabilities(data, false))
+        return;
+    data[0].effective = m_effective[0];
+    data[1].effective = m_effective[1];
+    EXPECT_TRUE(capabilities(data, true));
 }
 
 MediaFixtures::MediaFixtures() {

@@ -9,11 +9,28 @@
 // The code of the DomainError that the block throws; 0 when it throws none.
 qint64 mediaErrorCode(const std::function<void()>& block);
 
-// The id of a child process of this test running the named program, once one
-// runs (0 when none has come within ten seconds).
-qint64 waitForChildProcess(const QString& program);
+// The id of a child process of this test (or of the given parent) running the
+// named program, once one runs (0 when none has come within ten seconds).
+qint64 waitForChildProcess(const QString& program, qint64 parent = 0);
 // A process of that id exists, a zombie included.
 bool processExists(qint64 pid);
+// A process of that id exists and has not ended (a zombie has).
+bool processRuns(qint64 pid);
+
+// While it lives, the calling thread cannot read past file permissions even
+// when the tests run as root (it gives up the capabilities that would let it),
+// so that permission failures can be seen. Nothing changes for other users.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride();
+    ~WithoutPermissionOverride();
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    unsigned m_effective[2] = {0, 0};
+    bool m_changed = false;
+};
 
 // Media files made for a test by the ffmpeg program, in a folder that goes
 // away with the fixture.

@@ -1,12 +1,21 @@
 #include "MediaFixtures.h"
 
+#include "media/AudioDecoder.h"
+#include "media/LibavProbe.h"
+#include "media/MediaInput.h"
 #include "media/MediaKit.h"
+#include "velkkit/DomainError.h"
 
 #include <nlohmann/json.hpp>
 
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/samplefmt.h>
+}
 
 namespace {
 
@@ -113,6 +122,45 @@ TEST(MediaProbeParsingTest, VideoAndSubtitleLines) {
     EXPECT_EQ(streams[0].title, "Forced"); // text after a second "=" is lost
     EXPECT_EQ(streams[1].index, 4);
     EXPECT_FALSE(streams[1].title);
+}
+
+TEST(MediaReadGuardTest, ReadingStopsOnCancelAndAfterTheTimeLimit) {
+    MediaFixtures media;
+    const QString tone = media.tone("long.wav", 30, 16000, 1);
+
+    CancelToken cancelled;
+    cancelled.cancel();
+    const OpenedMedia refused = tryOpenMediaInput(tone, cancelled);
+    EXPECT_FALSE(refused.input);
+    EXPECT_EQ(refused.stop, ReadStop::cancelled);
+    EXPECT_EQ(LibavProbe::probe(tone, cancelled).stop, ReadStop::cancelled);
+    // A probe cut short is not remembered as the file's answer.
+    EXPECT_TRUE(LibavProbe::probe(tone).media);
+
+    // Cancelled while the samples come, the next read stops the decoding.
+    CancelToken token;
+    const MediaInput input = openMediaInput(tone, token);
+    qint64 decoded = 0;
+    AudioDecoder decoder(input, input->streams[0], {AV_SAMPLE_FMT_S16, 0, 0},
+                         [&](const uint8_t* const*, int count, int, int) {
+                             decoded += count;
+                             token.cancel();
+                         });
+    try {
+        decoder.run();
+        FAIL() << "the decoding ran to the end";
+    } catch (const DomainError& e) {
+        EXPECT_EQ(e.code(), AVERROR_EXIT);
+        EXPECT_TRUE(e.localizedDescription().endsWith("reading was cancelled"));
+    }
+    EXPECT_LT(decoded, 30 * 16000 / 2);
+
+    MediaReadGuard::setTimeLimit(std::chrono::milliseconds(0));
+    const OpenedMedia late = tryOpenMediaInput(tone);
+    MediaReadGuard::setTimeLimit(std::chrono::seconds(30));
+    EXPECT_FALSE(late.input);
+    EXPECT_EQ(late.stop, ReadStop::timedOut);
+    EXPECT_EQ(late.error, "no answer from the file within 0 s");
 }
 
 } // namespace

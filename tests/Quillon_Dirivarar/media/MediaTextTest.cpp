@@ -69,6 +69,7 @@ TEST(MediaTextTest, WaveSamplesComeFromTheDataChunk) {
         {"plain", wavBytes({}, samples, 6)},
         {"list chunk before data", wavBytes(list, samples, 6)},
         {"streamed size", wavBytes({}, samples, 0xFFFFFFFF)},
+        {"odd byte at the end", wavBytes({}, samples + QByteArray::fromHex("12"), 7)},
     };
     for (const auto& f : files) {
         const QString path = dir.filePath(f.name);
@@ -78,6 +79,20 @@ TEST(MediaTextTest, WaveSamplesComeFromTheDataChunk) {
         out.close();
         EXPECT_EQ(MediaKit::decodeWaveFile(path), (QList<float>{1.0f, -1.0f, 0.0f})) << f.name;
     }
+
+    // Longer than one block of the reader: every sample keeps its place.
+    QByteArray ramp;
+    for (int i = 0; i < 100000; ++i)
+        ramp += QByteArray::fromHex(i % 3 == 0 ? "ff7f" : i % 3 == 1 ? "0080" : "0000");
+    const QString longPath = dir.filePath("long.wav");
+    QFile longFile(longPath);
+    longFile.open(QIODevice::WriteOnly);
+    longFile.write(wavBytes({}, ramp, quint32(ramp.size())));
+    longFile.close();
+    const QList<float> decoded = MediaKit::decodeWaveFile(longPath);
+    ASSERT_EQ(decoded.size(), 100000);
+    for (const qsizetype i : {qsizetype(0), qsizetype(32767), qsizetype(32768), qsizetype(65536), qsizetype(99999)})
+        EXPECT_EQ(decoded[i], i % 3 == 0 ? 1.0f : i % 3 == 1 ? -1.0f : 0.0f) << i;
 
     const auto codeOf = [](const QString& path) {
         try {

@@ -1,7 +1,9 @@
+#include "FakeWavTarget.h"
 #include "MediaFixtures.h"
 #include "texts/Texts.h"
 
 #include "media/AVFKit.h"
+#include "media/MediaInput.h"
 #include "media/MediaKit.h"
 #include "media/WavExtraction.h"
 
@@ -21,59 +23,11 @@
 #include <future>
 #include <mutex>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
-
-// Records what extraction writes on the project.
-class FakeTarget : public WavExtractTarget {
-public:
-    FakeTarget(QString media, QString folder) : media(std::move(media)), folder(std::move(folder)) {}
-
-    std::optional<QString> mediaFilePath() const override { return media; }
-    std::optional<QString> permissionPath() const override { return media; }
-    QString projectId() const override { return "p1"; }
-    QString projectName() const override { return QFileInfo(*media).fileName(); }
-    int audioSelected() const override { return selected; }
-    RDenoise audioDenoise() const override { return denoise; }
-    RDenoise storedDenoise() const override { return stored; }
-    bool hasLatestImportedSubTask() const override { return false; }
-    QString projectFolderPath() override {
-        QDir().mkpath(folder);
-        return folder;
-    }
-    void writeMediaDescription(const MediaDescription& d) override { description = d; }
-    void writeAudioAssetLen(qint64 ms) override { assetLen = ms; }
-    void writeAudioLen(qint64 ms) override {
-        std::lock_guard<std::mutex> lock(mutex);
-        audioLen = ms;
-    }
-    void resetStoredDenoise() override { stored = RDenoise::none; }
-    void markAudioExtracted(const QString& path) override { extracted = path; }
-    void markAudioExtractFailed(const QString& message) override { failed = message; }
-    void writeExtraState(const std::optional<QString>& text) override { extraStates << text.value_or("<none>"); }
-    bool createSnapshotTask(const TMediaSubtitleInfo& stream, const QString& srt) override {
-        subtitles << stream;
-        srtTexts << srt;
-        return true;
-    }
-    void writeEmbeddedSubtitlesImported(const QStringList& names) override { subFiles = names; }
-
-    std::optional<QString> media;
-    QString folder;
-    int selected = -1;
-    RDenoise denoise = RDenoise::none;
-    RDenoise stored = RDenoise::none;
-
-    std::mutex mutex;
-    std::optional<MediaDescription> description;
-    qint64 assetLen = 0;
-    qint64 audioLen = 0;
-    std::optional<QString> extracted;
-    std::optional<QString> failed;
-    QList<TMediaSubtitleInfo> subtitles;
-    QStringList srtTexts;
-    QStringList extraStates;
-    QStringList subFiles;
-};
 
 struct WavFacts {
     int rate = 0, channels = 0, bits = 0;
@@ -241,39 +195,165 @@ TEST(WavExtractTest, CentreChannelIsTakenByLayout) {
     EXPECT_FALSE(stereo.description->video); // no video probe for an audio file
 }
 
-TEST(WavExtractTest, BrokenAndSilentMediaFailAndLeaveNothing) {
+QString writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+TEST(WavExtractTest, EachObstacleIsNamedAndNothingIsLeft) {
     MediaFixtures media;
     const QString video = media.videoWithTwoAudioStreams("whole.mp4");
     QFile whole(video);
     whole.open(QIODevice::ReadOnly);
     const QByteArray bytes = whole.readAll();
-    const QString truncated = media.path("truncated.mp4");
-    QFile cut(truncated);
-    cut.open(QIODevice::WriteOnly);
-    cut.write(bytes.left(bytes.size() / 2));
-    cut.close();
+    const QString tone = media.tone("tone.wav", 1);
+    QFile toneFile(tone);
+    toneFile.open(QIODevice::ReadOnly);
+    const QByteArray toneBytes = toneFile.readAll();
+
+    // A folder that cannot be entered, and a file that cannot be read.
+    QDir().mkpath(media.path("locked"));
+    writeFile(media.path("locked/in.wav"), toneBytes);
+    QFile::setPermissions(media.path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString secret = writeFile(media.path("secret.wav"), toneBytes);
+    QFile::setPermissions(secret, {});
+    // A name whose bytes are not UTF-8 reaches the program with them replaced.
+    const QByteArray badName = QFile::encodeName(media.path("bad")) + "\xff.wav";
+    const int fd = ::open(badName.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, toneBytes.constData(), size_t(toneBytes.size())), ssize_t(toneBytes.size()));
+    ::close(fd);
+    const QString badPath = QFile::decodeName(badName);
+    ASSERT_TRUE(badPath.contains(QChar(QChar::ReplacementCharacter)));
 
     const struct {
         QString media;
         qint64 code;
         QString projectMessage;
     } cases[] = {
-        {truncated, 4000, "Audio channel is 0"},
+        // Half of a file whose index lies at its end: libav cannot read it at all.
+        {writeFile(media.path("truncated.mp4"), bytes.left(bytes.size() / 2)), 4000,
+         "Not a media file, or the file is damaged: truncated.mp4"},
+        {writeFile(media.path("notes.mp4"), "Shopping list\nmilk\nbread\n"), 4000,
+         "Not a media file, or the file is damaged: notes.mp4"},
+        {writeFile(media.path("empty.mp3"), {}), 4000, "The file is empty: empty.mp3"},
         {media.silentVideo(), 4000, "Audio channel is 0"},
         {media.path("nothing.mp4"), 4002, "File not found: nothing.mp4"},
+        {media.path("locked/in.wav"), 4002, "No permission to open the folder of: in.wav"},
+        {secret, 4002, "Cannot access file: secret.wav (no permission to read it)"},
+        {badPath, 4002, "File name cannot be read (not valid UTF-8): " + QFileInfo(badPath).fileName()},
     };
     for (const auto& c : cases) {
         FakeTarget target(c.media, media.path("fail"));
-        EXPECT_EQ(mediaErrorCode([&] { MediaKit::extractWav(target); }), c.code) << c.media.toStdString();
+        {
+            const WithoutPermissionOverride asAUser;
+            EXPECT_EQ(mediaErrorCode([&] { MediaKit::extractWav(target); }), c.code) << c.media.toStdString();
+        }
         EXPECT_EQ(target.failed, c.projectMessage);
         EXPECT_FALSE(target.extracted);
         EXPECT_FALSE(QFileInfo::exists(media.path("fail/audio.wav")));
     }
+    QFile::setPermissions(media.path("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     FakeTarget noAddress(media.path("x.mp4"), media.path("fail"));
     noAddress.media.reset();
     EXPECT_EQ(mediaErrorCode([&] { MediaKit::extractWav(noAddress); }), 4002);
     EXPECT_FALSE(noAddress.failed);
+}
+
+TEST(WavExtractTest, APipeNamedLikeMediaIsRefusedUnread) {
+    MediaFixtures media;
+    const QString pipe = media.path("stream.mp4");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    FakeTarget target(pipe, media.path("p"));
+    auto refused = std::async(std::launch::async, [&] {
+        const double duration = MediaKit::mediaDuration(pipe);
+        return std::make_pair(duration, mediaErrorCode([&] { MediaKit::extractWav(target); }));
+    });
+    // Opening a pipe waits for a writer: one that comes and goes frees a
+    // reader that waits, so that a failure here cannot hang the tests.
+    bool waited = false;
+    while (refused.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        waited = true;
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    EXPECT_FALSE(waited);
+    const auto [duration, code] = refused.get();
+    EXPECT_EQ(duration, 0.0);
+    EXPECT_EQ(code, 4002);
+    EXPECT_EQ(target.failed, "Not a regular file: stream.mp4");
+}
+
+TEST(WavExtractTest, MediaThatEndsBeforeItsDeclaredLengthFails) {
+    MediaFixtures media;
+    // The index at the front declares 6 s; the cut copy holds the first tenth of the data.
+    const QString whole = media.make("whole.mp4", {"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=6", "-f", "lavfi",
+                                                   "-i", "sine=f=440:d=6", "-c:v", "libx264", "-preset", "ultrafast",
+                                                   "-c:a", "aac", "-movflags", "+faststart"});
+    QFile file(whole);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    const QString cut = writeFile(media.path("cut.mp4"), bytes.left(bytes.size() / 10));
+
+    FakeTarget target(cut, media.path("p"));
+    try {
+        MediaKit::extractWav(target);
+        FAIL() << "a partial conversion passed";
+    } catch (const DomainError& e) {
+        EXPECT_EQ(e.code(), 4007);
+        EXPECT_TRUE(e.localizedDescription().contains("of 6.0 s could be read"))
+            << e.localizedDescription().toStdString();
+    }
+    EXPECT_TRUE(target.failed.value_or("").startsWith("The media ends early")) << target.failed->toStdString();
+    EXPECT_TRUE(target.failed->endsWith("damaged or incomplete: cut.mp4"));
+    EXPECT_FALSE(target.extracted);
+    EXPECT_FALSE(QFileInfo::exists(media.path("p/audio.wav")));
+}
+
+TEST(WavExtractTest, WholeMediaPassesTheLengthCheckWhateverItsCodec) {
+    MediaFixtures media;
+    const QStringList sine{"-f", "lavfi", "-i", "sine=f=440:d=3"};
+    const QString files[] = {
+        media.make("tone.mp3", sine),
+        media.make("tone.m4a", sine),
+        media.make("tone.opus", sine),
+        media.make("tone.ogg", sine),
+        media.make("tone.flac", sine),
+        media.make("tone.wav", sine),
+        media.make("tone.mkv", sine),
+        // Audio that ends before the video is whole all the same.
+        media.make("short audio.mp4", {"-f", "lavfi", "-i", "testsrc=s=64x64:r=10:d=5", "-f", "lavfi", "-i",
+                                       "sine=f=440:d=2", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"}),
+    };
+    for (const QString& file : files) {
+        FakeTarget target(file, media.path("p"));
+        EXPECT_EQ(mediaErrorCode([&] { MediaKit::extractWav(target); }), 0) << file.toStdString();
+        EXPECT_TRUE(target.extracted) << target.failed.value_or("").toStdString();
+    }
+}
+
+TEST(WavExtractTest, ReadingTheMediaStopsOnCancelAndWhenItDoesNotAnswer) {
+    MediaFixtures media;
+    const QString tone = media.tone("tone.wav", 1);
+    CancelToken cancelled;
+    cancelled.cancel();
+    FakeTarget stopped(tone, media.path("p"));
+    EXPECT_EQ(mediaErrorCode([&] { MediaKit::extractWav(stopped, cancelled); }), 4007);
+    EXPECT_EQ(stopped.failed, "Cancelled");
+
+    MediaReadGuard::setTimeLimit(std::chrono::milliseconds(0));
+    FakeTarget silent(media.tone("other.wav", 1), media.path("q"));
+    const qint64 code = mediaErrorCode([&] { MediaKit::extractWav(silent); });
+    MediaReadGuard::setTimeLimit(std::chrono::seconds(30));
+    EXPECT_EQ(code, 4002);
+    EXPECT_EQ(silent.failed, "The file did not answer in time: other.wav");
+    EXPECT_FALSE(silent.extracted);
 }
 
 TEST(WavExtractTest, NoAudioMessageNamesTheExtension) {

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "media/MediaInput.h"
+
+#include "velkkit/DomainError.h"
+
+#include <QFile>
+
+#include <atomic>
+
+#include <sys/stat.h>
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/log.h>
+}
+
+namespace {
+
+std::atomic<qint64> g_timeLimitMs{30000};
+
+} // namespace
+
+MediaReadGuard::MediaReadGuard(CancelToken cancel) : m_cancel(std::move(cancel)) {
+    restart();
+}
+
+void MediaReadGuard::restart() {
+    m_deadline = std::chrono::steady_clock::now() + timeLimit();
+}
+
+QString MediaReadGuard::stopText() const {
+    switch (m_stop) {
+    case ReadStop::cancelled:
+        return QStringLiteral("reading was cancelled");
+    case ReadStop::timedOut:
+        return QStringLiteral("no answer from the file within %1 s").arg(double(timeLimit().count()) / 1000.0);
+    case ReadStop::none:
+        break;
+    }
+    return {};
+}
+
+int MediaReadGuard::interrupt(void* opaque) {
+    auto* guard = static_cast<MediaReadGuard*>(opaque);
+    if (guard->m_stop != ReadStop::none)
+        return 1;
+    if (guard->m_cancel.isCancelled())
+        guard->m_stop = ReadStop::cancelled;
+    else if (std::chrono::steady_clock::now() >= guard->m_deadline)
+        guard->m_stop = ReadStop::timedOut;
+    return guard->m_stop != ReadStop::none ? 1 : 0;
+}
+
+std::chrono::milliseconds MediaReadGuard::timeLimit() {
+    return std::chrono::milliseconds(g_timeLimitMs.load());
+}
+
+void MediaReadGuard::setTimeLimit(std::chrono::milliseconds limit) {
+    g_timeLimitMs = limit.count();
+}
+
+MediaInput::MediaInput(MediaInput&& other) noexcept
+    : m_guard(std::move(other.m_guard)), m_context(std::exchange(other.m_context, nullptr)) {}
+
+MediaInput& MediaInput::operator=(MediaInput&& other) noexcept {
+    if (this != &other) {
+        close();
+        m_guard = std::move(other.m_guard);
+        m_context = std::exchange(other.m_context, nullptr);
+    }
+    return *this;
+}
+
+MediaInput::~MediaInput() {
+    close();
+}
+
+void MediaInput::close() {
+    if (m_context)
+        avformat_close_input(&m_context);
+}
+
+bool isRegularFile(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+namespace {
+
+QString libavText(int code) {
+    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, buffer, sizeof buffer);
+    return QString::fromUtf8(buffer);
+}
+
+} // namespace
+
+OpenedMedia tryOpenMediaInput(const QString& path, const CancelToken& cancel) {
+    // Failures reach the caller with libav's message; its console lines would only be noise.
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_QUIET);
+        return true;
+    }();
+    (void)quiet;
+    OpenedMedia opened;
+    const QByteArray file = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(file.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        opened.code = AVERROR(EINVAL);
+        opened.error = QStringLiteral("not a regular file");
+        return opened;
+    }
+    auto guard = std::make_unique<MediaReadGuard>(cancel);
+    AVFormatContext* context = avformat_alloc_context();
+    if (!context) {
+        opened.code = AVERROR(ENOMEM);
+        opened.error = libavText(opened.code);
+        return opened;
+    }
+    context->interrupt_callback = {&MediaReadGuard::interrupt, guard.get()};
+    // avformat_open_input frees the context when it fails.
+    int rc = avformat_open_input(&context, file.constData(), nullptr, nullptr);
+    if (rc >= 0) {
+        rc = avformat_find_stream_info(context, nullptr);
+        if (rc < 0)
+            avformat_close_input(&context);
+    }
+    if (rc < 0) {
+        opened.code = rc;
+        opened.stop = guard->stop();
+        opened.error = opened.stop != ReadStop::none ? guard->stopText() : libavText(rc);
+        return opened;
+    }
+    opened.input.m_guard = std::move(guard);
+    opened.input.m_context = context;
+    return opened;
+}
+
+MediaInput openMediaInput(const QString& path, const CancelToken& cancel) {
+    OpenedMedia opened = tryOpenMediaInput(path, cancel);
+    if (!opened.input)
+        throw DomainError(QStringLiteral("libav"), opened.code,
+                          QStringLiteral("cannot open the media: ") + opened.error);
+    return std::move(opened.input);
+}
+
+void throwLibavError(int code, const char* what) {
+    throw DomainError(QStringLiteral("libav"), code,
+                      QStringLiteral("%1: %2").arg(QString::fromLatin1(what), libavText(code)));
+}
+
+void throwReadError(const MediaReadGuard& guard, int code, const char* what) {
+    if (guard.stop() == ReadStop::none)
+        throwLibavError(code, what);
+    throw DomainError(QStringLiteral("libav"), AVERROR_EXIT,
+                      QStringLiteral("%1: %2").arg(QString::fromLatin1(what), guard.stopText()));
+}
