@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/AppWork.h"
 #include "app/CommandLine.h"
+#include "data/ProjectDBHelper.h"
 #include "platform/bundle/Bundle.h"
 #include "settings/InterfaceLanguageLaunch.h"
 #include "settings/SettingsLaunch.h"
@@ -64,6 +65,9 @@ int runApplication(int argc, char** argv) {
     // Before anything reads a text: each keeps the language of its first read.
     InterfaceLanguageLaunch::install(QLocale::system().uiLanguages());
     createDataFolders();
+    // The seeded projects' media, from the resources into the asset folder;
+    // one that is missing only fails its own project later.
+    ProjectDBHelper::copySeedMediaFiles();
     // The one manager every HTTP client borrows, made before any of them; its
     // disk cache stays in the folder the picture cache has always used.
     NetworkAccess network(QDir(VelkApp::cachesURL()).filePath(QStringLiteral("images")));

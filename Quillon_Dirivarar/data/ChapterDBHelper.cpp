@@ -1,5 +1,6 @@
 #include "data/ChapterDBHelper.h"
 
+#include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
 
 namespace ChapterDBHelper {
@@ -23,6 +24,21 @@ void deleteChapters(const QString& projectId) {
             }
         },
         ObjectStore::Notify::no);
+}
+
+void replaceChapters(WriteTxn& txn, const QString& projectId, const QList<RChapter>& chapters) {
+    for (RChapter old : ObjectStore::objects<RChapter>(liveChapters(projectId))) {
+        old.state = RChapterState::deleted;
+        txn.update(old);
+    }
+    txn.modify<RProject>(projectId, [](RProject& project) { project.srcContainChapter = true; });
+    for (RChapter chapter : chapters) {
+        // Key 0 lets the store hand out the next id, never one used before.
+        chapter.id = 0;
+        chapter.projectId = projectId;
+        chapter.state = RChapterState::normal;
+        txn.add(chapter);
+    }
 }
 
 } // namespace ChapterDBHelper

@@ -229,8 +229,24 @@ QList<RProject> markedStreamProjects() {
 
 namespace {
 
-QUrl assetFile(const char* name, const char* ext) {
-    return QUrl::fromLocalFile(VelkApp::assetFileURL(QString::fromLatin1(name), QString::fromLatin1(ext)));
+QUrl assetFile(const QString& name, const QString& ext) {
+    return QUrl::fromLocalFile(VelkApp::assetFileURL(name, ext));
+}
+
+const SeedMedia sampleRecording{QStringLiteral("jfk"), QStringLiteral("wav")};
+
+struct Demo {
+    QString id;
+    SeedMedia media;
+};
+
+const QList<Demo>& demos() {
+    static const QList<Demo> list{
+        {QStringLiteral("demo-1"), {QStringLiteral("Demo-Introduce"), QStringLiteral("m4v")}},
+        {QStringLiteral("demo-2"), {QStringLiteral("Demo-Speak"), QStringLiteral("flac")}},
+        {QStringLiteral("demo-3"), {QStringLiteral("Demo-Earth"), QStringLiteral("flac")}},
+    };
+    return list;
 }
 
 // A system project on the sample recording; false when it exists already.
@@ -239,7 +255,7 @@ bool addSystemProject(const QString& projectId) {
         return false;
     RProject p;
     p.projectId = projectId;
-    const QUrl file = assetFile("jfk", "wav");
+    const QUrl file = assetFile(sampleRecording.name, sampleRecording.ext);
     p.fileUrl = file.toString();
     p.fileName = file.fileName();
     p.fileSize = fileSizeOf(file);
@@ -249,6 +265,18 @@ bool addSystemProject(const QString& projectId) {
 }
 
 } // namespace
+
+QList<SeedMedia> seedMediaFiles() {
+    QList<SeedMedia> files{sampleRecording};
+    for (const Demo& demo : demos())
+        files.append(demo.media);
+    return files;
+}
+
+void copySeedMediaFiles() {
+    for (const SeedMedia& media : seedMediaFiles())
+        VelkApp::copyAssetFile(media.name, media.ext);
+}
 
 void initSystemCompileProject() {
     const QString id = QStringLiteral("sys.compile");
@@ -269,21 +297,14 @@ void addDemoProjects(const std::function<void(const QStringList& projectIds)>& p
         LogMan::app().info(QStringLiteral("demo projects already inited."));
         return;
     }
-    struct Demo {
-        const char* id;
-        const char* name;
-        const char* ext;
-    };
-    static const Demo demos[] = {
-        {"demo-1", "Demo-Introduce", "m4v"}, {"demo-2", "Demo-Speak", "flac"}, {"demo-3", "Demo-Earth", "flac"}};
-    for (const Demo& demo : demos) {
-        const QString id = QString::fromLatin1(demo.id);
+    for (const Demo& demo : demos()) {
+        const QString& id = demo.id;
         if (ObjectStore::object<RProject>(id))
             continue;
         RProject p;
         p.engine = TranscribeEngine::localWhisper;
         p.projectId = id;
-        const QUrl file = assetFile(demo.name, demo.ext);
+        const QUrl file = assetFile(demo.media.name, demo.media.ext);
         p.fileUrl = file.toString();
         p.fileName = (id == QLatin1String("demo-1") ? QStringLiteral("✨") : QString()) + file.fileName();
         p.fileSize = fileSizeOf(file);

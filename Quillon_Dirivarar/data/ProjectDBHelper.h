@@ -58,6 +58,20 @@ QList<RProject> streamProjects();
 QList<RProject> markedStreamProjects();
 
 // Seeds: each does its work at most once per database.
+
+// A media file of the seeded projects: a resource of the application that the
+// launch copies into the asset folder (VelkApp::copyAssetFile).
+struct SeedMedia {
+    QString name;
+    QString ext;
+};
+// The sample recording of the system projects, then the demo projects' media.
+QList<SeedMedia> seedMediaFiles();
+// Copies each seed media file into the asset folder unless it is there; a
+// missing resource is only logged, and its project fails when its audio is
+// prepared.
+void copySeedMediaFiles();
+
 void initSystemCompileProject();
 void initPresetProject();
 // The demo projects; prepareDemoProjects then starts the background audio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/RChapter.h"
 #include "velkkit/CancelToken.h"
 
 #include <QList>
@@ -7,31 +8,34 @@
 
 #include <optional>
 
-// One chapter as it crosses into media files: the fields of a chapter record
-// that the chapters file and the import use.
-struct MediaChapter {
-    QString title;
-    qint64 startTime = 0;          // whole seconds
-    std::optional<qint64> endTime; // whole seconds; absent runs to the end
-    int mOrder = 0;
+class WriteTxn;
 
-    bool operator==(const MediaChapter&) const = default;
-};
-
+// Chapters crossing into and out of media files. The chapters file itself is
+// written by ChapterKit::chaptersMetadataText.
 namespace MediaKit {
 
-// The chapters probe's "chapters" array (JSON text) as chapters in order:
-// elements without a text title are skipped, times are truncated seconds, and
-// the element that ends the array runs to the end of the media.
-QList<MediaChapter> chaptersFromProbe(const QString& chaptersArrayJSON);
+// The chapters probe's "chapters" array (JSON text) as chapters in order, not
+// yet stored (no id, no project): elements without a text title are skipped,
+// times are truncated seconds, and the element that ends the array runs to the
+// end of the media.
+QList<RChapter> chaptersFromProbe(const QString& chaptersArrayJSON);
 
-// FFmpeg's metadata text (";FFMETADATA1") of the chapters; a chapter without
-// end ends at audioLenMs, or at 99999999 when that is 0.
-QString chaptersMetadataText(const QList<MediaChapter>& chapters, qint64 audioLenMs);
+// The chapters found in a project's media replace the project's chapters,
+// inside the caller's write transaction (WAV extraction's): the live chapters
+// are marked deleted, the project records that its media holds chapters, and
+// the probed chapters are added with fresh ids. Returns how many were added.
+int importChaptersFromProbe(WriteTxn& txn, const QString& projectId, const QString& chaptersArrayJSON);
+
+// Probes the media for chapters and, when it has any, imports them into the
+// project in one write transaction of its own. Returns how many were added;
+// absent when the media holds no chapters (or cannot be probed), and then the
+// project's chapters are left as they are.
+std::optional<int> importChapters(const QString& projectId, const QString& mediaPath);
 
 // Writes the chapters file into the media file: "<name>_chapters.<ext>" is made
-// in the project folder and then replaces the media file. Throws 4026 when
-// ffmpeg fails or is cancelled (the partial copy is removed) or a file error.
+// in the project folder and then replaces the media file. Chapters the media
+// held before are replaced by the file's. Throws 4026 when ffmpeg fails or is
+// cancelled (the partial copy is removed) or a file error.
 void injectChaptersUseSandbox(const QString& mediaFile, const QString& chaptersFile, const QString& projectSandboxPath,
                               const CancelToken& cancel = {});
 

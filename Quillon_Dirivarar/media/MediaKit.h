@@ -29,12 +29,14 @@ enum ErrorCode : qint64 {
     projectNotAccessible = 4010,
     joinFailed = 4011,
     timeFormat = 4012,
+    noSystemProject = 4020,
     unknownCodec = 4025,
     brokenContainer = 4030,
     noPermissionAddress = 4032,
     sceneDetectionFailed = 4035,
     thumbnailFailed = 4036,
     cloudFileNotDownloaded = 4040,
+    modelTestFailed = 4050,
 };
 
 DomainError error(qint64 code, const QString& description);
@@ -114,8 +116,6 @@ QString mediaAccessDiagnostics(const QString& mediaPath, const std::optional<QSt
 
 // Removes "<...>" tags and "{...}" override blocks.
 QString stripSubtitleMarkup(const QString& text);
-// Escapes = ; # \ and line breaks for FFmpeg's metadata file.
-QString escapeFFMetadata(const QString& text);
 
 // --- WAV files ------------------------------------------------------------
 

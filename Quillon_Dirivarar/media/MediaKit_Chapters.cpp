@@ -2,6 +2,8 @@
 #include "media/MediaKit.h"
 #include "texts/Texts.h"
 
+#include "data/ChapterDBHelper.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/StringExt.h"
@@ -31,41 +33,45 @@ std::optional<qint64> wholeSeconds(const nlohmann::json& element, const char* ke
 
 } // namespace
 
-QList<MediaChapter> chaptersFromProbe(const QString& chaptersArrayJSON) {
+QList<RChapter> chaptersFromProbe(const QString& chaptersArrayJSON) {
     const auto array = nlohmann::json::parse(chaptersArrayJSON.toStdString(), nullptr, false);
-    QList<MediaChapter> chapters;
+    QList<RChapter> chapters;
     if (!array.is_array())
         return chapters;
     for (size_t i = 0; i < array.size(); ++i) {
         const auto& element = array[i];
-        if (!element.contains("tags") || !element["tags"].is_object() || !element["tags"].contains("title") ||
-            !element["tags"]["title"].is_string())
+        if (!element.is_object() || !element.contains("tags") || !element["tags"].is_object() ||
+            !element["tags"].contains("title") || !element["tags"]["title"].is_string())
             continue;
-        MediaChapter chapter;
-        chapter.mOrder = int(chapters.size());
+        RChapter chapter;
+        chapter.mOrder = chapters.size();
         chapter.title = String::unescapedJSONText(QString::fromStdString(element["tags"]["title"].get<std::string>()));
         chapter.startTime = wholeSeconds(element, "start_time").value_or(0);
         chapter.endTime = wholeSeconds(element, "end_time");
-        if (chapter.mOrder == int(array.size()) - 1)
+        if (chapter.mOrder == qint64(array.size()) - 1)
             chapter.endTime.reset();
         chapters.append(chapter);
     }
     return chapters;
 }
 
-QString chaptersMetadataText(const QList<MediaChapter>& chapters, qint64 audioLenMs) {
-    QString text = QStringLiteral(";FFMETADATA1\n\n");
-    const qint64 defaultEnd = audioLenMs != 0 ? audioLenMs : 99999999;
-    for (qsizetype i = 0; i < chapters.size(); ++i) {
-        const auto& c = chapters[i];
-        text += QStringLiteral("[CHAPTER]\nTIMEBASE=1/1000\nSTART=%1\nEND=%2\ntitle=")
-                    .arg(c.startTime * 1000)
-                    .arg(c.endTime ? *c.endTime * 1000 : defaultEnd) +
-                escapeFFMetadata(c.title) + u'\n';
-        if (i + 1 < chapters.size())
-            text += u'\n';
-    }
-    return text;
+int importChaptersFromProbe(WriteTxn& txn, const QString& projectId, const QString& chaptersArrayJSON) {
+    const QList<RChapter> chapters = chaptersFromProbe(chaptersArrayJSON);
+    ChapterDBHelper::replaceChapters(txn, projectId, chapters);
+    LogMan::app().info(QStringLiteral("imported %1 chapter(s) from the media of ").arg(chapters.size()) + projectId);
+    return int(chapters.size());
+}
+
+std::optional<int> importChapters(const QString& projectId, const QString& mediaPath) {
+    const auto probed = probeChaptersJSON(mediaPath);
+    if (!probed)
+        return std::nullopt;
+    const auto parsed = nlohmann::json::parse(probed->toStdString(), nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("chapters") || !parsed["chapters"].is_array() ||
+        parsed["chapters"].empty())
+        return std::nullopt;
+    const QString array = QString::fromStdString(parsed["chapters"].dump());
+    return ObjectStore::write([&](WriteTxn& txn) { return importChaptersFromProbe(txn, projectId, array); });
 }
 
 void injectChaptersUseSandbox(const QString& mediaFile, const QString& chaptersFile, const QString& projectSandboxPath,
@@ -76,6 +82,8 @@ void injectChaptersUseSandbox(const QString& mediaFile, const QString& chaptersF
             .filePath(String::deletingPathExtension(media.fileName()) + QStringLiteral("_chapters.") + media.suffix());
     if (!QDir().mkpath(projectSandboxPath))
         throw error(projectNotAccessible, Texts::textProjectNotAccessable() + u' ' + projectSandboxPath);
+    // The chapters come from the chapters file too: by default ffmpeg would
+    // keep those of the first input that has any, the media's own.
     const QStringList arguments{QStringLiteral("-hide_banner"),
                                 QStringLiteral("-y"),
                                 QStringLiteral("-i"),
@@ -85,6 +93,8 @@ void injectChaptersUseSandbox(const QString& mediaFile, const QString& chaptersF
                                 QStringLiteral("-map"),
                                 QStringLiteral("0"),
                                 QStringLiteral("-map_metadata"),
+                                QStringLiteral("1"),
+                                QStringLiteral("-map_chapters"),
                                 QStringLiteral("1"),
                                 QStringLiteral("-codec"),
                                 QStringLiteral("copy"),

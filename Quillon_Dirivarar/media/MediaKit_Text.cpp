@@ -16,38 +16,6 @@ QString stripSubtitleMarkup(const QString& text) {
     return result;
 }
 
-QString escapeFFMetadata(const QString& text) {
-    // Every character to escape is a single code unit, and a CR LF pair comes
-    // out as the two escapes in turn, so walking code units is enough.
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'=':
-            result += QStringLiteral("\\=");
-            break;
-        case u';':
-            result += QStringLiteral("\\;");
-            break;
-        case u'#':
-            result += QStringLiteral("\\#");
-            break;
-        case u'\\':
-            result += QStringLiteral("\\\\");
-            break;
-        case u'\n':
-            result += QStringLiteral("\\n");
-            break;
-        case u'\r':
-            result += QStringLiteral("\\r");
-            break;
-        default:
-            result += c;
-        }
-    }
-    return result;
-}
-
 Timecode parseTimecode(const QString& text) {
     if (const auto parsed = TimePosition::parse(text))
         return *parsed;

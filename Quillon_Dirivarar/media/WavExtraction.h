@@ -21,7 +21,8 @@ struct MediaDescription {
     std::optional<int> ffSubCount;        // set only when the media holds subtitle streams
     std::optional<QString> ffSubInfos;
     // The non-empty "chapters" array of the chapter probe as JSON text, for the
-    // chapter import that runs in the same transaction.
+    // chapter import (MediaKit::importChaptersFromProbe, media/MediaChapters.h)
+    // that runs in the same transaction.
     std::optional<QString> chaptersJSON;
 };
 

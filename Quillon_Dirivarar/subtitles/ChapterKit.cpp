@@ -8,34 +8,31 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+namespace ChapterKit {
 
-// FFmpeg's metadata syntax gives '=', ';', '#', '\' and line breaks a meaning;
-// a backslash before them makes them plain text.
-QString escapedTitle(const QString& title) {
+QString escapeFFMetadata(const QString& text) {
     QString out;
-    for (QChar c : title) {
-        if (c == u'=' || c == u';' || c == u'#' || c == u'\\' || c == u'\n')
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'=' || c == u';' || c == u'#' || c == u'\\' || c == u'\n' || c == u'\r')
             out += u'\\';
         out += c;
     }
     return out;
 }
 
-} // namespace
-
-namespace ChapterKit {
-
-QString chaptersMetadata(const QList<RChapter>& chapters, qint64 audioLength) {
-    QStringList blocks{QStringLiteral(";FFMETADATA1\n")};
-    for (const RChapter& chapter : chapters) {
-        const qint64 end = chapter.endTime ? *chapter.endTime * 1000 : (audioLength == 0 ? 99999999 : audioLength);
-        blocks << QStringLiteral("[CHAPTER]\nTIMEBASE=1/1000\nSTART=%1\nEND=%2\ntitle=%3\n")
-                      .arg(chapter.startTime * 1000)
-                      .arg(end)
-                      .arg(escapedTitle(chapter.title));
+QString chaptersMetadataText(const QList<RChapter>& chapters, qint64 audioLength) {
+    QString text = QStringLiteral(";FFMETADATA1\n\n");
+    const qint64 openEnd = audioLength != 0 ? audioLength : 99999999;
+    for (qsizetype i = 0; i < chapters.size(); ++i) {
+        const RChapter& chapter = chapters[i];
+        if (i > 0)
+            text += u'\n';
+        text += QStringLiteral("[CHAPTER]\nTIMEBASE=1/1000\nSTART=") + QString::number(chapter.startTime * 1000) +
+                QStringLiteral("\nEND=") + QString::number(chapter.endTime ? *chapter.endTime * 1000 : openEnd) +
+                QStringLiteral("\ntitle=") + escapeFFMetadata(chapter.title) + u'\n';
     }
-    return blocks.join(u'\n');
+    return text;
 }
 
 std::optional<QString> exportChapters(const RProject& project) {
@@ -43,7 +40,7 @@ std::optional<QString> exportChapters(const RProject& project) {
         const QList<RChapter> chapters = ChapterDBHelper::chapters(project.projectId);
         if (chapters.isEmpty())
             return std::nullopt;
-        const QString text = chaptersMetadata(chapters, project.audioLen);
+        const QString text = chaptersMetadataText(chapters, project.audioLen);
         const QString folder = project.projectFolder();
         QDir().mkpath(folder);
         const QString path = QDir(folder).filePath(QStringLiteral("chapters.txt"));

@@ -22,9 +22,18 @@ std::optional<QString> exportChapters(const RProject& project);
 // fails.
 void removeFileIfExists(const QString& path);
 
-// FFmpeg chapter metadata: ";FFMETADATA1", a blank line, then one [CHAPTER]
-// block per chapter in milliseconds (an open end runs to audioLength, or to
-// 99999999 when that is 0), blocks separated by a blank line.
-QString chaptersMetadata(const QList<RChapter>& chapters, qint64 audioLength);
+// The one writer of FFmpeg chapter metadata, for the chapter file and for
+// writing chapters into media: ";FFMETADATA1", a blank line, then one
+// [CHAPTER] block per chapter in list order, in milliseconds (an open end runs
+// to audioLength, or to 99999999 when that is 0), blocks separated by a blank
+// line.
+QString chaptersMetadataText(const QList<RChapter>& chapters, qint64 audioLength);
+
+// A value as FFmpeg's metadata reader takes it back: '=', ';', '#', '\' and
+// the line breaks (line feed and carriage return) get a backslash before them,
+// so a break stays part of the value instead of ending its line. FFmpeg's
+// reader cannot end a line on an escaped backslash: a value that ends in one
+// comes back with a line break after it.
+QString escapeFFMetadata(const QString& text);
 
 } // namespace ChapterKit

@@ -1,5 +1,7 @@
 #include "MediaFixtures.h"
 
+#include "data/MDBHelper.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "velkkit/DomainError.h"
 
 #include <QCoreApplication>
@@ -195,4 +197,14 @@ QString MediaFixtures::ffprobe(const QString& path, const QStringList& options) 
     probe.start(QStringLiteral("ffprobe"), QStringList{"-i", path} + options);
     probe.waitForFinished(30000);
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+void MediaStoreTest::SetUp() {
+    ASSERT_TRUE(m_storeDir.isValid());
+    ObjectStore::configure(MDBHelper::configuration(m_storeDir.filePath(QStringLiteral("store.sqlite"))));
+    ObjectStore::open();
+}
+
+void MediaStoreTest::TearDown() {
+    ObjectStore::closeThreadConnection();
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 // The code of the DomainError that the block throws; 0 when it throws none.
@@ -59,4 +61,14 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// A test with a database file of its own, open on the test's thread.
+class MediaStoreTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    QTemporaryDir m_storeDir;
 };

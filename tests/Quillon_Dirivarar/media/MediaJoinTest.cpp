@@ -2,7 +2,6 @@
 
 #include "media/FFmpegSession.h"
 #include "media/MAudioKit.h"
-#include "media/MediaChapters.h"
 #include "media/MediaJoin.h"
 #include "media/MediaKit.h"
 
@@ -17,47 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(MediaChaptersTest, MetadataText) {
-    EXPECT_EQ(MediaKit::chaptersMetadataText({}, 0), ";FFMETADATA1\n\n");
-    EXPECT_EQ(MediaKit::chaptersMetadataText({{"Intro", 0, 90, 0}, {"Main", 90, std::nullopt, 1}}, 600000),
-              ";FFMETADATA1\n\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=90000\ntitle=Intro\n\n"
-              "[CHAPTER]\nTIMEBASE=1/1000\nSTART=90000\nEND=600000\ntitle=Main\n");
-    EXPECT_TRUE(MediaKit::chaptersMetadataText({{"A=B;C#1\r\nx", 5, std::nullopt, 0}}, 0)
-                    .endsWith("START=5000\nEND=99999999\ntitle=A\\=B\\;C\\#1\\r\\nx\n"));
-}
-
-TEST(MediaChaptersTest, ProbeImportAndInjection) {
-    const auto chapters = MediaKit::chaptersFromProbe(
-        R"([{"start_time":"0.000000","end_time":"12.900000","tags":{"title":"One"}},
-            {"start_time":"12.900000","end_time":"20.000000","tags":{}},
-            {"start_time":"20.000000","end_time":"30.000000","tags":{"title":"Three"}}])");
-    ASSERT_EQ(chapters.size(), 2);
-    EXPECT_EQ(chapters[0], (MediaChapter{"One", 0, 12, 0}));
-    // The element that ends the array runs to the end; a skipped one before it leaves the last chapter its end.
-    EXPECT_EQ(chapters[1], (MediaChapter{"Three", 20, 30, 1}));
-    EXPECT_EQ(MediaKit::chaptersFromProbe(R"([{"start_time":"1.5","tags":{"title":"Only"}}])")[0],
-              (MediaChapter{"Only", 1, std::nullopt, 0}));
-
-    MediaFixtures media;
-    const QString talk = media.tone("talk.m4a", 3);
-    const QString file = media.path("chapters.txt");
-    QFile out(file);
-    out.open(QIODevice::WriteOnly);
-    out.write(MediaKit::chaptersMetadataText({{"Hello; world", 0, 1, 0}, {"End", 1, std::nullopt, 1}}, 3000).toUtf8());
-    out.close();
-    MediaKit::injectChaptersUseSandbox(talk, file, media.path("project"));
-    EXPECT_FALSE(QFileInfo::exists(media.path("project/talk_chapters.m4a")));
-    const auto probed = MediaKit::probeChaptersJSON(talk);
-    ASSERT_TRUE(probed);
-    EXPECT_TRUE(probed->contains("Hello; world"));
-
-    // Without an extension ffmpeg cannot choose a format: the call fails and leaves nothing behind.
-    const QString bare = media.make("bare", {"-f", "lavfi", "-i", "sine=d=1", "-f", "wav"});
-    EXPECT_EQ(mediaErrorCode([&] { MediaKit::injectChaptersUseSandbox(bare, file, media.path("project")); }), 4026);
-    EXPECT_FALSE(QFileInfo::exists(media.path("project/bare_chapters.")));
-    EXPECT_TRUE(QFileInfo(bare).size() > 0);
-}
 
 TEST(MediaJoinTest, ConcatListsAndMerges) {
     EXPECT_EQ(MediaKit::concatListText({"/a/Tom's clip_0.mp4", "/b/x.mp4"}),

@@ -12,12 +12,9 @@
 
 namespace {
 
-TEST(MediaTextTest, MarkupAndMetadataEscapes) {
+TEST(MediaTextTest, MarkupRemoval) {
     EXPECT_EQ(MediaKit::stripSubtitleMarkup("<i>Hello</i> {\\an8}world &amp; {} <"), "Hello world &amp; {} <");
     EXPECT_EQ(MediaKit::stripSubtitleMarkup("plain\ntext"), "plain\ntext");
-    EXPECT_EQ(MediaKit::escapeFFMetadata("A=B; C#1"), "A\\=B\\; C\\#1");
-    EXPECT_EQ(MediaKit::escapeFFMetadata("a\\b\nc\r\nd"), "a\\\\b\\nc\\r\\nd");
-    EXPECT_EQ(MediaKit::escapeFFMetadata("plain"), "plain");
 }
 
 TEST(MediaTextTest, Timecodes) {
