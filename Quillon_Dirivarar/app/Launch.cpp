@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include "app/AppPipeline.h"
 #include "app/AppServices.h"
 #include "app/AppWork.h"
 #include "app/CommandLine.h"
@@ -74,6 +75,8 @@ int runApplication(int argc, char** argv) {
     const QLocale system = QLocale::system();
     SettingsLaunch::apply(system.language() == QLocale::C ? QString() : QLocale::languageToCode(system.language()));
     AppServices services;
+    // The project list and the run queue, lent the services and the work runner.
+    AppPipeline pipeline(services, work.runner());
 
     LogMan::app().info(QStringLiteral("%1 %2 (%3) started, launch %4")
                            .arg(VelkApp::appDisplayName(), VelkApp::appVersion())

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AppPipeline.h"
+
+#include "app/AppServices.h"
+#include "shared/LogMan.h"
+#include "shared/MErr.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/MacOSKit.h"
+
+void AppPipelinePort::showAlert(const QString& title, const QString& message) {
+    MacOSKit::showAlert(title, message);
+}
+
+void AppPipelinePort::sheetAlert(const QString& message, std::function<void()> onDismiss) {
+    MacOSKit::sheetAlert(message, [onDismiss = std::move(onDismiss)](int) {
+        if (onDismiss)
+            onDismiss();
+    });
+}
+
+bool AppPipelinePort::confirmWarning(const QString& message, const QString& confirmTitle) {
+    return MacOSKit::confirmWarning(message, confirmTitle);
+}
+
+void AppPipelinePort::openModelPreferences() {
+    LogMan::app().info(QStringLiteral("the model preferences are not built yet"));
+}
+
+void AppPipelinePort::postNotification(const QString& title, const QMap<QString, QString>& userInfo) {
+    QVariantMap info;
+    for (auto it = userInfo.begin(); it != userInfo.end(); ++it)
+        info.insert(it.key(), it.value());
+    MacOSKit::postNotification(title, false, QString(), info);
+}
+
+void AppPipelinePort::reportError(const DomainError& error, const std::optional<QString>& context, bool alert) {
+    MErr::report(error, context, alert);
+}
+
+void AppPipelinePort::leaveBreadcrumb(const QString& message) {
+    LogMan::app().debug(QStringLiteral("breadcrumb app.pelloran: ") + message);
+}
+
+void AppPipelinePort::trackEvent(const QString& event, const QMap<QString, QString>&, bool once) {
+    if (once) {
+        if (m_sentOnce.contains(event))
+            return;
+        m_sentOnce.append(event);
+    }
+    LogMan::app().debug(QStringLiteral("usage event ") + event);
+}
+
+void AppPipelinePort::playDoneSound() {}
+
+void AppPipelinePort::scheduleRateRequest() {}
+
+void AppPipelinePort::notifyProjectFinished(const QString&) {}
+
+void AppPipelinePort::raiseEditorExportMarks(const QString&) {}
+
+AppPipeline::AppPipeline(AppServices& services, WorkRunner runner)
+    : m_services{runner,
+                 m_port,
+                 m_clock,
+                 services.sleepPrevention,
+                 services.fileBook,
+                 m_neighbours,
+                 nullptr,
+                 services.newProjects,
+                 {}},
+      m_global(m_services) {
+    m_global.refreshModels();
+    m_global.reloadProjects();
+}

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/PipelineNeighbours.h"
+#include "pipeline/PipelinePort.h"
+#include "pipeline/PipelineServices.h"
+
+struct AppServices;
+
+// What the pipeline shows, through the kit's dialogs and desktop
+// notifications; usage events are only logged until analytics exist.
+class AppPipelinePort : public PipelinePort {
+public:
+    void showAlert(const QString& title, const QString& message) override;
+    void sheetAlert(const QString& message, std::function<void()> onDismiss) override;
+    bool confirmWarning(const QString& message, const QString& confirmTitle) override;
+    void openModelPreferences() override;
+    void postNotification(const QString& title, const QMap<QString, QString>& userInfo) override;
+    void reportError(const DomainError& error, const std::optional<QString>& context, bool alert) override;
+    void leaveBreadcrumb(const QString& message) override;
+    void trackEvent(const QString& event, const QMap<QString, QString>& properties, bool once) override;
+    void playDoneSound() override;
+    void scheduleRateRequest() override;
+    void notifyProjectFinished(const QString& projectId) override;
+    void raiseEditorExportMarks(const QString& projectId) override;
+
+private:
+    QStringList m_sentOnce;
+};
+
+// The pipeline of one run of the application: its port, clock and the
+// neighbouring steps, the services lent to it, and the global state of the
+// project list and the run queue. Made by the launch after the services.
+class AppPipeline {
+public:
+    AppPipeline(AppServices& services, WorkRunner runner);
+    AppPipeline(const AppPipeline&) = delete;
+    AppPipeline& operator=(const AppPipeline&) = delete;
+
+    GlobalViewModel& global() { return m_global; }
+
+private:
+    AppPipelinePort m_port;
+    SystemClock m_clock;
+    PipelineNeighbours m_neighbours;
+    PipelineServices m_services;
+    GlobalViewModel m_global;
+};

@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pipeline/GlobalViewModel.h"
+
+#include "data/ProjectDBHelper.h"
+#include "pipeline/PipelineNeighbours.h"
+#include "pipeline/PipelinePort.h"
+#include "pipeline/ProjectViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Automation.h"
+#include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "shared/LogMan.h"
+#include "shared/MFileBook.h"
+#include "texts/Texts.h"
+#include "velkkit/CloudFileKit.h"
+#include "velkkit/MText.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString kDemoProjectId = QStringLiteral("demo-3");
+
+QString engineLabel(TranscribeEngine engine) {
+    switch (engine) {
+    case TranscribeEngine::localWhisper:
+        return QStringLiteral(".cpp");
+    case TranscribeEngine::whisperkit:
+        return QStringLiteral(".kit");
+    case TranscribeEngine::parakeet:
+        return QStringLiteral(".parakeet");
+    case TranscribeEngine::apple:
+        return QStringLiteral(".apple");
+    case TranscribeEngine::deepgram:
+        return QStringLiteral("Deepgram");
+    case TranscribeEngine::openAIRealtimeAPI:
+        return QStringLiteral("OpenAI");
+    case TranscribeEngine::importFromMedia:
+        break;
+    }
+    return QStringLiteral("Import");
+}
+
+QString modelText(const RProject& p) {
+    const QString vad = p.vad ? QStringLiteral("-VAD") : QString();
+    switch (p.engine) {
+    case TranscribeEngine::localWhisper: {
+        const auto model = ObjectStore::resolve(p.model);
+        return (model ? model->modelKey : QString()) + vad;
+    }
+    case TranscribeEngine::whisperkit:
+        return p.modelWK.value_or(QString()) + vad;
+    case TranscribeEngine::parakeet:
+        return p.modelParakeet.value_or(QString());
+    case TranscribeEngine::apple:
+        return p.modelApple.value_or(QString());
+    default:
+        return QString();
+    }
+}
+
+bool isCloudFileNotDownloaded(const QString& path) {
+    if (!URL::isICloudPlaceholder(path))
+        return false;
+    const auto status = URL::iCloudDownloadingStatus(path);
+    return !status || *status == UbiquitousItemDownloadingStatus::notDownloaded;
+}
+
+} // namespace
+
+void markProjectWaitExec(RProject& project) {
+    project.state = ProjectState::waitExec;
+}
+
+GlobalViewModel::GlobalViewModel(PipelineServices& services, QObject* parent) : QObject(parent), m_services(services) {}
+
+GlobalViewModel::~GlobalViewModel() = default;
+
+// ---- The project list --------------------------------------------------------------
+
+bool GlobalViewModel::checkAddedFile(const QUrl& url) {
+    const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    if (!QFileInfo::exists(path)) {
+        m_services.port.showAlert(QString(), MText::sysCantAccessFile() + QLatin1Char(' ') + url.toString());
+        return false;
+    }
+    if (isCloudFileNotDownloaded(path)) {
+        m_services.port.showAlert(QString(), Texts::textCloudFileNotDownloaded() + QStringLiteral("\n\n") +
+                                                 QFileInfo(path).fileName());
+        return false;
+    }
+    if (!m_services.fileBook.saveURL(url, QStringLiteral("doAddProject"))) {
+        m_services.port.showAlert(QString(), Texts::textCantGetFileAccessPermission());
+        return false;
+    }
+    return true;
+}
+
+QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QList<RProject>& sources,
+                                             const std::optional<RProjectApppendParam>& appendParam) {
+    for (const QUrl& url : urls)
+        if (!checkAddedFile(url))
+            return {};
+    QList<RProject> added;
+    for (qsizetype i = 0; i < urls.size(); ++i) {
+        LogMan::app().info(QStringLiteral("add project ") + urls.at(i).toString());
+        const std::optional<RProject> source =
+            i < sources.size() ? std::optional<RProject>(sources.at(i)) : std::nullopt;
+        const auto vm = ProjectViewModel::make(m_services, this, urls.at(i), appendParam, source);
+        added.append(vm->project);
+    }
+    reloadProjects();
+    QStringList ids;
+    for (const RProject& p : added)
+        ids.append(p.projectId);
+    m_services.clock.after(300, this, [this, ids] {
+        selection = QSet<QString>(ids.begin(), ids.end());
+        emit changed();
+    });
+    auto start = [this, added, appendParam] {
+        QList<RProject> current;
+        for (const RProject& p : added)
+            current.append(ObjectStore::object<RProject>(p.projectId).value_or(p));
+        autoStartProjects(current, appendParam);
+    };
+    if (m_services.prepareAddedProjects)
+        m_services.prepareAddedProjects(added, std::move(start));
+    else
+        m_services.clock.after(0, this, std::move(start));
+    return added;
+}
+
+void GlobalViewModel::reloadProjects() {
+    const auto group = selectedGroup ? selectedGroup() : std::nullopt;
+    projects = group ? ProjectDBHelper::projects(group) : ProjectDBHelper::allProjects();
+    emit changed();
+}
+
+QList<RProject> GlobalViewModel::selectedProjects() const {
+    QList<RProject> chosen;
+    for (const RProject& p : sortedProjects())
+        if (selection.contains(p.projectId))
+            chosen.append(p);
+    return chosen;
+}
+
+namespace {
+
+QList<RProject> inDisplayOrder(QList<RProject> list,
+                               const std::function<bool(const RProject&, const RProject&)>& sort) {
+    if (sort)
+        std::stable_sort(list.begin(), list.end(), sort);
+    std::stable_sort(list.begin(), list.end(), [](const RProject& a, const RProject& b) {
+        if (a.marked != b.marked)
+            return a.marked;
+        return a.priority > b.priority;
+    });
+    return list;
+}
+
+} // namespace
+
+QList<RProject> GlobalViewModel::sortedProjects() const {
+    return inDisplayOrder(projects, sortOrder);
+}
+
+void GlobalViewModel::refreshModels() {
+    models = ObjectStore::objects<RModel>(
+        Query().where(QStringLiteral("state"), QNModelState::downloaded).orderBy(QStringLiteral("mOrder")));
+    if (!models.isEmpty()) {
+        const RModel first = models.first();
+        ObjectStore::write([&](WriteTxn& t) {
+            for (RProject p : ObjectStore::objects<RProject>(
+                     Query()
+                         .where(QStringLiteral("model"), Query::Op::isNull)
+                         .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted))) {
+                p.model = Link<RModel>::to(first);
+                p.mSize = qint64(first.mSize);
+                t.update(p);
+            }
+        });
+    }
+    emit changed();
+}
+
+// ---- The run queue ------------------------------------------------------------------
+
+bool GlobalViewModel::checkModelBeforeStart(const RProject& p) {
+    PipelinePort& port = m_services.port;
+    switch (p.engine) {
+    case TranscribeEngine::localWhisper:
+        if (models.isEmpty()) {
+            port.sheetAlert(Texts::textForFirstTimeRunTaskItNe(), [&port] { port.openModelPreferences(); });
+            return false;
+        }
+        if (p.model.isNull()) {
+            port.showAlert(QString(), Texts::textPleaseSelectProcessMode());
+            return false;
+        }
+        break;
+    case TranscribeEngine::whisperkit:
+    case TranscribeEngine::parakeet:
+    case TranscribeEngine::apple: {
+        const auto& chosen = p.engine == TranscribeEngine::whisperkit ? p.modelWK
+                             : p.engine == TranscribeEngine::parakeet ? p.modelParakeet
+                                                                      : p.modelApple;
+        if (!chosen || chosen->isEmpty()) {
+            port.showAlert(QString(), Texts::textPleaseSelectProcessMode());
+            return false;
+        }
+        break;
+    }
+    case TranscribeEngine::deepgram:
+    case TranscribeEngine::openAIRealtimeAPI:
+    case TranscribeEngine::importFromMedia:
+        break;
+    }
+    if (p.projectId != kDemoProjectId || p.engine != TranscribeEngine::localWhisper)
+        return true;
+    const auto model = ObjectStore::resolve(p.model);
+    if (!model)
+        return true;
+    switch (model->mSize) {
+    case ModelSize::tiny:
+        port.sheetAlert(Texts::textThisDemoAtLeastUseBaseM(), [this] {
+            m_services.port.openModelPreferences();
+            if (SettingsStore::read(SettingsKey::isWelcomeFirstChangeModel)) {
+                SettingsStore::write(SettingsKey::isWelcomeFirstChangeModel, false);
+                m_services.clock.after(1000, this, [this] {
+                    isWelcomeFirstChangeModel = true;
+                    emit changed();
+                });
+            }
+        });
+        return false;
+    case ModelSize::base:
+    case ModelSize::small:
+        return port.confirmWarning(Texts::textThisDemoSuggestToUseMed() + QLatin1Char(' ') + model->modelKey,
+                                   Texts::textContinueUse());
+    default:
+        return true;
+    }
+}
+
+void GlobalViewModel::startProject(const RProject& requested, bool fromUI,
+                                   std::function<void(const std::optional<RTask>&)> completion) {
+    const RProject p = ObjectStore::object<RProject>(requested.projectId).value_or(requested);
+    if (!checkModelBeforeStart(p))
+        return;
+    if (!runningProjectMap.isEmpty() && !completion) {
+        LogMan::app().info(QStringLiteral("current has running project. new project will join wait queue"));
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(p.projectId, [](RProject& stored) {
+                if (stored.state != ProjectState::deleted)
+                    stored.state = ProjectState::queued;
+            });
+        });
+        reloadProjects();
+        return;
+    }
+    m_services.neighbours.saveChangedSettingsToSystemPreset(p);
+    if (fromUI && !completion) {
+        LogMan::app().info(QStringLiteral("fromui start project. Reset global track state"));
+        currentProjectCompletePercent = QString();
+        currentRunSessionFinishedCount = 0;
+    }
+    const auto vm = ProjectViewModel::make(m_services, this, p, std::move(completion));
+    runningProjectMap.insert(p.projectId, vm);
+    emit changed();
+    try {
+        vm->start();
+    } catch (const DomainError& error) {
+        onProjectErrorOrCancel(*vm, true);
+        m_services.port.reportError(error, std::nullopt, true);
+    }
+}
+
+void GlobalViewModel::autoStartProjects(const QList<RProject>& list,
+                                        const std::optional<RProjectApppendParam>& appendParam) {
+    const bool fromMonitor = appendParam && appendParam->isFromMonitor.value_or(false);
+    if (!fromMonitor && !SettingsStore::read(SettingsKey::auto_start_transcribe))
+        return;
+    LogMan::app().info(QStringLiteral("auto start transcribe option is on"));
+    for (const RProject& p : list)
+        startProject(p, false);
+    if (fromMonitor)
+        m_services.port.trackEvent(QStringLiteral("Monitor Folder New Project"), {}, true);
+}
+
+void GlobalViewModel::onProjectFinished(ProjectViewModel& vm) {
+    const bool rangeRun = vm.isRangeTask();
+    const RProject p = vm.freshProject();
+    PipelinePort& port = m_services.port;
+    if (p.fromMonitor && SettingsStore::read(SettingsKey::enable_analytics))
+        port.trackEvent(QStringLiteral("Task Finished Monitor"), {}, false);
+    const QString label = engineLabel(p.engine);
+    const QString model = modelText(p);
+    const QString language = vm.currentTask ? vm.currentTask->lang : QString();
+    SettingsStore::write(SettingsKey::latest_modelstr, model);
+    port.trackEvent(QStringLiteral("Task Finished"),
+                    {{QStringLiteral("MEngine"), label},
+                     {QStringLiteral("MModelStr"), model},
+                     {QStringLiteral("MTaskLang"), language}},
+                    true);
+    currentProjectCompletePercent = QStringLiteral("100%");
+    const QString title = Texts::textProjectFinish() + QLatin1Char(' ') + p.fileName;
+    LogMan::app().info(title);
+    port.postNotification(title, {{QStringLiteral("projectId"), p.projectId}});
+    runningProjectMap.remove(p.projectId);
+    port.notifyProjectFinished(p.projectId);
+    if (!rangeRun)
+        m_services.neighbours.applyPyannoteResultIfPresent(p);
+    if (p.type == ProjectType::user && SettingsStore::read(SettingsKey::is_first_project_finish)) {
+        SettingsStore::write(SettingsKey::is_first_project_finish, false);
+        if (!p.model.isNull())
+            isShowModelConfButton = true;
+    }
+    ++currentRunSessionFinishedCount;
+    reloadProjects();
+    if (rangeRun) {
+        const QString id = p.projectId;
+        m_services.clock.after(1000, this, [this, id] { m_services.port.raiseEditorExportMarks(id); });
+        return;
+    }
+    startNextQueuedProject();
+}
+
+void GlobalViewModel::onProjectErrorOrCancel(ProjectViewModel& vm, bool failed) {
+    currentRunSessionFinishedCount = 0;
+    const RProject p = vm.freshProject();
+    LogMan::app().warn(QStringLiteral("Project [") + p.fileName + QStringLiteral("] error or cancel"));
+    runningProjectMap.remove(vm.projectId);
+    // A project that failed while still marked as waiting leaves the queue,
+    // so that the queue does not pick it again.
+    if (p.state == ProjectState::queued)
+        ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(p.projectId, markProjectWaitExec); });
+    reloadProjects();
+    if (failed && runningProjectMap.isEmpty())
+        m_services.clock.after(0, this, [this] {
+            if (runningProjectMap.isEmpty())
+                startNextQueuedProject();
+        });
+}
+
+std::optional<RProject> GlobalViewModel::nextQueuedProject() const {
+    // Every project counts, whichever group the sidebar shows.
+    QList<RProject> list = inDisplayOrder(ProjectDBHelper::allProjects(), sortOrder);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const RProject& a, const RProject& b) { return a.priority > b.priority; });
+    for (const RProject& p : list)
+        if (p.state == ProjectState::queued)
+            return p;
+    return std::nullopt;
+}
+
+void GlobalViewModel::startNextQueuedProject() {
+    if (const auto next = nextQueuedProject()) {
+        selection = {next->projectId};
+        emit changed();
+        startProject(*next, false);
+        m_services.port.trackEvent(QStringLiteral("Auto Next Project"), {}, true);
+        return;
+    }
+    LogMan::app().info(QStringLiteral("no next queued project, run thread exit."));
+    if (SettingsStore::read(SettingsKey::play_sound_on_finish))
+        m_services.port.playDoneSound();
+}
+
+void GlobalViewModel::setPriorityOfSelectedProjects(qint64 priority) {
+    const auto chosen = selectedProjects();
+    if (chosen.isEmpty())
+        return;
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const RProject& p : chosen)
+            t.modify<RProject>(p.projectId, [&](RProject& stored) { stored.priority = priority; });
+    });
+    reloadProjects();
+}
+
+void GlobalViewModel::setCurrentProjectCompletePercent(const QString& text) {
+    currentProjectCompletePercent = text;
+    emit changed();
+}
+
+void GlobalViewModel::requestRatingOnce() {
+    if (m_ratingRequested)
+        return;
+    m_ratingRequested = true;
+    m_services.port.scheduleRateRequest();
+}

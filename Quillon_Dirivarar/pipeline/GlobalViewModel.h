@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RModel.h"
+#include "data/RProject.h"
+#include "data/RProjectGroup.h"
+#include "data/RTask.h"
+#include "pipeline/PipelineServices.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ProjectViewModel;
+
+// Within a write transaction: the project waits to be started by the user.
+void markProjectWaitExec(RProject& project);
+
+// The process-wide state of the project list and its runs: the list and its
+// selection, the downloaded models, adding files as projects, and the run
+// queue, which lets one project transcribe at a time and starts the next
+// waiting one when a run finishes. Main thread; the launch makes one.
+class GlobalViewModel : public QObject {
+    Q_OBJECT
+public:
+    explicit GlobalViewModel(PipelineServices& services, QObject* parent = nullptr);
+    ~GlobalViewModel() override;
+
+    // --- Published state (a change emits changed()) ---------------------------
+    QList<RProject> projects;
+    // The selected projects, by projectId.
+    QSet<QString> selection;
+    QList<RModel> models;
+    // The running projects, by projectId.
+    QHash<QString, std::shared_ptr<ProjectViewModel>> runningProjectMap;
+    qint64 currentRunSessionFinishedCount = 0;
+    std::optional<QString> currentProjectCompletePercent;
+    bool isShowModelConfButton = false;
+    bool isWelcomeFirstChangeModel = false;
+
+    // The list's sort, when the user chose one (a "less than" over projects).
+    std::function<bool(const RProject&, const RProject&)> sortOrder;
+    // The group chosen in the sidebar; none shows every project.
+    std::function<std::optional<RProjectGroup>()> selectedGroup;
+
+    // --- The project list ------------------------------------------------------
+    // Adds one project per file, in order; none at all when a file cannot be
+    // used (the user is told which). Returns the new projects.
+    QList<RProject> addProjects(const QList<QUrl>& urls, const QList<RProject>& sources = {},
+                                const std::optional<RProjectApppendParam>& appendParam = std::nullopt);
+    void reloadProjects();
+    QList<RProject> selectedProjects() const;
+    // The list as shown: the user's sort, then marked projects and higher priorities first.
+    QList<RProject> sortedProjects() const;
+    void refreshModels();
+
+    // --- The run queue -----------------------------------------------------------
+    // Starts the project now, or queues it while another runs. A completion
+    // lets it run beside the running one.
+    void startProject(const RProject& project, bool fromUI,
+                      std::function<void(const std::optional<RTask>&)> completion = {});
+    void autoStartProjects(const QList<RProject>& projects,
+                           const std::optional<RProjectApppendParam>& appendParam = std::nullopt);
+    void onProjectFinished(ProjectViewModel& vm);
+    // A failed run lets the queue go on; a cancelled one ends the series.
+    void onProjectErrorOrCancel(ProjectViewModel& vm, bool failed = false);
+    std::optional<RProject> nextQueuedProject() const;
+    void startNextQueuedProject();
+    void setPriorityOfSelectedProjects(qint64 priority);
+
+    // --- What runs report -----------------------------------------------------------
+    void setCurrentProjectCompletePercent(const QString& text);
+    // Asks for a rating once per run of the application.
+    void requestRatingOnce();
+
+    PipelineServices& services() const { return m_services; }
+
+signals:
+    void changed();
+
+private:
+    bool checkModelBeforeStart(const RProject& project);
+    bool checkAddedFile(const QUrl& url);
+
+    PipelineServices& m_services;
+    bool m_ratingRequested = false;
+};

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pipeline/PipelineNeighbours.h"
+
+#include "pipeline/ProjectViewModel.h"
+
+namespace {
+
+[[noreturn]] void unavailable(const QString& engine) {
+    throw DomainError::text(engine + QStringLiteral(" is not available in this build"));
+}
+
+} // namespace
+
+void PipelineNeighbours::runDeepgram(ProjectViewModel&, const RTask&) {
+    unavailable(QStringLiteral("Deepgram"));
+}
+
+void PipelineNeighbours::runWhisperKit(ProjectViewModel&, const RTask&, const QString&) {
+    unavailable(QStringLiteral("Core ML Whisper"));
+}
+
+void PipelineNeighbours::runParakeet(ProjectViewModel&, const RTask&, const QString&) {
+    unavailable(QStringLiteral("Parakeet"));
+}
+
+void PipelineNeighbours::runAppleSpeech(ProjectViewModel&, const RTask&, const QString&) {
+    unavailable(QStringLiteral("The system speech recognizer"));
+}

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RChunk.h"
+#include "data/RModel.h"
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "pipeline/PipelineServices.h"
+#include "pipeline/RunEvents.h"
+#include "pipeline/WhisperContextApi.h"
+#include "velkkit/WorkHandle.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class GlobalViewModel;
+
+// What a running project's view model is doing; never stored.
+enum class TaskProcessingState { normal, interrupt, finish, autoTranslating, autoDicting, autoLLMing, autoDiarization };
+// Engine preparation of a running project; never stored.
+enum class TaskPreProcessingState { normal, working, finish };
+
+// A silence-analysis candidate: a level and a shortest silence to try.
+struct VADAnalyticsFFMpegInProject {
+    QString id;
+    int decibels = 0;
+    double silenceDurationSec = 0;
+    QList<RChunk> chunks;
+    int state = 0;
+    int voiceCount = 0;
+    int silentCount = 0;
+};
+
+// Carries one project through the transcription pipeline: starting it,
+// making its task, cutting its audio into chunks, running the engine in the
+// background, writing every recognised segment as a row, and the chain of
+// steps after the run. Lives on the main thread; every database write happens
+// there. The records it holds are copies, refreshed from the database after
+// each write it makes. Shared: the run queue and the windows that show the
+// project hold it, and a run in progress holds it to its end.
+class ProjectViewModel : public QObject, public std::enable_shared_from_this<ProjectViewModel> {
+    Q_OBJECT
+public:
+    // Error domain and codes of the pipeline.
+    static inline const QString kErrorDomain = QStringLiteral("ProjectViewModel");
+    enum ErrorCode : qint64 {
+        audioNotExtracted = 4001,
+        mediaNotAccessible = 4002,
+        modelNotAccessible = 4003,
+        noModelChosen = 4005,
+        chunkFileMissing = 4009,
+        noChunkPlan = 4023,
+        chunkModeWithoutCutPoints = 4024,
+    };
+    static DomainError error(qint64 code, const QString& description);
+
+    // A file the user has just added: inserts its project record.
+    static std::shared_ptr<ProjectViewModel> make(PipelineServices& services, GlobalViewModel* global, const QUrl& url,
+                                                  const std::optional<RProjectApppendParam>& appendParam = std::nullopt,
+                                                  const std::optional<RProject>& source = std::nullopt);
+    // An existing project, with the callback the chain calls when the run ends.
+    static std::shared_ptr<ProjectViewModel> make(PipelineServices& services, GlobalViewModel* global,
+                                                  const RProject& project,
+                                                  std::function<void(const std::optional<RTask>&)> completion = {});
+    ~ProjectViewModel() override;
+
+    // --- Published state (a change emits changed()) --------------------------
+    QString projectId;
+    RProject project;
+    std::optional<RTask> currentTask;
+    WorkHandle currentTaskThread;
+    bool hasTaskThread = false;
+    TaskProcessingState currentTaskState = TaskProcessingState::normal;
+    TaskPreProcessingState currentTaskPreProcessingState = TaskPreProcessingState::normal;
+    std::optional<QString> lang;
+    bool currentTaskPreprocessing = false;
+    qint64 audioSelected = -1;
+    RDenoise audioDenoise = RDenoise::none;
+
+    // --- Run state ----------------------------------------------------------
+    QString projectName;
+    ProjectFileKind projectFileKind = ProjectFileKind::file;
+    RProject projectFreeze;
+    bool currentTaskUsingCoreMLModule = false;
+    std::optional<QUrl> mediaFileURL;
+    std::optional<QDateTime> taskExecStartTime;
+    qint64 taskT1 = 0;
+    QString taskId;
+    bool whisperEnglish = false;
+    bool whisperSuppressSilentAhead = false;
+    bool whisperSuppressNonSpeechTokens = true;
+    QString whisperPrompt;
+    QString whisperPromptRange;
+    bool whisperPromptRangeActive = false;
+    float whisperTemperatureInc = 0.1f;
+    float whisperBeamSize = -1.0f;
+    float whisperEntropyThold = 2.4f;
+    qint64 whisperNMaxTextContext = 16384;
+    bool whisperChunkMode = false;
+    QList<RChunk> whisperChunks;
+    QList<RChunk> whipserChunksUnProcessVoice;
+    qint64 whisperThreads = 0;
+    bool whisperUseGPU = false;
+    bool whisperFlashAttn = false;
+    qint64 whisperSegmentMaxLen = 0;
+    RWrap whisperWrap = RWrap::noWrap;
+    bool whisperVAD = false;
+    std::optional<QUrl> autoExportResultURL;
+    bool shouldRemoveTrailingBreakPunctuation = true;
+    bool shouldRemoveTrailingSentenceEnd = true;
+    bool shouldMoreBreaks = false;
+    std::function<void(const std::optional<RTask>&)> completion;
+    QList<VADAnalyticsFFMpegInProject> analyticsFFMpegInProject;
+    std::optional<RSubtitle> lastSegment;
+    // Filled by the merge step after a run; not stored.
+    QList<RSubtitle> mergeResults;
+
+    // The project's folder (made when missing); throws DomainError.
+    QString projectFolderPath() const;
+    bool isRangeTask() const;
+    // The stored project again (the held copy when it is gone).
+    RProject freshProject() const;
+
+    // --- Start and dispatch --------------------------------------------------
+    void start();
+    void runTask(const RTask& task);
+    RTask createTask(const std::optional<RModel>& model, const std::optional<QString>& modelKeyWk,
+                     const std::optional<QString>& modelKeyParakeet, const std::optional<QString>& modelKeyApple,
+                     const QString& lang, qint64 maxThreads);
+    RTask createStreamTask(qint64 maxThreads);
+
+    // --- Transcription and chunking ------------------------------------------
+    void transcribe(const RTask& task, const QString& wavPath);
+    bool generateSilentStrategyChunks(const RTask& task);
+    // Stops the run in progress; its clean-up follows on the main thread.
+    void cancelRun();
+
+    // --- Writing the run back (main thread) ----------------------------------
+    void setChunkState(const RChunk& chunk, RChunkState state);
+    void finishTask(const RTask& task, const QString& transcription);
+    // Writes segments in one transaction, in order; the engines' rows arrive here.
+    void addTranscribedSegments(const QList<SegmentEvent>& segments);
+    void addTranscribedSegment(const SegmentEvent& segment) { addTranscribedSegments({segment}); }
+    void translateNewRowInstantly(const RSubtitle& row);
+
+    // --- After the run --------------------------------------------------------
+    void runPostTranscriptionChain();
+    void autoRetransStep();
+    void dictionaryAndTranslateStep();
+    void afterDictionaryStep();
+    void diarizationStep();
+    void afterDiarization();
+    void processorStep();
+    void llmStepOrFinish();
+    void finishAfterLLM();
+
+    // --- Ending a run ----------------------------------------------------------
+    // Any thread: the clean-up runs on the main thread.
+    void cleanTask();
+    // Inside a write transaction.
+    void addElapsedRunTime(RTask& task) const;
+
+    PipelineServices& services() const { return m_services; }
+
+signals:
+    void changed();
+
+private:
+    ProjectViewModel(PipelineServices& services, GlobalViewModel* global);
+    void resetToInitialValues();
+    void takeProject(const RProject& record);
+    void loadRunOptions(const RTask& task, const RProject& p);
+    void prepareWhisperCpp(const RTask& task, const QString& wavPath, bool isSubTask);
+    void handleRunEvents();
+    void completeRun(bool failed);
+    void completeChain();
+    void markRunFinished();
+    void markAutoTranslating();
+    void setRunStates(ProjectState projectState, TaskProcessingState vmState, TaskState taskState);
+    // Project state written unless the project was deleted meanwhile.
+    static void setProjectStateUnlessDeleted(RProject& p, ProjectState state);
+
+    PipelineServices& m_services;
+    QPointer<GlobalViewModel> m_global;
+    std::shared_ptr<RunEvents> m_events;
+    QSet<qint64> m_chunksAwaitingFirstRow;
+};

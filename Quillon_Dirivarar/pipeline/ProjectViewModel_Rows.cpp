@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/PipelineNeighbours.h"
+#include "pipeline/PipelinePort.h"
+#include "pipeline/ProjectViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+#include "velkkit/NumberText.h"
+
+#include <cmath>
+
+namespace {
+
+// Leading and trailing white space and line breaks removed; then, when asked,
+// one trailing comma (a non-speech token whisper likes to end on).
+QString rowText(const QString& text, bool dropTrailingComma) {
+    QString trimmed = text.trimmed();
+    if (dropTrailingComma && trimmed.endsWith(QLatin1Char(',')))
+        trimmed.chop(1);
+    return trimmed;
+}
+
+} // namespace
+
+void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segments) {
+    if (segments.isEmpty())
+        return;
+    if (!currentTask) {
+        LogMan::app().error(QStringLiteral("can't get sub task"));
+        return;
+    }
+    QList<RSubtitle> stored;
+    std::optional<float> progress;
+    std::optional<double> remaining;
+    ObjectStore::write(
+        [&](WriteTxn& t) {
+            RTask task = ObjectStore::object<RTask>(currentTask->taskId).value_or(*currentTask);
+            qint64 nextId = ObjectStore::maxOf<RSubtitle, qint64>(QStringLiteral("id")).value_or(0) + 1;
+            qint64 nextOid = RSubtitle::nextOid(task.taskId);
+            std::optional<RSubtitle> previous = lastSegment;
+            for (const SegmentEvent& event : segments) {
+                const TranscribedSegment& segment = event.segment;
+                const std::optional<RChunk>& chunk = event.chunk;
+                qint64 offset = 0;
+                qint64 position = segment.t1;
+                if (task.taskType == RTaskType::range) {
+                    offset = task.subRangeStart;
+                } else if (chunk) {
+                    offset = qint64(std::trunc(chunk->startf * 1000));
+                    position = segment.t1 + offset;
+                }
+                RSubtitle row;
+                row.id = nextId++;
+                if (event.explicitOid) {
+                    row.oid = double(*event.explicitOid);
+                    nextOid = std::max(nextOid, *event.explicitOid + 1);
+                } else {
+                    row.oid = double(nextOid++);
+                }
+                row.projectId = projectId;
+                row.projectName = projectName;
+                row.projectFileKind = projectFileKind;
+                row.taskId = task.taskId;
+                row.t0 = std::max<qint64>(0, offset + segment.t0);
+                row.t1 = offset + segment.t1;
+                row.speaker = event.speaker;
+                row.segmentId = segment.segmentId.value_or(0);
+                if (task.taskType == RTaskType::range) {
+                    if (task.subRangeEnd < row.t1)
+                        row.t1 = task.subRangeEnd;
+                } else if (chunk) {
+                    const qint64 chunkEnd = qint64(std::trunc(chunk->endf * 1000));
+                    if (row.t1 > chunkEnd)
+                        row.t1 = chunkEnd;
+                }
+                row.tlen = row.t1 - row.t0;
+                if (segment.wrapped)
+                    row.wrapped = true;
+                row.tft = row.timeRangeText();
+                row.text = rowText(segment.text, whisperSuppressNonSpeechTokens);
+                // Marks a gap or overlap with the row before, on the stored times.
+                if (previous && previous->t1 != row.t0)
+                    row.t1t0Mark = true;
+                if (chunk) {
+                    row.chunkId = chunk->id;
+                    if (m_chunksAwaitingFirstRow.remove(chunk->id))
+                        row.chunkFirst = true;
+                }
+                t.add(row);
+                stored.append(row);
+                previous = row;
+
+                task.currentT1 = position;
+                if (task.audioLen != 0) {
+                    const float p = std::min(1.0f, float(double(position) / double(task.audioLen)));
+                    task.currentPrecent = p;
+                    progress = p;
+                    if (chunk) {
+                        const qint64 d = position - chunk->start;
+                        if (d < 1) {
+                            task.currentChunkPrecent = 0;
+                        } else {
+                            const float cp = std::min(1.0f, float(double(d) / double(chunk->duration)));
+                            t.modify<RChunk>(chunk->id, [&](RChunk& c) {
+                                c.currentT1 = position;
+                                c.percent = cp;
+                            });
+                            task.currentChunkPrecent = cp;
+                        }
+                    }
+                    if (taskExecStartTime) {
+                        // Whole seconds; in the first second there is no speed to tell yet.
+                        const qint64 elapsed = taskExecStartTime->secsTo(m_services.clock.now());
+                        if (elapsed >= 1) {
+                            const double speed = double(position - taskT1) / double(elapsed);
+                            if (speed > 0) {
+                                const double remain = std::max(0.0, double(task.audioLen - position) / speed);
+                                task.currentSpeed = speed;
+                                task.currentRemainTime = remain;
+                                remaining = remain;
+                            }
+                        }
+                    }
+                }
+            }
+            t.update(task);
+            currentTask = task;
+        },
+        ObjectStore::Notify::yes);
+    lastSegment = stored.last();
+    if (m_global) {
+        if (progress)
+            m_global->setCurrentProjectCompletePercent(Double::percentText(double(*progress), 1, 1));
+        if (remaining && *remaining > 600)
+            m_global->requestRatingOnce();
+    }
+    for (const RSubtitle& row : stored)
+        translateNewRowInstantly(row);
+}
+
+void ProjectViewModel::translateNewRowInstantly(const RSubtitle& row) {
+    const RProject p = freshProject();
+    if (!p.autoTranslate || !p.autoTransInstant)
+        return;
+    if (!currentTask) {
+        LogMan::app().error(QStringLiteral("can't get sub task"));
+        return;
+    }
+    if (!currentTask->showText1) {
+        ObjectStore::write(
+            [&](WriteTxn& t) { t.modify<RTask>(currentTask->taskId, [](RTask& stored) { stored.showText1 = true; }); });
+        currentTask->showText1 = true;
+    }
+    try {
+        m_services.neighbours.translateRowsSilently({row}, *this);
+    } catch (const DomainError& error) {
+        LogMan::app().error(QStringLiteral("Auto translate failed: ") + error.localizedDescription());
+    }
+}

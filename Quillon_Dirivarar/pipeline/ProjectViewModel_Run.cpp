@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/TaskDBHelper.h"
+#include "pipeline/CutPointList.h"
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/PipelineNeighbours.h"
+#include "pipeline/PipelinePort.h"
+#include "pipeline/ProjectViewModel.h"
+#include "pipeline/WhisperCppRun.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "shared/AppPaths.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+void breadcrumb(PipelinePort& port, const QString& message) {
+    if (SettingsStore::read(SettingsKey::enable_crash_report))
+        port.leaveBreadcrumb(message);
+}
+
+// A chunk that a cancelled or killed run left unfinished is run again from
+// its start: the rows it had already written are removed first.
+void reopenInterruptedChunks(const RTask& task) {
+    const auto interrupted =
+        ObjectStore::objects<RChunk>(Query()
+                                         .where(QStringLiteral("task"), task.taskId)
+                                         .where(QStringLiteral("activity"), RChunkActivity::voice)
+                                         .where(QStringLiteral("state"), Query::Op::in,
+                                                QList<RChunkState>{RChunkState::pause, RChunkState::processing}));
+    if (interrupted.isEmpty())
+        return;
+    ObjectStore::write([&](WriteTxn& t) {
+        for (RChunk chunk : interrupted) {
+            for (RSubtitle row : ObjectStore::objects<RSubtitle>(
+                     Query()
+                         .where(QStringLiteral("taskId"), task.taskId)
+                         .where(QStringLiteral("chunkId"), chunk.id)
+                         .where(QStringLiteral("state"), Query::Op::ne, SubtitleState::deleted))) {
+                row.state = SubtitleState::deleted;
+                t.update(row);
+            }
+            chunk.state = RChunkState::normal;
+            chunk.currentT1 = 0;
+            chunk.percent = 0;
+            t.update(chunk);
+        }
+    });
+    LogMan::app().info(
+        QStringLiteral("reopened %1 interrupted chunks of task %2").arg(interrupted.size()).arg(task.taskId));
+}
+
+} // namespace
+
+void ProjectViewModel::transcribe(const RTask& task, const QString& wavPath) {
+    const bool isSubTask = task.taskType != RTaskType::base;
+    const RProject p = freshProject();
+    project = p;
+    if (task.taskType == RTaskType::base && p.chunkMode) {
+        if (!p.qcConf)
+            throw error(chunkModeWithoutCutPoints, Texts::textPleaseUseQuickCutInAiModelS());
+        reopenInterruptedChunks(task);
+        whisperChunks = TaskDBHelper::normalChunks(task);
+        if (!whisperChunks.isEmpty()) {
+            LogMan::app().info(QStringLiteral("silent stratey chunks is exist skip generate."));
+        } else {
+            LogMan::app().info(
+                QStringLiteral("silent stratey chunks is empty. use project qcConf to create chunks now"));
+            if (!generateSilentStrategyChunks(task))
+                throw error(noChunkPlan, Texts::textFailToSplitMediaAudioToSile());
+        }
+        whipserChunksUnProcessVoice = TaskDBHelper::pendingVoiceChunks(task);
+        RTask progress = task;
+        TaskDBHelper::chunkProgress(progress);
+    }
+
+    taskExecStartTime = m_services.clock.now();
+    currentTask = ObjectStore::object<RTask>(task.taskId).value_or(task);
+    taskT1 = currentTask->currentT1;
+    taskId = task.taskId;
+    loadRunOptions(*currentTask, p);
+    emit changed();
+
+    switch (task.engine) {
+    case TranscribeEngine::whisperkit:
+        m_services.neighbours.runWhisperKit(*this, *currentTask, wavPath);
+        return;
+    case TranscribeEngine::parakeet:
+        m_services.neighbours.runParakeet(*this, *currentTask, wavPath);
+        return;
+    case TranscribeEngine::apple:
+        m_services.neighbours.runAppleSpeech(*this, *currentTask, wavPath);
+        return;
+    default:
+        prepareWhisperCpp(*currentTask, wavPath, isSubTask);
+    }
+}
+
+void ProjectViewModel::loadRunOptions(const RTask& task, const RProject& p) {
+    if (task.taskType == RTaskType::base) {
+        whisperEnglish = p.whisperEnglish;
+        whisperPrompt = p.prompt;
+        whisperTemperatureInc = p.temperatureInc;
+        whisperBeamSize = p.beamSize;
+        whisperEntropyThold = p.entropyThold;
+        whisperNMaxTextContext = p.nMaxTextCtx;
+        whisperSuppressSilentAhead = p.suppressSilentAhead;
+        whisperSuppressNonSpeechTokens = p.suppressNonSpeechToken;
+        whisperFlashAttn = p.flashAttention;
+        whisperChunkMode = p.chunkMode;
+        whisperThreads = p.threads;
+        whisperSegmentMaxLen = p.segmentMaxLen;
+        whisperWrap = p.wrap;
+        whisperPromptRange.clear();
+        whisperPromptRangeActive = false;
+    } else {
+        whisperEnglish = task.subWhisperEnglish;
+        whisperPrompt = task.subPrompt;
+        whisperTemperatureInc = task.subTemperatureInc;
+        whisperBeamSize = task.subBeamSize;
+        whisperEntropyThold = task.subEntropyThold;
+        whisperNMaxTextContext = task.subNMaxTextCtx;
+        whisperSuppressSilentAhead = task.subSuppressSilentAhead;
+        whisperSuppressNonSpeechTokens = task.subSuppressNonSpeechToken;
+        whisperFlashAttn = task.subFlashAttention;
+        whisperChunkMode = false;
+        whisperThreads = task.threads;
+        whisperSegmentMaxLen = task.segmentMaxLen;
+        whisperWrap = task.wrap;
+        whisperPromptRange = task.taskRangePreprompt;
+        whisperPromptRangeActive = task.taskRangePrepromptActive;
+    }
+    whisperVAD = p.vad;
+}
+
+bool ProjectViewModel::generateSilentStrategyChunks(const RTask& task) {
+    const auto owner = ObjectStore::resolve(task.project);
+    if (!owner || !owner->qcConf)
+        return false;
+    QList<RChunk> records;
+    for (const auto& chunk : QCChunk::makeChunks(QCCutPoint::parseList(*owner->qcConf)))
+        records.append(makeChunkRecord(chunk, task, owner->projectId));
+    if (records.isEmpty())
+        return false;
+    ObjectStore::write([&](WriteTxn& t) {
+        qint64 nextId = ObjectStore::maxOf<RChunk, qint64>(QStringLiteral("id")).value_or(0) + 1;
+        qint64 order = 0;
+        for (RChunk& record : records) {
+            record.id = nextId++;
+            record.mOrder = order++;
+            t.add(record);
+        }
+    });
+    return true;
+}
+
+void ProjectViewModel::prepareWhisperCpp(const RTask& task, const QString& wavPath, bool isSubTask) {
+    PipelinePort& port = m_services.port;
+    const auto model = ObjectStore::object<RModel>(task.modelKey);
+    if (!model) {
+        breadcrumb(port, QStringLiteral("can't access ai model modelKey: ") + task.modelKey);
+        throw error(modelNotAccessible, Texts::textCantAccessModel());
+    }
+    whisperUseGPU = SettingsStore::read(SettingsKey::is_use_gpu);
+    if (whisperBeamSize > 6) {
+        LogMan::app().info(QStringLiteral("beam size fixed to 6."));
+        whisperBeamSize = 6;
+    }
+    const QString modelPath = QDir(AppPaths::modelsPath()).filePath(model->fileName);
+    if (!QFileInfo(modelPath).isFile()) {
+        breadcrumb(port, QStringLiteral("can't access ai model localPath: ") + modelPath);
+        throw error(modelNotAccessible, Texts::textCantAccessModel() + QLatin1Char(' ') + modelPath);
+    }
+    const bool coreML = QFileInfo(QDir(AppPaths::modelsPath()).filePath(model->coreMLFileName())).isDir();
+    const RProject p = freshProject();
+    const QString folder = p.makeProjectFolder();
+    LogMan::app().info(QStringLiteral("project ") + p.fileName + QStringLiteral(" pre-processing with model: ") +
+                       modelPath + QStringLiteral(" coreML:") +
+                       (coreML ? QStringLiteral("true") : QStringLiteral("false")));
+    LogMan::app().info(QStringLiteral("transcribe wav file: ") + wavPath);
+    QString runLang = task.lang;
+    if (p.langDetected && p.lang == QLatin1String("autoDetect")) {
+        runLang = *p.langDetected;
+        LogMan::app().info(QStringLiteral("Use Pre-processing langDetected: ") + runLang);
+    }
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RTask>(task.taskId, [&](RTask& stored) {
+            stored.state = TaskState::preProcessing;
+            stored.lang = runLang;
+        });
+        t.modify<RProject>(projectId,
+                           [](RProject& stored) { setProjectStateUnlessDeleted(stored, ProjectState::running); });
+    });
+    project = freshProject();
+    currentTask = ObjectStore::object<RTask>(task.taskId).value_or(task);
+    m_services.neighbours.sendStartedEmail(*this);
+    currentTaskPreProcessingState = TaskPreProcessingState::working;
+
+    WhisperCppRunInputs inputs;
+    inputs.taskId = taskId;
+    inputs.modelPath = modelPath;
+    inputs.wavPath = wavPath;
+    inputs.projectFolder = folder;
+    inputs.lang = runLang;
+    inputs.isSubTask = isSubTask;
+    inputs.task = *currentTask;
+    inputs.useGPU = whisperUseGPU;
+    inputs.flashAttn = whisperFlashAttn;
+    inputs.chunkMode = whisperChunkMode;
+    inputs.promptRange = whisperPromptRange;
+    inputs.promptRangeActive = whisperPromptRangeActive;
+    inputs.chunks = whipserChunksUnProcessVoice;
+    inputs.options.whisperThreads = whisperThreads;
+    inputs.options.whisperBeamSize = whisperBeamSize;
+    inputs.options.whisperTemperatureInc = whisperTemperatureInc;
+    inputs.options.whisperEntropyThold = whisperEntropyThold;
+    inputs.options.whisperNMaxTextContext = whisperNMaxTextContext;
+    inputs.options.whisperEnglish = whisperEnglish;
+    inputs.options.whisperSuppressSilentAhead = whisperSuppressSilentAhead;
+    inputs.options.whisperSuppressNonSpeechTokens = whisperSuppressNonSpeechTokens;
+    inputs.options.whisperSegmentMaxLen = whisperSegmentMaxLen;
+    inputs.options.whisperWrap = whisperWrap;
+    inputs.options.whisperVAD = whisperVAD;
+    inputs.options.whisperPrompt = whisperPrompt;
+    inputs.options.taskT1 = taskT1;
+
+    WhisperContextFactory* contexts = m_services.whisperContexts;
+    MSysKit* sleep = &m_services.sleepPrevention;
+    std::shared_ptr<RunEvents> events = m_events;
+    currentTaskThread = m_services.runner.start([inputs, contexts, sleep, events](const CancelToken& cancel) {
+        runWhisperCpp(inputs, contexts, *sleep, *events, cancel);
+    });
+    hasTaskThread = true;
+    emit changed();
+}
+
+void ProjectViewModel::cancelRun() {
+    if (hasTaskThread)
+        currentTaskThread.cancel();
+}
+
+// ---- What the background run sends back ------------------------------------------
+
+void ProjectViewModel::handleRunEvents() {
+    // Keeps this alive while the events are handled, when the run queue lets go.
+    const auto keep = weak_from_this().lock();
+    QList<SegmentEvent> segments;
+    const auto flushSegments = [&] {
+        if (!segments.isEmpty())
+            addTranscribedSegments(std::exchange(segments, {}));
+    };
+    for (RunEvent& event : m_events->take()) {
+        if (auto* segment = std::get_if<SegmentEvent>(&event)) {
+            segments.append(std::move(*segment));
+            continue;
+        }
+        flushSegments();
+        if (auto* chunkState = std::get_if<ChunkStateEvent>(&event)) {
+            if (chunkState->state == RChunkState::processing)
+                m_chunksAwaitingFirstRow.insert(chunkState->chunk.id);
+            setChunkState(chunkState->chunk, chunkState->state);
+        } else if (auto* finish = std::get_if<FinishEvent>(&event)) {
+            finishTask(finish->task, finish->transcription);
+        } else if (auto* clean = std::get_if<CleanEvent>(&event)) {
+            completeRun(clean->error.has_value());
+            if (clean->error)
+                m_services.port.reportError(*clean->error, clean->context, true);
+        } else if (auto* engine = std::get_if<EngineEvent>(&event)) {
+            if (engine->kind == EngineEvent::Kind::coreMLUsage)
+                currentTaskUsingCoreMLModule = engine->flag;
+        }
+    }
+    flushSegments();
+}
+
+// The clean-up of a failed or cancelled run.
+void ProjectViewModel::completeRun(bool failed) {
+    hasTaskThread = false;
+    currentTaskThread = WorkHandle();
+    currentTaskPreProcessingState = TaskPreProcessingState::normal;
+    currentTaskState = TaskProcessingState::normal;
+    LogMan::app().info(QStringLiteral("task cleaned"));
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [&](RProject& stored) {
+            setProjectStateUnlessDeleted(stored, ProjectState::waitExec);
+            if (const auto latest = stored.latestTask.key())
+                t.modify<RTask>(*latest, [](RTask& task) {
+                    if (task.state != TaskState::deleted)
+                        task.state = TaskState::paused;
+                });
+        });
+    });
+    project = freshProject();
+    emit changed();
+    if (m_global)
+        m_global->onProjectErrorOrCancel(*this, failed);
+}
+
+void ProjectViewModel::setChunkState(const RChunk& chunk, RChunkState state) {
+    if (!ObjectStore::object<RChunk>(chunk.id))
+        return;
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RChunk>(chunk.id, [&](RChunk& stored) { stored.state = state; }); });
+    if (auto task = ObjectStore::resolve(chunk.task)) {
+        ObjectStore::write(
+            [&](WriteTxn& t) { t.modify<RTask>(task->taskId, [](RTask& stored) { stored.currentChunkPrecent = 0; }); });
+        task = ObjectStore::object<RTask>(task->taskId);
+        TaskDBHelper::chunkProgress(*task);
+    }
+}
+
+void ProjectViewModel::finishTask(const RTask& task, const QString& transcription) {
+    const RProject p = freshProject();
+    const QDateTime now = m_services.clock.now();
+    ObjectStore::write([&](WriteTxn& t) {
+        RProject storedProject = p;
+        storedProject.finishTime = now;
+        RTask stored = ObjectStore::object<RTask>(task.taskId).value_or(task);
+        stored.currentPrecent = 1.0f;
+        stored.transcription = transcription;
+        stored.useCoreML = currentTaskUsingCoreMLModule;
+        addElapsedRunTime(stored);
+        if (stored.engine == TranscribeEngine::localWhisper) {
+            stored.isUseGPU = whisperUseGPU;
+            stored.isUseFlashAttn = whisperFlashAttn;
+        }
+        if (p.autoDict) {
+            setProjectStateUnlessDeleted(storedProject, ProjectState::autoDicting);
+            storedProject.autoDictState.clear();
+            currentTaskState = TaskProcessingState::autoDicting;
+            stored.state = TaskState::autoDicting;
+        } else if (p.autoTranslate) {
+            setProjectStateUnlessDeleted(storedProject, ProjectState::autoTranslating);
+            storedProject.autoTransState.clear();
+            currentTaskState = TaskProcessingState::autoTranslating;
+            stored.state = TaskState::autoTranslating;
+        } else {
+            setProjectStateUnlessDeleted(storedProject, ProjectState::finished);
+            currentTaskState = TaskProcessingState::finish;
+            stored.state = TaskState::finished;
+            stored.finishTime = now;
+        }
+        if (stored.finishSTCount == 0 && lastSegment)
+            stored.finishSTCount = qint64(lastSegment->oid) + 1;
+        t.update(storedProject);
+        t.update(stored);
+    });
+    project = freshProject();
+    currentTask = ObjectStore::object<RTask>(task.taskId);
+    hasTaskThread = false;
+    emit changed();
+    const auto self = shared_from_this();
+    m_services.clock.after(1000, this, [self] { self->runPostTranscriptionChain(); });
+}

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pipeline/WhisperCppRun.h"
+
+#include "media/MediaKit.h"
+#include "media/WavFile.h"
+#include "pipeline/ProjectViewModel.h"
+#include "pipeline/RunEvents.h"
+#include "shared/LogMan.h"
+#include "shared/MSysKit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void log(const QString& line) {
+    LogMan::app().info(line);
+}
+
+// Carries the context's calls to the main thread, each row with the chunk it
+// belongs to.
+class EventObserver : public WhisperRunObserver {
+public:
+    explicit EventObserver(RunEvents& events) : m_events(events) {}
+    void setChunk(const std::optional<RChunk>& chunk) { m_chunk = chunk; }
+
+    void addTranscribedSegment(const TranscribedSegment& segment) override {
+        m_events.post(SegmentEvent{segment, m_chunk, std::nullopt, QString()});
+    }
+    void onEngineStarted() override { m_events.post(EngineEvent{EngineEvent::Kind::started, {}, false, 0}); }
+    void onEngineCancelled() override { m_events.post(EngineEvent{EngineEvent::Kind::cancelled, {}, false, 0}); }
+    void onLanguageDetected(const QString& lang) override {
+        m_events.post(EngineEvent{EngineEvent::Kind::languageDetected, lang, false, 0});
+    }
+    void onCoreMLUsage(bool used) override { m_events.post(EngineEvent{EngineEvent::Kind::coreMLUsage, {}, used, 0}); }
+    void onEngineProgress(int percent) override {
+        m_events.post(EngineEvent{EngineEvent::Kind::progress, {}, false, std::clamp(percent, 0, 100)});
+    }
+
+private:
+    RunEvents& m_events;
+    std::optional<RChunk> m_chunk;
+};
+
+struct Ended {};
+
+class Run {
+public:
+    Run(const WhisperCppRunInputs& in, WhisperContextFactory* contexts, MSysKit& sleep, RunEvents& events,
+        const CancelToken& cancel)
+        : m_in(in), m_contexts(contexts), m_sleep(sleep), m_events(events), m_cancel(cancel), m_observer(events) {}
+
+    void operator()() {
+        log(QStringLiteral("new task ") + m_in.taskId + QStringLiteral(" start"));
+        m_sleep.startUnsleepActivity();
+        try {
+            body();
+        } catch (const Ended&) {
+        } catch (const DomainError& error) {
+            failed(error);
+        } catch (const std::exception& error) {
+            failed(DomainError::text(QString::fromUtf8(error.what())));
+        }
+    }
+
+private:
+    void body() {
+        log(QStringLiteral("convert task start"));
+        log(QStringLiteral("try load aiModel path: ") + m_in.modelPath);
+        if (!m_contexts)
+            throw DomainError::text(QStringLiteral("couldn't load model: no whisper.cpp engine in this build"));
+        m_context = m_contexts->createContext(m_in.modelPath, m_in.useGPU, m_in.flashAttn);
+        if (!m_context)
+            throw DomainError::text(QStringLiteral("couldn't load model: ") + m_in.modelPath);
+        log(QStringLiteral("create whisper.cpp context ") + QFileInfo(m_in.modelPath).completeBaseName());
+        stopIfCancelled(QStringLiteral("task is cancelled after create context."));
+        log(QStringLiteral("decode wav file ") + m_in.wavPath + QStringLiteral(" chunkMode = ") +
+            (m_in.chunkMode ? QStringLiteral("true") : QStringLiteral("false")) + QLatin1Char(' '));
+        if (m_in.chunkMode)
+            runChunks();
+        else
+            runWhole();
+        commonEnding();
+    }
+
+    void runWhole() {
+        const QList<float> samples = MediaKit::decodeWaveFile(m_in.wavPath);
+        WhisperOptions options = m_in.options;
+        if (options.whisperPrompt.isEmpty() && m_in.isSubTask && !m_in.promptRange.isEmpty() && m_in.promptRangeActive)
+            options.whisperPrompt = m_in.promptRange.split(QLatin1Char('\n')).join(QLatin1Char(' '));
+        m_context->fullTranscribe(samples, m_observer, std::nullopt, m_in.lang, options.whisperPrompt, options,
+                                  m_cancel);
+        m_texts = m_context->segmentTexts();
+    }
+
+    void runChunks() {
+        const QString prompt = m_in.options.whisperPrompt;
+        if (!m_in.chunks.isEmpty())
+            log(QStringLiteral("QuickCut preflight: preparing %1 chunk wav files").arg(m_in.chunks.size()));
+        for (const RChunk& chunk : m_in.chunks) {
+            stopIfCancelled(QStringLiteral("task is cancelled during QuickCut preflight."));
+            const QString path = chunkAudioPath(m_in.projectFolder, chunk);
+            if (!QFileInfo(path).isFile()) {
+                if (!m_source)
+                    m_source = readPcmWav(m_in.wavPath);
+                exportAudioSegment(*m_source, path, chunk.startf, chunk.endf);
+            }
+            if (!QFileInfo(path).isFile()) {
+                LogMan::app().error(QStringLiteral("QuickCut preflight failed: output file is missing: ") + path);
+                throw ProjectViewModel::error(4009, QStringLiteral("QuickCut preflight failed: output file missing: ") +
+                                                        path);
+            }
+        }
+        m_source.reset();
+        for (const RChunk& chunk : m_in.chunks) {
+            const QString path = chunkAudioPath(m_in.projectFolder, chunk);
+            if (!QFileInfo(path).isFile()) {
+                LogMan::app().error(QStringLiteral("QuickCut chunk file is missing before decode: ") + path);
+                throw ProjectViewModel::error(4009, QStringLiteral("QuickCut chunk file is missing: ") + path);
+            }
+            m_events.post(ChunkStateEvent{chunk, RChunkState::processing});
+            if (m_cancel.isCancelled()) {
+                log(QStringLiteral("task is cancelled in chunk."));
+                m_events.post(ChunkStateEvent{chunk, RChunkState::pause});
+                log(QStringLiteral("full transcribe finished"));
+                stopIfCancelled(QStringLiteral("task is cancelled after full transcribe."));
+            }
+            const QList<float> samples = MediaKit::decodeWaveFile(path);
+            m_observer.setChunk(chunk);
+            m_context->fullTranscribe(samples, m_observer, chunk, m_in.lang, prompt, m_in.options, m_cancel);
+            m_observer.setChunk(std::nullopt);
+            if (m_cancel.isCancelled()) {
+                // The chunk was cut short: it is run again, whole, on resume.
+                m_events.post(ChunkStateEvent{chunk, RChunkState::pause});
+                log(QStringLiteral("full transcribe finished"));
+                stopIfCancelled(QStringLiteral("task is cancelled after full transcribe."));
+            }
+            m_texts.append(m_context->segmentTexts());
+            m_events.post(ChunkStateEvent{chunk, RChunkState::finished});
+        }
+    }
+
+    void commonEnding() {
+        log(QStringLiteral("full transcribe finished"));
+        stopIfCancelled(QStringLiteral("task is cancelled after full transcribe."));
+        m_events.post(FinishEvent{m_in.task, m_texts.join(QString())});
+        log(QStringLiteral("whisper transcribe task completed."));
+        m_sleep.stopUnsleepActivity();
+    }
+
+    void stopIfCancelled(const QString& line) {
+        if (!m_cancel.isCancelled())
+            return;
+        m_events.post(CleanEvent{});
+        log(line);
+        m_sleep.stopUnsleepActivity();
+        throw Ended{};
+    }
+
+    void failed(const DomainError& error) {
+        m_sleep.stopUnsleepActivity();
+        m_events.post(CleanEvent{error, QStringLiteral(" path:") + m_in.modelPath});
+    }
+
+    const WhisperCppRunInputs& m_in;
+    WhisperContextFactory* m_contexts;
+    MSysKit& m_sleep;
+    RunEvents& m_events;
+    const CancelToken& m_cancel;
+    EventObserver m_observer;
+    std::unique_ptr<WhisperContextApi> m_context;
+    QStringList m_texts;
+    std::optional<WavContent> m_source;
+};
+
+} // namespace
+
+QString chunkAudioPath(const QString& projectFolder, const RChunk& chunk) {
+    return QDir(projectFolder).filePath(QStringLiteral("chunk_%1.wav").arg(chunk.mOrder));
+}
+
+void runWhisperCpp(const WhisperCppRunInputs& inputs, WhisperContextFactory* contexts, MSysKit& sleepPrevention,
+                   RunEvents& events, const CancelToken& cancel) {
+    Run(inputs, contexts, sleepPrevention, events, cancel)();
+}
+
+WavContent readPcmWav(const QString& sourcePath) {
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        throw MediaKit::error(MediaKit::cannotReachMedia, QStringLiteral("can't read ") + sourcePath);
+    auto wav = parseWav(source.readAll());
+    if (!wav || wav->formatTag != 1 || wav->bitsPerSample != 16 || wav->channels < 1 || wav->sampleRate < 1)
+        throw MediaKit::error(MediaKit::wavConversionFailed,
+                              QStringLiteral("not a 16-bit PCM WAV file: ") + sourcePath);
+    return std::move(*wav);
+}
+
+void exportAudioSegment(const QString& sourcePath, const QString& targetPath, double startSec, double endSec) {
+    exportAudioSegment(readPcmWav(sourcePath), targetPath, startSec, endSec);
+}
+
+void exportAudioSegment(const WavContent& source, const QString& targetPath, double startSec, double endSec) {
+    const WavContent* wav = &source;
+    const qint64 frameBytes = qint64(wav->channels) * 2;
+    const qint64 frames = wav->data.size() / frameBytes;
+    const auto frameAt = [&](double seconds) {
+        return std::clamp<qint64>(qint64(std::llround(std::max(0.0, seconds) * wav->sampleRate)), 0, frames);
+    };
+    const qint64 first = frameAt(startSec);
+    const qint64 last = std::max(first, frameAt(endSec));
+    QDir().mkpath(QFileInfo(targetPath).absolutePath());
+    const QString partial = targetPath + QStringLiteral(".part");
+    {
+        WavWriter writer(partial, wav->sampleRate, wav->channels);
+        writer.append(reinterpret_cast<const int16_t*>(wav->data.constData() + first * frameBytes),
+                      size_t((last - first) * wav->channels));
+        writer.finish();
+    }
+    QFile::remove(targetPath);
+    if (!QFile::rename(partial, targetPath)) {
+        QFile::remove(partial);
+        throw MediaKit::error(MediaKit::cutFailed, QStringLiteral("can't write ") + targetPath);
+    }
+}

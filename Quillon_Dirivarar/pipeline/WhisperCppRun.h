@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RChunk.h"
+#include "data/RTask.h"
+#include "media/WavFile.h"
+#include "pipeline/WhisperContextApi.h"
+#include "velkkit/CancelToken.h"
+
+#include <QList>
+#include <QString>
+
+class MSysKit;
+class RunEvents;
+
+// What a whisper.cpp run is given when it starts: plain values and copies of
+// records, nothing it must share with the main thread.
+struct WhisperCppRunInputs {
+    QString taskId;
+    QString modelPath;
+    QString wavPath;
+    QString projectFolder;
+    QString lang;
+    // The task is a range or translation task, not a base one.
+    bool isSubTask = false;
+    RTask task;
+    bool useGPU = false;
+    bool flashAttn = false;
+    bool chunkMode = false;
+    QString promptRange;
+    bool promptRangeActive = false;
+    // The voice chunks still to transcribe, in order.
+    QList<RChunk> chunks;
+    WhisperOptions options;
+};
+
+// The chunk's audio file in the project folder: "chunk_" + its order + ".wav".
+QString chunkAudioPath(const QString& projectFolder, const RChunk& chunk);
+
+// The whisper.cpp run of one task, on a worker thread: loads the model,
+// prepares the chunk audio files, transcribes chunk by chunk (or the whole
+// file), and sends rows, chunk states and its ending to the main thread
+// through events. It writes nothing to the database and never throws: a
+// failure ends in a clean-up event carrying the error, a cancellation in one
+// without. The keep-awake activity is held for the whole run.
+void runWhisperCpp(const WhisperCppRunInputs& inputs, WhisperContextFactory* contexts, MSysKit& sleepPrevention,
+                   RunEvents& events, const CancelToken& cancel);
+
+// Writes the span from startSec to endSec of a 16-bit PCM WAV file into a new
+// WAV file (its folder made, an existing file replaced); throws DomainError.
+void exportAudioSegment(const QString& sourcePath, const QString& targetPath, double startSec, double endSec);
+// The same from a file read already.
+void exportAudioSegment(const WavContent& source, const QString& targetPath, double startSec, double endSec);
+// The content of a 16-bit PCM WAV file; throws DomainError.
+WavContent readPcmWav(const QString& sourcePath);

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PipelineFixture.h"
+
+#include "data/TaskDBHelper.h"
+#include "pipeline/CutPointList.h"
+#include "pipeline/WhisperCppRun.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using ChunkRunTest = PipelineTest;
+
+TEST(CutPointList, ReadsPairsAndSkipsMalformedOnes) {
+    const auto points = QCCutPoint::parseList("12.5=1&&30.0=0& 40=1&45=1=1&x=1&50=+1&55=1.0&61.25=01");
+    QList<double> seconds;
+    QList<QCChunkType> types;
+    for (const auto& p : points) {
+        seconds << p.cutOnSecond;
+        types << p.leftChunkType;
+    }
+    EXPECT_EQ(seconds, (QList<double>{12.5, 30.0, 50, 55, 61.25}));
+    EXPECT_EQ(types, (QList<QCChunkType>{QCChunkType::process, QCChunkType::ignore, QCChunkType::process,
+                                         QCChunkType::ignore, QCChunkType::process}));
+    const auto chunks = QCChunk::makeChunks(QCCutPoint::parseList("12.5=1&30.0=0&61.25=1"));
+    ASSERT_EQ(chunks.size(), 3);
+    EXPECT_EQ(chunks[1].t0, 12.5);
+    EXPECT_EQ(chunks[1].t1, 30.0);
+    EXPECT_FALSE(chunks[1].isProcess);
+    EXPECT_DOUBLE_EQ(chunks[2].positionPercent, 1.0);
+    EXPECT_TRUE(QCChunk::makeChunks({}).isEmpty());
+}
+
+TEST_F(ChunkRunTest, AChunkedRunTranscribesItsVoiceChunksAndFinishes) {
+    addModel();
+    whisper.script = {ScriptedCall{{seg(0, 400, "a"), seg(400, 900, "b")}, false, {}},
+                      ScriptedCall{{seg(100, 2000, "c")}, false, {}}};
+    // An older chunk elsewhere: the plan's ids continue after it.
+    RChunk older;
+    older.id = 40;
+    ObjectStore::write([&](WriteTxn& t) { t.add(older); });
+    const RProject p = addReadyProject("p", [](RProject& r) {
+        r.chunkMode = true;
+        r.qcConf = "0.5=0&1.2=1&2.0=1";
+    });
+    runToEnd(p);
+
+    const RTask t = task(*project("p").latestTask.key());
+    const auto chunks = TaskDBHelper::chunks(t);
+    ASSERT_EQ(chunks.size(), 3);
+    EXPECT_EQ(chunks[0].id, 41);
+    EXPECT_EQ(chunks[2].mOrder, 2);
+    EXPECT_EQ(chunks[0].activity, RChunkActivity::silent);
+    EXPECT_EQ(chunks[1].state, RChunkState::finished);
+    EXPECT_EQ(chunks[2].state, RChunkState::finished);
+    EXPECT_EQ(t.chunkState, QString("2/2"));
+    EXPECT_TRUE(QFileInfo(QDir(p.projectFolder()).filePath("chunk_1.wav")).isFile());
+
+    // Each chunk got its own audio: 0.7 s and 0.8 s at 16 kHz.
+    const auto seen = whisper.seen();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].samples, 11200);
+    EXPECT_EQ(seen[1].samples, 12800);
+    EXPECT_EQ(seen[1].chunkId, 43);
+
+    const auto written = rows(t.taskId);
+    ASSERT_EQ(written.size(), 3);
+    EXPECT_EQ(written[0].t0, 500);
+    EXPECT_EQ(written[0].t1, 900);
+    EXPECT_TRUE(written[0].chunkFirst);
+    EXPECT_FALSE(written[1].chunkFirst);
+    EXPECT_TRUE(written[2].chunkFirst);
+    EXPECT_EQ(written[2].t1, 2000); // cut to the chunk's end
+    EXPECT_EQ(written[2].chunkId, 43);
+
+    EXPECT_EQ(t.state, TaskState::finished);
+    EXPECT_EQ(t.currentPrecent, 1.0f);
+    EXPECT_EQ(t.transcription, "abc"); // every chunk's text
+    EXPECT_EQ(t.finishSTCount, 3);
+    EXPECT_EQ(project("p").state, ProjectState::finished);
+    EXPECT_EQ(sleep.unSleepActivityCount(), 0);
+}
+
+TEST_F(ChunkRunTest, ACancelInsideAChunkResumesThatChunkWithoutItsPartialRows) {
+    addModel();
+    whisper.script = {ScriptedCall{{seg(0, 300, "a")}, false, {}}, ScriptedCall{{seg(0, 200, "partial")}, true, {}}};
+    const RProject p = addReadyProject("p", [](RProject& r) {
+        r.chunkMode = true;
+        r.qcConf = "1.0=1&2.0=1";
+    });
+    global->startProject(p, true);
+    whisper.waitUntilWaiting();
+    global->runningProjectMap.value("p")->cancelRun();
+    ASSERT_TRUE(waitFor([&] { return !isRunning("p"); }));
+    const RTask t = task(*project("p").latestTask.key());
+    auto chunks = TaskDBHelper::chunks(t);
+    EXPECT_EQ(chunks[0].state, RChunkState::finished);
+    EXPECT_EQ(chunks[1].state, RChunkState::pause);
+    EXPECT_EQ(t.state, TaskState::paused);
+    EXPECT_EQ(project("p").state, ProjectState::waitExec);
+    EXPECT_EQ(rows(t.taskId).size(), 2);
+
+    whisper.script = {ScriptedCall{{seg(0, 900, "whole")}, false, {}}};
+    runToEnd(project("p"));
+    QStringList texts;
+    for (const auto& row : rows(t.taskId))
+        texts << row.text;
+    EXPECT_EQ(texts, (QStringList{"a", "whole"}));
+    EXPECT_EQ(whisper.seen().last().chunkId, chunks[1].id);
+    EXPECT_EQ(task(t.taskId).chunkState, QString("2/2"));
+}
+
+TEST_F(ChunkRunTest, AChunkPlanNeedsCutPoints) {
+    addModel();
+    struct Case {
+        std::optional<QString> qcConf;
+        qint64 code;
+    };
+    for (const Case& c : {Case{std::nullopt, 4024}, Case{QString("junk"), 4023}}) {
+        const RProject p = addReadyProject("p" + QString::number(c.code), [&](RProject& r) {
+            r.chunkMode = true;
+            r.qcConf = c.qcConf;
+        });
+        global->startProject(p, true);
+        ASSERT_FALSE(port.errors.isEmpty());
+        EXPECT_EQ(port.errors.last().code(), c.code);
+        EXPECT_FALSE(isRunning(p.projectId));
+    }
+}
+
+TEST_F(ChunkRunTest, RunOptionsComeFromTheProject) {
+    addModel();
+    whisper.script = {ScriptedCall{{seg(0, 100, "x")}, false, {}}};
+    runToEnd(addReadyProject("p", [](RProject& r) {
+        r.beamSize = 8;
+        r.lang = "autoDetect";
+        r.langDetected = "de";
+        r.prompt = "names";
+    }));
+    const auto seen = whisper.seen();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].options.whisperBeamSize, 6.0f);
+    EXPECT_EQ(seen[0].lang, "de");
+    EXPECT_EQ(seen[0].prompt, "names");
+    EXPECT_EQ(seen[0].samples, 32000);
+}
+
+TEST_F(ChunkRunTest, ARangeTaskRunsWithItsRangePrompt) {
+    addModel();
+    const RProject p = addReadyProject("p");
+    const auto vm = ProjectViewModel::make(services, global.get(), p);
+    RTask range = vm->createTask(ObjectStore::resolve(p.model), {}, {}, {}, "en", 0);
+    range.taskType = RTaskType::range;
+    range.taskRangePreprompt = "a\nb";
+    range.taskRangePrepromptActive = true;
+    range.subRangeStart = 1000;
+    range.subRangeEnd = 1500;
+    ObjectStore::write([&](WriteTxn& t) { t.update(range); });
+    exportAudioSegment(QUrl(*p.audioUrl).toLocalFile(), *range.audioPath(), 1.0, 1.5);
+    whisper.script = {ScriptedCall{{seg(0, 800, "r")}, false, {}}};
+    vm->runTask(task(range.taskId));
+    ASSERT_TRUE(waitFor([&] { return task(range.taskId).state == TaskState::finished; }));
+    EXPECT_EQ(whisper.seen().value(0).prompt, "a b");
+    EXPECT_EQ(whisper.seen().value(0).samples, 8000);
+    const auto written = rows(range.taskId);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(written[0].t0, 1000);
+    EXPECT_EQ(written[0].t1, 1500);
+}
+
+TEST_F(ChunkRunTest, FailuresEndTheRunAndAreReportedWithTheModelPath) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        qint64 code;
+    };
+    const QList<Case> cases{
+        {"model file gone", [&] { QFile::remove(QDir(AppPaths::modelsPath()).filePath("ggml-tiny.bin")); }, 4003},
+        {"model does not load",
+         [&] { whisper.loadFailure = DomainError::text("couldn't load model: model file is empty (0 bytes)"); }, 0},
+        {"engine fails",
+         [&] {
+             whisper.script = {ScriptedCall{{seg(0, 100, "x")}, false, DomainError("whisper", 7, "full failed")}};
+         },
+         7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        addModel();
+        whisper.loadFailure.reset();
+        whisper.script = {ScriptedCall{}};
+        port.errors.clear();
+        port.errorContexts.clear();
+        c.arrange();
+        const RProject p = addReadyProject(c.name);
+        runToEnd(p);
+        ASSERT_EQ(port.errors.size(), 1);
+        EXPECT_EQ(port.errors[0].code(), c.code);
+        EXPECT_FALSE(isRunning(p.projectId));
+        EXPECT_EQ(project(p.projectId).state, ProjectState::waitExec);
+        if (c.code == 4003)
+            EXPECT_TRUE(
+                port.errors[0].localizedDescription().endsWith(QDir(AppPaths::modelsPath()).filePath("ggml-tiny.bin")));
+        else
+            EXPECT_TRUE(port.errorContexts[0].startsWith(" path:"));
+        EXPECT_EQ(sleep.unSleepActivityCount(), 0);
+    }
+}
+
+} // namespace

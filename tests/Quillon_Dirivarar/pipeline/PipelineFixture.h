@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/MDBHelper.h"
+#include "data/RModel.h"
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/PipelineNeighbours.h"
+#include "pipeline/PipelinePort.h"
+#include "pipeline/ProjectViewModel.h"
+#include "pipeline/WhisperContextApi.h"
+#include "shared/MFileBook.h"
+#include "shared/MSysKit.h"
+#include "support/TestWork.h"
+#include "velkkit/DomainError.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+// Everything the pipeline shows or sends, in order.
+class RecordingPort : public PipelinePort {
+public:
+    QStringList alerts; // title + "|" + message
+    QStringList sheets; // messages
+    QStringList events; // usage events
+    QStringList notifications;
+    QList<DomainError> errors;
+    QStringList errorContexts;
+    int prefsOpened = 0;
+    int doneSounds = 0;
+    int rateRequests = 0;
+    QStringList editorMarks;
+    bool confirmAnswer = true;
+    QStringList confirmations;
+
+    void showAlert(const QString& title, const QString& message) override { alerts << title + "|" + message; }
+    void sheetAlert(const QString& message, std::function<void()> onDismiss) override {
+        sheets << message;
+        if (onDismiss)
+            onDismiss();
+    }
+    bool confirmWarning(const QString& message, const QString&) override {
+        confirmations << message;
+        return confirmAnswer;
+    }
+    void openModelPreferences() override { ++prefsOpened; }
+    void postNotification(const QString& title, const QMap<QString, QString>&) override { notifications << title; }
+    void reportError(const DomainError& error, const std::optional<QString>& context, bool) override {
+        errors << error;
+        errorContexts << context.value_or(QString());
+    }
+    void leaveBreadcrumb(const QString&) override {}
+    void trackEvent(const QString& event, const QMap<QString, QString>&, bool) override { events << event; }
+    void playDoneSound() override { ++doneSounds; }
+    void scheduleRateRequest() override { ++rateRequests; }
+    void notifyProjectFinished(const QString&) override {}
+    void raiseEditorExportMarks(const QString& projectId) override { editorMarks << projectId; }
+};
+
+// Time that moves only when the test says so.
+class ManualClock : public PipelineClock {
+public:
+    QDateTime current = QDateTime(QDate(2026, 1, 2), QTime(10, 0));
+
+    QDateTime now() const override { return current; }
+    void after(int ms, QObject* context, std::function<void()> fn) override {
+        m_pending.append({current.addMSecs(ms), QPointer<QObject>(context), context != nullptr, std::move(fn)});
+    }
+    // Moves time on and runs what has come due, in order.
+    void advance(int ms);
+
+private:
+    struct Pending {
+        QDateTime due;
+        QPointer<QObject> context;
+        bool hasContext;
+        std::function<void()> fn;
+    };
+    QList<Pending> m_pending;
+};
+
+// The steps of other subsystems, each noted when called.
+class RecordingNeighbours : public PipelineNeighbours {
+public:
+    QStringList calls;
+    bool translateFails = false;
+    QList<RSubtitle> mergeFinds;
+
+    void createAutoSnapshot(const RProject&) override { calls << "snapshot"; }
+    QList<RSubtitle> mergeAfterRun(const RProject&, bool markOnly) override {
+        calls << (markOnly ? "mark" : "merge");
+        return mergeFinds;
+    }
+    void runAutoRetrans(const RProject&, ProjectViewModel&, Done done) override {
+        calls << "retrans";
+        done();
+    }
+    void applyAutoDictionary(const RProject&, ProjectViewModel&, Done done) override {
+        calls << "dict";
+        done();
+    }
+    void translateOnFinish(const RProject&, ProjectViewModel&, Done done) override {
+        calls << "translate";
+        done();
+    }
+    void diarizeProject(const RProject&, const RTask&, const QString&, Done done) override {
+        calls << "diarize";
+        done();
+    }
+    void runAutoJsProcessor(const RProject&) override { calls << "js"; }
+    void runAutoLLMProcessor(const RProject&, ProjectViewModel&, Done done) override {
+        calls << "llm";
+        done();
+    }
+    void autoExportResults(ProjectViewModel&) override { calls << "export"; }
+    void sendResultEmail(ProjectViewModel&) override { calls << "email"; }
+    void translateRowsSilently(const QList<RSubtitle>& rows, ProjectViewModel&) override {
+        calls << "instant " + rows.value(0).text;
+        if (translateFails)
+            throw DomainError::text("no engine");
+    }
+};
+
+// One scripted call of fullTranscribe: the rows it gives, then whether it
+// waits for the cancel, or fails.
+struct ScriptedCall {
+    QList<TranscribedSegment> segments;
+    bool waitForCancel = false;
+    std::optional<DomainError> failure;
+};
+
+// A whisper.cpp context that plays a script, one entry per call (the last
+// entry repeats), and notes what it was given.
+class ScriptedWhisper : public WhisperContextFactory {
+public:
+    struct Seen {
+        qsizetype samples = 0;
+        std::optional<qint64> chunkId;
+        QString lang;
+        QString prompt;
+        WhisperOptions options;
+    };
+
+    QList<ScriptedCall> script{ScriptedCall{}};
+    std::optional<DomainError> loadFailure;
+
+    std::unique_ptr<WhisperContextApi> createContext(const QString& path, bool useGPU, bool flashAttn) override;
+    QList<Seen> seen() const;
+    // Blocks until a call waits for its cancel.
+    void waitUntilWaiting();
+
+private:
+    friend class ScriptedContext;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    QList<Seen> m_seen;
+    int m_waiting = 0;
+};
+
+class NullSleepBackend : public SleepInhibitBackend {
+public:
+    void beginActivity(const QString&, bool) override {}
+    void endActivity() override {}
+    std::optional<bool> preventDisplaySleep(const QString&) override { return true; }
+    bool allowDisplaySleep() override { return true; }
+};
+
+// A database of its own, empty settings, a recording port, a hand-moved clock,
+// the scripted engine and the run queue.
+class PipelineTest : public testing::Test {
+protected:
+    PipelineTest();
+    ~PipelineTest() override;
+
+    // A 16 kHz mono 16-bit WAV of the given length (a quiet tone).
+    QString makeWav(const QString& name, double seconds);
+    // A downloaded model with its file in the models folder.
+    RModel addModel(const QString& key = QStringLiteral("ggml-tiny"), ModelSize size = ModelSize::tiny,
+                    bool withFile = true);
+    // A project whose audio has been extracted, ready to start.
+    RProject addReadyProject(const QString& name, const std::function<void(RProject&)>& adjust = {});
+    static RProject project(const QString& projectId);
+    static RTask task(const QString& taskId);
+    static QList<RSubtitle> rows(const QString& taskId);
+    static void update(const QString& projectId, const std::function<void(RProject&)>& change);
+
+    // Handles queued deliveries until the condition holds; false on time-out.
+    static bool waitFor(const std::function<bool()>& condition, int ms = 10000);
+    // Starts the project through the queue and waits until its run has ended.
+    void runToEnd(const RProject& p);
+    bool isRunning(const QString& projectId) const { return global->runningProjectMap.contains(projectId); }
+
+    QTemporaryDir m_dir;
+    MDBHelper m_database;
+    RecordingPort port;
+    ManualClock clock;
+    RecordingNeighbours neighbours;
+    ScriptedWhisper whisper;
+    MSysKit sleep{std::make_unique<NullSleepBackend>()};
+    MFileBook fileBook;
+    TestWork work;
+    PipelineServices services;
+    std::unique_ptr<GlobalViewModel> global;
+};
+
+inline TranscribedSegment seg(qint64 t0, qint64 t1, const QString& text) {
+    TranscribedSegment s;
+    s.t0 = t0;
+    s.t1 = t1;
+    s.text = text;
+    return s;
+}

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PipelineFixture.h"
+
+#include "data/RProjectGroup.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Automation.h"
+#include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+namespace {
+
+using RunQueueTest = PipelineTest;
+
+TEST_F(RunQueueTest, AddingFilesMakesProjectsSelectedAfterAMoment) {
+    const QUrl a = QUrl::fromLocalFile(makeWav("a.wav", 0.1));
+    const QUrl b = QUrl::fromLocalFile(makeWav("b.wav", 0.1));
+    const auto added = global->addProjects({a, b});
+    ASSERT_EQ(added.size(), 2);
+    EXPECT_EQ(global->projects.size(), 2);
+    EXPECT_TRUE(global->selection.isEmpty());
+    clock.advance(300);
+    EXPECT_EQ(global->selection, (QSet<QString>{added[0].projectId, added[1].projectId}));
+    // Adding the same file again makes another project.
+    EXPECT_EQ(global->addProjects({a}).size(), 1);
+    EXPECT_EQ(global->projects.size(), 3);
+}
+
+TEST_F(RunQueueTest, OneUnusableFileAddsNothing) {
+    const QUrl a = QUrl::fromLocalFile(makeWav("a.wav", 0.1));
+    const QUrl gone = QUrl::fromLocalFile(m_dir.filePath("gone.wav"));
+    EXPECT_TRUE(global->addProjects({a, gone, a}).isEmpty());
+    EXPECT_TRUE(global->projects.isEmpty());
+    ASSERT_EQ(port.alerts.size(), 1);
+    EXPECT_EQ(port.alerts[0], "|" + MText::sysCantAccessFile() + " " + gone.toString());
+}
+
+TEST_F(RunQueueTest, AutomaticStartOnlyWhenAskedOrFromAWatchedFolder) {
+    addModel();
+    SettingsStore::write(SettingsKey::latest_use_model, std::optional<QString>("ggml-tiny"));
+    const QUrl a = QUrl::fromLocalFile(makeWav("a.wav", 0.1));
+    global->addProjects({a});
+    clock.advance(0);
+    EXPECT_TRUE(global->runningProjectMap.isEmpty());
+    EXPECT_TRUE(port.errors.isEmpty());
+
+    // Without extracted audio the start fails with 4001, which shows it was tried.
+    RProjectApppendParam fromMonitor;
+    fromMonitor.isFromMonitor = true;
+    global->addProjects({a}, {}, fromMonitor);
+    clock.advance(0);
+    ASSERT_EQ(port.errors.size(), 1);
+    EXPECT_EQ(port.errors[0].code(), 4001);
+    EXPECT_TRUE(port.events.contains("Monitor Folder New Project"));
+}
+
+TEST_F(RunQueueTest, ASecondStartWaitsAndRunsWhenTheFirstFinishes) {
+    addModel();
+    whisper.script = {ScriptedCall{{seg(0, 500, "one")}, true, {}}, ScriptedCall{{seg(0, 500, "two")}, false, {}}};
+    const RProject first = addReadyProject("p1");
+    const RProject second = addReadyProject("p2");
+    global->startProject(first, true);
+    global->startProject(second, true);
+    EXPECT_TRUE(isRunning("p1"));
+    EXPECT_FALSE(isRunning("p2"));
+    EXPECT_EQ(project("p2").state, ProjectState::queued);
+
+    // The first run is stopped by the engine's cancel; the user cancelling
+    // ends the series, so the waiting project stays queued.
+    whisper.waitUntilWaiting();
+    global->runningProjectMap.value("p1")->cancelRun();
+    ASSERT_TRUE(waitFor([&] { return !isRunning("p1"); }));
+    EXPECT_EQ(project("p1").state, ProjectState::waitExec);
+    EXPECT_EQ(project("p2").state, ProjectState::queued);
+    EXPECT_EQ(global->currentRunSessionFinishedCount, 0);
+
+    // A run that finishes starts the waiting project and selects it.
+    whisper.script = {ScriptedCall{{seg(0, 500, "again")}, false, {}}};
+    runToEnd(project("p1"));
+    ASSERT_TRUE(waitFor([&] { return project("p2").state == ProjectState::finished; }));
+    EXPECT_EQ(global->selection, QSet<QString>{"p2"});
+    EXPECT_EQ(project("p1").state, ProjectState::finished);
+    clock.advance(1000);
+    EXPECT_TRUE(global->runningProjectMap.isEmpty());
+    EXPECT_EQ(global->currentRunSessionFinishedCount, 2);
+    EXPECT_EQ(global->currentProjectCompletePercent, QString("100%"));
+    EXPECT_EQ(port.notifications.size(), 2);
+}
+
+TEST_F(RunQueueTest, NextQueuedIsTheFirstOfTheHighestPriorityInEveryGroup) {
+    addModel();
+    RProjectGroup shown, other;
+    shown.groupId = "g1";
+    other.groupId = "g2";
+    ObjectStore::write([&](WriteTxn& t) {
+        t.put(shown);
+        t.put(other);
+    });
+    addReadyProject("low", [](RProject& p) { p.state = ProjectState::queued; });
+    addReadyProject("highA", [&](RProject& p) {
+        p.state = ProjectState::queued;
+        p.priority = 5;
+        p.group = Link<RProjectGroup>::to(other);
+    });
+    addReadyProject("highB", [](RProject& p) {
+        p.state = ProjectState::queued;
+        p.priority = 5;
+    });
+    addReadyProject("idle", [](RProject& p) { p.priority = 9; });
+    // The sidebar shows another group: the queue still sees every project.
+    global->selectedGroup = [shown] { return std::optional<RProjectGroup>(shown); };
+    global->reloadProjects();
+    EXPECT_TRUE(global->projects.isEmpty());
+    ASSERT_TRUE(global->nextQueuedProject());
+    EXPECT_EQ(global->nextQueuedProject()->projectId, "highA");
+}
+
+TEST_F(RunQueueTest, AFailedStartLetsTheQueueGoOn) {
+    addModel();
+    addReadyProject("broken", [](RProject& p) {
+        p.state = ProjectState::queued;
+        p.priority = 1;
+        p.channelsMeta.clear();
+    });
+    addReadyProject("fine", [](RProject& p) { p.state = ProjectState::queued; });
+    global->startNextQueuedProject();
+    ASSERT_EQ(port.errors.size(), 1);
+    EXPECT_EQ(port.errors[0].code(), 4001);
+    EXPECT_EQ(project("broken").state, ProjectState::waitExec);
+    clock.advance(0);
+    ASSERT_TRUE(waitFor([&] { return project("fine").state == ProjectState::finished; }));
+}
+
+struct ModelCheckCase {
+    const char* name;
+    TranscribeEngine engine;
+    std::function<void(RProject&)> adjust;
+    bool withModels;
+    const QString& (*alert)(); // none: no model alert
+    bool sheetOpensPreferences;
+};
+
+class ModelCheckTest : public PipelineTest, public testing::WithParamInterface<ModelCheckCase> {};
+
+TEST_P(ModelCheckTest, StartsOnlyWithAModelOfTheEngine) {
+    const auto& c = GetParam();
+    if (c.withModels)
+        addModel();
+    const RProject p = addReadyProject("p", [&](RProject& r) {
+        r.engine = c.engine;
+        if (c.adjust)
+            c.adjust(r);
+    });
+    global->startProject(p, true);
+    if (c.sheetOpensPreferences) {
+        ASSERT_EQ(port.sheets.size(), 1);
+        EXPECT_EQ(port.sheets[0], c.alert());
+        EXPECT_EQ(port.prefsOpened, 1);
+    } else if (c.alert) {
+        EXPECT_EQ(port.alerts, QStringList{"|" + c.alert()});
+    } else {
+        EXPECT_TRUE(port.alerts.isEmpty());
+        EXPECT_TRUE(port.sheets.isEmpty());
+    }
+    if (c.alert) {
+        EXPECT_FALSE(isRunning("p"));
+        EXPECT_EQ(project("p").state, ProjectState::waitExec);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engines, ModelCheckTest,
+    testing::Values(ModelCheckCase{"whisperNoDownloadedModel",
+                                   TranscribeEngine::localWhisper,
+                                   {},
+                                   false,
+                                   &Texts::textForFirstTimeRunTaskItNe,
+                                   true},
+                    ModelCheckCase{"whisperNoModelChosen", TranscribeEngine::localWhisper,
+                                   [](RProject& p) { p.model = Link<RModel>(); }, true,
+                                   &Texts::textPleaseSelectProcessMode, false},
+                    ModelCheckCase{"parakeetEmptyModel", TranscribeEngine::parakeet,
+                                   [](RProject& p) { p.modelParakeet = QString(); }, true,
+                                   &Texts::textPleaseSelectProcessMode, false},
+                    ModelCheckCase{"deepgramNeedsNone", TranscribeEngine::deepgram, {}, false, nullptr, false}),
+    [](const testing::TestParamInfo<ModelCheckCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RunQueueTest, TheDemoProjectAdvisesOnItsModelSize) {
+    struct Case {
+        ModelSize size;
+        bool confirm;
+        bool starts;
+    };
+    for (const Case& c : {Case{ModelSize::tiny, true, false}, Case{ModelSize::small, false, false},
+                          Case{ModelSize::small, true, true}, Case{ModelSize::medium, false, true}}) {
+        SCOPED_TRACE(int(c.size));
+        global->runningProjectMap.clear();
+        port.sheets.clear();
+        port.confirmations.clear();
+        port.confirmAnswer = c.confirm;
+        const RModel model = addModel("m" + QString::number(int(c.size)), c.size);
+        addReadyProject("demo-3", [&](RProject& p) { p.model = Link<RModel>::to(model); });
+        global->startProject(project("demo-3"), true);
+        EXPECT_EQ(isRunning("demo-3"), c.starts);
+        EXPECT_EQ(port.sheets.size(), c.size == ModelSize::tiny ? 1 : 0);
+        EXPECT_EQ(port.confirmations.size(), c.size == ModelSize::small ? 1 : 0);
+        ASSERT_TRUE(waitFor([&] {
+            clock.advance(1000);
+            return !isRunning("demo-3");
+        }));
+    }
+}
+
+TEST_F(RunQueueTest, TheLastFinishOfASeriesPlaysTheDoneSound) {
+    addModel();
+    SettingsStore::write(SettingsKey::play_sound_on_finish, true);
+    runToEnd(addReadyProject("p1"));
+    EXPECT_EQ(port.doneSounds, 1);
+    EXPECT_FALSE(SettingsStore::read(SettingsKey::is_first_project_finish));
+    EXPECT_TRUE(global->isShowModelConfButton);
+}
+
+TEST_F(RunQueueTest, PriorityOfTheSelection) {
+    addReadyProject("a");
+    addReadyProject("b");
+    global->selection = {"b"};
+    global->setPriorityOfSelectedProjects(7);
+    EXPECT_EQ(project("a").priority, 0);
+    EXPECT_EQ(project("b").priority, 7);
+}
+
+} // namespace
