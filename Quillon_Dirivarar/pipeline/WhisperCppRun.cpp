@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -175,7 +176,7 @@ private:
     EventObserver m_observer;
     std::unique_ptr<WhisperContextApi> m_context;
     QStringList m_texts;
-    std::optional<WavContent> m_source;
+    std::optional<PcmWavSource> m_source;
 };
 
 } // namespace
@@ -189,36 +190,52 @@ void runWhisperCpp(const WhisperCppRunInputs& inputs, WhisperContextFactory* con
     Run(inputs, contexts, sleepPrevention, events, cancel)();
 }
 
-WavContent readPcmWav(const QString& sourcePath) {
+PcmWavSource readPcmWav(const QString& sourcePath) {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
         throw MediaKit::error(MediaKit::cannotReachMedia, QStringLiteral("can't read ") + sourcePath);
-    auto wav = parseWav(source.readAll());
-    if (!wav || wav->formatTag != 1 || wav->bitsPerSample != 16 || wav->channels < 1 || wav->sampleRate < 1)
+    const auto layout = readWavLayout(source);
+    if (!layout || layout->formatTag != 1 || layout->bitsPerSample != 16 || layout->channels < 1 ||
+        layout->sampleRate < 1)
         throw MediaKit::error(MediaKit::wavConversionFailed,
                               QStringLiteral("not a 16-bit PCM WAV file: ") + sourcePath);
-    return std::move(*wav);
+    return {sourcePath, *layout};
 }
 
 void exportAudioSegment(const QString& sourcePath, const QString& targetPath, double startSec, double endSec) {
     exportAudioSegment(readPcmWav(sourcePath), targetPath, startSec, endSec);
 }
 
-void exportAudioSegment(const WavContent& source, const QString& targetPath, double startSec, double endSec) {
-    const WavContent* wav = &source;
-    const qint64 frameBytes = qint64(wav->channels) * 2;
-    const qint64 frames = wav->data.size() / frameBytes;
+void exportAudioSegment(const PcmWavSource& source, const QString& targetPath, double startSec, double endSec) {
+    const WavLayout& wav = source.layout;
+    const qint64 frameBytes = qint64(wav.channels) * 2;
+    const qint64 frames = wav.frames();
     const auto frameAt = [&](double seconds) {
-        return std::clamp<qint64>(qint64(std::llround(std::max(0.0, seconds) * wav->sampleRate)), 0, frames);
+        return std::clamp<qint64>(qint64(std::llround(std::max(0.0, seconds) * wav.sampleRate)), 0, frames);
     };
     const qint64 first = frameAt(startSec);
     const qint64 last = std::max(first, frameAt(endSec));
+    QFile in(source.path);
+    if (!in.open(QIODevice::ReadOnly) || !in.seek(wav.dataOffset + first * frameBytes))
+        throw MediaKit::error(MediaKit::cannotReachMedia, QStringLiteral("can't read ") + source.path);
     QDir().mkpath(QFileInfo(targetPath).absolutePath());
     const QString partial = targetPath + QStringLiteral(".part");
     {
-        WavWriter writer(partial, wav->sampleRate, wav->channels);
-        writer.append(reinterpret_cast<const int16_t*>(wav->data.constData() + first * frameBytes),
-                      size_t((last - first) * wav->channels));
+        WavWriter writer(partial, wav.sampleRate, wav.channels);
+        // Whole frames a block, about 256 KiB.
+        const qint64 blockFrames = std::max<qint64>(1, (qint64(1) << 18) / frameBytes);
+        std::vector<int16_t> block;
+        for (qint64 at = first; at < last;) {
+            const qint64 count = std::min(blockFrames, last - at);
+            block.resize(size_t(count * wav.channels));
+            const qint64 want = count * frameBytes;
+            if (in.read(reinterpret_cast<char*>(block.data()), want) != want) {
+                QFile::remove(partial);
+                throw MediaKit::error(MediaKit::cannotReachMedia, QStringLiteral("can't read ") + source.path);
+            }
+            writer.append(block.data(), block.size());
+            at += count;
+        }
         writer.finish();
     }
     QFile::remove(targetPath);

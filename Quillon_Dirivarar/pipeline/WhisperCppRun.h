@@ -48,8 +48,15 @@ void runWhisperCpp(const WhisperCppRunInputs& inputs, WhisperContextFactory* con
 
 // Writes the span from startSec to endSec of a 16-bit PCM WAV file into a new
 // WAV file (its folder made, an existing file replaced); throws DomainError.
+// Only the span is read, a block at a time.
 void exportAudioSegment(const QString& sourcePath, const QString& targetPath, double startSec, double endSec);
-// The same from a file read already.
-void exportAudioSegment(const WavContent& source, const QString& targetPath, double startSec, double endSec);
-// The content of a 16-bit PCM WAV file; throws DomainError.
-WavContent readPcmWav(const QString& sourcePath);
+
+// A 16-bit PCM WAV file whose headers were read and checked.
+struct PcmWavSource {
+    QString path;
+    WavLayout layout;
+};
+// The same from a file checked already.
+void exportAudioSegment(const PcmWavSource& source, const QString& targetPath, double startSec, double endSec);
+// Reads and checks the headers of a 16-bit PCM WAV file; throws DomainError.
+PcmWavSource readPcmWav(const QString& sourcePath);
