@@ -41,7 +41,9 @@ float temperatureStep(double value, float fallback) {
 WhisperRunPlan::WhisperRunPlan(const WhisperOptions& options, const RChunk* chunk, const QString& language,
                                const QString& prompt, int processorCount, bool useExtra, const QString& vadModelPath)
     : m_options(options), m_useExtra(useExtra),
-      m_threads(std::max(1, TranscriptionSettings::threadCountForRun(options.whisperThreads, processorCount))),
+      m_threads(useExtra && options.whisperThreads > 0
+                    ? clampedInt(options.whisperThreads, 1, 1024)
+                    : std::max(1, TranscriptionSettings::automaticThreadCount(processorCount))),
       m_greedy(options.whisperBeamSize == -1.0f), m_offsetMs(startOffset(chunk, options.taskT1)),
       m_wrapping(options.whisperWrap != RWrap::noWrap && options.whisperSegmentMaxLen > 0),
       m_language(language.toUtf8()), m_prompt(prompt.toUtf8()),

@@ -54,6 +54,7 @@ protected:
     void SetUp() override {
         ASSERT_NE(s_context, nullptr);
         s_files->removeSilero();
+        SettingsStore::write(SettingsKey::use_extra_whispercpp, true);
     }
 
     static inline WhisperFiles* s_files = nullptr;
@@ -170,17 +171,19 @@ TEST_F(WhisperContextRun, ACancelledTaskStopsTheRunWithoutAnError) {
 }
 
 TEST_F(WhisperContextRun, VoiceActivityUsesTheSileroResourceAndAFailedRunIsAnError) {
+    // whisper.cpp keeps the first voice-activity model a context loads: a context of its own.
+    const auto context = WhisperContext::createContext(s_files->model(), false, false);
     const struct {
         const char* name;
         bool vad;
         int silero; // 0 none, 1 valid, 2 not a model
         bool fails;
     } cases[] = {
-        {"no resource", true, 0, false},
-        {"valid resource", true, 1, false},
+        {"broken resource, VAD off", false, 2, false},
         // whisper.cpp cannot load it, so whisper_full fails.
         {"broken resource", true, 2, true},
-        {"broken resource, VAD off", false, 2, false},
+        {"no resource", true, 0, false},
+        {"valid resource", true, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,11 +193,11 @@ TEST_F(WhisperContextRun, VoiceActivityUsesTheSileroResourceAndAFailedRunIsAnErr
         RecordingTarget target;
         target.options.whisperVAD = c.vad;
         if (!c.fails) {
-            EXPECT_NO_THROW(s_context->fullTranscribe(silence(2), target, nullptr, QStringLiteral("en"), QString()));
+            EXPECT_NO_THROW(context->fullTranscribe(silence(2), target, nullptr, QStringLiteral("en"), QString()));
             continue;
         }
         try {
-            s_context->fullTranscribe(silence(2), target, nullptr, QStringLiteral("en"), QString());
+            context->fullTranscribe(silence(2), target, nullptr, QStringLiteral("en"), QString());
             ADD_FAILURE() << "no error";
         } catch (const DomainError& error) {
             EXPECT_TRUE(error.is(WhisperError::kDomain, WhisperError::kTranscriptionFailed)) << error;

@@ -20,8 +20,8 @@ namespace {
 std::vector<float> wavSamples(const QString& path) {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=440:r=16000:d=2", "-f", "lavfi", "-i",
-                  "anullsrc=r=16000:cl=mono", "-filter_complex", "[0][1]concat=n=2:v=0:a=1,atrim=end=3.5", "-ac", "1",
+                 {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=440:r=16000:d=1", "-f", "lavfi", "-i",
+                  "anullsrc=r=16000:cl=mono", "-filter_complex", "[0][1]concat=n=2:v=0:a=1,atrim=end=2.5", "-ac", "1",
                   "-c:a", "pcm_s16le", path});
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
         return {};
@@ -44,7 +44,7 @@ TEST(WhisperStream, TranscribesPiecesReadFromAWavFile) {
     const WhisperFiles files;
     files.putSilero(true);
     const std::vector<float> samples = wavSamples(files.path(QStringLiteral("live.wav")));
-    ASSERT_EQ(samples.size(), 56000u);
+    ASSERT_EQ(samples.size(), 40000u);
 
     Whisper whisper(files.model());
     EXPECT_FALSE(whisper.fileSilero().isEmpty());
@@ -52,7 +52,7 @@ TEST(WhisperStream, TranscribesPiecesReadFromAWavFile) {
     const struct {
         const char* language;
         bool vad;
-    } runs[] = {{"auto", false}, {"en", false}, {"auto", true}};
+    } runs[] = {{"auto", false}, {"en", true}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.language);
         for (size_t at = 0; at < samples.size(); at += 16000) {

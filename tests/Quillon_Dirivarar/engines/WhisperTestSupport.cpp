@@ -18,6 +18,13 @@ QString sileroPath() {
 }
 } // namespace
 
+WhisperOptions cheapOptions() {
+    WhisperOptions options;
+    options.whisperThreads = 2;
+    options.whisperTemperatureInc = 0;
+    return options;
+}
+
 void RecordingTarget::called() const {
     m_last = nowNs();
     if (m_first < 0)

@@ -9,12 +9,16 @@
 #include <atomic>
 #include <vector>
 
+WhisperOptions cheapOptions();
+
 // Records what a run of the file context reports, and cancels the task when told.
 class RecordingTarget : public WhisperRunTarget {
 public:
     enum class CancelAt { never, start, firstEncoderPass, firstProgress };
 
-    WhisperOptions options;
+    // Two threads and no temperature fallback keep a run on the weightless
+    // model short; they take effect with "use_extra_whispercpp" on.
+    WhisperOptions options = cheapOptions();
     CancelAt cancelAt = CancelAt::never;
 
     std::vector<WhisperSegmentRow> rows;
