@@ -1,6 +1,7 @@
 #include "settings/TranscriptionSettings.h"
 
 #include "platform/settings/SettingsStore.h"
+#include "platform/whisper/GgmlBackends.h"
 #include "settings/SettingsKeys_Transcription.h"
 
 #include <ggml-backend.h>
@@ -39,6 +40,7 @@ QStringList speakerNames(const QString& stored) {
 }
 
 bool backendHasGpu() {
+    GgmlBackends::load();
     for (size_t i = 0; i < ggml_backend_dev_count(); ++i)
         if (ggml_backend_dev_type(ggml_backend_dev_get(i)) == GGML_BACKEND_DEVICE_TYPE_GPU)
             return true;

@@ -21,6 +21,12 @@ void putToken(QByteArray& out, const QByteArray& token) {
     put32(out, int32_t(token.size()));
     out.append(token);
 }
+bool save(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
 } // namespace
 
 bool write(const QString& path, bool multilingual) {
@@ -45,9 +51,17 @@ bool write(const QString& path, bool multilingual) {
     for (int32_t i = 256; i < regular; ++i)
         putToken(out, QByteArray("t") + QByteArray::number(i));
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(out) == out.size();
+    return save(path, out);
+}
+
+bool writeSileroVad(const QString& path) {
+    QByteArray out;
+    put32(out, 0x67676d6c);
+    putToken(out, "silero-16k");
+    // version 6.2.0, window 512, context 64, four encoder layers (in, out, kernel),
+    // LSTM input and hidden size, final convolution in and out.
+    for (int32_t v : {6, 2, 0, 512, 64, 4, 129, 128, 3, 128, 64, 3, 64, 64, 3, 64, 128, 3, 128, 128, 128, 1})
+        put32(out, v);
+    return save(path, out);
 }
 } // namespace TinyWhisperModel

@@ -9,4 +9,7 @@
 namespace TinyWhisperModel {
 // multilingual: 51865 tokens, else 51864 (English only). Returns false on a write error.
 bool write(const QString& path, bool multilingual = true);
+// A Silero voice-activity model in whisper.cpp's layout, with hyper-parameters
+// and no weights: it loads, and every probability it gives is 0.5.
+bool writeSileroVad(const QString& path);
 } // namespace TinyWhisperModel

@@ -1,9 +1,13 @@
+#include "platform/whisper/GgmlBackends.h"
 #include "support/TestEnvironment.h"
 #include "support/TinyWhisperModel.h"
 
 #include <whisper.h>
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
 
 #include <vector>
 
@@ -13,6 +17,28 @@ struct Callbacks {
     int segments = 0;
     int lastProgress = -1;
 };
+
+TEST(WhisperLink, LoadsTheCpuVariantThatFitsThisProcessor) {
+    ASSERT_TRUE(GgmlBackends::load());
+    const QStringList modules = QDir(GgmlBackends::folder()).entryList({QStringLiteral("libggml-cpu*.so")});
+    EXPECT_GT(modules.size(), 1) << GgmlBackends::folder().toStdString();
+
+    QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
+    ASSERT_TRUE(cpuinfo.open(QIODevice::ReadOnly));
+    const QByteArray info = cpuinfo.readAll();
+    const auto has = [&](const char* flag) {
+        return info.contains(QByteArray(" ") + flag + " ") || info.contains(QByteArray(" ") + flag + "\n");
+    };
+    const QString variant = GgmlBackends::cpuVariant();
+    EXPECT_TRUE(variant.startsWith(QStringLiteral("CPU"))) << variant.toStdString();
+    // The best level the processor runs, not a fixed baseline.
+    if (has("avx2") && has("fma") && has("bmi2") && has("f16c")) {
+        EXPECT_TRUE(variant.contains(QStringLiteral("AVX2"))) << variant.toStdString();
+    }
+    if (has("avx512f") && has("avx512bw") && has("avx512vl") && has("avx512dq") && has("avx512cd")) {
+        EXPECT_TRUE(variant.contains(QStringLiteral("AVX512"))) << variant.toStdString();
+    }
+}
 
 TEST(WhisperLink, DefaultParametersAreUsable) {
     const whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
@@ -24,6 +50,7 @@ TEST(WhisperLink, DefaultParametersAreUsable) {
 }
 
 TEST(WhisperLink, MissingModelFileFailsCleanly) {
+    ASSERT_TRUE(GgmlBackends::load());
     whisper_context_params cparams = whisper_context_default_params();
     cparams.use_gpu = false;
     const QString missing = TestEnvironment::home() + "/no-such-model.bin";
@@ -33,6 +60,7 @@ TEST(WhisperLink, MissingModelFileFailsCleanly) {
 TEST(WhisperLink, EmptyTestModelLoadsAndRunsToNoSegments) {
     const QString path = TestEnvironment::home() + "/ggml-tiny-test.bin";
     ASSERT_TRUE(TinyWhisperModel::write(path));
+    ASSERT_TRUE(GgmlBackends::load());
 
     whisper_context_params cparams = whisper_context_default_params();
     cparams.use_gpu = false;

@@ -1,6 +1,7 @@
 #include "shared/Utility.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QMimeDatabase>
@@ -140,6 +141,17 @@ TEST_F(DesktopFiles, InstallPutsProgramsEntriesAndIconsInPlace) {
         EXPECT_EQ(icon.size(), QSize(size, size)) << file.toStdString();
         EXPECT_GT(qAlpha(icon.pixel(size / 2, size / 2)), 0) << file.toStdString() << " is blank in the middle";
     }
+    // whisper.cpp's libraries beside the program's, its CPU modules in their ggml folder.
+    QStringList modules;
+    for (QDirIterator it(prefix.path(), {QStringLiteral("libggml-cpu-*.so")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        modules << it.next();
+    ASSERT_GT(modules.size(), 1);
+    const QDir moduleDir = QFileInfo(modules.front()).dir();
+    EXPECT_EQ(moduleDir.dirName(), QStringLiteral("ggml"));
+    EXPECT_TRUE(QFileInfo(moduleDir.filePath(QStringLiteral("../libwhisper.so.1"))).exists());
+    EXPECT_TRUE(QFileInfo(moduleDir.filePath(QStringLiteral("../libggml-base.so.0"))).exists());
     for (const char* program : {"bin/quillon", "bin/lanternet"}) {
         const ChildRun version = run(root.filePath(QString::fromLatin1(program)), {"--version"});
         EXPECT_EQ(version.exitCode, 0) << program << ": " << version.output.toStdString();

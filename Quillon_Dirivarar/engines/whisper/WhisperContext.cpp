@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engines/whisper/WhisperContext.h"
+
+#include "data/RChunk.h"
+#include "engines/whisper/WhisperError.h"
+#include "engines/whisper/WhisperModelFile.h"
+#include "engines/whisper/WhisperRunPlan.h"
+#include "platform/bundle/Bundle.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "shared/CrashReporter.h"
+#include "shared/LogMan.h"
+
+#include <QThread>
+
+#include <whisper.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr quint64 kLowMemoryBytes = 104857600; // 100 MiB
+
+QString boolText(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// This whisper.cpp is built without a Core ML encoder.
+bool usingCoreML() {
+    return false;
+}
+
+// Handed to whisper.cpp as the user data of the run's callbacks; lives until
+// whisper_full returns.
+struct WhisperCallbackContext {
+    WhisperRunTarget* projectViewModel = nullptr;
+    RChunk* chunk = nullptr;
+    RWrap wrap = RWrap::noWrap;
+    std::vector<WhisperSegmentRow>* rows = nullptr;
+    bool interrupted = false;
+};
+
+// Exceptions never leave a callback: whisper.cpp is a C library.
+template <class F> void guarded(const char* where, F&& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        LogMan::app().error(QString::fromLatin1(where) + QStringLiteral(": ") + QString::fromUtf8(error.what()));
+    } catch (...) {
+        LogMan::app().error(QString::fromLatin1(where) + QStringLiteral(": unknown exception"));
+    }
+}
+
+void whisperNewSegmentCallback(whisper_context*, whisper_state* state, int newCount, void* userData) {
+    auto* run = static_cast<WhisperCallbackContext*>(userData);
+    if (!run)
+        return;
+    guarded("new segment", [&] {
+        const int n = whisper_full_n_segments_from_state(state);
+        std::vector<WhisperSegmentText> segments;
+        for (int i = std::max(0, n - newCount); i < n; ++i)
+            segments.push_back({QString::fromUtf8(whisper_full_get_segment_text_from_state(state, i)),
+                                whisper_full_get_segment_t0_from_state(state, i),
+                                whisper_full_get_segment_t1_from_state(state, i)});
+        for (WhisperSegmentRow& row : WhisperRun::rowsForNewSegments(segments, run->wrap, run->chunk)) {
+            if (run->chunk)
+                run->chunk->chunkTexts << row.text;
+            run->rows->push_back(row);
+            run->projectViewModel->addTranscribedSegment(row);
+        }
+    });
+}
+
+void whisperProgressCallback(whisper_context* context, whisper_state*, int progress, void* userData) {
+    auto* run = static_cast<WhisperCallbackContext*>(userData);
+    if (!run)
+        return;
+    guarded("progress", [&] {
+        // whisper.cpp can report more than 100 near the end of the audio.
+        const int percent = std::clamp(progress, 0, 100);
+        if (percent != 0) {
+            run->projectViewModel->setWhisperProgress(percent);
+            return;
+        }
+        const char* code = whisper_lang_str(whisper_full_lang_id(context));
+        if (!code)
+            return;
+        run->projectViewModel->setDetectedLanguage(QString::fromUtf8(code));
+        run->projectViewModel->setUsingCoreML(usingCoreML());
+    });
+}
+
+bool whisperEncoderBeginCallback(whisper_context*, whisper_state*, void* userData) {
+    auto* run = static_cast<WhisperCallbackContext*>(userData);
+    if (!run)
+        return true;
+    bool goOn = true;
+    guarded("encoder begin", [&] {
+        if (run->projectViewModel->isTaskCancelled()) {
+            run->interrupted = true;
+            run->projectViewModel->whisperRunInterrupted();
+            goOn = false;
+        } else {
+            run->projectViewModel->whisperEncoderStarted();
+        }
+    });
+    return goOn;
+}
+
+// Asked by ggml before each step of a graph: stops an encoder or decoder pass
+// that is under way when the task is cancelled.
+bool whisperAbortCallback(void* userData) {
+    auto* run = static_cast<WhisperCallbackContext*>(userData);
+    bool stop = false;
+    guarded("abort", [&] { stop = run && run->projectViewModel->isTaskCancelled(); });
+    return stop;
+}
+
+} // namespace
+
+void WhisperContext::ContextDeleter::operator()(whisper_context* context) const {
+    whisper_free(context);
+}
+
+WhisperContext::WhisperContext(whisper_context* context) : m_context(context) {}
+
+WhisperContext::~WhisperContext() = default;
+
+QString WhisperContext::vadModelPath() {
+    return Bundle::resourcePath(QStringLiteral("ggml-silero-v6.2.0"), QStringLiteral("bin"));
+}
+
+std::unique_ptr<WhisperContext> WhisperContext::createContext(const QString& path, bool useGPU, bool flashAttention) {
+    const LogMan& log = LogMan::app();
+    const quint64 memory = WhisperRun::availableMemoryBytes();
+    const QString mb = QString::number(memory >> 20);
+    // Low memory is only told: whisper.cpp may still manage.
+    if (memory < kLowMemoryBytes) {
+        if (useGPU)
+            log.warning(QStringLiteral("Low memory detected (") + mb + QStringLiteral(" MB)"));
+        log.error(QStringLiteral("Critically low memory: ") + mb + QStringLiteral(" MB, transcription may fail"));
+    }
+
+    if (whisper_context* context = WhisperModelFile::open(path, useGPU, useGPU && flashAttention)) {
+        log.info(QStringLiteral(u"🔮load model at GPU:") + boolText(useGPU) + QStringLiteral(" FlastAttn:") +
+                 boolText(flashAttention) + QStringLiteral(" (requested GPU:") + boolText(useGPU) +
+                 QStringLiteral(") mem:") + mb + QStringLiteral("MB --> ") + path);
+        return std::unique_ptr<WhisperContext>(new WhisperContext(context));
+    }
+    if (useGPU) {
+        log.warning(QStringLiteral(
+            "GPU context creation failed, retrying with CPU mode. Metal may be unavailable or incompatible."));
+        if (whisper_context* context = WhisperModelFile::open(path, false, false)) {
+            log.info(QStringLiteral(u"🔮 Successfully created context with CPU fallback (original GPU request "
+                                    u"failed) mem:") +
+                     mb + QStringLiteral("MB --> ") + path);
+            return std::unique_ptr<WhisperContext>(new WhisperContext(context));
+        }
+    }
+
+    const QString reason = WhisperModelFile::loadFailureReason(path);
+    const QString line = QStringLiteral("couldn't load model: ") + reason + QStringLiteral(", GPU:") +
+                         boolText(useGPU) + QStringLiteral(" FA:") + boolText(flashAttention) +
+                         QStringLiteral(" mem:") + mb + QStringLiteral("MB size:") +
+                         QString::number(WhisperModelFile::fileSize(path) >> 20) + QStringLiteral("MB path:") + path;
+    log.error(line);
+    CrashReporter::captureError(WhisperError::kDomain, WhisperError::kCouldNotInitializeContext, line);
+    throw WhisperError::couldNotInitializeContext(path, reason);
+}
+
+void WhisperContext::fullTranscribe(std::span<const float> samples, WhisperRunTarget& projectViewModel, RChunk* chunk,
+                                    const QString& language, const QString& prompt) {
+    const std::lock_guard lock(m_mutex);
+    const LogMan& log = LogMan::app();
+    m_lastSegments.clear();
+
+    const WhisperOptions options = projectViewModel.whisperOptions();
+    const int processors = QThread::idealThreadCount();
+    const WhisperRunPlan plan(options, chunk, language, prompt, processors,
+                              SettingsStore::read(SettingsKey::use_extra_whispercpp), vadModelPath());
+    log.info(QStringLiteral("threads:%1 Lang: %2 Cpu: %3").arg(plan.threads()).arg(language).arg(processors));
+    log.trace(plan.greedy() ? QStringLiteral("process strategy greedy")
+                            : QStringLiteral("process strategy beam search"));
+    if (plan.wrapping())
+        log.info(QStringLiteral("wrap Mode ") + QString::fromLatin1(caseName(options.whisperWrap)) +
+                 QStringLiteral(", max length: ") + QString::number(options.whisperSegmentMaxLen));
+    if (chunk)
+        log.info(QStringLiteral("process chunk ID:%1 MORDER:%2 %3 --> %4 D:%5")
+                     .arg(chunk->id)
+                     .arg(chunk->mOrder)
+                     .arg(chunk->start)
+                     .arg(chunk->end)
+                     .arg(chunk->duration));
+    if (plan.usesVAD())
+        log.info(QStringLiteral("silero vad load ") + plan.vadModelPath());
+
+    const bool coreML = usingCoreML();
+    projectViewModel.setCurrentTaskUsingCoreMLModule(coreML);
+    log.info(QStringLiteral("Task prompt:") + options.whisperPrompt + QStringLiteral(" offset:") +
+             QString::number(options.taskT1) + QStringLiteral(" threads:") + QString::number(plan.threads()) +
+             QStringLiteral(" isCML:") + boolText(coreML) + QStringLiteral(" Lang:") + language +
+             QStringLiteral(" T:") + QString::number(options.whisperTemperatureInc) + QStringLiteral(" B:") +
+             QString::number(std::trunc(double(options.whisperBeamSize)), 'f', 0) + QStringLiteral(" E:") +
+             QString::number(options.whisperEntropyThold) + QStringLiteral(" N:") +
+             QString::number(options.whisperNMaxTextContext) + QStringLiteral(" SA:") +
+             boolText(options.whisperSuppressSilentAhead) + QStringLiteral(" ST:") +
+             boolText(options.whisperSuppressNonSpeechTokens));
+
+    WhisperCallbackContext run{&projectViewModel, chunk, options.whisperWrap, &m_lastSegments};
+    whisper_full_params params = plan.params();
+    params.new_segment_callback = whisperNewSegmentCallback;
+    params.new_segment_callback_user_data = &run;
+    params.progress_callback = whisperProgressCallback;
+    params.progress_callback_user_data = &run;
+    params.encoder_begin_callback = whisperEncoderBeginCallback;
+    params.encoder_begin_callback_user_data = &run;
+    params.abort_callback = whisperAbortCallback;
+    params.abort_callback_user_data = &run;
+
+    whisper_context* context = m_context.get();
+    whisper_reset_timings(context);
+    log.info(QStringLiteral("ready to run whisper_full, CoreML: ") + boolText(coreML));
+    if (samples.empty()) {
+        log.error(QStringLiteral("samples array is empty, cannot run transcription"));
+        return;
+    }
+    if (samples.size() > size_t(INT_MAX)) {
+        log.error(QStringLiteral("samples array too long for one run: %1").arg(qulonglong(samples.size())));
+        throw WhisperError::transcriptionFailed();
+    }
+
+    int result = 0;
+    try {
+        result = whisper_full(context, params, samples.data(), int(samples.size()));
+    } catch (const std::exception& error) {
+        log.error(QStringLiteral("whisper_full threw: ") + QString::fromUtf8(error.what()));
+        result = -1;
+    }
+    // A pass stopped by the abort callback makes whisper_full fail: that is the
+    // cancellation, not a failure of the model.
+    if (result != 0 && !run.interrupted && projectViewModel.isTaskCancelled()) {
+        run.interrupted = true;
+        projectViewModel.whisperRunInterrupted();
+    }
+    if (run.interrupted) {
+        log.info(QStringLiteral("whisper run interrupted: task cancelled"));
+        return;
+    }
+    if (result != 0) {
+        log.error(QStringLiteral("failed to run the model"));
+        throw WhisperError::transcriptionFailed();
+    }
+    whisper_print_timings(context);
+}
+
+std::vector<WhisperSegmentRow> WhisperContext::lastSegments() const {
+    const std::lock_guard lock(m_mutex);
+    return m_lastSegments;
+}

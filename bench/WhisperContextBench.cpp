@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A run of the file context (options, callbacks, rows, cancellation checks)
+// against the bare whisper.cpp call with the same parameters, on the same
+// generated model, audio and thread count, side by side in one run. Target:
+// ratio at most 1.05.
+
+#include "engines/whisper/WhisperContext.h"
+#include "engines/whisper/WhisperRunPlan.h"
+#include "platform/whisper/GgmlBackends.h"
+
+#include "support/TinyWhisperModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <whisper.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+QTemporaryDir* g_dir = nullptr;
+
+// Does what the pipeline's side does with each call, which is nothing here.
+class Target : public WhisperRunTarget {
+public:
+    WhisperOptions whisperOptions() const override { return {}; }
+    bool isTaskCancelled() const override { return false; }
+    void setCurrentTaskUsingCoreMLModule(bool) override {}
+    void addTranscribedSegment(const WhisperSegmentRow&) override {}
+    void setWhisperProgress(int) override {}
+    void setDetectedLanguage(const QString&) override {}
+    void setUsingCoreML(bool) override {}
+    void whisperEncoderStarted() override {}
+    void whisperRunInterrupted() override {}
+};
+
+std::vector<float> tone(double seconds) {
+    std::vector<float> samples(size_t(seconds * 16000));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.3f * float(std::sin(2 * M_PI * 440 * double(i) / 16000));
+    return samples;
+}
+
+void BM_WhisperContextAgainstBareCall(benchmark::State& state) {
+    const QString model = g_dir->filePath(QStringLiteral("ggml-tiny-test.bin"));
+    const std::vector<float> audio = tone(30);
+    auto context = WhisperContext::createContext(model, false, false);
+
+    whisper_context_params contextParams = whisper_context_default_params();
+    contextParams.use_gpu = false;
+    whisper_context* bareContext = whisper_init_from_file_with_params(model.toUtf8().constData(), contextParams);
+    // The parameters the context derives for default options, without its callbacks.
+    const WhisperRunPlan plan(WhisperOptions{}, nullptr, QStringLiteral("en"), QString(), QThread::idealThreadCount(),
+                              false, QString());
+    const whisper_full_params bareParams = plan.params();
+
+    double bareMs = 0, ownMs = 0;
+    bool bareFirst = true;
+    for (auto _ : state) {
+        // Alternating the order keeps a warm cache or a clock change from favouring either side.
+        const auto bare = [&] {
+            QElapsedTimer timer;
+            timer.start();
+            if (whisper_full(bareContext, bareParams, audio.data(), int(audio.size())) != 0)
+                state.SkipWithError("bare whisper_full failed");
+            bareMs += double(timer.nsecsElapsed()) / 1e6;
+        };
+        const auto own = [&] {
+            QElapsedTimer timer;
+            timer.start();
+            Target target;
+            context->fullTranscribe(audio, target, nullptr, QStringLiteral("en"), QString());
+            ownMs += double(timer.nsecsElapsed()) / 1e6;
+        };
+        if (bareFirst) {
+            bare();
+            own();
+        } else {
+            own();
+            bare();
+        }
+        bareFirst = !bareFirst;
+    }
+    whisper_free(bareContext);
+    state.counters["bare_ms"] = bareMs / double(state.iterations());
+    state.counters["context_ms"] = ownMs / double(state.iterations());
+    state.counters["ratio"] = ownMs / bareMs;
+}
+BENCHMARK(BM_WhisperContextAgainstBareCall)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    g_dir = new QTemporaryDir;
+    // A home of its own: settings and logs of the run never touch the user's.
+    const QByteArray home = g_dir->path().toUtf8();
+    setenv("HOME", home.constData(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
+    setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/.cache").constData(), 1);
+    QCoreApplication app(argc, argv);
+    if (!GgmlBackends::load() || !TinyWhisperModel::write(g_dir->filePath(QStringLiteral("ggml-tiny-test.bin"))))
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete g_dir;
+    return 0;
+}

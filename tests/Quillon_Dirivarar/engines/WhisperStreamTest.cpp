@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WhisperTestSupport.h"
+
+#include "engines/whisper/Whisper.h"
+#include "engines/whisper/WhisperError.h"
+#include "media/WavFile.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Transcription.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include <cstring>
+
+namespace {
+
+// 16 kHz mono float samples of a WAV file that ffmpeg makes: a tone, then silence.
+std::vector<float> wavSamples(const QString& path) {
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=440:r=16000:d=1", "-f", "lavfi", "-i",
+                  "anullsrc=r=16000:cl=mono", "-filter_complex", "[0][1]concat=n=2:v=0:a=1,atrim=end=2.5", "-ac", "1",
+                  "-c:a", "pcm_s16le", path});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const auto wav = parseWav(file.readAll());
+    if (!wav || wav->bitsPerSample != 16 || wav->channels != 1 || wav->sampleRate != 16000)
+        return {};
+    std::vector<float> samples(size_t(wav->data.size() / 2));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        qint16 value;
+        std::memcpy(&value, wav->data.constData() + 2 * i, 2);
+        samples[i] = float(value) / 32768.0f;
+    }
+    return samples;
+}
+
+TEST(WhisperStream, TranscribesPiecesReadFromAWavFile) {
+    const WhisperFiles files;
+    files.putSilero(true);
+    const std::vector<float> samples = wavSamples(files.path(QStringLiteral("live.wav")));
+    ASSERT_EQ(samples.size(), 40000u);
+
+    Whisper whisper(files.model());
+    EXPECT_FALSE(whisper.fileSilero().isEmpty());
+    // One-second pieces as the recording hands them over, the last one shorter.
+    const struct {
+        const char* language;
+        bool vad;
+    } runs[] = {{"auto", false}, {"en", true}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.language);
+        for (size_t at = 0; at < samples.size(); at += 16000) {
+            const std::span<const float> piece(samples.data() + at, std::min<size_t>(16000, samples.size() - at));
+            const auto [text, language] = whisper.transcribe(piece, QString::fromLatin1(run.language), false, run.vad);
+            // A model without weights hears nothing: no text, so no language either.
+            EXPECT_TRUE(text.isEmpty());
+            EXPECT_FALSE(language.has_value());
+        }
+    }
+    const auto [text, language] = whisper.transcribe({}, QStringLiteral("auto"), false, false);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_FALSE(language.has_value());
+}
+
+TEST(WhisperStream, ALoadFailureGivesTheReason) {
+    const WhisperFiles files;
+    for (const bool gpu : {true, false}) {
+        SCOPED_TRACE(gpu);
+        SettingsStore::write(SettingsKey::is_use_gpu, gpu);
+        const QString path = files.path(QStringLiteral("none.bin"));
+        try {
+            Whisper whisper(path);
+            ADD_FAILURE() << "loaded";
+        } catch (const DomainError& error) {
+            EXPECT_TRUE(error.is(WhisperError::kDomain, WhisperError::kCouldNotInitializeContext)) << error;
+            EXPECT_EQ(error.localizedDescription(),
+                      QStringLiteral("Could not initialize Whisper context: model file not found, path: ") + path);
+        }
+    }
+}
+
+} // namespace
