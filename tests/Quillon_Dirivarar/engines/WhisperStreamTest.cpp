@@ -3,7 +3,7 @@
 
 #include "engines/whisper/Whisper.h"
 #include "engines/whisper/WhisperError.h"
-#include "media/WavFile.h"
+#include "media/MediaKit.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Transcription.h"
 
@@ -25,19 +25,8 @@ std::vector<float> wavSamples(const QString& path) {
                   "-c:a", "pcm_s16le", path});
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const auto wav = parseWav(file.readAll());
-    if (!wav || wav->bitsPerSample != 16 || wav->channels != 1 || wav->sampleRate != 16000)
-        return {};
-    std::vector<float> samples(size_t(wav->data.size() / 2));
-    for (size_t i = 0; i < samples.size(); ++i) {
-        qint16 value;
-        std::memcpy(&value, wav->data.constData() + 2 * i, 2);
-        samples[i] = float(value) / 32768.0f;
-    }
-    return samples;
+    const QList<float> decoded = MediaKit::decodeWaveFile(path);
+    return std::vector<float>(decoded.begin(), decoded.end());
 }
 
 TEST(WhisperStream, TranscribesPiecesReadFromAWavFile) {
