@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a large SRT file: 50,000 cues of two non-ASCII text
 // lines, about 5 MB. Target: decode and encode together under 0.1 s.
 #include "SrtSample.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-process figure of the SRT reader and writer: reads an SRT file and
 // writes it again, as a command that a timer can run beside other tools.
 //

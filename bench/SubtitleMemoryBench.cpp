@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of the subtitle readers on large and pathological input: a
 // million tiny SUB cues, one cue followed by 16 MB of line breaks, JSON nested
 // ten million levels deep, and ordinary large files for comparison. Target:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface texts. Targets: making the application's catalogue and putting
 // a language in force under 5 ms (at launch); looking up every id once under
 // 2 ms; reading a text that was read before costs a few nanoseconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole WAV extraction of a 10-minute file (probes, conversion, record
 // writes) against a bare ffmpeg command line doing the same conversion,
 // measured side by side in one run. Target: ratio at most 1.1.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Interface texts in the Qt Linguist form, built into a library:
 #
 #   quillon_text_catalogue(<target> NAME <name> PREFIX <include prefix>

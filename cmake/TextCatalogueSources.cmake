@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Script mode: reads the English translation file of a text catalogue and writes
 #   IDS_FILE      one line per message id:   <MACRO>_ID("id")
 #   KEYS_FILE     one line per id that is an identifier:   <MACRO>(id)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # whisper.cpp, built shared by scripts/setup into a cache folder named by its
 # version and flags. ggml's CPU back end is not linked: it comes as one module
 # per instruction-set level in lib/ggml, loaded at run time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "access/FolderWritePermissionIndicator.h"
 #include "texts/Texts.h"
 

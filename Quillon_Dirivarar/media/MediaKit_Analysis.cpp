@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/MediaAnalysis.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"

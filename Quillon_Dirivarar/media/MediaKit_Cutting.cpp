@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/MediaCutting.h"
 #include "media/MediaJoin.h"
 #include "media/MediaKit_p.h"

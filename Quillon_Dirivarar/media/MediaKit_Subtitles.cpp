@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/MediaKit.h"
 #include "media/MediaTypes.h"
 #include "media/WavExtraction.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/ChapterKit.h"
 
 #include "data/ChapterDBHelper.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/ExportKit.h"
 #include "subtitles/ExportKit_p.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/JSONKit.h"
 #include "platform/bundle/Bundle.h"
 #include "velkkit/DomainError.h"

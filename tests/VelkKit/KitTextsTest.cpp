@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/settings/SettingsStore.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"

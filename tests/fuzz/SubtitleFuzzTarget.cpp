@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A libFuzzer target for the subtitle format QUILLON_FUZZ_EXTENSION names:
 // every input must end in the format's own error or in a document that keeps
 // the format's promises (SubtitleFuzzCheck.h); anything else aborts with the

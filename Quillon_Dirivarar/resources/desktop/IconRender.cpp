@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the application's SVG icon into the PNG sizes of the hicolor icon
 // theme, at build time:
 //

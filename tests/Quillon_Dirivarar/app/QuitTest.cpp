@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "app/AppWork.h"

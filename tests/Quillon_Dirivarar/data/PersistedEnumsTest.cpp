@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocab/PersistedEnums.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Live.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/RDict.h"
 #include "data/RMediaFormat.h"
 #include "data/RModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/whisper/GgmlBackends.h"
 #include "support/TestEnvironment.h"
 #include "support/TinyWhisperModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/MSysKit.h"
 
 #include "platform/settings/SettingsStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SRT reader's walk over the text: line ends, byte-order mark, blank
 // lines, index lines, and the time line checked against the regular-expression
 // engine its pattern was written for.

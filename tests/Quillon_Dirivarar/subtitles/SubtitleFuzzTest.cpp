@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every reader meets a few thousand mutations of the fuzz targets' seed files
 // and must end each in a document or in its own error. The generator's seed is
 // fixed, so a failure comes back on every run and names its input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files the readers once got wrong without a word: cues lost, times misread,
 // frame rates ignored, picture files taken for broken text.
 #include "CoderTestSupport.h"

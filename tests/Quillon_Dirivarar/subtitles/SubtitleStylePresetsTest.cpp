@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/SubtitleStylePresets.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Export.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Templates.h"

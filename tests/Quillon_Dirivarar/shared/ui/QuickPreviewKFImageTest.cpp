@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/QuickPreviewKFImage.h"
 #include "UiTestSupport.h"
 #include "support/LoopbackHttpServer.h"
