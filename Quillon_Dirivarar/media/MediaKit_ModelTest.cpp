@@ -6,6 +6,7 @@
 #include "media/MediaKit.h"
 #include "media/WavExtraction.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/whisper/GgmlBackends.h"
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
@@ -125,12 +126,17 @@ struct WhisperContextDeleter {
 // One transcription of the samples; the text of all segments, or throws 4050.
 QString transcribe(const QString& modelFile, const QString& lang, const QList<float>& samples, int threads,
                    const CancelToken& cancel) {
+    // whisper.cpp finds no compute back end until ggml's modules are loaded.
+    if (!GgmlBackends::load())
+        throw error(modelTestFailed,
+                    Texts::textTranscriptionFail() + QStringLiteral(": ") + QFileInfo(modelFile).fileName());
     whisper_context_params contextParams = whisper_context_default_params();
     contextParams.use_gpu = false;
     const std::unique_ptr<whisper_context, WhisperContextDeleter> context(
         whisper_init_from_file_with_params(QFile::encodeName(modelFile).constData(), contextParams));
     if (!context)
-        throw error(modelTestFailed, Texts::textTranscriptionFail() + QStringLiteral(": ") + QFileInfo(modelFile).fileName());
+        throw error(modelTestFailed,
+                    Texts::textTranscriptionFail() + QStringLiteral(": ") + QFileInfo(modelFile).fileName());
 
     whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
     // whisper.cpp's threads wait by spinning: more than half the machine gains
