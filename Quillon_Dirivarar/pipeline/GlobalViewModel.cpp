@@ -109,7 +109,7 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
         LogMan::app().info(QStringLiteral("add project ") + urls.at(i).toString());
         const std::optional<RProject> source =
             i < sources.size() ? std::optional<RProject>(sources.at(i)) : std::nullopt;
-        const auto vm = ProjectViewModel::make(m_services, this, urls.at(i), appendParam, source);
+        const auto vm = adopt(ProjectViewModel::make(m_services, urls.at(i), appendParam, source));
         added.append(vm->project);
     }
     reloadProjects();
@@ -267,7 +267,7 @@ void GlobalViewModel::startProject(const RProject& requested, bool fromUI,
         currentProjectCompletePercent = QString();
         currentRunSessionFinishedCount = 0;
     }
-    const auto vm = ProjectViewModel::make(m_services, this, p, std::move(completion));
+    const auto vm = adopt(ProjectViewModel::make(m_services, p, std::move(completion)));
     runningProjectMap.insert(p.projectId, vm);
     emit changed();
     try {
@@ -288,6 +288,16 @@ void GlobalViewModel::autoStartProjects(const QList<RProject>& list,
         startProject(p, false);
     if (fromMonitor)
         m_services.port.trackEvent(QStringLiteral("Monitor Folder New Project"), {}, true);
+}
+
+std::shared_ptr<ProjectViewModel> GlobalViewModel::adopt(std::shared_ptr<ProjectViewModel> vm) {
+    connect(vm.get(), &ProjectViewModel::runFinished, this, [this](ProjectViewModel* run) { onProjectFinished(*run); });
+    connect(vm.get(), &ProjectViewModel::runStopped, this,
+            [this](ProjectViewModel* run, bool failed) { onProjectErrorOrCancel(*run, failed); });
+    connect(vm.get(), &ProjectViewModel::completePercentChanged, this,
+            &GlobalViewModel::setCurrentProjectCompletePercent);
+    connect(vm.get(), &ProjectViewModel::ratingWanted, this, &GlobalViewModel::requestRatingOnce);
+    return vm;
 }
 
 void GlobalViewModel::onProjectFinished(ProjectViewModel& vm) {

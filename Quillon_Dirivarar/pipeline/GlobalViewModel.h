@@ -68,6 +68,9 @@ public:
                       std::function<void(const std::optional<RTask>&)> completion = {});
     void autoStartProjects(const QList<RProject>& projects,
                            const std::optional<RProjectApppendParam>& appendParam = std::nullopt);
+    // Listens to a project view model's run: its end moves the queue on, its
+    // progress reaches the status bar. Gives the view model back.
+    std::shared_ptr<ProjectViewModel> adopt(std::shared_ptr<ProjectViewModel> vm);
     void onProjectFinished(ProjectViewModel& vm);
     // A failed run lets the queue go on; a cancelled one ends the series.
     void onProjectErrorOrCancel(ProjectViewModel& vm, bool failed = false);

@@ -2,7 +2,6 @@
 #include "pipeline/ProjectViewModel.h"
 
 #include "data/ProjectDBHelper.h"
-#include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelineNeighbours.h"
 #include "pipeline/PipelinePort.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -72,8 +71,7 @@ DomainError ProjectViewModel::error(qint64 code, const QString& description) {
     return DomainError(kErrorDomain, code, description);
 }
 
-ProjectViewModel::ProjectViewModel(PipelineServices& services, GlobalViewModel* global)
-    : m_services(services), m_global(global) {
+ProjectViewModel::ProjectViewModel(PipelineServices& services) : m_services(services) {
     resetToInitialValues();
     m_events = std::make_shared<RunEvents>(this, [this] { handleRunEvents(); });
 }
@@ -98,21 +96,19 @@ void ProjectViewModel::takeProject(const RProject& record) {
     projectFileKind = record.fileKind;
 }
 
-std::shared_ptr<ProjectViewModel> ProjectViewModel::make(PipelineServices& services, GlobalViewModel* global,
-                                                         const QUrl& url,
+std::shared_ptr<ProjectViewModel> ProjectViewModel::make(PipelineServices& services, const QUrl& url,
                                                          const std::optional<RProjectApppendParam>& appendParam,
                                                          const std::optional<RProject>& source) {
-    std::shared_ptr<ProjectViewModel> vm(new ProjectViewModel(services, global));
+    std::shared_ptr<ProjectViewModel> vm(new ProjectViewModel(services));
     vm->mediaFileURL = url;
     vm->takeProject(ProjectDBHelper::insertFileProject(services.newProjects, url, appendParam, source));
     vm->projectFreeze = vm->project;
     return vm;
 }
 
-std::shared_ptr<ProjectViewModel> ProjectViewModel::make(PipelineServices& services, GlobalViewModel* global,
-                                                         const RProject& record,
+std::shared_ptr<ProjectViewModel> ProjectViewModel::make(PipelineServices& services, const RProject& record,
                                                          std::function<void(const std::optional<RTask>&)> completion) {
-    std::shared_ptr<ProjectViewModel> vm(new ProjectViewModel(services, global));
+    std::shared_ptr<ProjectViewModel> vm(new ProjectViewModel(services));
     vm->takeProject(record);
     vm->completion = std::move(completion);
     const bool downloadedURL =

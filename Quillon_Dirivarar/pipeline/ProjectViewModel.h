@@ -14,7 +14,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QUrl>
@@ -22,8 +21,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class GlobalViewModel;
 
 // What a running project's view model is doing; never stored.
 enum class TaskProcessingState { normal, interrupt, finish, autoTranslating, autoDicting, autoLLMing, autoDiarization };
@@ -65,12 +62,11 @@ public:
     static DomainError error(qint64 code, const QString& description);
 
     // A file the user has just added: inserts its project record.
-    static std::shared_ptr<ProjectViewModel> make(PipelineServices& services, GlobalViewModel* global, const QUrl& url,
+    static std::shared_ptr<ProjectViewModel> make(PipelineServices& services, const QUrl& url,
                                                   const std::optional<RProjectApppendParam>& appendParam = std::nullopt,
                                                   const std::optional<RProject>& source = std::nullopt);
     // An existing project, with the callback the chain calls when the run ends.
-    static std::shared_ptr<ProjectViewModel> make(PipelineServices& services, GlobalViewModel* global,
-                                                  const RProject& project,
+    static std::shared_ptr<ProjectViewModel> make(PipelineServices& services, const RProject& project,
                                                   std::function<void(const std::optional<RTask>&)> completion = {});
     ~ProjectViewModel() override;
 
@@ -174,9 +170,17 @@ public:
 
 signals:
     void changed();
+    // The run and its chain are done; the run queue moves on.
+    void runFinished(ProjectViewModel* vm);
+    // The run failed or was cancelled and has been cleaned up.
+    void runStopped(ProjectViewModel* vm, bool failed);
+    // The run's progress as a percentage text, for the status bar.
+    void completePercentChanged(const QString& text);
+    // A long run is under way: a good moment to ask for a rating, once.
+    void ratingWanted();
 
 private:
-    ProjectViewModel(PipelineServices& services, GlobalViewModel* global);
+    explicit ProjectViewModel(PipelineServices& services);
     void resetToInitialValues();
     void takeProject(const RProject& record);
     void loadRunOptions(const RTask& task, const RProject& p);
@@ -191,7 +195,6 @@ private:
     static void setProjectStateUnlessDeleted(RProject& p, ProjectState state);
 
     PipelineServices& m_services;
-    QPointer<GlobalViewModel> m_global;
     std::shared_ptr<RunEvents> m_events;
     QSet<qint64> m_chunksAwaitingFirstRow;
 };

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelineNeighbours.h"
 #include "pipeline/PipelinePort.h"
 #include "pipeline/ProjectViewModel.h"
@@ -118,8 +117,7 @@ void ProjectViewModel::completeChain() {
     const auto self = shared_from_this();
     if (completion)
         completion(currentTask);
-    if (m_global)
-        m_global->onProjectFinished(*this);
+    emit runFinished(this);
     if (!isRangeTask()) {
         m_services.neighbours.autoExportResults(*this);
         m_services.neighbours.sendResultEmail(*this);

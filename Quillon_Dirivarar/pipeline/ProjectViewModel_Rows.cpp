@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelineNeighbours.h"
 #include "pipeline/PipelinePort.h"
 #include "pipeline/ProjectViewModel.h"
@@ -128,12 +127,10 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
         },
         ObjectStore::Notify::yes);
     lastSegment = stored.last();
-    if (m_global) {
-        if (progress)
-            m_global->setCurrentProjectCompletePercent(Double::percentText(double(*progress), 1, 1));
-        if (remaining && *remaining > 600)
-            m_global->requestRatingOnce();
-    }
+    if (progress)
+        emit completePercentChanged(Double::percentText(double(*progress), 1, 1));
+    if (remaining && *remaining > 600)
+        emit ratingWanted();
     for (const RSubtitle& row : stored)
         translateNewRowInstantly(row);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/TaskDBHelper.h"
 #include "pipeline/CutPointList.h"
-#include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelineNeighbours.h"
 #include "pipeline/PipelinePort.h"
 #include "pipeline/ProjectViewModel.h"
@@ -297,8 +296,7 @@ void ProjectViewModel::completeRun(bool failed) {
     });
     project = freshProject();
     emit changed();
-    if (m_global)
-        m_global->onProjectErrorOrCancel(*this, failed);
+    emit runStopped(this, failed);
 }
 
 void ProjectViewModel::setChunkState(const RChunk& chunk, RChunkState state) {

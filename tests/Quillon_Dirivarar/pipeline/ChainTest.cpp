@@ -108,7 +108,7 @@ TEST_F(ChainTest, ARangeRunSkipsSnapshotExportAndMail) {
         r.autoDict = true;
     });
     neighbours.mergeFinds = {RSubtitle()};
-    const auto vm = ProjectViewModel::make(services, global.get(), p);
+    const auto vm = global->adopt(ProjectViewModel::make(services, p));
     RTask range = vm->createTask(ObjectStore::resolve(p.model), {}, {}, {}, "en", 0);
     range.taskType = RTaskType::range;
     ObjectStore::write([&](WriteTxn& t) { t.update(range); });
@@ -122,7 +122,7 @@ TEST_F(ChainTest, ARangeRunSkipsSnapshotExportAndMail) {
 TEST_F(ChainTest, CleanUpAndRunTime) {
     addModel();
     const RProject p = addReadyProject("p");
-    const auto vm = ProjectViewModel::make(services, global.get(), p);
+    const auto vm = global->adopt(ProjectViewModel::make(services, p));
     update("p", [](RProject& r) { r.state = ProjectState::running; });
     vm->cleanTask();
     ASSERT_TRUE(waitFor([&] { return project("p").state == ProjectState::waitExec; }));

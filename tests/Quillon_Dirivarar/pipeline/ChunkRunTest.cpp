@@ -152,7 +152,7 @@ TEST_F(ChunkRunTest, RunOptionsComeFromTheProject) {
 TEST_F(ChunkRunTest, ARangeTaskRunsWithItsRangePrompt) {
     addModel();
     const RProject p = addReadyProject("p");
-    const auto vm = ProjectViewModel::make(services, global.get(), p);
+    const auto vm = global->adopt(ProjectViewModel::make(services, p));
     RTask range = vm->createTask(ObjectStore::resolve(p.model), {}, {}, {}, "en", 0);
     range.taskType = RTaskType::range;
     range.taskRangePreprompt = "a\nb";

@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         addModel();
         const RProject p = addReadyProject("p");
-        vm = ProjectViewModel::make(services, global.get(), p);
+        vm = global->adopt(ProjectViewModel::make(services, p));
         vm->currentTask = vm->createTask(ObjectStore::resolve(p.model), {}, {}, {}, "en", 0);
         vm->taskExecStartTime = clock.now();
     }

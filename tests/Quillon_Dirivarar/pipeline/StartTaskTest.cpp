@@ -33,7 +33,7 @@ TEST_F(StartTaskTest, AProjectThatCannotStartWritesNothing) {
                           Case{"apple without model", [](RProject& p) { p.engine = TranscribeEngine::apple; }, 4005}}) {
         SCOPED_TRACE(c.name);
         const RProject p = addReadyProject(c.name, c.adjust);
-        const auto vm = ProjectViewModel::make(services, global.get(), p);
+        const auto vm = global->adopt(ProjectViewModel::make(services, p));
         const auto error = startError(*vm);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->domain(), "ProjectViewModel");
@@ -48,7 +48,7 @@ TEST_F(StartTaskTest, AParakeetProjectRunsInAutomaticLanguage) {
         r.modelParakeet = "parakeet-v3";
         r.lang = "en";
     });
-    const auto vm = ProjectViewModel::make(services, global.get(), p);
+    const auto vm = global->adopt(ProjectViewModel::make(services, p));
     startError(*vm); // no Parakeet engine in the tests: the run is refused after the task exists
     EXPECT_EQ(project("p").lang, "auto");
     const RTask t = task(*project("p").latestTask.key());
@@ -59,7 +59,7 @@ TEST_F(StartTaskTest, AnImportedLatestTaskRunsTheOldestTranscriptionTaskAgain) {
     addModel();
     whisper.script = {ScriptedCall{{}, true, {}}};
     const RProject p = addReadyProject("p");
-    const auto vm = ProjectViewModel::make(services, global.get(), p);
+    const auto vm = global->adopt(ProjectViewModel::make(services, p));
     const RTask first = vm->createTask(ObjectStore::resolve(p.model), {}, {}, {}, "en", 0);
     RTask imported = vm->createTask({}, {}, {}, {}, "en", 0);
     imported.engine = TranscribeEngine::importFromMedia;
@@ -77,7 +77,7 @@ TEST_F(StartTaskTest, AnImportedLatestTaskRunsTheOldestTranscriptionTaskAgain) {
 TEST_F(StartTaskTest, ATranslationTaskRunsTheChainAgainWithoutANewTask) {
     addModel();
     const RProject p = addReadyProject("p", [](RProject& r) { r.autoTranslate = true; });
-    const auto vm = ProjectViewModel::make(services, global.get(), p);
+    const auto vm = global->adopt(ProjectViewModel::make(services, p));
     RTask translation = vm->createTask(ObjectStore::resolve(p.model), {}, {}, {}, "en", 0);
     translation.taskType = RTaskType::translate;
     ObjectStore::write([&](WriteTxn& t) {
@@ -92,7 +92,7 @@ TEST_F(StartTaskTest, ATranslationTaskRunsTheChainAgainWithoutANewTask) {
 
 TEST_F(StartTaskTest, ARangeTaskWithoutAProjectCannotRun) {
     addModel();
-    const auto vm = ProjectViewModel::make(services, global.get(), addReadyProject("p"));
+    const auto vm = global->adopt(ProjectViewModel::make(services, addReadyProject("p")));
     RTask range;
     range.taskId = "r";
     range.taskType = RTaskType::range;
@@ -155,7 +155,7 @@ TEST_F(StartTaskTest, ANewTaskTakesTheProjectsChoices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RProject p = addReadyProject(c.name, c.adjust);
-        const auto vm = ProjectViewModel::make(services, global.get(), p);
+        const auto vm = global->adopt(ProjectViewModel::make(services, p));
         const RTask t = vm->createTask({}, c.wk, c.parakeet, c.apple, p.lang, 2);
         EXPECT_EQ(task(t.taskId).project.key(), p.projectId);
         EXPECT_EQ(t.maxThreads, 2);
