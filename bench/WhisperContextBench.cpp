@@ -6,7 +6,9 @@
 
 #include "engines/whisper/WhisperContext.h"
 #include "engines/whisper/WhisperRunPlan.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/whisper/GgmlBackends.h"
+#include "settings/SettingsKeys_Transcription.h"
 
 #include "support/TinyWhisperModel.h"
 
@@ -54,11 +56,13 @@ void BM_WhisperContextAgainstBareCall(benchmark::State& state) {
     auto context = WhisperContext::createContext(model, false, false);
 
     whisper_context_params contextParams = whisper_context_default_params();
+    // As the context opens it: no GPU, flash attention as asked (off here).
     contextParams.use_gpu = false;
+    contextParams.flash_attn = false;
     whisper_context* bareContext = whisper_init_from_file_with_params(model.toUtf8().constData(), contextParams);
     // The parameters the context derives for default options, without its callbacks.
     const WhisperRunPlan plan(WhisperOptions{}, nullptr, QStringLiteral("en"), QString(), QThread::idealThreadCount(),
-                              false, QString());
+                              SettingsStore::read(SettingsKey::use_extra_whispercpp), WhisperContext::vadModelPath());
     const whisper_full_params bareParams = plan.params();
 
     double bareMs = 0, ownMs = 0;
