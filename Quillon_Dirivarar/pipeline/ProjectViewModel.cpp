@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pipeline/ProjectViewModel.h"
 
+#include "data/EnumDisplayTexts.h"
 #include "data/ProjectDBHelper.h"
 #include "pipeline/PipelineNeighbours.h"
 #include "pipeline/PipelinePort.h"
@@ -30,26 +31,6 @@ const QList<QPair<int, QList<double>>> kSilenceCandidates{
     {-35, {1.2, 2.4, 4.0}}, {-32, {1.5, 2.8}},      {-30, {1.8, 3.2}},      {-28, {2.0, 3.5, 5.0}},
     {-25, {2.5, 4.0}},      {-22, {3.0, 4.5}},      {-20, {3.5, 5.0}},
 };
-
-QString engineLabel(TranscribeEngine engine) {
-    switch (engine) {
-    case TranscribeEngine::deepgram:
-        return QStringLiteral("Deepgram");
-    case TranscribeEngine::openAIRealtimeAPI:
-        return QStringLiteral("OpenAI");
-    case TranscribeEngine::whisperkit:
-        return QStringLiteral("Core ML Whisper");
-    case TranscribeEngine::importFromMedia:
-        return QStringLiteral("Import");
-    case TranscribeEngine::parakeet:
-        return QStringLiteral("Parakeet");
-    case TranscribeEngine::apple:
-        return QStringLiteral("Apple");
-    case TranscribeEngine::localWhisper:
-        break;
-    }
-    return QStringLiteral("Whisper.cpp");
-}
 
 bool hasText(const std::optional<QString>& text) {
     return text && !text->isEmpty();
@@ -154,9 +135,8 @@ void ProjectViewModel::start() {
         throw error(audioNotExtracted, Texts::textAudioFileNotExtract());
     if (auto preset = ObjectStore::resolve(p.preset))
         SettingsStore::write(SettingsKey::latest_project_preset_id, preset->presetId);
-    LogMan::app().info(QStringLiteral("🚀 start project: ") + p.fileName + QStringLiteral(" engine:") +
-                       engineLabel(p.engine) + QStringLiteral(" vad:") +
-                       (p.vad ? QStringLiteral("true") : QStringLiteral("false")));
+    LogMan::app().info(QStringLiteral("🚀 start project: ") + p.fileName + QStringLiteral(" engine:") + label(p.engine) +
+                       QStringLiteral(" vad:") + (p.vad ? QStringLiteral("true") : QStringLiteral("false")));
 
     bool modelChosen = true;
     switch (p.engine) {
