@@ -6,15 +6,14 @@
 #include "media/MediaKit.h"
 #include "media/WavExtraction.h"
 
+#include "SideBySide.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <cstdlib>
 
 namespace {
 
@@ -61,36 +60,19 @@ private:
 
 void BM_ExtractWavTenMinutes(benchmark::State& state) {
     const QString media = path(QStringLiteral("ten.mp4"));
-    double bareMs = 0, ownMs = 0;
-    bool bareFirst = true;
+    SideBySide sides;
     for (auto _ : state) {
-        // Alternating the order keeps a warm file cache or a clock change from favouring either side.
         const auto bare = [&] {
-            QElapsedTimer timer;
-            timer.start();
             if (!runFFmpeg({"-i", media, "-ar", "16000", "-ac", "1", "-c:a", "pcm_s16le", path("bare.wav")}))
                 state.SkipWithError("bare ffmpeg failed");
-            bareMs += double(timer.nsecsElapsed()) / 1e6;
         };
         const auto own = [&] {
-            QElapsedTimer timer;
-            timer.start();
             Target target(media);
             MediaKit::extractWav(target);
-            ownMs += double(timer.nsecsElapsed()) / 1e6;
         };
-        if (bareFirst) {
-            bare();
-            own();
-        } else {
-            own();
-            bare();
-        }
-        bareFirst = !bareFirst;
+        sides.round(bare, own);
     }
-    state.counters["bare_ms"] = bareMs / double(state.iterations());
-    state.counters["extract_ms"] = ownMs / double(state.iterations());
-    state.counters["ratio"] = ownMs / bareMs;
+    sides.report(state, "extract");
 }
 BENCHMARK(BM_ExtractWavTenMinutes)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -98,12 +80,7 @@ BENCHMARK(BM_ExtractWavTenMinutes)->Iterations(6)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv) {
     g_dir = new QTemporaryDir;
-    // A home of its own: settings and logs of the run never touch the user's.
-    const QByteArray home = g_dir->path().toUtf8();
-    setenv("HOME", home.constData(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
-    setenv("XDG_CACHE_HOME", (home + "/.cache").constData(), 1);
+    useOwnHome(g_dir->path().toUtf8());
     QCoreApplication app(argc, argv);
     // A 10-minute video with a stereo AAC track, made once for the run.
     if (!runFFmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=5:d=600", "-f", "lavfi", "-i", "sine=f=440:r=44100:d=600",

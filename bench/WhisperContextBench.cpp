@@ -12,17 +12,17 @@
 
 #include "support/TinyWhisperModel.h"
 
+#include "SideBySide.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <whisper.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -65,37 +65,20 @@ void BM_WhisperContextAgainstBareCall(benchmark::State& state) {
                               SettingsStore::read(SettingsKey::use_extra_whispercpp), WhisperContext::vadModelPath());
     const whisper_full_params bareParams = plan.params();
 
-    double bareMs = 0, ownMs = 0;
-    bool bareFirst = true;
+    SideBySide sides;
     for (auto _ : state) {
-        // Alternating the order keeps a warm cache or a clock change from favouring either side.
         const auto bare = [&] {
-            QElapsedTimer timer;
-            timer.start();
             if (whisper_full(bareContext, bareParams, audio.data(), int(audio.size())) != 0)
                 state.SkipWithError("bare whisper_full failed");
-            bareMs += double(timer.nsecsElapsed()) / 1e6;
         };
         const auto own = [&] {
-            QElapsedTimer timer;
-            timer.start();
             Target target;
             context->fullTranscribe(audio, target, nullptr, QStringLiteral("en"), QString());
-            ownMs += double(timer.nsecsElapsed()) / 1e6;
         };
-        if (bareFirst) {
-            bare();
-            own();
-        } else {
-            own();
-            bare();
-        }
-        bareFirst = !bareFirst;
+        sides.round(bare, own);
     }
     whisper_free(bareContext);
-    state.counters["bare_ms"] = bareMs / double(state.iterations());
-    state.counters["context_ms"] = ownMs / double(state.iterations());
-    state.counters["ratio"] = ownMs / bareMs;
+    sides.report(state, "context");
 }
 BENCHMARK(BM_WhisperContextAgainstBareCall)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -103,12 +86,7 @@ BENCHMARK(BM_WhisperContextAgainstBareCall)->Iterations(6)->Unit(benchmark::kMil
 
 int main(int argc, char** argv) {
     g_dir = new QTemporaryDir;
-    // A home of its own: settings and logs of the run never touch the user's.
-    const QByteArray home = g_dir->path().toUtf8();
-    setenv("HOME", home.constData(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
-    setenv("XDG_CACHE_HOME", (home + "/.cache").constData(), 1);
+    useOwnHome(g_dir->path().toUtf8());
     QCoreApplication app(argc, argv);
     if (!GgmlBackends::load() || !TinyWhisperModel::write(g_dir->filePath(QStringLiteral("ggml-tiny-test.bin"))))
         return 1;
