@@ -2,6 +2,7 @@
 #include "app/AppPipeline.h"
 
 #include "app/AppServices.h"
+#include "exchange/ExchangePort.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "velkkit/DomainError.h"
@@ -27,6 +28,10 @@ void AppPipelinePort::openModelPreferences() {
 }
 
 void AppPipelinePort::postNotification(const QString& title, const QMap<QString, QString>& userInfo) {
+    if (m_notices) {
+        m_notices->postNotification(title, userInfo);
+        return;
+    }
     QVariantMap info;
     for (auto it = userInfo.begin(); it != userInfo.end(); ++it)
         info.insert(it.key(), it.value());
@@ -54,7 +59,10 @@ void AppPipelinePort::playDoneSound() {}
 
 void AppPipelinePort::scheduleRateRequest() {}
 
-void AppPipelinePort::notifyProjectFinished(const QString&) {}
+void AppPipelinePort::notifyProjectFinished(const QString& projectId) {
+    if (m_projectFinished)
+        m_projectFinished(projectId);
+}
 
 void AppPipelinePort::raiseEditorExportMarks(const QString&) {}
 

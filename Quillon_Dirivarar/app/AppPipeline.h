@@ -6,6 +6,7 @@
 #include "pipeline/PipelinePort.h"
 #include "pipeline/PipelineServices.h"
 
+class ExchangePort;
 struct AppServices;
 
 // What the pipeline shows, through the kit's dialogs and desktop
@@ -25,8 +26,18 @@ public:
     void notifyProjectFinished(const QString& projectId) override;
     void raiseEditorExportMarks(const QString& projectId) override;
 
+    // Once the exchanges exist, notifications go through their port and a
+    // finished project to their finish messages; until then notifications
+    // use the kit's plain one and nothing else is sent. Empty to let go.
+    void setExchange(ExchangePort* notices, std::function<void(const QString& projectId)> projectFinished) {
+        m_notices = notices;
+        m_projectFinished = std::move(projectFinished);
+    }
+
 private:
     QStringList m_sentOnce;
+    ExchangePort* m_notices = nullptr;
+    std::function<void(const QString&)> m_projectFinished;
 };
 
 // The pipeline of one run of the application: its port, clock and the
@@ -39,6 +50,7 @@ public:
     AppPipeline& operator=(const AppPipeline&) = delete;
 
     GlobalViewModel& global() { return m_global; }
+    AppPipelinePort& port() { return m_port; }
 
 private:
     AppPipelinePort m_port;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Launch.h"
 
+#include "app/AppExchange.h"
 #include "app/AppPipeline.h"
 #include "app/AppServices.h"
 #include "app/AppWork.h"
@@ -78,6 +79,8 @@ int runApplication(int argc, char** argv) {
     AppServices services;
     // The project list and the run queue, lent the services and the work runner.
     AppPipeline pipeline(services, work.runner());
+    // Notifications, Slack, e-mail and the watched diarization folder.
+    AppExchange exchange(network, pipeline);
 
     LogMan::app().info(QStringLiteral("%1 %2 (%3) started, launch %4")
                            .arg(VelkApp::appDisplayName(), VelkApp::appVersion())

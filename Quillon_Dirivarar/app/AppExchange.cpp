@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AppExchange.h"
+
+#include "app/AppPipeline.h"
+#include "data/RProject.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "velkkit/NetworkAccess.h"
+#include "vocab/BuildInfo.h"
+
+#include <QDBusConnection>
+
+namespace {
+NotificationIdentity programIdentity() {
+    const QString id = QString::fromLatin1(BuildInfo::bundleId);
+    return {QString::fromLatin1(BuildInfo::displayName), id, id};
+}
+} // namespace
+
+AppExchange::AppExchange(NetworkAccess& network, AppPipeline& pipeline)
+    : m_pipeline(pipeline), m_notifications(QDBusConnection::sessionBus(), programIdentity()), m_port(m_notifications),
+      m_slack(network.manager(), m_port) {
+    m_pipeline.port().setExchange(&m_port, [this](const QString& projectId) {
+        if (const auto project = ObjectStore::object<RProject>(projectId))
+            m_slack.notifySlackProjectFinished(*project);
+    });
+}
+
+AppExchange::~AppExchange() {
+    m_pipeline.port().setExchange(nullptr, {});
+}

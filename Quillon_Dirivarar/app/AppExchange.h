@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/AppExchangePort.h"
+#include "exchange/DesktopNotifications.h"
+#include "exchange/NotifyKit.h"
+
+class AppPipeline;
+class NetworkAccess;
+
+// The program's exchanges with the world outside it, made by the launch after
+// the pipeline and kept until it returns. Making it hands the pipeline its
+// desktop notifications and the finish messages to Slack. A click on a
+// project's notification arrives as notifications().activated(projectId).
+class AppExchange {
+public:
+    AppExchange(NetworkAccess& network, AppPipeline& pipeline);
+    ~AppExchange();
+    AppExchange(const AppExchange&) = delete;
+    AppExchange& operator=(const AppExchange&) = delete;
+
+    DesktopNotifications& notifications() { return m_notifications; }
+    ExchangePort& port() { return m_port; }
+    NotifyKit& slack() { return m_slack; }
+
+private:
+    AppPipeline& m_pipeline;
+    DesktopNotifications m_notifications;
+    AppExchangePort m_port;
+    NotifyKit m_slack;
+};
