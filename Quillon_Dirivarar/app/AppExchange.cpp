@@ -16,9 +16,9 @@ NotificationIdentity programIdentity() {
 }
 } // namespace
 
-AppExchange::AppExchange(NetworkAccess& network, AppPipeline& pipeline)
+AppExchange::AppExchange(NetworkAccess& network, WorkRunner runner, AppPipeline& pipeline)
     : m_pipeline(pipeline), m_notifications(QDBusConnection::sessionBus(), programIdentity()), m_port(m_notifications),
-      m_slack(network.manager(), m_port) {
+      m_slack(network.manager(), m_port), m_mail(std::move(runner)) {
     m_pipeline.port().setExchange(&m_port, [this](const QString& projectId) {
         if (const auto project = ObjectStore::object<RProject>(projectId))
             m_slack.notifySlackProjectFinished(*project);

@@ -3,6 +3,7 @@
 
 #include "app/AppExchangePort.h"
 #include "exchange/DesktopNotifications.h"
+#include "exchange/MailKit.h"
 #include "exchange/NotifyKit.h"
 
 class AppPipeline;
@@ -14,7 +15,7 @@ class NetworkAccess;
 // project's notification arrives as notifications().activated(projectId).
 class AppExchange {
 public:
-    AppExchange(NetworkAccess& network, AppPipeline& pipeline);
+    AppExchange(NetworkAccess& network, WorkRunner runner, AppPipeline& pipeline);
     ~AppExchange();
     AppExchange(const AppExchange&) = delete;
     AppExchange& operator=(const AppExchange&) = delete;
@@ -22,10 +23,12 @@ public:
     DesktopNotifications& notifications() { return m_notifications; }
     ExchangePort& port() { return m_port; }
     NotifyKit& slack() { return m_slack; }
+    MailKit& mail() { return m_mail; }
 
 private:
     AppPipeline& m_pipeline;
     DesktopNotifications m_notifications;
     AppExchangePort m_port;
     NotifyKit m_slack;
+    MailKit m_mail;
 };

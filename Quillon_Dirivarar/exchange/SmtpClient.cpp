@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/SmtpClient.h"
+
+#include "velkkit/CancelToken.h"
+#include "velkkit/DomainError.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace SmtpClient {
+
+namespace {
+
+const QString kDomain = QStringLiteral("MailKit");
+
+bool isLoopbackHost(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+void initialiseCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+[[noreturn]] void fail(CURLcode code, const char* detail) {
+    QString description = QString::fromUtf8(curl_easy_strerror(code));
+    if (detail && *detail)
+        description += QStringLiteral(": ") + QString::fromUtf8(detail).trimmed();
+    throw DomainError(kDomain, qint64(code), description);
+}
+
+struct EasyDeleter {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct MimeDeleter {
+    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+class StringList {
+public:
+    void append(const QByteArray& line) {
+        curl_slist* grown = curl_slist_append(m_list.get(), line.constData());
+        if (!grown)
+            throw DomainError(kDomain, CURLE_OUT_OF_MEMORY, QStringLiteral("out of memory"));
+        m_list.release();
+        m_list.reset(grown);
+    }
+    curl_slist* get() const { return m_list.get(); }
+
+private:
+    std::unique_ptr<curl_slist, ListDeleter> m_list;
+};
+
+int onProgress(void* token, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const CancelToken*>(token)->isCancelled() ? 1 : 0;
+}
+
+bool isPlainAscii(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Transport transport(const ServiceSettings::SmtpConnection& connection) {
+    Transport t;
+    QString host = connection.host.trimmed();
+    if (host.contains(u':'))
+        host = u'[' + host + u']';
+    // The path names this side in the greeting.
+    t.url = QStringLiteral("%1://%2:%3/localhost")
+                .arg(connection.implicitTls ? QStringLiteral("smtps") : QStringLiteral("smtp"), host)
+                .arg(connection.port);
+    t.requireTls = connection.implicitTls || !isLoopbackHost(connection.host.trimmed());
+    t.connectTimeoutSeconds = connection.timeoutSeconds;
+    return t;
+}
+
+bool isUsableAddress(const QString& address) {
+    static const QRegularExpression pattern(QStringLiteral(R"(^[^\s<>()\[\],;:"\\@]+@[^\s<>()\[\],;:"\\@]+$)"));
+    return pattern.match(address).hasMatch();
+}
+
+QByteArray headerText(const QString& text) {
+    QString flat = text;
+    flat.replace(u'\r', u' ').replace(u'\n', u' ');
+    if (isPlainAscii(flat))
+        return flat.toLatin1();
+    return "=?UTF-8?B?" + flat.toUtf8().toBase64() + "?=";
+}
+
+QByteArray mailbox(const Address& address) {
+    const QByteArray bare = "<" + headerText(address.address) + ">";
+    if (address.name.isEmpty())
+        return bare;
+    QString name = address.name;
+    name.replace(u'\r', u' ').replace(u'\n', u' ');
+    if (isPlainAscii(name)) {
+        name.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        return "\"" + name.toLatin1() + "\" " + bare;
+    }
+    return headerText(name) + " " + bare;
+}
+
+void send(const Transport& transport, const QString& account, const QString& password, const Message& message,
+          const CancelToken& cancel) {
+    initialiseCurl();
+    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    if (!easy)
+        throw DomainError(kDomain, CURLE_FAILED_INIT, QStringLiteral("the mail client could not start"));
+    CURL* c = easy.get();
+    char errorText[CURL_ERROR_SIZE] = {};
+    auto set = [&](CURLoption option, auto value) {
+        const CURLcode code = curl_easy_setopt(c, option, value);
+        if (code != CURLE_OK)
+            fail(code, nullptr);
+    };
+    set(CURLOPT_ERRORBUFFER, errorText);
+    set(CURLOPT_NOSIGNAL, 1L);
+    const QByteArray url = transport.url.toUtf8();
+    set(CURLOPT_URL, url.constData());
+    set(CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    // TLS is required unless the server is this computer; even then it is
+    // used whenever the server offers it. Certificates are always checked.
+    set(CURLOPT_USE_SSL, long(transport.requireTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_CONNECTTIMEOUT, long(transport.connectTimeoutSeconds));
+    // A server that stops answering ends the send instead of holding it.
+    set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    set(CURLOPT_LOW_SPEED_TIME, 60L);
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_XFERINFOFUNCTION, &onProgress);
+    set(CURLOPT_XFERINFODATA, static_cast<const void*>(&cancel));
+    const QByteArray user = account.toUtf8();
+    const QByteArray pass = password.toUtf8();
+    if (!account.isEmpty()) {
+        set(CURLOPT_USERNAME, user.constData());
+        set(CURLOPT_PASSWORD, pass.constData());
+    }
+
+    const QByteArray from = "<" + headerText(message.from.address) + ">";
+    set(CURLOPT_MAIL_FROM, from.constData());
+    StringList recipients;
+    QList<QByteArray> toHeader;
+    for (const Address& to : message.to) {
+        recipients.append("<" + headerText(to.address) + ">");
+        toHeader.append(mailbox(to));
+    }
+    set(CURLOPT_MAIL_RCPT, recipients.get());
+
+    StringList headers;
+    headers.append("Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1());
+    headers.append("From: " + mailbox(message.from));
+    headers.append("To: " + toHeader.join(", "));
+    headers.append("Subject: " + headerText(message.subject));
+    headers.append("Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@quillon>");
+    set(CURLOPT_HTTPHEADER, headers.get());
+
+    std::unique_ptr<curl_mime, MimeDeleter> mime(curl_mime_init(c));
+    curl_mimepart* text = curl_mime_addpart(mime.get());
+    const QByteArray body = message.body.toUtf8();
+    curl_mime_data(text, body.constData(), size_t(body.size()));
+    curl_mime_type(text, "text/plain; charset=UTF-8");
+    curl_mime_encoder(text, "quoted-printable");
+    for (const QString& path : message.attachments) {
+        const QFileInfo file(path);
+        if (!file.isFile() || !file.isReadable())
+            throw DomainError(kDomain, CURLE_READ_ERROR, QStringLiteral("cannot read the attachment ") + path);
+        curl_mimepart* part = curl_mime_addpart(mime.get());
+        const CURLcode code = curl_mime_filedata(part, QFile::encodeName(path).constData());
+        if (code != CURLE_OK)
+            fail(code, path.toUtf8().constData());
+        curl_mime_type(part, "application/octet-stream");
+        curl_mime_filename(part, headerText(QFileInfo(path).fileName()).constData());
+        curl_mime_encoder(part, "base64");
+    }
+    set(CURLOPT_MIMEPOST, mime.get());
+
+    const CURLcode result = curl_easy_perform(c);
+    if (cancel.isCancelled())
+        throw DomainError(kDomain, CURLE_ABORTED_BY_CALLBACK, QStringLiteral("the mail was cancelled"));
+    if (result != CURLE_OK)
+        fail(result, errorText);
+}
+
+} // namespace SmtpClient
