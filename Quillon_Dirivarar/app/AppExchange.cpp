@@ -2,6 +2,7 @@
 #include "app/AppExchange.h"
 
 #include "app/AppPipeline.h"
+#include "app/AppServices.h"
 #include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "velkkit/NetworkAccess.h"
@@ -16,9 +17,10 @@ NotificationIdentity programIdentity() {
 }
 } // namespace
 
-AppExchange::AppExchange(NetworkAccess& network, WorkRunner runner, AppPipeline& pipeline)
+AppExchange::AppExchange(NetworkAccess& network, WorkRunner runner, AppServices& services, AppPipeline& pipeline)
     : m_pipeline(pipeline), m_notifications(QDBusConnection::sessionBus(), programIdentity()), m_port(m_notifications),
-      m_slack(network.manager(), m_port), m_mail(std::move(runner)) {
+      m_slack(network.manager(), m_port), m_mail(std::move(runner)), m_diarization(m_port),
+      m_wavMonitor(services.fileBook, m_diarization, m_port) {
     m_pipeline.port().setExchange(&m_port, [this](const QString& projectId) {
         if (const auto project = ObjectStore::object<RProject>(projectId))
             m_slack.notifySlackProjectFinished(*project);

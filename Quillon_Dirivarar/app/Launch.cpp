@@ -80,7 +80,7 @@ int runApplication(int argc, char** argv) {
     // The project list and the run queue, lent the services and the work runner.
     AppPipeline pipeline(services, work.runner());
     // Notifications, Slack, e-mail and the watched diarization folder.
-    AppExchange exchange(network, work.runner(), pipeline);
+    AppExchange exchange(network, work.runner(), services, pipeline);
 
     LogMan::app().info(QStringLiteral("%1 %2 (%3) started, launch %4")
                            .arg(VelkApp::appDisplayName(), VelkApp::appVersion())

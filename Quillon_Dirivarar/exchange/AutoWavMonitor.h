@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class DiarizationHandoff;
+class ExchangePort;
+class MFileBook;
+class QFileSystemWatcher;
+
+// The automatic WAV folder monitor: while it runs, every text file that
+// arrives in the chosen folder (setting auto_wav_folder) is taken as the
+// diarization result of the project whose id begins its name and handed to
+// the result hand-off. What it has seen is an in-memory snapshot of the
+// folder, retaken at every start, so only files that arrive while it runs are
+// taken. Main thread.
+class AutoWavMonitor : public QObject {
+    Q_OBJECT
+public:
+    AutoWavMonitor(const MFileBook& fileBook, DiarizationHandoff& handoff, ExchangePort& port,
+                   QObject* parent = nullptr);
+    ~AutoWavMonitor() override;
+
+    // True starts (or restarts) the watch of the stored folder, false stops it.
+    void startAutoWavFolderMonitor(bool isOn);
+    bool isRunning() const { return m_watcher != nullptr; }
+
+    // A change of the folder: lists it, takes the new result files and hands
+    // them on (after this returns, on the main thread). A listing that fails
+    // keeps the snapshot as it was.
+    void autoWavFolderDidChange();
+    void handleNewResultFiles(const QStringList& paths);
+
+    // The entries that count: no name beginning with ".", nothing under "_MACOSX".
+    static QSet<QString> filterFolderEntries(const QSet<QString>& paths);
+    // The new result files of a listing, in path order: not in the previous
+    // snapshot (an empty snapshot holds nothing back) and of a supported type.
+    static QStringList newResultFiles(const QSet<QString>& current, const QSet<QString>& previous);
+    // A "txt" extension in any case; "wav" is refused silently, anything else
+    // with a warning.
+    static bool isSupportedFile(const QString& path);
+    // The filtered direct entries of a folder, hidden ones skipped; none when
+    // the folder cannot be listed.
+    static std::optional<QSet<QString>> listFolder(const QString& folder);
+
+    const QSet<QString>& previousContents() const { return m_previousContents; }
+
+private:
+    std::optional<QString> storedFolder() const;
+
+    const MFileBook& m_fileBook;
+    DiarizationHandoff& m_handoff;
+    ExchangePort& m_port;
+    std::unique_ptr<QFileSystemWatcher> m_watcher;
+    QSet<QString> m_previousContents;
+};
