@@ -6,9 +6,11 @@
 #include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "velkkit/NetworkAccess.h"
+#include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
 
 #include <QDBusConnection>
+#include <QDir>
 
 namespace {
 NotificationIdentity programIdentity() {
@@ -20,7 +22,8 @@ NotificationIdentity programIdentity() {
 AppExchange::AppExchange(NetworkAccess& network, WorkRunner runner, AppServices& services, AppPipeline& pipeline)
     : m_pipeline(pipeline), m_notifications(QDBusConnection::sessionBus(), programIdentity()), m_port(m_notifications),
       m_slack(network.manager(), m_port), m_mail(std::move(runner)), m_diarization(m_port),
-      m_wavMonitor(services.fileBook, m_diarization, m_port) {
+      m_wavMonitor(services.fileBook, m_diarization, m_port),
+      m_feedback(QDir(VelkApp::logsURL()).filePath(QStringLiteral("feedback"))) {
     m_pipeline.port().setExchange(&m_port, [this](const QString& projectId) {
         if (const auto project = ObjectStore::object<RProject>(projectId))
             m_slack.notifySlackProjectFinished(*project);

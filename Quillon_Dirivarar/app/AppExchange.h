@@ -5,6 +5,7 @@
 #include "exchange/AutoWavMonitor.h"
 #include "exchange/DesktopNotifications.h"
 #include "exchange/DiarizationHandoff.h"
+#include "exchange/FeedbackClient.h"
 #include "exchange/MailKit.h"
 #include "exchange/NotifyKit.h"
 
@@ -33,6 +34,8 @@ public:
     // Started by the launch when auto_wav_monitor_active is on, and by the
     // diarization panel's switch and folder choice.
     AutoWavMonitor& wavMonitor() { return m_wavMonitor; }
+    // Where the feedback window's view model records feedback.
+    FeedbackClient& feedback() { return m_feedback; }
 
 private:
     AppPipeline& m_pipeline;
@@ -42,4 +45,5 @@ private:
     MailKit m_mail;
     DiarizationHandoff m_diarization;
     AutoWavMonitor m_wavMonitor;
+    FeedbackClient m_feedback;
 };
