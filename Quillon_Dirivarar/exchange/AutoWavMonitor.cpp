@@ -95,6 +95,17 @@ void AutoWavMonitor::startAutoWavFolderMonitor(bool isOn) {
     connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] { autoWavFolderDidChange(); });
 }
 
+bool AutoWavMonitor::selectFolder(const QUrl& folder) {
+    const bool saved = m_fileBook.saveURL(folder, QStringLiteral("selectAutoWavMonitorFolder"));
+    if (saved)
+        SettingsStore::write(SettingsKey::auto_wav_folder, std::optional<QUrl>(folder));
+    else
+        m_port.showAlert(Texts::textCantGetFileAccessPermission());
+    if (SettingsStore::read(SettingsKey::auto_wav_monitor_active))
+        startAutoWavFolderMonitor(true);
+    return saved;
+}
+
 void AutoWavMonitor::autoWavFolderDidChange() {
     const auto folder = storedFolder();
     if (!folder)

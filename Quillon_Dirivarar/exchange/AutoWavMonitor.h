@@ -29,6 +29,12 @@ public:
 
     // True starts (or restarts) the watch of the stored folder, false stops it.
     void startAutoWavFolderMonitor(bool isOn);
+    // The folder the user chose in the diarization panel: its bookmark is
+    // saved and it becomes the stored folder (a bookmark that cannot be saved
+    // is told, and the previous folder stays); the monitor then restarts on
+    // the stored folder when its switch is on. False when the folder was not
+    // taken.
+    bool selectFolder(const QUrl& folder);
     bool isRunning() const { return m_watcher != nullptr; }
 
     // A change of the folder: lists it, takes the new result files and hands

@@ -113,3 +113,18 @@ TEST_F(AutoWavMonitorTest, WatchesTheFolderUntilStopped) {
     monitor.startAutoWavFolderMonitor(true);
     EXPECT_FALSE(monitor.isRunning()) << "no folder, no monitor";
 }
+
+TEST_F(AutoWavMonitorTest, ChoosingAFolderStartsOnlyWithTheSwitchOn) {
+    const QString other = root.filePath(QStringLiteral("other"));
+    QDir().mkpath(other);
+    SettingsStore::write(SettingsKey::auto_wav_monitor_active, false);
+    EXPECT_TRUE(monitor.selectFolder(QUrl::fromLocalFile(other)));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::auto_wav_folder), std::optional<QUrl>(QUrl::fromLocalFile(other)));
+    EXPECT_FALSE(monitor.isRunning());
+
+    SettingsStore::write(SettingsKey::auto_wav_monitor_active, true);
+    EXPECT_TRUE(monitor.selectFolder(QUrl::fromLocalFile(folder)));
+    EXPECT_TRUE(monitor.isRunning());
+    EXPECT_TRUE(port.alerts.isEmpty());
+    SettingsStore::write(SettingsKey::auto_wav_monitor_active, false);
+}
