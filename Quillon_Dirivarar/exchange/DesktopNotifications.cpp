@@ -55,8 +55,14 @@ void DesktopNotifications::post(const QString& title, const QString& body, const
             LogMan::app().warn(QStringLiteral("Notification not sent: ") + reply.error().message());
             return;
         }
-        if (!projectId.isEmpty())
-            m_projects.insert(reply.value(), projectId);
+        if (projectId.isEmpty())
+            return;
+        const uint id = reply.value();
+        if (!m_projects.contains(id))
+            m_order.append(id);
+        m_projects.insert(id, projectId);
+        while (m_order.size() > maxTracked)
+            m_projects.remove(m_order.takeFirst());
     });
 }
 
@@ -76,5 +82,6 @@ void DesktopNotifications::onActionInvoked(uint id, const QString& actionKey) {
 }
 
 void DesktopNotifications::onNotificationClosed(uint id, uint) {
-    m_projects.remove(id);
+    if (m_projects.remove(id))
+        m_order.removeOne(id);
 }

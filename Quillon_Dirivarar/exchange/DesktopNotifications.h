@@ -3,6 +3,7 @@
 
 #include <QDBusConnection>
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -37,6 +38,8 @@ public:
     static QVariantList notifyArguments(const NotificationIdentity& identity, const QString& title,
                                         const QString& body);
 
+    static constexpr qsizetype maxTracked = 256;
+
     // Notifications posted whose answer has come and that are still shown.
     qsizetype pendingCount() const { return m_projects.size(); }
 
@@ -50,6 +53,8 @@ private slots:
 private:
     QDBusConnection m_bus;
     NotificationIdentity m_identity;
-    // Notification ids the service gave to posts that carry a project.
+    // Notification ids the service gave to posts that carry a project, oldest
+    // first; a service that never reports closing cannot make it grow past maxTracked.
     QHash<uint, QString> m_projects;
+    QList<uint> m_order;
 };

@@ -107,6 +107,29 @@ TEST(DesktopNotifications, ClickOnDefaultActionOpensTheProject) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return notifications.pendingCount() == 0; }, 5000));
 }
 
+TEST(DesktopNotifications, ForgetsTheOldestWhenClosingIsNeverReported) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "no dbus-daemon";
+    QDBusConnection serviceBus = bus.connect(QStringLiteral("fake-service"));
+    FakeNotificationService service;
+    ASSERT_TRUE(serviceBus.registerObject(DesktopNotifications::objectPath, &service, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(serviceBus.registerService(DesktopNotifications::serviceName));
+    DesktopNotifications notifications(bus.connect(QStringLiteral("client")), kIdentity);
+    QSignalSpy activated(&notifications, &DesktopNotifications::activated);
+    const int posted = int(DesktopNotifications::maxTracked) + 10;
+    for (int i = 0; i < posted; ++i)
+        notifications.post(QStringLiteral("Done"), QString(), {{QStringLiteral("projectId"), QString::number(i)}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.calls.size() == posted; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return notifications.pendingCount() == DesktopNotifications::maxTracked; }, 5000));
+    emitSignal(serviceBus, QStringLiteral("ActionInvoked"), {uint(41), QStringLiteral("default")});
+    emitSignal(serviceBus, QStringLiteral("ActionInvoked"), {uint(40 + posted), QStringLiteral("default")});
+    ASSERT_TRUE(activated.wait(5000));
+    QTest::qWait(100);
+    ASSERT_EQ(activated.size(), 1);
+    EXPECT_EQ(activated.first().first().toString(), QString::number(posted - 1));
+}
+
 TEST(DesktopNotifications, NoServiceOnTheBusIsNotAnError) {
     PrivateBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << "no dbus-daemon";

@@ -109,8 +109,8 @@ TEST_F(MailKitTest, SendsToEveryRecipientWithTheAttachment) {
     const QUrl attachment(QStringLiteral("file://") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")));
     ASSERT_TRUE(attachment.toString(QUrl::FullyEncoded).contains(QStringLiteral("my%20result")));
 
-    const Outcome outcome =
-        send(QStringLiteral("a@example.org;;b@example.org;"), QStringLiteral("Fertig: Überblick"), attachment);
+    const Outcome outcome = send(QStringLiteral("a@example.org;; b@example.org ;not an address;"),
+                                 QStringLiteral("Fertig: Überblick"), attachment);
     ASSERT_EQ(outcome.state, RSendMailState::finished)
         << (outcome.error ? outcome.error->localizedDescription().toStdString() : "");
     EXPECT_FALSE(outcome.error);
