@@ -19,6 +19,12 @@ class FakeNotificationService : public QObject {
 public:
     QList<QVariantList> calls;
 
+    void registerOn(QDBusConnection& bus) {
+        ASSERT_TRUE(bus.isConnected());
+        ASSERT_TRUE(bus.registerObject(DesktopNotifications::objectPath, this, QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(bus.registerService(DesktopNotifications::serviceName));
+    }
+
 public slots:
     uint Notify(const QString& appName, uint replacesId, const QString& icon, const QString& summary,
                 const QString& body, const QStringList& actions, const QVariantMap& hints, int timeout) {
@@ -77,10 +83,8 @@ TEST(DesktopNotifications, ClickOnDefaultActionOpensTheProject) {
     PrivateBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << "no dbus-daemon";
     QDBusConnection serviceBus = bus.connect(QStringLiteral("fake-service"));
-    ASSERT_TRUE(serviceBus.isConnected());
     FakeNotificationService service;
-    ASSERT_TRUE(serviceBus.registerObject(DesktopNotifications::objectPath, &service, QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(serviceBus.registerService(DesktopNotifications::serviceName));
+    ASSERT_NO_FATAL_FAILURE(service.registerOn(serviceBus));
 
     DesktopNotifications notifications(bus.connect(QStringLiteral("client")), kIdentity);
     QSignalSpy activated(&notifications, &DesktopNotifications::activated);
@@ -112,8 +116,7 @@ TEST(DesktopNotifications, ForgetsTheOldestWhenClosingIsNeverReported) {
     ASSERT_FALSE(bus.address.isEmpty()) << "no dbus-daemon";
     QDBusConnection serviceBus = bus.connect(QStringLiteral("fake-service"));
     FakeNotificationService service;
-    ASSERT_TRUE(serviceBus.registerObject(DesktopNotifications::objectPath, &service, QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(serviceBus.registerService(DesktopNotifications::serviceName));
+    ASSERT_NO_FATAL_FAILURE(service.registerOn(serviceBus));
     DesktopNotifications notifications(bus.connect(QStringLiteral("client")), kIdentity);
     QSignalSpy activated(&notifications, &DesktopNotifications::activated);
     const int posted = int(DesktopNotifications::maxTracked) + 10;
