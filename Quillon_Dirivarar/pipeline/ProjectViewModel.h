@@ -167,6 +167,8 @@ public:
     void addElapsedRunTime(RTask& task) const;
 
     PipelineServices& services() const { return m_services; }
+    // Where an engine's background run posts its rows and its ending.
+    std::shared_ptr<RunEvents> runEvents() const { return m_events; }
 
 signals:
     void changed();

@@ -96,6 +96,16 @@ public:
     QStringList calls;
     bool translateFails = false;
     QList<RSubtitle> mergeFinds;
+    // The engines of other libraries' tests; unset, they refuse as the pipeline's own do.
+    std::function<void(ProjectViewModel&, const RTask&)> deepgram;
+    std::function<void(ProjectViewModel&, const RTask&, const QString&)> appleSpeech;
+
+    void runDeepgram(ProjectViewModel& vm, const RTask& task) override {
+        deepgram ? deepgram(vm, task) : PipelineNeighbours::runDeepgram(vm, task);
+    }
+    void runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override {
+        appleSpeech ? appleSpeech(vm, task, wavPath) : PipelineNeighbours::runAppleSpeech(vm, task, wavPath);
+    }
 
     void createAutoSnapshot(const RProject&) override { calls << "snapshot"; }
     QList<RSubtitle> mergeAfterRun(const RProject&, bool markOnly) override {

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recognizers/PocketsphinxDecoder.h"
+
+#include "pipeline/WhisperCppRun.h"
+#include "velkkit/DomainError.h"
+
+#include <pocketsphinx.h>
+#include <sphinxbase/err.h>
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+namespace {
+
+constexpr size_t kFrame = 160;            // 10 ms
+constexpr size_t kMinPauseFrames = 30;    // 0.3 s
+constexpr size_t kMaxSpanFrames = 3000;   // 30 s
+constexpr size_t kSearchBackFrames = 500; // 5 s
+
+// A word of the hypothesis, not silence, a filler or a null arc ("(NULL)"); "word(2)"
+// names the second pronunciation of "word".
+QString spokenWord(const char* raw) {
+    if (!raw)
+        return {};
+    QString word = QString::fromUtf8(raw);
+    if (word.isEmpty() || word.startsWith(QLatin1Char('<')) || word.startsWith(QLatin1Char('[')) ||
+        word.startsWith(QLatin1Char('+')) || word.startsWith(QLatin1Char('(')))
+        return {};
+    const qsizetype paren = word.indexOf(QLatin1Char('('));
+    if (paren > 0)
+        word.truncate(paren);
+    return word;
+}
+
+} // namespace
+
+PocketsphinxDecoder::PocketsphinxDecoder(const PocketsphinxModel& model, const QString& jsgfGrammar) {
+    // The library's own log goes nowhere: it is chatty and only about itself.
+    err_set_logfp(nullptr);
+    const QByteArray hmm = model.acousticModel.toUtf8();
+    const QByteArray dict = model.dictionary.toUtf8();
+    const QByteArray lm = model.languageModel.toUtf8();
+    const bool useLm = jsgfGrammar.isEmpty() && !lm.isEmpty();
+    m_config = useLm
+                   ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(), "-lm",
+                                 lm.constData(), nullptr)
+                   : cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(), nullptr);
+    if (m_config)
+        m_decoder = ps_init(m_config);
+    if (!m_decoder) {
+        if (m_config)
+            cmd_ln_free_r(m_config);
+        throw DomainError::text(QStringLiteral("can't load the speech model of ") + model.localeId);
+    }
+    if (!jsgfGrammar.isEmpty()) {
+        const QByteArray grammar = jsgfGrammar.toUtf8();
+        if (ps_set_jsgf_string(m_decoder, "grammar", grammar.constData()) < 0 ||
+            ps_set_search(m_decoder, "grammar") < 0) {
+            ps_free(m_decoder);
+            cmd_ln_free_r(m_config);
+            throw DomainError::text(QStringLiteral("the recognition grammar can't be read"));
+        }
+    }
+}
+
+PocketsphinxDecoder::~PocketsphinxDecoder() {
+    ps_free(m_decoder);
+    cmd_ln_free_r(m_config);
+}
+
+QList<TranscriptSegment> PocketsphinxDecoder::recognize(const std::vector<int16_t>& samples, const CancelToken& cancel,
+                                                        const std::function<void(double)>& progress) {
+    QList<TranscriptSegment> words;
+    for (const auto& [first, last] : utteranceSpans(samples)) {
+        if (cancel.isCancelled())
+            break;
+        words.append(decodeSpan(samples.data() + first, last - first, first));
+        if (progress && !samples.empty())
+            progress(double(last) / double(samples.size()));
+    }
+    return words;
+}
+
+QList<TranscriptSegment> PocketsphinxDecoder::decodeSpan(const int16_t* samples, size_t count, size_t offset) {
+    QList<TranscriptSegment> words;
+    if (ps_start_utt(m_decoder) < 0)
+        throw DomainError::text(QStringLiteral("the speech decoder can't start"));
+    ps_process_raw(m_decoder, samples, count, FALSE, TRUE);
+    ps_end_utt(m_decoder);
+    for (ps_seg_t* seg = ps_seg_iter(m_decoder); seg; seg = ps_seg_next(seg)) {
+        const QString word = spokenWord(ps_seg_word(seg));
+        if (word.isEmpty())
+            continue;
+        int startFrame = 0;
+        int endFrame = 0;
+        ps_seg_frames(seg, &startFrame, &endFrame);
+        TranscriptSegment piece;
+        piece.startTime = MediaTime{qint64(offset + size_t(startFrame) * kFrame), kSampleRate};
+        piece.endTime = MediaTime{qint64(offset + size_t(endFrame + 1) * kFrame), kSampleRate};
+        piece.text = QLatin1Char(' ') + word;
+        words.append(piece);
+    }
+    return words;
+}
+
+std::vector<std::pair<size_t, size_t>> utteranceSpans(const std::vector<int16_t>& samples) {
+    const size_t frames = samples.size() / kFrame + (samples.size() % kFrame ? 1 : 0);
+    if (frames == 0)
+        return {};
+    std::vector<double> energy(frames);
+    for (size_t f = 0; f < frames; ++f) {
+        const size_t first = f * kFrame;
+        const size_t last = std::min(samples.size(), first + kFrame);
+        double sum = 0;
+        for (size_t i = first; i < last; ++i)
+            sum += std::abs(int(samples[i]));
+        energy[f] = sum / double(last - first);
+    }
+    std::vector<double> sorted = energy;
+    const size_t at90 = std::min(sorted.size() - 1, sorted.size() * 9 / 10);
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(at90), sorted.end());
+    const double threshold = std::max(64.0, 0.1 * sorted[at90]);
+    const auto silent = [&](size_t f) { return energy[f] < threshold; };
+
+    std::vector<std::pair<size_t, size_t>> spans; // in frames
+    size_t start = 0;
+    size_t f = 0;
+    while (f < frames) {
+        if (silent(f)) {
+            size_t end = f;
+            while (end < frames && silent(end))
+                ++end;
+            if (end - f >= kMinPauseFrames) {
+                const size_t cut = f + (end - f) / 2;
+                if (cut > start)
+                    spans.emplace_back(start, cut);
+                start = cut;
+            }
+            f = end;
+            continue;
+        }
+        if (f - start >= kMaxSpanFrames) {
+            const size_t from = f - kSearchBackFrames;
+            const size_t cut =
+                size_t(std::min_element(energy.begin() + std::ptrdiff_t(from), energy.begin() + std::ptrdiff_t(f)) -
+                       energy.begin());
+            spans.emplace_back(start, std::max(cut, start + 1));
+            start = std::max(cut, start + 1);
+        }
+        ++f;
+    }
+    if (start < frames)
+        spans.emplace_back(start, frames);
+
+    std::vector<std::pair<size_t, size_t>> result;
+    for (const auto& [first, last] : spans) {
+        bool speech = false;
+        for (size_t i = first; i < last && !speech; ++i)
+            speech = !silent(i);
+        if (speech)
+            result.emplace_back(first * kFrame, std::min(samples.size(), last * kFrame));
+    }
+    return result;
+}
+
+std::vector<int16_t> readRecognizerWav(const QString& path) {
+    const PcmWavSource source = readPcmWav(path);
+    if (source.layout.sampleRate != PocketsphinxDecoder::kSampleRate || source.layout.channels != 1)
+        throw DomainError::text(QStringLiteral("the recognizer needs 16 kHz mono audio: ") + path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(source.layout.dataOffset))
+        throw DomainError::text(QStringLiteral("can't read ") + path);
+    std::vector<int16_t> samples(size_t(source.layout.frames()));
+    const qint64 want = qint64(samples.size() * sizeof(int16_t));
+    if (file.read(reinterpret_cast<char*>(samples.data()), want) != want)
+        throw DomainError::text(QStringLiteral("can't read ") + path);
+    return samples;
+}

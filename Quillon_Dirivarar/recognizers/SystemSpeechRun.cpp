@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recognizers/SystemSpeechRun.h"
+
+#include "data/RTask.h"
+#include "pipeline/PipelineNeighbours.h"
+#include "pipeline/ProjectViewModel.h"
+#include "pipeline/RunEvents.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "recognizers/PocketsphinxDecoder.h"
+#include "recognizers/SentenceGrouping.h"
+#include "shared/LogMan.h"
+#include "shared/MSysKit.h"
+#include "texts/Texts.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+// Seconds of pause that close a sentence of the recognizer's unpunctuated words.
+constexpr double kPauseBreakSeconds = 0.6;
+
+using Weak = std::weak_ptr<ProjectViewModel>;
+
+// Runs fn on the main thread while the view model lives, in order with the
+// run's events.
+void onMain(const Weak& weak, std::function<void(ProjectViewModel&)> fn) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [weak, fn = std::move(fn)] {
+            if (const auto vm = weak.lock())
+                fn(*vm);
+        },
+        Qt::QueuedConnection);
+}
+
+void modifyTask(const QString& taskId, const std::function<void(RTask&)>& change) {
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RTask>(taskId, change); });
+}
+
+struct RunInputs {
+    QString localeId;
+    QString wavPath;
+    RTask task;
+    SentenceOptions options;
+    bool moreBreaks = false;
+    SystemSpeechSetup setup;
+};
+
+class Cancelled {};
+
+void backgroundRun(const RunInputs& in, const Weak& weak, RunEvents& events, MSysKit& sleep,
+                   const CancelToken& cancel) {
+    sleep.startUnsleepActivity();
+    const QString taskId = in.task.taskId;
+    try {
+        if (const auto problem = localeProblem(in.setup.models, in.localeId)) {
+            LogMan::app().info(*problem);
+            throw DomainError::text(*problem);
+        }
+        const auto model = in.setup.models.model(in.localeId);
+        const std::vector<int16_t> samples = readRecognizerWav(in.wavPath);
+        PocketsphinxDecoder decoder(*model, in.setup.grammar);
+        onMain(weak, [taskId](ProjectViewModel&) {
+            modifyTask(taskId, [](RTask& t) { t.state = TaskState::processingAnalytics; });
+        });
+        int lastPercent = -1;
+        const QList<TranscriptSegment> words = decoder.recognize(samples, cancel, [&](double fraction) {
+            const int percent = int(std::floor(std::min(1.0, fraction) * 100));
+            if (percent == lastPercent)
+                return;
+            lastPercent = percent;
+            onMain(weak, [taskId, fraction](ProjectViewModel&) {
+                modifyTask(taskId, [&](RTask& t) { t.currentPrecent = float(std::min(1.0, fraction)); });
+            });
+        });
+        if (cancel.isCancelled())
+            throw Cancelled{};
+        onMain(weak,
+               [taskId](ProjectViewModel&) { modifyTask(taskId, [](RTask& t) { t.state = TaskState::processing; }); });
+        const auto pieces = SentenceGrouping::applyChinesePunctuation(words, in.localeId, in.moreBreaks);
+        const auto sentences = SentenceGrouping::mergeWordsIntoSentences(pieces, in.localeId, in.options);
+        QStringList texts;
+        for (const TranscriptSegment& sentence : sentences) {
+            texts << sentence.text;
+            if (sentence.text.isEmpty())
+                continue;
+            TranscribedSegment row;
+            row.t0 = SentenceGrouping::milliseconds(sentence.startTime);
+            row.t1 = SentenceGrouping::milliseconds(sentence.endTime);
+            row.text = sentence.text;
+            events.post(SegmentEvent{row, std::nullopt, std::nullopt, QString()});
+        }
+        const qint64 count = sentences.size();
+        const QString transcription = texts.join(QLatin1Char(' '));
+        onMain(weak, [taskId, count, transcription](ProjectViewModel& vm) {
+            modifyTask(taskId, [&](RTask& t) {
+                t.wkState = RWKState::finished;
+                t.finishSTCount = count;
+            });
+            if (const auto task = ObjectStore::object<RTask>(taskId))
+                vm.finishTask(*task, transcription);
+        });
+    } catch (const Cancelled&) {
+        LogMan::app().info(QStringLiteral("user cancel system recognizer task"));
+        events.post(CleanEvent{});
+    } catch (const DomainError& error) {
+        LogMan::app().error(error.localizedDescription());
+        events.post(CleanEvent{error, QString()});
+    } catch (const std::exception& error) {
+        LogMan::app().error(QString::fromUtf8(error.what()));
+        events.post(CleanEvent{DomainError::text(Texts::textTranscriptionFail()), QString()});
+    }
+    sleep.stopUnsleepActivity();
+}
+
+} // namespace
+
+std::optional<QString> localeProblem(const PocketsphinxModels& models, const QString& localeId) {
+    const QString language = PocketsphinxModels::languageDescription(localeId);
+    if (!models.supportedLocales().contains(localeId))
+        return language + QStringLiteral(" model not support");
+    if (!models.model(localeId)) {
+        const QString package = PocketsphinxModels::packageFor(localeId);
+        return language + QStringLiteral(" not available") +
+               (package.isEmpty() ? QString() : QStringLiteral(": install the package ") + package);
+    }
+    return std::nullopt;
+}
+
+void runAppleSpeechTask(ProjectViewModel& vm, const RTask& task, const QString& mediaPath,
+                        const SystemSpeechSetup& setup) {
+    RunInputs in;
+    in.localeId = task.modelKeyApple;
+    in.wavPath = mediaPath;
+    in.setup = setup;
+    LogMan::app().info(QStringLiteral("system recognizer transcript to ") + in.localeId);
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RTask>(task.taskId, [](RTask& stored) {
+            stored.state = TaskState::preProcessing;
+            stored.wkState = RWKState::processing;
+        });
+        t.modify<RProject>(vm.projectId, [](RProject& stored) {
+            if (stored.state != ProjectState::deleted)
+                stored.state = ProjectState::running;
+        });
+    });
+    vm.project = vm.freshProject();
+    vm.currentTask = ObjectStore::object<RTask>(task.taskId).value_or(task);
+    in.task = *vm.currentTask;
+    vm.services().neighbours.sendStartedEmail(vm);
+    vm.currentTaskPreProcessingState = TaskPreProcessingState::working;
+    vm.shouldRemoveTrailingBreakPunctuation = vm.project.cjkRemoveTrailingComma;
+    vm.shouldRemoveTrailingSentenceEnd = vm.project.cjkRemoveTrailingPeriod;
+    vm.shouldMoreBreaks = vm.project.cjkMoreBreaks;
+    in.options.removeTrailingBreakPunctuation = vm.shouldRemoveTrailingBreakPunctuation;
+    in.options.removeTrailingSentenceEnd = vm.shouldRemoveTrailingSentenceEnd;
+    in.options.pauseBreakSeconds = kPauseBreakSeconds;
+    in.moreBreaks = vm.shouldMoreBreaks;
+
+    const Weak weak = vm.weak_from_this();
+    std::shared_ptr<RunEvents> events = vm.runEvents();
+    MSysKit* sleep = &vm.services().sleepPrevention;
+    vm.currentTaskThread = vm.services().runner.start(
+        [in, weak, events, sleep](const CancelToken& cancel) { backgroundRun(in, weak, *events, *sleep, cancel); });
+    vm.hasTaskThread = true;
+    emit vm.changed();
+}

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recognizers/SystemSpeechRun.h"
+#include "../pipeline/PipelineFixture.h"
+#include "../subtitles/QStringPrinting.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+// Two phrases spoken by espeak-ng with a pause between them, as the 16 kHz
+// mono WAV the pipeline extracts.
+QString speechWav(const QString& folder) {
+    const QString spoken = QDir(folder).filePath(QStringLiteral("spoken.wav"));
+    const QString wav = QDir(folder).filePath(QStringLiteral("speech16k.wav"));
+    QProcess espeak;
+    espeak.start(QStringLiteral("espeak-ng"),
+                 {QStringLiteral("-v"), QStringLiteral("en-us"), QStringLiteral("-s"), QStringLiteral("140"),
+                  QStringLiteral("-m"), QStringLiteral("-w"), spoken,
+                  QStringLiteral("<speak>hello world<break time=\"1500ms\"/>how are you</speak>")});
+    if (!espeak.waitForFinished(30000) || espeak.exitCode() != 0)
+        return {};
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"),
+                  spoken, QStringLiteral("-ar"), QStringLiteral("16000"), QStringLiteral("-ac"), QStringLiteral("1"),
+                  QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), wav});
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
+        return {};
+    return wav;
+}
+
+class SystemSpeechRunTest : public PipelineTest {
+protected:
+    SystemSpeechRunTest() {
+        setup.grammar = QStringLiteral("#JSGF V1.0;\ngrammar words;\npublic <words> = (hello | world | how | are | "
+                                       "you)*;\n");
+        neighbours.appleSpeech = [this](ProjectViewModel& vm, const RTask& t, const QString& path) {
+            runAppleSpeechTask(vm, t, path, setup);
+        };
+    }
+
+    RProject addSpeechProject(const QString& name, const QString& locale, const QString& wav) {
+        return addReadyProject(name, [&](RProject& p) {
+            p.engine = TranscribeEngine::apple;
+            p.modelApple = locale;
+            p.lang = QStringLiteral("en");
+            if (!wav.isEmpty()) {
+                p.audioUrl = QUrl::fromLocalFile(wav).toString();
+                p.audioLen = 4000;
+            }
+        });
+    }
+
+    SystemSpeechSetup setup;
+};
+
+TEST_F(SystemSpeechRunTest, SpeechBecomesTimedSentenceRows) {
+    if (!setup.models.model(QStringLiteral("en_US")))
+        GTEST_SKIP() << "the en-us recognizer model is not installed";
+    const QString wav = speechWav(m_dir.path());
+    ASSERT_FALSE(wav.isEmpty()) << "espeak-ng and ffmpeg make the speech";
+    const RProject p = addSpeechProject(QStringLiteral("speech"), QStringLiteral("en_US"), wav);
+    runToEnd(p);
+
+    const RProject done = project(p.projectId);
+    ASSERT_TRUE(done.latestTask.key());
+    const RTask t = task(*done.latestTask.key());
+    EXPECT_EQ(t.state, TaskState::finished);
+    EXPECT_EQ(t.wkState, RWKState::finished);
+    EXPECT_EQ(t.finishSTCount, 2);
+    EXPECT_EQ(t.transcription, QStringLiteral("hello world how are you"));
+    EXPECT_FLOAT_EQ(t.currentPrecent, 1.0f);
+    EXPECT_TRUE(port.errors.isEmpty());
+
+    const auto stored = rows(t.taskId);
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored.at(0).text, QStringLiteral("hello world"));
+    EXPECT_EQ(stored.at(1).text, QStringLiteral("how are you"));
+    EXPECT_LT(stored.at(0).t0, stored.at(0).t1);
+    // The pause between the phrases, less the edges the recognizer gives the words.
+    EXPECT_GE(stored.at(1).t0 - stored.at(0).t1, 600);
+    EXPECT_LE(stored.at(1).t1, 4500);
+}
+
+TEST_F(SystemSpeechRunTest, UnusableLocalesFailTheTaskWithTheirReason) {
+    QTemporaryDir emptyRoot;
+    struct Case {
+        QString locale;
+        QString roots;
+        QString message;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("xx_YY"), PocketsphinxModels::systemRoot(), QStringLiteral("xx_YY model not support")},
+        {QStringLiteral("en_US"), emptyRoot.path(),
+         QStringLiteral("English not available: install the package pocketsphinx-en-us")},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.toStdString());
+        setup.models = PocketsphinxModels({c.roots});
+        port.errors.clear();
+        const RProject p = addSpeechProject(QStringLiteral("bad%1").arg(n++), c.locale, QString());
+        runToEnd(p);
+        ASSERT_EQ(port.errors.size(), 1);
+        EXPECT_EQ(port.errors.at(0).localizedDescription(), c.message);
+        EXPECT_EQ(project(p.projectId).state, ProjectState::waitExec);
+        const RTask t = task(*project(p.projectId).latestTask.key());
+        EXPECT_EQ(t.state, TaskState::paused);
+        EXPECT_TRUE(rows(t.taskId).isEmpty());
+    }
+}
+
+} // namespace
