@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recognizers/ModelAppleViewModel.h"
+
+#include "recognizers/SentenceGrouping.h"
+#include "recognizers/SystemSpeechRun.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
+
+#include <QLocale>
+#include <QTimer>
+
+ModelAppleViewModel::ModelAppleViewModel(PocketsphinxModels models, QObject* parent)
+    : QObject(parent), m_models(std::move(models)) {}
+
+void ModelAppleViewModel::fetchModels() {
+    localModels = m_models.installedLocales();
+    availableModels = m_models.supportedLocales();
+    remoteState = RemoteState::finished;
+    emit changed();
+}
+
+void ModelAppleViewModel::reloadModels() {
+    remoteState = RemoteState::fetching;
+    emit changed();
+    QTimer::singleShot(0, this, [this] { fetchModels(); });
+}
+
+QStringList ModelAppleViewModel::cjkLocalModels() const {
+    static const QStringList prefixes{QStringLiteral("zh_"), QStringLiteral("yue_"), QStringLiteral("ko_"),
+                                      QStringLiteral("ja_")};
+    QStringList result;
+    for (const QString& id : localModels)
+        if (std::any_of(prefixes.begin(), prefixes.end(), [&](const QString& p) { return id.contains(p); }))
+            result << id;
+    return result;
+}
+
+QString ModelAppleViewModel::displayName(const QString& identifier) const {
+    if (!availableModels.contains(identifier))
+        return MText::sysUnknown();
+    const QString code = SentenceGrouping::languageCode(identifier);
+    if (code.isEmpty())
+        return MText::sysUnknown();
+    const QLocale locale(identifier);
+    if (locale.language() != QLocale::C) {
+        const QString name = locale.nativeLanguageName();
+        if (!name.isEmpty())
+            return name;
+    }
+    return code;
+}
+
+void ModelAppleViewModel::downloadModel(const QString& identifier) {
+    if (!currentDownloadingModel.isEmpty())
+        throw DomainError::text(Texts::textCantDownloadTwoModelsAtTheSameTimePleaseWait());
+    if (!availableModels.contains(identifier))
+        throw DomainError::text(Texts::textModelNotExist());
+    if (const auto problem = localeProblem(m_models, identifier))
+        throw DomainError::text(*problem);
+    // Installed meanwhile: the lists catch up.
+    reloadModels();
+}
