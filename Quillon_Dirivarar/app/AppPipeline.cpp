@@ -3,10 +3,13 @@
 
 #include "app/AppServices.h"
 #include "exchange/ExchangePort.h"
+#include "recognizers/DeepGramClient.h"
+#include "recognizers/DeepgramTaskRun.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MacOSKit.h"
+#include "velkkit/NetworkAccess.h"
 
 void AppPipelinePort::showAlert(const QString& title, const QString& message) {
     MacOSKit::showAlert(title, message);
@@ -66,16 +69,26 @@ void AppPipelinePort::notifyProjectFinished(const QString& projectId) {
 
 void AppPipelinePort::raiseEditorExportMarks(const QString&) {}
 
-AppPipeline::AppPipeline(AppServices& services, WorkRunner runner)
-    : m_services{runner,
-                 m_port,
-                 m_clock,
-                 services.sleepPrevention,
-                 services.fileBook,
-                 m_neighbours,
-                 nullptr,
-                 services.newProjects,
-                 {}},
+AppPipelineNeighbours::AppPipelineNeighbours(QNetworkAccessManager& network) : m_network(network) {}
+
+void AppPipelineNeighbours::runDeepgram(ProjectViewModel& vm, const RTask& task) {
+    runDeepgramTask(vm, task, m_network, DeepGramClient::defaultHost());
+}
+
+void AppPipelineNeighbours::runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath) {
+    runAppleSpeechTask(vm, task, wavPath, m_systemSpeech);
+}
+
+AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess& network)
+    : m_neighbours(network.manager()), m_services{runner,
+                                                  m_port,
+                                                  m_clock,
+                                                  services.sleepPrevention,
+                                                  services.fileBook,
+                                                  m_neighbours,
+                                                  nullptr,
+                                                  services.newProjects,
+                                                  {}},
       m_global(m_services) {
     m_global.refreshModels();
     m_global.reloadProjects();

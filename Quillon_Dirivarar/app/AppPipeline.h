@@ -5,8 +5,11 @@
 #include "pipeline/PipelineNeighbours.h"
 #include "pipeline/PipelinePort.h"
 #include "pipeline/PipelineServices.h"
+#include "recognizers/SystemSpeechRun.h"
 
 class ExchangePort;
+class NetworkAccess;
+class QNetworkAccessManager;
 struct AppServices;
 
 // What the pipeline shows, through the kit's dialogs and desktop
@@ -40,12 +43,25 @@ private:
     std::function<void(const QString&)> m_projectFinished;
 };
 
+// The engines and steps of the subsystems above the pipeline that the
+// application has: the system speech recognizer and Deepgram.
+class AppPipelineNeighbours : public PipelineNeighbours {
+public:
+    explicit AppPipelineNeighbours(QNetworkAccessManager& network);
+    void runDeepgram(ProjectViewModel& vm, const RTask& task) override;
+    void runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override;
+
+private:
+    QNetworkAccessManager& m_network;
+    SystemSpeechSetup m_systemSpeech;
+};
+
 // The pipeline of one run of the application: its port, clock and the
 // neighbouring steps, the services lent to it, and the global state of the
 // project list and the run queue. Made by the launch after the services.
 class AppPipeline {
 public:
-    AppPipeline(AppServices& services, WorkRunner runner);
+    AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess& network);
     AppPipeline(const AppPipeline&) = delete;
     AppPipeline& operator=(const AppPipeline&) = delete;
 
@@ -55,7 +71,7 @@ public:
 private:
     AppPipelinePort m_port;
     SystemClock m_clock;
-    PipelineNeighbours m_neighbours;
+    AppPipelineNeighbours m_neighbours;
     PipelineServices m_services;
     GlobalViewModel m_global;
 };

@@ -78,7 +78,7 @@ int runApplication(int argc, char** argv) {
     SettingsLaunch::apply(system.language() == QLocale::C ? QString() : QLocale::languageToCode(system.language()));
     AppServices services;
     // The project list and the run queue, lent the services and the work runner.
-    AppPipeline pipeline(services, work.runner());
+    AppPipeline pipeline(services, work.runner(), network);
     // Notifications, Slack, e-mail and the watched diarization folder.
     AppExchange exchange(network, work.runner(), services, pipeline);
 
