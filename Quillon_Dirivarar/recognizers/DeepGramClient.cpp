@@ -281,3 +281,19 @@ void DeepGramClient::fetchBalance(const QString& projectId,
                 done(QString::asprintf("%.2f", amount), std::nullopt);
             });
 }
+
+void checkDeepgramBalance(DeepGramClient& client, std::function<void(QString)> done) {
+    client.fetchProjectId(
+        [&client, done = std::move(done)](std::optional<QString> id, std::optional<DomainError> error) {
+            if (error)
+                return done(error->localizedDescription());
+            if (!id)
+                return done(Texts::textCantGetDeepgramProjectPlease());
+            client.fetchBalance(*id, [done](std::optional<QString> balance, std::optional<DomainError> error) {
+                if (error)
+                    return done(error->localizedDescription());
+                done(QStringLiteral("🎉 ") + Texts::textDeepgramRemain() + QStringLiteral(" $") +
+                     balance.value_or(QString()));
+            });
+        });
+}

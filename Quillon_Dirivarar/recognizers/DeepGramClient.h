@@ -87,3 +87,8 @@ private:
     QNetworkAccessManager& m_network;
     QUrl m_host;
 };
+
+// The balance check of the configuration view: the account's first project,
+// then its balance, as the message to show ("🎉 … $12.35"); a failed request's
+// error, or the text that no project could be found.
+void checkDeepgramBalance(DeepGramClient& client, std::function<void(QString message)> done);

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recognizers/views/ModelAppleLangPickerView.h"
+
+#include "data/RProject.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "recognizers/ModelAppleViewModel.h"
+#include "shared/ui/ConfigurationSection.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QVBoxLayout>
+
+namespace ModelApplePickers {
+
+FileOptions fileOptions(const QString& locale) {
+    FileOptions options;
+    for (const char* prefix : {"zh_", "ja_", "ko_", "yue_"})
+        if (locale.startsWith(QLatin1String(prefix)))
+            options.trailingMarks = true;
+    options.moreBreaks = locale.startsWith(QLatin1String("zh_"));
+    return options;
+}
+
+QString liveMoreBreaksLanguage(const QString& locale, const QString& secondLocale) {
+    for (const char* language : {"zh", "ko", "ja"}) {
+        const QString prefix = QString::fromLatin1(language) + QLatin1Char('_');
+        if (locale.startsWith(prefix) || (locale.startsWith(QLatin1String("en_")) && secondLocale.startsWith(prefix)))
+            return QString::fromLatin1(language);
+    }
+    return {};
+}
+
+} // namespace ModelApplePickers
+
+namespace {
+
+void modify(const QString& projectId, const std::function<void(RProject&)>& change) {
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(projectId, change); });
+}
+
+} // namespace
+
+ModelAppleLangPickerView::ModelAppleLangPickerView(const QString& projectId, ModelAppleViewModel& catalogue,
+                                                   QWidget* parent)
+    : QWidget(parent), m_projectId(projectId), m_catalogue(catalogue), m_locale(new QComboBox),
+      m_comma(new QCheckBox(Texts::textRemoveTrailingComma())),
+      m_period(new QCheckBox(Texts::textRemoveTrailingPeriod())), m_moreBreaks(new QCheckBox(Texts::textMoreBreaks())) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 2, 0, 0);
+    layout->addWidget(new MFormLabel(MText::sysLanguage(), m_locale));
+    layout->addWidget(m_comma);
+    layout->addWidget(m_period);
+    layout->addWidget(m_moreBreaks);
+    connect(m_locale, &QComboBox::activated, this, [this](int index) {
+        const QString locale = m_locale->itemData(index).toString();
+        modify(m_projectId, [&](RProject& p) { p.modelApple = locale; });
+        refresh();
+    });
+    const auto bind = [this](QCheckBox* box, bool RProject::*field) {
+        connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
+            if (!m_filling)
+                modify(m_projectId, [&](RProject& p) { p.*field = on; });
+        });
+    };
+    bind(m_comma, &RProject::cjkRemoveTrailingComma);
+    bind(m_period, &RProject::cjkRemoveTrailingPeriod);
+    bind(m_moreBreaks, &RProject::cjkMoreBreaks);
+    connect(&m_catalogue, &ModelAppleViewModel::changed, this, &ModelAppleLangPickerView::refresh);
+    refresh();
+}
+
+void ModelAppleLangPickerView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_loaded && m_catalogue.remoteState == ModelAppleViewModel::RemoteState::inited)
+        m_catalogue.reloadModels();
+    m_loaded = true;
+}
+
+void ModelAppleLangPickerView::refresh() {
+    const RProject p = ObjectStore::object<RProject>(m_projectId).value_or(RProject());
+    const QString locale = p.modelApple.value_or(QString());
+    m_filling = true;
+    m_locale->clear();
+    for (const QString& id : m_catalogue.localModels)
+        m_locale->addItem(id + QStringLiteral(" · ") + m_catalogue.displayName(id), id);
+    if (!locale.isEmpty() && m_locale->findData(locale) < 0)
+        m_locale->addItem(locale, locale);
+    m_locale->setCurrentIndex(m_locale->findData(locale));
+    m_comma->setChecked(p.cjkRemoveTrailingComma);
+    m_period->setChecked(p.cjkRemoveTrailingPeriod);
+    m_moreBreaks->setChecked(p.cjkMoreBreaks);
+    m_filling = false;
+    const auto options = ModelApplePickers::fileOptions(locale);
+    m_comma->setVisible(options.trailingMarks);
+    m_period->setVisible(options.trailingMarks);
+    m_moreBreaks->setVisible(options.moreBreaks);
+}

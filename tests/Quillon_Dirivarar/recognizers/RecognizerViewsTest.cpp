@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "../pipeline/PipelineFixture.h"
+#include "../subtitles/QStringPrinting.h"
+#include "platform/settings/SettingsStore.h"
+#include "recognizers/ModelAppleViewModel.h"
+#include "recognizers/views/DeepgramConfView.h"
+#include "recognizers/views/DeepgramParamsView.h"
+#include "recognizers/views/ModelAppleLangPickerView.h"
+#include "recognizers/views/ModelAppleView.h"
+#include "settings/SettingsKeys_Live.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "shared/ui/ConfigurationSection.h"
+#include "support/LoopbackHttpServer.h"
+#include "texts/Texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+using T = DeepGramTier;
+
+TEST(DeepgramParamsTest, TiersOfferedByLanguage) {
+    const QList<QPair<QString, QList<T>>> cases{
+        {"en", {T::nova3, T::nova2, T::nova, T::base, T::enhanced}},
+        {"ja", {T::nova2, T::base, T::enhanced}},
+        {"zh-Hans", {T::nova2}},
+        {"pt-BR", {T::nova3, T::nova2, T::base, T::enhanced}},
+        {"ta", {T::base, T::enhanced}},
+        {"auto", {}},
+        {"EN", {}},
+    };
+    for (const auto& [language, tiers] : cases)
+        EXPECT_EQ(DeepgramParams::tiersFor(language), tiers) << language.toStdString();
+    EXPECT_EQ(DeepgramParams::domainsFor(T::nova),
+              (QList<DeepGramModel>{DeepGramModel::general, DeepGramModel::phonecall}));
+    EXPECT_EQ(DeepgramParams::domainsFor(T::nova2).size(), 10);
+    EXPECT_TRUE(DeepgramParams::domainsFor(T::nova3).isEmpty());
+    EXPECT_EQ(DeepgramParams::tierTitle(T::nova2), QStringLiteral("Nova-2"));
+}
+
+TEST(ModelApplePickersTest, OptionsByLocale) {
+    struct Case {
+        const char* locale;
+        bool trailingMarks;
+        bool moreBreaks;
+    };
+    for (const Case& c : {Case{"zh_CN", true, true}, Case{"ja_JP", true, false}, Case{"yue_CN", true, false},
+                          Case{"ko_KR", true, false}, Case{"en_US", false, false}, Case{"", false, false}}) {
+        const auto options = ModelApplePickers::fileOptions(QString::fromLatin1(c.locale));
+        EXPECT_EQ(options.trailingMarks, c.trailingMarks) << c.locale;
+        EXPECT_EQ(options.moreBreaks, c.moreBreaks) << c.locale;
+    }
+    using ModelApplePickers::liveMoreBreaksLanguage;
+    EXPECT_EQ(liveMoreBreaksLanguage(QStringLiteral("en_US"), QStringLiteral("zh_CN")), QStringLiteral("zh"));
+    EXPECT_EQ(liveMoreBreaksLanguage(QStringLiteral("ja_JP"), QString()), QStringLiteral("ja"));
+    EXPECT_EQ(liveMoreBreaksLanguage(QStringLiteral("ko_KR"), QString()), QStringLiteral("ko"));
+    EXPECT_EQ(liveMoreBreaksLanguage(QStringLiteral("yue_CN"), QString()), QString());
+    EXPECT_EQ(liveMoreBreaksLanguage(QStringLiteral("de_DE"), QStringLiteral("zh_CN")), QString());
+}
+
+class RecognizerViewsTest : public PipelineTest {
+protected:
+    RProject deepgramProject(const QString& lang, DeepGramTier tier) {
+        return addReadyProject(QStringLiteral("p%1").arg(++m_count), [&](RProject& p) {
+            p.engine = TranscribeEngine::deepgram;
+            p.lang = lang;
+            p.dgTier = tier;
+        });
+    }
+    static QStringList entries(const QComboBox* box) {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i)
+            list << box->itemText(i);
+        return list;
+    }
+    int m_count = 0;
+};
+
+TEST_F(RecognizerViewsTest, DeepgramParamsShowWhatTheTierAndLanguageAllow) {
+    struct Case {
+        const char* lang;
+        DeepGramTier tier;
+        DeepGramParamViewPlace place;
+        bool tuned, domain, size, diarize;
+    };
+    const auto atProject = DeepGramParamViewPlace::project;
+    const auto stream = DeepGramParamViewPlace::stream;
+    for (const Case& c : {Case{"en", T::nova, atProject, true, true, false, true},
+                          Case{"en", T::nova3, atProject, false, false, false, true},
+                          Case{"en", T::whisper, atProject, true, false, true, false},
+                          Case{"fr", T::whisper, atProject, false, false, false, false},
+                          Case{"ja", T::nova2, atProject, false, false, false, false},
+                          Case{"en", T::nova2, stream, true, true, false, false}}) {
+        SCOPED_TRACE(std::string(c.lang) + " " + caseName(c.tier));
+        const RProject p = deepgramProject(QString::fromLatin1(c.lang), c.tier);
+        DeepgramParamsView view(p.projectId, c.place);
+        EXPECT_EQ(!view.tunedRow()->isHidden(), c.tuned);
+        EXPECT_EQ(!view.domainPicker()->isHidden(), c.domain);
+        EXPECT_EQ(!view.sizePicker()->isHidden(), c.size);
+        EXPECT_EQ(!view.diarizeToggle()->isHidden(), c.diarize);
+    }
+
+    const RProject p = deepgramProject(QStringLiteral("en"), T::nova);
+    DeepgramParamsView view(p.projectId, DeepGramParamViewPlace::project);
+    EXPECT_EQ(entries(view.tierPicker()),
+              (QStringList{"Nova-3", "Nova-2", "Nova", "Base", "Enhanced", QString(), "Whipser"}));
+    EXPECT_EQ(entries(view.domainPicker()), (QStringList{"General", "Phonecall"}));
+    EXPECT_EQ(view.tierPicker()->currentText(), QStringLiteral("Nova"));
+
+    view.tierPicker()->setCurrentIndex(1);
+    emit view.tierPicker()->activated(1);
+    EXPECT_EQ(project(p.projectId).dgTier, T::nova2);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_dg_tier), T::nova2);
+    EXPECT_EQ(view.domainPicker()->count(), 10);
+    view.diarizeToggle()->setChecked(true);
+    EXPECT_TRUE(project(p.projectId).dgDiarize);
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::latest_dg_diarize));
+
+    const RProject live = deepgramProject(QStringLiteral("en"), T::enhanced);
+    DeepgramParamsView streamView(live.projectId, DeepGramParamViewPlace::stream);
+    EXPECT_FALSE(entries(streamView.tierPicker()).contains(QStringLiteral("Whipser")));
+    emit streamView.tierPicker()->activated(0);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_dg_tier_stream), T::nova3);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_dg_tier), T::nova2);
+
+    DeepgramParamsView autoView(deepgramProject(QStringLiteral("auto"), T::nova).projectId, atProject);
+    EXPECT_EQ(entries(autoView.tierPicker()), (QStringList{QString(), "Whipser"}));
+}
+
+TEST_F(RecognizerViewsTest, DeepgramKeyCheckShowsTheBalance) {
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.listen());
+    server.setRoute(QStringLiteral("/v1/projects"), LoopbackHttpServer::json(R"({"projects":[{"project_id":"p1"}]})"));
+    server.setRoute(QStringLiteral("/v1/projects/p1/balances"),
+                    LoopbackHttpServer::json(R"({"balances":[{"amount":12.3456}]})"));
+    QNetworkAccessManager network;
+    QStringList messages;
+    DeepgramConfView view(network, server.baseUrl(), [&](const QString& m) { messages << m; });
+    EXPECT_EQ(view.keyField()->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(view.keyField(), QStringLiteral("my-key"));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::deepgram_api_token), QStringLiteral("my-key"));
+
+    view.checkButton()->click();
+    EXPECT_FALSE(view.checkButton()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("🎉 ") + Texts::textDeepgramRemain() + QStringLiteral(" $12.35")});
+    EXPECT_TRUE(view.checkButton()->isEnabled());
+    EXPECT_EQ(server.requests().at(0).header("Authorization"), QByteArray("Token my-key"));
+
+    server.setRoute(QStringLiteral("/v1/projects"), LoopbackHttpServer::json(R"({"projects":[]})"));
+    view.checkButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 2; }));
+    EXPECT_EQ(messages.at(1), Texts::textCantGetDeepgramProjectPlease());
+    SettingsStore::write(SettingsKey::deepgram_api_token, QString());
+}
+
+TEST_F(RecognizerViewsTest, LocaleListAndPicker) {
+    QTemporaryDir root;
+    for (const char* folder : {"zh-cn", "ja-jp"}) {
+        const QString base = root.filePath(QString::fromLatin1(folder));
+        QDir().mkpath(base + QStringLiteral("/acoustic"));
+        QFile(base + QStringLiteral("/acoustic/mdef")).open(QIODevice::WriteOnly);
+        QFile(base + QStringLiteral("/words.dict")).open(QIODevice::WriteOnly);
+    }
+    ModelAppleViewModel catalogue(PocketsphinxModels({root.path()}));
+    QStringList messages;
+    ModelAppleView list(catalogue, [&](const QString& m) { messages << m; });
+    list.show();
+    EXPECT_EQ(list.footer()->text(), Texts::textFetchingModels());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return catalogue.remoteState == ModelAppleViewModel::RemoteState::finished; }));
+    EXPECT_TRUE(list.footer()->text().startsWith(QStringLiteral("3 ")));
+    ASSERT_EQ(list.table()->rowCount(), 3);
+    EXPECT_EQ(list.table()->item(0, 0)->toolTip(), QString());               // en_US
+    EXPECT_EQ(list.table()->item(2, 0)->toolTip(), Texts::textDownloaded()); // zh_CN
+    EXPECT_EQ(list.table()->cellWidget(2, 2), nullptr);
+    auto* download = qobject_cast<QPushButton*>(list.table()->cellWidget(0, 2));
+    ASSERT_TRUE(download);
+    download->click();
+    EXPECT_EQ(messages, QStringList{"English not available: install the package pocketsphinx-en-us"});
+
+    for (const auto& [locale, shown] : QList<QPair<QString, int>>{{"zh_CN", 3}, {"ja_JP", 2}, {"en_US", 0}}) {
+        SCOPED_TRACE(locale.toStdString());
+        const RProject p = addReadyProject(QStringLiteral("pick%1").arg(++m_count), [&](RProject& r) {
+            r.engine = TranscribeEngine::apple;
+            r.modelApple = locale;
+        });
+        ModelAppleLangPickerView picker(p.projectId, catalogue);
+        EXPECT_EQ(int(!picker.removeTrailingComma()->isHidden()) + int(!picker.removeTrailingPeriod()->isHidden()) +
+                      int(!picker.moreBreaks()->isHidden()),
+                  shown);
+        EXPECT_EQ(picker.localePicker()->currentData().toString(), locale);
+        picker.removeTrailingComma()->setChecked(false);
+        EXPECT_FALSE(project(p.projectId).cjkRemoveTrailingComma);
+    }
+}
+
+} // namespace
