@@ -5,6 +5,7 @@
 #include "exchange/ExchangePort.h"
 #include "recognizers/DeepGramClient.h"
 #include "recognizers/DeepgramTaskRun.h"
+#include "shared/AppPaths.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "velkkit/DomainError.h"
@@ -69,7 +70,12 @@ void AppPipelinePort::notifyProjectFinished(const QString& projectId) {
 
 void AppPipelinePort::raiseEditorExportMarks(const QString&) {}
 
-AppPipelineNeighbours::AppPipelineNeighbours(QNetworkAccessManager& network) : m_network(network) {}
+AppPipelineNeighbours::AppPipelineNeighbours(QNetworkAccessManager& network)
+    : m_network(network),
+      // The distribution's models, and models the user put in the program's models folder.
+      m_systemSpeech{PocketsphinxModels({PocketsphinxModels::systemRoot(),
+                                         QDir(AppPaths::modelsPath()).filePath(QStringLiteral("pocketsphinx"))}),
+                     QString()} {}
 
 void AppPipelineNeighbours::runDeepgram(ProjectViewModel& vm, const RTask& task) {
     runDeepgramTask(vm, task, m_network, DeepGramClient::defaultHost());

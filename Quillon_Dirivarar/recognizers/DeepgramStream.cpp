@@ -8,6 +8,7 @@
 #include "shared/LogMan.h"
 
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,8 @@
 using json = nlohmann::json;
 
 namespace {
+
+constexpr int kOpenTimeoutMs = 60 * 1000;
 
 void dropSocket(QWebSocket* socket) {
     if (!socket)
@@ -68,6 +71,11 @@ void DeepgramStream::start(const QString& lang, DeepGramTier tier, DeepGramModel
     QNetworkRequest request(url);
     request.setRawHeader("Authorization", "Token " + SettingsStore::read(SettingsKey::deepgram_api_token).toUtf8());
     m_socket->open(request);
+    // The opening handshake gets a minute, then the stream counts as failed.
+    QTimer::singleShot(kOpenTimeoutMs, m_socket.get(), [this] {
+        if (m_socket && m_socket->state() != QAbstractSocket::ConnectedState)
+            handleError(QAbstractSocket::SocketTimeoutError);
+    });
 }
 
 void DeepgramStream::stop() {
