@@ -12,6 +12,8 @@
 #include "velkkit/MacOSKit.h"
 #include "velkkit/NetworkAccess.h"
 
+#include <QDir>
+
 void AppPipelinePort::showAlert(const QString& title, const QString& message) {
     MacOSKit::showAlert(title, message);
 }
