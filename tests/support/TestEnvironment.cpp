@@ -6,14 +6,16 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <memory>
 
 namespace TestEnvironment {
 namespace {
-QTemporaryDir* g_home = nullptr;
+// Removed with its contents when the test program ends.
+std::unique_ptr<QTemporaryDir> g_home;
 }
 
 void isolate() {
-    g_home = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/quillon-test-XXXXXX"));
+    g_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quillon-test-XXXXXX"));
     const QByteArray home = g_home->path().toUtf8();
     setenv("HOME", home.constData(), 1);
     setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
