@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pipeline/PipelineNeighbours.h"
 
+#include "pipeline/ProjectKit.h"
 #include "pipeline/ProjectViewModel.h"
 
 namespace {
@@ -25,4 +26,17 @@ void PipelineNeighbours::runParakeet(ProjectViewModel&, const RTask&, const QStr
 
 void PipelineNeighbours::runAppleSpeech(ProjectViewModel&, const RTask&, const QString&) {
     unavailable(QStringLiteral("The system speech recognizer"));
+}
+
+void PipelineNeighbours::createAutoSnapshot(const RProject& project) {
+    ProjectKit::createAutoSnapshot(project);
+}
+
+std::optional<QList<RSubtitle>> PipelineNeighbours::mergeAfterRun(const RProject& project, bool markOnly,
+                                                                  PipelinePort& port) {
+    return ProjectKit::mergeAfterRun(project, markOnly, port);
+}
+
+void PipelineNeighbours::runAutoRetrans(const RProject&, ProjectViewModel&, Done done) {
+    done();
 }

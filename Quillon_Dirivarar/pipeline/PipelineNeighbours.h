@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class PipelinePort;
 class ProjectViewModel;
 
 // The work of other subsystems that a run calls: the other engines, the steps
@@ -17,7 +19,9 @@ class ProjectViewModel;
 // diarization, processors, export and e-mail), instant translation and the
 // presets. Each subsystem overrides its own calls when it arrives; until then
 // a step does nothing and goes on at once, and an engine that is not there
-// refuses the run. Main thread; every completion is called on it, once.
+// refuses the run. The pipeline's own steps (snapshot, merge,
+// re-transcription) are real here; tests override them to watch the chain.
+// Main thread; every completion is called on it, once.
 class PipelineNeighbours {
 public:
     using Done = std::function<void()>;
@@ -34,10 +38,10 @@ public:
     virtual void sendStartedEmail(ProjectViewModel&) {}
 
     // After a run, in the order the chain calls them.
-    virtual void createAutoSnapshot(const RProject&) {}
-    // The repeated rows found (merged, or only marked).
-    virtual QList<RSubtitle> mergeAfterRun(const RProject&, bool /*markOnly*/) { return {}; }
-    virtual void runAutoRetrans(const RProject&, ProjectViewModel&, Done done) { done(); }
+    virtual void createAutoSnapshot(const RProject& project);
+    // The repeated rows found (merged, or only marked); none without a latest task.
+    virtual std::optional<QList<RSubtitle>> mergeAfterRun(const RProject& project, bool markOnly, PipelinePort& port);
+    virtual void runAutoRetrans(const RProject& project, ProjectViewModel& vm, Done done);
     virtual void applyAutoDictionary(const RProject&, ProjectViewModel&, Done done) { done(); }
     // Completes on success and on failure.
     virtual void translateOnFinish(const RProject&, ProjectViewModel&, Done done) { done(); }

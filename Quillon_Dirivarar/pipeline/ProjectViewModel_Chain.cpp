@@ -19,10 +19,13 @@ void ProjectViewModel::runPostTranscriptionChain() {
         else
             m_services.neighbours.createAutoSnapshot(p);
     }
+    std::optional<QList<RSubtitle>> heads;
     if (p.autoMergeRepeat && !p.autoRetrans)
-        mergeResults = m_services.neighbours.mergeAfterRun(p, false);
+        heads = m_services.neighbours.mergeAfterRun(p, false, m_services.port);
     else if (p.autoMergeMark)
-        mergeResults = m_services.neighbours.mergeAfterRun(p, true);
+        heads = m_services.neighbours.mergeAfterRun(p, true, m_services.port);
+    if (heads)
+        mergeResults = *heads;
     autoRetransStep();
 }
 

@@ -98,7 +98,7 @@ public:
     QList<RSubtitle> mergeFinds;
 
     void createAutoSnapshot(const RProject&) override { calls << "snapshot"; }
-    QList<RSubtitle> mergeAfterRun(const RProject&, bool markOnly) override {
+    std::optional<QList<RSubtitle>> mergeAfterRun(const RProject&, bool markOnly, PipelinePort&) override {
         calls << (markOnly ? "mark" : "merge");
         return mergeFinds;
     }

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RMediaFormat.h"
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "subtitles/Subtitles.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class PipelinePort;
+class WriteTxn;
+
+// The project toolbox: the rows of a task in the order every list, export and
+// processor uses, snapshots, cues stored as a task, and the repeated-row merge
+// that runs after a run and on request. Main thread; every write is one
+// transaction of its own unless a transaction is handed in.
+class ProjectKit {
+public:
+    ProjectKit() = delete;
+
+    // --- Rows in cue order ---------------------------------------------------------
+    // The cue order: oid ascending, the newer row first among equal oids.
+    static bool cueOrderLess(const RSubtitle& a, const RSubtitle& b);
+    static void sortInCueOrder(QList<RSubtitle>& rows);
+    // A task's active rows (state normal) as the database sorts them: by oid only.
+    static QList<RSubtitle> activeSubtitles(const QString& taskId);
+    // The latest task's active rows in cue order; none without a latest task.
+    static QList<RSubtitle> sortedSubtitles(const RProject& project);
+    // The project's active media formats, in stored order.
+    static QList<RMediaFormat> mediaFormats(const RProject& project);
+    // The text of the bundled resource "<name>.txt"; none when it is missing.
+    static std::optional<QString> bundleText(const QString& name);
+
+    // --- Snapshots ------------------------------------------------------------------
+    // A finished copy of the task under a new id and name, with its own copy
+    // of the active rows unless withoutRows. The source is left as it was.
+    static RTask createSnapshot(const RTask& source, const QString& name, bool withoutRows,
+                                const QDateTime& now = QDateTime::currentDateTime());
+    // A snapshot of the latest task named after the automation and the time.
+    static void createAutoSnapshot(const RProject& project, const QDateTime& now = QDateTime::currentDateTime());
+    // Inside a write: stores task as a new task with the given id and name and
+    // one row per cue, numbered from 1. A cue that does not end after its
+    // start is stored with a warning.
+    static void writeCuesAsTask(RTask task, const QString& taskId, const QString& name, WriteTxn& txn,
+                                const QList<Subtitles::Cue>& cues, const RProject& project,
+                                const QDateTime& now = QDateTime::currentDateTime());
+
+    // --- Repeated rows ----------------------------------------------------------------
+    // Finds runs of consecutive rows with equal trimmed text. Merging stretches
+    // each run's first row over the run and deletes the repeats; marking only
+    // flags them. Returns the heads, in row order, each with its repeats in
+    // needMergeSts. One write for all rows; the report goes to the port.
+    static QList<RSubtitle> mergeGhostSubtitles(QList<RSubtitle> rows, bool showReport, bool markOnly,
+                                                PipelinePort& port);
+    // Merges or marks the latest task's active rows and counts the groups on
+    // the task. Returns the heads; none without a latest task.
+    static std::optional<QList<RSubtitle>> mergeAfterRun(const RProject& project, bool markOnly, PipelinePort& port);
+    // Inside a write: a live row that repeats the row before it joins it.
+    static void mergeRowIntoPrevious(RSubtitle& previous, RSubtitle& row, WriteTxn& txn);
+};
