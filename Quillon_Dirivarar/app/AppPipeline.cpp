@@ -76,7 +76,14 @@ AppPipeline::AppPipeline(AppServices& services, WorkRunner runner)
                  nullptr,
                  services.newProjects,
                  {}},
-      m_global(m_services) {
+      m_global(m_services), m_groups(m_global, m_port) {
+    m_services.newProjects.selectedGroup = [this] { return m_groups.selectedGroup; };
+    m_services.newProjects.noteProjectAdded = [this](const QString&, const QString& groupId) {
+        m_groups.reloadGroups();
+        if (const auto group = m_groups.group(groupId))
+            m_groups.projectAdded(*group);
+    };
+    m_groups.initSystemGroups();
     m_global.refreshModels();
     m_global.reloadProjects();
 }

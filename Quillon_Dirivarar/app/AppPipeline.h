@@ -5,6 +5,7 @@
 #include "pipeline/PipelineNeighbours.h"
 #include "pipeline/PipelinePort.h"
 #include "pipeline/PipelineServices.h"
+#include "pipeline/ProjectGroupViewModel.h"
 
 class ExchangePort;
 struct AppServices;
@@ -51,6 +52,7 @@ public:
 
     GlobalViewModel& global() { return m_global; }
     AppPipelinePort& port() { return m_port; }
+    ProjectGroupViewModel& groups() { return m_groups; }
 
 private:
     AppPipelinePort m_port;
@@ -58,4 +60,5 @@ private:
     PipelineNeighbours m_neighbours;
     PipelineServices m_services;
     GlobalViewModel m_global;
+    ProjectGroupViewModel m_groups;
 };

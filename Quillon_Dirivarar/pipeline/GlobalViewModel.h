@@ -4,6 +4,7 @@
 #include "data/RModel.h"
 #include "data/RProject.h"
 #include "data/RProjectGroup.h"
+#include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "pipeline/PipelineServices.h"
 
@@ -71,12 +72,38 @@ public:
     // Listens to a project view model's run: its end moves the queue on, its
     // progress reaches the status bar. Gives the view model back.
     std::shared_ptr<ProjectViewModel> adopt(std::shared_ptr<ProjectViewModel> vm);
+    // Starts a range task beside the running project; done hears of its end
+    // once: with the task when it finished, with none when it did not run.
+    void startSubTask(const RProject& project, std::function<void(const std::optional<RTask>&)> done);
     void onProjectFinished(ProjectViewModel& vm);
     // A failed run lets the queue go on; a cancelled one ends the series.
     void onProjectErrorOrCancel(ProjectViewModel& vm, bool failed = false);
     std::optional<RProject> nextQueuedProject() const;
     void startNextQueuedProject();
     void setPriorityOfSelectedProjects(qint64 priority);
+
+    // --- Housekeeping and deletion ----------------------------------------------------
+    // Told of a deleted project that belonged to a group (the groups count it out).
+    std::function<void(const RProject&)> projectLeftGroup;
+    // Back to a new project: tasks, rows, chunks and chapters deleted, run
+    // fields cleared, chunk files removed unless the project was busy. A
+    // running project is interrupted first and its run writes nothing after.
+    void resetProject(const RProject& project);
+    // The WAV files that runs cut ("chunk_*.wav", "Range-*.wav") in the project folder.
+    static void cleanChunkWavs(const RProject& project);
+    // A task with its rows, history and chunks marked deleted.
+    static void deleteTask(const RTask& task);
+    void toggleMarkOfSelectedProjects();
+    // The name offered for a saved copy of a row's clip: "talk_F2_clip_15".
+    static QString clipCopyName(const RProject& project, const RSubtitle& row);
+    // The project table's sort: (field, reverse) pairs in order; the first on
+    // createTime is remembered.
+    static void rememberSortOrder(const QList<QPair<QString, bool>>& comparators);
+    // Asks once, then deletes each project in order and clears the selection.
+    void deleteProjects(const QList<RProject>& list);
+    // Marks the project and everything of it deleted, removes its folder and
+    // drops its file's bookmark when no other project uses the file.
+    void deleteProject(const RProject& project);
 
     // --- What runs report -----------------------------------------------------------
     void setCurrentProjectCompletePercent(const QString& text);
@@ -91,6 +118,7 @@ signals:
 private:
     bool checkModelBeforeStart(const RProject& project);
     bool checkAddedFile(const QUrl& url);
+    void interruptRun(const QString& projectId);
 
     PipelineServices& m_services;
     bool m_ratingRequested = false;

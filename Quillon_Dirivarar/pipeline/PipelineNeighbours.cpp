@@ -37,6 +37,6 @@ std::optional<QList<RSubtitle>> PipelineNeighbours::mergeAfterRun(const RProject
     return ProjectKit::mergeAfterRun(project, markOnly, port);
 }
 
-void PipelineNeighbours::runAutoRetrans(const RProject&, ProjectViewModel&, Done done) {
-    done();
+void PipelineNeighbours::runAutoRetrans(const RProject& project, ProjectViewModel& vm, Done done) {
+    ProjectKit::runAutoRetrans(project, vm, std::move(done));
 }

@@ -11,9 +11,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class PipelinePort;
+class ProjectViewModel;
 class WriteTxn;
 
 // The project toolbox: the rows of a task in the order every list, export and
@@ -63,4 +65,31 @@ public:
     static std::optional<QList<RSubtitle>> mergeAfterRun(const RProject& project, bool markOnly, PipelinePort& port);
     // Inside a write: a live row that repeats the row before it joins it.
     static void mergeRowIntoPrevious(RSubtitle& previous, RSubtitle& row, WriteTxn& txn);
+
+    // --- Re-transcription of ranges ----------------------------------------------------
+    // Called with the finished range task, or none when the range could not run.
+    using RangeDone = std::function<void(const std::optional<RTask>&)>;
+    // Margin added on both sides of a group's span before it is cut.
+    static constexpr qint64 kRangeMargin = 50;
+
+    // After a run: the groups of three rows or more that the merge marked are
+    // transcribed again one at a time and refilled into the task; then next.
+    static void runAutoRetrans(const RProject& project, ProjectViewModel& vm, std::function<void()> next);
+    // Cuts start..end of the project's audio, stores a range task for it and
+    // has the run queue start it beside the finishing run. A cut that fails is
+    // reported, and done hears of it with no task.
+    static void retransRange(ProjectViewModel& vm, const RProject& project, qint64 start, qint64 end,
+                             const RTask& mainTask, const QList<RSubtitle>& rows, RangeDone done);
+    // The range task of a cut: a copy of the main task with the range, the
+    // replaced rows and the project's decoding settings.
+    static RTask makeRangeTask(const RTask& mainTask, const RProject& project, const QString& taskId, qint64 start,
+                               qint64 end, const QList<RSubtitle>& rows, qint64 audioLen, const QDateTime& now);
+    // "0:00:09,950": hours, minutes, seconds and milliseconds of a time.
+    static QString rangeTimeText(qint64 ms);
+    // Puts the range task's rows (or the given ones) in place of the rows it
+    // replaces, right after the last of them; the last new row ends where the
+    // old ones ended. shift moves the new rows to project time when the range
+    // task placed them from another start. No new row keeps the old rows.
+    static void refillRangeRows(const RTask& rangeTask, const std::optional<QList<RSubtitle>>& newRows,
+                                PipelinePort& port, qint64 shift = 0);
 };

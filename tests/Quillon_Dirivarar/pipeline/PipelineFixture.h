@@ -96,15 +96,26 @@ public:
     QStringList calls;
     bool translateFails = false;
     QList<RSubtitle> mergeFinds;
+    // The pipeline's own steps (snapshot, merge, re-transcription) run for real.
+    bool realSteps = false;
 
-    void createAutoSnapshot(const RProject&) override { calls << "snapshot"; }
-    std::optional<QList<RSubtitle>> mergeAfterRun(const RProject&, bool markOnly, PipelinePort&) override {
+    void createAutoSnapshot(const RProject& p) override {
+        calls << "snapshot";
+        if (realSteps)
+            PipelineNeighbours::createAutoSnapshot(p);
+    }
+    std::optional<QList<RSubtitle>> mergeAfterRun(const RProject& p, bool markOnly, PipelinePort& port) override {
         calls << (markOnly ? "mark" : "merge");
+        if (realSteps)
+            return PipelineNeighbours::mergeAfterRun(p, markOnly, port);
         return mergeFinds;
     }
-    void runAutoRetrans(const RProject&, ProjectViewModel&, Done done) override {
+    void runAutoRetrans(const RProject& p, ProjectViewModel& vm, Done done) override {
         calls << "retrans";
-        done();
+        if (realSteps)
+            PipelineNeighbours::runAutoRetrans(p, vm, std::move(done));
+        else
+            done();
     }
     void applyAutoDictionary(const RProject&, ProjectViewModel&, Done done) override {
         calls << "dict";
