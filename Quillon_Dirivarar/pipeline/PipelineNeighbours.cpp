@@ -40,3 +40,19 @@ std::optional<QList<RSubtitle>> PipelineNeighbours::mergeAfterRun(const RProject
 void PipelineNeighbours::runAutoRetrans(const RProject& project, ProjectViewModel& vm, Done done) {
     ProjectKit::runAutoRetrans(project, vm, std::move(done));
 }
+
+void PipelineNeighbours::applyAutoDictionary(const RProject& project, ProjectViewModel& vm, Done done) {
+    ProjectKit::applyAutoDictionary(project, vm, std::move(done));
+}
+
+void PipelineNeighbours::translateOnFinish(const RProject& project, ProjectViewModel& vm, Done done) {
+    ProjectKit::translateOnFinish(project, vm, std::move(done));
+}
+
+void PipelineNeighbours::runAutoJsProcessor(const RProject& project) {
+    ProjectKit::runAutoJsProcessor(project, *this);
+}
+
+void PipelineNeighbours::runAutoLLMProcessor(const RProject& project, ProjectViewModel& vm, Done done) {
+    ProjectKit::runAutoLLMProcessor(project, vm, std::move(done));
+}

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class PipelineNeighbours;
 class PipelinePort;
 class ProjectViewModel;
 class WriteTxn;
@@ -92,4 +93,18 @@ public:
     // task placed them from another start. No new row keeps the old rows.
     static void refillRangeRows(const RTask& rangeTask, const std::optional<QList<RSubtitle>>& newRows,
                                 PipelinePort& port, qint64 shift = 0);
+
+    // --- Processors after a run ------------------------------------------------------------
+    // The project's dictionary group over the latest task's rows, in the
+    // background; the changed rows are written on the main thread, then next.
+    static void applyAutoDictionary(const RProject& project, ProjectViewModel& vm, std::function<void()> next);
+    // Translates the rows that have no translation yet; the run is marked
+    // finished in every outcome before next.
+    static void translateOnFinish(const RProject& project, ProjectViewModel& vm, std::function<void()> next);
+    // The project's script processor over the latest task's rows.
+    static void runAutoJsProcessor(const RProject& project, PipelineNeighbours& neighbours);
+    // The project's LLM role over the run's rows; next in every outcome.
+    static void runAutoLLMProcessor(const RProject& project, ProjectViewModel& vm, std::function<void()> next);
+    // The task and the project finished, in one write.
+    static void markTranslateFinished(const QString& projectId, const QString& taskId, const QDateTime& now);
 };

@@ -136,6 +136,35 @@ public:
     }
     void autoExportResults(ProjectViewModel&) override { calls << "export"; }
     void sendResultEmail(ProjectViewModel&) override { calls << "email"; }
+    // What the dictionaries, translation, scripts and roles would do.
+    DictReplacer replacer;
+    QList<RSubtitle> translatedRows;
+    bool translateCannotStart = false;
+    QStringList jsProcessors;
+    QStringList llmRoles;
+    bool llmBatchRunning = false;
+
+    DictReplacer dictionaryReplacer(qint64) override { return replacer; }
+    void translateRows(const QList<RSubtitle>& rows, ProjectViewModel&, Done done) override {
+        translatedRows = rows;
+        if (translateCannotStart)
+            throw DomainError::text("no engine");
+        done();
+    }
+    std::optional<QString> runJsProcessor(const QString& key, const QList<RSubtitle>& rows) override {
+        calls << "js " + key;
+        if (!jsProcessors.contains(key))
+            return std::nullopt;
+        return QString::number(rows.size()) + " rows";
+    }
+    bool isLLMBatchRunning() override { return llmBatchRunning; }
+    bool runLLMRole(const QString& key, const RProject&, const RTask&, const QList<RSubtitle>&, Done done) override {
+        calls << "role " + key;
+        if (!llmRoles.contains(key))
+            return false;
+        done();
+        return true;
+    }
     void translateRowsSilently(const QList<RSubtitle>& rows, ProjectViewModel&) override {
         calls << "instant " + rows.value(0).text;
         if (translateFails)
