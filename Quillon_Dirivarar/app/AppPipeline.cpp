@@ -66,6 +66,10 @@ void AppPipelinePort::notifyProjectFinished(const QString& projectId) {
 
 void AppPipelinePort::raiseEditorExportMarks(const QString&) {}
 
+void AppPipelinePort::saveCopyPanel(const QString& path, const QString& name) {
+    MacOSKit::saveCopyPanel(path, name, true);
+}
+
 AppPipeline::AppPipeline(AppServices& services, WorkRunner runner)
     : m_services{runner,
                  m_port,

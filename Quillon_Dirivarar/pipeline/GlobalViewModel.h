@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+class DomainError;
 class ProjectViewModel;
 
 // Within a write transaction: the project waits to be started by the user.
@@ -105,6 +106,24 @@ public:
     // drops its file's bookmark when no other project uses the file.
     void deleteProject(const RProject& project);
 
+    // Offers a copy of a row's clip under the clip copy name.
+    void saveClipCopy(const RSubtitle& row, const QString& clipPath);
+
+    // --- Audio of rows and of projects ------------------------------------------------
+    // One row: its clip (cut from the project's audio when missing) in a save
+    // panel. Several: their clips joined into one file, offered the same way.
+    void playSubtitleAudioClips(const QList<RSubtitle>& rows);
+    // The extension of a path, double ones of archives included ("tar.gz").
+    static QString fullPathExtension(const QString& path);
+    // "00.01.02.500-00.01.09.750": from the first row's start to the last row's end.
+    static QString clipsRangeText(const RSubtitle& first, const RSubtitle& last);
+    // The first selected project's extracted audio as MP3, made once and offered.
+    void exportExtractedAudioAsMp3();
+    // Makes "audio.flac" of the project once; then calls done with its path,
+    // or with the error.
+    void exportFlacAudio(const RProject& project,
+                         std::function<void(const std::optional<QString>&, const std::optional<DomainError>&)> done);
+
     // --- What runs report -----------------------------------------------------------
     void setCurrentProjectCompletePercent(const QString& text);
     // Asks for a rating once per run of the application.
@@ -119,6 +138,8 @@ private:
     bool checkModelBeforeStart(const RProject& project);
     bool checkAddedFile(const QUrl& url);
     void interruptRun(const QString& projectId);
+    void cutClipAndOffer(const RSubtitle& row);
+    void offerMergedClips(const QList<RSubtitle>& rows, const QStringList& clips);
 
     PipelineServices& m_services;
     bool m_ratingRequested = false;

@@ -3,6 +3,7 @@
 
 #include "pipeline/ProjectKit.h"
 #include "pipeline/ProjectViewModel.h"
+#include "pipeline/ResultDelivery.h"
 
 namespace {
 
@@ -55,4 +56,16 @@ void PipelineNeighbours::runAutoJsProcessor(const RProject& project) {
 
 void PipelineNeighbours::runAutoLLMProcessor(const RProject& project, ProjectViewModel& vm, Done done) {
     ProjectKit::runAutoLLMProcessor(project, vm, std::move(done));
+}
+
+void PipelineNeighbours::sendStartedEmail(ProjectViewModel& vm) {
+    ResultDelivery::sendStartedEmail(vm);
+}
+
+void PipelineNeighbours::autoExportResults(ProjectViewModel& vm) {
+    ResultDelivery::autoExportResults(vm);
+}
+
+void PipelineNeighbours::sendResultEmail(ProjectViewModel& vm) {
+    ResultDelivery::sendResultEmail(vm);
 }

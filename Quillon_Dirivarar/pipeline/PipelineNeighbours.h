@@ -45,7 +45,7 @@ public:
     virtual void runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath);
 
     // The e-mail that a run has started, when the project asks for one.
-    virtual void sendStartedEmail(ProjectViewModel&) {}
+    virtual void sendStartedEmail(ProjectViewModel& vm);
 
     // After a run, in the order the chain calls them.
     virtual void createAutoSnapshot(const RProject& project);
@@ -59,8 +59,8 @@ public:
     virtual void diarizeProject(const RProject&, const RTask&, const QString& /*audioPath*/, Done done) { done(); }
     virtual void runAutoJsProcessor(const RProject& project);
     virtual void runAutoLLMProcessor(const RProject& project, ProjectViewModel& vm, Done done);
-    virtual void autoExportResults(ProjectViewModel&) {}
-    virtual void sendResultEmail(ProjectViewModel&) {}
+    virtual void autoExportResults(ProjectViewModel& vm);
+    virtual void sendResultEmail(ProjectViewModel& vm);
 
     // Translates new rows in the background with the project's automatic
     // translation; throws DomainError when the translation cannot start.
@@ -86,6 +86,24 @@ public:
     virtual bool runLLMRole(const QString& /*key*/, const RProject&, const RTask&, const QList<RSubtitle>&, Done) {
         return false;
     }
+
+    // --- What the automatic export and e-mail need of the mail sender and
+    // the templates.
+    // Sends a mail (recipients separated by ";") in the background and calls
+    // done on the main thread with finished or error. Without a sender every
+    // mail fails.
+    virtual void sendMail(const QString& /*to*/, const QString& /*subject*/, const QString& /*body*/,
+                          const std::optional<QString>& /*attachmentPath*/, std::function<void(RSendMailState)> done) {
+        done(RSendMailState::error);
+    }
+    // Exports the project through the template into the folder; the file
+    // written, or none. Throws DomainError when the template fails.
+    virtual std::optional<QString> exportTemplateToFolder(const RProject&, const QString& /*templateId*/,
+                                                          const QString& /*folder*/) {
+        return std::nullopt;
+    }
+    // The template's text for the project; empty when it cannot be rendered.
+    virtual QString renderTemplate(const QString& /*templateId*/, const RProject&) { return {}; }
 
     // Speakers from a diarization result file, when the project has one.
     virtual void applyPyannoteResultIfPresent(const RProject&) {}

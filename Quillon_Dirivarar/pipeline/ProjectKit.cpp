@@ -3,6 +3,7 @@
 
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "subtitles/ExportKit.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/StringExt.h"
@@ -13,13 +14,11 @@
 #include <algorithm>
 
 bool ProjectKit::cueOrderLess(const RSubtitle& a, const RSubtitle& b) {
-    if (a.oid != b.oid)
-        return a.oid < b.oid;
-    return a.createTime > b.createTime;
+    return RSubtitleOrder::standardLess(a, b);
 }
 
 void ProjectKit::sortInCueOrder(QList<RSubtitle>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), &ProjectKit::cueOrderLess);
+    RSubtitleOrder::sortStandard(rows);
 }
 
 QList<RSubtitle> ProjectKit::activeSubtitles(const QString& taskId) {

@@ -61,11 +61,7 @@ TEST_F(FinishProcessorsTest, TranslationTakesTheUntranslatedRowsAndAlwaysFinishe
     };
     for (const Case& c :
          {Case{false, false, {"one", "three"}, 0}, Case{true, false, {}, 0}, Case{false, true, {"one", "three"}, 1}}) {
-        ObjectStore::write([](WriteTxn& t) {
-            t.removeAll<RSubtitle>();
-            t.removeAll<RTask>();
-            t.removeAll<RProject>();
-        });
+        clearRecords();
         const RProject p = projectWithRows({{"one", 0, 1}, {"two", 1, 2}, {"three", 2, 3}}, [&](RProject& r) {
             r.autoTransInstant = c.instant;
             r.state = ProjectState::autoTranslating;
@@ -92,11 +88,7 @@ TEST_F(FinishProcessorsTest, TranslationTakesTheUntranslatedRowsAndAlwaysFinishe
 TEST_F(FinishProcessorsTest, ScriptProcessorRunsOnlyWithAKnownKey) {
     neighbours.jsProcessors = {"tidy"};
     for (const QString& key : {QString(), QStringLiteral("tidy"), QStringLiteral("missing")}) {
-        ObjectStore::write([](WriteTxn& t) {
-            t.removeAll<RSubtitle>();
-            t.removeAll<RTask>();
-            t.removeAll<RProject>();
-        });
+        clearRecords();
         const RProject p = projectWithRows({{"a", 0, 1}}, [&](RProject& r) { r.autoJsName = key; });
         ProjectKit::runAutoJsProcessor(p, neighbours);
     }

@@ -17,6 +17,7 @@
 #include "velkkit/DomainError.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -66,6 +67,8 @@ public:
     void scheduleRateRequest() override { ++rateRequests; }
     void notifyProjectFinished(const QString&) override {}
     void raiseEditorExportMarks(const QString& projectId) override { editorMarks << projectId; }
+    QStringList savePanels; // path + "|" + name
+    void saveCopyPanel(const QString& path, const QString& name) override { savePanels << path + "|" + name; }
 };
 
 // Time that moves only when the test says so.
@@ -165,6 +168,25 @@ public:
         done();
         return true;
     }
+    // Mails handed to the sender ("to|subject|body|attachment") and the files the templates write.
+    QStringList mails;
+    RSendMailState mailOutcome = RSendMailState::finished;
+    QMap<QString, QString> templateFiles;
+
+    void sendMail(const QString& to, const QString& subject, const QString& body,
+                  const std::optional<QString>& attachment, std::function<void(RSendMailState)> done) override {
+        mails << to + "|" + subject + "|" + body + "|" + attachment.value_or(QString());
+        done(mailOutcome);
+    }
+    std::optional<QString> exportTemplateToFolder(const RProject&, const QString& id, const QString& folder) override {
+        if (!templateFiles.contains(id))
+            return std::nullopt;
+        QFile file(folder + "/" + templateFiles.value(id));
+        file.open(QIODevice::WriteOnly);
+        return file.fileName();
+    }
+    QString renderTemplate(const QString& id, const RProject&) override { return "rendered " + id; }
+
     void translateRowsSilently(const QList<RSubtitle>& rows, ProjectViewModel&) override {
         calls << "instant " + rows.value(0).text;
         if (translateFails)

@@ -47,6 +47,14 @@ protected:
             }
         });
     }
+    // Forgets every project, task and row, for the next case of a table.
+    static void clearRecords() {
+        ObjectStore::write([](WriteTxn& t) {
+            t.removeAll<RSubtitle>();
+            t.removeAll<RTask>();
+            t.removeAll<RProject>();
+        });
+    }
     static QStringList texts(const QList<RSubtitle>& rows) {
         QStringList out;
         for (const auto& r : rows)
