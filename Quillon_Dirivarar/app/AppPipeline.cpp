@@ -72,6 +72,10 @@ void AppPipelinePort::notifyProjectFinished(const QString& projectId) {
 
 void AppPipelinePort::raiseEditorExportMarks(const QString&) {}
 
+void AppPipelinePort::saveCopyPanel(const QString& path, const QString& name) {
+    MacOSKit::saveCopyPanel(path, name, true);
+}
+
 AppPipelineNeighbours::AppPipelineNeighbours(QNetworkAccessManager& network)
     : m_network(network),
       // The distribution's models, and models the user put in the program's models folder.
@@ -97,7 +101,14 @@ AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess
                                                   nullptr,
                                                   services.newProjects,
                                                   {}},
-      m_global(m_services) {
+      m_global(m_services), m_groups(m_global, m_port) {
+    m_services.newProjects.selectedGroup = [this] { return m_groups.selectedGroup; };
+    m_services.newProjects.noteProjectAdded = [this](const QString&, const QString& groupId) {
+        m_groups.reloadGroups();
+        if (const auto group = m_groups.group(groupId))
+            m_groups.projectAdded(*group);
+    };
+    m_groups.initSystemGroups();
     m_global.refreshModels();
     m_global.reloadProjects();
 }

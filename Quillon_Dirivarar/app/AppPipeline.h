@@ -5,6 +5,7 @@
 #include "pipeline/PipelineNeighbours.h"
 #include "pipeline/PipelinePort.h"
 #include "pipeline/PipelineServices.h"
+#include "pipeline/ProjectGroupViewModel.h"
 #include "recognizers/SystemSpeechRun.h"
 
 class ExchangePort;
@@ -28,6 +29,7 @@ public:
     void scheduleRateRequest() override;
     void notifyProjectFinished(const QString& projectId) override;
     void raiseEditorExportMarks(const QString& projectId) override;
+    void saveCopyPanel(const QString& path, const QString& name) override;
 
     // Once the exchanges exist, notifications go through their port and a
     // finished project to their finish messages; until then notifications
@@ -67,6 +69,7 @@ public:
 
     GlobalViewModel& global() { return m_global; }
     AppPipelinePort& port() { return m_port; }
+    ProjectGroupViewModel& groups() { return m_groups; }
 
 private:
     AppPipelinePort m_port;
@@ -74,4 +77,5 @@ private:
     AppPipelineNeighbours m_neighbours;
     PipelineServices m_services;
     GlobalViewModel m_global;
+    ProjectGroupViewModel m_groups;
 };

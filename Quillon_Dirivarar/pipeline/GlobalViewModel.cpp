@@ -297,6 +297,7 @@ std::shared_ptr<ProjectViewModel> GlobalViewModel::adopt(std::shared_ptr<Project
     connect(vm.get(), &ProjectViewModel::completePercentChanged, this,
             &GlobalViewModel::setCurrentProjectCompletePercent);
     connect(vm.get(), &ProjectViewModel::ratingWanted, this, &GlobalViewModel::requestRatingOnce);
+    connect(vm.get(), &ProjectViewModel::subTaskStartWanted, this, &GlobalViewModel::startSubTask);
     return vm;
 }
 

@@ -4,6 +4,7 @@
 #include "data/RModel.h"
 #include "data/RProject.h"
 #include "data/RProjectGroup.h"
+#include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "pipeline/PipelineServices.h"
 
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+class DomainError;
 class ProjectViewModel;
 
 // Within a write transaction: the project waits to be started by the user.
@@ -71,12 +73,56 @@ public:
     // Listens to a project view model's run: its end moves the queue on, its
     // progress reaches the status bar. Gives the view model back.
     std::shared_ptr<ProjectViewModel> adopt(std::shared_ptr<ProjectViewModel> vm);
+    // Starts a range task beside the running project; done hears of its end
+    // once: with the task when it finished, with none when it did not run.
+    void startSubTask(const RProject& project, std::function<void(const std::optional<RTask>&)> done);
     void onProjectFinished(ProjectViewModel& vm);
     // A failed run lets the queue go on; a cancelled one ends the series.
     void onProjectErrorOrCancel(ProjectViewModel& vm, bool failed = false);
     std::optional<RProject> nextQueuedProject() const;
     void startNextQueuedProject();
     void setPriorityOfSelectedProjects(qint64 priority);
+
+    // --- Housekeeping and deletion ----------------------------------------------------
+    // Told of a deleted project that belonged to a group (the groups count it out).
+    std::function<void(const RProject&)> projectLeftGroup;
+    // Back to a new project: tasks, rows, chunks and chapters deleted, run
+    // fields cleared, chunk files removed unless the project was busy. A
+    // running project is interrupted first and its run writes nothing after.
+    void resetProject(const RProject& project);
+    // The WAV files that runs cut ("chunk_*.wav", "Range-*.wav") in the project folder.
+    static void cleanChunkWavs(const RProject& project);
+    // A task with its rows, history and chunks marked deleted.
+    static void deleteTask(const RTask& task);
+    void toggleMarkOfSelectedProjects();
+    // The name offered for a saved copy of a row's clip: "talk_F2_clip_15".
+    static QString clipCopyName(const RProject& project, const RSubtitle& row);
+    // The project table's sort: (field, reverse) pairs in order; the first on
+    // createTime is remembered.
+    static void rememberSortOrder(const QList<QPair<QString, bool>>& comparators);
+    // Asks once, then deletes each project in order and clears the selection.
+    void deleteProjects(const QList<RProject>& list);
+    // Marks the project and everything of it deleted, removes its folder and
+    // drops its file's bookmark when no other project uses the file.
+    void deleteProject(const RProject& project);
+
+    // Offers a copy of a row's clip under the clip copy name.
+    void saveClipCopy(const RSubtitle& row, const QString& clipPath);
+
+    // --- Audio of rows and of projects ------------------------------------------------
+    // One row: its clip (cut from the project's audio when missing) in a save
+    // panel. Several: their clips joined into one file, offered the same way.
+    void playSubtitleAudioClips(const QList<RSubtitle>& rows);
+    // The extension of a path, double ones of archives included ("tar.gz").
+    static QString fullPathExtension(const QString& path);
+    // "00.01.02.500-00.01.09.750": from the first row's start to the last row's end.
+    static QString clipsRangeText(const RSubtitle& first, const RSubtitle& last);
+    // The first selected project's extracted audio as MP3, made once and offered.
+    void exportExtractedAudioAsMp3();
+    // Makes "audio.flac" of the project once; then calls done with its path,
+    // or with the error.
+    void exportFlacAudio(const RProject& project,
+                         std::function<void(const std::optional<QString>&, const std::optional<DomainError>&)> done);
 
     // --- What runs report -----------------------------------------------------------
     void setCurrentProjectCompletePercent(const QString& text);
@@ -91,6 +137,9 @@ signals:
 private:
     bool checkModelBeforeStart(const RProject& project);
     bool checkAddedFile(const QUrl& url);
+    void interruptRun(const QString& projectId);
+    void cutClipAndOffer(const RSubtitle& row);
+    void offerMergedClips(const QList<RSubtitle>& rows, const QStringList& clips);
 
     PipelineServices& m_services;
     bool m_ratingRequested = false;

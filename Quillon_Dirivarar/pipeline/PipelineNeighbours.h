@@ -7,17 +7,31 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
+class PipelinePort;
 class ProjectViewModel;
+
+// What a dictionary did to one row: a line per replacement made, and the new
+// texts where they changed.
+struct DictReplaceOutcome {
+    QStringList log;
+    std::optional<QString> text;
+    std::optional<QString> text1;
+};
+using DictReplacer = std::function<DictReplaceOutcome(const QString& text, const QString& text1)>;
 
 // The work of other subsystems that a run calls: the other engines, the steps
 // after a run (snapshot, merge, re-transcription, dictionaries, translation,
 // diarization, processors, export and e-mail), instant translation and the
 // presets. Each subsystem overrides its own calls when it arrives; until then
 // a step does nothing and goes on at once, and an engine that is not there
-// refuses the run. Main thread; every completion is called on it, once.
+// refuses the run. The pipeline's own steps (snapshot, merge,
+// re-transcription) are real here; tests override them to watch the chain.
+// Main thread; every completion is called on it, once.
 class PipelineNeighbours {
 public:
     using Done = std::function<void()>;
@@ -31,26 +45,65 @@ public:
     virtual void runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath);
 
     // The e-mail that a run has started, when the project asks for one.
-    virtual void sendStartedEmail(ProjectViewModel&) {}
+    virtual void sendStartedEmail(ProjectViewModel& vm);
 
     // After a run, in the order the chain calls them.
-    virtual void createAutoSnapshot(const RProject&) {}
-    // The repeated rows found (merged, or only marked).
-    virtual QList<RSubtitle> mergeAfterRun(const RProject&, bool /*markOnly*/) { return {}; }
-    virtual void runAutoRetrans(const RProject&, ProjectViewModel&, Done done) { done(); }
-    virtual void applyAutoDictionary(const RProject&, ProjectViewModel&, Done done) { done(); }
+    virtual void createAutoSnapshot(const RProject& project);
+    // The repeated rows found (merged, or only marked); none without a latest task.
+    virtual std::optional<QList<RSubtitle>> mergeAfterRun(const RProject& project, bool markOnly, PipelinePort& port);
+    virtual void runAutoRetrans(const RProject& project, ProjectViewModel& vm, Done done);
+    virtual void applyAutoDictionary(const RProject& project, ProjectViewModel& vm, Done done);
     // Completes on success and on failure.
-    virtual void translateOnFinish(const RProject&, ProjectViewModel&, Done done) { done(); }
+    virtual void translateOnFinish(const RProject& project, ProjectViewModel& vm, Done done);
     // Completes on every outcome.
     virtual void diarizeProject(const RProject&, const RTask&, const QString& /*audioPath*/, Done done) { done(); }
-    virtual void runAutoJsProcessor(const RProject&) {}
-    virtual void runAutoLLMProcessor(const RProject&, ProjectViewModel&, Done done) { done(); }
-    virtual void autoExportResults(ProjectViewModel&) {}
-    virtual void sendResultEmail(ProjectViewModel&) {}
+    virtual void runAutoJsProcessor(const RProject& project);
+    virtual void runAutoLLMProcessor(const RProject& project, ProjectViewModel& vm, Done done);
+    virtual void autoExportResults(ProjectViewModel& vm);
+    virtual void sendResultEmail(ProjectViewModel& vm);
 
     // Translates new rows in the background with the project's automatic
     // translation; throws DomainError when the translation cannot start.
     virtual void translateRowsSilently(const QList<RSubtitle>&, ProjectViewModel&) {}
+
+    // --- What the steps after a run need of the dictionaries, translation,
+    // scripts and LLM roles; until they arrive there is nothing to apply.
+    // The dictionary group's replacement of one row's texts, callable from
+    // any thread; none when the group has no entry.
+    virtual DictReplacer dictionaryReplacer(qint64 /*group*/) { return {}; }
+    // Translates the rows with the project's translation and calls done on
+    // the main thread when it ends; throws DomainError when it cannot start.
+    virtual void translateRows(const QList<RSubtitle>&, ProjectViewModel&, Done done) { done(); }
+    // Runs the script processor with this key over the rows, writing the rows
+    // it changes; its one-line summary, or none when there is no such processor.
+    virtual std::optional<QString> runJsProcessor(const QString& /*key*/, const QList<RSubtitle>&) {
+        return std::nullopt;
+    }
+    virtual bool isLLMBatchRunning() { return false; }
+    // Runs the LLM role with this key over the rows and calls done when it
+    // ends; false (done not called) when there is no such role. The key
+    // "MacOS26Summary" asks for the system's own model, where there is one.
+    virtual bool runLLMRole(const QString& /*key*/, const RProject&, const RTask&, const QList<RSubtitle>&, Done) {
+        return false;
+    }
+
+    // --- What the automatic export and e-mail need of the mail sender and
+    // the templates.
+    // Sends a mail (recipients separated by ";") in the background and calls
+    // done on the main thread with finished or error. Without a sender every
+    // mail fails.
+    virtual void sendMail(const QString& /*to*/, const QString& /*subject*/, const QString& /*body*/,
+                          const std::optional<QString>& /*attachmentPath*/, std::function<void(RSendMailState)> done) {
+        done(RSendMailState::error);
+    }
+    // Exports the project through the template into the folder; the file
+    // written, or none. Throws DomainError when the template fails.
+    virtual std::optional<QString> exportTemplateToFolder(const RProject&, const QString& /*templateId*/,
+                                                          const QString& /*folder*/) {
+        return std::nullopt;
+    }
+    // The template's text for the project; empty when it cannot be rendered.
+    virtual QString renderTemplate(const QString& /*templateId*/, const RProject&) { return {}; }
 
     // Speakers from a diarization result file, when the project has one.
     virtual void applyPyannoteResultIfPresent(const RProject&) {}

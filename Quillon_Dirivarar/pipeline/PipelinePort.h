@@ -43,6 +43,9 @@ public:
     virtual void notifyProjectFinished(const QString& projectId) = 0;
     // After a range re-transcription: the open editor of the project refreshes its exports.
     virtual void raiseEditorExportMarks(const QString& projectId) = 0;
+    // Offers a copy of the file in a save panel with a default name (no
+    // extension); the saved copy is shown in the file manager.
+    virtual void saveCopyPanel(const QString& /*path*/, const QString& /*name*/) {}
 };
 
 // Time as the pipeline sees it: the current time and its delays (0.3 s

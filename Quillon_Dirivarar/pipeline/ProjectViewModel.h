@@ -22,6 +22,9 @@
 #include <memory>
 #include <optional>
 
+// Hears of a range task's end: the task when it finished, none when it did not run.
+using SubTaskDone = std::function<void(const std::optional<RTask>&)>;
+
 // What a running project's view model is doing; never stored.
 enum class TaskProcessingState { normal, interrupt, finish, autoTranslating, autoDicting, autoLLMing, autoDiarization };
 // Engine preparation of a running project; never stored.
@@ -163,6 +166,10 @@ public:
     // --- Ending a run ----------------------------------------------------------
     // Any thread: the clean-up runs on the main thread.
     void cleanTask();
+    // The project is being reset or deleted: stops the run, and from now on
+    // the run and its chain write nothing and report no end.
+    void abandonRun();
+    bool isAbandoned() const { return m_abandoned; }
     // Inside a write transaction.
     void addElapsedRunTime(RTask& task) const;
 
@@ -180,6 +187,10 @@ signals:
     void completePercentChanged(const QString& text);
     // A long run is under way: a good moment to ask for a rating, once.
     void ratingWanted();
+    // A range task of this project is stored as its latest task: the run
+    // queue starts it beside this run and calls done with it at its end, or
+    // with none when it could not run.
+    void subTaskStartWanted(const RProject& project, SubTaskDone done);
 
 private:
     explicit ProjectViewModel(PipelineServices& services);
@@ -199,4 +210,5 @@ private:
     PipelineServices& m_services;
     std::shared_ptr<RunEvents> m_events;
     QSet<qint64> m_chunksAwaitingFirstRow;
+    bool m_abandoned = false;
 };

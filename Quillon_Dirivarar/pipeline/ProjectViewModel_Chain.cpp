@@ -10,7 +10,14 @@
 // completion holds this view model, so the chain ends even when the run queue
 // has let go of it.
 
+void ProjectViewModel::abandonRun() {
+    m_abandoned = true;
+    cancelRun();
+}
+
 void ProjectViewModel::runPostTranscriptionChain() {
+    if (m_abandoned)
+        return;
     const RProject p = freshProject();
     project = p;
     if (p.autoSnapshot) {
@@ -19,10 +26,13 @@ void ProjectViewModel::runPostTranscriptionChain() {
         else
             m_services.neighbours.createAutoSnapshot(p);
     }
+    std::optional<QList<RSubtitle>> heads;
     if (p.autoMergeRepeat && !p.autoRetrans)
-        mergeResults = m_services.neighbours.mergeAfterRun(p, false);
+        heads = m_services.neighbours.mergeAfterRun(p, false, m_services.port);
     else if (p.autoMergeMark)
-        mergeResults = m_services.neighbours.mergeAfterRun(p, true);
+        heads = m_services.neighbours.mergeAfterRun(p, true, m_services.port);
+    if (heads)
+        mergeResults = *heads;
     autoRetransStep();
 }
 
@@ -114,6 +124,8 @@ void ProjectViewModel::finishAfterLLM() {
 }
 
 void ProjectViewModel::completeChain() {
+    if (m_abandoned)
+        return;
     const auto self = shared_from_this();
     if (completion)
         completion(currentTask);
@@ -125,6 +137,8 @@ void ProjectViewModel::completeChain() {
 }
 
 void ProjectViewModel::setRunStates(ProjectState projectState, TaskProcessingState vmState, TaskState taskState) {
+    if (m_abandoned)
+        return;
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(projectId, [&](RProject& stored) { setProjectStateUnlessDeleted(stored, projectState); });
         if (currentTask)
@@ -138,6 +152,8 @@ void ProjectViewModel::setRunStates(ProjectState projectState, TaskProcessingSta
 }
 
 void ProjectViewModel::markAutoTranslating() {
+    if (m_abandoned)
+        return;
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(projectId, [&](RProject& stored) {
             setProjectStateUnlessDeleted(stored, ProjectState::autoTranslating);
@@ -154,6 +170,8 @@ void ProjectViewModel::markAutoTranslating() {
 }
 
 void ProjectViewModel::markRunFinished() {
+    if (m_abandoned)
+        return;
     const QDateTime now = m_services.clock.now();
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(projectId,

@@ -254,6 +254,14 @@ void ProjectViewModel::handleRunEvents() {
             addTranscribedSegments(std::exchange(segments, {}));
     };
     for (RunEvent& event : m_events->take()) {
+        if (m_abandoned) {
+            // An abandoned run only lets go of its thread.
+            if (std::holds_alternative<FinishEvent>(event) || std::holds_alternative<CleanEvent>(event)) {
+                hasTaskThread = false;
+                currentTaskThread = WorkHandle();
+            }
+            continue;
+        }
         if (auto* segment = std::get_if<SegmentEvent>(&event)) {
             segments.append(std::move(*segment));
             continue;

@@ -17,6 +17,7 @@
 #include "velkkit/DomainError.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -66,6 +67,8 @@ public:
     void scheduleRateRequest() override { ++rateRequests; }
     void notifyProjectFinished(const QString&) override {}
     void raiseEditorExportMarks(const QString& projectId) override { editorMarks << projectId; }
+    QStringList savePanels; // path + "|" + name
+    void saveCopyPanel(const QString& path, const QString& name) override { savePanels << path + "|" + name; }
 };
 
 // Time that moves only when the test says so.
@@ -96,6 +99,8 @@ public:
     QStringList calls;
     bool translateFails = false;
     QList<RSubtitle> mergeFinds;
+    // The pipeline's own steps (snapshot, merge, re-transcription) run for real.
+    bool realSteps = false;
     // The engines of other libraries' tests; unset, they refuse as the pipeline's own do.
     std::function<void(ProjectViewModel&, const RTask&)> deepgram;
     std::function<void(ProjectViewModel&, const RTask&, const QString&)> appleSpeech;
@@ -107,14 +112,23 @@ public:
         appleSpeech ? appleSpeech(vm, task, wavPath) : PipelineNeighbours::runAppleSpeech(vm, task, wavPath);
     }
 
-    void createAutoSnapshot(const RProject&) override { calls << "snapshot"; }
-    QList<RSubtitle> mergeAfterRun(const RProject&, bool markOnly) override {
+    void createAutoSnapshot(const RProject& p) override {
+        calls << "snapshot";
+        if (realSteps)
+            PipelineNeighbours::createAutoSnapshot(p);
+    }
+    std::optional<QList<RSubtitle>> mergeAfterRun(const RProject& p, bool markOnly, PipelinePort& port) override {
         calls << (markOnly ? "mark" : "merge");
+        if (realSteps)
+            return PipelineNeighbours::mergeAfterRun(p, markOnly, port);
         return mergeFinds;
     }
-    void runAutoRetrans(const RProject&, ProjectViewModel&, Done done) override {
+    void runAutoRetrans(const RProject& p, ProjectViewModel& vm, Done done) override {
         calls << "retrans";
-        done();
+        if (realSteps)
+            PipelineNeighbours::runAutoRetrans(p, vm, std::move(done));
+        else
+            done();
     }
     void applyAutoDictionary(const RProject&, ProjectViewModel&, Done done) override {
         calls << "dict";
@@ -135,6 +149,54 @@ public:
     }
     void autoExportResults(ProjectViewModel&) override { calls << "export"; }
     void sendResultEmail(ProjectViewModel&) override { calls << "email"; }
+    // What the dictionaries, translation, scripts and roles would do.
+    DictReplacer replacer;
+    QList<RSubtitle> translatedRows;
+    bool translateCannotStart = false;
+    QStringList jsProcessors;
+    QStringList llmRoles;
+    bool llmBatchRunning = false;
+
+    DictReplacer dictionaryReplacer(qint64) override { return replacer; }
+    void translateRows(const QList<RSubtitle>& rows, ProjectViewModel&, Done done) override {
+        translatedRows = rows;
+        if (translateCannotStart)
+            throw DomainError::text("no engine");
+        done();
+    }
+    std::optional<QString> runJsProcessor(const QString& key, const QList<RSubtitle>& rows) override {
+        calls << "js " + key;
+        if (!jsProcessors.contains(key))
+            return std::nullopt;
+        return QString::number(rows.size()) + " rows";
+    }
+    bool isLLMBatchRunning() override { return llmBatchRunning; }
+    bool runLLMRole(const QString& key, const RProject&, const RTask&, const QList<RSubtitle>&, Done done) override {
+        calls << "role " + key;
+        if (!llmRoles.contains(key))
+            return false;
+        done();
+        return true;
+    }
+    // Mails handed to the sender ("to|subject|body|attachment") and the files the templates write.
+    QStringList mails;
+    RSendMailState mailOutcome = RSendMailState::finished;
+    QMap<QString, QString> templateFiles;
+
+    void sendMail(const QString& to, const QString& subject, const QString& body,
+                  const std::optional<QString>& attachment, std::function<void(RSendMailState)> done) override {
+        mails << to + "|" + subject + "|" + body + "|" + attachment.value_or(QString());
+        done(mailOutcome);
+    }
+    std::optional<QString> exportTemplateToFolder(const RProject&, const QString& id, const QString& folder) override {
+        if (!templateFiles.contains(id))
+            return std::nullopt;
+        QFile file(folder + "/" + templateFiles.value(id));
+        file.open(QIODevice::WriteOnly);
+        return file.fileName();
+    }
+    QString renderTemplate(const QString& id, const RProject&) override { return "rendered " + id; }
+
     void translateRowsSilently(const QList<RSubtitle>& rows, ProjectViewModel&) override {
         calls << "instant " + rows.value(0).text;
         if (translateFails)

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/RChapter.h"
+#include "data/RChunk.h"
+#include "data/REditorHistory.h"
+#include "data/RMediaFormat.h"
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/PipelinePort.h"
+#include "pipeline/ProjectViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Live.h"
+#include "shared/LogMan.h"
+#include "shared/MFileBook.h"
+#include "subtitles/ChapterKit.h"
+#include "texts/Texts.h"
+#include "velkkit/StringExt.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaEnum>
+#include <QTimer>
+
+namespace {
+
+// Marks every record of class R that the query selects with the given state, in one write.
+template <class R, class State> void markAll(const Query& query, State state) {
+    ObjectStore::write([&](WriteTxn& t) {
+        for (R r : ObjectStore::objects<R>(query)) {
+            r.state = state;
+            t.update(r);
+        }
+    });
+}
+
+Query byProjectId(const QString& projectId) {
+    return Query().where(QStringLiteral("projectId"), projectId);
+}
+
+Query byProject(const QString& projectId) {
+    return Query().where(QStringLiteral("project"), projectId);
+}
+
+bool isBusy(ProjectState state) {
+    switch (state) {
+    case ProjectState::running:
+    case ProjectState::queued:
+    case ProjectState::waitExec:
+    case ProjectState::audioExtracting:
+    case ProjectState::videoExtracting:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void GlobalViewModel::interruptRun(const QString& projectId) {
+    const auto vm = runningProjectMap.value(projectId);
+    if (!vm)
+        return;
+    LogMan::app().info(QStringLiteral("interrupt running project ") + projectId);
+    vm->abandonRun();
+    runningProjectMap.remove(projectId);
+    emit changed();
+}
+
+void GlobalViewModel::resetProject(const RProject& requested) {
+    interruptRun(requested.projectId);
+    const RProject p = ObjectStore::object<RProject>(requested.projectId).value_or(requested);
+    const ProjectState stateBefore = p.state;
+    markAll<RTask>(byProject(p.projectId), TaskState::deleted);
+    markAll<RSubtitle>(byProjectId(p.projectId), SubtitleState::deleted);
+    markAll<RChunk>(byProjectId(p.projectId), RChunkState::deleted);
+    markAll<RChapter>(byProjectId(p.projectId), RChapterState::deleted);
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(p.projectId, [](RProject& r) {
+            r.preset = {};
+            r.latestTask = {};
+            r.latestImportedSubTask = {};
+            r.ffSubCount = 0;
+            r.audioLen = 0;
+            r.ffSubInfos = r.ffSubFiles = r.stateMsg = r.errMsg = r.extraState = r.qcConf = std::nullopt;
+            r.state = ProjectState::inited;
+            r.autoTransState.clear();
+            r.autoDictState.clear();
+            r.autoRetransState.clear();
+            r.chunkMode = 0;
+            r.denoise = RDenoise::none;
+            r.wrap = RWrap::noWrap;
+            r.isPreviewMaskAudio = r.isAddingVideoStream = r.showMemo = r.showWaveform = r.showDetectedLang = false;
+            r.autoEmailState = RSendMailState::idle;
+            if (r.fileKind == ProjectFileKind::url) {
+                r.urlState = URLProjectState::inited;
+                r.urlInfoParsed = r.urlIsLive = r.urlWasLive = r.urlAudioOnly = false;
+                r.urlPercent = 0;
+                r.urlPercentStr = std::nullopt;
+                r.urlFileName.clear();
+                r.urlStreamDownId.clear();
+                r.urlStreamDownFormat = QString();
+                r.fileSize = 0;
+                r.fileName = String::removingURLScheme(r.url);
+            }
+        });
+    });
+    reloadProjects();
+    if (!p.audioUrl || !QUrl(*p.audioUrl).isValid() || p.audioUrl->isEmpty())
+        return;
+    if (isBusy(stateBefore)) {
+        LogMan::app().warning(QStringLiteral("Skip cleaning chunk wavs because project is busy. projectId=") +
+                              p.projectId + QStringLiteral(" state=") + QString::fromLatin1(caseName(stateBefore)));
+        return;
+    }
+    cleanChunkWavs(p);
+}
+
+void GlobalViewModel::cleanChunkWavs(const RProject& project) {
+    QDir folder(projectFolderPath(project.projectId));
+    const auto entries =
+        folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (entry.suffix() != QStringLiteral("wav"))
+            continue;
+        if (name.startsWith(QStringLiteral("chunk_")) || name.startsWith(QStringLiteral("Range-")))
+            QFile::remove(entry.filePath());
+    }
+}
+
+void GlobalViewModel::deleteTask(const RTask& task) {
+    ObjectStore::write(
+        [&](WriteTxn& t) { t.modify<RTask>(task.taskId, [](RTask& stored) { stored.state = TaskState::deleted; }); });
+    const Query byTaskId = Query().where(QStringLiteral("taskId"), task.taskId);
+    markAll<RSubtitle>(byTaskId, SubtitleState::deleted);
+    markAll<REditorHistory>(byTaskId, RBaseState::deleted);
+    markAll<RChunk>(Query().where(QStringLiteral("task"), task.taskId), RChunkState::deleted);
+}
+
+void GlobalViewModel::toggleMarkOfSelectedProjects() {
+    const QList<RProject> chosen = selectedProjects();
+    if (chosen.isEmpty())
+        return;
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const RProject& p : chosen)
+            t.modify<RProject>(p.projectId, [](RProject& stored) { stored.marked = !stored.marked; });
+    });
+    reloadProjects();
+}
+
+QString GlobalViewModel::clipCopyName(const RProject& project, const RSubtitle& row) {
+    QString name = String::deletingPathExtension(project.fileName);
+    if (row.sid)
+        name += QStringLiteral("_F") + QString::number(*row.sid);
+    return name + QStringLiteral("_clip_") + QString::number(qint64(row.oid));
+}
+
+void GlobalViewModel::rememberSortOrder(const QList<QPair<QString, bool>>& comparators) {
+    for (const auto& [field, reverse] : comparators) {
+        if (field == QStringLiteral("createTime")) {
+            SettingsStore::write(SettingsKey::tb_order_createtime, reverse);
+            return;
+        }
+    }
+}
+
+void GlobalViewModel::deleteProjects(const QList<RProject>& list) {
+    QStringList names;
+    for (const RProject& p : list)
+        names.append(p.fileName);
+    const QString message = Texts::textConfirmToDeleteTheTrans() + QStringLiteral("\n[") +
+                            names.join(QLatin1Char('\n')) + QStringLiteral("]?");
+    if (!m_services.port.confirmWarning(message, Texts::textOK()))
+        return;
+    for (const RProject& p : list)
+        deleteProject(p);
+    QTimer::singleShot(0, this, [this] {
+        selection.clear();
+        emit changed();
+    });
+}
+
+void GlobalViewModel::deleteProject(const RProject& requested) {
+    interruptRun(requested.projectId);
+    const RProject p = ObjectStore::object<RProject>(requested.projectId).value_or(requested);
+    markAll<RSubtitle>(byProjectId(p.projectId), SubtitleState::deleted);
+    markAll<REditorHistory>(byProjectId(p.projectId), RBaseState::deleted);
+    markAll<RChunk>(byProjectId(p.projectId), RChunkState::deleted);
+    markAll<RTask>(byProject(p.projectId), TaskState::deleted);
+    markAll<RMediaFormat>(byProjectId(p.projectId), RStreamState::deleted);
+    markAll<RChapter>(byProjectId(p.projectId), RChapterState::deleted);
+    const QString folder = projectFolderPath(p.projectId);
+    if (QFileInfo(folder).isDir())
+        QDir(folder).removeRecursively();
+    if (p.fileKind != ProjectFileKind::stream) {
+        const qint64 others =
+            ObjectStore::count<RProject>(Query()
+                                             .where(QStringLiteral("fileUrl"), p.fileUrl)
+                                             .where(QStringLiteral("projectId"), Query::Op::ne, p.projectId)
+                                             .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted));
+        if (others > 0) {
+            LogMan::app().trace(QStringLiteral("still has project contain bookmark ") + QString::number(others) +
+                                QStringLiteral(" file:") + p.fileUrl);
+        } else if (m_services.fileBook.removeURL(p.fileUrl)) {
+            LogMan::app().trace(QStringLiteral("remove project file bookmark success"));
+        } else {
+            LogMan::app().error(QStringLiteral("remove project file bookmark failed"));
+        }
+    }
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(p.projectId, [](RProject& stored) { stored.state = ProjectState::deleted; });
+    });
+    if (p.group.key() && projectLeftGroup)
+        projectLeftGroup(p);
+    reloadProjects();
+}
+
+void GlobalViewModel::startSubTask(const RProject& project, std::function<void(const std::optional<RTask>&)> done) {
+    auto once = std::make_shared<std::function<void(const std::optional<RTask>&)>>(std::move(done));
+    const auto finish = [once](const std::optional<RTask>& task) {
+        if (auto fn = std::exchange(*once, {}))
+            fn(task);
+    };
+    const auto before = runningProjectMap.value(project.projectId);
+    startProject(project, true, finish);
+    const auto run = runningProjectMap.value(project.projectId);
+    if (!run || run == before) {
+        // The range did not start (no model, or it failed at once).
+        m_services.clock.after(0, this, [finish] { finish(std::nullopt); });
+        return;
+    }
+    // A range run that fails or is cancelled ends the range too.
+    connect(run.get(), &ProjectViewModel::runStopped, this, [finish] { finish(std::nullopt); });
+}

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pipeline/ResultDelivery.h"
+
+#include "pipeline/PipelineNeighbours.h"
+#include "pipeline/PipelinePort.h"
+#include "pipeline/ProjectViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "shared/LogMan.h"
+#include "shared/MFileBook.h"
+#include "subtitles/ExportKit.h"
+#include "texts/Texts.h"
+#include "velkkit/DateKit.h"
+#include "velkkit/DomainError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+void setMailState(const QString& projectId, RSendMailState state) {
+    ObjectStore::write(
+        [&](WriteTxn& t) { t.modify<RProject>(projectId, [&](RProject& stored) { stored.autoEmailState = state; }); });
+}
+
+// Stores the sender's outcome; the view model may be gone by then.
+std::function<void(RSendMailState)> deliverMailResult(const QString& projectId) {
+    return [projectId](RSendMailState state) { setMailState(projectId, state); };
+}
+
+// The export folder as a local path, through the bookmark store; none (with
+// the reason logged at the given level) when it cannot be reached.
+std::optional<QString> exportFolder(const RProject& p, const MFileBook& fileBook, bool asError) {
+    const auto log = [asError](const QString& line) { asError ? LogMan::app().error(line) : LogMan::app().info(line); };
+    const QUrl address(p.autoExportFolder, QUrl::StrictMode);
+    if (p.autoExportFolder.isEmpty() || !address.isValid()) {
+        log(QStringLiteral("export folder not an validate url format"));
+        return std::nullopt;
+    }
+    const auto resolved = fileBook.restoreURL(address, false);
+    if (!resolved) {
+        log(QStringLiteral("export folder access fail ") + p.autoExportFolder);
+        return std::nullopt;
+    }
+    if (!resolved->isLocalFile())
+        return QString();
+    return resolved->toLocalFile();
+}
+
+} // namespace
+
+QString ResultDelivery::mediaName(const RProject& project) {
+    return QFileInfo(project.fileName).completeBaseName();
+}
+
+void ResultDelivery::sendStartedEmail(ProjectViewModel& vm) {
+    const RProject p = vm.freshProject();
+    if (!p.autoEmailOnRunning || !p.autoEmail)
+        return;
+    setMailState(p.projectId, RSendMailState::sending);
+    const QString subject = Texts::textTranscribeStarted() + QStringLiteral(" - ") + mediaName(p);
+    const QString body = Texts::textFileAddedAtTime() + QLatin1Char(' ') + Date::monthDayTimeText(p.createTime);
+    vm.services().neighbours.sendMail(p.autoEmailToBox, subject, body, std::nullopt, deliverMailResult(p.projectId));
+}
+
+void ResultDelivery::autoExportResults(ProjectViewModel& vm) {
+    const RProject p = vm.freshProject();
+    if (!p.autoExport)
+        return;
+    LogMan::app().info(QStringLiteral("project start auto export"));
+    if (p.autoExportTemplate.isEmpty()) {
+        LogMan::app().error(QStringLiteral("export template id is empty"));
+        return;
+    }
+    const auto folder = exportFolder(p, vm.services().fileBook, true);
+    if (!folder || folder->isEmpty())
+        return;
+    LogMan::app().trace(QStringLiteral("ready to send auto export result ") + p.autoExportTemplate + QLatin1Char(' ') +
+                        *folder);
+    QString target = *folder;
+    if (p.autoExportSameLoc) {
+        const QUrl media(p.fileUrl, QUrl::StrictMode);
+        if (!p.fileUrl.isEmpty() && media.isValid()) {
+            const QUrl mediaFolder = media.adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
+            if (!mediaFolder.isLocalFile()) {
+                LogMan::app().error(QStringLiteral("export folder access fail ") + mediaFolder.toString());
+                return;
+            }
+            target = mediaFolder.toLocalFile();
+        }
+    }
+    const QString name = mediaName(p);
+    if (p.autoExportExtractWav) {
+        if (const auto wav = p.audioWavPath(); wav && QFileInfo::exists(*wav)) {
+            const QString copy = QDir(target).filePath(name + QStringLiteral(".wav"));
+            QFile::remove(copy);
+            QFile::copy(*wav, copy);
+        }
+    }
+    PipelineServices& services = vm.services();
+    QStringList exported;
+    for (const QString& piece : p.autoExportTemplate.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (piece == QStringLiteral("srt")) {
+            const QString destination = QDir(target).filePath(name + QStringLiteral(".srt"));
+            LogMan::app().info(QStringLiteral("export to ") + destination);
+            try {
+                ExportKit::exportSrtFile(p, false, ExportContent::source, destination, {},
+                                         SettingsStore::read(SettingsKey::preview_srt_translate_first),
+                                         SubtitleExportTarget::file);
+            } catch (const DomainError& error) {
+                services.port.showAlert(QString(), error.localizedDescription());
+                continue;
+            }
+            vm.autoExportResultURL = QUrl::fromLocalFile(destination);
+            exported.append(vm.autoExportResultURL->toString());
+            continue;
+        }
+        try {
+            const auto file = services.neighbours.exportTemplateToFolder(p, piece, target);
+            if (!file) {
+                LogMan::app().info(QStringLiteral("auto export fail ") + QUrl::fromLocalFile(target).toString());
+                continue;
+            }
+            const QUrl address = QUrl::fromLocalFile(*file);
+            LogMan::app().info(QStringLiteral("auto export success ") + address.toString());
+            vm.autoExportResultURL = address;
+            exported.append(address.toString());
+        } catch (const DomainError& error) {
+            const QString text = QStringLiteral("Failed to export template ") + piece + QStringLiteral(": ") +
+                                 error.localizedDescription();
+            LogMan::app().error(text);
+            services.port.showAlert(QString(), text);
+        }
+    }
+    if (!exported.isEmpty())
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(p.projectId,
+                               [&](RProject& stored) { stored.autoExportedUrls = exported.join(QLatin1Char(',')); });
+        });
+}
+
+void ResultDelivery::sendResultEmail(ProjectViewModel& vm) {
+    const RProject p = vm.freshProject();
+    if (!p.autoEmail)
+        return;
+    if (p.autoEmailToBox.isEmpty()) {
+        LogMan::app().error(QStringLiteral("email to box is empty. Skip send mail"));
+        return;
+    }
+    LogMan::app().trace(vm.autoExportResultURL ? QStringLiteral("ready to send auto mail result with attachment ") +
+                                                     vm.autoExportResultURL->toString()
+                                               : QStringLiteral("ready to send auto mail result"));
+    const QString subject = Texts::textProjectFinished() + QStringLiteral(" - ") + mediaName(p);
+    QString body;
+    if (p.autoEmailBodyTemplate == QStringLiteral("srt")) {
+        QTemporaryDir scratch;
+        try {
+            const QString path =
+                ExportKit::exportSrtFile(p, false, ExportContent::source, scratch.filePath(QStringLiteral("body.srt")),
+                                         {}, false, SubtitleExportTarget::file);
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                body = QString::fromUtf8(file.readAll());
+        } catch (const DomainError& error) {
+            LogMan::app().error(QStringLiteral("mail body: ") + error.localizedDescription());
+        }
+    } else {
+        body = vm.services().neighbours.renderTemplate(p.autoEmailBodyTemplate, p);
+    }
+    std::optional<QString> attachment;
+    if (p.autoExport && vm.autoExportResultURL) {
+        if (!exportFolder(p, vm.services().fileBook, false))
+            return;
+        attachment = vm.autoExportResultURL->toLocalFile();
+    }
+    setMailState(p.projectId, RSendMailState::sending);
+    vm.services().neighbours.sendMail(p.autoEmailToBox, subject, body, attachment, deliverMailResult(p.projectId));
+}
