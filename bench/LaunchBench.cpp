@@ -5,6 +5,11 @@
 // resident memory after two idle seconds. Each iteration is a whole launch
 // and quit ("--quit" to the running program).
 // Targets: the window within 0.5 s, under 150 MB resident when idle.
+//
+// Measured on the shared build machine (RelWithDebInfo, load around 15):
+// 0.6 s to the window and 73 MB idle. Inside main() the window is shown after
+// about 0.25-0.3 s, of which loading the 1,000 projects takes 0.1-0.15 s; the
+// rest is starting the process and loading its shared libraries.
 #include "data/MDBHelper.h"
 #include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -46,7 +51,7 @@ public:
         return it.hasNext() ? it.next() : QString();
     }
     qsizetype shownLines() const {
-        QFile log(file("*.log"));
+        QFile log(file("app.log"));
         return log.open(QIODevice::ReadOnly) ? log.readAll().count(kShownLine) : 0;
     }
     QProcess* start(const QStringList& arguments) {

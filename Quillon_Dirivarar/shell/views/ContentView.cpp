@@ -6,8 +6,11 @@
 #include "shell/ShellState.h"
 #include "shell/views/ProjectTableModel.h"
 
+#include <QDateTime>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -28,8 +31,22 @@ ContentView::ContentView(ShellState& shell, QWidget* parent)
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(ProjectTableModel::name, QHeaderView::Stretch);
-    for (int column : {ProjectTableModel::state, ProjectTableModel::duration, ProjectTableModel::created})
-        m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // Fixed widths from the font: sizing a column to its contents measures
+    // every row, which a long list pays for at every change.
+    const QFontMetrics metrics(m_table->font());
+    const struct {
+        int column;
+        QString sample;
+    } widths[] = {{ProjectTableModel::state, QStringLiteral("Audio extraction failed")},
+                  {ProjectTableModel::duration, QStringLiteral("00:00:00")},
+                  {ProjectTableModel::created,
+                   QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)), QLocale::ShortFormat)}};
+    for (const auto& w : widths) {
+        m_table->horizontalHeader()->setSectionResizeMode(w.column, QHeaderView::Interactive);
+        m_table->setColumnWidth(w.column, metrics.horizontalAdvance(w.sample) + 4 * metrics.averageCharWidth());
+    }
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
 
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ContentView::tableSelectionChanged);

@@ -56,13 +56,32 @@ TEST_F(AddingTest, EachFolderBecomesAGroupAndLooseFilesStayLoose) {
 }
 
 TEST_F(AddingTest, ARefusedFolderLeavesItsEmptyGroupAndTheRestIsAdded) {
+    // The folder's file went away between the pick and the add.
+    QDir().mkpath(m_dir.filePath("vanished"));
+    const QUrl gone = QUrl::fromLocalFile(m_dir.filePath("vanished/gone.wav"));
+    const QUrl fine = QUrl::fromLocalFile(makeWav("fine.wav", 0.1));
+    CollectedSelection selection;
+    selection.directories = {{QUrl::fromLocalFile(m_dir.filePath("vanished")), {gone}}};
+    selection.files = {fine};
+    shell->addFileProjects(selection);
+    ASSERT_EQ(port.alerts.size(), 1);
+    EXPECT_TRUE(port.alerts[0].contains(gone.toString()));
+    const auto vanished = groupNamed(kFolderPrefix + "vanished");
+    ASSERT_TRUE(vanished);
+    EXPECT_TRUE(projectsIn(*vanished).isEmpty());
+    ASSERT_EQ(ProjectDBHelper::allProjects().size(), 1);
+    EXPECT_EQ(ProjectDBHelper::allProjects()[0].fileUrl, fine.toString());
+    // Only folders that yielded projects are highlighted.
+    EXPECT_FALSE(SettingsStore::read(SettingsKey::projectgroup_hightlight_groupid));
+}
+
+TEST_F(AddingTest, AnUnreadableFileRefusesItsListWithTheCannotAccessAlert) {
     QDir().mkpath(m_dir.filePath("locked"));
     const QString lockedFile = makeWav("locked/secret.wav", 0.1);
     QFile::setPermissions(lockedFile, QFileDevice::WriteOwner);
     if (QFileInfo(lockedFile).isReadable())
         GTEST_SKIP() << "permissions do not hold back this user";
     const QUrl fine = QUrl::fromLocalFile(makeWav("fine.wav", 0.1));
-
     shell->addLocations({QUrl::fromLocalFile(m_dir.filePath("locked")), fine});
     ASSERT_EQ(shellPort.alerts.size(), 1);
     EXPECT_EQ(shellPort.alerts[0], "|" + MText::sysCantAccessFile() + " " + QUrl::fromLocalFile(lockedFile).toString());
@@ -71,8 +90,6 @@ TEST_F(AddingTest, ARefusedFolderLeavesItsEmptyGroupAndTheRestIsAdded) {
     EXPECT_TRUE(projectsIn(*locked).isEmpty());
     ASSERT_EQ(ProjectDBHelper::allProjects().size(), 1);
     EXPECT_EQ(ProjectDBHelper::allProjects()[0].fileUrl, fine.toString());
-    // Only folders that yielded projects are highlighted.
-    EXPECT_FALSE(SettingsStore::read(SettingsKey::projectgroup_hightlight_groupid));
 }
 
 TEST_F(AddingTest, WebAddressesBecomeURLProjectsOnce) {
