@@ -7,6 +7,7 @@
 #include "shell/MediaImport.h"
 #include "shell/ProjectSortOrder.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -114,6 +115,16 @@ public:
     // of it) and starts the most urgent when nothing runs.
     void batchStart();
 
+    // --- Live projects -----------------------------------------------------------
+    // The name of the next live project, from new_stream_project_name_format.
+    const QString& newStreamProjectName() const { return m_newStreamProjectName; }
+    // Names a new live project from the pattern and starts it.
+    void createNamedLiveProject();
+    // Creates the live project named newStreamProjectName() with its live
+    // task, then selects it when the options sidebar shows, else opens its
+    // editor; recording is not started.
+    void startRecordStreamProject();
+
     // --- Project-list commands ---------------------------------------------------
     void batchExportSelected();
     // Asks, then returns the selected projects to their first state and
@@ -151,6 +162,7 @@ private:
     qint64 m_projectPriority = -1;
     bool m_toastShown = false;
     QString m_toastText;
+    QString m_newStreamProjectName;
     // Running projects the user asked to reset: reset when their run stops.
     QSet<QString> m_resetWhenStopped;
 };
@@ -158,6 +170,11 @@ private:
 // Whether the translation engine chosen for the project has what it needs;
 // sets a missing source language to "en" when it has. Shows nothing.
 bool isTranslateEngineReady(const RProject& project);
+
+// The text with every "{{format}}" replaced by the date in that format
+// (yyyy, MM, dd, HH, mm, ss, ...); "{{}}" and placeholders holding "}" stay.
+QString expandDatePlaceholders(const QString& text, const QDateTime& now);
+QString expandDatePlaceholders(const QString& text);
 
 // Quotes a text for a POSIX shell: as it is when it holds only safe
 // characters, else in single quotes.
