@@ -187,6 +187,7 @@ int runApplication(int argc, char** argv) {
     // A click on a project's notification opens that project.
     QObject::connect(&exchange.notifications(), &DesktopNotifications::activated, &shell,
                      &ShellState::openProjectFromNotification);
+    pipeline.port().onRateRequest = [&shell] { shell.scheduleRateRequest(); };
     shell.restoreLastOpenedProject();
     LogMan::app().info(QStringLiteral("the LLM registry, the text kits and the project-group registry are not built "
                                       "yet; their launch steps wait"));

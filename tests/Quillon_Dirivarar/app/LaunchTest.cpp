@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 namespace {
 
 // The real program in a home of its own, on the offscreen platform.
@@ -102,6 +104,34 @@ TEST(Launch, ASecondLaunchChangesNothingInTheDatabase) {
     EXPECT_TRUE(first.contains("demo-1")) << "the first launch adds the demo projects";
     program.launchAndQuit();
     EXPECT_EQ(databaseContents(database), first);
+}
+
+// One statement on the file, and the first column of its first row.
+QString sql(const QString& path, const QString& statement) {
+    sqlite3* db = nullptr;
+    QString out;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, statement.toUtf8().constData(), -1, &st, nullptr);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+TEST(Launch, AProjectLeftRunningByAKilledProgramWaitsAfterTheNextLaunch) {
+    Program program;
+    program.launchAndQuit();
+    const QString database = program.database();
+    ASSERT_FALSE(database.isEmpty());
+    sql(database, "UPDATE RProject SET state = 3 WHERE projectId = 'demo-1'");
+    sql(database, "UPDATE RProject SET state = 2 WHERE projectId = 'demo-2'");
+    program.launchAndQuit();
+    EXPECT_EQ(sql(database, "SELECT count(*) FROM RProject WHERE state IN (2, 3)"), "0");
+    EXPECT_EQ(sql(database, "SELECT state FROM RProject WHERE projectId = 'demo-1'"), "1");
+    EXPECT_EQ(sql(database, "SELECT state FROM RProject WHERE projectId = 'demo-2'"), "1");
 }
 
 TEST(Launch, FilesOfALaterLaunchBecomeProjectsOfTheFirst) {
