@@ -31,14 +31,14 @@ DatabaseOutcome prepareDatabase(const MDBHelper& database, const DBStartup::Cont
     const QString where = QDir::toNativeSeparators(database.path());
     // The guard writes only when it accepts, so asking it first changes nothing.
     if (!AppSafeKit::checkDatabaseBuildVersion(runningBuild))
-        return {DatabaseOutcome::Kind::newerBuild, Texts::textDataOfNewerBuild().arg(where)};
+        return {DatabaseOutcome::Kind::newerBuild, Texts::textThisDataWasLastUsedByANewer().arg(where)};
     try {
         if (!DBStartup::prepareDatabase(database, contributions, runningBuild))
             // Damaged inside: the database service has told the user already.
             return {DatabaseOutcome::Kind::damaged, QString()};
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(error.message());
-        return {DatabaseOutcome::Kind::unopenable, Texts::textDatabaseCannotOpen().arg(where, error.message())};
+        return {DatabaseOutcome::Kind::unopenable, Texts::textTheDatabaseFileCannotBeOpen().arg(where, error.message())};
     }
     return {};
 }

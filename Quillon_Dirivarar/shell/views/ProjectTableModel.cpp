@@ -12,22 +12,22 @@ namespace {
 QString stateText(ProjectState state) {
     switch (state) {
     case ProjectState::inited:
-        return Texts::textProjectStateNew();
+        return Texts::textNew();
     case ProjectState::audioExtractFail:
-        return Texts::textProjectStateAudioFailed();
+        return Texts::textAudioExtractionFailed();
     case ProjectState::audioExtracting:
     case ProjectState::videoExtracting:
         return Texts::textExtractingMediaAudio();
     case ProjectState::waitExec:
-        return Texts::textProjectStateWaiting();
+        return Texts::textWaiting();
     case ProjectState::queued:
         return Texts::textQueue();
     case ProjectState::running:
-        return Texts::textProjectStateRunning();
+        return Texts::textRunning();
     case ProjectState::finished:
         return Texts::textFinished();
     default:
-        return Texts::textProjectStateWorking();
+        return Texts::textWorking();
     }
 }
 
