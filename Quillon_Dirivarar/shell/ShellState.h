@@ -138,6 +138,9 @@ public:
     void interruptSubTask(const RProject& project);
 
     // --- Translation -----------------------------------------------------------------
+    // Whether the project's translation engine has its settings; when not,
+    // the user is told to set it up (the alert comes later, the answer now).
+    bool isTranslateEngineConfigured(const RProject& project);
     void translateProject(const RProject& project, const RTask& task);
     void batchTranslate(const QList<RProject>& projects);
 

@@ -224,6 +224,13 @@ bool isTranslateEngineReady(const RProject& project) {
     return ready;
 }
 
+bool ShellState::isTranslateEngineConfigured(const RProject& project) {
+    if (isTranslateEngineReady(project))
+        return true;
+    m_port.showErrorAlert(Texts::textPleaseSetupTranslateEngineP());
+    return false;
+}
+
 void ShellState::translateProject(const RProject& project, const RTask& task) {
     if (!project.autoTranslate || project.autoTransTo.isEmpty()) {
         m_port.showAlert(QString(), Texts::textPleaseFirstEnableTheTranslationFeatureInTheL());

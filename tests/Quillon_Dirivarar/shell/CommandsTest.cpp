@@ -114,6 +114,9 @@ TEST_F(CommandsTest, TranslationEngineReadiness) {
         EXPECT_EQ(isTranslateEngineReady(project(id)), c.ready) << id.toStdString();
         EXPECT_EQ(project(id).autoTransFrom, c.ready ? "en" : "") << id.toStdString();
     }
+    // The shell's form tells the user what is missing.
+    EXPECT_FALSE(shell->isTranslateEngineConfigured(project("t3")));
+    EXPECT_EQ(shellPort.errorAlerts, QStringList{Texts::textPleaseSetupTranslateEngineP()});
     addReadyProject("de", [](RProject& p) { p.autoTransFrom = "de"; });
     EXPECT_TRUE(isTranslateEngineReady(project("de")));
     EXPECT_EQ(project("de").autoTransFrom, "de");
