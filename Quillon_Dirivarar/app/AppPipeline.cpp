@@ -63,7 +63,10 @@ void AppPipelinePort::trackEvent(const QString& event, const QMap<QString, QStri
 
 void AppPipelinePort::playDoneSound() {}
 
-void AppPipelinePort::scheduleRateRequest() {}
+void AppPipelinePort::scheduleRateRequest() {
+    if (onRateRequest)
+        onRateRequest();
+}
 
 void AppPipelinePort::notifyProjectFinished(const QString& projectId) {
     if (m_projectFinished)

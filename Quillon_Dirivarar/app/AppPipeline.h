@@ -38,6 +38,8 @@ public:
         m_notices = notices;
         m_projectFinished = std::move(projectFinished);
     }
+    // Where the rating request goes once the shell exists.
+    std::function<void()> onRateRequest;
 
 private:
     QStringList m_sentOnce;

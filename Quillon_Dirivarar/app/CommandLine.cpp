@@ -43,6 +43,8 @@ Parsed parse(const QStringList& arguments, const QString& workingDirectory) {
         QStringLiteral("Turns speech in audio and video into timed transcripts and subtitles."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption quit(QStringLiteral("quit"), QStringLiteral("Asks the running program to quit."));
+    parser.addOption(quit);
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("Media or subtitle files, folders or web addresses to open."),
                                  QStringLiteral("[files...]"));
@@ -62,6 +64,7 @@ Parsed parse(const QStringList& arguments, const QString& workingDirectory) {
         parsed.kind = Parsed::Kind::usageError;
         parsed.text = parser.errorText() + QStringLiteral("\nSee --help for the options.\n");
     } else {
+        parsed.request.quit = parser.isSet(quit);
         const QDir directory(workingDirectory);
         for (const QString& argument : parser.positionalArguments())
             addTarget(argument, directory, parsed.request);

@@ -9,6 +9,7 @@
 #include <optional>
 
 // The program's command line: `quillon [options] [files or addresses...]`.
+// One program runs per user: a later launch hands what it names to it.
 // --help and --version are answered before any display is opened; what is
 // left after the toolkit has taken its own options (-platform, -style, ...)
 // names the files, folders and web addresses to open.
@@ -22,6 +23,8 @@ inline constexpr int usageExitCode = 64;
 struct OpenRequest {
     QStringList files;
     QList<QUrl> webAddresses;
+    // --quit: ask the program already running to quit, then end.
+    bool quit = false;
     bool isEmpty() const { return files.isEmpty() && webAddresses.isEmpty(); }
 };
 

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -149,16 +150,26 @@ QList<RProject> GlobalViewModel::selectedProjects() const {
 
 namespace {
 
-QList<RProject> inDisplayOrder(QList<RProject> list,
+QList<RProject> inDisplayOrder(const QList<RProject>& list,
                                const std::function<bool(const RProject&, const RProject&)>& sort) {
+    // Records are large: the sorts move pointers, and each record is copied once.
+    std::vector<const RProject*> order;
+    order.reserve(size_t(list.size()));
+    for (const RProject& p : list)
+        order.push_back(&p);
     if (sort)
-        std::stable_sort(list.begin(), list.end(), sort);
-    std::stable_sort(list.begin(), list.end(), [](const RProject& a, const RProject& b) {
-        if (a.marked != b.marked)
-            return a.marked;
-        return a.priority > b.priority;
+        std::stable_sort(order.begin(), order.end(),
+                         [&sort](const RProject* a, const RProject* b) { return sort(*a, *b); });
+    std::stable_sort(order.begin(), order.end(), [](const RProject* a, const RProject* b) {
+        if (a->marked != b->marked)
+            return a->marked;
+        return a->priority > b->priority;
     });
-    return list;
+    QList<RProject> sorted;
+    sorted.reserve(list.size());
+    for (const RProject* p : order)
+        sorted.append(*p);
+    return sorted;
 }
 
 } // namespace

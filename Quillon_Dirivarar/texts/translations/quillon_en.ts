@@ -6253,5 +6253,37 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Compile the 567 MB CoreML encoder once before its first use; it can take several minutes.</source>
         <translation>Compile the 567 MB CoreML encoder once before its first use; it can take several minutes.</translation>
     </message>
+    <message id="textThisDataWasLastUsedByANewer">
+        <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
+        <translation>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</translation>
+    </message>
+    <message id="textTheDatabaseFileCannotBeOpen">
+        <source>The database file cannot be opened and was left as it is: %1
+
+%2</source>
+        <translation>The database file cannot be opened and was left as it is: %1
+
+%2</translation>
+    </message>
+    <message id="textNew">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="textWaiting">
+        <source>Waiting</source>
+        <translation>Waiting</translation>
+    </message>
+    <message id="textRunning">
+        <source>Running</source>
+        <translation>Running</translation>
+    </message>
+    <message id="textAudioExtractionFailed">
+        <source>Audio extraction failed</source>
+        <translation>Audio extraction failed</translation>
+    </message>
+    <message id="textWorking">
+        <source>Working</source>
+        <translation>Working</translation>
+    </message>
 </context>
 </TS>

@@ -6,47 +6,10 @@
 #include "data/LangDBHelper.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
+#include "support/DatabaseContents.h"
 #include "vocab/PersistedEnums.h"
 
 #include <QFileInfo>
-
-#include <sqlite3.h>
-
-namespace {
-
-// Every row of every table of the file, as text, to tell whether anything changed.
-QString contentsOf(const QString& path) {
-    sqlite3* db = nullptr;
-    QString out;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return out;
-    }
-    QStringList tables;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        tables.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
-    sqlite3_finalize(st);
-    for (const QString& table : tables) {
-        const QByteArray sql = "SELECT * FROM \"" + table.toUtf8() + "\"";
-        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-        out += table + QLatin1Char('\n');
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const auto* text = sqlite3_column_text(st, i);
-                out += (text ? QString::fromUtf8(reinterpret_cast<const char*>(text)) : QStringLiteral("NULL")) +
-                       QLatin1Char('|');
-            }
-            out += QLatin1Char('\n');
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
-}
-
-} // namespace
 
 TEST_F(DBServiceTest, BuildVersionGuardPairs) {
     struct Case {
@@ -96,11 +59,11 @@ TEST_F(DBServiceTest, SecondLaunchChangesNothing) {
     EXPECT_FALSE(SettingsStore::read(SettingsKey::firstTimeStart));
 
     ObjectStore::closeThreadConnection();
-    const QString before = contentsOf(path());
+    const QString before = databaseContents(path());
     ASSERT_FALSE(before.isEmpty());
     ASSERT_TRUE(DBStartup::prepareDatabase(m_database, contributions, 812));
     ObjectStore::closeThreadConnection();
-    EXPECT_EQ(contentsOf(path()), before);
+    EXPECT_EQ(databaseContents(path()), before);
     EXPECT_EQ(contributedRuns, 2) << "contributed steps look for their own work at every launch";
     EXPECT_EQ(prepared.size(), 1) << "the demo projects are added and prepared once";
 }

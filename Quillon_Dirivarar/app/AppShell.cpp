@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AppShell.h"
+
+#include "access/FilePermissionFixWin.h"
+#include "app/AppServices.h"
+#include "data/RProject.h"
+#include "data/RTask.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_General.h"
+#include "shared/LogMan.h"
+#include "velkkit/MacOSKit.h"
+#include "velkkit/RateKit.h"
+#include "velkkit/TextKit.h"
+#include "velkkit/URLExt.h"
+
+void AppShellPort::showAlert(const QString& title, const QString& message) {
+    MacOSKit::showAlert(title, message);
+}
+
+void AppShellPort::showErrorAlert(const QString& message) {
+    MacOSKit::showError(message);
+}
+
+bool AppShellPort::confirmWarning(const QString& message, const QString& confirmTitle) {
+    return MacOSKit::confirmWarning(message, confirmTitle);
+}
+
+std::optional<QString> AppShellPort::promptText(const QString& title, const QString& message, const QString& text) {
+    return MacOSKit::promptText(title, message, text);
+}
+
+void AppShellPort::openProjectEditor(const RProject& project, const RTask& task, bool, bool) {
+    LogMan::app().info(
+        QStringLiteral("the project editor is not built yet: %1 (task %2)").arg(project.fileName, task.taskId));
+}
+
+void AppShellPort::openStreamProjectEditor(const RProject& project) {
+    LogMan::app().info(QStringLiteral("the live project editor is not built yet: ") + project.fileName);
+}
+
+void AppShellPort::openFilePermissionFix(const QList<FixFileItem>& items) {
+    FilePermissionFixWin::showOver(items, m_services.filePermissions, m_services.fileBook);
+}
+
+void AppShellPort::openBatchExport(const QList<RProject>& projects) {
+    LogMan::app().info(QStringLiteral("batch export is not built yet (%1 projects)").arg(projects.size()));
+}
+
+void AppShellPort::revealInFileManager(const QStringList& paths) {
+    for (const QString& path : paths)
+        URL::revealInFinder(path);
+}
+
+void AppShellPort::copyToClipboard(const QString& text) {
+    TextKit::copyToClipboardQueued(text);
+}
+
+void AppShellPort::trackEvent(const QString& event) {
+    if (SettingsStore::read(SettingsKey::enable_analytics))
+        LogMan::app().debug(QStringLiteral("usage event ") + event);
+}
+
+bool AppShellPort::promptForRating() {
+    return m_mainWindow && RateKit::showRatingPromptIfDue(m_mainWindow, false);
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shell/ShellPort.h"
+
+#include <QPointer>
+
+struct AppServices;
+class QWidget;
+
+// What the shell shows, through the kit's dialogs and the application's
+// windows. Windows not built yet (the project editors, batch export) are
+// logged instead of opened.
+class AppShellPort : public ShellPort {
+public:
+    explicit AppShellPort(AppServices& services) : m_services(services) {}
+
+    // The window that sheets and the rating prompt attach to.
+    void setMainWindow(QWidget* window) { m_mainWindow = window; }
+
+    void showAlert(const QString& title, const QString& message) override;
+    void showErrorAlert(const QString& message) override;
+    bool confirmWarning(const QString& message, const QString& confirmTitle) override;
+    std::optional<QString> promptText(const QString& title, const QString& message, const QString& text) override;
+    void openProjectEditor(const RProject& project, const RTask& task, bool forceNew, bool separateWindow) override;
+    void openStreamProjectEditor(const RProject& project) override;
+    void openFilePermissionFix(const QList<FixFileItem>& items) override;
+    void openBatchExport(const QList<RProject>& projects) override;
+    void revealInFileManager(const QStringList& paths) override;
+    void copyToClipboard(const QString& text) override;
+    void trackEvent(const QString& event) override;
+    bool promptForRating() override;
+
+private:
+    AppServices& m_services;
+    QPointer<QWidget> m_mainWindow;
+};

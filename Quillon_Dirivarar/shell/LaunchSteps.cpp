@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/LaunchSteps.h"
+
+#include "data/AppSafeKit.h"
+#include "data/MDBHelper.h"
+#include "platform/objectstore/ObjectStoreError.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_Templates.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "settings/SettingsKeys_Translation.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+
+#include <QDir>
+
+namespace LaunchSteps {
+
+void applyFirstRunSettings(bool isArm64) {
+    if (!SettingsStore::read(SettingsKey::firstTimeStart)) {
+        LogMan::app().info(QStringLiteral("😃 not first time init"));
+        return;
+    }
+    LogMan::app().info(QStringLiteral("🚗 first time init"));
+    if (!isArm64)
+        SettingsStore::write(SettingsKey::is_use_gpu, false);
+}
+
+DatabaseOutcome prepareDatabase(const MDBHelper& database, const DBStartup::Contributions& contributions,
+                                qint64 runningBuild) {
+    const QString where = QDir::toNativeSeparators(database.path());
+    // The guard writes only when it accepts, so asking it first changes nothing.
+    if (!AppSafeKit::checkDatabaseBuildVersion(runningBuild))
+        return {DatabaseOutcome::Kind::newerBuild, Texts::textThisDataWasLastUsedByANewer().arg(where)};
+    try {
+        if (!DBStartup::prepareDatabase(database, contributions, runningBuild))
+            // Damaged inside: the database service has told the user already.
+            return {DatabaseOutcome::Kind::damaged, QString()};
+    } catch (const ObjectStoreError& error) {
+        LogMan::app().error(error.message());
+        return {DatabaseOutcome::Kind::unopenable, Texts::textTheDatabaseFileCannotBeOpen().arg(where, error.message())};
+    }
+    return {};
+}
+
+void reconcileLaunchSettings(bool isArm64) {
+    if (SettingsStore::read(SettingsKey::keeprunning_on_mainwin_close) &&
+        !SettingsStore::read(SettingsKey::show_statusbar_icon))
+        SettingsStore::write(SettingsKey::show_statusbar_icon, true);
+    if (!isArm64)
+        SettingsStore::write(SettingsKey::latest_flash_attention, false);
+}
+
+void seedLaunchDefaults(const QString& localeLanguage) {
+    if (SettingsStore::read(SettingsKey::latest_big_text_editor_template).isEmpty())
+        SettingsStore::write(SettingsKey::latest_big_text_editor_template,
+                             QStringLiteral("{% for st in subtitles %}{{ st.text }}\n{% endfor %}"));
+    if (SettingsStore::read(SettingsKey::latest_auto_trans_to).isEmpty())
+        SettingsStore::write(SettingsKey::latest_auto_trans_to,
+                             localeLanguage.isEmpty() ? QStringLiteral("en") : localeLanguage);
+}
+
+void migrateSpeakerSeparator() {
+    const QString speakers = SettingsStore::read(SettingsKey::latest_speakers);
+    if (speakers.contains(QLatin1Char('\n')))
+        SettingsStore::write(SettingsKey::latest_speakers, speakers.split(QLatin1Char('\n')).join(QLatin1Char(';')));
+}
+
+bool isFirstRun() {
+    return SettingsStore::read(SettingsKey::firstTimeStart);
+}
+
+void finishFirstRun() {
+    SettingsStore::write(SettingsKey::firstTimeStart, false);
+}
+
+} // namespace LaunchSteps

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/DBStartup.h"
+
+#include <QString>
+
+class MDBHelper;
+
+// The headless steps of the launch, in the order the launch calls them; the
+// window steps live with the application.
+namespace LaunchSteps {
+
+// Settings seeded on the first run (before the database opens): a machine
+// that is not arm64 starts without the GPU.
+void applyFirstRunSettings(bool isArm64);
+
+// The database: the build-version guard, opening, the upgrade and seed steps
+// (with the repair of what a previous run left mid-way) and the demo
+// projects of a first run. A file that cannot be used is never changed; the
+// message then tells the user why and where the file lies, for an alert.
+struct DatabaseOutcome {
+    enum class Kind { ready, newerBuild, damaged, unopenable };
+    Kind kind = Kind::ready;
+    QString message;
+    bool ready() const { return kind == Kind::ready; }
+};
+DatabaseOutcome prepareDatabase(const MDBHelper& database, const DBStartup::Contributions& contributions,
+                                qint64 runningBuild);
+
+// After the window: settings that must agree with each other or with the machine.
+void reconcileLaunchSettings(bool isArm64);
+// The big-text template and the automatic-translation target when unset.
+void seedLaunchDefaults(const QString& localeLanguage);
+// Speaker lists once separated by line breaks are separated by ";".
+void migrateSpeakerSeparator();
+// Whether this launch is the first: read before the database steps, which
+// end the first run's seeding.
+bool isFirstRun();
+void finishFirstRun();
+
+} // namespace LaunchSteps

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "access/FixFileItem.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+struct RProject;
+struct RTask;
+
+// What the shell's operations show or open. The shell itself builds no
+// window: the application lends it a port over its dialogs and windows, and
+// tests lend one that records. Main thread.
+class ShellPort {
+public:
+    virtual ~ShellPort() = default;
+
+    // An informational alert; with an empty title a sheet on the key window.
+    virtual void showAlert(const QString& title, const QString& message) = 0;
+    // A critical alert, shown later on the main thread.
+    virtual void showErrorAlert(const QString& message) = 0;
+    // A warning with a confirm button and Cancel; true unless Cancel.
+    virtual bool confirmWarning(const QString& message, const QString& confirmTitle) = 0;
+    // A one-line prompt; none when cancelled.
+    virtual std::optional<QString> promptText(const QString& title, const QString& message, const QString& text) = 0;
+    // The project editor for the project and task, as a tab of the main
+    // window unless separateWindow; an open tab of the same project is
+    // brought forward unless forceNew.
+    virtual void openProjectEditor(const RProject& project, const RTask& task, bool forceNew, bool separateWindow) = 0;
+    // The live-project editor of the project, as a tab of the main window.
+    virtual void openStreamProjectEditor(const RProject& project) = 0;
+    // The file-permission repair window over the items.
+    virtual void openFilePermissionFix(const QList<FixFileItem>& items) = 0;
+    // The batch export window for the projects.
+    virtual void openBatchExport(const QList<RProject>& projects) = 0;
+    // Shows each path selected in the file manager.
+    virtual void revealInFileManager(const QStringList& paths) = 0;
+    virtual void copyToClipboard(const QString& text) = 0;
+    // A usage event, sent only while analytics are on.
+    virtual void trackEvent(const QString& event) = 0;
+    // The rating prompt on the main window; true when it was shown.
+    virtual bool promptForRating() = 0;
+};

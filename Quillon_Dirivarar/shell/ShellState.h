@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RProject.h"
+#include "data/RProjectGroup.h"
+#include "data/RTask.h"
+#include "shell/MediaImport.h"
+#include "shell/ProjectSortOrder.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class GlobalViewModel;
+class ShellPort;
+
+// What neighbouring subsystems do for the shell's operations. A member left
+// empty falls back to what the shell can do over the records alone (noted
+// where it differs).
+struct ShellHooks {
+    // Makes URL projects of web addresses. Empty: each address is inserted as
+    // a URL project waiting for its download.
+    std::function<void(const QList<QUrl>& addresses)> addURLProjects;
+    // Starts the download of a URL project. Empty: logged only.
+    std::function<void(const RProject& project)> startURLProjectDownload;
+    // Prepares a project never prepared (imports a subtitle file or extracts
+    // audio). Empty: the pipeline's audio preparation of new projects.
+    std::function<void(const RProject& project)> runImportProject;
+    // Makes the project group of a folder: stored before the other groups,
+    // named as given. Empty: a group record placed above the others.
+    std::function<RProjectGroup(const QString& name)> createGroup;
+    // Shows a group's projects in the list. Empty: the list is left showing
+    // what it showed.
+    std::function<void(const RProjectGroup& group)> selectGroup;
+    // Returns a project to its initial state for another run (the project is
+    // not running). Empty: the reset is refused with a log line.
+    std::function<void(const RProject& project)> resetProjectForRerun;
+};
+
+// The application shell's part of the process-wide state, beside the
+// project list and run queue of GlobalViewModel: the table's sort order and
+// the selection's derived lists, the priority command, the toast, and the
+// operations that add, open, start, reset and translate projects. Main
+// thread; the launch makes one over the global state.
+class ShellState : public QObject {
+    Q_OBJECT
+public:
+    ShellState(GlobalViewModel& global, ShellPort& port, ShellHooks hooks = {}, QObject* parent = nullptr);
+    ~ShellState() override;
+
+    GlobalViewModel& global() const { return m_global; }
+    ShellPort& port() const { return m_port; }
+
+    // --- State (a change emits changed()) ------------------------------------
+    const ProjectSortOrder& sortOrder() const { return m_sortOrder; }
+    // The selected projects in sort order, and their ids joined with "-".
+    const QList<RProject>& selectionProjects() const { return m_selectionProjects; }
+    const QString& selectionProjectsKeyString() const { return m_selectionProjectsKeyString; }
+    bool isProjectOptionsSidebarShow() const { return m_isProjectOptionsSidebarShow; }
+    void setProjectOptionsSidebarShow(bool show);
+    // -1 when idle; see setProjectPriority().
+    qint64 projectPriority() const { return m_projectPriority; }
+    bool isToastShown() const { return m_toastShown; }
+    const QString& toastText() const { return m_toastText; }
+    void dismissToast();
+    // The processor budget of the speech engines: processors minus two, 0 to 8.
+    static int maxCPUCount(int processorCount);
+
+    // --- Order and selection -------------------------------------------------
+    void setSortOrder(const ProjectSortOrder& order);
+    // The table's selection changed (or code changes it): derived lists,
+    // the options sidebar and the remembered project follow.
+    void setSelection(const QSet<QString>& projectIds);
+    void onSelectionChanged(const QSet<QString>& projectIds);
+    void selectOnlyProject(const RProject& project);
+    void selectFirstProject();
+    // The priority picker: a value from 0 applies to every selected project,
+    // then the command returns to -1.
+    void setProjectPriority(qint64 priority);
+    // Selects the project remembered from the last run 0.1 s from now, or the
+    // first project 0.3 s from now when none is remembered.
+    void restoreLastOpenedProject();
+
+    // --- Toast and rating ------------------------------------------------------
+    // Any thread: the text shows in the main window's toast in a later turn.
+    void showToast(const QString& text);
+    // The rating prompt 2 s from now.
+    void scheduleRateRequest();
+    void requestAppRating();
+
+    // --- Adding media ------------------------------------------------------------
+    void addFileProjects(const CollectedSelection& selection);
+    // Collects the locations and adds them: the road of the command line, drops,
+    // pastes and a second launch.
+    void addLocations(const QList<QUrl>& urls);
+
+    // --- Opening and starting ------------------------------------------------------
+    void doMainActionToProject(const RProject& project);
+    void doMainActionToProject(const QString& projectId);
+    void doMainActionToSelectedProjects();
+    void openProjectEditor(const RProject& project, const std::optional<RTask>& task = std::nullopt,
+                           bool forceNew = false, bool separateWindow = false);
+    // A notification naming the project was clicked: its editor opens when it
+    // still exists. The id is looked up, never used as a path or a query text.
+    void openProjectFromNotification(const QString& projectId);
+    // True when the media file can be used now; else the repair window may open.
+    bool checkFilePermission(const RProject& project);
+    // Moves the selected waiting projects into the run queue (queued ones out
+    // of it) and starts the most urgent when nothing runs.
+    void batchStart();
+
+    // --- Live projects -----------------------------------------------------------
+    // The name of the next live project, from new_stream_project_name_format.
+    const QString& newStreamProjectName() const { return m_newStreamProjectName; }
+    // Names a new live project from the pattern and starts it.
+    void createNamedLiveProject();
+    // Creates the live project named newStreamProjectName() with its live
+    // task, then selects it when the options sidebar shows, else opens its
+    // editor; recording is not started.
+    void startRecordStreamProject();
+
+    // --- Project-list commands ---------------------------------------------------
+    void batchExportSelected();
+    // Asks, then returns the selected projects to their first state and
+    // prepares the audio of the file projects again. A running project is
+    // interrupted first and reset once its run has stopped.
+    void resetSelectedProjects();
+    void showSelectedProjectsInFinder();
+    // The commands that run the diarization script on the exported WAVs, for
+    // a shell: every path and name is quoted.
+    void copySelectedPyannoteCommands();
+    void interruptSubTask(const RProject& project);
+
+    // --- Translation -----------------------------------------------------------------
+    // Whether the project's translation engine has its settings; when not,
+    // the user is told to set it up (the alert comes later, the answer now).
+    bool isTranslateEngineConfigured(const RProject& project);
+    void translateProject(const RProject& project, const RTask& task);
+    void batchTranslate(const QList<RProject>& projects);
+
+signals:
+    void changed();
+
+private:
+    void onGlobalChanged();
+    void addWebAddresses(const QList<QUrl>& addresses);
+    RProjectGroup makeFolderGroup(const DirectoryImport& directory);
+    bool refuseUnreadable(const QList<QUrl>& files);
+    void resetNow(const QList<RProject>& projects);
+
+    GlobalViewModel& m_global;
+    ShellPort& m_port;
+    ShellHooks m_hooks;
+    ProjectSortOrder m_sortOrder;
+    QSet<QString> m_seenSelection;
+    QList<RProject> m_selectionProjects;
+    QString m_selectionProjectsKeyString;
+    bool m_isProjectOptionsSidebarShow = false;
+    qint64 m_projectPriority = -1;
+    bool m_toastShown = false;
+    QString m_toastText;
+    QString m_newStreamProjectName;
+    // Running projects the user asked to reset: reset when their run stops.
+    QSet<QString> m_resetWhenStopped;
+};
+
+// Whether the translation engine chosen for the project has what it needs;
+// sets a missing source language to "en" when it has. Shows nothing.
+bool isTranslateEngineReady(const RProject& project);
+
+// The text with every "{{format}}" replaced by the date in that format
+// (yyyy, MM, dd, HH, mm, ss, ...); "{{}}" and placeholders holding "}" stay.
+QString expandDatePlaceholders(const QString& text, const QDateTime& now);
+QString expandDatePlaceholders(const QString& text);
+
+// Quotes a text for a POSIX shell: as it is when it holds only safe
+// characters, else in single quotes.
+QString shellQuoted(const QString& text);

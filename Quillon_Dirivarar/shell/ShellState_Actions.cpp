@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/ShellState.h"
+
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/PipelineServices.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "shared/LogMan.h"
+#include "shared/MFileBook.h"
+#include "shell/ShellPort.h"
+#include "texts/Texts.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+
+void ShellState::doMainActionToProject(const RProject& project) {
+    const RProject p = ObjectStore::object<RProject>(project.projectId).value_or(project);
+    LogMan::app().debug(QStringLiteral("doMainActionToProject %1 %2")
+                            .arg(QLatin1String(caseName(p.fileKind)), QLatin1String(caseName(p.state))));
+    if (p.fileKind == ProjectFileKind::stream) {
+        QTimer::singleShot(0, this, [this, p] { m_port.openStreamProjectEditor(p); });
+        return;
+    }
+    if (p.fileKind == ProjectFileKind::url && p.urlState != URLProjectState::downloaded) {
+        // The downloader starts it, or queues it behind the download under way.
+        if (m_hooks.startURLProjectDownload)
+            m_hooks.startURLProjectDownload(p);
+        else
+            LogMan::app().info(QStringLiteral("online media download is not available: ") + p.fileName);
+        return;
+    }
+    if (const auto task = ObjectStore::resolve(p.latestTask)) {
+        if (task->state != TaskState::preProcessing)
+            openProjectEditor(p, *task);
+        return;
+    }
+    switch (p.state) {
+    case ProjectState::inited:
+        if (m_hooks.runImportProject)
+            m_hooks.runImportProject(p);
+        else if (m_global.services().prepareAddedProjects)
+            m_global.services().prepareAddedProjects({p}, [] {});
+        return;
+    case ProjectState::queued:
+        ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(p.projectId, markProjectWaitExec); });
+        m_global.reloadProjects();
+        return;
+    case ProjectState::waitExec:
+        m_global.startProject(p, true);
+        return;
+    default:
+        return;
+    }
+}
+
+void ShellState::doMainActionToProject(const QString& projectId) {
+    for (const RProject& p : m_global.projects)
+        if (p.projectId == projectId) {
+            doMainActionToProject(p);
+            return;
+        }
+}
+
+void ShellState::doMainActionToSelectedProjects() {
+    // The list is taken first: an action may reload the project list.
+    QList<RProject> chosen;
+    for (const RProject& p : m_global.projects)
+        if (m_global.selection.contains(p.projectId))
+            chosen.append(p);
+    for (const RProject& p : chosen)
+        doMainActionToProject(p);
+}
+
+void ShellState::openProjectEditor(const RProject& project, const std::optional<RTask>& task, bool forceNew,
+                                   bool separateWindow) {
+    if (!forceNew && !checkFilePermission(project))
+        return;
+    const std::optional<RTask> chosen = task ? task : ObjectStore::resolve(project.latestTask);
+    if (!chosen) {
+        m_port.showErrorAlert(Texts::textProjectMustStartProcess());
+        return;
+    }
+    m_port.openProjectEditor(project, *chosen, forceNew, separateWindow);
+    SettingsStore::write(SettingsKey::latest_open_project_id, std::optional<QString>(project.projectId));
+}
+
+void ShellState::openProjectFromNotification(const QString& projectId) {
+    if (projectId.isEmpty())
+        return;
+    if (const auto project = ObjectStore::object<RProject>(projectId))
+        openProjectEditor(*project);
+}
+
+namespace {
+
+// A resolved address is only of use when a local file is still there: outside
+// the sandbox the book hands every address back unchecked.
+std::optional<QUrl> present(std::optional<QUrl> url) {
+    if (url && url->isLocalFile() && !QFileInfo::exists(url->toLocalFile()))
+        return std::nullopt;
+    return url;
+}
+
+} // namespace
+
+bool ShellState::checkFilePermission(const RProject& project) {
+    const MFileBook& book = m_global.services().fileBook;
+    const QString stored = project.fileUrl;
+    LogMan::app().trace(QStringLiteral("check file permission: ") + stored);
+    if (const auto current = present(book.restoreURL(stored))) {
+        const QString now = current->toString(QUrl::FullyEncoded);
+        if (now == stored)
+            return true;
+        ObjectStore::write(
+            [&](WriteTxn& t) { t.modify<RProject>(project.projectId, [&](RProject& p) { p.fileUrl = now; }); });
+        LogMan::app().trace(QStringLiteral("file moved to: ") + now);
+        return true;
+    }
+    LogMan::app().trace(QStringLiteral("check file fail: ") + stored);
+    const QUrl url(stored, QUrl::StrictMode);
+    if (!url.isValid() || url.isEmpty())
+        return false;
+    if (present(book.restoreURL(url, false)))
+        return true;
+    FixFileItem item;
+    item.url = url;
+    item.type = FixFileItemType::file;
+    item.from = FixFileItemFrom::project;
+    item.project = fixProjectOf(project);
+    m_port.openFilePermissionFix({item});
+    return false;
+}
+
+void ShellState::batchStart() {
+    const QList<RProject> selected = m_global.selectedProjects();
+    if (selected.isEmpty()) {
+        m_port.showAlert(QString(), Texts::textPleaseSelectRows());
+        return;
+    }
+    QList<RProject> eligible;
+    for (const RProject& p : selected)
+        if (p.state == ProjectState::queued || p.state == ProjectState::waitExec ||
+            p.fileKind == ProjectFileKind::srt || p.fileKind == ProjectFileKind::fcpxml)
+            eligible.append(p);
+    if (eligible.isEmpty()) {
+        m_port.showAlert(QString(), Texts::textSelectedRowsNotContainA());
+        return;
+    }
+    std::stable_sort(eligible.begin(), eligible.end(),
+                     [](const RProject& a, const RProject& b) { return a.priority > b.priority; });
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const RProject& p : eligible)
+            t.modify<RProject>(p.projectId, [](RProject& stored) {
+                stored.state = stored.state == ProjectState::queued ? ProjectState::waitExec : ProjectState::queued;
+            });
+    });
+    m_global.reloadProjects();
+    if (m_global.runningProjectMap.isEmpty())
+        m_global.startProject(eligible.first(), true);
+}

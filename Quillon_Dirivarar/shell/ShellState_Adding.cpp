@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/ShellState.h"
+
+#include "data/ProjectDBHelper.h"
+#include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_General.h"
+#include "shared/LogMan.h"
+#include "shell/ShellPort.h"
+#include "velkkit/MText.h"
+#include "velkkit/UIDKit.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString kNothingFound = QStringLiteral("no supported files found in selection");
+
+// A new group above every stored one.
+RProjectGroup storeGroupOnTop(const QString& name) {
+    RProjectGroup group;
+    group.groupId = UIDKit::dateTimeId();
+    group.groupName = name;
+    group.editMode = false;
+    qint64 top = 999;
+    for (const RProjectGroup& g : ObjectStore::objects<RProjectGroup>())
+        top = std::max(top, g.kOrder + 1);
+    group.kOrder = top;
+    ObjectStore::write([&](WriteTxn& t) { t.put(group); });
+    return group;
+}
+
+// Within one write: every group's count of the projects it holds.
+void recountProjects() {
+    ObjectStore::write([](WriteTxn& t) {
+        for (RProjectGroup g : ObjectStore::objects<RProjectGroup>()) {
+            g.kProjectCount =
+                ObjectStore::count<RProject>(Query()
+                                                 .where(QStringLiteral("group"), g.groupId)
+                                                 .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted));
+            t.update(g);
+        }
+    });
+}
+
+} // namespace
+
+void ShellState::addLocations(const QList<QUrl>& urls) {
+    addFileProjects(collectImportableFiles(urls, supportedImportContentTypes()));
+}
+
+bool ShellState::refuseUnreadable(const QList<QUrl>& files) {
+    for (const QUrl& url : files) {
+        const QFileInfo info(url.toLocalFile());
+        if (info.exists() && !info.isReadable()) {
+            m_port.showAlert(QString(), MText::sysCantAccessFile() + QLatin1Char(' ') + url.toString());
+            return true;
+        }
+    }
+    return false;
+}
+
+RProjectGroup ShellState::makeFolderGroup(const DirectoryImport& directory) {
+    const QString path = directory.directoryURL.toLocalFile();
+    QString base = QFileInfo(path).fileName();
+    if (base.isEmpty())
+        base = path;
+    QStringList taken;
+    for (const RProjectGroup& g : ObjectStore::objects<RProjectGroup>())
+        taken.append(g.groupName);
+    const QString name = folderGroupName(base, taken);
+    return m_hooks.createGroup ? m_hooks.createGroup(name) : storeGroupOnTop(name);
+}
+
+void ShellState::addWebAddresses(const QList<QUrl>& addresses) {
+    if (m_hooks.addURLProjects) {
+        m_hooks.addURLProjects(addresses);
+        return;
+    }
+    for (const QUrl& address : addresses)
+        ProjectDBHelper::insertURLProject(m_global.services().newProjects, address);
+    m_global.reloadProjects();
+}
+
+void ShellState::addFileProjects(const CollectedSelection& selection) {
+    if (selection.isEmpty()) {
+        LogMan::app().warn(kNothingFound);
+        return;
+    }
+    if (!selection.webURLs.isEmpty()) {
+        LogMan::app().info(QStringLiteral("found %1 web URLs to process").arg(selection.webURLs.size()));
+        addWebAddresses(selection.webURLs);
+    }
+    qsizetype addedCount = 0;
+    std::optional<RProjectGroup> lastGroup;
+    for (const DirectoryImport& directory : selection.directories) {
+        const RProjectGroup group = makeFolderGroup(directory);
+        if (refuseUnreadable(directory.files))
+            continue;
+        const QList<RProject> added = m_global.addProjects(directory.files);
+        if (added.isEmpty())
+            continue;
+        ObjectStore::write([&](WriteTxn& t) {
+            for (const RProject& p : added)
+                t.modify<RProject>(p.projectId,
+                                   [&](RProject& stored) { stored.group = Link<RProjectGroup>::to(group); });
+        });
+        lastGroup = group;
+        addedCount += added.size();
+    }
+    if (!selection.files.isEmpty() && !refuseUnreadable(selection.files))
+        addedCount += m_global.addProjects(selection.files).size();
+    if (lastGroup) {
+        recountProjects();
+        SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional<QString>(lastGroup->groupId));
+        if (m_hooks.selectGroup)
+            m_hooks.selectGroup(*lastGroup);
+        if (!SettingsStore::read(SettingsKey::project_sidebar_show))
+            SettingsStore::write(SettingsKey::project_sidebar_show, true);
+        m_global.reloadProjects();
+        if (SettingsStore::read(SettingsKey::enable_analytics))
+            m_port.trackEvent(QStringLiteral("add folder project"));
+    }
+    if (addedCount == 0 && selection.webURLs.isEmpty())
+        LogMan::app().warn(kNothingFound);
+}

@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/ShellState.h"
+
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/PipelinePort.h"
+#include "pipeline/ProjectViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_LLM.h"
+#include "settings/SettingsKeys_MediaTools.h"
+#include "settings/SettingsKeys_Translation.h"
+#include "shared/LogMan.h"
+#include "shared/MFileBook.h"
+#include "shell/ShellPort.h"
+#include "texts/Texts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+// ---- Project-list commands ----------------------------------------------------------
+
+void ShellState::batchExportSelected() {
+    const QList<RProject> selected = m_global.selectedProjects();
+    if (selected.isEmpty()) {
+        m_port.showAlert(QString(), Texts::textPleaseSelectRows());
+        return;
+    }
+    m_port.openBatchExport(selected);
+}
+
+void ShellState::resetSelectedProjects() {
+    const QList<RProject> selected = m_global.selectedProjects();
+    if (selected.isEmpty())
+        return;
+    QStringList names;
+    for (const RProject& p : selected)
+        names.append(p.fileName);
+    const QString text = Texts::textResetTheMediaToInitStat() + QStringLiteral(" \n [") + names.join(QLatin1Char(',')) +
+                         QLatin1Char(']');
+    if (!m_port.confirmWarning(text, Texts::textOK()))
+        return;
+    if (!m_hooks.resetProjectForRerun) {
+        LogMan::app().warn(QStringLiteral("project reset is not available"));
+        return;
+    }
+    // A project that runs is interrupted first; its reset waits for the run
+    // to stop, so the finishing run cannot write over the reset record.
+    QList<RProject> idle;
+    for (const RProject& p : selected) {
+        if (const auto vm = m_global.runningProjectMap.value(p.projectId)) {
+            if (!m_resetWhenStopped.contains(p.projectId)) {
+                m_resetWhenStopped.insert(p.projectId);
+                connect(vm.get(), &ProjectViewModel::runStopped, this, [this, id = p.projectId] {
+                    if (!m_resetWhenStopped.remove(id))
+                        return;
+                    // After the run queue has taken the project out of its map.
+                    m_global.services().clock.after(0, this, [this, id] {
+                        if (const auto fresh = ObjectStore::object<RProject>(id))
+                            resetNow({*fresh});
+                    });
+                });
+                vm->cancelRun();
+            }
+            continue;
+        }
+        idle.append(p);
+    }
+    resetNow(idle);
+}
+
+void ShellState::resetNow(const QList<RProject>& projects) {
+    if (projects.isEmpty())
+        return;
+    for (const RProject& p : projects)
+        m_hooks.resetProjectForRerun(p);
+    QList<RProject> media;
+    for (const RProject& p : projects)
+        if (p.fileKind == ProjectFileKind::file)
+            media.append(ObjectStore::object<RProject>(p.projectId).value_or(p));
+    m_global.reloadProjects();
+    if (!media.isEmpty() && m_global.services().prepareAddedProjects)
+        m_global.services().prepareAddedProjects(media,
+                                                 [] { LogMan::app().trace(QStringLiteral("reset project finish")); });
+}
+
+void ShellState::showSelectedProjectsInFinder() {
+    const QList<RProject> selected = m_global.selectedProjects();
+    QList<RProject> media;
+    QList<RProject> live;
+    for (const RProject& p : selected)
+        (p.fileKind == ProjectFileKind::stream ? live : media).append(p);
+    QStringList paths;
+    if (!media.isEmpty()) {
+        const MFileBook& book = m_global.services().fileBook;
+        for (const RProject& p : media) {
+            const auto restored = book.restoreURL(p.fileUrl);
+            if (!restored) {
+                if (p.fileKind == ProjectFileKind::url && p.urlState != URLProjectState::downloaded)
+                    m_port.showAlert(QString(), Texts::textUrlProjectsMediaNotDown());
+                continue;
+            }
+            paths.append(restored->toLocalFile());
+        }
+    } else {
+        for (const RProject& p : live) {
+            const QString folder = projectFolderPath(p.projectId);
+            if (!QDir().mkpath(folder))
+                continue;
+            paths.append(folder);
+        }
+    }
+    if (!paths.isEmpty())
+        m_port.revealInFileManager(paths);
+}
+
+QString shellQuoted(const QString& text) {
+    static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_@%+=:,./-]+$"));
+    if (safe.match(text).hasMatch())
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+void ShellState::copySelectedPyannoteCommands() {
+    const auto folder = SettingsStore::read(SettingsKey::auto_wav_folder);
+    if (!folder) {
+        m_port.showAlert(QString(), Texts::textPleaseFirstSetThePyannoteWavExportDirectoryO());
+        return;
+    }
+    const QList<RProject> selected = m_global.selectedProjects();
+    if (selected.isEmpty())
+        return;
+    const qint64 speakers = SettingsStore::read(SettingsKey::speaker_shell_count);
+    QStringList lines{QStringLiteral("cd ") + shellQuoted(folder->toLocalFile())};
+    for (const RProject& p : selected) {
+        QString line = QStringLiteral("python pyannote.py ") + shellQuoted(p.projectId + QStringLiteral(".wav")) +
+                       QLatin1Char(' ');
+        if (speakers != 0)
+            line += QString::number(speakers);
+        lines.append(line);
+    }
+    m_port.copyToClipboard(lines.join(QLatin1Char('\n')));
+}
+
+void ShellState::interruptSubTask(const RProject& project) {
+    if (const auto vm = m_global.runningProjectMap.value(project.projectId)) {
+        vm->cancelRun();
+        return;
+    }
+    LogMan::app().error(QStringLiteral("no running project[") + project.fileName + QStringLiteral("] in context"));
+}
+
+// ---- Translation ------------------------------------------------------------------------
+
+namespace {
+
+bool filled(const QString& text) {
+    return !text.isEmpty();
+}
+
+// An LLM slot needs its host, and a token too when the host is the OpenAI service.
+bool llmSlotReady(const QString& host, const QString& token) {
+    if (!filled(host))
+        return false;
+    const QString serviceHost = QUrl(host).host().toLower();
+    const bool isOpenAI =
+        serviceHost == QLatin1String("openai.com") || serviceHost.endsWith(QLatin1String(".openai.com"));
+    return !isOpenAI || filled(token);
+}
+
+void markTaskForTranslation(WriteTxn& t, const RTask& task, const RProject& project) {
+    t.modify<RTask>(task.taskId, [](RTask& stored) { stored.taskType = RTaskType::translate; });
+    t.modify<RProject>(project.projectId, [&](RProject& stored) { stored.latestTask = Link<RTask>::to(task); });
+}
+
+void logTranslationFinished(const RProject& project) {
+    LogMan::app().info(QFileInfo(project.fileName).completeBaseName() + QStringLiteral(" tranlsation finished"));
+}
+
+} // namespace
+
+bool isTranslateEngineReady(const RProject& project) {
+    bool ready = false;
+    switch (project.autoTransEngine) {
+    case TransEngine::deepl:
+        ready = SettingsStore::read(SettingsKey::deepl_host_type) == DeepLHostType::free
+                    ? filled(SettingsStore::read(SettingsKey::deepl_key))
+                    : filled(SettingsStore::read(SettingsKey::deepl_host));
+        break;
+    case TransEngine::google:
+        ready = filled(SettingsStore::read(SettingsKey::google_translate_apikey));
+        break;
+    case TransEngine::microsoft:
+        ready = filled(SettingsStore::read(SettingsKey::microsoft_translate_key));
+        break;
+    case TransEngine::libreTranslate:
+        ready = filled(SettingsStore::read(SettingsKey::libretranslate_host));
+        break;
+    case TransEngine::gpt:
+        ready = llmSlotReady(SettingsStore::read(SettingsKey::gpt_host), SettingsStore::read(SettingsKey::gpt_token));
+        break;
+    case TransEngine::gpt2:
+        ready =
+            llmSlotReady(SettingsStore::read(SettingsKey::gpt_host_2), SettingsStore::read(SettingsKey::gpt_token_2));
+        break;
+    case TransEngine::gpt3:
+        ready =
+            llmSlotReady(SettingsStore::read(SettingsKey::gpt_host_3), SettingsStore::read(SettingsKey::gpt_token_3));
+        break;
+    case TransEngine::googleWeb:
+    case TransEngine::appleTranslate:
+    case TransEngine::appleTranslate26:
+        ready = true;
+        break;
+    }
+    if (ready && project.autoTransFrom.isEmpty())
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(project.projectId,
+                               [](RProject& stored) { stored.autoTransFrom = QStringLiteral("en"); });
+        });
+    return ready;
+}
+
+bool ShellState::isTranslateEngineConfigured(const RProject& project) {
+    if (isTranslateEngineReady(project))
+        return true;
+    m_port.showErrorAlert(Texts::textPleaseSetupTranslateEngineP());
+    return false;
+}
+
+void ShellState::translateProject(const RProject& project, const RTask& task) {
+    if (!project.autoTranslate || project.autoTransTo.isEmpty()) {
+        m_port.showAlert(QString(), Texts::textPleaseFirstEnableTheTranslationFeatureInTheL());
+        return;
+    }
+    ObjectStore::write([&](WriteTxn& t) { markTaskForTranslation(t, task, project); });
+    m_global.startProject(project, false, [project](const std::optional<RTask>&) { logTranslationFinished(project); });
+}
+
+void ShellState::batchTranslate(const QList<RProject>& projects) {
+    for (const RProject& p : projects) {
+        const auto task = ObjectStore::resolve(p.latestImportedSubTask);
+        if (!task)
+            continue;
+        ObjectStore::write([&](WriteTxn& t) { markTaskForTranslation(t, *task, p); });
+        m_global.startProject(p, false);
+    }
+}

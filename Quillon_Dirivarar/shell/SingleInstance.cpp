@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/SingleInstance.h"
+
+#include "shared/LogMan.h"
+#include "vocab/BuildInfo.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+const QByteArray kAcknowledged = QByteArrayLiteral("ok\n");
+constexpr int kReadTimeoutMs = 5000;
+
+} // namespace
+
+SingleInstance::SingleInstance(QString serverName, QObject* parent) : QObject(parent), m_name(std::move(serverName)) {
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::onConnection);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::defaultServerName() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(QString::fromLatin1(BuildInfo::bundleId) + QStringLiteral(".instance"));
+}
+
+bool SingleInstance::send(const QString& serverName, const QByteArray& message, int timeoutMs) {
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(message);
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    QByteArray answer;
+    QElapsedTimer clock;
+    clock.start();
+    while (!answer.endsWith('\n') && clock.elapsed() < timeoutMs) {
+        if (!socket.waitForReadyRead(int(timeoutMs - clock.elapsed())))
+            break;
+        answer += socket.readAll();
+    }
+    return answer == kAcknowledged;
+}
+
+bool SingleInstance::handOver(const QString& serverName, const QStringList& items, int timeoutMs) {
+    const QJsonObject message{{QStringLiteral("open"), QJsonArray::fromStringList(items)}};
+    QByteArray line = QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
+    if (line.size() > maxMessageBytes)
+        return false;
+    return send(serverName, line, timeoutMs);
+}
+
+bool SingleInstance::askToQuit(const QString& serverName, int timeoutMs) {
+    return send(serverName, QByteArrayLiteral("{\"quit\":true}\n"), timeoutMs);
+}
+
+bool SingleInstance::listen() {
+    // Listening replaces whatever is at the path, so look first: another
+    // program may be answering there still. A socket nobody accepts on was
+    // left behind by a program that ended.
+    {
+        QLocalSocket probe;
+        probe.connectToServer(m_name);
+        if (probe.waitForConnected(500)) {
+            LogMan::app().warn(QStringLiteral("single instance: another program listens on ") + m_name);
+            return false;
+        }
+    }
+    QLocalServer::removeServer(m_name);
+    if (m_server.listen(m_name))
+        return true;
+    LogMan::app().warn(QStringLiteral("single instance: cannot listen on %1: %2").arg(m_name, m_server.errorString()));
+    return false;
+}
+
+std::optional<SingleInstance::Message> SingleInstance::parse(const QByteArray& line) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line.trimmed(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    Message message;
+    message.quit = object.value(QStringLiteral("quit")).toBool(false);
+    for (const QJsonValue& value : object.value(QStringLiteral("open")).toArray()) {
+        const QString item = value.toString();
+        if (item.isEmpty())
+            continue;
+        const QUrl url(item, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
+            message.open.append(url);
+        else if (QDir::isAbsolutePath(item) && !item.contains(QChar(0)))
+            message.open.append(QUrl::fromLocalFile(QDir::cleanPath(item)));
+    }
+    return message;
+}
+
+void SingleInstance::onConnection() {
+    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        auto buffer = std::make_shared<QByteArray>();
+        // A client that never finishes its line is dropped.
+        QTimer::singleShot(kReadTimeoutMs, socket, [socket] { socket->abort(); });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
+            *buffer += socket->readAll();
+            if (buffer->size() > maxMessageBytes) {
+                socket->abort();
+                return;
+            }
+            const qsizetype end = buffer->indexOf('\n');
+            if (end < 0)
+                return;
+            const auto message = parse(buffer->left(end));
+            if (!message) {
+                socket->abort();
+                return;
+            }
+            socket->write(kAcknowledged);
+            socket->flush();
+            socket->disconnectFromServer();
+            if (!message->open.isEmpty())
+                emit openRequested(message->open);
+            if (message->quit)
+                emit quitRequested();
+        });
+    }
+}

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The launch as the user meets it: the real program, started in a home of its
+// own whose database holds 1,000 projects, timed from the start of the
+// process to the log line written once the main window is shown; then its
+// resident memory after two idle seconds. Each iteration is a whole launch
+// and quit ("--quit" to the running program).
+// Targets: the window within 0.5 s, under 150 MB resident when idle.
+//
+// Measured on the shared build machine (RelWithDebInfo, load around 15):
+// 0.6 s to the window and 73 MB idle. Inside main() the window is shown after
+// about 0.25-0.3 s, of which loading the 1,000 projects takes 0.1-0.15 s; the
+// rest is starting the process and loading its shared libraries.
+#include "data/MDBHelper.h"
+#include "data/RProject.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "vocab/BuildInfo.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+constexpr int kProjects = 1000;
+const QByteArray kShownLine = "current running ";
+
+class Home {
+public:
+    Home() {
+        QDir().mkpath(m_dir.filePath("runtime"));
+        QFile::setPermissions(m_dir.filePath("runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.remove("DISPLAY");
+        m_env.remove("WAYLAND_DISPLAY");
+        m_env.insert("QT_QPA_PLATFORM", "offscreen");
+        m_env.insert("HOME", m_dir.path());
+        for (const char* name : {"CONFIG", "DATA", "CACHE", "STATE"})
+            m_env.insert(QStringLiteral("XDG_%1_HOME").arg(QLatin1String(name)),
+                         m_dir.filePath(QString::fromLatin1(name).toLower()));
+        m_env.insert("XDG_RUNTIME_DIR", m_dir.filePath("runtime"));
+    }
+    QString file(const QString& pattern) const {
+        QDirIterator it(m_dir.path(), {pattern}, QDir::Files, QDirIterator::Subdirectories);
+        return it.hasNext() ? it.next() : QString();
+    }
+    qsizetype shownLines() const {
+        QFile log(file("app.log"));
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count(kShownLine) : 0;
+    }
+    QProcess* start(const QStringList& arguments) {
+        auto* process = new QProcess;
+        process->setProcessEnvironment(m_env);
+        process->start(QStringLiteral(QUILLON_PROGRAM), arguments);
+        process->waitForStarted();
+        return process;
+    }
+    void quit() {
+        std::unique_ptr<QProcess> asking(start({"--quit"}));
+        asking->waitForFinished(30000);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_env;
+};
+
+qint64 residentKb(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// One launch: seconds to the shown window, and the idle resident size in kB.
+std::pair<double, qint64> launchOnce(Home& home) {
+    const qsizetype before = home.shownLines();
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QProcess> program(home.start({}));
+    while (home.shownLines() == before && clock.elapsed() < 60000)
+        QThread::usleep(2000);
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    QThread::sleep(2);
+    const qint64 rss = residentKb(program->processId());
+    home.quit();
+    program->waitForFinished(30000);
+    return {seconds, rss};
+}
+
+void BM_LaunchToShownWindow(benchmark::State& state) {
+    Home home;
+    // A first launch makes the database; then it gets its projects.
+    launchOnce(home);
+    {
+        const MDBHelper database(home.file("default.sqlite"));
+        ObjectStore::open();
+        ObjectStore::write([](WriteTxn& t) {
+            for (int i = 0; i < kProjects; ++i) {
+                RProject p;
+                p.projectId = QStringLiteral("bench-%1").arg(i);
+                p.fileName = QStringLiteral("Interview %1.mp4").arg(i);
+                p.fileUrl = QStringLiteral("file:///media/interview-%1.mp4").arg(i);
+                p.state = ProjectState::finished;
+                p.audioLen = 60000 + i;
+                t.put(p);
+            }
+        });
+        ObjectStore::closeThreadConnection();
+    }
+    qint64 rss = 0;
+    for (auto _ : state) {
+        const auto [seconds, kb] = launchOnce(home);
+        state.SetIterationTime(seconds);
+        rss = std::max(rss, kb);
+    }
+    state.counters["idle_RSS_MB"] = double(rss) / 1024.0;
+    state.counters["projects"] = kProjects;
+}
+BENCHMARK(BM_LaunchToShownWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

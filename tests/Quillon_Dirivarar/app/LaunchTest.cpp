@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
+
+#include "support/DatabaseContents.h"
+#include "vocab/BuildInfo.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The real program in a home of its own, on the offscreen platform.
+class Program {
+public:
+    Program() {
+        QDir().mkpath(m_home.filePath("runtime"));
+        QFile::setPermissions(m_home.filePath("runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        m_env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+            m_env.remove(QString::fromLatin1(name));
+        m_env.insert("QT_QPA_PLATFORM", "offscreen");
+        m_env.insert("HOME", m_home.path());
+        m_env.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
+        m_env.insert("XDG_DATA_HOME", m_home.filePath("data"));
+        m_env.insert("XDG_CACHE_HOME", m_home.filePath("cache"));
+        m_env.insert("XDG_STATE_HOME", m_home.filePath("state"));
+        m_env.insert("XDG_RUNTIME_DIR", m_home.filePath("runtime"));
+    }
+    ~Program() {
+        for (QProcess* p : m_running)
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        qDeleteAll(m_running);
+    }
+
+    // Starts the program and waits until it answers on its socket.
+    QProcess* launch(const QStringList& arguments = {}) {
+        auto* process = new QProcess;
+        m_running.append(process);
+        process->setProcessEnvironment(m_env);
+        process->start(QStringLiteral(QUILLON_PROGRAM), arguments);
+        EXPECT_TRUE(process->waitForStarted(10000));
+        return process;
+    }
+    bool listens() const { return QFile::exists(socketPath()); }
+    // Runs the program to its end and gives its exit code.
+    int run(const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(m_env);
+        process.start(QStringLiteral(QUILLON_PROGRAM), arguments);
+        if (!process.waitForFinished(30000))
+            return -1;
+        return process.exitCode();
+    }
+    QString socketPath() const {
+        return m_home.filePath("runtime/") + QLatin1String(BuildInfo::bundleId) + QStringLiteral(".instance");
+    }
+    QString database() const {
+        QDirIterator it(m_home.path(), {"default.sqlite"}, QDir::Files, QDirIterator::Subdirectories);
+        return it.hasNext() ? it.next() : QString();
+    }
+    QString logs() const {
+        QString text;
+        QDirIterator it(m_home.path(), {"*.log"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        return text;
+    }
+    // Launches, waits until the program listens, asks it to quit.
+    void launchAndQuit(const QStringList& arguments = {}) {
+        QProcess* process = launch(arguments);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listens(); }, 30000));
+        EXPECT_EQ(run({"--quit"}), 0);
+        ASSERT_TRUE(process->waitForFinished(20000));
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().constData();
+    }
+
+private:
+    QTemporaryDir m_home;
+    QProcessEnvironment m_env;
+    QList<QProcess*> m_running;
+};
+
+TEST(Launch, ASecondLaunchChangesNothingInTheDatabase) {
+    Program program;
+    program.launchAndQuit();
+    const QString database = program.database();
+    ASSERT_FALSE(database.isEmpty());
+    const QString first = databaseContents(database);
+    EXPECT_TRUE(first.contains("demo-1")) << "the first launch adds the demo projects";
+    program.launchAndQuit();
+    EXPECT_EQ(databaseContents(database), first);
+}
+
+// One statement on the file, and the first column of its first row.
+QString sql(const QString& path, const QString& statement) {
+    sqlite3* db = nullptr;
+    QString out;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, statement.toUtf8().constData(), -1, &st, nullptr);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+TEST(Launch, AProjectLeftRunningByAKilledProgramWaitsAfterTheNextLaunch) {
+    Program program;
+    program.launchAndQuit();
+    const QString database = program.database();
+    ASSERT_FALSE(database.isEmpty());
+    sql(database, "UPDATE RProject SET state = 3 WHERE projectId = 'demo-1'");
+    sql(database, "UPDATE RProject SET state = 2 WHERE projectId = 'demo-2'");
+    program.launchAndQuit();
+    EXPECT_EQ(sql(database, "SELECT count(*) FROM RProject WHERE state IN (2, 3)"), "0");
+    EXPECT_EQ(sql(database, "SELECT state FROM RProject WHERE projectId = 'demo-1'"), "1");
+    EXPECT_EQ(sql(database, "SELECT state FROM RProject WHERE projectId = 'demo-2'"), "1");
+}
+
+TEST(Launch, FilesOfALaterLaunchBecomeProjectsOfTheFirst) {
+    MediaFixtures media;
+    const QString wav = media.tone("handed over.wav", 1.0, 16000);
+    Program program;
+    QProcess* first = program.launch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.listens(); }, 30000));
+    EXPECT_EQ(program.run({wav}), 0) << "the later launch hands over and ends";
+    EXPECT_EQ(first->state(), QProcess::Running);
+    QTest::qWait(500);
+    EXPECT_EQ(program.run({"--quit"}), 0);
+    ASSERT_TRUE(first->waitForFinished(20000));
+    EXPECT_TRUE(databaseContents(program.database()).contains(QUrl::fromLocalFile(wav).toString()));
+}
+
+TEST(Launch, ADamagedDatabaseIsKeptAndTheUserToldWhereItIs) {
+    Program program;
+    program.launchAndQuit();
+    const QString database = program.database();
+    ASSERT_FALSE(database.isEmpty());
+    QFile::remove(database + "-wal");
+    QFile::remove(database + "-shm");
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // Keep the header, scramble the pages behind it.
+    for (qsizetype i = 100; i < bytes.size(); i += 7)
+        bytes[i] = char(bytes[i] ^ 0x5a);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    QProcess* damaged = program.launch();
+    // It does not end silently: it waits with its alert.
+    EXPECT_FALSE(damaged->waitForFinished(4000));
+    EXPECT_FALSE(program.listens());
+    QFile after(database);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
+    EXPECT_TRUE(program.logs().contains(database)) << program.logs().right(2000).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ShellFixture.h"
+
+#include "data/RProjectGroup.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_General.h"
+#include "velkkit/MText.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using AddingTest = ShellTest;
+
+const QString kFolderPrefix = QStringLiteral("\U0001F5C2\uFE0F ");
+
+QList<RProject> projectsIn(const RProjectGroup& group) {
+    return ObjectStore::objects<RProject>(Query().where(QStringLiteral("group"), group.groupId));
+}
+
+std::optional<RProjectGroup> groupNamed(const QString& name) {
+    return ObjectStore::first<RProjectGroup>(Query().where(QStringLiteral("groupName"), name));
+}
+
+TEST_F(AddingTest, EachFolderBecomesAGroupAndLooseFilesStayLoose) {
+    QDir().mkpath(m_dir.filePath("talks/day2"));
+    makeWav("talks/a.wav", 0.1);
+    makeWav("talks/day2/b.wav", 0.1);
+    QDir().mkpath(m_dir.filePath("other/talks"));
+    makeWav("other/talks/c.wav", 0.1);
+    const QUrl loose = QUrl::fromLocalFile(makeWav("loose.wav", 0.1));
+
+    shell->addLocations(
+        {QUrl::fromLocalFile(m_dir.filePath("talks")), QUrl::fromLocalFile(m_dir.filePath("other/talks")), loose});
+    EXPECT_TRUE(shellPort.alerts.isEmpty()) << shellPort.alerts.join('\n').toStdString();
+    EXPECT_EQ(ProjectDBHelper::allProjects().size(), 4);
+
+    // Two folders of the same name: the second group is numbered.
+    const auto first = groupNamed(kFolderPrefix + "talks");
+    const auto second = groupNamed(kFolderPrefix + "talks (2)");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(projectsIn(*first).size(), 2);
+    EXPECT_EQ(first->kProjectCount, 2);
+    EXPECT_EQ(projectsIn(*second).size(), 1);
+    EXPECT_GT(second->kOrder, first->kOrder) << "a new group comes before the others";
+    const auto looseProject = ObjectStore::first<RProject>(Query().where(QStringLiteral("fileUrl"), loose.toString()));
+    ASSERT_TRUE(looseProject);
+    EXPECT_TRUE(looseProject->group.isNull());
+
+    // The last folder's group is the one highlighted, and the sidebar opens.
+    EXPECT_EQ(SettingsStore::read(SettingsKey::projectgroup_hightlight_groupid), second->groupId);
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::project_sidebar_show));
+    EXPECT_EQ(shellPort.events.count("add folder project"), 1);
+}
+
+TEST_F(AddingTest, ARefusedFolderLeavesItsEmptyGroupAndTheRestIsAdded) {
+    // The folder's file went away between the pick and the add.
+    QDir().mkpath(m_dir.filePath("vanished"));
+    const QUrl gone = QUrl::fromLocalFile(m_dir.filePath("vanished/gone.wav"));
+    const QUrl fine = QUrl::fromLocalFile(makeWav("fine.wav", 0.1));
+    CollectedSelection selection;
+    selection.directories = {{QUrl::fromLocalFile(m_dir.filePath("vanished")), {gone}}};
+    selection.files = {fine};
+    shell->addFileProjects(selection);
+    ASSERT_EQ(port.alerts.size(), 1);
+    EXPECT_TRUE(port.alerts[0].contains(gone.toString()));
+    const auto vanished = groupNamed(kFolderPrefix + "vanished");
+    ASSERT_TRUE(vanished);
+    EXPECT_TRUE(projectsIn(*vanished).isEmpty());
+    ASSERT_EQ(ProjectDBHelper::allProjects().size(), 1);
+    EXPECT_EQ(ProjectDBHelper::allProjects()[0].fileUrl, fine.toString());
+    // Only folders that yielded projects are highlighted.
+    EXPECT_FALSE(SettingsStore::read(SettingsKey::projectgroup_hightlight_groupid));
+}
+
+TEST_F(AddingTest, AnUnreadableFileRefusesItsListWithTheCannotAccessAlert) {
+    QDir().mkpath(m_dir.filePath("locked"));
+    const QString lockedFile = makeWav("locked/secret.wav", 0.1);
+    QFile::setPermissions(lockedFile, QFileDevice::WriteOwner);
+    if (QFileInfo(lockedFile).isReadable())
+        GTEST_SKIP() << "permissions do not hold back this user";
+    const QUrl fine = QUrl::fromLocalFile(makeWav("fine.wav", 0.1));
+    shell->addLocations({QUrl::fromLocalFile(m_dir.filePath("locked")), fine});
+    ASSERT_EQ(shellPort.alerts.size(), 1);
+    EXPECT_EQ(shellPort.alerts[0], "|" + MText::sysCantAccessFile() + " " + QUrl::fromLocalFile(lockedFile).toString());
+    const auto locked = groupNamed(kFolderPrefix + "locked");
+    ASSERT_TRUE(locked);
+    EXPECT_TRUE(projectsIn(*locked).isEmpty());
+    ASSERT_EQ(ProjectDBHelper::allProjects().size(), 1);
+    EXPECT_EQ(ProjectDBHelper::allProjects()[0].fileUrl, fine.toString());
+}
+
+TEST_F(AddingTest, WebAddressesBecomeURLProjectsOnce) {
+    QList<QList<QUrl>> handed;
+    const QUrl video("https://video.example/watch?v=42");
+    shell->addLocations({video, video, QUrl("HTTP://video.example/other")});
+    const QList<RProject> listed = ProjectDBHelper::allProjects();
+    ASSERT_EQ(listed.size(), 2);
+    for (const RProject& p : listed)
+        EXPECT_EQ(p.fileKind, ProjectFileKind::url);
+    EXPECT_EQ(ObjectStore::count<RProjectGroup>(), 0);
+
+    // A downloader that is there gets the addresses instead.
+    ShellHooks hooks;
+    hooks.addURLProjects = [&](const QList<QUrl>& addresses) { handed << addresses; };
+    makeShell(hooks);
+    shell->addLocations({video});
+    EXPECT_EQ(handed, (QList<QList<QUrl>>{{video}}));
+    EXPECT_EQ(ProjectDBHelper::allProjects().size(), 2);
+}
+
+TEST_F(AddingTest, NothingImportableAddsNothingAndSaysNothing) {
+    QFile text(m_dir.filePath("notes.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.close();
+    QDir().mkpath(m_dir.filePath("empty"));
+    shell->addLocations({QUrl::fromLocalFile(text.fileName()), QUrl::fromLocalFile(m_dir.filePath("empty"))});
+    EXPECT_TRUE(ProjectDBHelper::allProjects().isEmpty());
+    EXPECT_EQ(ObjectStore::count<RProjectGroup>(), 0);
+    EXPECT_TRUE(shellPort.alerts.isEmpty());
+    EXPECT_TRUE(port.alerts.isEmpty());
+}
+
+TEST_F(AddingTest, AMissingLooseFileRefusesTheLooseList) {
+    const QUrl present = QUrl::fromLocalFile(makeWav("here.wav", 0.1));
+    const QUrl gone = QUrl::fromLocalFile(m_dir.filePath("gone.wav"));
+    shell->addLocations({present, gone});
+    EXPECT_TRUE(ProjectDBHelper::allProjects().isEmpty());
+    ASSERT_EQ(port.alerts.size(), 1);
+    EXPECT_TRUE(port.alerts[0].contains(gone.toString()));
+}
+
+} // namespace

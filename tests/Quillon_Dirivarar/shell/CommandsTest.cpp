@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ShellFixture.h"
+
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_LLM.h"
+#include "settings/SettingsKeys_MediaTools.h"
+#include "settings/SettingsKeys_Translation.h"
+#include "texts/Texts.h"
+
+namespace {
+
+using CommandsTest = ShellTest;
+
+TEST_F(CommandsTest, ResetAsksFirstAndInterruptsARunningProjectBeforeResettingIt) {
+    addModel();
+    whisper.script = {ScriptedCall{{}, true, {}}};
+    QStringList resets;
+    ShellHooks hooks;
+    hooks.resetProjectForRerun = [&](const RProject& p) {
+        resets << p.projectId + (isRunning(p.projectId) ? ":running" : ":idle");
+        update(p.projectId, [](RProject& stored) { stored.state = ProjectState::inited; });
+    };
+    makeShell(hooks);
+    addReadyProject("a", [](RProject& p) { p.fileName = "a.mp4"; });
+    addReadyProject("b", [](RProject& p) { p.fileName = "b.mp3"; });
+    global->startProject(project("b"), true);
+    ASSERT_TRUE(isRunning("b"));
+    whisper.waitUntilWaiting();
+    shell->setSelection({"a", "b"});
+
+    shellPort.confirmAnswer = false;
+    shell->resetSelectedProjects();
+    ASSERT_EQ(shellPort.confirmations.size(), 1);
+    EXPECT_TRUE(shellPort.confirmations[0].endsWith(" \n [a.mp4,b.mp3]"));
+    EXPECT_TRUE(resets.isEmpty());
+
+    shellPort.confirmAnswer = true;
+    shell->resetSelectedProjects();
+    EXPECT_EQ(resets, QStringList{"a:idle"});
+    ASSERT_TRUE(waitFor([&] { return !isRunning("b"); }));
+    clock.advance(0);
+    EXPECT_EQ(resets, (QStringList{"a:idle", "b:idle"}));
+    EXPECT_EQ(project("b").state, ProjectState::inited);
+}
+
+TEST_F(CommandsTest, DiarizationCommandsAreQuotedForTheShell) {
+    addReadyProject("p1");
+    addReadyProject("p 2; rm -rf ~");
+    shell->setSelection({"p1", "p 2; rm -rf ~"});
+    shell->copySelectedPyannoteCommands();
+    EXPECT_EQ(shellPort.alerts, QStringList{"|" + Texts::textPleaseFirstSetThePyannoteWavExportDirectoryO()});
+
+    SettingsStore::write(SettingsKey::auto_wav_folder, std::optional<QUrl>(QUrl::fromLocalFile("/data/it's here")));
+    shell->copySelectedPyannoteCommands();
+    SettingsStore::write(SettingsKey::speaker_shell_count, qint64(0));
+    shell->setSelection({"p1"});
+    shell->copySelectedPyannoteCommands();
+    EXPECT_EQ(shellPort.clipboard, (QStringList{"cd '/data/it'\\''s here'\npython pyannote.py p1.wav 2\n"
+                                                "python pyannote.py 'p 2; rm -rf ~.wav' 2",
+                                                "cd '/data/it'\\''s here'\npython pyannote.py p1.wav "}));
+    EXPECT_EQ(shellQuoted(""), "''");
+}
+
+TEST_F(CommandsTest, InterruptingAProjectThatDoesNotRunOnlyLogs) {
+    addModel();
+    whisper.script = {ScriptedCall{{}, true, {}}};
+    addReadyProject("idle");
+    addReadyProject("run");
+    global->startProject(project("run"), true);
+    whisper.waitUntilWaiting();
+    shell->interruptSubTask(project("idle"));
+    EXPECT_TRUE(isRunning("run"));
+    shell->interruptSubTask(project("run"));
+    EXPECT_TRUE(waitFor([&] { return !isRunning("run"); }));
+}
+
+TEST_F(CommandsTest, TranslationEngineReadiness) {
+    struct Case {
+        TransEngine engine;
+        std::function<void()> settings;
+        bool ready;
+    } cases[] = {
+        {TransEngine::deepl, [] { SettingsStore::write(SettingsKey::deepl_key, QString()); }, false},
+        {TransEngine::deepl, [] { SettingsStore::write(SettingsKey::deepl_key, QString(" ")); }, true},
+        {TransEngine::deepl,
+         [] {
+             SettingsStore::write(SettingsKey::deepl_key, QString());
+             SettingsStore::write(SettingsKey::deepl_host_type, DeepLHostType::local);
+             SettingsStore::write(SettingsKey::deepl_host, QString("http://127.0.0.1:8080"));
+         },
+         true},
+        {TransEngine::google, [] {}, false},
+        {TransEngine::libreTranslate, [] {}, true},
+        {TransEngine::libreTranslate, [] { SettingsStore::write(SettingsKey::libretranslate_host, QString()); }, false},
+        {TransEngine::gpt, [] { SettingsStore::write(SettingsKey::gpt_token, QString()); }, false},
+        {TransEngine::gpt, [] { SettingsStore::write(SettingsKey::gpt_token, QString("sk")); }, true},
+        {TransEngine::gpt3, [] {}, true}, // a local server needs no token
+        {TransEngine::gpt2,
+         [] {
+             SettingsStore::write(SettingsKey::gpt_host_2, QString("https://api.openai.com/v1"));
+             SettingsStore::write(SettingsKey::gpt_token_2, QString());
+         },
+         false},
+        {TransEngine::googleWeb, [] {}, true},
+        {TransEngine::appleTranslate, [] {}, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        c.settings();
+        const QString id = QStringLiteral("t%1").arg(n++);
+        addReadyProject(id, [&](RProject& p) { p.autoTransEngine = c.engine; });
+        EXPECT_EQ(isTranslateEngineReady(project(id)), c.ready) << id.toStdString();
+        EXPECT_EQ(project(id).autoTransFrom, c.ready ? "en" : "") << id.toStdString();
+    }
+    // The shell's form tells the user what is missing.
+    EXPECT_FALSE(shell->isTranslateEngineConfigured(project("t3")));
+    EXPECT_EQ(shellPort.errorAlerts, QStringList{Texts::textPleaseSetupTranslateEngineP()});
+    addReadyProject("de", [](RProject& p) { p.autoTransFrom = "de"; });
+    EXPECT_TRUE(isTranslateEngineReady(project("de")));
+    EXPECT_EQ(project("de").autoTransFrom, "de");
+}
+
+TEST_F(CommandsTest, TranslateAsksForTheFeatureAndMarksTheTask) {
+    addReadyProject("p", [](RProject& p) { p.autoTranslate = true; });
+    const RTask task = addTask("p");
+    shell->translateProject(project("p"), task);
+    EXPECT_EQ(shellPort.alerts, QStringList{"|" + Texts::textPleaseFirstEnableTheTranslationFeatureInTheL()});
+    EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskType, RTaskType::base);
+
+    // Batch: only projects with imported subtitles are marked and handed on.
+    addReadyProject("q");
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>("p", [&](RProject& p) { p.latestImportedSubTask = Link<RTask>::to(task); });
+    });
+    shell->batchTranslate({project("p"), project("q")});
+    EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskType, RTaskType::translate);
+    EXPECT_EQ(project("p").latestTask.key(), task.taskId);
+}
+
+} // namespace
