@@ -251,7 +251,7 @@ void ModelConfViewModel::downloadModelFile(const QString& modelKey, qint64 serve
     }
     std::optional<ModelFiles::Digest> digest;
     if (m->type == ModelType::sys || m->type == ModelType::tuned) {
-        digest = ModelFiles::builtInDigest(m->fileName);
+        digest = m_services.builtInDigest(m->fileName);
         if (!digest) {
             m_services.port->showError(
                 QStringLiteral("No checksum is known for %1, so it cannot be downloaded safely.").arg(m->fileName));

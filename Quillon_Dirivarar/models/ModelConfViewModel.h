@@ -4,6 +4,7 @@
 #include "data/RModel.h"
 #include "models/ModelCataloguePort.h"
 #include "models/ModelDownload.h"
+#include "models/ModelFiles.h"
 #include "velkkit/WorkRunner.h"
 
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -25,6 +27,8 @@ struct ModelCatalogueServices {
     ModelCataloguePort* port = nullptr;
     // Runs model tests; none leaves tests unavailable.
     std::optional<WorkRunner> runner;
+    // The digest a built-in model's file must have.
+    std::function<std::optional<ModelFiles::Digest>(const QString& fileName)> builtInDigest = ModelFiles::builtInDigest;
 };
 
 // The view model of the whisper.cpp speech models: the listed records, the

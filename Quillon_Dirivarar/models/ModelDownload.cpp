@@ -130,15 +130,15 @@ void ModelDownload::onReplyFinished() {
                                     .arg(m_request.url.toDisplayString(QUrl::RemoveUserInfo)));
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        finish(Outcome::failed, QStringLiteral("The download broke off: %1").arg(reply->errorString()));
-        return;
-    }
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
     if (announced.isValid() && announced.toLongLong() != m_received) {
         finish(Outcome::failed, QStringLiteral("The download is incomplete: %1 of %2 bytes arrived.")
                                     .arg(m_received)
                                     .arg(announced.toLongLong()));
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        finish(Outcome::failed, QStringLiteral("The download broke off: %1").arg(reply->errorString()));
         return;
     }
     if (m_received < m_request.minimumBytes) {

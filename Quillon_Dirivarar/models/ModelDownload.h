@@ -39,6 +39,7 @@ public:
     };
 
     enum class Outcome { succeeded, cancelled, failed };
+    Q_ENUM(Outcome)
 
     ModelDownload(QNetworkAccessManager& network, Request request, QObject* parent = nullptr);
     ~ModelDownload() override;
