@@ -165,9 +165,10 @@ void ModelConfCloudViewModel::startModelTask(qint64 size, const QString& lang) {
 
     const QUrl url(SettingsStore::read(SettingsKey::model_cloud_catalogue_url));
     if (!ModelFiles::isAllowedSource(url)) {
-        MErr::report(QStringLiteral("The online model catalogue must be an https address: %1")
-                         .arg(url.toDisplayString(QUrl::RemoveUserInfo)),
-                     std::nullopt, true);
+        const QString message = QStringLiteral("The online model catalogue must be an https address: %1")
+                                    .arg(url.toDisplayString(QUrl::RemoveUserInfo));
+        MErr::report(message);
+        m_viewModel.port().showError(message);
         state = CloudModelState::idle;
         emit changed();
         emit queryEnded(false);
@@ -207,7 +208,8 @@ void ModelConfCloudViewModel::onQueryFinished(QNetworkReply* reply, const CloudM
         emit changed();
         emit queryEnded(true);
     } catch (const DomainError& error) {
-        MErr::report(error, std::nullopt, true);
+        MErr::report(error);
+        m_viewModel.port().showError(error.localizedDescription());
         state = CloudModelState::idle;
         emit changed();
         emit queryEnded(false);

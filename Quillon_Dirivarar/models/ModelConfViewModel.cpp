@@ -165,8 +165,9 @@ bool ModelConfViewModel::addImportedModel(const QString& path) {
         return false;
     QFile file(path);
     if (!file.copy(*destination)) {
-        MErr::report(QStringLiteral("Cannot copy the model file %1: %2").arg(path, file.errorString()), std::nullopt,
-                     true);
+        const QString message = QStringLiteral("Cannot copy the model file %1: %2").arg(path, file.errorString());
+        MErr::report(message);
+        m_services.port->showError(message);
         return false;
     }
     RModel m;
