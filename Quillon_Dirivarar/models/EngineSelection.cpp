@@ -27,21 +27,7 @@ QString menuLabel(TranscribeEngine engine) {
 }
 
 QString deepgramTierName(DeepGramTier tier) {
-    switch (tier) {
-    case DeepGramTier::nova:
-        return QStringLiteral("nova");
-    case DeepGramTier::enhanced:
-        return QStringLiteral("enhanced");
-    case DeepGramTier::base:
-        return QStringLiteral("base");
-    case DeepGramTier::nova2:
-        return QStringLiteral("nova-2");
-    case DeepGramTier::nova3:
-        return QStringLiteral("nova-3");
-    case DeepGramTier::whisper:
-        return QStringLiteral("whisper");
-    }
-    return {};
+    return label(tier);
 }
 
 QString engineSummary(const RProject& project, const std::optional<RModel>& model, bool collapsed) {
