@@ -108,7 +108,7 @@ protected:
 
     LoopbackHttpServer server;
     QNetworkAccessManager network;
-    RecordingPort port;
+    RecordingCataloguePort port;
     std::unique_ptr<ModelConfViewModel> list;
     std::unique_ptr<ModelConfCloudViewModel> cloud;
 };

@@ -53,7 +53,7 @@ protected:
 
     LoopbackHttpServer server;
     QNetworkAccessManager network;
-    RecordingPort port;
+    RecordingCataloguePort port;
     QByteArray served;
     QString digest;
 };

@@ -34,7 +34,7 @@ protected:
         return m;
     }
 
-    RecordingPort port;
+    RecordingCataloguePort port;
 };
 
 TEST_F(ModelListTest, TheListLeavesDeletedModelsOutAndFiltersByCategory) {

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 // Records what the catalogue asked of its surroundings and answers its questions.
-class RecordingPort : public ModelCataloguePort {
+class RecordingCataloguePort : public ModelCataloguePort {
 public:
     bool confirmDelete(const QString& message) override {
         deleteQuestions.append(message);
