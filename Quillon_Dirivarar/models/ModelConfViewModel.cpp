@@ -118,7 +118,7 @@ void ModelConfViewModel::verifyModelFiles() {
         if (m.state != QNModelState::downloaded)
             continue;
         const auto path = ModelFiles::resolve(m_services.modelsFolder, m.fileName);
-        if (path && QFileInfo(*path).isFile() && !QFileInfo(*path).isSymLink())
+        if (path && QFileInfo(*path).isFile())
             continue;
         log().warning(QStringLiteral("Model file not exist, auto reset state: ") + m.modelKey +
                       QStringLiteral(", path: ") + path.value_or(m.fileName));

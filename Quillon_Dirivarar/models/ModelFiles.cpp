@@ -6,7 +6,6 @@
 #include "settings/ServiceSettings.h"
 #include "settings/SettingsKeys_Models.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,14 +44,6 @@ std::optional<QString> resolve(const QString& modelsFolder, const QString& name)
     const QString path = QDir::cleanPath(root + QLatin1Char('/') + name);
     if (QFileInfo(path).absolutePath() != root)
         return std::nullopt;
-    // A link in the folder may point anywhere: what it points to must lie in the folder too.
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.canonicalFilePath();
-        const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
-        if (target.isEmpty() || QFileInfo(target).absolutePath() != canonicalRoot)
-            return std::nullopt;
-    }
     return path;
 }
 
@@ -119,16 +110,6 @@ std::optional<Digest> builtInDigest(const QString& fileName) {
     if (it == digests.constEnd())
         return std::nullopt;
     return *it;
-}
-
-std::optional<QString> fileDigest(const QString& path, HashType type) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QCryptographicHash hash(hashAlgorithm(type));
-    if (!hash.addData(&file))
-        return std::nullopt;
-    return QString::fromLatin1(hash.result().toHex());
 }
 
 std::optional<QString> modelFileProblem(const QString& path) {

@@ -21,8 +21,9 @@ namespace ModelFiles {
 bool isSafeName(const QString& name);
 
 // The path of a name directly inside the models folder; none when the name is
-// not safe or the path would lie anywhere else (a folder of that name that is
-// a link out of the folder included).
+// not safe or the path would lie anywhere else. An entry there may be a link
+// (a model kept on another disk): it is read through, and replaced or removed
+// as a link, never written through.
 std::optional<QString> resolve(const QString& modelsFolder, const QString& name);
 
 // A name made safe: every character outside the allowed set becomes "_".
@@ -41,9 +42,6 @@ struct Digest {
     QString hex; // lower case
 };
 std::optional<Digest> builtInDigest(const QString& fileName);
-
-// Hex digest of a file, read in blocks; none when it cannot be read.
-std::optional<QString> fileDigest(const QString& path, HashType type);
 
 // What is wrong with a file offered as a model ("bin" files in whisper.cpp's
 // ggml layout, "gguf" files by their magic); none when it can be loaded.
