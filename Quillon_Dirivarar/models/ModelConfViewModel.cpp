@@ -405,6 +405,11 @@ void ModelConfViewModel::runModelTest(const QString& modelKey) {
     const auto m = ObjectStore::object<RModel>(modelKey);
     if (!m || !m_services.runner)
         return;
+    // An encoder brought over from another system and never compiled plays no part here either.
+    if (m->isHasCoreML && m->coreMLState == ModelCoreMLState::downloaded &&
+        m->coreMLActiveState != ModelCoreMLActiveState::active &&
+        m->coreMLActiveState != ModelCoreMLActiveState::inActive)
+        m_services.port->showInfo(Texts::textDownloadedCoreMLNotCompile());
     const RModel frozen = *m;
     m_services.runner->run(
         this, [frozen](const CancelToken& cancel) { return MediaKit::testModel(frozen, cancel); },

@@ -61,6 +61,12 @@ ModelEngineSelectorView::ModelEngineSelectorView(const QString& projectId, Globa
     auto later = [this] { QTimer::singleShot(0, this, [this] { rebuild(); }); };
     ObjectStore::observe<RProject>(this, [later](const RecordChange&) { later(); });
     connect(&m_globalViewModel, &GlobalViewModel::changed, this, later);
+    // Extra parameters in force open their section on first sight.
+    if (SettingsStore::read(SettingsKey::use_extra_whispercpp) &&
+        !SettingsStore::read(SettingsKey::engine_whispercpp_extra_show)) {
+        SettingsStore::write(SettingsKey::engine_whispercpp_extra_show, true);
+        foldedBinding(m_options.extraCollapsedKey, m_options.extraCollapsedDefault).setValue(false);
+    }
     ValueBinding<bool>::setting(SettingsKey::plugin_deepgram).observe(this, later);
     ValueBinding<bool>::setting(SettingsKey::use_extra_whispercpp).observe(this, later);
     ValueBinding<bool>::setting(SettingsKey::engine_whispercpp_extra_show).observe(this, later);

@@ -109,7 +109,14 @@ TEST_F(ModelViewsTest, TheSelectorOffersItsEnginesAndWritesTheChoice) {
     EXPECT_EQ(detected, QStringList({p.projectId}));
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_engine), TranscribeEngine::localWhisper);
 
-    SettingsStore::write(SettingsKey::engine_whispercpp_extra_show, true);
+    // Extra parameters in force show their section unfolded from the first sight.
+    SettingsStore::write(SettingsKey::engine_whispercpp_extra_show, false);
+    SettingsStore::write(SettingsKey::use_extra_whispercpp, true);
+    ModelEngineSelectorView second(p.projectId, *global, options);
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::engine_whispercpp_extra_show));
+    ASSERT_NE(second.threadsPicker(), nullptr);
+    EXPECT_EQ(second.extraSummaryText(), "");
+
     SettingsStore::write(SettingsKey::use_extra_whispercpp, false);
     view.rebuild();
     ASSERT_NE(view.presetPicker(), nullptr);
