@@ -5,7 +5,21 @@
 
 namespace {
 
-QCryptographicHash::Algorithm algorithm(HashType type) {
+// Such a text has no exact UTF-8 form: the encoder would put a replacement character in.
+bool hasUnpairedSurrogate(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QCryptographicHash::Algorithm hashAlgorithm(HashType type) {
     switch (type) {
     case HashType::md5:
         return QCryptographicHash::Md5;
@@ -22,20 +36,6 @@ QCryptographicHash::Algorithm algorithm(HashType type) {
     }
     return QCryptographicHash::Md5;
 }
-
-// Such a text has no exact UTF-8 form: the encoder would put a replacement character in.
-bool hasUnpairedSurrogate(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 int digestLength(HashType type) {
     static constexpr int lengths[] = {16, 20, 28, 32, 48, 64};
@@ -55,7 +55,7 @@ std::optional<QString> hash(const QString& text, HashType type, HashOutputType o
 namespace Data {
 
 QString hash(const QByteArray& bytes, HashType type, HashOutputType output) {
-    const QByteArray digest = QCryptographicHash::hash(bytes, algorithm(type));
+    const QByteArray digest = QCryptographicHash::hash(bytes, hashAlgorithm(type));
     const QByteArray text = output == HashOutputType::hex ? digest.toHex() : digest.toBase64();
     return QString::fromLatin1(text);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,9 @@ enum class HashOutputType { hex, base64 };
 
 // Digest length in bytes: 16, 20, 28, 32, 48, 64.
 int digestLength(HashType type);
+
+// The Qt algorithm of a digest type, for hashing data as it arrives.
+QCryptographicHash::Algorithm hashAlgorithm(HashType type);
 
 namespace String {
 

@@ -17,6 +17,7 @@
 #include "settings/SettingsKeys_LLM.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_MediaTools.h"
+#include "settings/SettingsKeys_Models.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "settings/SettingsKeys_Translation.h"

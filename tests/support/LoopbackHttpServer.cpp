@@ -134,7 +134,9 @@ void LoopbackHttpServer::respond(QTcpSocket* socket, const Request& request) {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     for (const auto& [name, value] : reply.headers)
         out += name + ": " + value + "\r\n";
-    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    out +=
+        "Content-Length: " + QByteArray::number(reply.declaredLength >= 0 ? reply.declaredLength : reply.body.size()) +
+        "\r\n";
     out += "Connection: close\r\n\r\n";
     out += reply.body;
     socket->write(out);

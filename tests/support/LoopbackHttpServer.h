@@ -30,6 +30,9 @@ public:
         QByteArray body;
         // Closes the connection without answering: a transport failure for the client.
         bool hangUp = false;
+        // When not negative, the Content-Length sent in place of the body's own
+        // size: a larger one makes the body arrive cut short.
+        qint64 declaredLength = -1;
     };
 
     struct Request {

@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -30,7 +31,8 @@ bool save(const QString& path, const QByteArray& bytes) {
 }
 } // namespace
 
-bool write(const QString& path, bool multilingual) {
+namespace {
+bool writeModel(const QString& path, bool multilingual, qint64 fillerLength) {
     const int32_t nVocab = multilingual ? 51865 : 51864;
     QByteArray out;
     put32(out, 0x67676d6c);
@@ -49,10 +51,24 @@ bool write(const QString& path, bool multilingual) {
     put32(out, regular);
     for (int b = 0; b < 256; ++b)
         putToken(out, QByteArray(1, char(b)));
-    for (int32_t i = 256; i < regular; ++i)
-        putToken(out, QByteArray("t") + QByteArray::number(i));
+    for (int32_t i = 256; i < regular; ++i) {
+        QByteArray token = QByteArray("t") + QByteArray::number(i);
+        if (token.size() < fillerLength)
+            token += QByteArray(fillerLength - token.size(), 'x');
+        putToken(out, token);
+    }
 
     return save(path, out);
+}
+} // namespace
+
+bool write(const QString& path, bool multilingual) {
+    return writeModel(path, multilingual, 0);
+}
+
+bool writeAtLeast(const QString& path, qint64 bytes) {
+    // About 50,000 filler tokens; each grows by the share of the missing bytes.
+    return writeModel(path, true, std::max<qint64>(0, bytes / 50000 + 1));
 }
 
 bool writeSileroVad(const QString& path) {

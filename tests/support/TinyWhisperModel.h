@@ -10,6 +10,8 @@
 namespace TinyWhisperModel {
 // multilingual: 51865 tokens, else 51864 (English only). Returns false on a write error.
 bool write(const QString& path, bool multilingual = true);
+// The same model with longer filler tokens, so that the file has at least the given size.
+bool writeAtLeast(const QString& path, qint64 bytes);
 // A Silero voice-activity model in whisper.cpp's layout, with hyper-parameters
 // and no weights: it loads, and every probability it gives is 0.5.
 bool writeSileroVad(const QString& path);

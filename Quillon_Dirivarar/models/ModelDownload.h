@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "models/ModelFiles.h"
+
+#include <QFile>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCryptographicHash;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// One model file fetched over HTTP into the models folder. The body goes into
+// a temporary file beside the target ("<target>.download", started afresh by
+// every download), is checked, and only then moved over the target in one
+// rename: until that moment the old file stays as it was. Fails for an address
+// that is not https (plain http only to this computer), a status that is not
+// 2xx, a body shorter than announced or than the minimum, a digest that
+// differs, or a file the check refuses; the temporary file is then removed.
+// Lives on the main thread, where its signals arrive.
+class ModelDownload : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        QUrl url;
+        QString target;
+        std::optional<ModelFiles::Digest> digest;
+        qint64 minimumBytes = 0;
+        // What is wrong with the fetched file before it replaces anything; none to accept it.
+        std::function<std::optional<QString>(const QString& path)> check;
+        int timeoutSeconds = 60;
+    };
+
+    enum class Outcome { succeeded, cancelled, failed };
+    Q_ENUM(Outcome)
+
+    ModelDownload(QNetworkAccessManager& network, Request request, QObject* parent = nullptr);
+    ~ModelDownload() override;
+
+    // Starts fetching; the end always arrives through finished(), later.
+    void start();
+    // Stops a running download; it finishes as cancelled. Nothing when it has ended.
+    void cancel();
+
+    bool isFinished() const { return m_finished; }
+    const Request& request() const { return m_request; }
+    static QString temporaryPath(const QString& target);
+
+signals:
+    // Fraction of the body received, when the server announced its length.
+    void progress(double fraction);
+    void finished(ModelDownload::Outcome outcome, const QString& error);
+
+private:
+    void onReadyRead();
+    void keep(QNetworkReply& reply);
+    void onReplyFinished();
+    void finish(Outcome outcome, const QString& error);
+
+    QNetworkAccessManager& m_network;
+    Request m_request;
+    QPointer<QNetworkReply> m_reply;
+    QFile m_file;
+    std::unique_ptr<QCryptographicHash> m_hash;
+    qint64 m_received = 0;
+    bool m_cancelled = false;
+    bool m_finished = false;
+    QString m_writeError;
+};

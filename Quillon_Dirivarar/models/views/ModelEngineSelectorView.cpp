@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "models/views/ModelEngineSelectorView.h"
+
+#include "models/AIParamTemplate.h"
+#include "models/EngineSelection.h"
+#include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/settings/UserDefaults.h"
+#include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "shared/ui/ConfigurationSection.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
+#include "velkkit/VelkApp.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+ValueBinding<bool> foldedBinding(const QString& key, bool fallback) {
+    return ValueBinding<bool>(
+        [key, fallback] {
+            const auto v = UserDefaults::standard().object(key);
+            return v ? v->toBool() : fallback;
+        },
+        [key](const bool& value) { UserDefaults::standard().setObject(key, value); }, {});
+}
+
+qint64 maxCPUCount() {
+    return std::min<qint64>(8, QThread::idealThreadCount() - 2);
+}
+
+QCheckBox* toggle(const QString& text, bool on, QWidget* parent, std::function<void(bool)> changed) {
+    auto* box = new QCheckBox(text, parent);
+    box->setChecked(on);
+    QObject::connect(box, &QCheckBox::toggled, parent, std::move(changed));
+    return box;
+}
+
+} // namespace
+
+ModelEngineSelectorView::ModelEngineSelectorView(const QString& projectId, GlobalViewModel& globalViewModel,
+                                                 Options options, QWidget* parent)
+    : QWidget(parent), m_projectId(projectId), m_globalViewModel(globalViewModel), m_options(std::move(options)),
+      m_layout(new QVBoxLayout(this)) {
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setAlignment(Qt::AlignTop);
+    // Redrawn after the current event, so a change never rebuilds the control that made it.
+    auto later = [this] { QTimer::singleShot(0, this, [this] { rebuild(); }); };
+    ObjectStore::observe<RProject>(this, [later](const RecordChange&) { later(); });
+    connect(&m_globalViewModel, &GlobalViewModel::changed, this, later);
+    // Extra parameters in force open their section on first sight.
+    if (SettingsStore::read(SettingsKey::use_extra_whispercpp) &&
+        !SettingsStore::read(SettingsKey::engine_whispercpp_extra_show)) {
+        SettingsStore::write(SettingsKey::engine_whispercpp_extra_show, true);
+        foldedBinding(m_options.extraCollapsedKey, m_options.extraCollapsedDefault).setValue(false);
+    }
+    ValueBinding<bool>::setting(SettingsKey::plugin_deepgram).observe(this, later);
+    ValueBinding<bool>::setting(SettingsKey::use_extra_whispercpp).observe(this, later);
+    ValueBinding<bool>::setting(SettingsKey::engine_whispercpp_extra_show).observe(this, later);
+    rebuild();
+}
+
+RProject ModelEngineSelectorView::project() const {
+    return ObjectStore::object<RProject>(m_projectId).value_or(RProject());
+}
+
+bool ModelEngineSelectorView::folded(const QString& key, bool fallback) const {
+    return foldedBinding(key, fallback).value();
+}
+
+QList<TranscribeEngine> ModelEngineSelectorView::engineChoices() const {
+    // The system recognizer has no stand-in view on this system yet, so it is not offered.
+    return EngineSelection::offeredEngines({SettingsStore::read(SettingsKey::plugin_deepgram), false});
+}
+
+void ModelEngineSelectorView::chooseEngine(TranscribeEngine engine) {
+    if (project().engine == engine)
+        return;
+    EngineSelection::writeProject(m_projectId, [engine](RProject& p) { p.engine = engine; });
+    EngineSelection::engineChanged(m_projectId, m_options.detectLanguage);
+}
+
+QString ModelEngineSelectorView::engineSummaryText() const {
+    const RProject p = project();
+    return EngineSelection::engineSummary(p, ObjectStore::resolve(p.model),
+                                          folded(m_options.engineCollapsedKey, m_options.engineCollapsedDefault));
+}
+
+QString ModelEngineSelectorView::extraSummaryText() const {
+    return EngineSelection::whisperExtraSummary(project(),
+                                                folded(m_options.extraCollapsedKey, m_options.extraCollapsedDefault));
+}
+
+void ModelEngineSelectorView::rebuild() {
+    if (m_rebuilding)
+        return;
+    m_rebuilding = true;
+    if (m_body)
+        m_body->deleteLater();
+    m_body = new QWidget(this);
+    auto* column = new QVBoxLayout(m_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_modelPicker = m_presetPicker = m_threadsPicker = nullptr;
+
+    const RProject p = project();
+    auto* engineHeader = configurationHeader(QStringLiteral("cpu"), MText::sysEngine(), engineSummaryText());
+    auto* engineSection =
+        new ConfigurationSection(foldedBinding(m_options.engineCollapsedKey, m_options.engineCollapsedDefault),
+                                 engineHeader, buildEngineRows(), {}, m_body);
+    connect(engineSection, &ConfigurationSection::collapsedChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { rebuild(); }); });
+    column->addWidget(engineSection);
+
+    if (p.engine == TranscribeEngine::localWhisper && SettingsStore::read(SettingsKey::engine_whispercpp_extra_show)) {
+        auto* header = configurationHeader(QStringLiteral("slider.vertical.3"), Texts::textExtra(), extraSummaryText());
+        auto* extra =
+            new ConfigurationSection(foldedBinding(m_options.extraCollapsedKey, m_options.extraCollapsedDefault),
+                                     header, buildWhisperExtra(), {}, m_body);
+        connect(extra, &ConfigurationSection::collapsedChanged, this,
+                [this] { QTimer::singleShot(0, this, [this] { rebuild(); }); });
+        column->addWidget(extra);
+    }
+    m_layout->addWidget(m_body);
+    m_rebuilding = false;
+}
+
+QWidget* ModelEngineSelectorView::buildEngineRows() {
+    const RProject p = project();
+    auto* rows = new QWidget;
+    auto* form = new QFormLayout(rows);
+
+    m_engineMenu = new QToolButton(rows);
+    m_engineMenu->setText(EngineSelection::menuLabel(p.engine));
+    m_engineMenu->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(m_engineMenu);
+    menu->addSection(Texts::textTranscriptionEngine());
+    auto* group = new QActionGroup(menu);
+    for (TranscribeEngine e : engineChoices()) {
+        const QString text =
+            e == TranscribeEngine::deepgram ? Texts::textRemoteDeepgramApi() : EngineSelection::menuLabel(e);
+        QAction* action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(e == p.engine);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, e] { chooseEngine(e); });
+    }
+    menu->addSeparator();
+    QAction* vad = menu->addAction(QStringLiteral("Whisper.cpp Silero-VAD"));
+    vad->setCheckable(true);
+    vad->setChecked(p.vad);
+    vad->setEnabled(p.engine == TranscribeEngine::localWhisper);
+    vad->setToolTip(Texts::textTheWayThisWorksIsThatFirstTheAudioSamplesAre());
+    connect(vad, &QAction::toggled, this,
+            [this](bool on) { EngineSelection::writeProject(m_projectId, [on](RProject& r) { r.vad = on; }); });
+    if (VelkApp::isArm64()) {
+        QAction* flash = menu->addAction(QStringLiteral("Whisper.cpp ") + Texts::textFlashAttention());
+        flash->setCheckable(true);
+        flash->setChecked(p.flashAttention);
+        flash->setEnabled(p.engine == TranscribeEngine::localWhisper);
+        connect(flash, &QAction::toggled, this,
+                [this](bool on) { EngineSelection::setFlashAttention(m_projectId, on); });
+    }
+    QAction* extraShow = menu->addAction(Texts::textWhisperCppExtraOptions());
+    extraShow->setCheckable(true);
+    extraShow->setChecked(SettingsStore::read(SettingsKey::engine_whispercpp_extra_show));
+    extraShow->setEnabled(p.engine == TranscribeEngine::localWhisper);
+    connect(extraShow, &QAction::toggled, this, [this](bool on) {
+        SettingsStore::write(SettingsKey::engine_whispercpp_extra_show, on);
+        if (on)
+            foldedBinding(m_options.extraCollapsedKey, m_options.extraCollapsedDefault).setValue(false);
+    });
+    menu->addSeparator();
+    QAction* howTo = menu->addAction(Texts::textHowToSelectEngine());
+    connect(howTo, &QAction::triggered, this,
+            [] { MacOSKit::showAlert(QString(), Texts::textForMaximumTranscriptionAccuracyUseLarge()); });
+    m_engineMenu->setMenu(menu);
+    form->addRow(MText::sysEngine(), m_engineMenu);
+
+    switch (p.engine) {
+    case TranscribeEngine::localWhisper: {
+        m_modelPicker = new QComboBox(rows);
+        fillModels();
+        connect(m_modelPicker, &QComboBox::activated, this, [this](int index) {
+            const QString key = m_modelPicker->itemData(index).toString();
+            EngineSelection::writeProject(m_projectId, [&key](RProject& r) { r.model = Link<RModel>(key); });
+            EngineSelection::modelChanged(m_projectId);
+            if (m_globalViewModel.isWelcomeFirstChangeModel) {
+                m_globalViewModel.isWelcomeFirstChangeModel = false;
+                emit m_globalViewModel.changed();
+            }
+        });
+        form->addRow(Texts::textModel(), m_modelPicker);
+        break;
+    }
+    case TranscribeEngine::whisperkit:
+    case TranscribeEngine::deepgram:
+    case TranscribeEngine::parakeet:
+    case TranscribeEngine::apple:
+    case TranscribeEngine::openAIRealtimeAPI:
+    case TranscribeEngine::importFromMedia:
+        break;
+    }
+    if (p.engine == TranscribeEngine::localWhisper || p.engine == TranscribeEngine::whisperkit ||
+        p.engine == TranscribeEngine::deepgram) {
+        m_language = new QLineEdit(p.lang, rows);
+        connect(m_language, &QLineEdit::editingFinished, this, [this] {
+            const QString lang = m_language->text().trimmed();
+            if (lang.isEmpty() || lang == project().lang)
+                return;
+            EngineSelection::writeProject(m_projectId, [&lang](RProject& r) { r.lang = lang; });
+            if (project().isAutoDetectLang() && m_options.detectLanguage)
+                m_options.detectLanguage(project());
+        });
+        form->addRow(Texts::textLanguage(), m_language);
+    }
+    return rows;
+}
+
+void ModelEngineSelectorView::fillModels() {
+    const RProject p = project();
+    for (const RModel& m : m_globalViewModel.models)
+        m_modelPicker->addItem(m.displayName(), m.modelKey);
+    const int current = p.model ? m_modelPicker->findData(p.model.key().value_or(QString())) : -1;
+    m_modelPicker->setCurrentIndex(current);
+}
+
+QWidget* ModelEngineSelectorView::buildWhisperExtra() {
+    const RProject p = project();
+    auto* content = new QWidget;
+    auto* form = new QFormLayout(content);
+
+    auto* others = new QWidget(content);
+    auto* othersColumn = new QVBoxLayout(others);
+    othersColumn->setContentsMargins(0, 0, 0, 0);
+    auto* silent = toggle(Texts::textSuppressSilentAhead(), p.suppressSilentAhead, this,
+                          [this](bool on) { EngineSelection::setSuppressSilentAhead(m_projectId, on); });
+    silent->setToolTip(Texts::textUseSuppressTranscribeAheadC());
+    auto* punctuation = toggle(Texts::textSuppressPunctuation(), p.suppressNonSpeechToken, this,
+                               [this](bool on) { EngineSelection::setSuppressNonSpeechToken(m_projectId, on); });
+    punctuation->setToolTip(Texts::textSuppressPunctuationGenerate());
+    othersColumn->addWidget(silent);
+    othersColumn->addWidget(punctuation);
+    form->addRow(MText::sysOther(), others);
+
+    m_presetPicker = new QComboBox(content);
+    const AIParamTemplate shown = AIParamTemplates::shown(p);
+    for (AIParamTemplate t : AIParamTemplates::allCases()) {
+        if (t == AIParamTemplate::user || t == AIParamTemplate::fast)
+            m_presetPicker->insertSeparator(m_presetPicker->count());
+        m_presetPicker->addItem(AIParamTemplates::description(t), int(t));
+        if (t == shown)
+            m_presetPicker->setCurrentIndex(m_presetPicker->count() - 1);
+    }
+    m_presetPicker->setToolTip(Texts::textWhisperAiParametersTempalte());
+    connect(m_presetPicker, &QComboBox::activated, this, [this](int index) {
+        AIParamTemplates::apply(AIParamTemplate(m_presetPicker->itemData(index).toInt()), m_projectId);
+    });
+    form->addRow(MText::sysParameters(), m_presetPicker);
+
+    if (SettingsStore::read(SettingsKey::use_extra_whispercpp)) {
+        m_threadsPicker = new QComboBox(content);
+        for (qint64 n : EngineSelection::threadChoices(maxCPUCount()))
+            m_threadsPicker->addItem(n == 0 ? MText::sysDefault() : QString::number(n), n);
+        m_threadsPicker->setCurrentIndex(std::max(0, m_threadsPicker->findData(p.threads)));
+        m_threadsPicker->setToolTip(Texts::textUseLessThreadsWhenYouStillW());
+        connect(m_threadsPicker, &QComboBox::activated, this, [this](int index) {
+            EngineSelection::setThreads(m_projectId, m_threadsPicker->itemData(index).toLongLong());
+        });
+        form->addRow(Texts::textThreads(), m_threadsPicker);
+    }
+    return content;
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RProject.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class ConfigurationSection;
+class GlobalViewModel;
+class QComboBox;
+class QLineEdit;
+class QToolButton;
+class QVBoxLayout;
+
+// The choice, for one project, of its transcription engine, the engine's model
+// and language, the engine's switches and the whisper.cpp decoding presets.
+// Every choice is written into the project at once, one write transaction per
+// change; the engine, the switches and the thread count are also kept as the
+// starting values of later projects. The look follows the project and the
+// settings whenever either changes.
+class ModelEngineSelectorView : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        // Where the folded state of each section is kept (true = folded), and its default.
+        QString engineCollapsedKey = QStringLiteral("config.engineCollapsed");
+        bool engineCollapsedDefault = false;
+        QString extraCollapsedKey = QStringLiteral("config.extraCollapsed");
+        bool extraCollapsedDefault = true;
+        QString variantCollapsedKey = QStringLiteral("config.extraCollapsedWhisperKit");
+        bool variantCollapsedDefault = true;
+        bool isInRetranscribe = false;
+        bool isShowPresetSelector = true;
+        // Detects the spoken language of a project that asks for it; none leaves it.
+        std::function<void(const RProject&)> detectLanguage;
+    };
+
+    ModelEngineSelectorView(const QString& projectId, GlobalViewModel& globalViewModel, Options options,
+                            QWidget* parent = nullptr);
+
+    // The engine menu's button and its picker choices, the model picker and the
+    // preset picker, for the embedding views and tests.
+    QToolButton* engineMenu() const { return m_engineMenu; }
+    QList<TranscribeEngine> engineChoices() const;
+    void chooseEngine(TranscribeEngine engine);
+    QComboBox* modelPicker() const { return m_modelPicker; }
+    QComboBox* presetPicker() const { return m_presetPicker; }
+    QComboBox* threadsPicker() const { return m_threadsPicker; }
+    QString engineSummaryText() const;
+    QString extraSummaryText() const;
+    void rebuild();
+
+private:
+    RProject project() const;
+    bool folded(const QString& key, bool fallback) const;
+    QWidget* buildEngineRows();
+    QWidget* buildWhisperExtra();
+    void fillModels();
+
+    QString m_projectId;
+    GlobalViewModel& m_globalViewModel;
+    Options m_options;
+    QVBoxLayout* m_layout;
+    QWidget* m_body = nullptr;
+    QToolButton* m_engineMenu = nullptr;
+    QComboBox* m_modelPicker = nullptr;
+    QComboBox* m_presetPicker = nullptr;
+    QComboBox* m_threadsPicker = nullptr;
+    QLineEdit* m_language = nullptr;
+    bool m_rebuilding = false;
+};

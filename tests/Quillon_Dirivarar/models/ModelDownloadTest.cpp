@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ModelsFixture.h"
+
+#include "models/ModelConfViewModel.h"
+#include "models/ModelDBHelper.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Models.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TinyWhisperModel.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+#include <QCryptographicHash>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int waitMs = 20'000;
+
+class ModelDownloadTest : public ModelsTest {
+protected:
+    void SetUp() override {
+        ModelsTest::SetUp();
+        ModelDBHelper::seedSpeechModelCatalogue();
+        ModelDBHelper::seedSpeechModelCatalogueV66();
+        ASSERT_TRUE(server.listen());
+        SettingsStore::write(SettingsKey::model_hub_base_url, server.baseUrl().toString() + "/hub");
+        SettingsStore::write(SettingsKey::model_server_base_url, server.baseUrl().toString() + "/own");
+        ASSERT_TRUE(TinyWhisperModel::write(scratch("served.bin")));
+        served = readBytes(scratch("served.bin"));
+        digest = QString::fromLatin1(QCryptographicHash::hash(served, QCryptographicHash::Sha256).toHex());
+    }
+    std::unique_ptr<ModelConfViewModel> makeViewModel() {
+        ModelCatalogueServices services;
+        services.modelsFolder = modelsFolder();
+        services.network = &network;
+        services.port = &port;
+        services.builtInDigest = [this](const QString&) -> std::optional<ModelFiles::Digest> {
+            if (digest.isEmpty())
+                return std::nullopt;
+            return ModelFiles::Digest{HashType::sha256, digest};
+        };
+        return std::make_unique<ModelConfViewModel>(services);
+    }
+    // Starts a download and waits for its end; false when none ended in time.
+    static bool downloadAndWait(ModelConfViewModel& vm, const QString& key, qint64 server = 0) {
+        QSignalSpy ended(&vm, &ModelConfViewModel::downloadEnded);
+        vm.downloadModelFile(key, server, false);
+        return ended.wait(waitMs);
+    }
+
+    LoopbackHttpServer server;
+    QNetworkAccessManager network;
+    RecordingCataloguePort port;
+    QByteArray served;
+    QString digest;
+};
+
+TEST_F(ModelDownloadTest, ADownloadReportsProgressAndReplacesTheFileOnlyOnceVerified) {
+    server.setRoute("/hub/ggml-tiny.bin", LoopbackHttpServer::Reply{200, {}, served});
+    ASSERT_TRUE(writeBytes(inModels("ggml-tiny.bin"), "old model"));
+    RProject waiting;
+    waiting.projectId = "p1";
+    ObjectStore::write([&](WriteTxn& t) { t.add(waiting); });
+    port.projects = {waiting};
+    auto vm = makeViewModel();
+
+    QSignalSpy ended(vm.get(), &ModelConfViewModel::downloadEnded);
+    vm->downloadModelFile("ggml-tiny", 0, false);
+    ASSERT_TRUE(vm->currentDownload());
+    QSignalSpy progress(vm->currentDownload(), &ModelDownload::progress);
+    EXPECT_EQ(stored("ggml-tiny").state, QNModelState::downloading);
+    ASSERT_TRUE(ended.wait(waitMs));
+
+    EXPECT_EQ(ended.first().at(1).value<ModelDownload::Outcome>(), ModelDownload::Outcome::succeeded);
+    EXPECT_GE(progress.size(), 1);
+    const RModel m = stored("ggml-tiny");
+    EXPECT_EQ(m.state, QNModelState::downloaded);
+    EXPECT_EQ(m.progress, 1.0f);
+    EXPECT_EQ(readBytes(inModels("ggml-tiny.bin")), served);
+    EXPECT_FALSE(QFile::exists(inModels("ggml-tiny.bin.download")));
+    EXPECT_FALSE(vm->currentModel.has_value());
+    EXPECT_EQ(port.notifications, QStringList({"ggml-tiny  " + Texts::textModelDownloadCompleted() + "!"}));
+    ASSERT_EQ(port.events.size(), 1);
+    EXPECT_EQ(port.events.first().first, "Download Success");
+    // The first completed download goes to the projects that have no model.
+    EXPECT_TRUE(vm->closeWin);
+    EXPECT_FALSE(SettingsStore::read(SettingsKey::first_model_download_complete));
+    EXPECT_EQ(ObjectStore::object<RProject>("p1")->model.key(), std::optional<QString>("ggml-tiny"));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_server), 0);
+    EXPECT_EQ(server.requests().first().path, "/hub/ggml-tiny.bin");
+}
+
+TEST_F(ModelDownloadTest, AFailedDownloadKeepsTheOldFileAndSaysWhy) {
+    LoopbackHttpServer::Reply cut{200, {}, served.left(1000)};
+    cut.declaredLength = served.size();
+    QByteArray damaged = served;
+    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x55);
+    const struct {
+        const char* label;
+        LoopbackHttpServer::Reply reply;
+        const char* reason;
+    } cases[] = {
+        {"not found", {404, {}, "no such file"}, "404"},      {"server error", {503, {}, ""}, "503"},
+        {"connection cut", {200, {}, {}, true}, "broke off"}, {"short body", cut, "incomplete"},
+        {"wrong checksum", {200, {}, damaged}, "checksum"},
+    };
+    ASSERT_TRUE(writeBytes(inModels("ggml-base.bin"), "old model"));
+    auto vm = makeViewModel();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        server.setRoute("/own/ggml-base.bin", c.reply);
+        port.errors.clear();
+        ASSERT_TRUE(downloadAndWait(*vm, "ggml-base", 1));
+
+        const RModel m = stored("ggml-base");
+        EXPECT_EQ(m.state, QNModelState::notDownload);
+        EXPECT_TRUE(m.errorMsg.contains(QString::fromLatin1(c.reason))) << m.errorMsg.toStdString();
+        ASSERT_EQ(port.errors.size(), 1);
+        EXPECT_EQ(port.errors.first(), m.errorMsg);
+        EXPECT_EQ(readBytes(inModels("ggml-base.bin")), "old model");
+        EXPECT_FALSE(QFile::exists(inModels("ggml-base.bin.download")));
+        EXPECT_FALSE(vm->currentModel.has_value());
+    }
+}
+
+TEST_F(ModelDownloadTest, AnImportedModelWithoutChecksumMustStillBeAModel) {
+    RModel mine;
+    mine.modelKey = "mine";
+    mine.fileName = "mine.bin";
+    mine.type = ModelType::local;
+    put(mine);
+    server.setRoute("/hub/mine.bin", LoopbackHttpServer::Reply{200, {}, QByteArray(2'000'000, 'x')});
+    auto vm = makeViewModel();
+
+    ASSERT_TRUE(downloadAndWait(*vm, "mine"));
+
+    EXPECT_EQ(stored("mine").state, QNModelState::notDownload);
+    EXPECT_TRUE(stored("mine").errorMsg.contains("not a usable model"));
+    EXPECT_FALSE(QFile::exists(inModels("mine.bin")));
+}
+
+TEST_F(ModelDownloadTest, StoppingADownloadCancelsItAndKeepsTheOldFile) {
+    server.setRoute("/hub/ggml-tiny.bin", LoopbackHttpServer::Reply{200, {}, served});
+    ASSERT_TRUE(writeBytes(inModels("ggml-tiny.bin"), "old model"));
+    auto vm = makeViewModel();
+    QSignalSpy ended(vm.get(), &ModelConfViewModel::downloadEnded);
+
+    vm->downloadModelFile("ggml-tiny", 0, false);
+    // The stop button of another row stops the running download too.
+    vm->stopOrDeleteModel("ggml-base");
+    ASSERT_TRUE(!ended.isEmpty() || ended.wait(waitMs));
+
+    EXPECT_EQ(ended.first().at(1).value<ModelDownload::Outcome>(), ModelDownload::Outcome::cancelled);
+    EXPECT_EQ(stored("ggml-tiny").state, QNModelState::notDownload);
+    EXPECT_EQ(stored("ggml-tiny").errorMsg, MText::sysCancel());
+    EXPECT_EQ(stored("ggml-base").state, QNModelState::notDownload);
+    EXPECT_EQ(readBytes(inModels("ggml-tiny.bin")), "old model");
+    EXPECT_FALSE(QFile::exists(inModels("ggml-tiny.bin.download")));
+    EXPECT_TRUE(port.errors.isEmpty());
+    EXPECT_TRUE(port.deleteQuestions.isEmpty());
+}
+
+TEST_F(ModelDownloadTest, OneDownloadAtATime) {
+    server.setRoute("/hub/ggml-tiny.bin", LoopbackHttpServer::Reply{200, {}, served});
+    auto vm = makeViewModel();
+    QSignalSpy ended(vm.get(), &ModelConfViewModel::downloadEnded);
+
+    vm->downloadModelFile("ggml-tiny", 0, false);
+    vm->downloadModelFile("ggml-base", 1, false);
+    vm->downloadCoreMLEncoder("ggml-base", 2);
+
+    EXPECT_EQ(port.errors, QStringList({Texts::textCurrentHasDownloadTask(), Texts::textCurrentHasDownloadTask()}));
+    // A refused model-file download still stored its server; a refused encoder download did not.
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_server), 1);
+    EXPECT_EQ(stored("ggml-base").state, QNModelState::notDownload);
+    ASSERT_TRUE(ended.wait(waitMs));
+    EXPECT_EQ(stored("ggml-tiny").state, QNModelState::downloaded);
+}
+
+TEST_F(ModelDownloadTest, UnsafeSourcesAndMissingChecksumsAreRefusedBeforeAnyRequest) {
+    auto vm = makeViewModel();
+
+    SettingsStore::write(SettingsKey::model_hub_base_url, QStringLiteral("http://example.invalid/hub"));
+    ASSERT_TRUE(downloadAndWait(*vm, "ggml-tiny"));
+    EXPECT_TRUE(stored("ggml-tiny").errorMsg.contains("only https"));
+
+    digest.clear();
+    vm->downloadModelFile("ggml-base", 1, false);
+    EXPECT_TRUE(port.errors.last().contains("No checksum"));
+    EXPECT_EQ(stored("ggml-base").state, QNModelState::notDownload);
+    EXPECT_FALSE(vm->currentModel.has_value());
+
+    RModel odd;
+    odd.modelKey = "odd";
+    odd.fileName = "../odd.bin";
+    odd.type = ModelType::cloud;
+    put(odd);
+    vm->downloadModelFile("odd", 1, false);
+    EXPECT_TRUE(port.errors.last().contains("not allowed"));
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(ModelDownloadTest, OpeningInTheBrowserStartsNoDownload) {
+    auto vm = makeViewModel();
+    vm->downloadModelFile("ggml-small.en", 1, true);
+    EXPECT_EQ(port.openedUrls, QList<QUrl>({QUrl(server.baseUrl().toString() + "/own/ggml-small.en.bin")}));
+    EXPECT_FALSE(vm->currentModel.has_value());
+    EXPECT_EQ(stored("ggml-small.en").state, QNModelState::notDownload);
+
+    EXPECT_THROW(
+        {
+            ObjectStore::write([](WriteTxn& t) { t.remove<RModel>(QStringLiteral("ggml-tiny")); });
+            vm->downloadDefaultModel(0);
+        },
+        DomainError);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "../../pipeline/PipelineFixture.h"
+#include "../ModelsFixture.h"
+
+#include "models/AIParamTemplate.h"
+#include "models/ModelConfViewModel.h"
+#include "models/views/ModelButtonColumnView.h"
+#include "models/views/ModelEngineSelectorView.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "velkkit/MText.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+class ModelViewsTest : public PipelineTest {
+protected:
+    ModelViewsTest() {
+        RModel m;
+        m.modelKey = "ggml-base";
+        m.fileName = "ggml-base.bin";
+        ObjectStore::write([&](WriteTxn& t) { t.add(m); });
+        ModelCatalogueServices s;
+        s.modelsFolder = m_dir.filePath("models");
+        s.port = &catalogue;
+        viewModel = std::make_unique<ModelConfViewModel>(s);
+    }
+    static void setModel(const std::function<void(RModel&)>& change) {
+        ObjectStore::write([&](WriteTxn& t) { t.modify<RModel>(QStringLiteral("ggml-base"), change); });
+    }
+
+    RecordingCataloguePort catalogue;
+    std::unique_ptr<ModelConfViewModel> viewModel;
+};
+
+TEST_F(ModelViewsTest, TheRowButtonsFollowTheDownloadState) {
+    ModelButtonColumnView column("ggml-base", *viewModel);
+    const struct {
+        QNModelState state;
+        bool download, pause, stop, downloaded;
+    } cases[] = {
+        {QNModelState::notDownload, true, false, false, false}, {QNModelState::pause, false, true, false, false},
+        {QNModelState::downloading, false, false, true, false}, {QNModelState::downloaded, false, false, false, true},
+        {QNModelState::error, false, false, false, false},      {QNModelState::deleted, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        setModel([&](RModel& m) { m.state = c.state; });
+        column.refresh();
+        SCOPED_TRACE(int(c.state));
+        EXPECT_EQ(!column.downloadA()->isHidden(), c.download);
+        EXPECT_EQ(!column.downloadB()->isHidden(), c.download);
+        EXPECT_EQ(!column.continueButton()->isHidden(), c.pause);
+        EXPECT_EQ(!column.cancelButton()->isHidden(), c.pause);
+        EXPECT_EQ(!column.stopButton()->isHidden(), c.stop);
+        EXPECT_EQ(!column.percentLabel()->isHidden(), c.stop);
+        EXPECT_EQ(!column.downloadedControls()->isHidden(), c.downloaded);
+    }
+    EXPECT_EQ(column.downloadA()->toolTip(), MText::sysDownloadFromMaster());
+
+    const struct {
+        float progress;
+        const char* text;
+    } percents[] = {{0.425f, "42.5%"}, {0.0f, "0.0%"}, {1.0f, "100.0%"}};
+    for (const auto& p : percents) {
+        setModel([&](RModel& m) {
+            m.state = QNModelState::downloading;
+            m.progress = p.progress;
+        });
+        column.refresh();
+        EXPECT_EQ(column.percentLabel()->text(), p.text);
+    }
+
+    // Cancel on a paused download returns the row to its download buttons.
+    setModel([](RModel& m) { m.state = QNModelState::pause; });
+    column.refresh();
+    column.cancelButton()->click();
+    column.refresh();
+    EXPECT_EQ(ObjectStore::object<RModel>("ggml-base")->state, QNModelState::notDownload);
+    EXPECT_EQ(ObjectStore::object<RModel>("ggml-base")->progress, 0.0f);
+    EXPECT_FALSE(column.downloadA()->isHidden());
+}
+
+TEST_F(ModelViewsTest, TheSelectorOffersItsEnginesAndWritesTheChoice) {
+    RProject p = addReadyProject("talk.wav", [](RProject& r) {
+        r.engine = TranscribeEngine::deepgram;
+        r.lang = "autoDetect";
+    });
+    QStringList detected;
+    ModelEngineSelectorView::Options options;
+    options.detectLanguage = [&](const RProject& r) { detected.append(r.projectId); };
+    SettingsStore::write(SettingsKey::plugin_deepgram, false);
+    ModelEngineSelectorView view(p.projectId, *global, options);
+
+    // Without the plugin Deepgram is not offered, yet a Deepgram project keeps its label.
+    EXPECT_FALSE(view.engineChoices().contains(TranscribeEngine::deepgram));
+    EXPECT_EQ(view.engineMenu()->text(), "Deepgram");
+
+    view.chooseEngine(TranscribeEngine::parakeet);
+    EXPECT_EQ(project(p.projectId).lang, "auto");
+    EXPECT_TRUE(detected.isEmpty());
+
+    update(p.projectId, [](RProject& r) { r.lang = "autoDetect"; });
+    view.chooseEngine(TranscribeEngine::localWhisper);
+    EXPECT_EQ(detected, QStringList({p.projectId}));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_engine), TranscribeEngine::localWhisper);
+
+    // Extra parameters in force show their section unfolded from the first sight.
+    SettingsStore::write(SettingsKey::engine_whispercpp_extra_show, false);
+    SettingsStore::write(SettingsKey::use_extra_whispercpp, true);
+    ModelEngineSelectorView second(p.projectId, *global, options);
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::engine_whispercpp_extra_show));
+    ASSERT_NE(second.threadsPicker(), nullptr);
+    EXPECT_EQ(second.extraSummaryText(), "");
+
+    SettingsStore::write(SettingsKey::use_extra_whispercpp, false);
+    view.rebuild();
+    ASSERT_NE(view.presetPicker(), nullptr);
+    EXPECT_EQ(view.presetPicker()->currentText(), MText::sysDefault());
+    EXPECT_EQ(view.threadsPicker(), nullptr);
+    const int accuracy = view.presetPicker()->findData(int(AIParamTemplate::accuracy));
+    emit view.presetPicker()->activated(accuracy);
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::use_extra_whispercpp));
+    EXPECT_EQ(AIParamTemplates::matching(project(p.projectId)), AIParamTemplate::accuracy);
+}
+
+} // namespace
