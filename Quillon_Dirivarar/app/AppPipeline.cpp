@@ -73,7 +73,7 @@ AppPipeline::AppPipeline(AppServices& services, WorkRunner runner)
                  services.sleepPrevention,
                  services.fileBook,
                  m_neighbours,
-                 nullptr,
+                 &m_whisperContexts,
                  services.newProjects,
                  {}},
       m_global(m_services) {
