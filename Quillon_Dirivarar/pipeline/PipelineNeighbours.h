@@ -48,6 +48,10 @@ public:
     virtual void autoExportResults(ProjectViewModel&) {}
     virtual void sendResultEmail(ProjectViewModel&) {}
 
+    // Stops the translation view model of the project's run when it holds
+    // one (its state becomes interrupting); false when it holds none.
+    virtual bool interruptTranslation(ProjectViewModel&) { return false; }
+
     // Translates new rows in the background with the project's automatic
     // translation; throws DomainError when the translation cannot start.
     virtual void translateRowsSilently(const QList<RSubtitle>&, ProjectViewModel&) {}

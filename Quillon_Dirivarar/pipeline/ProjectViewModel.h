@@ -160,6 +160,18 @@ public:
     void llmStepOrFinish();
     void finishAfterLLM();
 
+    // --- Sub-task states ---------------------------------------------------------
+    // The user's request to stop what the run is doing now: the translation
+    // after the run, or the engine, which confirms through onEngineCancelled.
+    void interruptSubTask();
+    // What the engine reports, in the order it reports it; main thread.
+    void onEngineCancelled();
+    void onEngineStarted();
+    void onLanguageDetected(const QString& code);
+    // 1: the Core ML encoder is in use; anything else: it is not.
+    void onCoreMLUsage(int flag);
+    void onEngineProgress(int percent);
+
     // --- Ending a run ----------------------------------------------------------
     // Any thread: the clean-up runs on the main thread.
     void cleanTask();

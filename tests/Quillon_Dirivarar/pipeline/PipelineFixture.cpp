@@ -41,8 +41,16 @@ public:
             m_owner.m_seen.append(
                 {samples.size(), chunk ? std::optional<qint64>(chunk->id) : std::nullopt, lang, prompt, options});
         }
-        observer.onLanguageDetected(lang);
         m_texts.clear();
+        // As whisper.cpp does: the encoder's first pass asks for the cancel,
+        // the first progress report carries the language.
+        if (cancel.isCancelled()) {
+            observer.onEngineCancelled();
+            return;
+        }
+        observer.onEngineStarted();
+        observer.onLanguageDetected(lang);
+        observer.onCoreMLUsage(false);
         for (const auto& s : call.segments) {
             observer.addTranscribedSegment(s);
             m_texts << s.text;
@@ -58,7 +66,11 @@ public:
             ++m_owner.m_waiting;
             m_owner.m_changed.notify_all();
             m_owner.m_changed.wait(lock, [&] { return cancel.isCancelled(); });
+            lock.unlock();
+            observer.onEngineCancelled();
+            return;
         }
+        observer.onEngineProgress(100);
     }
     QStringList segmentTexts() const override { return m_texts; }
 

@@ -110,9 +110,14 @@ public:
         calls << "dict";
         done();
     }
+    // While a translation is held, the step after the run waits for this.
+    Done pendingTranslation;
     void translateOnFinish(const RProject&, ProjectViewModel&, Done done) override {
         calls << "translate";
-        done();
+        if (holdsTranslation)
+            pendingTranslation = std::move(done);
+        else
+            done();
     }
     void diarizeProject(const RProject&, const RTask&, const QString&, Done done) override {
         calls << "diarize";
@@ -125,6 +130,11 @@ public:
     }
     void autoExportResults(ProjectViewModel&) override { calls << "export"; }
     void sendResultEmail(ProjectViewModel&) override { calls << "email"; }
+    bool holdsTranslation = false;
+    bool interruptTranslation(ProjectViewModel&) override {
+        calls << "interrupt translation";
+        return holdsTranslation;
+    }
     void translateRowsSilently(const QList<RSubtitle>& rows, ProjectViewModel&) override {
         calls << "instant " + rows.value(0).text;
         if (translateFails)
