@@ -3,6 +3,7 @@
 
 #include "app/AppServices.h"
 #include "exchange/ExchangePort.h"
+#include "pipeline/ProjectMediaPreparation.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "velkkit/DomainError.h"
@@ -77,6 +78,9 @@ AppPipeline::AppPipeline(AppServices& services, WorkRunner runner)
                  services.newProjects,
                  {}},
       m_global(m_services) {
+    m_services.prepareAddedProjects = [this](const QList<RProject>& projects, std::function<void()> then) {
+        ::prepareAddedProjects(m_services, projects, std::move(then));
+    };
     m_global.refreshModels();
     m_global.reloadProjects();
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ProjectViewModel;
 
@@ -29,6 +30,10 @@ public:
     virtual void runWhisperKit(ProjectViewModel& vm, const RTask& task, const QString& wavPath);
     virtual void runParakeet(ProjectViewModel& vm, const RTask& task, const QString& wavPath);
     virtual void runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath);
+
+    // The spoken language of the project's extracted audio with the Whisper
+    // variant engine; none until that engine is there. Any thread.
+    virtual std::optional<QString> detectLanguageWithWhisperKit(const RProject&) { return std::nullopt; }
 
     // The e-mail that a run has started, when the project asks for one.
     virtual void sendStartedEmail(ProjectViewModel&) {}

@@ -127,6 +127,18 @@ public:
     // The stored project again (the held copy when it is gone).
     RProject freshProject() const;
 
+    // --- An added file: subtitle import or audio extraction (main thread) -----
+    // Stores the subtitles of an SRT or FCPXML file as the project's task and
+    // finishes the project; a black video of their length follows.
+    void importSubtitleContent(const QUrl& url, ProjectFileKind kind);
+    // Makes "srt.mp4" in the folder in the background and attaches it.
+    void makeMaskVideo(const QString& folder, double duration);
+    // The WAV is ready: the project waits to run, or detects its language first.
+    void onAudioExtracted(const QString& wavPath);
+    void onAudioExtractFailed(const QString& message);
+    // Detects the language of the frozen project in the background and stores it.
+    void applyDetectedLanguage(const RProject& frozen);
+
     // --- Start and dispatch --------------------------------------------------
     void start();
     void runTask(const RTask& task);

@@ -79,10 +79,30 @@ public:
     virtual QStringList segmentTexts() const = 0;
 };
 
+// The language whisper.cpp hears in a stretch of audio, with its probability
+// (0 to 1).
+struct LanguageGuess {
+    QString code;
+    float probability = 0;
+};
+
+// A model loaded for spoken-language detection only; one caller at a time.
+class WhisperLanguageDetector {
+public:
+    virtual ~WhisperLanguageDetector() = default;
+    // The most probable language of 16 kHz mono samples; none when the model
+    // could not tell.
+    virtual std::optional<LanguageGuess> detect(const QList<float>& samples, int threads) = 0;
+};
+
 // Loads models. Throws DomainError (a plain text beginning "couldn't load
 // model: ") when the model cannot be loaded.
 class WhisperContextFactory {
 public:
     virtual ~WhisperContextFactory() = default;
     virtual std::unique_ptr<WhisperContextApi> createContext(const QString& path, bool useGPU, bool flashAttn) = 0;
+    // A context of its own for language detection; none when the model cannot
+    // be loaded.
+    virtual std::unique_ptr<WhisperLanguageDetector> createLanguageDetector(const QString& path, bool useGPU,
+                                                                            bool flashAttn) = 0;
 };

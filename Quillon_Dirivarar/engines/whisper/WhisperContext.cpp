@@ -264,6 +264,43 @@ QStringList WhisperContext::segmentTexts() const {
     return texts;
 }
 
+namespace {
+
+// whisper.cpp's own language detection on a context made for it alone.
+class WhisperCppLanguageDetector : public WhisperLanguageDetector {
+public:
+    explicit WhisperCppLanguageDetector(whisper_context* context) : m_context(context) {}
+    ~WhisperCppLanguageDetector() override { whisper_free(m_context); }
+    WhisperCppLanguageDetector(const WhisperCppLanguageDetector&) = delete;
+    WhisperCppLanguageDetector& operator=(const WhisperCppLanguageDetector&) = delete;
+
+    std::optional<LanguageGuess> detect(const QList<float>& samples, int threads) override {
+        if (samples.isEmpty() || samples.size() > qsizetype(INT_MAX))
+            return std::nullopt;
+        std::vector<float> probabilities(size_t(whisper_lang_max_id()) + 1, 0.0f);
+        if (whisper_pcm_to_mel(m_context, samples.data(), int(samples.size()), threads) != 0)
+            return std::nullopt;
+        const int id = whisper_lang_auto_detect(m_context, 0, threads, probabilities.data());
+        if (id < 0 || size_t(id) >= probabilities.size())
+            return std::nullopt;
+        const char* code = whisper_lang_str(id);
+        return LanguageGuess{QString::fromUtf8(code ? code : ""), probabilities[size_t(id)]};
+    }
+
+private:
+    whisper_context* m_context;
+};
+
+} // namespace
+
+std::unique_ptr<WhisperLanguageDetector> WhisperContexts::createLanguageDetector(const QString& path, bool useGPU,
+                                                                                 bool flashAttn) {
+    whisper_context* context = WhisperModelFile::open(path, useGPU, useGPU && flashAttn);
+    if (!context)
+        return nullptr;
+    return std::make_unique<WhisperCppLanguageDetector>(context);
+}
+
 std::unique_ptr<WhisperContextApi> WhisperContexts::createContext(const QString& path, bool useGPU, bool flashAttn) {
     return WhisperContext::createContext(path, useGPU, flashAttn);
 }

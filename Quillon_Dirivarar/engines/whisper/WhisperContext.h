@@ -61,4 +61,6 @@ private:
 class WhisperContexts : public WhisperContextFactory {
 public:
     std::unique_ptr<WhisperContextApi> createContext(const QString& path, bool useGPU, bool flashAttn) override;
+    std::unique_ptr<WhisperLanguageDetector> createLanguageDetector(const QString& path, bool useGPU,
+                                                                    bool flashAttn) override;
 };

@@ -85,6 +85,31 @@ std::unique_ptr<WhisperContextApi> ScriptedWhisper::createContext(const QString&
     return std::make_unique<ScriptedContext>(*this);
 }
 
+class ScriptedDetector : public WhisperLanguageDetector {
+public:
+    explicit ScriptedDetector(ScriptedWhisper& owner) : m_owner(owner) {}
+    std::optional<LanguageGuess> detect(const QList<float>& samples, int) override {
+        std::lock_guard lock(m_owner.m_mutex);
+        const qsizetype index = m_owner.m_detected.size();
+        m_owner.m_detected.append(samples.size());
+        return m_owner.guesses.value(index);
+    }
+
+private:
+    ScriptedWhisper& m_owner;
+};
+
+std::unique_ptr<WhisperLanguageDetector> ScriptedWhisper::createLanguageDetector(const QString&, bool, bool) {
+    if (!detectorLoads)
+        return nullptr;
+    return std::make_unique<ScriptedDetector>(*this);
+}
+
+QList<qsizetype> ScriptedWhisper::detectedSamples() const {
+    std::lock_guard lock(m_mutex);
+    return m_detected;
+}
+
 QList<ScriptedWhisper::Seen> ScriptedWhisper::seen() const {
     std::lock_guard lock(m_mutex);
     return m_seen;

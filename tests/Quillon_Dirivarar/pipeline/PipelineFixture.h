@@ -164,17 +164,26 @@ public:
 
     QList<ScriptedCall> script{ScriptedCall{}};
     std::optional<DomainError> loadFailure;
+    // The language detector's answers, one per segment asked; none fails a segment.
+    QList<std::optional<LanguageGuess>> guesses;
+    bool detectorLoads = true;
+    // The sample counts the detector was asked about.
+    QList<qsizetype> detectedSamples() const;
 
     std::unique_ptr<WhisperContextApi> createContext(const QString& path, bool useGPU, bool flashAttn) override;
+    std::unique_ptr<WhisperLanguageDetector> createLanguageDetector(const QString& path, bool useGPU,
+                                                                    bool flashAttn) override;
     QList<Seen> seen() const;
     // Blocks until a call waits for its cancel.
     void waitUntilWaiting();
 
 private:
     friend class ScriptedContext;
+    friend class ScriptedDetector;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     QList<Seen> m_seen;
+    QList<qsizetype> m_detected;
     int m_waiting = 0;
 };
 
