@@ -21,6 +21,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/WorkSynchronizer.h"
 
+#include "BenchMedia.h"
 #include "SideBySide.h"
 
 #include <benchmark/benchmark.h>
@@ -122,37 +123,6 @@ public:
     }
 };
 
-// Extraction into a folder, with nothing written to a project.
-class ExtractTarget : public WavExtractTarget {
-public:
-    ExtractTarget(QString media, QString folder) : m_media(std::move(media)), m_folder(std::move(folder)) {}
-    std::optional<QString> mediaFilePath() const override { return m_media; }
-    std::optional<QString> permissionPath() const override { return m_media; }
-    QString projectId() const override { return QStringLiteral("bench"); }
-    QString projectName() const override { return QStringLiteral("ten.mp4"); }
-    int audioSelected() const override { return -1; }
-    RDenoise audioDenoise() const override { return RDenoise::none; }
-    RDenoise storedDenoise() const override { return RDenoise::none; }
-    bool hasLatestImportedSubTask() const override { return true; }
-    QString projectFolderPath() override {
-        QDir().mkpath(m_folder);
-        return m_folder;
-    }
-    void writeMediaDescription(const MediaDescription&) override {}
-    void writeAudioAssetLen(qint64) override {}
-    void writeAudioLen(qint64) override {}
-    void resetStoredDenoise() override {}
-    void markAudioExtracted(const QString&) override {}
-    void markAudioExtractFailed(const QString&) override {}
-    void writeExtraState(const std::optional<QString>&) override {}
-    bool createSnapshotTask(const TMediaSubtitleInfo&, const QString&) override { return false; }
-    void writeEmbeddedSubtitlesImported(const QStringList&) override {}
-
-private:
-    QString m_media;
-    QString m_folder;
-};
-
 // The services a run is lent, over a database of the benchmark's own.
 struct Pipeline {
     QThreadPool pool;
@@ -214,7 +184,7 @@ void BM_PipelineAgainstExtraction(benchmark::State& state) {
     for (auto _ : state) {
         const QString id = QStringLiteral("bench-%1").arg(round++);
         const auto extraction = [&] {
-            ExtractTarget target(media, path(QStringLiteral("extracted")));
+            BenchWavTarget target(media, path(QStringLiteral("extracted")));
             MediaKit::extractWav(target);
         };
         const auto run = [&] {
@@ -273,22 +243,14 @@ void BM_RowWriterTenThousandSegments(benchmark::State& state) {
 }
 BENCHMARK(BM_RowWriterTenThousandSegments)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-bool runFFmpeg(const QStringList& arguments) {
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-v", "error", "-y"} + arguments);
-    return ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     g_dir = new QTemporaryDir;
     useOwnHome(g_dir->path().toUtf8());
     QCoreApplication app(argc, argv);
-    // A 10-minute video with a stereo AAC track, made once for the run.
-    if (!runFFmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=5:d=600", "-f", "lavfi", "-i", "sine=f=440:r=44100:d=600",
-                    "-ac", "2", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", "-shortest",
-                    path(QStringLiteral("ten.mp4"))}))
+    // Made once for the run.
+    if (!makeTenMinuteVideo(path(QStringLiteral("ten.mp4"))))
         return 1;
     {
         MDBHelper database(path(QStringLiteral("default.sqlite")));
