@@ -6,6 +6,7 @@
 #include "media/MediaKit.h"
 #include "media/WavExtraction.h"
 
+#include "BenchMedia.h"
 #include "SideBySide.h"
 
 #include <benchmark/benchmark.h>
@@ -23,41 +24,6 @@ QString path(const QString& name) {
     return g_dir->filePath(name);
 }
 
-bool runFFmpeg(const QStringList& arguments) {
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-v", "error", "-y"} + arguments);
-    return ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0;
-}
-
-class Target : public WavExtractTarget {
-public:
-    explicit Target(QString media) : m_media(std::move(media)) {}
-    std::optional<QString> mediaFilePath() const override { return m_media; }
-    std::optional<QString> permissionPath() const override { return m_media; }
-    QString projectId() const override { return QStringLiteral("bench"); }
-    QString projectName() const override { return QStringLiteral("ten.mp4"); }
-    int audioSelected() const override { return -1; }
-    RDenoise audioDenoise() const override { return RDenoise::none; }
-    RDenoise storedDenoise() const override { return RDenoise::none; }
-    bool hasLatestImportedSubTask() const override { return true; }
-    QString projectFolderPath() override {
-        QDir().mkpath(path(QStringLiteral("project")));
-        return path(QStringLiteral("project"));
-    }
-    void writeMediaDescription(const MediaDescription&) override {}
-    void writeAudioAssetLen(qint64) override {}
-    void writeAudioLen(qint64 ms) override { benchmark::DoNotOptimize(ms); }
-    void resetStoredDenoise() override {}
-    void markAudioExtracted(const QString&) override {}
-    void markAudioExtractFailed(const QString&) override {}
-    void writeExtraState(const std::optional<QString>&) override {}
-    bool createSnapshotTask(const TMediaSubtitleInfo&, const QString&) override { return false; }
-    void writeEmbeddedSubtitlesImported(const QStringList&) override {}
-
-private:
-    QString m_media;
-};
-
 void BM_ExtractWavTenMinutes(benchmark::State& state) {
     const QString media = path(QStringLiteral("ten.mp4"));
     SideBySide sides;
@@ -67,7 +33,7 @@ void BM_ExtractWavTenMinutes(benchmark::State& state) {
                 state.SkipWithError("bare ffmpeg failed");
         };
         const auto own = [&] {
-            Target target(media);
+            BenchWavTarget target(media, path(QStringLiteral("project")));
             MediaKit::extractWav(target);
         };
         sides.round(bare, own);
@@ -82,10 +48,8 @@ int main(int argc, char** argv) {
     g_dir = new QTemporaryDir;
     useOwnHome(g_dir->path().toUtf8());
     QCoreApplication app(argc, argv);
-    // A 10-minute video with a stereo AAC track, made once for the run.
-    if (!runFFmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=5:d=600", "-f", "lavfi", "-i", "sine=f=440:r=44100:d=600",
-                    "-ac", "2", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", "-shortest",
-                    path(QStringLiteral("ten.mp4"))}))
+    // Made once for the run.
+    if (!makeTenMinuteVideo(path(QStringLiteral("ten.mp4"))))
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

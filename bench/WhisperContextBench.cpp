@@ -30,17 +30,14 @@ namespace {
 QTemporaryDir* g_dir = nullptr;
 
 // Does what the pipeline's side does with each call, which is nothing here.
-class Target : public WhisperRunTarget {
+class Target : public WhisperRunObserver {
 public:
-    WhisperOptions whisperOptions() const override { return {}; }
-    bool isTaskCancelled() const override { return false; }
-    void setCurrentTaskUsingCoreMLModule(bool) override {}
-    void addTranscribedSegment(const WhisperSegmentRow&) override {}
-    void setWhisperProgress(int) override {}
-    void setDetectedLanguage(const QString&) override {}
-    void setUsingCoreML(bool) override {}
-    void whisperEncoderStarted() override {}
-    void whisperRunInterrupted() override {}
+    void addTranscribedSegment(const TranscribedSegment&) override {}
+    void onEngineStarted() override {}
+    void onEngineCancelled() override {}
+    void onLanguageDetected(const QString&) override {}
+    void onCoreMLUsage(bool) override {}
+    void onEngineProgress(int) override {}
 };
 
 std::vector<float> tone(double seconds) {
@@ -53,6 +50,8 @@ std::vector<float> tone(double seconds) {
 void BM_WhisperContextAgainstBareCall(benchmark::State& state) {
     const QString model = g_dir->filePath(QStringLiteral("ggml-tiny-test.bin"));
     const std::vector<float> audio = tone(30);
+    const QList<float> audioList(audio.begin(), audio.end());
+    const CancelToken cancel;
     auto context = WhisperContext::createContext(model, false, false);
 
     whisper_context_params contextParams = whisper_context_default_params();
@@ -73,7 +72,8 @@ void BM_WhisperContextAgainstBareCall(benchmark::State& state) {
         };
         const auto own = [&] {
             Target target;
-            context->fullTranscribe(audio, target, nullptr, QStringLiteral("en"), QString());
+            context->fullTranscribe(audioList, target, std::nullopt, QStringLiteral("en"), QString(), WhisperOptions{},
+                                    cancel);
         };
         sides.round(bare, own);
     }

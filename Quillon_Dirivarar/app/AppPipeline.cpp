@@ -6,6 +6,7 @@
 #include "recognizers/DeepGramClient.h"
 #include "recognizers/DeepgramTaskRun.h"
 #include "shared/AppPaths.h"
+#include "pipeline/ProjectMediaPreparation.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "velkkit/DomainError.h"
@@ -101,7 +102,7 @@ AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess
                                                   services.sleepPrevention,
                                                   services.fileBook,
                                                   m_neighbours,
-                                                  nullptr,
+                                                  &m_whisperContexts,
                                                   services.newProjects,
                                                   {}},
       m_global(m_services), m_groups(m_global, m_port) {
@@ -112,6 +113,9 @@ AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess
             m_groups.projectAdded(*group);
     };
     m_groups.initSystemGroups();
+    m_services.prepareAddedProjects = [this](const QList<RProject>& projects, std::function<void()> then) {
+        ::prepareAddedProjects(m_services, projects, std::move(then));
+    };
     m_global.refreshModels();
     m_global.reloadProjects();
 }

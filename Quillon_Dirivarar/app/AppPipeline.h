@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engines/whisper/WhisperContext.h"
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelineNeighbours.h"
 #include "pipeline/PipelinePort.h"
@@ -60,8 +61,8 @@ private:
     SystemSpeechSetup m_systemSpeech;
 };
 
-// The pipeline of one run of the application: its port, clock and the
-// neighbouring steps, the services lent to it, and the global state of the
+// The pipeline of one run of the application: its port, clock, the
+// whisper.cpp engine and the neighbouring steps, the services lent to it, and the global state of the
 // project list and the run queue. Made by the launch after the services.
 class AppPipeline {
 public:
@@ -77,6 +78,7 @@ private:
     AppPipelinePort m_port;
     SystemClock m_clock;
     AppPipelineNeighbours m_neighbours;
+    WhisperContexts m_whisperContexts;
     PipelineServices m_services;
     GlobalViewModel m_global;
     ProjectGroupViewModel m_groups;

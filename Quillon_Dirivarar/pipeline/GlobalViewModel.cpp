@@ -413,3 +413,8 @@ void GlobalViewModel::requestRatingOnce() {
     m_ratingRequested = true;
     m_services.port.scheduleRateRequest();
 }
+
+void GlobalViewModel::interruptSubTask(const RProject& project) {
+    if (const auto vm = runningProjectMap.value(project.projectId))
+        vm->interruptSubTask();
+}

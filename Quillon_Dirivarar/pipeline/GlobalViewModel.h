@@ -80,6 +80,8 @@ public:
     // A failed run lets the queue go on; a cancelled one ends the series.
     void onProjectErrorOrCancel(ProjectViewModel& vm, bool failed = false);
     std::optional<RProject> nextQueuedProject() const;
+    // Interrupts what the project's run is doing now, when it runs.
+    void interruptSubTask(const RProject& project);
     void startNextQueuedProject();
     void setPriorityOfSelectedProjects(qint64 priority);
 

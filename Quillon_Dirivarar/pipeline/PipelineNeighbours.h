@@ -44,6 +44,10 @@ public:
     virtual void runParakeet(ProjectViewModel& vm, const RTask& task, const QString& wavPath);
     virtual void runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath);
 
+    // The spoken language of the project's extracted audio with the Whisper
+    // variant engine; none until that engine is there. Any thread.
+    virtual std::optional<QString> detectLanguageWithWhisperKit(const RProject&) { return std::nullopt; }
+
     // The e-mail that a run has started, when the project asks for one.
     virtual void sendStartedEmail(ProjectViewModel& vm);
 
@@ -61,6 +65,10 @@ public:
     virtual void runAutoLLMProcessor(const RProject& project, ProjectViewModel& vm, Done done);
     virtual void autoExportResults(ProjectViewModel& vm);
     virtual void sendResultEmail(ProjectViewModel& vm);
+
+    // Stops the translation view model of the project's run when it holds
+    // one (its state becomes interrupting); false when it holds none.
+    virtual bool interruptTranslation(ProjectViewModel&) { return false; }
 
     // Translates new rows in the background with the project's automatic
     // translation; throws DomainError when the translation cannot start.

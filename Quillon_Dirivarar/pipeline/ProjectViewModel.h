@@ -130,6 +130,18 @@ public:
     // The stored project again (the held copy when it is gone).
     RProject freshProject() const;
 
+    // --- An added file: subtitle import or audio extraction (main thread) -----
+    // Stores the subtitles of an SRT or FCPXML file as the project's task and
+    // finishes the project; a black video of their length follows.
+    void importSubtitleContent(const QUrl& url, ProjectFileKind kind);
+    // Makes "srt.mp4" in the folder in the background and attaches it.
+    void makeMaskVideo(const QString& folder, double duration);
+    // The WAV is ready: the project waits to run, or detects its language first.
+    void onAudioExtracted(const QString& wavPath);
+    void onAudioExtractFailed(const QString& message);
+    // Detects the language of the frozen project in the background and stores it.
+    void applyDetectedLanguage(const RProject& frozen);
+
     // --- Start and dispatch --------------------------------------------------
     void start();
     void runTask(const RTask& task);
@@ -162,6 +174,18 @@ public:
     void processorStep();
     void llmStepOrFinish();
     void finishAfterLLM();
+
+    // --- Sub-task states ---------------------------------------------------------
+    // The user's request to stop what the run is doing now: the translation
+    // after the run, or the engine, which confirms through onEngineCancelled.
+    void interruptSubTask();
+    // What the engine reports, in the order it reports it; main thread.
+    void onEngineCancelled();
+    void onEngineStarted();
+    void onLanguageDetected(const QString& code);
+    // 1: the Core ML encoder is in use; anything else: it is not.
+    void onCoreMLUsage(int flag);
+    void onEngineProgress(int percent);
 
     // --- Ending a run ----------------------------------------------------------
     // Any thread: the clean-up runs on the main thread.

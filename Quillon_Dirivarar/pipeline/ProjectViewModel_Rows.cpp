@@ -131,8 +131,11 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
         emit completePercentChanged(Double::percentText(double(*progress), 1, 1));
     if (remaining && *remaining > 600)
         emit ratingWanted();
-    for (const RSubtitle& row : stored)
-        translateNewRowInstantly(row);
+    // The project is read once for the batch: most runs translate nothing.
+    const RProject p = freshProject();
+    if (p.autoTranslate && p.autoTransInstant)
+        for (const RSubtitle& row : stored)
+            translateNewRowInstantly(row);
 }
 
 void ProjectViewModel::translateNewRowInstantly(const RSubtitle& row) {

@@ -278,8 +278,24 @@ void ProjectViewModel::handleRunEvents() {
             if (clean->error)
                 m_services.port.reportError(*clean->error, clean->context, true);
         } else if (auto* engine = std::get_if<EngineEvent>(&event)) {
-            if (engine->kind == EngineEvent::Kind::coreMLUsage)
+            switch (engine->kind) {
+            case EngineEvent::Kind::started:
+                onEngineStarted();
+                break;
+            case EngineEvent::Kind::cancelled:
+                onEngineCancelled();
+                break;
+            case EngineEvent::Kind::languageDetected:
+                onLanguageDetected(engine->language);
+                break;
+            case EngineEvent::Kind::coreMLUsage:
                 currentTaskUsingCoreMLModule = engine->flag;
+                onCoreMLUsage(engine->flag ? 1 : 0);
+                break;
+            case EngineEvent::Kind::progress:
+                onEngineProgress(engine->percent);
+                break;
+            }
         }
     }
     flushSegments();

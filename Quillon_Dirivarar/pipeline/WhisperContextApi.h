@@ -17,19 +17,21 @@
 // implements the context; tests drive the pipeline with a scripted one.
 
 // The decoding options of one run, taken from the project or its task when the
-// run starts.
+// run starts. The defaults are a new project view model's: temperature step
+// 0.1, non-speech tokens suppressed.
 struct WhisperOptions {
     qint64 whisperThreads = 0;
-    float whisperBeamSize = -1.0f;
+    float whisperBeamSize = -1.0f; // -1 exactly means greedy decoding
     float whisperTemperatureInc = 0.1f;
     float whisperEntropyThold = 2.4f;
     qint64 whisperNMaxTextContext = 16384;
-    bool whisperEnglish = false;
+    bool whisperEnglish = false; // translate into English
     bool whisperSuppressSilentAhead = false;
     bool whisperSuppressNonSpeechTokens = true;
-    qint64 whisperSegmentMaxLen = 0;
+    qint64 whisperSegmentMaxLen = 0; // characters
     RWrap whisperWrap = RWrap::noWrap;
     bool whisperVAD = false;
+    // Only logged by the context: the prompt of a run is its own argument.
     QString whisperPrompt;
     // Where a resumed run goes on, in milliseconds of the audio given.
     qint64 taskT1 = 0;
@@ -43,6 +45,7 @@ struct TranscribedSegment {
     QString text;
     bool wrapped = false;
     std::optional<qint64> segmentId;
+    friend bool operator==(const TranscribedSegment&, const TranscribedSegment&) = default;
 };
 
 // What the context tells the project view model while it runs. Called on the
@@ -76,10 +79,30 @@ public:
     virtual QStringList segmentTexts() const = 0;
 };
 
+// The language whisper.cpp hears in a stretch of audio, with its probability
+// (0 to 1).
+struct LanguageGuess {
+    QString code;
+    float probability = 0;
+};
+
+// A model loaded for spoken-language detection only; one caller at a time.
+class WhisperLanguageDetector {
+public:
+    virtual ~WhisperLanguageDetector() = default;
+    // The most probable language of 16 kHz mono samples; none when the model
+    // could not tell.
+    virtual std::optional<LanguageGuess> detect(const QList<float>& samples, int threads) = 0;
+};
+
 // Loads models. Throws DomainError (a plain text beginning "couldn't load
 // model: ") when the model cannot be loaded.
 class WhisperContextFactory {
 public:
     virtual ~WhisperContextFactory() = default;
     virtual std::unique_ptr<WhisperContextApi> createContext(const QString& path, bool useGPU, bool flashAttn) = 0;
+    // A context of its own for language detection; none when the model cannot
+    // be loaded.
+    virtual std::unique_ptr<WhisperLanguageDetector> createLanguageDetector(const QString& path, bool useGPU,
+                                                                            bool flashAttn) = 0;
 };

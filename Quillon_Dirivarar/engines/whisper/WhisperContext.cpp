@@ -36,10 +36,10 @@ bool usingCoreML() {
 // Handed to whisper.cpp as the user data of the run's callbacks; lives until
 // whisper_full returns.
 struct WhisperCallbackContext {
-    WhisperRunTarget* projectViewModel = nullptr;
-    RChunk* chunk = nullptr;
+    WhisperRunObserver* projectViewModel = nullptr;
+    const CancelToken* cancel = nullptr;
     RWrap wrap = RWrap::noWrap;
-    std::vector<WhisperSegmentRow>* rows = nullptr;
+    std::vector<TranscribedSegment>* rows = nullptr;
     bool interrupted = false;
 };
 
@@ -65,9 +65,7 @@ void whisperNewSegmentCallback(whisper_context*, whisper_state* state, int newCo
             segments.push_back({QString::fromUtf8(whisper_full_get_segment_text_from_state(state, i)),
                                 whisper_full_get_segment_t0_from_state(state, i),
                                 whisper_full_get_segment_t1_from_state(state, i)});
-        for (WhisperSegmentRow& row : WhisperRun::rowsForNewSegments(segments, run->wrap, run->chunk)) {
-            if (run->chunk)
-                run->chunk->chunkTexts << row.text;
+        for (TranscribedSegment& row : WhisperRun::rowsForNewSegments(segments, run->wrap)) {
             run->rows->push_back(row);
             run->projectViewModel->addTranscribedSegment(row);
         }
@@ -82,14 +80,14 @@ void whisperProgressCallback(whisper_context* context, whisper_state*, int progr
         // whisper.cpp can report more than 100 near the end of the audio.
         const int percent = std::clamp(progress, 0, 100);
         if (percent != 0) {
-            run->projectViewModel->setWhisperProgress(percent);
+            run->projectViewModel->onEngineProgress(percent);
             return;
         }
         const char* code = whisper_lang_str(whisper_full_lang_id(context));
         if (!code)
             return;
-        run->projectViewModel->setDetectedLanguage(QString::fromUtf8(code));
-        run->projectViewModel->setUsingCoreML(usingCoreML());
+        run->projectViewModel->onLanguageDetected(QString::fromUtf8(code));
+        run->projectViewModel->onCoreMLUsage(usingCoreML());
     });
 }
 
@@ -99,12 +97,12 @@ bool whisperEncoderBeginCallback(whisper_context*, whisper_state*, void* userDat
         return true;
     bool goOn = true;
     guarded("encoder begin", [&] {
-        if (run->projectViewModel->isTaskCancelled()) {
+        if (run->cancel->isCancelled()) {
             run->interrupted = true;
-            run->projectViewModel->whisperRunInterrupted();
+            run->projectViewModel->onEngineCancelled();
             goOn = false;
         } else {
-            run->projectViewModel->whisperEncoderStarted();
+            run->projectViewModel->onEngineStarted();
         }
     });
     return goOn;
@@ -113,10 +111,8 @@ bool whisperEncoderBeginCallback(whisper_context*, whisper_state*, void* userDat
 // Asked by ggml before each step of a graph: stops an encoder or decoder pass
 // that is under way when the task is cancelled.
 bool whisperAbortCallback(void* userData) {
-    auto* run = static_cast<WhisperCallbackContext*>(userData);
-    bool stop = false;
-    guarded("abort", [&] { stop = run && run->projectViewModel->isTaskCancelled(); });
-    return stop;
+    const auto* run = static_cast<WhisperCallbackContext*>(userData);
+    return run && run->cancel->isCancelled();
 }
 
 } // namespace
@@ -171,13 +167,14 @@ std::unique_ptr<WhisperContext> WhisperContext::createContext(const QString& pat
     throw WhisperError::couldNotInitializeContext(path, reason);
 }
 
-void WhisperContext::fullTranscribe(std::span<const float> samples, WhisperRunTarget& projectViewModel, RChunk* chunk,
-                                    const QString& language, const QString& prompt) {
+void WhisperContext::fullTranscribe(const QList<float>& samples, WhisperRunObserver& projectViewModel,
+                                    const std::optional<RChunk>& chunkRecord, const QString& language,
+                                    const QString& prompt, const WhisperOptions& options, const CancelToken& cancel) {
     const std::lock_guard lock(m_mutex);
     const LogMan& log = LogMan::app();
     m_lastSegments.clear();
 
-    const WhisperOptions options = projectViewModel.whisperOptions();
+    const RChunk* chunk = chunkRecord ? &*chunkRecord : nullptr;
     const int processors = QThread::idealThreadCount();
     const WhisperRunPlan plan(options, chunk, language, prompt, processors,
                               SettingsStore::read(SettingsKey::use_extra_whispercpp), vadModelPath());
@@ -198,7 +195,6 @@ void WhisperContext::fullTranscribe(std::span<const float> samples, WhisperRunTa
         log.info(QStringLiteral("silero vad load ") + plan.vadModelPath());
 
     const bool coreML = usingCoreML();
-    projectViewModel.setCurrentTaskUsingCoreMLModule(coreML);
     log.info(QStringLiteral("Task prompt:") + options.whisperPrompt + QStringLiteral(" offset:") +
              QString::number(options.taskT1) + QStringLiteral(" threads:") + QString::number(plan.threads()) +
              QStringLiteral(" isCML:") + boolText(coreML) + QStringLiteral(" Lang:") + language +
@@ -209,7 +205,7 @@ void WhisperContext::fullTranscribe(std::span<const float> samples, WhisperRunTa
              boolText(options.whisperSuppressSilentAhead) + QStringLiteral(" ST:") +
              boolText(options.whisperSuppressNonSpeechTokens));
 
-    WhisperCallbackContext run{&projectViewModel, chunk, options.whisperWrap, &m_lastSegments};
+    WhisperCallbackContext run{&projectViewModel, &cancel, options.whisperWrap, &m_lastSegments};
     whisper_full_params params = plan.params();
     params.new_segment_callback = whisperNewSegmentCallback;
     params.new_segment_callback_user_data = &run;
@@ -223,11 +219,11 @@ void WhisperContext::fullTranscribe(std::span<const float> samples, WhisperRunTa
     whisper_context* context = m_context.get();
     whisper_reset_timings(context);
     log.info(QStringLiteral("ready to run whisper_full, CoreML: ") + boolText(coreML));
-    if (samples.empty()) {
+    if (samples.isEmpty()) {
         log.error(QStringLiteral("samples array is empty, cannot run transcription"));
         return;
     }
-    if (samples.size() > size_t(INT_MAX)) {
+    if (samples.size() > qsizetype(INT_MAX)) {
         log.error(QStringLiteral("samples array too long for one run: %1").arg(qulonglong(samples.size())));
         throw WhisperError::transcriptionFailed();
     }
@@ -241,9 +237,9 @@ void WhisperContext::fullTranscribe(std::span<const float> samples, WhisperRunTa
     }
     // A pass stopped by the abort callback makes whisper_full fail: that is the
     // cancellation, not a failure of the model.
-    if (result != 0 && !run.interrupted && projectViewModel.isTaskCancelled()) {
+    if (result != 0 && !run.interrupted && cancel.isCancelled()) {
         run.interrupted = true;
-        projectViewModel.whisperRunInterrupted();
+        projectViewModel.onEngineCancelled();
     }
     if (run.interrupted) {
         log.info(QStringLiteral("whisper run interrupted: task cancelled"));
@@ -256,7 +252,55 @@ void WhisperContext::fullTranscribe(std::span<const float> samples, WhisperRunTa
     whisper_print_timings(context);
 }
 
-std::vector<WhisperSegmentRow> WhisperContext::lastSegments() const {
+std::vector<TranscribedSegment> WhisperContext::lastSegments() const {
     const std::lock_guard lock(m_mutex);
     return m_lastSegments;
+}
+
+QStringList WhisperContext::segmentTexts() const {
+    QStringList texts;
+    for (const TranscribedSegment& row : lastSegments())
+        texts << row.text;
+    return texts;
+}
+
+namespace {
+
+// whisper.cpp's own language detection on a context made for it alone.
+class WhisperCppLanguageDetector : public WhisperLanguageDetector {
+public:
+    explicit WhisperCppLanguageDetector(whisper_context* context) : m_context(context) {}
+    ~WhisperCppLanguageDetector() override { whisper_free(m_context); }
+    WhisperCppLanguageDetector(const WhisperCppLanguageDetector&) = delete;
+    WhisperCppLanguageDetector& operator=(const WhisperCppLanguageDetector&) = delete;
+
+    std::optional<LanguageGuess> detect(const QList<float>& samples, int threads) override {
+        if (samples.isEmpty() || samples.size() > qsizetype(INT_MAX))
+            return std::nullopt;
+        std::vector<float> probabilities(size_t(whisper_lang_max_id()) + 1, 0.0f);
+        if (whisper_pcm_to_mel(m_context, samples.data(), int(samples.size()), threads) != 0)
+            return std::nullopt;
+        const int id = whisper_lang_auto_detect(m_context, 0, threads, probabilities.data());
+        if (id < 0 || size_t(id) >= probabilities.size())
+            return std::nullopt;
+        const char* code = whisper_lang_str(id);
+        return LanguageGuess{QString::fromUtf8(code ? code : ""), probabilities[size_t(id)]};
+    }
+
+private:
+    whisper_context* m_context;
+};
+
+} // namespace
+
+std::unique_ptr<WhisperLanguageDetector> WhisperContexts::createLanguageDetector(const QString& path, bool useGPU,
+                                                                                 bool flashAttn) {
+    whisper_context* context = WhisperModelFile::open(path, useGPU, useGPU && flashAttn);
+    if (!context)
+        return nullptr;
+    return std::make_unique<WhisperCppLanguageDetector>(context);
+}
+
+std::unique_ptr<WhisperContextApi> WhisperContexts::createContext(const QString& path, bool useGPU, bool flashAttn) {
+    return WhisperContext::createContext(path, useGPU, flashAttn);
 }

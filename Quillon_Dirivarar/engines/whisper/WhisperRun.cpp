@@ -7,9 +7,21 @@
 
 namespace WhisperRun {
 
-std::vector<WhisperSegmentRow> rowsForNewSegments(const std::vector<WhisperSegmentText>& segments, RWrap wrap,
-                                                  const RChunk* chunk) {
-    std::vector<WhisperSegmentRow> rows;
+namespace {
+
+TranscribedSegment row(qint64 t0, qint64 t1, const QString& text, bool wrapped) {
+    TranscribedSegment segment;
+    segment.t0 = t0 * 10;
+    segment.t1 = t1 * 10;
+    segment.text = text;
+    segment.wrapped = wrapped;
+    return segment;
+}
+
+} // namespace
+
+std::vector<TranscribedSegment> rowsForNewSegments(const std::vector<WhisperSegmentText>& segments, RWrap wrap) {
+    std::vector<TranscribedSegment> rows;
     if (segments.empty())
         return rows;
     const bool several = segments.size() >= 2;
@@ -24,7 +36,7 @@ std::vector<WhisperSegmentRow> rowsForNewSegments(const std::vector<WhisperSegme
             LogMan::app().debug(QStringLiteral("skip empty subtitle"));
             return rows;
         }
-        rows.push_back({segments.front().t0 * 10, segments.back().t1 * 10, text, several, chunk});
+        rows.push_back(row(segments.front().t0, segments.back().t1, text, several));
         return rows;
     }
     for (size_t i = 0; i < segments.size(); ++i) {
@@ -32,7 +44,7 @@ std::vector<WhisperSegmentRow> rowsForNewSegments(const std::vector<WhisperSegme
             LogMan::app().debug(QStringLiteral("skip empty subtitle"));
             continue;
         }
-        rows.push_back({segments[i].t0 * 10, segments[i].t1 * 10, segments[i].text, several && i == 0, chunk});
+        rows.push_back(row(segments[i].t0, segments[i].t1, segments[i].text, several && i == 0));
     }
     return rows;
 }

@@ -61,7 +61,7 @@ whisper_full_params WhisperRunPlan::params() const {
         p.n_max_text_ctx = clampedInt(m_options.whisperNMaxTextContext, 0, kLibraryMaxTextContext);
         p.temperature_inc = temperatureStep(m_options.whisperTemperatureInc, p.temperature_inc);
         if (std::isfinite(m_options.whisperEntropyThold))
-            p.entropy_thold = float(std::clamp(m_options.whisperEntropyThold, 0.0, 100.0));
+            p.entropy_thold = float(std::clamp(double(m_options.whisperEntropyThold), 0.0, 100.0));
         if (m_greedy)
             p.greedy.best_of = 5;
         else if (std::isfinite(m_options.whisperBeamSize))

@@ -114,10 +114,9 @@ TEST_F(WhisperContextRun, ReportsProgressWithinRangeTheLanguageAndNoCoreML) {
     RChunk chunk;
     chunk.start = 60000;
     chunk.end = 62000;
-    s_context->fullTranscribe(silence(2), target, &chunk, QStringLiteral("auto"), QString());
+    target.run(*s_context, silence(2), QStringLiteral("auto"), chunk);
 
-    EXPECT_EQ(target.coreMLModuleWrites, 1);
-    EXPECT_FALSE(target.coreMLModule);
+    EXPECT_EQ(target.coreMLWrites, 1);
     EXPECT_FALSE(target.coreML);
     ASSERT_EQ(target.languages.size(), 1u);
     EXPECT_FALSE(target.languages.front().isEmpty());
@@ -132,13 +131,13 @@ TEST_F(WhisperContextRun, ReportsProgressWithinRangeTheLanguageAndNoCoreML) {
     EXPECT_EQ(target.interruptions, 0);
     // A model without weights recognises nothing.
     EXPECT_TRUE(target.rows.empty());
-    EXPECT_TRUE(chunk.chunkTexts.isEmpty());
     EXPECT_TRUE(s_context->lastSegments().empty());
+    EXPECT_TRUE(s_context->segmentTexts().isEmpty());
 }
 
 TEST_F(WhisperContextRun, EmptySamplesAreSkippedWithoutAnError) {
     RecordingTarget target;
-    EXPECT_NO_THROW(s_context->fullTranscribe({}, target, nullptr, QStringLiteral("en"), QString()));
+    EXPECT_NO_THROW(target.run(*s_context, {}, QStringLiteral("en")));
     EXPECT_EQ(target.encoderStarts, 0);
     EXPECT_TRUE(target.progress.empty());
 }
@@ -163,7 +162,7 @@ TEST_F(WhisperContextRun, ACancelledTaskStopsTheRunWithoutAnError) {
         SCOPED_TRACE(c.name);
         RecordingTarget target;
         target.cancelAt = c.at;
-        EXPECT_NO_THROW(s_context->fullTranscribe(audio, target, nullptr, QStringLiteral("en"), QString()));
+        EXPECT_NO_THROW(target.run(*s_context, audio, QStringLiteral("en")));
         EXPECT_EQ(target.interruptions, 1);
         EXPECT_EQ(target.encoderStarts, c.encoderStarts);
         EXPECT_LE(target.progress.size(), 1u);
@@ -193,11 +192,11 @@ TEST_F(WhisperContextRun, VoiceActivityUsesTheSileroResourceAndAFailedRunIsAnErr
         RecordingTarget target;
         target.options.whisperVAD = c.vad;
         if (!c.fails) {
-            EXPECT_NO_THROW(context->fullTranscribe(silence(2), target, nullptr, QStringLiteral("en"), QString()));
+            EXPECT_NO_THROW(target.run(*context, silence(2), QStringLiteral("en")));
             continue;
         }
         try {
-            context->fullTranscribe(silence(2), target, nullptr, QStringLiteral("en"), QString());
+            target.run(*context, silence(2), QStringLiteral("en"));
             ADD_FAILURE() << "no error";
         } catch (const DomainError& error) {
             EXPECT_TRUE(error.is(WhisperError::kDomain, WhisperError::kTranscriptionFailed)) << error;
@@ -209,8 +208,8 @@ TEST_F(WhisperContextRun, VoiceActivityUsesTheSileroResourceAndAFailedRunIsAnErr
 
 TEST_F(WhisperContextRun, CallsFromTwoThreadsRunOneAfterTheOther) {
     RecordingTarget first, second;
-    std::thread a([&] { s_context->fullTranscribe(silence(2), first, nullptr, QStringLiteral("en"), QString()); });
-    std::thread b([&] { s_context->fullTranscribe(silence(2), second, nullptr, QStringLiteral("en"), QString()); });
+    std::thread a([&] { first.run(*s_context, silence(2), QStringLiteral("en")); });
+    std::thread b([&] { second.run(*s_context, silence(2), QStringLiteral("en")); });
     a.join();
     b.join();
     ASSERT_GE(first.encoderStarts, 1);

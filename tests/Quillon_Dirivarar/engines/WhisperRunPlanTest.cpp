@@ -141,9 +141,16 @@ TEST(WhisperRunPlan, ParametersFollowTheOptions) {
 }
 
 TEST(WhisperSegmentRows, NewSegmentsBecomeRowsByTheWrapMode) {
-    const RChunk chunk;
     using S = std::vector<WhisperSegmentText>;
-    using R = std::vector<WhisperSegmentRow>;
+    using R = std::vector<TranscribedSegment>;
+    const auto row = [](qint64 t0, qint64 t1, const char* text, bool wrapped) {
+        TranscribedSegment segment;
+        segment.t0 = t0;
+        segment.t1 = t1;
+        segment.text = QString::fromUtf8(text);
+        segment.wrapped = wrapped;
+        return segment;
+    };
     const struct {
         const char* name;
         RWrap wrap;
@@ -151,21 +158,21 @@ TEST(WhisperSegmentRows, NewSegmentsBecomeRowsByTheWrapMode) {
         R rows;
     } cases[] = {
         {"mark", RWrap::markChar, S{{" Hello ", 100, 150}, {" world ", 150, 230}},
-         R{{1000, 2300, "Hello [M] world", true, &chunk}}},
+         R{row(1000, 2300, "Hello [M] world", true)}},
         {"inline", RWrap::inlineBreak, S{{" Hello ", 100, 150}, {"world", 150, 230}},
-         R{{1000, 2300, "Hello\nworld", true, &chunk}}},
-        {"mark, one segment", RWrap::markChar, S{{" Hello ", 100, 150}}, R{{1000, 1500, "Hello", false, &chunk}}},
+         R{row(1000, 2300, "Hello\nworld", true)}},
+        {"mark, one segment", RWrap::markChar, S{{" Hello ", 100, 150}}, R{row(1000, 1500, "Hello", false)}},
         {"mark, an empty segment among them", RWrap::markChar, S{{" a", 0, 10}, {" ", 10, 20}, {"b", 20, 30}},
-         R{{0, 300, "a [M] b", true, &chunk}}},
+         R{row(0, 300, "a [M] b", true)}},
         {"mark, all empty", RWrap::markChar, S{{" ", 0, 10}, {"", 10, 20}}, R{}},
         {"new segment, three", RWrap::newSegment, S{{" a", 0, 10}, {" b", 10, 20}, {" c", 20, 30}},
-         R{{0, 100, " a", true, &chunk}, {100, 200, " b", false, &chunk}, {200, 300, " c", false, &chunk}}},
-        {"no wrap, one", RWrap::noWrap, S{{" a", 7, 9}}, R{{70, 90, " a", false, &chunk}}},
-        {"no wrap, empty dropped", RWrap::noWrap, S{{"", 0, 10}, {" b", 10, 20}}, R{{100, 200, " b", false, &chunk}}},
+         R{row(0, 100, " a", true), row(100, 200, " b", false), row(200, 300, " c", false)}},
+        {"no wrap, one", RWrap::noWrap, S{{" a", 7, 9}}, R{row(70, 90, " a", false)}},
+        {"no wrap, empty dropped", RWrap::noWrap, S{{"", 0, 10}, {" b", 10, 20}}, R{row(100, 200, " b", false)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(WhisperRun::rowsForNewSegments(c.segments, c.wrap, &chunk), c.rows);
+        EXPECT_EQ(WhisperRun::rowsForNewSegments(c.segments, c.wrap), c.rows);
     }
 }
 

@@ -25,59 +25,51 @@ WhisperOptions cheapOptions() {
     return options;
 }
 
-void RecordingTarget::called() const {
+void RecordingTarget::called() {
     m_last = nowNs();
     if (m_first < 0)
         m_first = m_last;
 }
 
-WhisperOptions RecordingTarget::whisperOptions() const {
-    called();
+void RecordingTarget::run(WhisperContextApi& context, const std::vector<float>& samples, const QString& language,
+                          const std::optional<RChunk>& chunk) {
     if (cancelAt == CancelAt::start)
-        m_cancelled = true;
-    return options;
+        cancel.cancel();
+    context.fullTranscribe(QList<float>(samples.begin(), samples.end()), *this, chunk, language, QString(), options,
+                           cancel);
 }
 
-bool RecordingTarget::isTaskCancelled() const {
-    return m_cancelled;
-}
-
-void RecordingTarget::setCurrentTaskUsingCoreMLModule(bool using_) {
-    called();
-    ++coreMLModuleWrites;
-    coreMLModule = using_;
-}
-
-void RecordingTarget::addTranscribedSegment(const WhisperSegmentRow& row) {
+void RecordingTarget::addTranscribedSegment(const TranscribedSegment& row) {
     called();
     rows.push_back(row);
 }
 
-void RecordingTarget::setWhisperProgress(int percent) {
+void RecordingTarget::onEngineProgress(int percent) {
     called();
     progress.push_back(percent);
     if (cancelAt == CancelAt::firstProgress)
-        m_cancelled = true;
+        cancel.cancel();
 }
 
-void RecordingTarget::setDetectedLanguage(const QString& code) {
+void RecordingTarget::onLanguageDetected(const QString& code) {
     called();
     languages.push_back(code);
 }
 
-void RecordingTarget::setUsingCoreML(bool using_) {
+void RecordingTarget::onCoreMLUsage(bool used) {
     called();
-    coreML = using_;
+    ++coreMLWrites;
+    coreML = used;
 }
 
-void RecordingTarget::whisperEncoderStarted() {
+void RecordingTarget::onEngineStarted() {
     called();
     ++encoderStarts;
     if (cancelAt == CancelAt::firstEncoderPass)
-        m_cancelled = true;
+        cancel.cancel();
 }
 
-void RecordingTarget::whisperRunInterrupted() {
+void RecordingTarget::onEngineCancelled() {
     called();
     ++interruptions;
 }

@@ -2,17 +2,17 @@
 #pragma once
 
 #include "engines/whisper/WhisperRun.h"
+#include "velkkit/CancelToken.h"
 
 #include <QString>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <vector>
 
 WhisperOptions cheapOptions();
 
-// Records what a run of the file context reports, and cancels the task when told.
-class RecordingTarget : public WhisperRunTarget {
+// Records what a run of the file context reports, and cancels the run when told.
+class RecordingTarget : public WhisperRunObserver {
 public:
     enum class CancelAt { never, start, firstEncoderPass, firstProgress };
 
@@ -20,35 +20,35 @@ public:
     // model short; they take effect with "use_extra_whispercpp" on.
     WhisperOptions options = cheapOptions();
     CancelAt cancelAt = CancelAt::never;
+    CancelToken cancel;
 
-    std::vector<WhisperSegmentRow> rows;
+    std::vector<TranscribedSegment> rows;
     std::vector<int> progress;
     std::vector<QString> languages;
     int encoderStarts = 0;
     int interruptions = 0;
-    int coreMLModuleWrites = 0;
-    bool coreMLModule = true;
+    int coreMLWrites = 0;
     bool coreML = true;
 
     // Monotonic times of the first and the last call of the run, in nanoseconds.
     qint64 firstCallNs() const { return m_first; }
     qint64 lastCallNs() const { return m_last; }
 
-    WhisperOptions whisperOptions() const override;
-    bool isTaskCancelled() const override;
-    void setCurrentTaskUsingCoreMLModule(bool using_) override;
-    void addTranscribedSegment(const WhisperSegmentRow& row) override;
-    void setWhisperProgress(int percent) override;
-    void setDetectedLanguage(const QString& code) override;
-    void setUsingCoreML(bool using_) override;
-    void whisperEncoderStarted() override;
-    void whisperRunInterrupted() override;
+    // Runs the context with this target's options and token.
+    void run(WhisperContextApi& context, const std::vector<float>& samples, const QString& language,
+             const std::optional<RChunk>& chunk = std::nullopt);
+
+    void addTranscribedSegment(const TranscribedSegment& row) override;
+    void onEngineStarted() override;
+    void onEngineCancelled() override;
+    void onLanguageDetected(const QString& code) override;
+    void onCoreMLUsage(bool used) override;
+    void onEngineProgress(int percent) override;
 
 private:
-    void called() const;
-    mutable std::atomic<bool> m_cancelled{false};
-    mutable qint64 m_first = -1;
-    mutable qint64 m_last = -1;
+    void called();
+    qint64 m_first = -1;
+    qint64 m_last = -1;
 };
 
 // Seconds of silence at 16 kHz.

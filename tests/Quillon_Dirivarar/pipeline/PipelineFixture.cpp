@@ -41,8 +41,16 @@ public:
             m_owner.m_seen.append(
                 {samples.size(), chunk ? std::optional<qint64>(chunk->id) : std::nullopt, lang, prompt, options});
         }
-        observer.onLanguageDetected(lang);
         m_texts.clear();
+        // As whisper.cpp does: the encoder's first pass asks for the cancel,
+        // the first progress report carries the language.
+        if (cancel.isCancelled()) {
+            observer.onEngineCancelled();
+            return;
+        }
+        observer.onEngineStarted();
+        observer.onLanguageDetected(lang);
+        observer.onCoreMLUsage(false);
         for (const auto& s : call.segments) {
             observer.addTranscribedSegment(s);
             m_texts << s.text;
@@ -58,7 +66,11 @@ public:
             ++m_owner.m_waiting;
             m_owner.m_changed.notify_all();
             m_owner.m_changed.wait(lock, [&] { return cancel.isCancelled(); });
+            lock.unlock();
+            observer.onEngineCancelled();
+            return;
         }
+        observer.onEngineProgress(100);
     }
     QStringList segmentTexts() const override { return m_texts; }
 
@@ -71,6 +83,31 @@ std::unique_ptr<WhisperContextApi> ScriptedWhisper::createContext(const QString&
     if (loadFailure)
         throw *loadFailure;
     return std::make_unique<ScriptedContext>(*this);
+}
+
+class ScriptedDetector : public WhisperLanguageDetector {
+public:
+    explicit ScriptedDetector(ScriptedWhisper& owner) : m_owner(owner) {}
+    std::optional<LanguageGuess> detect(const QList<float>& samples, int) override {
+        std::lock_guard lock(m_owner.m_mutex);
+        const qsizetype index = m_owner.m_detected.size();
+        m_owner.m_detected.append(samples.size());
+        return m_owner.guesses.value(index);
+    }
+
+private:
+    ScriptedWhisper& m_owner;
+};
+
+std::unique_ptr<WhisperLanguageDetector> ScriptedWhisper::createLanguageDetector(const QString&, bool, bool) {
+    if (!detectorLoads)
+        return nullptr;
+    return std::make_unique<ScriptedDetector>(*this);
+}
+
+QList<qsizetype> ScriptedWhisper::detectedSamples() const {
+    std::lock_guard lock(m_mutex);
+    return m_detected;
 }
 
 QList<ScriptedWhisper::Seen> ScriptedWhisper::seen() const {

@@ -134,9 +134,14 @@ public:
         calls << "dict";
         done();
     }
+    // While a translation is held, the step after the run waits for this.
+    Done pendingTranslation;
     void translateOnFinish(const RProject&, ProjectViewModel&, Done done) override {
         calls << "translate";
-        done();
+        if (holdsTranslation)
+            pendingTranslation = std::move(done);
+        else
+            done();
     }
     void diarizeProject(const RProject&, const RTask&, const QString&, Done done) override {
         calls << "diarize";
@@ -197,6 +202,11 @@ public:
     }
     QString renderTemplate(const QString& id, const RProject&) override { return "rendered " + id; }
 
+    bool holdsTranslation = false;
+    bool interruptTranslation(ProjectViewModel&) override {
+        calls << "interrupt translation";
+        return holdsTranslation;
+    }
     void translateRowsSilently(const QList<RSubtitle>& rows, ProjectViewModel&) override {
         calls << "instant " + rows.value(0).text;
         if (translateFails)
@@ -226,17 +236,26 @@ public:
 
     QList<ScriptedCall> script{ScriptedCall{}};
     std::optional<DomainError> loadFailure;
+    // The language detector's answers, one per segment asked; none fails a segment.
+    QList<std::optional<LanguageGuess>> guesses;
+    bool detectorLoads = true;
+    // The sample counts the detector was asked about.
+    QList<qsizetype> detectedSamples() const;
 
     std::unique_ptr<WhisperContextApi> createContext(const QString& path, bool useGPU, bool flashAttn) override;
+    std::unique_ptr<WhisperLanguageDetector> createLanguageDetector(const QString& path, bool useGPU,
+                                                                    bool flashAttn) override;
     QList<Seen> seen() const;
     // Blocks until a call waits for its cancel.
     void waitUntilWaiting();
 
 private:
     friend class ScriptedContext;
+    friend class ScriptedDetector;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     QList<Seen> m_seen;
+    QList<qsizetype> m_detected;
     int m_waiting = 0;
 };
 

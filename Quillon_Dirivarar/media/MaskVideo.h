@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "velkkit/CancelToken.h"
+
+#include <QString>
+
+namespace MediaKit {
+
+// Writes a black 1280x720 video of the given length in seconds (written
+// beside the target and moved into place); false when ffmpeg fails.
+bool makeMaskVideo(const QString& target, double duration, const CancelToken& cancel = {});
+
+} // namespace MediaKit

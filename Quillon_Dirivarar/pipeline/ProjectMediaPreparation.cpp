@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pipeline/ProjectMediaPreparation.h"
+
+#include "media/MediaChapters.h"
+#include "pipeline/ProjectViewModel.h"
+#include "pipeline/SnapshotTask.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+#include "shared/MFileBook.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+std::optional<QString> localPath(const QString& address) {
+    const QUrl url(address);
+    if (!url.isValid() || url.isEmpty())
+        return std::nullopt;
+    return url.isLocalFile() ? url.toLocalFile() : url.toString();
+}
+
+} // namespace
+
+ProjectMediaPreparation::ProjectMediaPreparation(std::shared_ptr<ProjectViewModel> vm)
+    : m_vm(std::move(vm)), m_frozen(m_vm->freshProject()) {
+    // The extraction manager waits for a language detection to end: every
+    // change of the project wakes it.
+    m_stateWatch = QObject::connect(
+        m_vm.get(), &ProjectViewModel::changed, m_vm.get(), [this] { notifyStateChanged(); }, Qt::DirectConnection);
+}
+
+ProjectMediaPreparation::~ProjectMediaPreparation() {
+    QObject::disconnect(m_stateWatch);
+}
+
+std::optional<ProjectFileKind> ProjectMediaPreparation::subtitleFileKind(const QString& fileUrl) {
+    const QUrl url(fileUrl);
+    if (!url.isValid() || url.isEmpty())
+        return std::nullopt;
+    const QString extension = QFileInfo(url.path()).suffix().toLower();
+    if (extension == QLatin1String("srt"))
+        return ProjectFileKind::srt;
+    if (extension == QLatin1String("fcpxml"))
+        return ProjectFileKind::fcpxml;
+    return std::nullopt;
+}
+
+void ProjectMediaPreparation::onMain(std::function<void()> fn) const {
+    if (QThread::currentThread() == m_vm->thread()) {
+        fn();
+        return;
+    }
+    struct Done {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool done = false;
+    };
+    const auto done = std::make_shared<Done>();
+    QMetaObject::invokeMethod(
+        m_vm.get(),
+        [fn = std::move(fn), done, vm = m_vm] {
+            fn();
+            std::lock_guard lock(done->mutex);
+            done->done = true;
+            done->changed.notify_all();
+        },
+        Qt::QueuedConnection);
+    const CancelCallback wake = m_cancel.onCancel([done] {
+        std::lock_guard lock(done->mutex);
+        done->changed.notify_all();
+    });
+    std::unique_lock lock(done->mutex);
+    done->changed.wait(lock, [&] { return done->done || m_cancel.isCancelled(); });
+}
+
+void ProjectMediaPreparation::changeProject(std::function<void(RProject&)> change) const {
+    onMain([vm = m_vm, change = std::move(change)] {
+        ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(vm->projectId, change); });
+        vm->project = vm->freshProject();
+        emit vm->changed();
+    });
+}
+
+void ProjectMediaPreparation::importSubtitleFile(const CancelToken& cancel) {
+    m_cancel = cancel;
+    const QString fileUrl = m_frozen.fileUrl;
+    if (const auto kind = subtitleFileKind(fileUrl)) {
+        onMain([vm = m_vm, url = QUrl(fileUrl), kind = *kind] { vm->importSubtitleContent(url, kind); });
+        return;
+    }
+    changeProject([](RProject& p) {
+        p.audioLen = 0;
+        if (p.state != ProjectState::deleted)
+            p.state = ProjectState::audioExtracting;
+    });
+    MediaKit::extractWav(*this, cancel);
+}
+
+ProjectState ProjectMediaPreparation::projectState() const {
+    const auto state = std::make_shared<std::atomic<ProjectState>>(ProjectState::inited);
+    onMain([vm = m_vm, state] { *state = vm->freshProject().state; });
+    return *state;
+}
+
+std::optional<QString> ProjectMediaPreparation::mediaFilePath() const {
+    if (m_vm->mediaFileURL)
+        return m_vm->mediaFileURL->isLocalFile() ? m_vm->mediaFileURL->toLocalFile() : m_vm->mediaFileURL->toString();
+    return localPath(m_frozen.fileUrl);
+}
+
+std::optional<QString> ProjectMediaPreparation::permissionPath() const {
+    if (const auto resolved = m_vm->services().fileBook.restoreURL(QUrl(m_frozen.fileUrl), true))
+        return resolved->isLocalFile() ? resolved->toLocalFile() : resolved->toString();
+    return mediaFilePath();
+}
+
+QString ProjectMediaPreparation::projectId() const {
+    return m_frozen.projectId;
+}
+
+QString ProjectMediaPreparation::projectName() const {
+    return m_frozen.fileName;
+}
+
+int ProjectMediaPreparation::audioSelected() const {
+    return int(m_frozen.audioSelected);
+}
+
+RDenoise ProjectMediaPreparation::audioDenoise() const {
+    return m_frozen.denoise;
+}
+
+RDenoise ProjectMediaPreparation::storedDenoise() const {
+    return m_frozen.denoise;
+}
+
+bool ProjectMediaPreparation::hasLatestImportedSubTask() const {
+    return !m_frozen.latestImportedSubTask.isNull();
+}
+
+QString ProjectMediaPreparation::projectFolderPath() {
+    return m_frozen.makeProjectFolder();
+}
+
+void ProjectMediaPreparation::writeMediaDescription(const MediaDescription& d) {
+    onMain([vm = m_vm, d] {
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(vm->projectId, [&](RProject& p) {
+                p.audioChannelsMeta = d.audioChannelsMeta;
+                p.audioChannels = d.audioChannels;
+                p.channelsMeta = d.channelsMeta;
+                p.isNoVideoStream = d.isNoVideoStream;
+                p.videoWidth = d.video ? d.video->width : 640;
+                p.videoHeight = d.video ? d.video->height : 480;
+                if (d.video)
+                    p.videoFps = d.video->fps;
+                if (d.ffSubCount) {
+                    p.ffSubCount = *d.ffSubCount;
+                    p.ffSubInfos = d.ffSubInfos;
+                }
+            });
+            if (d.chaptersJSON)
+                MediaKit::importChaptersFromProbe(t, vm->projectId, *d.chaptersJSON);
+        });
+        vm->project = vm->freshProject();
+        emit vm->changed();
+    });
+}
+
+void ProjectMediaPreparation::writeAudioAssetLen(qint64 ms) {
+    changeProject([ms](RProject& p) { p.audioAssetLen = ms; });
+}
+
+void ProjectMediaPreparation::writeAudioLen(qint64 ms) {
+    changeProject([ms](RProject& p) { p.audioLen = ms; });
+}
+
+void ProjectMediaPreparation::resetStoredDenoise() {
+    changeProject([](RProject& p) { p.denoise = RDenoise::none; });
+}
+
+void ProjectMediaPreparation::markAudioExtracted(const QString& wavPath) {
+    onMain([vm = m_vm, wavPath] { vm->onAudioExtracted(wavPath); });
+}
+
+void ProjectMediaPreparation::markAudioExtractFailed(const QString& message) {
+    onMain([vm = m_vm, message] { vm->onAudioExtractFailed(message); });
+}
+
+void ProjectMediaPreparation::writeExtraState(const std::optional<QString>& text) {
+    changeProject([text](RProject& p) { p.extraState = text; });
+}
+
+bool ProjectMediaPreparation::createSnapshotTask(const TMediaSubtitleInfo& stream, const QString& srtText) {
+    const auto made = std::make_shared<std::atomic<bool>>(false);
+    onMain([vm = m_vm, stream, srtText, made] {
+        try {
+            const RTask task = ::createSnapshotTask(stream, vm->freshProject(), srtText, false);
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RProject>(vm->projectId, [&](RProject& p) {
+                    if (p.latestImportedSubTask.isNull())
+                        p.latestImportedSubTask = Link<RTask>::to(task);
+                });
+            });
+            *made = true;
+        } catch (const DomainError& error) {
+            LogMan::app().error(error.localizedDescription());
+        }
+    });
+    return *made;
+}
+
+void ProjectMediaPreparation::writeEmbeddedSubtitlesImported(const QStringList& fileNames) {
+    changeProject([fileNames](RProject& p) {
+        p.ffSubFiles = fileNames.join(QLatin1Char('\n'));
+        p.isPreviewMaskAudio = true;
+        p.stateMsg.reset();
+        p.extraState.reset();
+    });
+}
+
+void prepareAddedProjects(PipelineServices& services, const QList<RProject>& projects, std::function<void()> then) {
+    QList<std::shared_ptr<WavExtractItem>> items;
+    for (const RProject& project : projects)
+        items.append(std::make_shared<ProjectMediaPreparation>(ProjectViewModel::make(services, project)));
+    services.runner.start([items, then = std::move(then)](const CancelToken& cancel) mutable {
+        WavExtractManager::shared().extractAll(items, std::move(then), cancel);
+        // The view models they hold live on the main thread: they go there.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [done = std::exchange(items, {})] {}, Qt::QueuedConnection);
+    });
+}

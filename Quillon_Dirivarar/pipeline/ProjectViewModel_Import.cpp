@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "media/MaskVideo.h"
+#include "media/MediaKit.h"
+#include "pipeline/AutoLangDetect.h"
+#include "pipeline/ProjectViewModel.h"
+#include "pipeline/SnapshotTask.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+#include "shared/MFileBook.h"
+#include "subtitles/FCPXMLKit.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+// What becomes of a file once its project record exists: a subtitle file is
+// imported as a finished project, media waits for its extracted WAV.
+
+void ProjectViewModel::importSubtitleContent(const QUrl& url, ProjectFileKind kind) {
+    // No grant is held on this platform: the resolved address only tells
+    // whether the bookmark still reaches the file.
+    m_services.fileBook.restoreURL(url, false);
+    std::optional<RTask> task;
+    QFile file(url.isLocalFile() ? url.toLocalFile() : url.toString());
+    if (file.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromUtf8(file.readAll());
+        const QString srt =
+            kind == ProjectFileKind::fcpxml ? FCPXMLKit::convertToSrt(text) : MediaKit::stripSubtitleMarkup(text);
+        try {
+            task = createSnapshotTask(importedSubtitleFileInfo(), freshProject(), srt, true);
+        } catch (const DomainError& error) {
+            LogMan::app().error(QStringLiteral("subtitle import failed: ") + error.localizedDescription());
+        }
+    } else {
+        LogMan::app().error(QStringLiteral("can't read subtitle file ") + file.fileName());
+    }
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [&](RProject& stored) {
+            setProjectStateUnlessDeleted(stored, ProjectState::finished);
+            stored.fileKind = kind;
+            if (task) {
+                stored.latestTask = Link<RTask>::to(*task);
+                stored.latestImportedSubTask = Link<RTask>::to(*task);
+            }
+        });
+    });
+    takeProject(freshProject());
+    emit changed();
+    QString folder;
+    try {
+        folder = projectFolderPath();
+    } catch (const DomainError& error) {
+        LogMan::app().error(error.localizedDescription());
+        return;
+    }
+    if (task)
+        makeMaskVideo(folder, double(task->audioLen) / 1000.0);
+}
+
+void ProjectViewModel::makeMaskVideo(const QString& folder, double duration) {
+    const QString target = QDir(folder).filePath(QStringLiteral("srt.mp4"));
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [](RProject& stored) {
+            stored.isAddingVideoStream = true;
+            stored.stateMsg = Texts::textMakingVideoMask();
+        });
+    });
+    project = freshProject();
+    emit changed();
+    const double seconds = duration <= 0 ? 1.0 : duration;
+    const auto self = shared_from_this();
+    m_services.runner.run(
+        this, [target, seconds](const CancelToken& cancel) { return MediaKit::makeMaskVideo(target, seconds, cancel); },
+        std::function<void(const WorkResult<bool>&)>([self, target](const WorkResult<bool>& result) {
+            const bool made = result.succeeded() && *result.value;
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RProject>(self->projectId, [&](RProject& stored) {
+                    if (made) {
+                        stored.videoUrl = QUrl::fromLocalFile(target).toString();
+                        stored.isPreviewMaskAudio = true;
+                    }
+                    stored.stateMsg.reset();
+                    stored.isAddingVideoStream = false;
+                });
+            });
+            self->project = self->freshProject();
+            emit self->changed();
+        }));
+}
+
+void ProjectViewModel::onAudioExtracted(const QString& wavPath) {
+    const RProject p = freshProject();
+    const bool detect = p.isAutoDetectLang();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [&](RProject& stored) {
+            setProjectStateUnlessDeleted(stored, detect ? ProjectState::audioLangDetecting : ProjectState::waitExec);
+            stored.audioUrl = QUrl::fromLocalFile(wavPath).toString();
+            stored.audioUrlFileSize = QFileInfo(wavPath).size();
+        });
+    });
+    project = freshProject();
+    projectFreeze = project;
+    emit changed();
+    if (detect)
+        applyDetectedLanguage(project);
+}
+
+void ProjectViewModel::onAudioExtractFailed(const QString& message) {
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [&](RProject& stored) {
+            setProjectStateUnlessDeleted(stored, ProjectState::audioExtractFail);
+            stored.errMsg = message;
+        });
+    });
+    project = freshProject();
+    emit changed();
+}
+
+void ProjectViewModel::applyDetectedLanguage(const RProject& frozen) {
+    const AutoLangDetect::Engines engines{m_services.whisperContexts, &m_services.neighbours};
+    const auto self = shared_from_this();
+    m_services.runner.run(
+        this, [frozen, engines] { return AutoLangDetect::detectForEngine(frozen, engines); },
+        std::function<void(const WorkResult<std::optional<QString>>&)>(
+            [self](const WorkResult<std::optional<QString>>& result) {
+                const std::optional<QString> code = result.value ? *result.value : std::nullopt;
+                ObjectStore::write([&](WriteTxn& t) {
+                    t.modify<RProject>(self->projectId, [&](RProject& stored) {
+                        stored.langDetected = code;
+                        setProjectStateUnlessDeleted(stored, ProjectState::waitExec);
+                        if (code)
+                            stored.autoTransFrom = *code;
+                    });
+                });
+                self->project = self->freshProject();
+                emit self->changed();
+            }));
+}

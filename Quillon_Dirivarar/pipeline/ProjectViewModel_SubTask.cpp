@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pipeline/PipelineNeighbours.h"
+#include "pipeline/ProjectViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+
+// What the run is doing now, and what the engine reports while it works.
+// The engine's reports reach the view model on the main thread, in order
+// (RunEvents), so each published change and its write happen together.
+
+namespace {
+
+// The task of the run as stored now, changed in one write transaction.
+bool modifyTask(const std::optional<RTask>& task, const std::function<void(RTask&)>& change) {
+    if (!task) {
+        LogMan::app().error(QStringLiteral("can't get sub task"));
+        return false;
+    }
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RTask>(task->taskId, change); });
+    return true;
+}
+
+} // namespace
+
+void ProjectViewModel::interruptSubTask() {
+    const LogMan& log = LogMan::app();
+    if (currentTaskState == TaskProcessingState::autoTranslating) {
+        log.info(QStringLiteral("interrupt translate process"));
+        if (m_services.neighbours.interruptTranslation(*this))
+            log.trace(QStringLiteral("TranslationVM stopTask"));
+    }
+    currentTaskState = TaskProcessingState::interrupt;
+    emit changed();
+    if (!currentTask) {
+        log.error(QStringLiteral("can't get task"));
+        return;
+    }
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RTask>(currentTask->taskId, [](RTask& stored) { stored.state = TaskState::interrupting; });
+    });
+    currentTask = ObjectStore::object<RTask>(currentTask->taskId).value_or(*currentTask);
+    log.info(QStringLiteral("sub task interrupt"));
+    // The engine stops at its next check and the run's own clean-up ends it.
+    if (hasTaskThread)
+        currentTaskThread.cancel();
+    emit changed();
+}
+
+void ProjectViewModel::onEngineCancelled() {
+    LogMan::app().info(QStringLiteral("sub task interrupt finished"));
+    currentTaskState = TaskProcessingState::normal;
+    emit changed();
+    modifyTask(currentTask, [this](RTask& stored) {
+        stored.state = TaskState::paused;
+        addElapsedRunTime(stored);
+    });
+}
+
+void ProjectViewModel::onEngineStarted() {
+    // Each encoder pass reports it; only the first one of a run counts.
+    if (currentTaskPreProcessingState == TaskPreProcessingState::finish)
+        return;
+    if (!currentTask) {
+        LogMan::app().error(QStringLiteral("can't get sub task"));
+        return;
+    }
+    const auto stored = ObjectStore::object<RTask>(currentTask->taskId);
+    if (!stored || stored->state != TaskState::preProcessing)
+        return;
+    modifyTask(currentTask, [](RTask& task) { task.state = TaskState::processing; });
+    currentTaskPreProcessingState = TaskPreProcessingState::finish;
+    emit changed();
+}
+
+void ProjectViewModel::onLanguageDetected(const QString& code) {
+    lang = code;
+    emit changed();
+    modifyTask(currentTask, [&](RTask& stored) { stored.lang = code; });
+}
+
+void ProjectViewModel::onCoreMLUsage(int flag) {
+    modifyTask(currentTask, [&](RTask& stored) { stored.useCoreML = flag == 1; });
+}
+
+void ProjectViewModel::onEngineProgress(int percent) {
+    LogMan::app().debug(QStringLiteral("task process change to ") + QString::number(percent));
+    modifyTask(currentTask, [&](RTask& stored) { stored.currentPrecentFromC = percent; });
+}

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pipeline/SnapshotTask.h"
+
+#include "data/RModel.h"
+#include "data/RSubtitle.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Templates.h"
+#include "subtitles/SubtitlesCoder.h"
+#include "texts/Texts.h"
+#include "velkkit/UIDKit.h"
+
+#include <QFileInfo>
+
+TMediaSubtitleInfo importedSubtitleFileInfo() {
+    TMediaSubtitleInfo info;
+    info.codec = QStringLiteral("subrip");
+    info.language = QStringLiteral("auto");
+    info.subFileName = QString();
+    return info;
+}
+
+RTask createSnapshotTask(const TMediaSubtitleInfo& info, const RProject& project, const QString& srtText,
+                         bool updateProjectLength) {
+    const Subtitles subtitles = Subtitles::Coder::SRT().decode(srtText);
+
+    QString name = info.language;
+    QString code = QStringLiteral("auto");
+    if (const auto lang = ObjectStore::first<RLang>(Query().where(QStringLiteral("iso6392"), info.language))) {
+        code = lang->code;
+        name = lang->desc;
+    } else if (info.title && !info.title->isEmpty()) {
+        name = *info.title;
+    }
+
+    RTask task;
+    task.isFFExtractSub = true;
+    task.engine = TranscribeEngine::importFromMedia;
+    task.taskId = UIDKit::dateId();
+    task.project = Link<RProject>::to(project);
+    const auto model = ObjectStore::resolve(project.model);
+    task.modelKey = model ? model->modelKey : QString();
+    task.lang = code;
+    task.audioLen = subtitles.cues.empty() ? project.audioLen : qint64(subtitles.cues.back().endTime.timeInMillisecond);
+    task.threads = project.threads;
+    task.segmentMaxLen = project.segmentMaxLen;
+    task.wrap = project.wrap;
+    task.taskViewTextTemplate = SettingsStore::read(SettingsKey::latest_big_text_editor_template);
+    if (project.wrap == RWrap::newSegment && project.segmentMaxLen == 1)
+        task.wordLevel = true;
+    task.dictTranslateEnable = project.dictTranslateEnable;
+    task.dictTranslateGroup = project.dictTranslateGroup;
+    task.snapshotName = name;
+    task.createTime = QDateTime::currentDateTime();
+
+    const QString projectName = QFileInfo(project.fileName).completeBaseName();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.add(task);
+        if (updateProjectLength)
+            t.modify<RProject>(project.projectId, [&](RProject& stored) { stored.audioLen = task.audioLen; });
+        qint64 nextId = ObjectStore::maxOf<RSubtitle, qint64>(QStringLiteral("id")).value_or(0) + 1;
+        qint64 k = 1;
+        for (const Subtitles::Cue& cue : subtitles.cues) {
+            RSubtitle row;
+            row.id = nextId++;
+            row.taskId = task.taskId;
+            row.text = cue.text;
+            row.projectName = projectName;
+            row.projectId = project.projectId;
+            row.projectFileKind = project.fileKind;
+            row.t0 = qint64(cue.startTime.timeInMillisecond);
+            row.t1 = qint64(cue.endTime.timeInMillisecond);
+            row.tlen = row.t1 - row.t0;
+            row.tft = row.timeRangeText();
+            row.oid = double(k++);
+            if (row.tlen < 1) {
+                row.warn = true;
+                row.warnMsg = Texts::textRowStarttimeAndEndtimeLengh();
+            }
+            t.add(row);
+        }
+    });
+    return ObjectStore::object<RTask>(task.taskId).value_or(task);
+}
