@@ -129,7 +129,7 @@ TEST_F(ModelListTest, AnImportedModelTranscribes) {
 
     const auto context = WhisperContext::createContext(inModels(m.fileName), false, false);
     RecordingTarget target;
-    context->fullTranscribe(silence(1), target, nullptr, QStringLiteral("en"), QString());
+    target.run(*context, silence(1), QStringLiteral("en"));
 
     ASSERT_FALSE(target.progress.empty());
     EXPECT_EQ(target.progress.back(), 100);
