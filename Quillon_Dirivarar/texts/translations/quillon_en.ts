@@ -6253,5 +6253,17 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Compile the 567 MB CoreML encoder once before its first use; it can take several minutes.</source>
         <translation>Compile the 567 MB CoreML encoder once before its first use; it can take several minutes.</translation>
     </message>
+    <message id="track.none">
+        <source>&lt;None&gt;</source>
+        <translation>&lt;None&gt;</translation>
+    </message>
+    <message id="alert.mpv_error">
+        <source>The player could not apply a setting: %1 (code %2, option "%3").</source>
+        <translation>The player could not apply a setting: %1 (code %2, option "%3").</translation>
+    </message>
+    <message id="alert.sleep">
+        <source>The display cannot be kept awake while video plays (code %1).</source>
+        <translation>The display cannot be kept awake while video plays (code %1).</translation>
+    </message>
 </context>
 </TS>
