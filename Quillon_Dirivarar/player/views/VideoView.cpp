@@ -14,21 +14,25 @@
 
 #include <mpv/render_gl.h>
 
-VideoView::VideoView(PlayerCore& player, QWidget* parent) : QOpenGLWidget(parent), m_player(player) {
+VideoView::VideoView(PlayerCore& player, QWidget* parent) : QOpenGLWidget(parent), m_player(&player) {
     setMinimumSize(16, 16);
     m_displayIdleTimer.setSingleShot(true);
     m_displayIdleTimer.setInterval(3000);
     connect(&m_displayIdleTimer, &QTimer::timeout, this, &VideoView::stopDisplayLink);
     connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
-        if (m_linkRunning && !m_uninited && m_player.mpv().renderContext())
-            mpv_render_context_report_swap(m_player.mpv().renderContext());
+        if (m_linkRunning && mpv() && mpv()->renderContext())
+            mpv_render_context_report_swap(mpv()->renderContext());
     });
 }
 
 VideoView::~VideoView() {
     uninit();
-    if (m_player.mainVideoView == this)
-        m_player.mainVideoView = nullptr;
+    if (m_player && m_player->mainVideoView == this)
+        m_player->mainVideoView = nullptr;
+}
+
+MPVController* VideoView::mpv() const {
+    return m_uninited || !m_player ? nullptr : &m_player->mpv();
 }
 
 void* VideoView::getProcAddress(void*, const char* name) {
@@ -44,7 +48,7 @@ void VideoView::onMpvUpdate(void* context) {
 }
 
 bool VideoView::hasRenderContext() const {
-    return m_player.mpv().renderContext() != nullptr;
+    return mpv() && mpv()->renderContext();
 }
 
 void VideoView::linkThen(std::function<void()> whenLinked) {
@@ -65,7 +69,9 @@ void VideoView::initializeGL() {
     if (m_uninited)
         return;
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &VideoView::freeRenderContext, Qt::UniqueConnection);
-    MPVController& mpv = m_player.mpv();
+    if (!m_player)
+        return;
+    MPVController& mpv = m_player->mpv();
     if (!mpv.renderContext()) {
         if (!mpv.handle() || !mpv.mpvInitRendering(&VideoView::getProcAddress, nullptr))
             return;
@@ -81,16 +87,16 @@ void VideoView::initializeGL() {
 }
 
 void VideoView::freeRenderContext() {
-    if (!m_player.mpv().renderContext())
+    if (!m_player || !m_player->mpv().renderContext())
         return;
     makeCurrent();
-    m_player.mpv().freeRendering();
+    m_player->mpv().freeRendering();
     doneCurrent();
 }
 
 void VideoView::maybeUpdate() {
-    mpv_render_context* render = m_player.mpv().renderContext();
-    if (m_uninited || !render)
+    mpv_render_context* render = mpv() ? mpv()->renderContext() : nullptr;
+    if (!render)
         return;
     if (!(mpv_render_context_update(render) & MPV_RENDER_UPDATE_FRAME))
         return;
@@ -101,7 +107,7 @@ void VideoView::maybeUpdate() {
 }
 
 void VideoView::dropFrame() {
-    mpv_render_context* render = m_player.mpv().renderContext();
+    mpv_render_context* render = mpv() ? mpv()->renderContext() : nullptr;
     if (!render || !context())
         return;
     makeCurrent();
@@ -113,7 +119,7 @@ void VideoView::dropFrame() {
 
 void VideoView::paintGL() {
     QOpenGLFunctions* gl = context()->functions();
-    mpv_render_context* render = m_uninited ? nullptr : m_player.mpv().renderContext();
+    mpv_render_context* render = mpv() ? mpv()->renderContext() : nullptr;
     if (!render) {
         gl->glClearColor(0, 0, 0, 1);
         gl->glClear(GL_COLOR_BUFFER_BIT);
@@ -126,7 +132,7 @@ void VideoView::paintGL() {
         {MPV_RENDER_PARAM_OPENGL_FBO, &fbo}, {MPV_RENDER_PARAM_FLIP_Y, &flipY}, {MPV_RENDER_PARAM_INVALID, nullptr}};
     mpv_render_context_render(render, params);
     m_forceRender = false;
-    if (m_player.mpv().fileLoaded) {
+    if (mpv()->fileLoaded) {
         ++m_renderedFrames;
         emit frameRendered();
     }
@@ -164,12 +170,13 @@ void VideoView::updateDisplayLink() {
     if (m_displayRate == rate)
         return;
     m_displayRate = rate;
-    m_player.mpv().setDouble(MpvName::overrideDisplayFps, rate);
+    if (mpv())
+        mpv()->setDouble(MpvName::overrideDisplayFps, rate);
     refreshEdrMode();
 }
 
 void VideoView::refreshEdrMode() {
-    if (!m_player.mpv().fileLoaded || !m_displayRate)
+    if (!mpv() || !mpv()->fileLoaded || !m_displayRate)
         return;
     if (screen())
         PlayerConsole::print(QStringLiteral("Refreshing HDR for @ display") + screen()->name());
@@ -178,8 +185,10 @@ void VideoView::refreshEdrMode() {
 }
 
 bool VideoView::requestEdrMode() {
-    const auto primaries = m_player.mpv().getString(MpvName::videoParamsPrimaries);
-    const auto gamma = m_player.mpv().getString(MpvName::videoParamsGamma);
+    if (!mpv())
+        return false;
+    const auto primaries = mpv()->getString(MpvName::videoParamsPrimaries);
+    const auto gamma = mpv()->getString(MpvName::videoParamsGamma);
     if (!primaries || !gamma) {
         PlayerConsole::print(QStringLiteral("HDR primaries and gamma not available"));
         return false;
@@ -196,7 +205,9 @@ bool VideoView::requestEdrMode() {
 }
 
 void VideoView::setICCProfile() {
-    MPVController& mpv = m_player.mpv();
+    if (!mpv())
+        return;
+    MPVController& mpv = *this->mpv();
     if (!SettingsStore::read(MPreference::loadIccProfile))
         mpv.setString(MpvName::iccProfile, QString());
     if (m_standardColour)
@@ -211,7 +222,8 @@ void VideoView::setICCProfile() {
 }
 
 void VideoView::uninit() {
-    PlayerConsole::print(QStringLiteral("VideoView uninit /////////////////////////////////// ") + m_player.label());
+    PlayerConsole::print(QStringLiteral("VideoView uninit /////////////////////////////////// ") +
+                         (m_player ? m_player->label() : QStringLiteral("nil")));
     if (m_uninited)
         return;
     m_uninited = true;

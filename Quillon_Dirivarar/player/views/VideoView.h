@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "player/PlayerCore.h"
 #include "player/VideoOutput.h"
 
 #include <QOpenGLWidget>
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class MPVController;
 class PlayerCore;
 
 // The widget a player core's video is drawn into: mpv renders each frame
@@ -38,7 +41,8 @@ public:
     explicit VideoView(PlayerCore& player, QWidget* parent = nullptr);
     ~VideoView() override;
 
-    PlayerCore& player() const { return m_player; }
+    // The owning core; none once it is gone (the view may outlive it briefly).
+    PlayerCore* player() const { return m_player; }
 
     void linkThen(std::function<void()> whenLinked) override;
     void startDisplayLink() override;
@@ -78,7 +82,10 @@ private:
     void updateDisplayLink();
     void dropFrame();
 
-    PlayerCore& m_player;
+    // The render context and mpv handle belong to the core's client.
+    MPVController* mpv() const;
+
+    QPointer<PlayerCore> m_player;
     std::atomic_bool m_blocked{false};
     bool m_uninited = false;
     bool m_linkRunning = false;
