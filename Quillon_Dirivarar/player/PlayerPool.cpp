@@ -30,6 +30,7 @@ PlayerCore& PlayerPool::newPlayerCore() {
     auto core = std::make_unique<PlayerCore>(*this, QString::number(m_playerCoreCount), m_options);
     PlayerCore& created = *core;
     m_cores.push_back(std::move(core));
+    connect(&created.mpv(), &MPVController::optionFailed, this, &PlayerPool::optionFailed);
     created.startMPV();
     ++m_playerCoreCount;
     return created;

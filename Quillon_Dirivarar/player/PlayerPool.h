@@ -48,6 +48,8 @@ public:
 
 signals:
     void coreDropped(PlayerCore* core);
+    // A start-up option of a new core was refused (the views show the alert).
+    void optionFailed(const QString& informativeText);
 
 private:
     MpvLaunchOptions m_options;
