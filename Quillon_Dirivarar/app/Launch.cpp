@@ -2,6 +2,7 @@
 #include "app/Launch.h"
 
 #include "app/AppPipeline.h"
+#include "app/AppPlayer.h"
 #include "app/AppServices.h"
 #include "app/AppWork.h"
 #include "app/CommandLine.h"
@@ -78,6 +79,9 @@ int runApplication(int argc, char** argv) {
     AppServices services;
     // The project list and the run queue, lent the services and the work runner.
     AppPipeline pipeline(services, work.runner());
+    // The players, once the application object and the settings exist.
+    AppPlayer player;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&player] { player.terminate(); });
 
     LogMan::app().info(QStringLiteral("%1 %2 (%3) started, launch %4")
                            .arg(VelkApp::appDisplayName(), VelkApp::appVersion())
