@@ -26,6 +26,6 @@ AppPlayer::AppPlayer() : pool(playerLaunchOptions(), sleepPreventer) {
     PlayerAlerts::connect(pool);
 }
 
-void AppPlayer::terminate() {
+void AppPlayer::stopForQuit() {
     pool.stopAllForTermination();
 }

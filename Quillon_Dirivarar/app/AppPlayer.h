@@ -15,7 +15,7 @@ struct AppPlayer {
 
     // Application termination: every playing core saves its state, stops and
     // then shuts mpv down.
-    void terminate();
+    void stopForQuit();
 
     SleepPreventer sleepPreventer;
     PlayerPool pool;

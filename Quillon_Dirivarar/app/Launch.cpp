@@ -81,7 +81,7 @@ int runApplication(int argc, char** argv) {
     AppPipeline pipeline(services, work.runner());
     // The players, once the application object and the settings exist.
     AppPlayer player;
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&player] { player.terminate(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&player] { player.stopForQuit(); });
 
     LogMan::app().info(QStringLiteral("%1 %2 (%3) started, launch %4")
                            .arg(VelkApp::appDisplayName(), VelkApp::appVersion())

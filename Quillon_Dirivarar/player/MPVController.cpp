@@ -5,8 +5,6 @@
 #include "player/MPreference.h"
 #include "player/MpvNames.h"
 #include "player/PlayerConsole.h"
-#include "player/PlayerCore.h"
-#include "player/VideoOutput.h"
 
 #include "platform/settings/SettingsStore.h"
 #include "texts/Texts.h"
@@ -15,7 +13,6 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
-#include <QPointer>
 
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
@@ -110,8 +107,7 @@ const std::vector<std::pair<const char*, int>>& MPVController::observeProperties
     return table;
 }
 
-MPVController::MPVController(PlayerCore& player, MpvLaunchOptions options)
-    : m_player(player), m_options(std::move(options)) {}
+MPVController::MPVController(MpvLaunchOptions options) : m_options(std::move(options)) {}
 
 MPVController::~MPVController() {
     removeOptionObservers();
@@ -181,7 +177,7 @@ void MPVController::mpvInit() {
     const auto encoding = readString(MPreference::defaultEncoding.name());
     reportIfError(
         mpv_set_option_string(m_mpv, MpvName::subCodepage, encoding ? encoding->toUtf8().constData() : nullptr));
-    m_player.info().subEncoding = encoding;
+    m_subEncoding = encoding;
     option(MpvName::resetOnNextFile, QStringLiteral("ab-loop-a,ab-loop-b"));
     reportIfError(mpv_request_log_messages(m_mpv, "warn"));
     mpv_set_wakeup_callback(m_mpv, &MPVController::wakeup, this);
@@ -473,10 +469,9 @@ void MPVController::readEvents() {
 }
 
 void MPVController::handleEvent(const mpv_event& event) {
-    PlaybackInfo& info = m_player.info();
     switch (event.event_id) {
     case MPV_EVENT_SHUTDOWN:
-        onShutdown();
+        emit shutdownEvent();
         break;
     case MPV_EVENT_LOG_MESSAGE: {
         const auto* message = static_cast<const mpv_event_log_message*>(event.data);
@@ -491,52 +486,37 @@ void MPVController::handleEvent(const mpv_event& event) {
         emit logMessage(line);
         break;
     }
-    case MPV_EVENT_START_FILE: {
-        const auto path = getString(MpvName::path);
-        if (!path)
-            break;
-        info.isIdle = false;
-        m_player.refreshDisplaySleep();
-        m_player.fileStarted(*path);
+    case MPV_EVENT_START_FILE:
+        if (const auto path = getString(MpvName::path))
+            emit startFileEvent(*path);
         break;
-    }
     case MPV_EVENT_END_FILE: {
         const auto* endFile = static_cast<const mpv_event_end_file*>(event.data);
-        const bool stopped = endFile->reason == MPV_END_FILE_REASON_STOP;
-        if (info.fileLoading && !stopped)
-            receivedEndFileWhileLoading = true;
-        if (stopped)
-            m_player.playbackStopped();
+        emit endFileEvent(endFile->reason == MPV_END_FILE_REASON_STOP);
         break;
     }
     case MPV_EVENT_FILE_LOADED:
-        onFileLoaded();
+        emit fileLoadedEvent();
         break;
     case MPV_EVENT_VIDEO_RECONFIG:
-        m_player.onVideoReconfig();
+        emit videoReconfigEvent();
         break;
     case MPV_EVENT_SEEK:
-        info.isSeeking = true;
-        if (m_player.mainVideoView) {
-            m_player.mainVideoView->invalidateDisplayIdleTimer();
-            m_player.mainVideoView->startDisplayLink();
-        }
-        m_player.syncUI(PlayerCore::SyncUIOption::time);
+        emit seekEvent();
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
-        info.isIdle = false;
-        m_player.refreshDisplaySleep();
-        info.isSeeking = false;
-        if (m_player.mainVideoView) {
-            if (info.isPaused)
-                m_player.mainVideoView->scheduleDisplayLinkStop();
-            m_player.mainVideoView->drawForced();
-        }
-        m_player.syncUI(PlayerCore::SyncUIOption::time);
+        emit playbackRestartEvent();
         break;
     case MPV_EVENT_PROPERTY_CHANGE: {
+        // Values are copied out of the event here; a value the handler needs
+        // and the event lacks arrives as an invalid QVariant.
         const auto* property = static_cast<const mpv_event_property*>(event.data);
-        handlePropertyChange(property->name, property->format, property->data);
+        QVariant value;
+        if (property->data && property->format == MPV_FORMAT_FLAG)
+            value = *static_cast<int*>(property->data) != 0;
+        else if (property->data && property->format == MPV_FORMAT_DOUBLE)
+            value = *static_cast<double*>(property->data);
+        emit propertyChangeEvent(QString::fromUtf8(property->name), value);
         break;
     }
     case MPV_EVENT_COMMAND_REPLY: {
@@ -550,138 +530,4 @@ void MPVController::handleEvent(const mpv_event& event) {
     default:
         break;
     }
-}
-
-void MPVController::handlePropertyChange(const char* name, int format, void* data) {
-    PlaybackInfo& info = m_player.info();
-    const QLatin1String property(name);
-    const auto flagValue = [&]() -> std::optional<bool> {
-        if (!data || format != MPV_FORMAT_FLAG)
-            return std::nullopt;
-        return *static_cast<int*>(data) != 0;
-    };
-    const auto doubleValue = [&]() -> std::optional<double> {
-        if (!data || format != MPV_FORMAT_DOUBLE)
-            return std::nullopt;
-        return *static_cast<double*>(data);
-    };
-
-    if (property == QLatin1String(MpvName::videoParamsGamma)) {
-        m_player.refreshEdrMode();
-    } else if (property == QLatin1String(MpvName::vid) || property == QLatin1String(MpvName::aid) ||
-               property == QLatin1String(MpvName::sid) || property == QLatin1String(MpvName::secondarySid)) {
-        if (m_player.isShuttingDown || m_player.isShutdown)
-            return;
-        const qint64 id = getInt(name);
-        if (property == QLatin1String(MpvName::vid))
-            info.vid = id;
-        else if (property == QLatin1String(MpvName::aid))
-            info.aid = id;
-        else if (property == QLatin1String(MpvName::sid))
-            info.sid = id;
-        else
-            info.secondSid = id;
-    } else if (property == QLatin1String(MpvName::pause)) {
-        const auto paused = flagValue();
-        if (!paused)
-            return;
-        if (info.isPaused != *paused) {
-            info.isPaused = *paused;
-            m_player.refreshDisplaySleep();
-            if (!*paused) {
-                if (m_player.mainVideoView) {
-                    m_player.mainVideoView->invalidateDisplayIdleTimer();
-                    m_player.mainVideoView->startDisplayLink();
-                }
-                m_player.syncUI(PlayerCore::SyncUIOption::time);
-                m_player.createSyncUITimer();
-            } else {
-                m_player.invalidateSyncUITimer();
-                if (m_player.mainVideoView)
-                    m_player.mainVideoView->scheduleDisplayLinkStop();
-            }
-        }
-        m_player.syncUI(PlayerCore::SyncUIOption::playState);
-    } else if (property == QLatin1String(MpvName::speed)) {
-        if (const auto value = doubleValue())
-            info.playSpeed = *value;
-    } else if (property == QLatin1String(MpvName::mute)) {
-        if (const auto value = flagValue())
-            info.isMuted = *value;
-    } else if (property == QLatin1String(MpvName::volume)) {
-        if (const auto value = doubleValue())
-            info.volume = *value;
-    } else if (property == QLatin1String(MpvName::audioDelay)) {
-        if (const auto value = doubleValue())
-            info.audioDelay = *value;
-    } else if (property == QLatin1String(MpvName::trackList)) {
-        m_player.trackListChanged();
-    } else if (property == QLatin1String(MpvName::idleActive)) {
-        const auto idle = flagValue();
-        if (!idle || !*idle)
-            return;
-        if (receivedEndFileWhileLoading && info.fileLoading) {
-            m_player.openFailed();
-            info.fileLoading = false;
-            info.setCurrentURL(std::nullopt);
-        }
-        info.isIdle = true;
-        m_player.refreshDisplaySleep();
-        if (fileLoaded) {
-            fileLoaded = false;
-            m_player.markStopped();
-        }
-        receivedEndFileWhileLoading = false;
-    }
-}
-
-void MPVController::onFileLoaded() {
-    PlaybackInfo& info = m_player.info();
-    setFlag(MpvName::pause, true);
-    const qint64 width = getInt(MpvName::width);
-    const qint64 height = getInt(MpvName::height);
-    const double duration = getDouble(MpvName::duration);
-    const double position = getDouble(MpvName::timePos);
-    info.videoHeight = height;
-    info.videoWidth = width;
-    info.displayWidth = 0;
-    info.displayHeight = 0;
-    info.videoDuration = VideoTime(duration);
-    info.videoPosition = VideoTime(position);
-    m_player.fileLoaded();
-    fileLoaded = true;
-    if (info.justOpenedFile && SettingsStore::read(MPreference::pauseWhenOpen))
-        return;
-    setFlag(MpvName::pause, false);
-}
-
-void MPVController::onShutdown() {
-    if (m_player.isShuttingDown) {
-        destroyHandle();
-        QPointer<PlayerCore> player(&m_player);
-        QMetaObject::invokeMethod(
-            &m_player,
-            [player] {
-                if (!player)
-                    return;
-                player->isStopped = true;
-                player->isShutdown = true;
-                PlayerConsole::print(QStringLiteral("🎉 mpv shutdown complete"));
-                emit player->shutdownComplete();
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    // mpv ended without being asked (a crash of its core, a quit from
-    // elsewhere). The core is marked dead and leaves the pool; the
-    // application goes on with the others.
-    removeOptionObservers();
-    m_player.isStopped = true;
-    m_player.isShutdown = true;
-    m_player.isShuttingDown = true;
-    m_player.savePlaybackPosition(); // frees the render context before the handle goes
-    destroyHandle();
-    PlayerConsole::print(QStringLiteral("🎉 mpv shutdown complete"));
-    m_player.endedByItself();
-    emit m_player.shutdownComplete();
 }

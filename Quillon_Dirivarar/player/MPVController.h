@@ -16,7 +16,6 @@
 struct mpv_handle;
 struct mpv_event;
 struct mpv_render_context;
-class PlayerCore;
 
 // How a player's mpv is started. The application plays into its own video
 // view (vo "libmpv", the system's audio output); tests and tools that need no
@@ -30,7 +29,8 @@ struct MpvLaunchOptions {
 // The one object that talks to libmpv for one player core. It owns the mpv
 // handle and the render context, turns the player preferences into mpv
 // options (and keeps the watched ones in step), offers typed property access
-// and commands, and reads mpv's events.
+// and commands, and reads mpv's events, which it hands on as signals that the
+// core handles.
 //
 // Threads: everything runs on the main thread. libmpv's wake-up callback, which
 // fires on any of mpv's threads, only queues readEvents() here, so events are
@@ -47,7 +47,7 @@ public:
     using Transformer = std::function<std::optional<QString>(const QString& prefKey)>;
     using CommandCallback = std::function<void(int status)>;
 
-    MPVController(PlayerCore& player, MpvLaunchOptions options);
+    explicit MPVController(MpvLaunchOptions options);
     ~MPVController() override;
 
     // Creates and initialises mpv with the options and preferences, observes
@@ -66,6 +66,10 @@ public:
     void updateBackgroundColor();
 
     mpv_handle* handle() const { return m_mpv; }
+    // Ends the handle (render context first); later calls find no handle.
+    void destroyHandle();
+    // The subtitle code page given to mpv at start-up; none when unset.
+    const std::optional<QString>& subEncoding() const { return m_subEncoding; }
     const QString& mpvClientName() const { return m_clientName; }
     const std::optional<QString>& mpvVersion() const { return m_mpvVersion; }
 
@@ -114,6 +118,16 @@ public:
 signals:
     // A start-up option was refused; the application's views show the alert.
     void optionFailed(const QString& informativeText);
+    // mpv's events, read on the main thread; the player core handles them.
+    void shutdownEvent();
+    void startFileEvent(const QString& path);
+    void endFileEvent(bool stopped);
+    void fileLoadedEvent();
+    void videoReconfigEvent();
+    void seekEvent();
+    void playbackRestartEvent();
+    // An observed property changed; flags and doubles carry their value.
+    void propertyChangeEvent(const QString& name, const QVariant& value);
     // A log message of level warn and above from mpv.
     void logMessage(const QString& line);
 
@@ -134,19 +148,15 @@ private:
     };
 
     void handleEvent(const mpv_event& event);
-    void handlePropertyChange(const char* name, int format, void* data);
-    void onFileLoaded();
-    void onShutdown();
-    void destroyHandle();
     void applyPreference(const OptionObserverInfo& info);
     static void wakeup(void* context);
 
-    PlayerCore& m_player;
     MpvLaunchOptions m_options;
     mpv_handle* m_mpv = nullptr;
     mpv_render_context* m_renderContext = nullptr;
     QString m_clientName;
     std::optional<QString> m_mpvVersion;
+    std::optional<QString> m_subEncoding;
     QHash<QString, QList<OptionObserverInfo>> m_optionObservers;
     std::vector<UserDefaults::ObserverId> m_observerIds;
     QHash<quint64, PendingCommand> m_pending;

@@ -23,6 +23,27 @@ MPlayerViewModel::MPlayerViewModel(PlayerPool& pool, std::optional<QUrl> mediaUR
       m_editor(editor), m_place(place), m_mediaURL(std::move(mediaURL)),
       m_fallbackMediaURL(std::move(fallbackMediaURL)) {
     m_player.mPlayerViewModel = this;
+    // The core's updates reach the view model that uses it now.
+    connect(&m_player, &PlayerCore::playStateSynced, this, [this](bool isPaused) {
+        if (m_player.mPlayerViewModel == this)
+            updatePlayState(isPaused);
+    });
+    connect(&m_player, &PlayerCore::timeSynced, this, [this] {
+        if (m_player.mPlayerViewModel == this)
+            updateTime(true, 0, true);
+    });
+    connect(&m_player, &PlayerCore::videoSizeReady, this, [this](double width, double height) {
+        if (m_player.mPlayerViewModel == this)
+            updateVideoSize(width, height);
+    });
+    connect(&m_player, &PlayerCore::mediaKindKnown, this, [this](CoverType cover) {
+        if (m_player.mPlayerViewModel == this)
+            applyMediaKind(cover);
+    });
+    connect(&m_player, &PlayerCore::tracksPublished, this, [this] {
+        if (m_player.mPlayerViewModel == this)
+            takeTracks();
+    });
     if (m_editor) {
         const double videoWidth = m_editor->projectVideoWidth();
         const double videoHeight = m_editor->projectVideoHeight();
@@ -319,6 +340,31 @@ void MPlayerViewModel::reloadSubtitles(bool restorePosition) {
         LogMan::app().trace(QStringLiteral("viewModel current seconds not zero reset now"));
         if (!m_player.info().fileLoading)
             m_player.seekToSeconds(savedLatestPlayingSeconds);
+    }
+}
+
+void MPlayerViewModel::applyMediaKind(CoverType cover) {
+    setCover(cover);
+    if (cover == CoverType::movie && m_editor)
+        m_editor->setIsVideo(true);
+}
+
+void MPlayerViewModel::takeTracks() {
+    const PlaybackInfo& info = m_player.info();
+    if (info.aid != 0) {
+        MPVTrackList offered;
+        for (const MPVTrackPtr& track : info.subTracks)
+            if (!PlayerCore::isPreviewTrack(*track))
+                offered.append(track);
+        setSubTracks(offered);
+        if (info.sid)
+            setSubtitleTrackQuietly(*info.sid);
+        setAudioChannels(info.audioTracks);
+    }
+    fileReady();
+    if (info.vid == 0) {
+        const auto [width, height] = m_player.videoSizeForDisplay();
+        updateVideoSize(double(width), double(height));
     }
 }
 

@@ -57,6 +57,9 @@ public:
     void setAudioChannels(const MPVTrackList& tracks);
     void setSubTracks(const MPVTrackList& tracks);
     void setCover(CoverType cover);
+    void applyMediaKind(CoverType cover);
+    // The core read a loaded file's tracks: lists and selections, then ready.
+    void takeTracks();
     void fileReady();
     void updateVideoSize(double width, double height);
     void updatePlayState(bool isPaused);

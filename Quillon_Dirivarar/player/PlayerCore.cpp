@@ -2,11 +2,9 @@
 #include "player/PlayerCore.h"
 
 #include "player/MPVNode.h"
-#include "player/MPlayerViewModel.h"
 #include "player/MPreference.h"
 #include "player/MpvNames.h"
 #include "player/PlayerConsole.h"
-#include "player/PlayerPool.h"
 #include "player/VideoOutput.h"
 
 #include "platform/settings/SettingsStore.h"
@@ -35,8 +33,9 @@ QString optionalUrlDescription(const std::optional<QUrl>& url) {
 
 } // namespace
 
-PlayerCore::PlayerCore(PlayerPool& pool, QString label, const MpvLaunchOptions& options)
-    : m_pool(pool), m_label(std::move(label)), m_mpv(std::make_unique<MPVController>(*this, options)), m_info(*this) {
+PlayerCore::PlayerCore(QString label, const MpvLaunchOptions& options)
+    : m_label(std::move(label)), m_mpv(std::make_unique<MPVController>(options)), m_info(*this) {
+    connectEvents();
     lastPreviewSubtitleStyleFormat = SettingsStore::read(SettingsKey::previewer_subtitle_style);
     m_syncPlayTimeTimer.setInterval(40);
     connect(&m_syncPlayTimeTimer, &QTimer::timeout, this, [this] { syncUI(SyncUIOption::time); });
@@ -53,6 +52,7 @@ PlayerCore::~PlayerCore() {
 
 void PlayerCore::startMPV() {
     m_mpv->mpvInit();
+    m_info.subEncoding = m_mpv->subEncoding();
     const QString wanted = SettingsStore::read(MPreference::audioDevice);
     for (const QVariantMap& device : getAudioDevices()) {
         const QVariant name = device.value(QStringLiteral("name"));
@@ -148,8 +148,7 @@ void PlayerCore::togglePause() {
         seekToSeconds(0);
     const bool pause = !m_info.isPaused;
     m_mpv->setFlag(MpvName::pause, pause);
-    if (mPlayerViewModel)
-        mPlayerViewModel->updatePlayState(pause);
+    emit playStateSynced(pause);
 }
 
 void PlayerCore::seekToPercent(double percent, bool forceExact) {
@@ -216,11 +215,6 @@ void PlayerCore::shutdown() {
     m_mpv->command(MpvName::quit);
 }
 
-void PlayerCore::endedByItself() {
-    isDead = true;
-    m_pool.dropDead(*this);
-}
-
 void PlayerCore::setLastUsedDate(const QString& path, const QDateTime& date) {
     const qint64 msecs = date.toMSecsSinceEpoch();
     qint64 seconds = msecs / 1000;
@@ -280,10 +274,10 @@ void PlayerCore::onVideoReconfig() {
     QMetaObject::invokeMethod(
         this,
         [self] {
-            if (!self || !self->mPlayerViewModel)
+            if (!self)
                 return;
             const auto [width, height] = self->videoSizeForDisplay();
-            self->mPlayerViewModel->updateVideoSize(double(width), double(height));
+            emit self->videoSizeReady(double(width), double(height));
         },
         Qt::QueuedConnection);
 }
@@ -324,16 +318,15 @@ void PlayerCore::syncUI(SyncUIOption option) {
         if (m_info.videoDuration && m_info.videoPosition)
             m_info.videoPosition = VideoTime(
                 std::clamp(m_info.videoPosition->second(), 0.0, std::max(0.0, m_info.videoDuration->second())));
-        if (mPlayerViewModel)
-            mPlayerViewModel->updateTime(true, 0, true);
+        emit timeSynced();
         return;
     }
     QPointer<PlayerCore> self(this);
     QMetaObject::invokeMethod(
         this,
         [self] {
-            if (self && self->mPlayerViewModel)
-                self->mPlayerViewModel->updatePlayState(self->m_info.isPaused);
+            if (self)
+                emit self->playStateSynced(self->m_info.isPaused);
         },
         Qt::QueuedConnection);
 }
@@ -363,5 +356,5 @@ void PlayerCore::markStopped() {
 }
 
 void PlayerCore::refreshDisplaySleep() {
-    m_pool.refreshDisplaySleep();
+    emit playbackActivityChanged();
 }

@@ -15,8 +15,6 @@
 #include <optional>
 #include <utility>
 
-class MPlayerViewModel;
-class PlayerPool;
 class VideoOutput;
 
 // One media player of the pool: one mpv client, one playback information
@@ -30,7 +28,7 @@ public:
     enum class CurrentMediaIsAudioStatus { unknown, isAudio, notAudio };
     enum class SyncUIOption { time, playState };
 
-    PlayerCore(PlayerPool& pool, QString label, const MpvLaunchOptions& options);
+    PlayerCore(QString label, const MpvLaunchOptions& options);
     ~PlayerCore() override;
 
     // Starts mpv (options, preferences, observed properties) and checks the
@@ -75,9 +73,11 @@ public:
     void syncUI(SyncUIOption option);
     void createSyncUITimer();
     void invalidateSyncUITimer();
+    // Tells the pool to look again at whether the display may sleep.
     void refreshDisplaySleep();
-    // mpv ended by itself: the core is dead and leaves the pool.
-    void endedByItself();
+
+    // The preview subtitle files' tracks are the player's own, never offered.
+    static bool isPreviewTrack(const MPVTrack& track);
 
     MPVController& mpv() { return *m_mpv; }
     const MPVController& mpv() const { return *m_mpv; }
@@ -92,7 +92,8 @@ public:
     static void setLastUsedDate(const QString& path, const QDateTime& date);
 
     VideoOutput* mainVideoView = nullptr;
-    MPlayerViewModel* mPlayerViewModel = nullptr;
+    // The view model using the core now; its updates go to that one only.
+    QObject* mPlayerViewModel = nullptr;
     bool isLinkedDisplayLayer = false;
     bool isFirstTimeInitPlayer = true;
     bool isShuttingDown = false;
@@ -112,12 +113,28 @@ public:
 signals:
     // The core's mpv shut down (asked or not).
     void shutdownComplete();
+    // mpv ended by itself: the core is dead and leaves the pool.
+    void died();
+    // A core started, stopped, paused or resumed playing.
+    void playbackActivityChanged();
+    // For the view model using the core.
+    void playStateSynced(bool isPaused);
+    void timeSynced();
+    void videoSizeReady(double width, double height);
+    void mediaKindKnown(CoverType cover);
+    // A loaded file's tracks are read: lists, selections, then the file is ready.
+    void tracksPublished();
 
 private:
+    void connectEvents();
+    void onMpvFileLoaded();
+    void onMpvPropertyChange(const QString& name, const QVariant& value);
+    void onMpvShutdown();
+    void pauseChanged(bool paused);
+    void becameIdle();
     void subtitleAdded(int status, const QUrl& url);
     void mediaKindChanged();
 
-    PlayerPool& m_pool;
     QString m_label;
     std::unique_ptr<MPVController> m_mpv;
     PlaybackInfo m_info;

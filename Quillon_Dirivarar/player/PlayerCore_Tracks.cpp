@@ -2,10 +2,8 @@
 // The project's preview subtitles in mpv, their style, and the track lists.
 #include "player/PlayerCore.h"
 
-#include "player/MPlayerViewModel.h"
 #include "player/MpvNames.h"
 #include "player/PlayerConsole.h"
-#include "player/PlayerEditor.h"
 
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -21,15 +19,15 @@ namespace {
 const QString kSrtPreview = QStringLiteral("sub1.srt");
 const QString kAssPreview = QStringLiteral("ass1.ass");
 
-bool isPreviewTrack(const MPVTrack& track) {
-    return track.title == kSrtPreview || track.title == kAssPreview;
-}
-
 QString trackProperty(qint64 index, const char* suffix) {
     return QString::fromLatin1(MpvName::trackListPrefix) + QString::number(index) + QLatin1String(suffix);
 }
 
 } // namespace
+
+bool PlayerCore::isPreviewTrack(const MPVTrack& track) {
+    return track.title == kSrtPreview || track.title == kAssPreview;
+}
 
 void PlayerCore::loadSubtitleFile(const QUrl& file, MPVTrack::TrackType type) {
     LogMan::app().debug(QStringLiteral("load sub file: ") + file.toString());
@@ -191,20 +189,13 @@ void PlayerCore::trackListChanged() {
 
 void PlayerCore::mediaKindChanged() {
     QPointer<PlayerCore> self(this);
-    const CurrentMediaIsAudioStatus kind = currentMediaIsAudio;
+    const CoverType cover =
+        currentMediaIsAudio == CurrentMediaIsAudioStatus::notAudio ? CoverType::movie : CoverType::audio;
     QMetaObject::invokeMethod(
         this,
-        [self, kind] {
-            if (!self || !self->mPlayerViewModel)
-                return;
-            MPlayerViewModel& viewModel = *self->mPlayerViewModel;
-            if (kind == CurrentMediaIsAudioStatus::notAudio) {
-                viewModel.setCover(CoverType::movie);
-                if (PlayerEditor* editor = viewModel.taskEditorViewModel())
-                    editor->setIsVideo(true);
-            } else if (kind == CurrentMediaIsAudioStatus::isAudio) {
-                viewModel.setCover(CoverType::audio);
-            }
+        [self, cover] {
+            if (self)
+                emit self->mediaKindKnown(cover);
         },
         Qt::QueuedConnection);
 }
@@ -217,22 +208,5 @@ void PlayerCore::publishTracks() {
                              .arg(m_info.audioTracks.size())
                              .arg(m_info.videoTracks.size())
                              .arg(m_info.subTracks.size()));
-    if (!mPlayerViewModel)
-        return;
-    MPlayerViewModel& viewModel = *mPlayerViewModel;
-    if (m_info.aid != 0) {
-        MPVTrackList offered;
-        for (const MPVTrackPtr& track : m_info.subTracks)
-            if (!isPreviewTrack(*track))
-                offered.append(track);
-        viewModel.setSubTracks(offered);
-        if (m_info.sid)
-            viewModel.setSubtitleTrackQuietly(*m_info.sid);
-        viewModel.setAudioChannels(m_info.audioTracks);
-    }
-    viewModel.fileReady();
-    if (m_info.vid == 0) {
-        const auto [width, height] = videoSizeForDisplay();
-        viewModel.updateVideoSize(double(width), double(height));
-    }
+    emit tracksPublished();
 }

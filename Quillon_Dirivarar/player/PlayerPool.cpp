@@ -27,10 +27,12 @@ PlayerCore& PlayerPool::firstPlayerCore() {
 }
 
 PlayerCore& PlayerPool::newPlayerCore() {
-    auto core = std::make_unique<PlayerCore>(*this, QString::number(m_playerCoreCount), m_options);
+    auto core = std::make_unique<PlayerCore>(QString::number(m_playerCoreCount), m_options);
     PlayerCore& created = *core;
     m_cores.push_back(std::move(core));
     connect(&created.mpv(), &MPVController::optionFailed, this, &PlayerPool::optionFailed);
+    connect(&created, &PlayerCore::playbackActivityChanged, this, &PlayerPool::refreshDisplaySleep);
+    connect(&created, &PlayerCore::died, this, [this, &created] { dropDead(created); });
     created.startMPV();
     ++m_playerCoreCount;
     return created;
