@@ -122,25 +122,18 @@ void PlayerCore::open(const QUrl& url, const std::optional<QUrl>& fallback) {
 }
 
 void PlayerCore::openFailed() {
-    QPointer<PlayerCore> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (!self)
-                return;
-            LogMan::app().error(QStringLiteral("can't open the video %1 -> %2")
-                                    .arg(optionalUrlDescription(self->lastPlayerUrl), self->isTryFallbackMediaURL
-                                                                                          ? QStringLiteral("true")
-                                                                                          : QStringLiteral("false")));
-            self->isStopped = true;
-            if (!self->fallbackMediaURL || self->isTryFallbackMediaURL)
-                return;
-            PlayerConsole::print(QStringLiteral("✅✅✅ try fallbackurl"));
-            self->open(*self->fallbackMediaURL, std::nullopt);
-            self->fallbackMediaURL.reset();
-            self->isTryFallbackMediaURL = true;
-        },
-        Qt::QueuedConnection);
+    queue([this] {
+        LogMan::app().error(QStringLiteral("can't open the video %1 -> %2")
+                                .arg(optionalUrlDescription(lastPlayerUrl),
+                                     isTryFallbackMediaURL ? QStringLiteral("true") : QStringLiteral("false")));
+        isStopped = true;
+        if (!fallbackMediaURL || isTryFallbackMediaURL)
+            return;
+        PlayerConsole::print(QStringLiteral("✅✅✅ try fallbackurl"));
+        open(*fallbackMediaURL, std::nullopt);
+        fallbackMediaURL.reset();
+        isTryFallbackMediaURL = true;
+    });
 }
 
 void PlayerCore::togglePause() {
@@ -247,14 +240,7 @@ void PlayerCore::fileLoaded() {
     isStopping = false;
     isStopped = false;
     trackListChanged();
-    QPointer<PlayerCore> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (self)
-                self->publishTracks();
-        },
-        Qt::QueuedConnection);
+    queue([this] { publishTracks(); });
 }
 
 void PlayerCore::onVideoReconfig() {
@@ -270,16 +256,10 @@ void PlayerCore::onVideoReconfig() {
         return;
     m_info.displayWidth = w;
     m_info.displayHeight = h;
-    QPointer<PlayerCore> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (!self)
-                return;
-            const auto [width, height] = self->videoSizeForDisplay();
-            emit self->videoSizeReady(double(width), double(height));
-        },
-        Qt::QueuedConnection);
+    queue([this] {
+        const auto [width, height] = videoSizeForDisplay();
+        emit videoSizeReady(double(width), double(height));
+    });
 }
 
 std::pair<qint64, qint64> PlayerCore::videoSizeForDisplay() const {
@@ -321,38 +301,20 @@ void PlayerCore::syncUI(SyncUIOption option) {
         emit timeSynced();
         return;
     }
-    QPointer<PlayerCore> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (self)
-                emit self->playStateSynced(self->m_info.isPaused);
-        },
-        Qt::QueuedConnection);
+    queue([this] { emit playStateSynced(m_info.isPaused); });
 }
 
 void PlayerCore::refreshEdrMode() {
-    QPointer<PlayerCore> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (!self || self->isStopping || self->isStopped || self->isShuttingDown || self->isShutdown)
-                return;
-            if (self->mainVideoView)
-                self->mainVideoView->refreshEdrMode();
-        },
-        Qt::QueuedConnection);
+    queue([this] {
+        if (isStopping || isStopped || isShuttingDown || isShutdown)
+            return;
+        if (mainVideoView)
+            mainVideoView->refreshEdrMode();
+    });
 }
 
 void PlayerCore::markStopped() {
-    QPointer<PlayerCore> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (self)
-                self->isStopped = true;
-        },
-        Qt::QueuedConnection);
+    queue([this] { isStopped = true; });
 }
 
 void PlayerCore::refreshDisplaySleep() {

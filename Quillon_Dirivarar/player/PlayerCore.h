@@ -126,6 +126,9 @@ signals:
     void tracksPublished();
 
 private:
+    // Runs the step on the main thread after the current handler; dropped
+    // when the core is gone by then.
+    void queue(std::function<void()> step) { QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection); }
     void connectEvents();
     void onMpvFileLoaded();
     void onMpvPropertyChange(const QString& name, const QVariant& value);

@@ -151,18 +151,12 @@ void PlayerCore::becameIdle() {
 void PlayerCore::onMpvShutdown() {
     if (isShuttingDown) {
         m_mpv->destroyHandle();
-        QPointer<PlayerCore> self(this);
-        QMetaObject::invokeMethod(
-            this,
-            [self] {
-                if (!self)
-                    return;
-                self->isStopped = true;
-                self->isShutdown = true;
-                PlayerConsole::print(QStringLiteral("🎉 mpv shutdown complete"));
-                emit self->shutdownComplete();
-            },
-            Qt::QueuedConnection);
+        queue([this] {
+            isStopped = true;
+            isShutdown = true;
+            PlayerConsole::print(QStringLiteral("🎉 mpv shutdown complete"));
+            emit shutdownComplete();
+        });
         return;
     }
     // mpv ended without being asked (its core failed, or a quit came from

@@ -188,16 +188,9 @@ void PlayerCore::trackListChanged() {
 }
 
 void PlayerCore::mediaKindChanged() {
-    QPointer<PlayerCore> self(this);
     const CoverType cover =
         currentMediaIsAudio == CurrentMediaIsAudioStatus::notAudio ? CoverType::movie : CoverType::audio;
-    QMetaObject::invokeMethod(
-        this,
-        [self, cover] {
-            if (self)
-                emit self->mediaKindKnown(cover);
-        },
-        Qt::QueuedConnection);
+    queue([this, cover] { emit mediaKindKnown(cover); });
 }
 
 void PlayerCore::publishTracks() {
