@@ -492,6 +492,8 @@ void MPVController::handleEvent(const mpv_event& event) {
         break;
     case MPV_EVENT_END_FILE: {
         const auto* endFile = static_cast<const mpv_event_end_file*>(event.data);
+        if (endFile->reason == MPV_END_FILE_REASON_ERROR)
+            m_lastLoadError = QString::fromUtf8(mpv_error_string(endFile->error));
         emit endFileEvent(endFile->reason == MPV_END_FILE_REASON_STOP);
         break;
     }

@@ -68,6 +68,8 @@ public:
     mpv_handle* handle() const { return m_mpv; }
     // Ends the handle (render context first); later calls find no handle.
     void destroyHandle();
+    // Why mpv last ended a file with an error ("unrecognized file format").
+    const QString& lastLoadError() const { return m_lastLoadError; }
     // The subtitle code page given to mpv at start-up; none when unset.
     const std::optional<QString>& subEncoding() const { return m_subEncoding; }
     const QString& mpvClientName() const { return m_clientName; }
@@ -157,6 +159,7 @@ private:
     QString m_clientName;
     std::optional<QString> m_mpvVersion;
     std::optional<QString> m_subEncoding;
+    QString m_lastLoadError;
     QHash<QString, QList<OptionObserverInfo>> m_optionObservers;
     std::vector<UserDefaults::ObserverId> m_observerIds;
     QHash<quint64, PendingCommand> m_pending;

@@ -127,8 +127,10 @@ void PlayerCore::openFailed() {
                                 .arg(optionalUrlDescription(lastPlayerUrl),
                                      isTryFallbackMediaURL ? QStringLiteral("true") : QStringLiteral("false")));
         isStopped = true;
-        if (!fallbackMediaURL || isTryFallbackMediaURL)
+        if (!fallbackMediaURL || isTryFallbackMediaURL) {
+            emit failedToOpen(lastPlayerUrl.value_or(QUrl()), m_mpv->lastLoadError());
             return;
+        }
         PlayerConsole::print(QStringLiteral("✅✅✅ try fallbackurl"));
         open(*fallbackMediaURL, std::nullopt);
         fallbackMediaURL.reset();

@@ -115,6 +115,8 @@ signals:
     void shutdownComplete();
     // mpv ended by itself: the core is dead and leaves the pool.
     void died();
+    // mpv could not open the file (nor its fallback); the view shows the reason.
+    void failedToOpen(const QUrl& url, const QString& reason);
     // A core started, stopped, paused or resumed playing.
     void playbackActivityChanged();
     // For the view model using the core.

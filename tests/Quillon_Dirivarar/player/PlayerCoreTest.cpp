@@ -125,21 +125,30 @@ TEST_F(PlayerTest, ABrokenFileFailsClearlyAndTheFallbackIsTriedOnce) {
     const QString broken = media.path(QStringLiteral("broken.mp4"));
     writeFile(broken, QByteArray("this is not a media file", 24).repeated(40));
     PlayerCore& core = pool->firstPlayerCore();
+    QStringList failures;
+    QObject::connect(&core, &PlayerCore::failedToOpen, [&](const QUrl& url, const QString& reason) {
+        failures << url.fileName() + QStringLiteral(": ") + reason;
+    });
 
     core.open(QUrl::fromLocalFile(broken));
-    ASSERT_TRUE(waitFor([&] { return !core.info().fileLoading && core.isStopped; }));
+    ASSERT_TRUE(waitFor([&] { return !failures.isEmpty(); }));
+    EXPECT_EQ(failures, QStringList{QStringLiteral("broken.mp4: unrecognized file format")});
+    EXPECT_FALSE(core.info().fileLoading);
+    EXPECT_TRUE(core.isStopped);
     EXPECT_FALSE(core.info().currentURL().has_value());
     EXPECT_FALSE(core.mpv().fileLoaded);
 
     const QString good = media.tone(QStringLiteral("good.wav"), 1.0);
     core.open(QUrl::fromLocalFile(broken), QUrl::fromLocalFile(good));
     ASSERT_TRUE(waitFor([&] { return core.mpv().fileLoaded; }));
+    EXPECT_EQ(failures.size(), 1) << "a working fallback is no failure";
     EXPECT_TRUE(core.isTryFallbackMediaURL);
     EXPECT_EQ(core.info().currentURL(), QUrl::fromLocalFile(good));
 
     // A failing fallback is not retried.
     core.open(QUrl::fromLocalFile(broken), QUrl::fromLocalFile(broken));
-    ASSERT_TRUE(waitFor([&] { return core.isTryFallbackMediaURL && core.isStopped && !core.info().fileLoading; }));
+    ASSERT_TRUE(waitFor([&] { return failures.size() == 2; }));
+    EXPECT_TRUE(core.isTryFallbackMediaURL);
     EXPECT_FALSE(core.fallbackMediaURL.has_value());
 }
 
