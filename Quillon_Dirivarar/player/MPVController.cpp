@@ -393,7 +393,7 @@ void MPVController::setUserOption(const QString& prefKey, UserOptionType type, c
 
     if (attempted && status < 0) {
         PlayerConsole::print(QStringLiteral("mpv_error"));
-        const QString informative = Texts::localizedText(QStringLiteral("alert.mpv_error"))
+        const QString informative = Texts::textThePlayerCouldNotApplyASett()
                                         .arg(QString::fromUtf8(mpv_error_string(status)))
                                         .arg(status)
                                         .arg(QString::fromUtf8(optionName));

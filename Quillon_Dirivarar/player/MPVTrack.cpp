@@ -26,7 +26,7 @@ MPVTrack::MPVTrack(qint64 id, TrackType type, bool isDefault, bool isForced, boo
 std::shared_ptr<const MPVTrack> MPVTrack::noneTrack() {
     static const std::shared_ptr<const MPVTrack> none = [] {
         auto track = std::make_shared<MPVTrack>(0, TrackType::video, false, false, false, false);
-        track->title = Texts::localizedText(QStringLiteral("track.none"));
+        track->title = Texts::textNone();
         return track;
     }();
     return none;

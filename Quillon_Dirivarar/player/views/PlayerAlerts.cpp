@@ -23,7 +23,7 @@ void showCannotPreventSleep(int code) {
     if (SettingsStore::read(MPreference::suppressCannotPreventDisplaySleep))
         return;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Error"));
-    box.setInformativeText(Texts::localizedText(QStringLiteral("alert.sleep")).arg(qint32(code)));
+    box.setInformativeText(Texts::textTheDisplayCannotBeKeptAwake().arg(qint32(code)));
     auto* suppress = new QCheckBox(Texts::textGotItDontShowThisMessageAgain());
     box.setCheckBox(suppress);
     box.exec();

@@ -6253,15 +6253,15 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Compile the 567 MB CoreML encoder once before its first use; it can take several minutes.</source>
         <translation>Compile the 567 MB CoreML encoder once before its first use; it can take several minutes.</translation>
     </message>
-    <message id="track.none">
+    <message id="textNone">
         <source>&lt;None&gt;</source>
         <translation>&lt;None&gt;</translation>
     </message>
-    <message id="alert.mpv_error">
+    <message id="textThePlayerCouldNotApplyASett">
         <source>The player could not apply a setting: %1 (code %2, option "%3").</source>
         <translation>The player could not apply a setting: %1 (code %2, option "%3").</translation>
     </message>
-    <message id="alert.sleep">
+    <message id="textTheDisplayCannotBeKeptAwake">
         <source>The display cannot be kept awake while video plays (code %1).</source>
         <translation>The display cannot be kept awake while video plays (code %1).</translation>
     </message>
