@@ -5,11 +5,13 @@
 #include "access/FilePermissionManager.h"
 #include "app/AppExchange.h"
 #include "app/AppPipeline.h"
+#include "app/AppPlayer.h"
 #include "app/AppServices.h"
 #include "app/AppShell.h"
 #include "app/AppWork.h"
 #include "app/CommandLine.h"
 #include "data/ProjectDBHelper.h"
+#include "models/ModelDBHelper.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/InterfaceLanguageLaunch.h"
@@ -157,6 +159,9 @@ int runApplication(int argc, char** argv) {
         system.language() == QLocale::C ? QString() : QLocale::languageToCode(system.language());
     SettingsLaunch::apply(systemLanguage);
     AppServices services;
+    // The players, once the application object and the settings exist.
+    AppPlayer player;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&player] { player.stopForQuit(); });
     LogMan::app().info(QStringLiteral("%1 %2 (%3) started, launch %4")
                            .arg(VelkApp::appDisplayName(), VelkApp::appVersion())
                            .arg(VelkApp::buildNumber())
@@ -164,7 +169,9 @@ int runApplication(int argc, char** argv) {
     LogMan::app().info(QStringLiteral("Data folder: %1").arg(VelkApp::containerDataPath()));
 
     // The database: guard, upgrades and seeds, launch repair, demo projects.
-    const auto database = LaunchSteps::prepareDatabase(services.database, {}, VelkApp::buildNumber());
+    DBStartup::Contributions contributions;
+    contributions.steps = ModelDBHelper::launchSteps();
+    const auto database = LaunchSteps::prepareDatabase(services.database, contributions, VelkApp::buildNumber());
     if (!database.ready()) {
         work.shutDown();
         return endWithAlert(app, database.message);

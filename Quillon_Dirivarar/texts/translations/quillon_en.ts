@@ -6284,6 +6284,17 @@ Can be lowered to stop runaway repetitions.</translation>
     <message id="textWorking">
         <source>Working</source>
         <translation>Working</translation>
+    <message id="textNone">
+        <source>&lt;None&gt;</source>
+        <translation>&lt;None&gt;</translation>
+    </message>
+    <message id="textThePlayerCouldNotApplyASett">
+        <source>The player could not apply a setting: %1 (code %2, option "%3").</source>
+        <translation>The player could not apply a setting: %1 (code %2, option "%3").</translation>
+    </message>
+    <message id="textTheDisplayCannotBeKeptAwake">
+        <source>The display cannot be kept awake while video plays (code %1).</source>
+        <translation>The display cannot be kept awake while video plays (code %1).</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "player/AudioClipPlayHandler.h"
+
+#include "player/MpvNames.h"
+
+#include "shared/LogMan.h"
+
+#include <QFileInfo>
+
+#include <mpv/client.h>
+
+#include <functional>
+
+// Plays one audio file, nothing else: a bare mpv without video, config or
+// scripts. Its events are drained on the GUI thread, in the context object's
+// queue (the handler, which owns the player, so queued drains die with it).
+class ClipAudioPlayer {
+public:
+    // None when the file cannot be read. `audioOutput` empty: mpv's own choice.
+    static std::unique_ptr<ClipAudioPlayer> open(const QString& path, const QString& audioOutput, QObject* context);
+    ~ClipAudioPlayer();
+    ClipAudioPlayer(const ClipAudioPlayer&) = delete;
+    ClipAudioPlayer& operator=(const ClipAudioPlayer&) = delete;
+
+    void setVolume(double volume); // 0 … 1
+    void play();
+    void pause();
+    void stop();
+    double currentTime() const;
+    void setCurrentTime(double seconds);
+
+    std::function<void()> onFinished;
+    std::function<void()> onDecodeError;
+
+private:
+    ClipAudioPlayer(mpv_handle* mpv, QString path, QObject* context);
+    void readEvents();
+
+    mpv_handle* m_mpv;
+    QString m_path;
+    QObject* m_context;
+    bool m_loaded = false;
+};
+
+std::unique_ptr<ClipAudioPlayer> ClipAudioPlayer::open(const QString& path, const QString& audioOutput,
+                                                       QObject* context) {
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable())
+        return nullptr;
+    mpv_handle* mpv = mpv_create();
+    if (!mpv)
+        return nullptr;
+    mpv_set_option_string(mpv, MpvName::vo, MpvName::voNull);
+    mpv_set_option_string(mpv, MpvName::vid, "no");
+    if (!audioOutput.isEmpty())
+        mpv_set_option_string(mpv, MpvName::ao, audioOutput.toUtf8().constData());
+    mpv_set_option_string(mpv, MpvName::config, "no");
+    mpv_set_option_string(mpv, MpvName::ytdl, "no");
+    mpv_set_option_string(mpv, MpvName::loadScripts, "no");
+    mpv_set_option_string(mpv, MpvName::inputDefaultBindings, "no");
+    mpv_set_option_string(mpv, MpvName::keepOpen, "yes"); // the position stays readable at the end
+    if (mpv_initialize(mpv) < 0) {
+        mpv_terminate_destroy(mpv);
+        return nullptr;
+    }
+    std::unique_ptr<ClipAudioPlayer> player(new ClipAudioPlayer(mpv, path, context));
+    return player;
+}
+
+ClipAudioPlayer::ClipAudioPlayer(mpv_handle* mpv, QString path, QObject* context)
+    : m_mpv(mpv), m_path(std::move(path)), m_context(context) {
+    mpv_observe_property(m_mpv, 0, MpvName::eofReached, MPV_FORMAT_FLAG);
+    mpv_set_wakeup_callback(
+        m_mpv,
+        [](void* player) {
+            auto* self = static_cast<ClipAudioPlayer*>(player);
+            QMetaObject::invokeMethod(
+                self->m_context, [self] { self->readEvents(); }, Qt::QueuedConnection);
+        },
+        this);
+    int paused = 1;
+    mpv_set_property(m_mpv, MpvName::pause, MPV_FORMAT_FLAG, &paused);
+    const QByteArray file = m_path.toUtf8();
+    const char* command[] = {MpvName::loadfile, file.constData(), nullptr};
+    mpv_command_async(m_mpv, 0, command);
+}
+
+ClipAudioPlayer::~ClipAudioPlayer() {
+    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    mpv_terminate_destroy(m_mpv);
+}
+
+void ClipAudioPlayer::setVolume(double volume) {
+    double percent = volume * 100;
+    mpv_set_property(m_mpv, MpvName::volume, MPV_FORMAT_DOUBLE, &percent);
+}
+
+void ClipAudioPlayer::play() {
+    int paused = 0;
+    mpv_set_property(m_mpv, MpvName::pause, MPV_FORMAT_FLAG, &paused);
+}
+
+void ClipAudioPlayer::pause() {
+    int paused = 1;
+    mpv_set_property(m_mpv, MpvName::pause, MPV_FORMAT_FLAG, &paused);
+}
+
+void ClipAudioPlayer::stop() {
+    pause();
+    const char* command[] = {MpvName::stop, nullptr};
+    mpv_command_async(m_mpv, 0, command);
+}
+
+double ClipAudioPlayer::currentTime() const {
+    double seconds = 0;
+    if (mpv_get_property(m_mpv, MpvName::timePos, MPV_FORMAT_DOUBLE, &seconds) < 0)
+        return 0;
+    return seconds;
+}
+
+void ClipAudioPlayer::setCurrentTime(double seconds) {
+    const QByteArray target = QByteArray::number(seconds);
+    const char* command[] = {MpvName::seek, target.constData(), MpvName::seekAbsoluteExact, nullptr};
+    mpv_command_async(m_mpv, 0, command);
+}
+
+void ClipAudioPlayer::readEvents() {
+    while (true) {
+        const mpv_event* event = mpv_wait_event(m_mpv, 0);
+        if (!event || event->event_id == MPV_EVENT_NONE)
+            return;
+        switch (event->event_id) {
+        case MPV_EVENT_FILE_LOADED:
+            m_loaded = true;
+            break;
+        case MPV_EVENT_END_FILE: {
+            const auto* end = static_cast<const mpv_event_end_file*>(event->data);
+            if (end->reason == MPV_END_FILE_REASON_ERROR)
+                onDecodeError();
+            break;
+        }
+        case MPV_EVENT_PROPERTY_CHANGE: {
+            const auto* property = static_cast<const mpv_event_property*>(event->data);
+            if (m_loaded && property->format == MPV_FORMAT_FLAG && *static_cast<int*>(property->data))
+                onFinished(); // the end of the clip (kept open there)
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void PlayClipViewModel::setState(PlayClipState state) {
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+bool PlayClipViewModel::canStart() const {
+    return m_state == PlayClipState::inited || m_state == PlayClipState::finished || m_state == PlayClipState::error;
+}
+
+AudioClipPlayHandler::AudioClipPlayHandler(QString file, PlayClipViewModel& playClipViewModel, QString audioOutput)
+    : m_file(std::move(file)), m_audioOutput(std::move(audioOutput)), m_playClipViewModel(playClipViewModel) {
+    m_timer.setInterval(100);
+    connect(&m_timer, &QTimer::timeout, this, &AudioClipPlayHandler::updateProgress);
+}
+
+AudioClipPlayHandler::~AudioClipPlayHandler() {
+    LogMan::app().debug(QStringLiteral("🎶🎶🎶🎉 AudioClipPlayHandler released"));
+}
+
+void AudioClipPlayHandler::play() {
+    if (!m_audioPlayer) {
+        m_audioPlayer = ClipAudioPlayer::open(m_file, m_audioOutput, this);
+        if (!m_audioPlayer) {
+            // Left "playing", the row could never be clicked again.
+            LogMan::app().debug(QStringLiteral("audio file can't be read: ") + m_file);
+            m_playClipViewModel.setState(PlayClipState::error);
+            return;
+        }
+        m_audioPlayer->setVolume(1.0);
+        m_audioPlayer->onFinished = [this] { finish(PlayClipState::finished, "audio file play finish"); };
+        m_audioPlayer->onDecodeError = [this] { finish(PlayClipState::error, "audio file play error"); };
+    }
+    m_isPlaying = !m_isPlaying;
+    if (m_isPlaying)
+        startPlaying();
+    else
+        pausePlaying();
+}
+
+void AudioClipPlayHandler::startPlaying() {
+    m_zeroCount = 0;
+    m_isPlaying = true;
+    m_audioPlayer->play();
+    m_playClipViewModel.setState(PlayClipState::playing);
+    m_timer.start();
+}
+
+void AudioClipPlayHandler::pausePlaying() {
+    m_isPlaying = false;
+    m_audioPlayer->pause();
+    m_playClipViewModel.setState(PlayClipState::pause);
+    m_timer.stop();
+}
+
+void AudioClipPlayHandler::updateProgress() {
+    if (!m_audioPlayer)
+        return;
+    m_playedSeconds = m_audioPlayer->currentTime();
+    if (m_playedSeconds == 0)
+        ++m_zeroCount;
+    if (m_zeroCount < kZeroTicksAllowed)
+        return;
+    m_timer.stop();
+    m_audioPlayer->setCurrentTime(0);
+    m_isPlaying = false;
+    m_audioPlayer->stop();
+    m_playClipViewModel.setState(PlayClipState::error);
+}
+
+void AudioClipPlayHandler::finish(PlayClipState state, const char* logLine) {
+    LogMan::app().debug(QString::fromLatin1(logLine));
+    m_timer.stop();
+    if (m_audioPlayer)
+        m_audioPlayer->setCurrentTime(0);
+    m_isPlaying = false;
+    if (m_audioPlayer)
+        m_audioPlayer->stop();
+    m_playClipViewModel.setState(state);
+}
+
+void AudioClipPlayHandler::stop() {
+    m_timer.stop();
+    m_playClipViewModel.setState(PlayClipState::finished);
+    if (m_audioPlayer)
+        m_audioPlayer->stop();
+    m_audioPlayer.reset();
+}

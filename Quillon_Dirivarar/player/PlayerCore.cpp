@@ -1,0 +1,324 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "player/PlayerCore.h"
+
+#include "player/MPVNode.h"
+#include "player/MPreference.h"
+#include "player/MpvNames.h"
+#include "player/PlayerConsole.h"
+#include "player/VideoOutput.h"
+
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "shared/LogMan.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+#include <sys/xattr.h>
+
+namespace {
+
+// The address of a path mpv reports: web addresses are parsed (percent-encoded
+// first), anything else is a local file.
+QUrl urlOfPath(const QString& path) {
+    if (!path.contains(QLatin1String("://")))
+        return QUrl::fromLocalFile(path);
+    const QUrl encoded(QString::fromLatin1(QUrl::toPercentEncoding(path, "/:?#[]@!$&'()*+,;=%~")));
+    return encoded.isValid() ? encoded : QUrl(path);
+}
+
+QString optionalUrlDescription(const std::optional<QUrl>& url) {
+    return url ? QStringLiteral("Optional(%1)").arg(url->toString()) : QStringLiteral("nil");
+}
+
+} // namespace
+
+PlayerCore::PlayerCore(QString label, const MpvLaunchOptions& options)
+    : m_label(std::move(label)), m_mpv(std::make_unique<MPVController>(options)), m_info(*this) {
+    connectEvents();
+    lastPreviewSubtitleStyleFormat = SettingsStore::read(SettingsKey::previewer_subtitle_style);
+    m_syncPlayTimeTimer.setInterval(40);
+    connect(&m_syncPlayTimeTimer, &QTimer::timeout, this, [this] { syncUI(SyncUIOption::time); });
+}
+
+PlayerCore::~PlayerCore() {
+    m_syncPlayTimeTimer.stop();
+    if (mainVideoView) {
+        mainVideoView->uninit();
+        mainVideoView->releaseWhenUnowned();
+        mainVideoView = nullptr;
+    }
+}
+
+void PlayerCore::startMPV() {
+    m_mpv->mpvInit();
+    m_info.subEncoding = m_mpv->subEncoding();
+    const QString wanted = SettingsStore::read(MPreference::audioDevice);
+    for (const QVariantMap& device : getAudioDevices()) {
+        const QVariant name = device.value(QStringLiteral("name"));
+        if (!name.isValid())
+            continue;
+        if (name.toString() == wanted)
+            return;
+    }
+    m_mpv->setString(MpvName::audioDevice, QStringLiteral("auto"));
+}
+
+QList<QVariantMap> PlayerCore::getAudioDevices() const {
+    const auto node = m_mpv->getNode(MpvName::audioDeviceList);
+    if (!node || node->typeId() != QMetaType::QVariantList)
+        return {};
+    QList<QVariantMap> devices;
+    for (const QVariant& entry : node->toList()) {
+        if (entry.typeId() != QMetaType::QVariantMap)
+            return {};
+        const QVariantMap map = entry.toMap();
+        for (const QVariant& value : map)
+            if (value.typeId() != QMetaType::QString)
+                return {};
+        devices.append(map);
+    }
+    return devices;
+}
+
+void PlayerCore::open(const QUrl& url, const std::optional<QUrl>& fallback) {
+    lastPlayerUrl = url;
+    fallbackMediaURL = fallback;
+    if (fallback)
+        isTryFallbackMediaURL = false;
+    m_info.hdrEnabled = SettingsStore::read(MPreference::enableHdrSupport);
+    m_info.setCurrentURL(url);
+    m_info.currentFolder.reset();
+    m_info.fileLoading = true;
+    m_info.justOpenedFile = true;
+    isStopping = false;
+    isStopped = false;
+
+    QPointer<PlayerCore> self(this);
+    const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    auto load = [self, path] {
+        if (!self || self->isShuttingDown)
+            return;
+        self->m_mpv->command(MpvName::loadfile, {path, QStringLiteral("replace"), QStringLiteral("pause=yes")});
+    };
+    if (!mainVideoView) {
+        load(); // no picture wanted (vo "null")
+        return;
+    }
+    if (isLinkedDisplayLayer) {
+        mainVideoView->startDisplayLink();
+        load();
+        return;
+    }
+    // mpv needs the render context before the file, or it plays without video.
+    mainVideoView->linkThen([self, load] {
+        if (!self)
+            return;
+        self->isLinkedDisplayLayer = true;
+        if (self->mainVideoView)
+            self->mainVideoView->startDisplayLink();
+        load();
+    });
+}
+
+void PlayerCore::openFailed() {
+    queue([this] {
+        LogMan::app().error(QStringLiteral("can't open the video %1 -> %2")
+                                .arg(optionalUrlDescription(lastPlayerUrl),
+                                     isTryFallbackMediaURL ? QStringLiteral("true") : QStringLiteral("false")));
+        isStopped = true;
+        if (!fallbackMediaURL || isTryFallbackMediaURL) {
+            emit failedToOpen(lastPlayerUrl.value_or(QUrl()), m_mpv->lastLoadError());
+            return;
+        }
+        PlayerConsole::print(QStringLiteral("✅✅✅ try fallbackurl"));
+        open(*fallbackMediaURL, std::nullopt);
+        fallbackMediaURL.reset();
+        isTryFallbackMediaURL = true;
+    });
+}
+
+void PlayerCore::togglePause() {
+    if (m_info.isPaused && m_mpv->getFlag(MpvName::eofReached))
+        seekToSeconds(0);
+    const bool pause = !m_info.isPaused;
+    m_mpv->setFlag(MpvName::pause, pause);
+    emit playStateSynced(pause);
+}
+
+void PlayerCore::seekToPercent(double percent, bool forceExact) {
+    if (m_info.videoDuration && m_info.videoDuration->second() > 0) {
+        if (percent < 0)
+            percent = 0;
+        else if (percent >= 100)
+            percent = 99.99999999999999;
+    }
+    const bool exact = forceExact || SettingsStore::read(MPreference::useExactSeek).value_or(false);
+    m_mpv->command(MpvName::seek,
+                   {QString::number(percent, 'g', 17),
+                    QString::fromLatin1(exact ? MpvName::seekAbsolutePercentExact : MpvName::seekAbsolutePercent)},
+                   false);
+}
+
+void PlayerCore::seekToSeconds(double seconds) {
+    m_mpv->command(MpvName::seek, {QString::number(seconds, 'g', 17), QString::fromLatin1(MpvName::seekAbsoluteExact)});
+}
+
+void PlayerCore::stop() {
+    if (m_info.fileLoading)
+        return;
+    if (!isStopped)
+        m_mpv->command(MpvName::writeWatchLaterConfig);
+    if (mainVideoView && mainVideoView->isDisplayLinkRunning())
+        mainVideoView->stopDisplayLink();
+    invalidateSyncUITimer();
+    m_info.currentFolder.reset();
+    if (isStopped)
+        return;
+    isStopping = true;
+    m_mpv->command(MpvName::stop);
+}
+
+void PlayerCore::playbackStopped() {
+    isStopped = true;
+    isStopping = false;
+    if (isPreShutdown && !isShutdown) {
+        PlayerConsole::print(QStringLiteral("player stopped. auto shutdown now"));
+        shutdown();
+    }
+}
+
+void PlayerCore::savePlaybackPosition() {
+    if (!isStopped)
+        m_mpv->command(MpvName::writeWatchLaterConfig);
+    invalidateSyncUITimer();
+    if (mainVideoView) {
+        if (mainVideoView->isDisplayLinkRunning())
+            mainVideoView->stopDisplayLink();
+        mainVideoView->uninit();
+    }
+}
+
+void PlayerCore::shutdown() {
+    if (isShuttingDown)
+        return;
+    PlayerConsole::print(QStringLiteral("shutdown player, please wait"));
+    isShuttingDown = true;
+    savePlaybackPosition();
+    m_mpv->removeOptionObservers();
+    m_mpv->unobserveProperties();
+    m_mpv->command(MpvName::quit);
+}
+
+void PlayerCore::setLastUsedDate(const QString& path, const QDateTime& date) {
+    const qint64 msecs = date.toMSecsSinceEpoch();
+    qint64 seconds = msecs / 1000;
+    qint64 nanos = (msecs % 1000) * 1000000;
+    if (nanos < 0) {
+        nanos += 1000000000;
+        --seconds;
+    }
+    unsigned char bytes[16];
+    for (int i = 0; i < 8; ++i) {
+        bytes[i] = static_cast<unsigned char>((quint64(seconds) >> (8 * i)) & 0xFF);
+        bytes[8 + i] = static_cast<unsigned char>((quint64(nanos) >> (8 * i)) & 0xFF);
+    }
+    const QByteArray file = path.toLocal8Bit();
+    setxattr(file.constData(), "user.com.apple.lastuseddate#PS", bytes, sizeof bytes, 0);
+}
+
+void PlayerCore::fileStarted(const QString& path) {
+    m_info.justStartedFile = true;
+    currentMediaIsAudio = CurrentMediaIsAudioStatus::unknown;
+    m_info.setCurrentURL(urlOfPath(path));
+    if (m_info.currentURL()->isLocalFile())
+        setLastUsedDate(m_info.currentURL()->toLocalFile(), QDateTime::currentDateTimeUtc());
+}
+
+void PlayerCore::fileLoaded() {
+    invalidateSyncUITimer();
+    triedUsingExactSeekForCurrentFile = false;
+    m_info.fileLoading = false;
+    isStopping = false;
+    isStopped = false;
+    trackListChanged();
+    queue([this] { publishTracks(); });
+}
+
+void PlayerCore::onVideoReconfig() {
+    if (m_info.fileLoading || isShuttingDown || isShutdown)
+        return;
+    qint64 w = m_mpv->getInt(MpvName::dwidth);
+    qint64 h = m_mpv->getInt(MpvName::dheight);
+    if (m_info.rotation == 90 || m_info.rotation == 270)
+        std::swap(w, h);
+    if (m_info.displayWidth == w && m_info.displayHeight == h)
+        return;
+    if (w == 0 && h == 0 && m_mpv->getFlag(MpvName::coreIdle))
+        return;
+    m_info.displayWidth = w;
+    m_info.displayHeight = h;
+    queue([this] {
+        const auto [width, height] = videoSizeForDisplay();
+        emit videoSizeReady(double(width), double(height));
+    });
+}
+
+std::pair<qint64, qint64> PlayerCore::videoSizeForDisplay() const {
+    qint64 width = 640;
+    qint64 height = 480;
+    if (!m_info.displayWidth || !m_info.displayHeight) {
+        PlayerConsole::print(QStringLiteral("videoSizeForDisplay: Cannot get dwidth and dheight"));
+    } else {
+        width = *m_info.displayWidth == 0 ? 640 : *m_info.displayWidth;
+        height = *m_info.displayHeight == 0 ? 480 : *m_info.displayHeight;
+    }
+    qint64 rotation = m_mpv->getInt(MpvName::videoParamsRotate) - m_mpv->getInt(MpvName::videoRotate);
+    if (rotation < 0)
+        rotation += 360;
+    if (rotation == 90 || rotation == 270)
+        return {height, width};
+    return {width, height};
+}
+
+void PlayerCore::createSyncUITimer() {
+    invalidateSyncUITimer();
+    Q_ASSERT(mPlayerViewModel);
+    m_syncPlayTimeTimer.start();
+}
+
+void PlayerCore::invalidateSyncUITimer() {
+    m_syncPlayTimeTimer.stop();
+}
+
+void PlayerCore::syncUI(SyncUIOption option) {
+    if (option == SyncUIOption::time) {
+        if (m_info.videoPosition)
+            m_info.videoPosition = VideoTime(m_mpv->getDouble(MpvName::timePos));
+        if (m_mpv->getFlag(MpvName::eofReached) && m_info.videoDuration && m_info.videoPosition)
+            m_info.videoPosition = *m_info.videoDuration;
+        if (m_info.videoDuration && m_info.videoPosition)
+            m_info.videoPosition = VideoTime(
+                std::clamp(m_info.videoPosition->second(), 0.0, std::max(0.0, m_info.videoDuration->second())));
+        emit timeSynced();
+        return;
+    }
+    queue([this] { emit playStateSynced(m_info.isPaused); });
+}
+
+void PlayerCore::refreshEdrMode() {
+    queue([this] {
+        if (isStopping || isStopped || isShuttingDown || isShutdown)
+            return;
+        if (mainVideoView)
+            mainVideoView->refreshEdrMode();
+    });
+}
+
+void PlayerCore::markStopped() {
+    queue([this] { isStopped = true; });
+}
+
+void PlayerCore::refreshDisplaySleep() {
+    emit playbackActivityChanged();
+}

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "player/MPVController.h"
+#include "player/MPVTrack.h"
+#include "player/PlaybackInfo.h"
+
+#include "vocab/PersistedEnums.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class VideoOutput;
+
+// One media player of the pool: one mpv client, one playback information
+// record and (from the first time a view shows it) one video view. A view
+// model drives it on the main thread; the client calls its handlers, also on
+// the main thread, as mpv reports events. Cores are reused, not destroyed,
+// while the application runs.
+class PlayerCore : public QObject {
+    Q_OBJECT
+public:
+    enum class CurrentMediaIsAudioStatus { unknown, isAudio, notAudio };
+    enum class SyncUIOption { time, playState };
+
+    PlayerCore(QString label, const MpvLaunchOptions& options);
+    ~PlayerCore() override;
+
+    // Starts mpv (options, preferences, observed properties) and checks the
+    // saved audio device against mpv's list ("auto" when it is gone).
+    void startMPV();
+    // mpv's audio devices as name/description maps; empty on any other shape.
+    QList<QVariantMap> getAudioDevices() const;
+
+    // Opens the file (paused); the fallback is tried once when it fails.
+    void open(const QUrl& url, const std::optional<QUrl>& fallback = std::nullopt);
+    void togglePause();
+    void seekToPercent(double percent, bool forceExact);
+    void seekToSeconds(double seconds);
+    // Writes the watch-later state and sends "stop" (nothing while loading).
+    void stop();
+    // Saves the state, frees the video output, stops observing and sends "quit".
+    void shutdown();
+    void savePlaybackPosition();
+
+    // The video's display size, rotation applied; 640 x 480 while unknown.
+    std::pair<qint64, qint64> videoSizeForDisplay() const;
+
+    // Project subtitles and tracks.
+    void loadSubtitleFile(const QUrl& file, MPVTrack::TrackType type);
+    void reloadProjectSubtitles();
+    void refreshSubtitleStyle();
+    void removeSubtitleTracks();
+    void setupAssSubtitleStyle();
+    void trackListChanged();
+    void reloadTrackList();
+    void readSelectedTracks();
+    void publishTracks();
+
+    // Handlers the mpv client calls (main thread).
+    void fileStarted(const QString& path);
+    void fileLoaded();
+    void onVideoReconfig();
+    void playbackStopped();
+    void openFailed();
+    void markStopped();
+    void refreshEdrMode();
+    void syncUI(SyncUIOption option);
+    void createSyncUITimer();
+    void invalidateSyncUITimer();
+    // Tells the pool to look again at whether the display may sleep.
+    void refreshDisplaySleep();
+
+    // The preview subtitle files' tracks are the player's own, never offered.
+    static bool isPreviewTrack(const MPVTrack& track);
+
+    MPVController& mpv() { return *m_mpv; }
+    const MPVController& mpv() const { return *m_mpv; }
+    PlaybackInfo& info() { return m_info; }
+    const PlaybackInfo& info() const { return m_info; }
+    const QString& label() const { return m_label; }
+    bool isSyncTimerActive() const { return m_syncPlayTimeTimer.isActive(); }
+
+    // Writes the file's last-used time as the extended attribute
+    // "user.com.apple.lastuseddate#PS" (16 bytes: seconds and nanoseconds,
+    // little-endian); a failure is ignored.
+    static void setLastUsedDate(const QString& path, const QDateTime& date);
+
+    VideoOutput* mainVideoView = nullptr;
+    // The view model using the core now; its updates go to that one only.
+    QObject* mPlayerViewModel = nullptr;
+    bool isLinkedDisplayLayer = false;
+    bool isFirstTimeInitPlayer = true;
+    bool isShuttingDown = false;
+    bool isShutdown = false;
+    bool isStopping = false;
+    bool isStopped = true;
+    bool isPreShutdown = false;
+    // mpv ended without being asked; the pool never hands the core out again.
+    bool isDead = false;
+    PreviewerSubtitleStyle lastPreviewSubtitleStyleFormat;
+    bool triedUsingExactSeekForCurrentFile = false;
+    std::optional<QUrl> lastPlayerUrl;
+    std::optional<QUrl> fallbackMediaURL;
+    bool isTryFallbackMediaURL = false;
+    CurrentMediaIsAudioStatus currentMediaIsAudio = CurrentMediaIsAudioStatus::unknown;
+
+signals:
+    // The core's mpv shut down (asked or not).
+    void shutdownComplete();
+    // mpv ended by itself: the core is dead and leaves the pool.
+    void died();
+    // mpv could not open the file (nor its fallback); the view shows the reason.
+    void failedToOpen(const QUrl& url, const QString& reason);
+    // A core started, stopped, paused or resumed playing.
+    void playbackActivityChanged();
+    // For the view model using the core.
+    void playStateSynced(bool isPaused);
+    void timeSynced();
+    void videoSizeReady(double width, double height);
+    void mediaKindKnown(CoverType cover);
+    // A loaded file's tracks are read: lists, selections, then the file is ready.
+    void tracksPublished();
+
+private:
+    // Runs the step on the main thread after the current handler; dropped
+    // when the core is gone by then.
+    void queue(std::function<void()> step) { QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection); }
+    void connectEvents();
+    void onMpvFileLoaded();
+    void onMpvPropertyChange(const QString& name, const QVariant& value);
+    void onMpvShutdown();
+    void pauseChanged(bool paused);
+    void becameIdle();
+    void subtitleAdded(int status, const QUrl& url);
+    void mediaKindChanged();
+
+    QString m_label;
+    std::unique_ptr<MPVController> m_mpv;
+    PlaybackInfo m_info;
+    QTimer m_syncPlayTimeTimer;
+};

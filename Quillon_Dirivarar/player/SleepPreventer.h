@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Keeps the display awake while any player plays, through the session's
+// screensaver inhibitor (org.freedesktop.ScreenSaver over D-Bus). One per
+// application, owned by the player pool; main thread only.
+class SleepPreventer : public QObject {
+    Q_OBJECT
+public:
+    struct Backend {
+        // The inhibition's cookie, or the failure code (negative).
+        std::function<std::optional<quint32>(const QString& reason, int& failureCode)> prevent;
+        std::function<bool(quint32 cookie)> allow;
+    };
+    // The session bus's screensaver service.
+    static Backend screenSaverBackend();
+
+    explicit SleepPreventer(Backend backend = screenSaverBackend(), QObject* parent = nullptr);
+
+    static QString reason() { return QStringLiteral("Quillon is playing video"); }
+
+    void preventSleep();
+    // Releases a held inhibition; false (and the flag kept) when that failed.
+    bool allowSleep();
+
+    bool preventedSleep() const { return m_preventedSleep; }
+    bool alertShown() const { return m_alertShown; }
+
+signals:
+    // Once per run, the first time the inhibition is refused: the views show
+    // the alert (unless the user suppressed it) with the code.
+    void cannotPrevent(int code);
+
+private:
+    Backend m_backend;
+    quint32 m_assertionID = 0;
+    bool m_preventedSleep = false;
+    bool m_alertShown = false;
+};

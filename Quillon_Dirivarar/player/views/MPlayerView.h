@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+class MPlayerViewModel;
+class VideoView;
+
+// Places a player's video view in a window and opens the media the first time
+// it is shown; later shows never open it again. The video view belongs to the
+// core and is reused: when the host goes, the view is taken out of it (its
+// render context is freed with the old window's OpenGL context) instead of
+// being destroyed with it. Closing the host does not stop the player.
+class MPlayerView : public QWidget {
+    Q_OBJECT
+public:
+    MPlayerView(const QUrl& videoURL, MPlayerViewModel& playerViewModel, QWidget* parent = nullptr);
+    ~MPlayerView() override;
+
+    // The core's video view, made the first time a core is shown.
+    static VideoView& mainVideoView(MPlayerViewModel& playerViewModel);
+
+    VideoView& videoView() const { return m_videoView; }
+    bool isInitedGL() const { return m_isInitedGL; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QUrl m_videoURL;
+    MPlayerViewModel& m_playerViewModel;
+    VideoView& m_videoView;
+    bool m_isInitedGL = false;
+};

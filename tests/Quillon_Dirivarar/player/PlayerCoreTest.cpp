@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PlayerTestSupport.h"
+
+#include "player/MPreference.h"
+#include "player/MpvNames.h"
+#include "player/PlayerCore.h"
+
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Export.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <mpv/client.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST_F(PlayerTest, PreferencesBecomeOptionsAndFollowChanges) {
+    PlayerCore& core = pool->firstPlayerCore();
+    MPVController& mpv = core.mpv();
+    EXPECT_EQ(mpv.getString(MpvName::keepOpen), QStringLiteral("always"));
+    EXPECT_EQ(mpv.getString(MpvName::audioSpdif), QString());
+    EXPECT_EQ(mpv.getString(MpvName::alang), QString());
+    EXPECT_EQ(mpv.getString(MpvName::subCodepage), QStringLiteral("auto"));
+    EXPECT_EQ(core.info().subEncoding, QStringLiteral("auto"));
+    EXPECT_EQ(mpv.getInt(MpvName::volumeMax), 100);
+    EXPECT_EQ(mpv.getString(MpvName::config), QStringLiteral("no"));
+    EXPECT_EQ(mpv.getString(MpvName::watchLaterDirectory), watchLater.path());
+    EXPECT_TRUE(mpv.mpvVersion().has_value());
+
+    // Both keep-open preferences are watched and re-apply the one option.
+    SettingsStore::write(MPreference::playlistAutoPlayNext, true);
+    EXPECT_EQ(mpv.getString(MpvName::keepOpen), QStringLiteral("yes"));
+    SettingsStore::write(MPreference::keepOpenOnFileEnd, false);
+    EXPECT_EQ(mpv.getString(MpvName::keepOpen), QStringLiteral("no"));
+    SettingsStore::write(MPreference::maxVolume, qint64(130));
+    EXPECT_EQ(mpv.getInt(MpvName::volumeMax), 130);
+    EXPECT_FALSE(mpv.getFlag("no-such-property"));
+}
+
+TEST_F(PlayerTest, PassThroughAudioListsTheChosenFormatsInOrder) {
+    SettingsStore::write(MPreference::spdifAC3, true);
+    SettingsStore::write(MPreference::spdifDTS, true);
+    SettingsStore::write(MPreference::spdifDTSHD, true);
+    SettingsStore::write(MPreference::audioDevice, QStringLiteral("gone/device"));
+    PlayerCore& core = pool->firstPlayerCore();
+    EXPECT_EQ(core.mpv().getString(MpvName::audioSpdif), QStringLiteral("ac3,dts,dts-hd"));
+    EXPECT_EQ(core.mpv().getString(MpvName::audioDevice), QStringLiteral("auto")) << "a missing device falls back";
+}
+
+TEST_F(PlayerTest, OpensSeeksPausesAndReadsTracks) {
+    const QString file = media.videoWithTwoAudioStreams();
+    PlayerCore& core = pool->firstPlayerCore();
+    ASSERT_TRUE(openAndWait(core, file));
+    PlaybackInfo& info = core.info();
+    EXPECT_FALSE(info.isIdle);
+    EXPECT_FALSE(core.isStopped);
+    EXPECT_EQ(info.currentURL(), QUrl::fromLocalFile(file));
+    EXPECT_EQ(info.mpvMd5()->size(), 32);
+    EXPECT_EQ(info.videoWidth, 160);
+    EXPECT_EQ(info.videoHeight, 120);
+    EXPECT_NEAR(info.videoDuration->second(), 4.0, 0.2);
+    ASSERT_TRUE(waitFor([&] { return info.isPaused; })) << "pauseWhenOpen keeps a new file paused";
+
+    EXPECT_EQ(info.videoTracks.size(), 1);
+    ASSERT_EQ(info.audioTracks.size(), 2);
+    EXPECT_EQ(info.subTracks.size(), 1);
+    EXPECT_EQ(info.audioTracks.at(1)->lang, QStringLiteral("fre"));
+    EXPECT_EQ(info.audioTracks.at(1)->demuxChannelCount, 2);
+    EXPECT_EQ(info.aid, 1);
+    EXPECT_EQ(info.vid, 1);
+    EXPECT_EQ(core.currentMediaIsAudio, PlayerCore::CurrentMediaIsAudioStatus::notAudio);
+
+    core.seekToSeconds(2.5);
+    ASSERT_TRUE(waitFor([&] { return std::abs(core.mpv().getDouble(MpvName::timePos) - 2.5) < 0.05; }));
+    core.syncUI(PlayerCore::SyncUIOption::time);
+    EXPECT_NEAR(info.videoPosition->second(), 2.5, 0.05);
+
+    core.togglePause();
+    ASSERT_TRUE(waitFor([&] { return !info.isPaused; }));
+    EXPECT_TRUE(core.isSyncTimerActive()) << "the play-time timer runs while playing";
+    EXPECT_TRUE(sleepPreventer->preventedSleep());
+    core.togglePause();
+    ASSERT_TRUE(waitFor([&] { return info.isPaused; }));
+    EXPECT_FALSE(core.isSyncTimerActive());
+    EXPECT_FALSE(sleepPreventer->preventedSleep());
+}
+
+TEST_F(PlayerTest, PercentSeeksStayInsideTheFileAndPlayAgainFromTheStartAtItsEnd) {
+    PlayerCore& core = pool->firstPlayerCore();
+    ASSERT_TRUE(openAndWait(core, media.tone(QStringLiteral("tone.wav"), 2.0)));
+    EXPECT_EQ(core.currentMediaIsAudio, PlayerCore::CurrentMediaIsAudioStatus::isAudio);
+    core.seekToPercent(150, true); // clamped below 100: mpv stays on the file (keep-open)
+    ASSERT_TRUE(waitFor([&] { return core.mpv().getFlag(MpvName::eofReached); }));
+    ASSERT_TRUE(waitFor([&] { return core.info().isPaused; }));
+    EXPECT_FALSE(core.info().isIdle);
+
+    core.togglePause(); // at the end: back to the start, then play
+    ASSERT_TRUE(waitFor([&] { return !core.info().isPaused; }));
+    EXPECT_LT(core.mpv().getDouble(MpvName::timePos), 1.0);
+}
+
+TEST_F(PlayerTest, AFileThatEndsLeavesThePlayerStopped) {
+    SettingsStore::write(MPreference::playlistAutoPlayNext, true);
+    SettingsStore::write(MPreference::keepOpenOnFileEnd, false);
+    SettingsStore::write(MPreference::pauseWhenOpen, false);
+    PlayerCore& core = pool->firstPlayerCore();
+    ASSERT_TRUE(openAndWait(core, media.tone(QStringLiteral("short.wav"), 0.5)));
+    ASSERT_TRUE(waitFor([&] { return core.info().isIdle && core.isStopped; }));
+    EXPECT_FALSE(core.mpv().fileLoaded);
+    EXPECT_FALSE(sleepPreventer->preventedSleep());
+}
+
+TEST_F(PlayerTest, ABrokenFileFailsClearlyAndTheFallbackIsTriedOnce) {
+    const QString broken = media.path(QStringLiteral("broken.mp4"));
+    writeFile(broken, QByteArray("this is not a media file", 24).repeated(40));
+    PlayerCore& core = pool->firstPlayerCore();
+    QStringList failures;
+    QObject::connect(&core, &PlayerCore::failedToOpen, [&](const QUrl& url, const QString& reason) {
+        failures << url.fileName() + QStringLiteral(": ") + reason;
+    });
+
+    core.open(QUrl::fromLocalFile(broken));
+    ASSERT_TRUE(waitFor([&] { return !failures.isEmpty(); }));
+    EXPECT_EQ(failures, QStringList{QStringLiteral("broken.mp4: unrecognized file format")});
+    EXPECT_FALSE(core.info().fileLoading);
+    EXPECT_TRUE(core.isStopped);
+    EXPECT_FALSE(core.info().currentURL().has_value());
+    EXPECT_FALSE(core.mpv().fileLoaded);
+
+    const QString good = media.tone(QStringLiteral("good.wav"), 1.0);
+    core.open(QUrl::fromLocalFile(broken), QUrl::fromLocalFile(good));
+    ASSERT_TRUE(waitFor([&] { return core.mpv().fileLoaded; }));
+    EXPECT_EQ(failures.size(), 1) << "a working fallback is no failure";
+    EXPECT_TRUE(core.isTryFallbackMediaURL);
+    EXPECT_EQ(core.info().currentURL(), QUrl::fromLocalFile(good));
+
+    // A failing fallback is not retried.
+    core.open(QUrl::fromLocalFile(broken), QUrl::fromLocalFile(broken));
+    ASSERT_TRUE(waitFor([&] { return failures.size() == 2; }));
+    EXPECT_TRUE(core.isTryFallbackMediaURL);
+    EXPECT_FALSE(core.fallbackMediaURL.has_value());
+}
+
+TEST_F(PlayerTest, StopWritesTheWatchLaterStateAndShutdownCompletes) {
+    PlayerCore& core = pool->firstPlayerCore();
+    ASSERT_TRUE(openAndWait(core, media.tone(QStringLiteral("tone.wav"), 2.0)));
+    core.stop();
+    ASSERT_TRUE(waitFor([&] { return core.isStopped && !core.isStopping; }));
+    ASSERT_TRUE(waitFor([&] { return !QDir(watchLater.path()).isEmpty(QDir::Files); }));
+
+    core.stop(); // a stopped core sends nothing
+    EXPECT_TRUE(core.isStopped);
+
+    bool completed = false;
+    QObject::connect(&core, &PlayerCore::shutdownComplete, [&] { completed = true; });
+    core.shutdown();
+    core.shutdown(); // ignored
+    ASSERT_TRUE(waitFor([&] { return completed; }));
+    EXPECT_TRUE(core.isShutdown);
+    EXPECT_EQ(core.mpv().handle(), nullptr);
+    EXPECT_FALSE(core.isDead);
+    EXPECT_EQ(pool->playerCores().size(), 1) << "a core shut down on request stays listed";
+    EXPECT_EQ(core.mpv().getInt(MpvName::volume), 0) << "a shut-down core answers nothing";
+}
+
+TEST_F(PlayerTest, TerminationStopsThenShutsDownEveryPlayingCore) {
+    PlayerCore& first = pool->firstPlayerCore();
+    PlayerCore& second = pool->newPlayerCore();
+    ASSERT_TRUE(openAndWait(first, media.tone(QStringLiteral("a.wav"), 2.0)));
+    ASSERT_TRUE(openAndWait(second, media.tone(QStringLiteral("b.wav"), 2.0)));
+    EXPECT_EQ(second.label(), QStringLiteral("1"));
+    pool->stopAllForTermination();
+    ASSERT_TRUE(waitFor([&] { return pool->allShutdown(); }));
+}
+
+TEST_F(PlayerTest, ACoreWhoseMpvEndsByItselfLeavesThePoolAndTheProgramGoesOn) {
+    PlayerCore& core = pool->firstPlayerCore();
+    ASSERT_TRUE(openAndWait(core, media.tone(QStringLiteral("tone.wav"), 2.0)));
+    // mpv quits without the core asking.
+    const char* quit[] = {MpvName::quit, nullptr};
+    mpv_command_async(core.mpv().handle(), 0, quit);
+    ASSERT_TRUE(waitFor([&] { return core.isDead; }));
+    EXPECT_TRUE(core.isShutdown);
+    EXPECT_EQ(core.mpv().handle(), nullptr);
+    EXPECT_TRUE(pool->playerCores().isEmpty());
+
+    PlayerCore& next = pool->idleOrNewCore();
+    EXPECT_NE(&next, &core);
+    EXPECT_TRUE(openAndWait(next, media.tone(QStringLiteral("next.wav"), 1.0)));
+}
+
+TEST_F(PlayerTest, PreviewSubtitlesAreAddedOnceThenReloadedByTheirFileName) {
+    PlayerCore& core = pool->firstPlayerCore();
+    ASSERT_TRUE(openAndWait(core, media.videoWithTwoAudioStreams()));
+    const QString preview = media.path(QStringLiteral("sub1.srt"));
+    writeFile(preview, "1\n00:00:00,000 --> 00:00:02,000\nfirst\n");
+
+    core.loadSubtitleFile(QUrl::fromLocalFile(preview), MPVTrack::TrackType::sub);
+    ASSERT_TRUE(waitFor([&] { return core.info().subTracks.size() == 2; }));
+    core.loadSubtitleFile(QUrl::fromLocalFile(preview), MPVTrack::TrackType::sub);
+    for (int i = 0; i < 20; ++i)
+        waitFor([] { return false; }, 10);
+    EXPECT_EQ(core.info().subTracks.size(), 2) << "the second load reloads the track it added";
+
+    // The media's own subtitle is selected; a reload still finds the preview.
+    core.mpv().setInt(MpvName::sid, 1);
+    core.readSelectedTracks();
+    writeFile(preview, "1\n00:00:00,000 --> 00:00:02,000\nedited\n");
+    core.reloadProjectSubtitles();
+    ASSERT_TRUE(waitFor([&] { return core.info().subTracks.size() == 2; }));
+
+    // A change of the preview style removes the subtitle tracks mpv can
+    // remove (the added files; a track inside the media stays) and clears
+    // both selections.
+    SettingsStore::write(SettingsKey::previewer_subtitle_style, PreviewerSubtitleStyle::ass);
+    core.refreshSubtitleStyle();
+    EXPECT_EQ(core.info().sid, 0);
+    EXPECT_EQ(core.info().secondSid, 0);
+    ASSERT_TRUE(waitFor([&] { return core.info().subTracks.size() == 1; }));
+    EXPECT_FALSE(core.info().subTracks.first()->isExternal);
+}
+
+TEST_F(PlayerTest, SubtitleStyleReachesMpv) {
+    SettingsStore::write(SettingsKey::embed_st_font_size_fixed, true);
+    SettingsStore::write(SettingsKey::embed_st_font_size, qint64(42));
+    SettingsStore::write(SettingsKey::embed_st_font_color, QColor(255, 0, 0));
+    SettingsStore::write(SettingsKey::embed_st_marginy, qint64(33));
+    PlayerCore& core = pool->firstPlayerCore();
+    core.setupAssSubtitleStyle();
+    EXPECT_EQ(core.mpv().getDouble(MpvName::optSubFontSize), 42.0);
+    EXPECT_EQ(core.mpv().getString(MpvName::optSubColor), QStringLiteral("#FFFF0000"));
+    EXPECT_EQ(core.mpv().getInt(MpvName::optSubMarginY), 33);
+    // The default clear background reaches mpv fully transparent.
+    EXPECT_EQ(core.mpv().getString(MpvName::optSubBackColor), QStringLiteral("#00000000"));
+}
+
+TEST_F(PlayerTest, OneInhibitionWhileAnyCorePlays) {
+    SettingsStore::write(MPreference::pauseWhenOpen, false);
+    PlayerCore& first = pool->firstPlayerCore();
+    PlayerCore& second = pool->newPlayerCore();
+    ASSERT_TRUE(openAndWait(first, media.tone(QStringLiteral("a.wav"), 3.0)));
+    ASSERT_TRUE(openAndWait(second, media.tone(QStringLiteral("b.wav"), 3.0)));
+    ASSERT_TRUE(waitFor([&] { return !first.info().isPaused && !second.info().isPaused; }));
+    EXPECT_EQ(inhibitor.prevents - inhibitor.allows, 1) << "one inhibition held for both";
+
+    first.togglePause();
+    ASSERT_TRUE(waitFor([&] { return first.info().isPaused; }));
+    EXPECT_TRUE(sleepPreventer->preventedSleep()) << "the second core still plays";
+    second.togglePause();
+    ASSERT_TRUE(waitFor([&] { return second.info().isPaused; }));
+    EXPECT_FALSE(sleepPreventer->preventedSleep());
+    EXPECT_EQ(inhibitor.prevents, inhibitor.allows);
+}
+
+TEST_F(PlayerTest, ARefusedInhibitionAlertsOncePerRun) {
+    inhibitor.refuse = true;
+    int alerts = 0;
+    QObject::connect(sleepPreventer.get(), &SleepPreventer::cannotPrevent, [&](int code) {
+        ++alerts;
+        EXPECT_EQ(code, -7);
+    });
+    sleepPreventer->preventSleep();
+    sleepPreventer->preventSleep();
+    waitFor([] { return false; }, 50);
+    EXPECT_EQ(alerts, 1);
+    EXPECT_FALSE(sleepPreventer->preventedSleep());
+}
+
+TEST_F(PlayerTest, AFreshRecordIsIdleAndItsDigestFollowsTheAddress) {
+    PlaybackInfo& info = pool->firstPlayerCore().info();
+    EXPECT_TRUE(info.isIdle);
+    EXPECT_FALSE(info.fileLoading);
+    EXPECT_FALSE(info.isPaused);
+    EXPECT_TRUE(info.audioTracks.isEmpty() && info.videoTracks.isEmpty() && info.subTracks.isEmpty());
+    EXPECT_FALSE(info.aid || info.sid || info.vid || info.secondSid);
+
+    info.setCurrentURL(QUrl::fromLocalFile(QStringLiteral("/media/a b.mp4")));
+    const QString digest = *info.mpvMd5();
+    EXPECT_EQ(digest, QString::fromLatin1(QCryptographicHash::hash("/media/a b.mp4", QCryptographicHash::Md5).toHex()));
+    info.setCurrentURL(std::nullopt);
+    EXPECT_FALSE(info.mpvMd5().has_value());
+    info.setCurrentURL(QUrl::fromLocalFile(QStringLiteral("/media/a b.mp4")));
+    EXPECT_EQ(info.mpvMd5(), digest);
+}

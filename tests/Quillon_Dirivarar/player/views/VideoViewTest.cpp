@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs on a real X server (Xvfb): the video view needs OpenGL.
+#include "../../media/MediaFixtures.h"
+
+#include "player/MPlayerViewModel.h"
+#include "player/MPreference.h"
+#include "player/PlayerCore.h"
+#include "player/PlayerPool.h"
+#include "player/SleepPreventer.h"
+#include "player/views/MPlayerView.h"
+#include "player/views/VideoView.h"
+
+#include "platform/settings/UserDefaults.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSet>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// Distinct colours in the image, sampled on a grid: a test picture has many,
+// a blank or black frame one.
+int colourCount(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y) & 0xF0F0F0);
+    return int(colours.size());
+}
+
+void saveScreenshot(const QImage& image, const QString& name) {
+    const QString folder = qEnvironmentVariable("QUILLON_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        image.save(folder + QLatin1Char('/') + name);
+}
+
+class VideoViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server for OpenGL";
+        UserDefaults::standard().removePersistentDomain();
+        MPlayerKit::useCNumericLocale();
+        MPlayerKit::initMPV();
+        MpvLaunchOptions options; // vo "libmpv"
+        options.ao = QStringLiteral("null");
+        sleepPreventer = std::make_unique<SleepPreventer>(SleepPreventer::Backend{
+            [](const QString&, int&) -> std::optional<quint32> { return 1; }, [](quint32) { return true; }});
+        pool = std::make_unique<PlayerPool>(options, *sleepPreventer);
+    }
+    void TearDown() override {
+        pool.reset();
+        sleepPreventer.reset();
+    }
+
+    MediaFixtures media;
+    std::unique_ptr<SleepPreventer> sleepPreventer;
+    std::unique_ptr<PlayerPool> pool;
+};
+
+} // namespace
+
+TEST_F(VideoViewTest, DrawsTheVideoAndSurvivesAMoveToAnotherWindow) {
+    const QString file = media.make(QStringLiteral("bars.mp4"),
+                                    {"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=3", "-pix_fmt", "yuv420p", "-y"});
+    MPlayerViewModel model(*pool, QUrl::fromLocalFile(file), std::nullopt, nullptr, MPlayerPlace::quickPlayer, false,
+                           1.0);
+    auto window = std::make_unique<QWidget>();
+    window->resize(320, 240);
+    auto* host = new MPlayerView(QUrl::fromLocalFile(file), model, window.get());
+    (new QVBoxLayout(window.get()))->addWidget(host);
+    window->show();
+
+    VideoView& view = host->videoView();
+    ASSERT_TRUE(waitFor([&] { return model.initState() == MPlayerInitState::inited && view.renderedFrames() > 2; }));
+    EXPECT_TRUE(host->isInitedGL());
+    QImage frame = view.grabFramebuffer();
+    saveScreenshot(frame, QStringLiteral("video-view-first.png"));
+    EXPECT_GT(colourCount(frame), 8) << "the frame shows the test picture, not a blank";
+
+    // Another window: the render context goes with the old OpenGL context and
+    // is made again in the new one.
+    window.reset();
+    EXPECT_FALSE(view.hasRenderContext());
+    QWidget second;
+    second.resize(400, 300);
+    auto* secondHost = new MPlayerView(QUrl::fromLocalFile(file), model, &second);
+    (new QVBoxLayout(&second))->addWidget(secondHost);
+    EXPECT_EQ(&secondHost->videoView(), &view) << "the core's view is reused";
+    second.show();
+    const int before = view.renderedFrames();
+    model.player().seekToSeconds(2.0);
+    ASSERT_TRUE(waitFor([&] { return view.hasRenderContext() && view.renderedFrames() > before + 2; }));
+    frame = view.grabFramebuffer();
+    saveScreenshot(frame, QStringLiteral("video-view-moved.png"));
+    EXPECT_GT(colourCount(frame), 8);
+}
