@@ -6284,6 +6284,7 @@ Can be lowered to stop runaway repetitions.</translation>
     <message id="textWorking">
         <source>Working</source>
         <translation>Working</translation>
+    </message>
     <message id="textNone">
         <source>&lt;None&gt;</source>
         <translation>&lt;None&gt;</translation>
