@@ -28,8 +28,11 @@ AppExchange::AppExchange(NetworkAccess& network, WorkRunner runner, AppServices&
         if (const auto project = ObjectStore::object<RProject>(projectId))
             m_slack.notifySlackProjectFinished(*project);
     });
+    // The run's start and result mails, and diarization results at a run's finish.
+    m_pipeline.neighbours().setExchange(&m_mail, &m_diarization);
 }
 
 AppExchange::~AppExchange() {
+    m_pipeline.neighbours().setExchange(nullptr, nullptr);
     m_pipeline.port().setExchange(nullptr, {});
 }

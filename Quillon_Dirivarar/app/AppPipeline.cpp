@@ -2,7 +2,9 @@
 #include "app/AppPipeline.h"
 
 #include "app/AppServices.h"
+#include "exchange/DiarizationHandoff.h"
 #include "exchange/ExchangePort.h"
+#include "exchange/MailKit.h"
 #include "recognizers/DeepGramClient.h"
 #include "recognizers/DeepgramTaskRun.h"
 #include "shared/AppPaths.h"
@@ -93,6 +95,28 @@ void AppPipelineNeighbours::runDeepgram(ProjectViewModel& vm, const RTask& task)
 
 void AppPipelineNeighbours::runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath) {
     runAppleSpeechTask(vm, task, wavPath, m_systemSpeech);
+}
+
+void AppPipelineNeighbours::sendMail(const QString& to, const QString& subject, const QString& body,
+                                     const std::optional<QString>& attachmentPath,
+                                     std::function<void(RSendMailState)> done) {
+    if (!m_mail) {
+        PipelineNeighbours::sendMail(to, subject, body, attachmentPath, std::move(done));
+        return;
+    }
+    std::optional<QUrl> attachment;
+    if (attachmentPath)
+        attachment = QUrl::fromLocalFile(*attachmentPath);
+    m_mail->sendMail(to, subject, body, attachment,
+                     [done = std::move(done)](RSendMailState state, const std::optional<DomainError>&) {
+                         if (done)
+                             done(state);
+                     });
+}
+
+void AppPipelineNeighbours::applyPyannoteResultIfPresent(const RProject& project) {
+    if (m_diarization)
+        m_diarization->applyPyannoteResultIfPresent(project);
 }
 
 AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess& network)

@@ -9,7 +9,9 @@
 #include "pipeline/ProjectGroupViewModel.h"
 #include "recognizers/SystemSpeechRun.h"
 
+class DiarizationHandoff;
 class ExchangePort;
+class MailKit;
 class NetworkAccess;
 class QNetworkAccessManager;
 struct AppServices;
@@ -55,10 +57,22 @@ public:
     explicit AppPipelineNeighbours(QNetworkAccessManager& network);
     void runDeepgram(ProjectViewModel& vm, const RTask& task) override;
     void runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override;
+    void sendMail(const QString& to, const QString& subject, const QString& body,
+                  const std::optional<QString>& attachmentPath, std::function<void(RSendMailState)> done) override;
+    void applyPyannoteResultIfPresent(const RProject& project) override;
+
+    // The mail sender and the diarization hand-off, lent once they exist and
+    // taken back before they go; until then mails fail and results wait.
+    void setExchange(MailKit* mail, DiarizationHandoff* diarization) {
+        m_mail = mail;
+        m_diarization = diarization;
+    }
 
 private:
     QNetworkAccessManager& m_network;
     SystemSpeechSetup m_systemSpeech;
+    MailKit* m_mail = nullptr;
+    DiarizationHandoff* m_diarization = nullptr;
 };
 
 // The pipeline of one run of the application: its port, clock, the
@@ -72,6 +86,7 @@ public:
 
     GlobalViewModel& global() { return m_global; }
     AppPipelinePort& port() { return m_port; }
+    AppPipelineNeighbours& neighbours() { return m_neighbours; }
     ProjectGroupViewModel& groups() { return m_groups; }
 
 private:
