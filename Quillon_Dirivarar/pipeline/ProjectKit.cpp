@@ -80,6 +80,26 @@ void ProjectKit::createAutoSnapshot(const RProject& project, const QDateTime& no
     createSnapshot(*latest, name, false, now);
 }
 
+RSubtitle ProjectKit::cueRow(const Subtitles::Cue& cue, const RProject& project, const QString& projectName,
+                             const QString& taskId, qint64 order) {
+    RSubtitle row;
+    row.taskId = taskId;
+    row.text = cue.text;
+    row.projectName = projectName;
+    row.projectId = project.projectId;
+    row.projectFileKind = project.fileKind;
+    row.t0 = qint64(cue.startTime.timeInMillisecond);
+    row.t1 = qint64(cue.endTime.timeInMillisecond);
+    row.tlen = row.t1 - row.t0;
+    row.tft = row.timeRangeText();
+    row.oid = double(order);
+    if (row.tlen < 1) {
+        row.warn = true;
+        row.warnMsg = Texts::textRowStarttimeAndEndtimeLengh();
+    }
+    return row;
+}
+
 void ProjectKit::writeCuesAsTask(RTask task, const QString& taskId, const QString& name, WriteTxn& txn,
                                  const QList<Subtitles::Cue>& cues, const RProject& project, const QDateTime& now) {
     task.taskId = taskId;
@@ -87,25 +107,12 @@ void ProjectKit::writeCuesAsTask(RTask task, const QString& taskId, const QStrin
     task.createTime = now;
     txn.add(task);
     const QString projectName = String::deletingPathExtension(project.fileName);
+    qint64 nextId = txn.nextKey<RSubtitle>();
     qint64 k = 0;
     for (const Subtitles::Cue& cue : cues) {
-        RSubtitle row;
-        row.id = txn.nextKey<RSubtitle>();
-        row.taskId = taskId;
-        row.text = cue.text;
-        row.projectName = projectName;
-        row.projectId = project.projectId;
-        row.projectFileKind = project.fileKind;
-        row.t0 = qint64(cue.startTime.timeInMillisecond);
-        row.t1 = qint64(cue.endTime.timeInMillisecond);
-        row.tlen = row.t1 - row.t0;
-        row.tft = row.timeRangeText();
-        row.oid = double(++k);
+        RSubtitle row = cueRow(cue, project, projectName, taskId, ++k);
+        row.id = nextId++;
         row.createTime = now;
-        if (row.tlen < 1) {
-            row.warn = true;
-            row.warnMsg = Texts::textRowStarttimeAndEndtimeLengh();
-        }
         txn.add(row);
     }
 }

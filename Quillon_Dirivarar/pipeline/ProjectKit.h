@@ -47,6 +47,10 @@ public:
                                 const QDateTime& now = QDateTime::currentDateTime());
     // A snapshot of the latest task named after the automation and the time.
     static void createAutoSnapshot(const RProject& project, const QDateTime& now = QDateTime::currentDateTime());
+    // The row of a cue for a task of the project, numbered order; no id or
+    // creation time yet. A cue that does not end after its start gets a warning.
+    static RSubtitle cueRow(const Subtitles::Cue& cue, const RProject& project, const QString& projectName,
+                            const QString& taskId, qint64 order);
     // Inside a write: stores task as a new task with the given id and name and
     // one row per cue, numbered from 1. A cue that does not end after its
     // start is stored with a warning.

@@ -3,6 +3,7 @@
 
 #include "data/RModel.h"
 #include "data/RSubtitle.h"
+#include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Templates.h"
@@ -58,25 +59,11 @@ RTask createSnapshotTask(const TMediaSubtitleInfo& info, const RProject& project
         t.add(task);
         if (updateProjectLength)
             t.modify<RProject>(project.projectId, [&](RProject& stored) { stored.audioLen = task.audioLen; });
-        qint64 nextId = ObjectStore::maxOf<RSubtitle, qint64>(QStringLiteral("id")).value_or(0) + 1;
+        qint64 nextId = t.nextKey<RSubtitle>();
         qint64 k = 1;
         for (const Subtitles::Cue& cue : subtitles.cues) {
-            RSubtitle row;
+            RSubtitle row = ProjectKit::cueRow(cue, project, projectName, task.taskId, k++);
             row.id = nextId++;
-            row.taskId = task.taskId;
-            row.text = cue.text;
-            row.projectName = projectName;
-            row.projectId = project.projectId;
-            row.projectFileKind = project.fileKind;
-            row.t0 = qint64(cue.startTime.timeInMillisecond);
-            row.t1 = qint64(cue.endTime.timeInMillisecond);
-            row.tlen = row.t1 - row.t0;
-            row.tft = row.timeRangeText();
-            row.oid = double(k++);
-            if (row.tlen < 1) {
-                row.warn = true;
-                row.warnMsg = Texts::textRowStarttimeAndEndtimeLengh();
-            }
             t.add(row);
         }
     });
