@@ -151,6 +151,14 @@ std::optional<QUrl> originURL(const QUrl& url) {
     return QUrl(url.scheme() + QStringLiteral("://") + url.host(QUrl::FullyEncoded));
 }
 
+QUrl appendingPathComponent(QUrl base, const QString& component) {
+    QString path = base.path();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    base.setPath(path + component);
+    return base;
+}
+
 QUrl appendingSuffix(const QUrl& url, const QString& suffix) {
     const QString text = url.toString(QUrl::FullyEncoded);
     const QString name = url.path(QUrl::FullyEncoded).section(QLatin1Char('/'), -1);

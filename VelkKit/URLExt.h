@@ -42,6 +42,8 @@ QString pathWithoutFileScheme(const QUrl& url);
 QString resolvedFileURL(const QString& path);
 std::optional<QUrl> originURL(const QUrl& url);
 QUrl appendingSuffix(const QUrl& url, const QString& suffix);
+// The address with one more path component after a "/".
+QUrl appendingPathComponent(QUrl base, const QString& component);
 // The address text of a location: "file://" and the percent-escaped path.
 QString absoluteString(const QString& path);
 

@@ -4,6 +4,7 @@
 #include "data/EnumDisplayTexts.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Transcription.h"
+#include "velkkit/URLExt.h"
 
 #include <QStringList>
 
@@ -25,14 +26,6 @@ QString lowerUnlessNumber(const QString& piece) {
 
 QString removingPrefixOnce(const QString& text, const QString& prefix) {
     return text.startsWith(prefix, Qt::CaseInsensitive) ? text.mid(prefix.size()) : text;
-}
-
-QUrl appendingPathComponent(QUrl base, const QString& component) {
-    QString path = base.path();
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    base.setPath(path + component);
-    return base;
 }
 
 } // namespace
@@ -114,9 +107,9 @@ QString RecordOps<RModel>::coreMLFileName() const {
 }
 
 QUrl RecordOps<RModel>::binDownloadURL() const {
-    return appendingPathComponent(modelDownloadBase(), self().fileName);
+    return URL::appendingPathComponent(modelDownloadBase(), self().fileName);
 }
 
 QUrl RecordOps<RModel>::coreMLZipDownloadURL() const {
-    return appendingPathComponent(modelDownloadBase(), coreMLFileName() + QStringLiteral(".zip"));
+    return URL::appendingPathComponent(modelDownloadBase(), coreMLFileName() + QStringLiteral(".zip"));
 }

@@ -5,6 +5,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/ServiceSettings.h"
 #include "settings/SettingsKeys_Models.h"
+#include "velkkit/URLExt.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,14 +20,6 @@ bool isAllowedChar(QChar c) {
     const char16_t u = c.unicode();
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.' || u == '_' ||
            u == '-';
-}
-
-QUrl appendingPathComponent(QUrl base, const QString& component) {
-    QString path = base.path();
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    base.setPath(path + component);
-    return base;
 }
 
 } // namespace
@@ -139,7 +132,7 @@ QUrl serverBase(qint64 server) {
 }
 
 QUrl ggmlURL(const QString& fileName, qint64 server) {
-    return appendingPathComponent(serverBase(server), fileName);
+    return URL::appendingPathComponent(serverBase(server), fileName);
 }
 
 bool isAllowedSource(const QUrl& url) {
