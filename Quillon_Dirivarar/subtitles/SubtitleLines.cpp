@@ -26,14 +26,6 @@ bool LineReader::next(QStringView& line) {
     return true;
 }
 
-std::vector<QStringView> split(QStringView text) {
-    std::vector<QStringView> lines;
-    LineReader reader(text);
-    for (QStringView line; reader.next(line);)
-        lines.push_back(line);
-    return lines;
-}
-
 namespace {
 bool isSpace(QChar c) {
     const char16_t u = c.unicode();

@@ -13,13 +13,10 @@
 // errors by, white-space trimming, and reading time fields.
 namespace SubtitleLines {
 
-// Lines end at LF, CR, CR LF, U+2028 or U+2029; terminators are not part of a
-// line and one at the very end adds no empty line. A UTF-8 byte-order mark
-// that survived decoding is not part of the first line.
-std::vector<QStringView> split(QStringView text);
-
-// The same lines one at a time, for readers that walk the text once without
-// keeping the list.
+// Lines one at a time: they end at LF, CR, CR LF, U+2028 or U+2029;
+// terminators are not part of a line and one at the very end adds no empty
+// line. A UTF-8 byte-order mark that survived decoding is not part of the
+// first line.
 class LineReader {
 public:
     explicit LineReader(QStringView text);
