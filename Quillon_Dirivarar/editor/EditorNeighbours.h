@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RSubtitle.h"
+
+#include <QList>
+#include <QString>
+
+class TaskEditorViewModel;
+
+// The editor's commands that other parts of the application carry out:
+// previewer files, search, the big-text view, text kits, exports,
+// dictionaries, waveform steps, thumbnails, diarization and range
+// re-transcription. Each does nothing until the application overrides it, so
+// the model and its key map work on their own.
+class EditorNeighbours {
+public:
+    virtual ~EditorNeighbours() = default;
+
+    // Writes the preview subtitle file of the project from the sorted rows.
+    virtual void exportPreviewSubtitles(TaskEditorViewModel&) {}
+    // Applies the model's search text to its row query (see TaskEditorViewModel::narrowRows).
+    virtual void searchSubtitles(TaskEditorViewModel&) {}
+    virtual void refreshTextResult(TaskEditorViewModel&) {}
+    virtual void toggleTextResultView(TaskEditorViewModel&) {}
+    virtual void saveTextResult(TaskEditorViewModel&, const QString& /*extension*/) {}
+    virtual void saveRowsAsSrtFile(TaskEditorViewModel&, int /*mode*/) {}
+    virtual void exportWithFirstTemplate(TaskEditorViewModel&) {}
+    virtual void insertEmptyRow(TaskEditorViewModel&) {}
+    virtual void mergeGhostSubtitles(TaskEditorViewModel&) {}
+    virtual void setSpeakerAtIndex(TaskEditorViewModel&, int /*index*/) {}
+    virtual void importClipboardSrtToReplace(TaskEditorViewModel&) {}
+    virtual void pasteSrtText(TaskEditorViewModel&) {}
+    // Joins the selected rows into the first (the text kits).
+    virtual void combineSelectedRows(TaskEditorViewModel&) {}
+    virtual void applyDictGroup(TaskEditorViewModel&, qint64 /*group*/, bool /*allRows*/) {}
+    virtual void requestThumbnails(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}
+    virtual void previousWaveformZoomLevel(TaskEditorViewModel&) {}
+    virtual void nextWaveformZoomLevel(TaskEditorViewModel&) {}
+    virtual void selectPreviousSubtitleOnWaveform(TaskEditorViewModel&) {}
+    virtual void selectNextSubtitleOnWaveform(TaskEditorViewModel&) {}
+    // Assigns the speakers of a diarization result to the rows; the names found.
+    virtual QStringList applyDiarization(const QString& /*result*/, const QList<RSubtitle>& /*rows*/) { return {}; }
+    // Cuts start..end (milliseconds) of the project's audio and transcribes it again.
+    virtual void retranscribeRange(TaskEditorViewModel&, qint64 /*start*/, qint64 /*end*/,
+                                   const QList<RSubtitle>& /*lockedRows*/) {}
+};

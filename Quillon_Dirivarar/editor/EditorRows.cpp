@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/EditorRows.h"
+
+#include "platform/objectstore/ObjectStoreError.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+using Op = Query::Op;
+// Past this many changed keys in one commit the whole query is read again.
+constexpr qsizetype kReloadThreshold = 256;
+} // namespace
+
+Query EditorRows::RowQuery::query() const {
+    Query q;
+    q.where(QStringLiteral("taskId"), taskId).where(QStringLiteral("state"), SubtitleState::normal);
+    if (sid)
+        q.where(QStringLiteral("sid"), *sid);
+    if (markedOnly)
+        q.where(QStringLiteral("marked"), qint64(1));
+    for (const auto& condition : narrowing)
+        q.whereAny({condition});
+    return q.orderBy(QStringLiteral("oid"))
+        .orderBy(QStringLiteral("createTime"), Query::Order::descending)
+        .orderBy(QStringLiteral("id"));
+}
+
+EditorRows::EditorRows(QObject* parent) : QObject(parent) {
+    ObjectStore::observe<RSubtitle>(this, [this](const RecordChange& change) { take(change); });
+}
+
+bool EditorRows::orderLess(const RSubtitle& a, const RSubtitle& b) {
+    if (a.oid != b.oid)
+        return a.oid < b.oid;
+    if (a.createTime != b.createTime)
+        return a.createTime > b.createTime;
+    return a.id < b.id;
+}
+
+void EditorRows::setQuery(RowQuery query) {
+    m_query = std::move(query);
+    reload();
+}
+
+const RSubtitle* EditorRows::find(qint64 id) const {
+    const qsizetype i = m_index.value(id, -1);
+    return i < 0 ? nullptr : &m_rows.at(i);
+}
+
+void EditorRows::reload() {
+    m_rows = m_query.taskId.isEmpty() ? QList<RSubtitle>() : ObjectStore::objects<RSubtitle>(m_query.query());
+    rebuildIndex();
+}
+
+void EditorRows::rebuildIndex() {
+    m_index.clear();
+    m_index.reserve(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        m_index.insert(m_rows.at(i).id, i);
+}
+
+void EditorRows::take(const RecordChange& change) {
+    if (m_query.taskId.isEmpty())
+        return;
+    QList<qint64> keys;
+    for (const auto* list : {&change.insertions, &change.modifications, &change.deletions})
+        for (const QVariant& key : *list)
+            keys.append(key.toLongLong());
+    if (keys.isEmpty())
+        return;
+    try {
+        if (keys.size() > kReloadThreshold) {
+            reload();
+            emit rowsUpdated();
+            return;
+        }
+        const QList<RSubtitle> matching =
+            ObjectStore::objects<RSubtitle>(m_query.query().where(QStringLiteral("id"), Op::in, keys));
+        QSet<qint64> leaving(keys.begin(), keys.end());
+        QList<RSubtitle> entering;
+        bool touched = false;
+        for (const RSubtitle& row : matching) {
+            const qsizetype at = m_index.value(row.id, -1);
+            if (at >= 0 && m_rows.at(at).oid == row.oid && m_rows.at(at).createTime == row.createTime) {
+                m_rows[at] = row; // the order is unchanged: replaced in place
+                leaving.remove(row.id);
+                touched = true;
+            } else {
+                entering.append(row);
+            }
+        }
+        // Rows that stopped matching or moved leave; moved and new rows enter at their place.
+        const qsizetype before = m_rows.size();
+        m_rows.removeIf([&](const RSubtitle& row) { return leaving.contains(row.id); });
+        const bool reordered = before != m_rows.size() || !entering.isEmpty();
+        for (const RSubtitle& row : entering)
+            m_rows.insert(std::lower_bound(m_rows.begin(), m_rows.end(), row, orderLess), row);
+        if (reordered)
+            rebuildIndex();
+        if (touched || reordered)
+            emit rowsUpdated();
+    } catch (const ObjectStoreError& error) {
+        emit rowsFailed(error.message());
+    }
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RSubtitle.h"
+#include "platform/objectstore/ObjectStore.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+#include <optional>
+
+// The rows a transcript editor shows, kept current from the database: the
+// live rows (state normal) of one task, optionally narrowed to a sid and by
+// extra conditions (a search), in cue order (oid ascending, the newer row
+// first among equal oids, then id).
+//
+// One observation of the row class lives as long as this object. Every commit
+// that touches rows is matched against the query in force at that moment:
+// the changed keys are read again through the query, so a row that stopped
+// matching leaves and one that started matching enters. Changing the query
+// (another task, a sid, a search) reloads the rows and keeps observing, so
+// edits made after a task switch or a search still arrive.
+class EditorRows : public QObject {
+    Q_OBJECT
+public:
+    struct RowQuery {
+        QString taskId;
+        std::optional<qint64> sid;
+        QList<Query::Condition> narrowing; // all must hold
+        bool markedOnly = false;
+        Query query() const;
+    };
+
+    explicit EditorRows(QObject* parent = nullptr);
+
+    // Sets the query and reads its rows; no change signal.
+    void setQuery(RowQuery query);
+    const RowQuery& rowQuery() const { return m_query; }
+
+    const QList<RSubtitle>& rows() const { return m_rows; }
+    qsizetype size() const { return m_rows.size(); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    // The row with the id, or nullptr; valid until the next change.
+    const RSubtitle* find(qint64 id) const;
+    qsizetype indexOf(qint64 id) const { return m_index.value(id, -1); }
+    bool contains(qint64 id) const { return m_index.contains(id); }
+
+    static bool orderLess(const RSubtitle& a, const RSubtitle& b);
+
+signals:
+    // After the rows took in a commit that inserted, modified or deleted some of them.
+    void rowsUpdated();
+    // A read of the database failed; the rows are kept as they were.
+    void rowsFailed(const QString& message);
+
+private:
+    void take(const RecordChange& change);
+    void reload();
+    void rebuildIndex();
+
+    RowQuery m_query;
+    QList<RSubtitle> m_rows;
+    QHash<qint64, qsizetype> m_index;
+};

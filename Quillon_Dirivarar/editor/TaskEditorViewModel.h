@@ -1,0 +1,377 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RChapter.h"
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "data/RTemplate.h"
+#include "editor/EditorKeys.h"
+#include "editor/EditorRows.h"
+#include "editor/RSubtitleSequence.h"
+#include "player/PlayerEditor.h"
+#include "vocab/PersistedEnums.h"
+#include "vocab/SettingsEnums.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class EditorNeighbours;
+class EditorPlayer;
+class EditorPort;
+class PipelineClock;
+struct RJs;
+
+// What an editor model is lent: its port, its clock (the delays and throttles
+// of selection, scrolling and exports) and the commands of other parts.
+struct EditorServices {
+    EditorPort& port;
+    PipelineClock& clock;
+    EditorNeighbours& neighbours;
+};
+
+// A saved search with its optional replacement.
+struct SearchKeyOption {
+    QString searchKey;
+    std::optional<QString> replaceKey;
+    bool operator==(const SearchKeyOption&) const = default;
+};
+
+// One key of the table's sort order.
+enum class RowSortKey { oid, createTime, flagRank, speaker, textLength };
+struct RowComparator {
+    RowSortKey key = RowSortKey::oid;
+    bool reverse = false;
+    bool operator==(const RowComparator&) const = default;
+};
+
+// The times of the last key presses, clicks, player moves and selection
+// changes made by code; selection handling tells user actions from code by them.
+struct MTableHelper {
+    QDateTime lastPressingCommandKeyTime;
+    QDateTime lastPressingShiftKeyTime;
+    QDateTime lastLeftMousePressTime;
+    QDateTime lastPlayerOnMove;
+    QDateTime lastSlientChangeRow;
+    QDateTime lastSelectionChangeDetected;
+    QDateTime lastManualSeekBySlider;
+    QDateTime lastManualJumpPlayerRow;
+    QDateTime lastUpKeyPressed;
+    QDateTime lastDownKeyPressed;
+    QDateTime lastLeftArrowKeyPressed;
+    QDateTime lastRightArrowKeyPressed;
+    void setAll(const QDateTime& t);
+};
+
+// The model of one task of one project open in an editor: the live rows of the
+// task, the selection, the sort order and search state, the window layout, the
+// player hook-up, the per-row undo history, chapters and the row edits the
+// table offers. Headless and main-thread only; views bind to its signals.
+//
+// The rows are an EditorRows: one observation of the database that follows
+// the query in force, so rows written by anyone (an engine's run, a kit, an
+// undo) reach the model. Bulk row edits are plain database writes and record
+// no undo step; only text edits of the row editor do (recordTextEdit).
+class TaskEditorViewModel : public QObject, public PlayerEditor {
+    Q_OBJECT
+public:
+    // windowSize: the creating window's size; none for editors without a window.
+    TaskEditorViewModel(EditorServices services, const RProject& project, const RTask& task,
+                        std::optional<QSizeF> windowSize = std::nullopt, QObject* parent = nullptr);
+    ~TaskEditorViewModel() override;
+
+    // --- State ----------------------------------------------------------------------
+    const RProject& project() const { return m_project; }
+    const RTask& task() const { return m_task; }
+    EditorServices& services() { return m_services; }
+    // Reads the project and the task again from the database.
+    void reloadRecords();
+
+    // The rows shown (after any search), the task's rows before any search, and the marked rows.
+    const QList<RSubtitle>& subtitles() const { return m_rows->rows(); }
+    const EditorRows& rowSet() const { return *m_rows; }
+    QList<RSubtitle> baseQuery() const;
+    QList<RSubtitle> markedRows() const;
+    // Narrows the shown rows by extra conditions (a search); an empty list shows the task's rows.
+    void narrowRows(const QList<Query::Condition>& conditions);
+
+    const QSet<qint64>& stSelection() const { return m_stSelection; }
+    // The selection as the table writes it; observers hear stSelectionWillChange first.
+    void setStSelection(const QSet<qint64>& ids);
+    const QList<qint64>& stSelectionLastShot() const { return m_stSelectionLastShot; }
+    const QList<RSubtitle>& stSelectionRows() const { return m_stSelectionRows; }
+
+    QString stKeyword;
+    void setStKeyword(const QString& keyword); // stKeywordDelay follows 0.3 s after the last change
+    QString stKeywordDelay;
+    QString stReplace;
+    bool isFindMode = true;
+    bool isReplaceMode = false;
+    bool isTextFieldFocusedBigText = false;
+    bool isTextFieldFocusedBigText1 = false;
+    bool isTextFieldFocusedMemo = false;
+    bool isTextFieldFocusedMemoLostMark = false;
+    bool searchFocusMark = false;
+    bool shouldFocusQuickTextEditor = false;
+    bool showPyannotePop = false;
+    bool isShowQuickRetranSidebar = false;
+    QList<RSubtitle> retransLockedRows;
+    std::optional<RSubtitle> stSelectionScrollTo;
+    bool stSelectionScrollToToggleMark = false;
+    bool scrollViewBugFixed = false;
+    bool isUpdatingSelectionByManual = false;
+    bool isUpdatingSelectionByStreamFilePlayer = false;
+    bool isLockPlayerOnMove = false;
+    bool isTinyWindow = false;
+    bool isVideo = false;
+    bool projectWindowTitleMark = false;
+    qint64 exportSubSRTMark = 0;
+    qint64 exportSubBigTextMark = 0;
+    qint64 updateWaveformScrollViewMark = 0;
+    qint64 updateWaveformScrollViewMark4UI = 0;
+    std::optional<RSubtitle> waveformSelectedSubtitle;
+    std::optional<RSubtitle> initJumpSubtitle;
+    std::optional<double> playSegmentEndTime;
+    std::optional<qint64> filteringSID;
+    bool isLatestOnTop = false;
+    double currentSpeed = 1.0;
+    double currentPlayerTime = 0;
+    ProjectFileKind projectFileKind = ProjectFileKind::file;
+    InspectorViewObject inspectorView = InspectorViewObject::base;
+    std::optional<EditorLayout> projectEditorLayoutLast;
+    std::optional<EditorLayout> lastLayout;
+    std::optional<bool> lastShowPreview;
+    bool projectShowPreview = true;
+    double projectLeftWidth = 0;
+    double inspectorLeftWidth = 0;
+    double projectUpHeight = 0;
+    QList<RowComparator> stSortOrder;
+    std::optional<RowComparator> currentSortKeyPath;
+    QList<SearchKeyOption> searchKeys;
+    QStringList projectSpeakers;
+    QList<RChapter> chapters() const { return m_chapters; }
+    QList<RTemplate> templateMenus() const;
+    std::optional<QList<RTemplate>> sysTemplates;
+    std::optional<QList<RJs>> sysJs;
+    std::optional<QList<RTask>> snapshots;
+    QString showToastString;
+    bool showToast = false;
+    MTableHelper mTableHelper;
+    qint64 instanceNumber() const { return m_instanceNumber; }
+
+    static const QList<double>& speeds();
+
+    // --- Player ------------------------------------------------------------------------
+    // The player of the editor's window; the model does not own it.
+    void attachPlayer(EditorPlayer* player);
+    EditorPlayer* player() const { return m_player; }
+    void seekPlayer(double seconds);
+    void setSpeed(double speed);
+    void stepSpeed(bool slower);
+    void playRowSegment(const RSubtitle& row);
+    void playSelection();
+    void playRowRange(const QList<RSubtitle>& rows);
+    // On each play-time update: pauses once the end of the played segment is reached.
+    void handlePlayerTime(double seconds);
+    void jumpPlayerToRow(const RSubtitle& row);
+    void skipPlayer(double seconds);
+
+    // --- Loading -------------------------------------------------------------------------
+    void switchTask(const RTask& task, const std::optional<QString>& selectRowIds = std::nullopt,
+                    std::optional<qint64> sid = std::nullopt);
+    void linkChaptersToRows();
+    void loadSearchKeys();
+
+    // --- Undo history ------------------------------------------------------------------------
+    // The row text editor's edit: writes the text and records one undo step.
+    void editRowText(qint64 rowId, const QString& text, const std::optional<QString>& actionGroup = std::nullopt);
+    void undo();
+    void redo();
+
+    // --- Row sets -----------------------------------------------------------------------------
+    bool isSelected(const RSubtitle& row) const { return m_stSelection.contains(row.id); }
+    QList<RSubtitle> selectedRows() const;
+    QList<RSubtitle> visibleRows() const;
+    QList<RSubtitle> selectedOrAllRows() const;
+    QList<RSubtitleSequence> selectedSequences() const;
+    std::optional<RSubtitle> firstSelectedRow() const;
+    std::optional<qint64> firstSelectedRowCursor() const;
+    std::optional<RSubtitle> row(qint64 id) const;
+    void selectFirstSortedRow();
+    // The rows in the table's sort order.
+    QList<RSubtitle> sortedRows() const;
+    // The first row (query order) under a play position in seconds.
+    std::optional<RSubtitle> rowAt(double seconds) const;
+    // The selected rows, erased ones included, in cue order.
+    QList<RSubtitle> selectedRowsWithErased() const;
+
+    // --- Row edits -------------------------------------------------------------------------------
+    void clearRowsText();
+    void clearRowsTranslation();
+    void toggleErased();
+    void deleteRows();
+    void toggleMarked();
+    void toggleMemoEditing();
+    void toggleEditable();
+    void clearRowMarks(bool selectedOnly);
+    void setMemo(const QString& memo, qint64 rowId);
+    QString copyRowsText() const;
+    void copyRowsToClipboard();
+    // Row rewrites the built-in text kits run inside their write.
+    static void mergeTranslationIntoText(QList<RSubtitle>& rows);
+    static void splitTwoLineText(QList<RSubtitle>& rows);
+
+    // --- Copy and duplicate ----------------------------------------------------------------------
+    // SRT blocks are numbered by the row's place among the visible rows (from
+    // 1), the numbering a paste of SRT text reads back (rowForSrtNumber).
+    QString selectedRowsAsSrt() const;
+    void copySelectedRowsAsSrt();
+    void copySelectedRowsWithTimes();
+    void duplicateFirstSelectedRow();
+    std::optional<RSubtitle> rowForSrtNumber(qint64 number) const;
+
+    // --- Selection, jumps and scrolling ----------------------------------------------------------
+    void setStSelectionToRows(const QList<RSubtitle>& rows);
+    void selectOnlyRow(const RSubtitle& row);
+    void scrollTo(const RSubtitle& row);
+    void scrollToFirstRow();
+    void scrollToLastRow();
+    void scrollToLatest();
+    void scrollToFirstSelectedRow();
+    void selectRows(const QList<RSubtitle>& rows);
+    void revealRow(const RSubtitle& row);
+    void jumpToInitialRow();
+    // Selects the row alone or, with extend, every row between the selection and it.
+    void tapSelect(const RSubtitle& row, bool extend = false);
+    void jumpToNextMergeGroup();
+    void handleSortOrderChange(const QList<RowComparator>& order);
+    // The table finished an animated scroll of the first reveal.
+    void markScrollViewFixed();
+
+    // --- Re-transcription and row windows ---------------------------------------------------------
+    void openQuickRetranscription();
+    void startRangeRetranscription(const QList<RSubtitle>& lockedRows, qint64 start, qint64 end);
+    void returnToRefilledTask();
+    void openTuneWindow();
+    void openSplitWindow();
+
+    // --- Snapshots, layout and small actions ------------------------------------------------------
+    void quickBackup();
+    std::optional<RTask> createSnapshot(const std::optional<QString>& name, bool showToast);
+    void saveEditorLayout();
+    void toggleFullScreenLayout();
+    void toggleEditorEditMode();
+    void searchBySpeaker(const QString& name);
+    void updateVideoSize(double width, double height);
+    void parsePyannoteManually();
+    void repairTaskState();
+    void refreshSnapshots();
+    void deleteSnapshot(const RTask& task);
+    void loadTemplates();
+    void loadScripts();
+    void reloadProjectSpeakers();
+    bool hasVisibleVideo() const;
+
+    // --- Chapters -----------------------------------------------------------------------------------
+    void toggleChapterAtSelection();
+    void insertChapterAtSelection();
+    void insertChapterAtRandomRow();
+    void removeChapter(const RChapter& chapter);
+    void jumpToChapter(const RChapter& chapter);
+    void clearChapterTitles();
+
+    // --- Keys ---------------------------------------------------------------------------------------
+    KeyResult handleKeyDown(const EditorKeyEvent& event);
+
+    // --- The player's view of the editor --------------------------------------------------------------
+    QString projectId() const override;
+    double projectVideoWidth() const override;
+    double projectVideoHeight() const override;
+    double projectEditorViewWidth() const override;
+    double projectEditorViewHeight() const override;
+    qint64 projectAudioSelected() const override;
+    qint64 projectAudioLen() const override;
+    EditorLayout projectEditorLayout() const override { return m_projectEditorLayout; }
+    bool isFloatPreviewWindowInTaskVM() const override { return m_isFloatPreviewWindowInTaskVM; }
+    void setFloatPreviewWindowInTaskVM(bool on);
+    bool isQuickPreviewWindowFullScreen() const override { return m_isQuickPreviewWindowFullScreen; }
+    void setQuickPreviewWindowFullScreen(bool on) override;
+    bool isQuickPreviewWindowFloatingControlBox() const override { return m_isQuickPreviewWindowFloatingControlBox; }
+    void setQuickPreviewWindowFloatingControlBox(bool on) override;
+    void clearWaveformSelectedSubtitle() override;
+    void setCurrentSpeed(double speed) override;
+    void setIsVideo(bool video) override;
+    void storeProjectVideoSize(double width, double height) override;
+    void playerTimeDidChange(bool isManualSeek, double seconds) override;
+    QList<MarkedRow> markedSubtitles() const override;
+    void selectRowsAndScroll(const QList<qint64>& rowIds) override;
+
+    // A change of layout stops the attached player.
+    void setProjectEditorLayout(EditorLayout layout);
+    void raiseToast(const QString& text);
+
+signals:
+    // Before the selection changes: the new set while stSelection still holds the old one.
+    void stSelectionWillChange(const QSet<qint64>& next);
+    void stSelectionChanged();
+    void stSelectionRowsChanged();
+    // The rows changed in the database (initial load excluded) or the query changed.
+    void rowsChanged();
+    void chaptersChanged();
+    void snapshotsChanged();
+    void toastRequested(const QString& text);
+    // A scroll request: stSelectionScrollTo and its toggle mark changed.
+    void scrollRequested(qint64 rowId);
+    // An animated scroll to put the row at the top, over the given seconds.
+    void animatedScrollRequested(qint64 rowId, double duration);
+    void stKeywordDelayChanged(const QString& keyword);
+    // Any other published property changed.
+    void changed();
+
+private:
+    class Throttle;
+
+    void startObservingRows();
+    void handleRowsChange();
+    void selectionDidChange(const QSet<qint64>& next);
+    void updateSelectedRows(const QSet<qint64>& ids);
+    void autoExportPreviewSubtitles();
+    void reloadChapters();
+    void writeChapters(const QList<RChapter>& chapters);
+    void linkChaptersToRows(WriteTxn& txn, const QList<RChapter>& chapters);
+    void applyToSelected(const std::function<void(RSubtitle&)>& change);
+    bool withinSeconds(const QDateTime& time, double seconds) const;
+    QDateTime now() const;
+    void markChanged() { emit changed(); }
+    EditorRows::RowQuery baseRowQuery() const;
+    void startSubscriptions();
+
+    EditorServices m_services;
+    RProject m_project;
+    RTask m_task;
+    EditorRows* m_rows = nullptr;
+    QList<Query::Condition> m_narrowing;
+    QSet<qint64> m_stSelection;
+    QList<qint64> m_stSelectionLastShot;
+    QList<RSubtitle> m_stSelectionRows;
+    QList<RChapter> m_chapters;
+    EditorPlayer* m_player = nullptr;
+    std::unique_ptr<Throttle> m_selectionThrottle;
+    std::unique_ptr<Throttle> m_waveformThrottle;
+    std::unique_ptr<Throttle> m_previewExportThrottle;
+    std::unique_ptr<Throttle> m_bigTextThrottle;
+    quint64 m_keywordGeneration = 0;
+    quint64 m_playerLockGeneration = 0;
+    qint64 m_instanceNumber = 0;
+    EditorLayout m_projectEditorLayout = EditorLayout::hstackLeft;
+    bool m_isFloatPreviewWindowInTaskVM = false;
+    bool m_isQuickPreviewWindowFullScreen = false;
+    bool m_isQuickPreviewWindowFloatingControlBox = false;
+};

@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/TaskEditorViewModel.h"
+
+#include "editor/EditorNeighbours.h"
+#include "editor/EditorPlayer.h"
+#include "editor/EditorPort.h"
+#include "editor/TaskEditorViewModel_Private.h"
+
+#include "pipeline/PipelinePort.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+
+using namespace EditorKeys;
+
+namespace {
+// Flips one flag of a stored record in one write.
+template <class R, class F> void toggleStored(const typename R::Key& key, F&& flip) {
+    ObjectStore::write([&](WriteTxn& txn) {
+        if (auto stored = ObjectStore::object<R>(key)) {
+            flip(*stored);
+            txn.update(*stored);
+        }
+    });
+}
+} // namespace
+
+// The key map runs in stages; the first stage that decides ends the handling.
+KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
+    const int key = baseKey(event.key);
+    const auto mods = event.modifiers;
+    const bool hasCommand = mods.testFlag(command);
+    const bool hasControl = mods.testFlag(control);
+    const bool hasOption = mods.testFlag(option);
+    const bool hasShift = mods.testFlag(shift);
+    EditorDetail::printLine(QStringLiteral("⌨️TaskVM %1").arg(event.key));
+
+    // Stage 1: text focus.
+    if (isTextFieldFocusedBigText || isTextFieldFocusedBigText1) {
+        const bool passes = (key == Qt::Key_Z && hasControl) ||
+                            (hasCommand && (key == Qt::Key_Equal || key == Qt::Key_Minus || key == Qt::Key_S));
+        if (!passes) {
+            EditorDetail::printLine(QStringLiteral("⌨️ isPass isTextFieldFocusedBigText"));
+            return KeyResult::passedOn;
+        }
+    } else if (event.textInputFocused) {
+        EditorDetail::printLine(QStringLiteral("⌨️ in a text editor: shortcuts left to the field"));
+        return KeyResult::passedOn;
+    }
+
+    reloadRecords();
+    // Stage 2: single keys, without Command.
+    if (!hasCommand) {
+        const bool waveform = m_project.showWaveform;
+        switch (key) {
+        case Qt::Key_Z:
+            if (hasControl) {
+                m_services.neighbours.toggleTextResultView(*this);
+                return KeyResult::consumed;
+            }
+            break;
+        case Qt::Key_Space:
+            if (isTextFieldFocusedMemo)
+                return KeyResult::passedOn;
+            LogMan::app().debug(QStringLiteral("🔭 space key down . player stop or replay"));
+            m_services.port.resignTableFocus();
+            if (waveform && waveformSelectedSubtitle) {
+                playRowSegment(*waveformSelectedSubtitle);
+            } else {
+                waveformSelectedSubtitle.reset();
+                if (m_player)
+                    m_player->togglePlayPause();
+            }
+            return KeyResult::consumed;
+        case Qt::Key_C:
+            if (m_player) {
+                m_player->loadProjectSubtitles();
+                raiseToast(QStringLiteral("🎉 ") + Texts::textEditorSubtitle() + QStringLiteral(": ") +
+                           (m_player->subtitleTrackId() == 100 ? QStringLiteral("✅") : QStringLiteral("🚫")));
+                return KeyResult::consumed;
+            }
+            break;
+        case Qt::Key_P:
+            openSplitWindow();
+            return KeyResult::consumed;
+        case Qt::Key_T:
+            openTuneWindow();
+            return KeyResult::consumed;
+        case Qt::Key_F2:
+            jumpToNextMergeGroup();
+            return KeyResult::consumed;
+        case Qt::Key_D:
+            toggleErased();
+            return KeyResult::consumed;
+        case Qt::Key_Slash:
+            if (m_task.thumbnailShowIn == ThumbnailShowIn::subtitle)
+                m_services.neighbours.requestThumbnails(*this, selectedRowsWithErased());
+            return KeyResult::consumed;
+        case Qt::Key_Minus:
+            if (waveform) {
+                m_services.neighbours.previousWaveformZoomLevel(*this);
+                return KeyResult::consumed;
+            }
+            break;
+        case Qt::Key_Equal:
+            if (waveform) {
+                m_services.neighbours.nextWaveformZoomLevel(*this);
+                return KeyResult::consumed;
+            }
+            break;
+        case Qt::Key_Right:
+            if (waveform && !hasShift) {
+                mTableHelper.lastRightArrowKeyPressed = now();
+                m_services.neighbours.selectNextSubtitleOnWaveform(*this);
+                return KeyResult::consumed;
+            }
+            break;
+        case Qt::Key_Left:
+            if (waveform && !hasShift) {
+                mTableHelper.lastLeftArrowKeyPressed = now();
+                m_services.neighbours.selectPreviousSubtitleOnWaveform(*this);
+                return KeyResult::consumed;
+            }
+            break;
+        default:
+            break;
+        }
+        if (key == Qt::Key_E) {
+            if (!SettingsStore::read(SettingsKey::inspector_tab_edit))
+                SettingsStore::write(SettingsKey::inspector_tab_edit, true);
+            inspectorView = InspectorViewObject::quickEditor;
+            m_services.clock.after(100, this, [this] {
+                shouldFocusQuickTextEditor = !shouldFocusQuickTextEditor;
+                markChanged();
+            });
+            markChanged();
+            return KeyResult::consumed;
+        }
+        if (key == Qt::Key_L) {
+            if (!SettingsStore::read(SettingsKey::inspector_tab_llmrole))
+                SettingsStore::write(SettingsKey::inspector_tab_llmrole, true);
+            inspectorView = InspectorViewObject::llmRole;
+            markChanged();
+            return KeyResult::consumed;
+        }
+    }
+
+    // Stage 3: speaker keys, any modifiers, while speakers are shown.
+    if (m_task.showSpeaker) {
+        if (const auto index = speakerIndex(key)) {
+            if (!hasControl) {
+                m_services.neighbours.setSpeakerAtIndex(*this, *index);
+            } else if (*index < projectSpeakers.size()) {
+                stKeyword = QStringLiteral("@") + projectSpeakers.at(*index);
+                m_services.neighbours.searchSubtitles(*this);
+            }
+            return KeyResult::consumed;
+        }
+        if (key == Qt::Key_QuoteLeft && hasControl) {
+            stKeyword.clear();
+            m_services.neighbours.searchSubtitles(*this);
+            return KeyResult::consumed;
+        }
+    }
+
+    // Stage 4: any modifiers.
+    switch (key) {
+    case Qt::Key_F:
+        if (hasOption && hasCommand) {
+            toggleFullScreenLayout();
+            return KeyResult::consumed;
+        }
+        break;
+    case Qt::Key_R:
+        if (hasShift && hasCommand) {
+            openQuickRetranscription();
+            return KeyResult::consumed;
+        }
+        break;
+    case Qt::Key_Period:
+        if (hasShift) {
+            stepSpeed(false);
+            return KeyResult::consumed;
+        }
+        break;
+    case Qt::Key_Comma:
+        if (hasShift) {
+            stepSpeed(true);
+            return KeyResult::consumed;
+        }
+        break;
+    case Qt::Key_Right:
+        skipPlayer(hasShift ? 30 : 5);
+        break;
+    case Qt::Key_Left:
+        skipPlayer(hasShift ? -30 : -5);
+        break;
+    case Qt::Key_Down:
+        if (!hasShift)
+            mTableHelper.lastDownKeyPressed = now();
+        break;
+    case Qt::Key_Up:
+        if (!hasShift)
+            mTableHelper.lastUpKeyPressed = now();
+        break;
+    default:
+        break;
+    }
+    if (!hasCommand)
+        return KeyResult::passedOn;
+
+    // Stage 5: Command shortcuts.
+    switch (key) {
+    case Qt::Key_F:
+        isFindMode = true;
+        searchFocusMark = !searchFocusMark;
+        markChanged();
+        return KeyResult::consumed;
+    case Qt::Key_U:
+        toggleStored<RProject>(m_project.projectId, [](RProject& p) { p.showWaveform = !p.showWaveform; });
+        reloadRecords();
+        return KeyResult::passedOn;
+    case Qt::Key_D:
+        if (stKeyword == QStringLiteral("###")) {
+            stKeyword.clear();
+            stReplace.clear();
+        } else {
+            stKeyword = QStringLiteral("###");
+        }
+        if (!SettingsStore::read(SettingsKey::realtime_stsearch))
+            m_services.neighbours.searchSubtitles(*this);
+        markChanged();
+        return KeyResult::consumed;
+    case Qt::Key_R:
+        isReplaceMode = true;
+        searchFocusMark = !searchFocusMark;
+        markChanged();
+        return KeyResult::consumed;
+    case Qt::Key_E:
+        toggleEditorEditMode();
+        return KeyResult::consumed;
+    case Qt::Key_C:
+        if (hasShift)
+            copySelectedRowsAsSrt();
+        else if (m_task.showSpeaker)
+            copySelectedRowsWithTimes();
+        else
+            copyRowsToClipboard();
+        return KeyResult::consumed;
+    case Qt::Key_S:
+        if (hasShift)
+            m_services.neighbours.exportWithFirstTemplate(*this);
+        else if (m_task.taskViewStyle == RTaskViewStyle::texteditor)
+            m_services.neighbours.saveTextResult(*this, QStringLiteral("txt"));
+        else
+            m_services.neighbours.saveRowsAsSrtFile(*this, 1);
+        return KeyResult::consumed;
+    case Qt::Key_M:
+        if (!hasShift)
+            return KeyResult::passedOn;
+        m_services.neighbours.mergeGhostSubtitles(*this);
+        return KeyResult::consumed;
+    case Qt::Key_L:
+        toggleStored<RTask>(m_task.taskId, [](RTask& t) { t.showTransBox = !t.showTransBox; });
+        reloadRecords();
+        return KeyResult::consumed;
+    case Qt::Key_K:
+        toggleStored<RTask>(m_task.taskId, [](RTask& t) { t.showSpeaker = !t.showSpeaker; });
+        reloadRecords();
+        return KeyResult::consumed;
+    case Qt::Key_Z:
+        hasShift ? redo() : undo();
+        return KeyResult::consumed;
+    case Qt::Key_N:
+        m_services.neighbours.insertEmptyRow(*this);
+        return KeyResult::consumed;
+    case Qt::Key_P:
+        openSplitWindow();
+        return KeyResult::consumed;
+    case Qt::Key_T:
+        openTuneWindow();
+        return KeyResult::consumed;
+    case Qt::Key_G:
+        m_services.neighbours.combineSelectedRows(*this);
+        return KeyResult::consumed;
+    case Qt::Key_Equal:
+    case Qt::Key_Minus: {
+        const auto target = hasShift      ? EditorPort::FontSizeTarget::embedded
+                            : isTinyWindow ? EditorPort::FontSizeTarget::tiny
+                                           : EditorPort::FontSizeTarget::table;
+        m_services.port.stepFontSize(target, key == Qt::Key_Equal ? 1 : -1);
+        return KeyResult::consumed;
+    }
+    case Qt::Key_B:
+        if (hasShift) {
+            if (const auto name = m_services.port.promptText(Texts::textSnapshotName(), QString(), QString()))
+                createSnapshot(name->isEmpty() ? std::nullopt : std::optional<QString>(*name), true);
+        } else {
+            quickBackup();
+        }
+        return KeyResult::consumed;
+    case Qt::Key_Y:
+        m_services.neighbours.applyDictGroup(*this, 0, hasShift);
+        return KeyResult::consumed;
+    case Qt::Key_BracketRight:
+        if (hasOption)
+            stepSpeed(false);
+        return KeyResult::passedOn;
+    case Qt::Key_BracketLeft:
+        if (hasOption)
+            stepSpeed(true);
+        return KeyResult::passedOn;
+    case Qt::Key_V:
+        if (hasShift)
+            m_services.neighbours.pasteSrtText(*this);
+        else
+            m_services.neighbours.importClipboardSrtToReplace(*this);
+        return KeyResult::passedOn;
+    default:
+        return KeyResult::passedOn;
+    }
+}

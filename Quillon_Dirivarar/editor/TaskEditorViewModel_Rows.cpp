@@ -1,0 +1,464 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/TaskEditorViewModel.h"
+
+#include "editor/EditorPort.h"
+
+#include "data/SubTitleDBHelper.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Export.h"
+#include "settings/SettingsKeys_General.h"
+#include "shared/LogMan.h"
+#include "subtitles/ExportKit.h"
+#include "texts/Texts.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace {
+QList<RSubtitle> inCueOrder(QList<RSubtitle> rows) {
+    std::stable_sort(rows.begin(), rows.end(), EditorRows::orderLess);
+    return rows;
+}
+
+void toggleMemoState(RSubtitle& row) {
+    if (row.memoState == MemoState::edit)
+        row.memoState = row.memo.isEmpty() ? MemoState::hidden : MemoState::view;
+    else
+        row.memoState = MemoState::edit;
+}
+
+bool hasEditMark(const RSubtitle& r) {
+    return r.editable || r.replaced || r.dupli || r.split || r.merge || r.mergeMark || r.mergeGroupFirst || r.warn ||
+           r.needFix || r.changed || r.added || r.highlight || r.refill || r.wrapped || r.match || r.mic ||
+           r.dicted || r.srtReplaced;
+}
+
+void clearEditMarks(RSubtitle& r) {
+    r.editable = r.replaced = r.dupli = r.split = r.merge = r.mergeMark = r.mergeGroupFirst = false;
+    r.warn = r.needFix = r.changed = r.added = r.highlight = r.refill = r.wrapped = false;
+    r.match = r.mic = r.dicted = r.srtReplaced = false;
+    r.warnMsg.clear();
+    r.changedLog.clear();
+    r.dictLog.clear();
+    r.srtReplacedLog.clear();
+    r.matchKeys.clear();
+    r.matchKeysTrans.clear();
+}
+
+// One write per row, as the table's bulk actions make them: every row's
+// change reaches the row observation on its own.
+void writeEachRow(const QList<RSubtitle>& rows, const std::function<void(RSubtitle&)>& change) {
+    for (const RSubtitle& row : rows) {
+        ObjectStore::write([&](WriteTxn& txn) {
+            if (auto stored = ObjectStore::object<RSubtitle>(row.id)) {
+                change(*stored);
+                txn.update(*stored);
+            }
+        });
+    }
+}
+
+// Both columns read the same way by a copy: "speaker: text" or the text alone.
+QString speakerLine(const RSubtitle& row, const QString& text, bool withSpeaker) {
+    return withSpeaker ? row.speaker + QStringLiteral(": ") + text : text;
+}
+} // namespace
+
+// --- Row sets ----------------------------------------------------------------------------------
+
+QList<RSubtitle> TaskEditorViewModel::selectedRowsWithErased() const {
+    QList<RSubtitle> out;
+    for (const RSubtitle& row : subtitles())
+        if (isSelected(row))
+            out.append(row);
+    return inCueOrder(out);
+}
+
+QList<RSubtitle> TaskEditorViewModel::selectedRows() const {
+    QList<RSubtitle> out;
+    for (const RSubtitle& row : subtitles())
+        if (isSelected(row) && !row.erased)
+            out.append(row);
+    return inCueOrder(out);
+}
+
+QList<RSubtitle> TaskEditorViewModel::visibleRows() const {
+    QList<RSubtitle> out;
+    for (const RSubtitle& row : subtitles())
+        if (!row.erased)
+            out.append(row);
+    return inCueOrder(out);
+}
+
+QList<RSubtitle> TaskEditorViewModel::selectedOrAllRows() const {
+    const QList<RSubtitle> selected = selectedRowsWithErased();
+    return selected.isEmpty() ? inCueOrder(subtitles()) : selected;
+}
+
+QList<RSubtitleSequence> TaskEditorViewModel::selectedSequences() const {
+    QList<RSubtitle> rows = selectedRows();
+    if (rows.isEmpty())
+        return {};
+    std::stable_sort(rows.begin(), rows.end(), [](const RSubtitle& a, const RSubtitle& b) { return a.oid < b.oid; });
+    QList<RSubtitleSequence> runs;
+    QList<RSubtitle> run{rows.first()};
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        const qint64 previous = qint64(rows.at(i - 1).oid);
+        const qint64 current = qint64(rows.at(i).oid);
+        if (current == previous || current == previous + 1) {
+            run.append(rows.at(i));
+        } else {
+            runs.append(RSubtitleSequence(run));
+            run = {rows.at(i)};
+        }
+    }
+    runs.append(RSubtitleSequence(run));
+    return runs;
+}
+
+std::optional<RSubtitle> TaskEditorViewModel::firstSelectedRow() const {
+    for (const RSubtitle& row : subtitles())
+        if (isSelected(row))
+            return row;
+    if (subtitles().isEmpty())
+        return std::nullopt;
+    return subtitles().first();
+}
+
+std::optional<qint64> TaskEditorViewModel::firstSelectedRowCursor() const {
+    const QList<RSubtitle> selected = selectedRowsWithErased();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return selected.first().cursor;
+}
+
+std::optional<RSubtitle> TaskEditorViewModel::row(qint64 id) const {
+    if (const RSubtitle* found = rowSet().find(id))
+        return *found;
+    return std::nullopt;
+}
+
+QList<RSubtitle> TaskEditorViewModel::sortedRows() const {
+    QList<RSubtitle> rows = subtitles();
+    const QList<RowComparator> order = stSortOrder;
+    auto compare = [&](const RSubtitle& a, const RSubtitle& b) {
+        for (const RowComparator& c : order) {
+            int result = 0;
+            switch (c.key) {
+            case RowSortKey::oid:
+                result = a.oid < b.oid ? -1 : (a.oid > b.oid ? 1 : 0);
+                break;
+            case RowSortKey::createTime:
+                result = a.createTime < b.createTime ? -1 : (a.createTime > b.createTime ? 1 : 0);
+                break;
+            case RowSortKey::flagRank: {
+                const qint64 ra = a.flagSortKey(), rb = b.flagSortKey();
+                result = ra < rb ? -1 : (ra > rb ? 1 : 0);
+                break;
+            }
+            case RowSortKey::speaker:
+                result = a.speaker.compare(b.speaker);
+                break;
+            case RowSortKey::textLength:
+                result = a.text.size() < b.text.size() ? -1 : (a.text.size() > b.text.size() ? 1 : 0);
+                break;
+            }
+            if (result != 0)
+                return c.reverse ? result > 0 : result < 0;
+        }
+        return false;
+    };
+    std::stable_sort(rows.begin(), rows.end(), compare);
+    return rows;
+}
+
+void TaskEditorViewModel::selectFirstSortedRow() {
+    const QList<RSubtitle> rows = sortedRows();
+    setStSelection(rows.isEmpty() ? QSet<qint64>() : QSet<qint64>{rows.first().id});
+}
+
+std::optional<RSubtitle> TaskEditorViewModel::rowAt(double seconds) const {
+    qint64 ms = qint64((seconds - 0.2) * 1000);
+    if (ms < 1)
+        ms = 0;
+    for (const RSubtitle& row : subtitles())
+        if (row.t0 <= ms && ms < row.t1)
+            return row;
+    return std::nullopt;
+}
+
+// --- Undo history --------------------------------------------------------------------------------
+
+void TaskEditorViewModel::editRowText(qint64 rowId, const QString& text, const std::optional<QString>& actionGroup) {
+    auto stored = ObjectStore::object<RSubtitle>(rowId);
+    if (!stored || stored->text == text)
+        return;
+    // The text and its history entry commit together and are announced once.
+    ObjectStore::write([&](WriteTxn& txn) {
+        const QString from = stored->text;
+        stored->text = text;
+        txn.update(*stored);
+        SubTitleDBHelper::recordTextEdit(*stored, from, text, actionGroup);
+    });
+}
+
+void TaskEditorViewModel::undo() {
+    for (RSubtitle row : selectedRowsWithErased()) {
+        if (row.cursor < 1) {
+            LogMan::app().trace(QStringLiteral("undo skip. cursor < 1"));
+            continue;
+        }
+        const auto entry = SubTitleDBHelper::historyEntry(row, row.cursor);
+        if (!entry) {
+            LogMan::app().trace(QStringLiteral("undo skip. no history"));
+            continue;
+        }
+        ObjectStore::write([&](WriteTxn&) { SubTitleDBHelper::applyUndo(row, *entry); });
+        LogMan::app().trace(QStringLiteral("undo success"));
+    }
+}
+
+void TaskEditorViewModel::redo() {
+    for (RSubtitle row : selectedRowsWithErased()) {
+        const auto entry = SubTitleDBHelper::historyEntry(row, row.cursor + 1);
+        if (!entry) {
+            LogMan::app().trace(QStringLiteral("redo skip. no redo history exist"));
+            continue;
+        }
+        ObjectStore::write([&](WriteTxn&) { SubTitleDBHelper::applyRedo(row, *entry); });
+    }
+}
+
+// --- Row edits ---------------------------------------------------------------------------------------
+
+void TaskEditorViewModel::clearRowsText() {
+    const QList<RSubtitle> rows = selectedRowsWithErased();
+    if (rows.isEmpty())
+        return;
+    QStringList lines;
+    for (const RSubtitle& row : rows)
+        lines.append(row.srtTimeLine());
+    const QString message =
+        Texts::textCleanTheRowsSubtitles() + QStringLiteral(" \n ") + lines.join(u'\n') + QStringLiteral("?");
+    if (!m_services.port.confirmAreYouSure(message, Texts::textClean()))
+        return;
+    LogMan::app().info(QStringLiteral("clean rows subtitles %1").arg(rows.size()));
+    writeEachRow(rows, [](RSubtitle& r) { r.text.clear(); });
+}
+
+void TaskEditorViewModel::clearRowsTranslation() {
+    const QList<RSubtitle> rows = selectedRowsWithErased();
+    if (rows.isEmpty())
+        return;
+    LogMan::app().info(QStringLiteral("clean rows translates %1").arg(rows.size()));
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (const RSubtitle& row : rows) {
+            if (auto stored = ObjectStore::object<RSubtitle>(row.id)) {
+                stored->text1.clear();
+                txn.update(*stored);
+            }
+        }
+    });
+}
+
+void TaskEditorViewModel::toggleErased() {
+    writeEachRow(selectedRowsWithErased(), [](RSubtitle& r) { r.erased = !r.erased; });
+}
+
+void TaskEditorViewModel::deleteRows() {
+    const QList<RSubtitle> rows = selectedRowsWithErased();
+    if (rows.isEmpty())
+        return;
+    QStringList lines;
+    for (const RSubtitle& row : rows) {
+        lines.append(row.srtTimeLine());
+        if (lines.size() == 11) {
+            lines.append(QStringLiteral("..."));
+            break;
+        }
+    }
+    const QString message = QStringLiteral(" ") + Texts::textDeleteTheRows() + QStringLiteral(" \n ") +
+                            lines.join(u'\n') + QStringLiteral("?");
+    if (!m_services.port.confirmDelete(message))
+        return;
+    LogMan::app().info(QStringLiteral("delete rows %1").arg(rows.size()));
+    writeEachRow(rows, [](RSubtitle& r) { r.state = SubtitleState::deleted; });
+    setStSelection({});
+}
+
+void TaskEditorViewModel::toggleMarked() {
+    writeEachRow(selectedRowsWithErased(), [](RSubtitle& r) { r.marked = r.marked == 0 ? 1 : 0; });
+}
+
+void TaskEditorViewModel::toggleMemoEditing() {
+    const QList<RSubtitle> rows = selectedRowsWithErased();
+    if (rows.isEmpty())
+        return;
+    LogMan::app().info(QStringLiteral("set rows memo %1").arg(rows.size()));
+    writeEachRow(rows, toggleMemoState);
+}
+
+void TaskEditorViewModel::toggleEditable() {
+    const QList<RSubtitle> rows = selectedRowsWithErased();
+    if (rows.isEmpty())
+        return;
+    LogMan::app().info(QStringLiteral("set rows editable toggle %1").arg(rows.size()));
+    writeEachRow(rows, [](RSubtitle& r) { r.editable = !r.editable; });
+}
+
+void TaskEditorViewModel::clearRowMarks(bool selectedOnly) {
+    QList<RSubtitle> rows = selectedOnly ? selectedOrAllRows() : visibleRows();
+    rows.removeIf([](const RSubtitle& r) { return !hasEditMark(r); });
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (const RSubtitle& row : rows) {
+            if (auto stored = ObjectStore::object<RSubtitle>(row.id)) {
+                clearEditMarks(*stored);
+                txn.update(*stored);
+            }
+        }
+    });
+}
+
+void TaskEditorViewModel::setMemo(const QString& memo, qint64 rowId) {
+    ObjectStore::write([&](WriteTxn& txn) {
+        if (auto stored = ObjectStore::object<RSubtitle>(rowId)) {
+            stored->memo = memo;
+            toggleMemoState(*stored);
+            txn.update(*stored);
+        }
+    });
+}
+
+QString TaskEditorViewModel::copyRowsText() const {
+    const bool translationFirst = SettingsStore::read(SettingsKey::preview_srt_translate_first);
+    QList<RSubtitle> rows = selectedOrAllRows();
+    rows.removeIf([](const RSubtitle& r) { return r.erased; });
+    if (rows.isEmpty())
+        return {};
+    LogMan::app().info(QStringLiteral("copy rows %1").arg(rows.size()));
+    QStringList lines;
+    for (const RSubtitle& row : rows) {
+        const QString text = speakerLine(row, row.text, m_task.showSpeaker);
+        const QString translation = speakerLine(row, row.text1, m_task.showSpeaker);
+        if (!translationFirst) {
+            if (m_task.showText)
+                lines.append(text);
+            if (m_task.showText1)
+                lines.append(translation);
+        } else {
+            if (m_task.showText1)
+                lines.append(translation);
+            if (m_task.showText)
+                lines.append(text);
+        }
+    }
+    return lines.join(QStringLiteral("\n\n"));
+}
+
+void TaskEditorViewModel::copyRowsToClipboard() {
+    m_services.port.copyToClipboard(copyRowsText());
+    raiseToast(QStringLiteral("🎉 ") + Texts::textCopyDone());
+}
+
+void TaskEditorViewModel::mergeTranslationIntoText(QList<RSubtitle>& rows) {
+    for (RSubtitle& row : rows) {
+        if (row.text1.isEmpty())
+            continue;
+        row.text = row.text + QStringLiteral("\n") + row.text1;
+        row.text1.clear();
+    }
+}
+
+void TaskEditorViewModel::splitTwoLineText(QList<RSubtitle>& rows) {
+    for (RSubtitle& row : rows) {
+        if (row.text.isEmpty())
+            continue;
+        const QStringList pieces = row.text.split(u'\n', Qt::SkipEmptyParts);
+        if (pieces.size() != 2)
+            continue;
+        row.text = pieces.at(0);
+        row.text1 = pieces.at(1);
+    }
+}
+
+// --- Copy and duplicate ---------------------------------------------------------------------------------
+
+std::optional<RSubtitle> TaskEditorViewModel::rowForSrtNumber(qint64 number) const {
+    const QList<RSubtitle> rows = visibleRows();
+    if (number < 1 || number > rows.size())
+        return std::nullopt;
+    return rows.at(number - 1);
+}
+
+QString TaskEditorViewModel::selectedRowsAsSrt() const {
+    QList<RSubtitle> rows = selectedOrAllRows();
+    rows.removeIf([](const RSubtitle& r) { return r.erased; });
+    if (rows.isEmpty())
+        return {};
+    // Numbered by place among the visible rows, the numbering a paste reads
+    // back: an erased row before the copy shifts neither.
+    const QList<RSubtitle> visible = visibleRows();
+    const auto first = std::find_if(visible.begin(), visible.end(),
+                                    [&](const RSubtitle& r) { return r.id == rows.first().id; });
+    if (first == visible.end())
+        return {};
+    const qint64 start = first - visible.begin();
+    const bool hideSpeaker = SettingsStore::read(SettingsKey::subtitle_hide_speaker);
+    QStringList blocks;
+    if (!m_task.showText1) {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const RSubtitle& row = rows.at(i);
+            QString body = ExportKit::rowText(m_task, row, false);
+            if (!row.speaker.isEmpty() && !hideSpeaker)
+                body = row.speaker + QStringLiteral(": ") + body;
+            blocks.append(QString::number(start + i + 1) + u'\n' + row.srtTimeLine() + u'\n' + body);
+        }
+    } else if (m_task.showText) {
+        qint64 counter = start;
+        const qint64 width = SettingsStore::read(SettingsKey::eburn_cjk_line_maxchars);
+        const bool translateFirst = SettingsStore::read(SettingsKey::preview_srt_translate_first);
+        for (const RSubtitle& row : rows)
+            ExportKit::appendBilingualBlock(row, counter, SubtitleExportTarget::file, width, translateFirst,
+                                            !hideSpeaker, blocks);
+    } else {
+        return ExportKit::translationSrtText(rows, start, SubtitleExportTarget::file);
+    }
+    return blocks.join(QStringLiteral("\n\n"));
+}
+
+void TaskEditorViewModel::copySelectedRowsAsSrt() {
+    const QString text = selectedRowsAsSrt();
+    if (text.isEmpty())
+        return;
+    m_services.port.copyToClipboard(text);
+    raiseToast(QStringLiteral("🎉 ") + Texts::textCopyDone() + QStringLiteral(" (SRT)"));
+}
+
+void TaskEditorViewModel::copySelectedRowsWithTimes() {
+    const QList<RSubtitle> rows = selectedRows();
+    if (rows.isEmpty())
+        return;
+    LogMan::app().info(QStringLiteral("copy rows %1").arg(rows.size()));
+    QStringList lines;
+    for (const RSubtitle& row : rows) {
+        const QString head = row.speaker + QStringLiteral(" ") + row.tft + QStringLiteral(": ");
+        if (m_task.showText)
+            lines.append(head + row.text);
+        if (m_task.showText1)
+            lines.append(head + row.text1);
+    }
+    m_services.port.copyToClipboard(lines.join(QStringLiteral("\n\n")));
+    raiseToast(QStringLiteral("🎉 ") + Texts::textCopyDone());
+}
+
+void TaskEditorViewModel::duplicateFirstSelectedRow() {
+    const QList<RSubtitle> rows = selectedRowsWithErased();
+    if (rows.isEmpty())
+        return;
+    // The insert makes its own write; the outer one announces it to the row observation.
+    ObjectStore::write([&](WriteTxn& txn) { SubTitleDBHelper::insertSubtitle(rows.first(), true, false, true, &txn); });
+    if (SettingsStore::read(SettingsKey::enable_analytics))
+        m_services.port.trackEvent(QStringLiteral("Subtitle Duplicate"), false);
+}
