@@ -88,7 +88,8 @@ TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject
         projectLeftWidth = SettingsStore::read(SettingsKey::project_editor_left_width);
     } else if (hasVideoSize) {
         const double w = windowSize->width();
-        if (const auto remembered = EditorDetail::rememberedPaneWidth(EditorDetail::paneWidthKey(QStringLiteral("PLW"), project)))
+        if (const auto remembered =
+                EditorDetail::rememberedPaneWidth(EditorDetail::paneWidthKey(QStringLiteral("PLW"), project)))
             projectLeftWidth = *remembered > w - 350 ? w - 370 : *remembered;
         else
             projectLeftWidth = project.videoWidth / project.videoHeight >= 1 ? 0.7 * w : w - 370;
@@ -97,8 +98,9 @@ TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject
     }
     if (project.inspectorLeftWidth > 0)
         inspectorLeftWidth = project.inspectorLeftWidth;
-    else if (const auto remembered =
-                 hasVideoSize ? EditorDetail::rememberedPaneWidth(EditorDetail::paneWidthKey(QStringLiteral("ILW"), project)) : std::nullopt)
+    else if (const auto remembered = hasVideoSize ? EditorDetail::rememberedPaneWidth(
+                                                        EditorDetail::paneWidthKey(QStringLiteral("ILW"), project))
+                                                  : std::nullopt)
         inspectorLeftWidth = *remembered;
     else
         inspectorLeftWidth = SettingsStore::read(SettingsKey::project_inspector_left_width);
@@ -216,8 +218,7 @@ void TaskEditorViewModel::setStKeyword(const QString& keyword) {
 
 void TaskEditorViewModel::startObservingRows() {
     connect(m_rows, &EditorRows::rowsUpdated, this, [this] { handleRowsChange(); });
-    connect(m_rows, &EditorRows::rowsFailed, this,
-            [](const QString& message) { LogMan::app().error(message); });
+    connect(m_rows, &EditorRows::rowsFailed, this, [](const QString& message) { LogMan::app().error(message); });
     LogMan::app().trace(QStringLiteral("total subtitle %1").arg(m_rows->size()));
 }
 

@@ -78,8 +78,8 @@ std::optional<RTask> TaskEditorViewModel::createSnapshot(const std::optional<QSt
         return std::nullopt;
     }
     if (withToast)
-        raiseToast(QStringLiteral("🎉 ") +
-                   (name ? QString() : Texts::textQuickBackupSuccess() + QStringLiteral(" - ")) + used);
+        raiseToast(QStringLiteral("🎉 ") + (name ? QString() : Texts::textQuickBackupSuccess() + QStringLiteral(" - ")) +
+                   used);
     refreshSnapshots();
     switchTask(snapshot);
     return snapshot;
@@ -156,7 +156,8 @@ void TaskEditorViewModel::saveEditorLayout() {
         txn.update(*project);
         m_project = *project;
     });
-    EditorDetail::rememberPaneWidth(EditorDetail::paneWidthKey(QStringLiteral("PLW"), m_project), m_project.editorLeftWidth);
+    EditorDetail::rememberPaneWidth(EditorDetail::paneWidthKey(QStringLiteral("PLW"), m_project),
+                                    m_project.editorLeftWidth);
     EditorDetail::rememberPaneWidth(EditorDetail::paneWidthKey(QStringLiteral("ILW"), m_project),
                                     m_project.inspectorLeftWidth);
 }
@@ -220,9 +221,10 @@ void TaskEditorViewModel::parsePyannoteManually() {
 // linked to them, so no reader ever sees a project without its chapters.
 void TaskEditorViewModel::writeChapters(const QList<RChapter>& chapters) {
     ObjectStore::write([&](WriteTxn& txn) {
-        for (RChapter old : ObjectStore::objects<RChapter>(Query()
-                                                               .where(QStringLiteral("projectId"), m_project.projectId)
-                                                               .where(QStringLiteral("state"), RChapterState::normal))) {
+        for (RChapter old :
+             ObjectStore::objects<RChapter>(Query()
+                                                .where(QStringLiteral("projectId"), m_project.projectId)
+                                                .where(QStringLiteral("state"), RChapterState::normal))) {
             old.state = RChapterState::deleted;
             txn.update(old);
         }
@@ -316,7 +318,7 @@ void TaskEditorViewModel::insertChapterAtRandomRow() {
 }
 
 void TaskEditorViewModel::jumpToChapter(const RChapter& chapter) {
-    std::optional<RSubtitle> row = chapter.startTime != 0 ? rowAt(double(chapter.startTime))
+    std::optional<RSubtitle> row = chapter.startTime != 0  ? rowAt(double(chapter.startTime))
                                    : subtitles().isEmpty() ? std::nullopt
                                                            : std::optional<RSubtitle>(subtitles().first());
     if (row) {

@@ -286,7 +286,7 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
         return KeyResult::consumed;
     case Qt::Key_Equal:
     case Qt::Key_Minus: {
-        const auto target = hasShift      ? EditorPort::FontSizeTarget::embedded
+        const auto target = hasShift       ? EditorPort::FontSizeTarget::embedded
                             : isTinyWindow ? EditorPort::FontSizeTarget::tiny
                                            : EditorPort::FontSizeTarget::table;
         m_services.port.stepFontSize(target, key == Qt::Key_Equal ? 1 : -1);

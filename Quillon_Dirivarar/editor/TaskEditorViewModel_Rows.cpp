@@ -31,8 +31,8 @@ void toggleMemoState(RSubtitle& row) {
 
 bool hasEditMark(const RSubtitle& r) {
     return r.editable || r.replaced || r.dupli || r.split || r.merge || r.mergeMark || r.mergeGroupFirst || r.warn ||
-           r.needFix || r.changed || r.added || r.highlight || r.refill || r.wrapped || r.match || r.mic ||
-           r.dicted || r.srtReplaced;
+           r.needFix || r.changed || r.added || r.highlight || r.refill || r.wrapped || r.match || r.mic || r.dicted ||
+           r.srtReplaced;
 }
 
 void clearEditMarks(RSubtitle& r) {
@@ -204,8 +204,11 @@ void TaskEditorViewModel::editRowText(qint64 rowId, const QString& text, const s
     });
 }
 
+// The rows are read again before each step: the model's copy may not have
+// taken in a write made a moment ago.
 void TaskEditorViewModel::undo() {
-    for (RSubtitle row : selectedRowsWithErased()) {
+    for (const RSubtitle& selected : selectedRowsWithErased()) {
+        RSubtitle row = ObjectStore::object<RSubtitle>(selected.id).value_or(selected);
         if (row.cursor < 1) {
             LogMan::app().trace(QStringLiteral("undo skip. cursor < 1"));
             continue;
@@ -221,7 +224,8 @@ void TaskEditorViewModel::undo() {
 }
 
 void TaskEditorViewModel::redo() {
-    for (RSubtitle row : selectedRowsWithErased()) {
+    for (const RSubtitle& selected : selectedRowsWithErased()) {
+        RSubtitle row = ObjectStore::object<RSubtitle>(selected.id).value_or(selected);
         const auto entry = SubTitleDBHelper::historyEntry(row, row.cursor + 1);
         if (!entry) {
             LogMan::app().trace(QStringLiteral("redo skip. no redo history exist"));
@@ -400,8 +404,8 @@ QString TaskEditorViewModel::selectedRowsAsSrt() const {
     // Numbered by place among the visible rows, the numbering a paste reads
     // back: an erased row before the copy shifts neither.
     const QList<RSubtitle> visible = visibleRows();
-    const auto first = std::find_if(visible.begin(), visible.end(),
-                                    [&](const RSubtitle& r) { return r.id == rows.first().id; });
+    const auto first =
+        std::find_if(visible.begin(), visible.end(), [&](const RSubtitle& r) { return r.id == rows.first().id; });
     if (first == visible.end())
         return {};
     const qint64 start = first - visible.begin();

@@ -61,8 +61,8 @@ void TaskEditorViewModel::selectionDidChange(const QSet<qint64>& next) {
                                  withinSeconds(mTableHelper.lastPressingShiftKeyTime, 0.6);
     const bool isMClick = withinSeconds(mTableHelper.lastLeftMousePressTime, 0.6) && !modifierPressed;
     const bool isPlayM = withinSeconds(mTableHelper.lastPlayerOnMove, 0.6);
-    const bool isUpDown = withinSeconds(mTableHelper.lastUpKeyPressed, 0.6) ||
-                          withinSeconds(mTableHelper.lastDownKeyPressed, 0.6);
+    const bool isUpDown =
+        withinSeconds(mTableHelper.lastUpKeyPressed, 0.6) || withinSeconds(mTableHelper.lastDownKeyPressed, 0.6);
     const bool isLeftRight = withinSeconds(mTableHelper.lastLeftArrowKeyPressed, 0.6) ||
                              withinSeconds(mTableHelper.lastRightArrowKeyPressed, 0.6);
     LogMan::app().trace(QStringLiteral("$Sel-> ") + idsText(next) + QStringLiteral(" [🖱️isMClick] = ") +
