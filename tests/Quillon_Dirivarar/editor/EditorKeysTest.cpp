@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EditorFixture.h"
+
+#include "editor/EditorKeys.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "texts/Texts.h"
+
+namespace {
+constexpr auto Ctrl = Qt::ControlModifier; // Command
+constexpr auto Meta = Qt::MetaModifier;    // Control
+constexpr auto Alt = Qt::AltModifier;      // Option
+constexpr auto Shift = Qt::ShiftModifier;
+} // namespace
+
+class KeysTest : public EditorTest {
+protected:
+    void SetUp() override {
+        rows = addRows({{1, 0, 1000, "a", "", "x"}, {2, 1000, 2000, "b"}});
+        SettingsStore::write(SettingsKey::latest_speakers, QStringLiteral("Ann;Bob"));
+        open();
+        vm->attachPlayer(&player);
+        vm->setStSelection({rows[0].id});
+    }
+    KeyResult press(int key, Qt::KeyboardModifiers mods = {}, bool textFocus = false) {
+        return vm->handleKeyDown({key, mods, textFocus});
+    }
+    void showSpeakers(bool on) {
+        updateTask([&](RTask& t) { t.showSpeaker = on; });
+        vm->reloadRecords();
+    }
+    QList<RSubtitle> rows;
+};
+
+struct KeyCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers mods;
+    KeyResult result;
+    const char* call; // what the model asked of other parts, or ""
+};
+
+TEST_F(KeysTest, TheKeyMapCallsItsCommands) {
+    const QList<KeyCase> cases{
+        {"Control+Z: text view", Qt::Key_Z, Meta, KeyResult::consumed, "text view"},
+        {"Command+S: SRT save", Qt::Key_S, Ctrl, KeyResult::consumed, "save srt 1"},
+        {"Command+V: paste replaces, still passed on", Qt::Key_V, Ctrl, KeyResult::passedOn, "import clipboard"},
+        {"Command+Shift+V reported as V", Qt::Key_V, Ctrl | Shift, KeyResult::passedOn, "paste srt"},
+        {"Command+G: combine", Qt::Key_G, Ctrl, KeyResult::consumed, "combine"},
+        {"Command+A passes", Qt::Key_A, Ctrl, KeyResult::passedOn, ""},
+        {"a plain letter passes", Qt::Key_Q, {}, KeyResult::passedOn, ""},
+        {"Command+M without Shift passes", Qt::Key_M, Ctrl, KeyResult::passedOn, ""},
+    };
+    for (const KeyCase& c : cases) {
+        neighbours.calls.clear();
+        EXPECT_EQ(press(c.key, c.mods), c.result) << c.name;
+        EXPECT_EQ(neighbours.calls.value(0), QString(c.call)) << c.name;
+    }
+}
+
+TEST_F(KeysTest, TextFocusKeepsKeysForTheField) {
+    EXPECT_EQ(press(Qt::Key_C, Ctrl | Shift, true), KeyResult::passedOn);
+    EXPECT_TRUE(port.clipboard.isEmpty());
+    vm->isTextFieldFocusedBigText = true;
+    EXPECT_EQ(press(Qt::Key_S, Ctrl), KeyResult::consumed) << "Command+S reaches the model from the big text";
+    EXPECT_EQ(press(Qt::Key_C, Ctrl), KeyResult::passedOn);
+    vm->isTextFieldFocusedBigText = false;
+    vm->isTextFieldFocusedMemo = true;
+    EXPECT_EQ(press(Qt::Key_Space), KeyResult::passedOn);
+    vm->isTextFieldFocusedMemo = false;
+    EXPECT_EQ(press(Qt::Key_Space), KeyResult::consumed);
+    EXPECT_EQ(player.calls.last(), "toggle");
+}
+
+// With speakers shown the number keys set speakers in the key-code order, and
+// Command does not change that; with Control they search by speaker.
+TEST_F(KeysTest, SpeakerKeys) {
+    showSpeakers(true);
+    const QList<QPair<int, int>> keys{{Qt::Key_1, 0}, {Qt::Key_5, 5}, {Qt::Key_6, 4}, {Qt::Key_Equal, 6},
+                                      {Qt::Key_9, 7}};
+    for (const auto& [key, index] : keys) {
+        neighbours.calls.clear();
+        EXPECT_EQ(press(key), KeyResult::consumed);
+        EXPECT_EQ(neighbours.calls.value(0), QString("speaker %1").arg(index)) << key;
+    }
+    neighbours.calls.clear();
+    press(Qt::Key_Exclam, Ctrl | Shift);
+    EXPECT_EQ(neighbours.calls.value(0), "speaker 0") << "a shifted symbol counts as its key";
+    neighbours.calls.clear();
+    press(Qt::Key_2, Meta);
+    EXPECT_EQ(neighbours.calls.value(0), "search @Bob");
+    neighbours.calls.clear();
+    EXPECT_EQ(press(Qt::Key_3, Meta), KeyResult::consumed);
+    EXPECT_TRUE(neighbours.calls.isEmpty()) << "no third speaker";
+    EXPECT_EQ(press(Qt::Key_7), KeyResult::passedOn);
+    showSpeakers(false);
+    neighbours.calls.clear();
+    press(Qt::Key_1);
+    EXPECT_TRUE(neighbours.calls.isEmpty());
+}
+
+TEST_F(KeysTest, CommandDTogglesTheDuplicateSearch) {
+    SettingsStore::write(SettingsKey::realtime_stsearch, false);
+    neighbours.calls.clear();
+    press(Qt::Key_D, Ctrl);
+    EXPECT_EQ(vm->stKeyword, "###");
+    vm->stReplace = "r";
+    press(Qt::Key_D, Ctrl);
+    EXPECT_EQ(vm->stKeyword, "");
+    EXPECT_EQ(vm->stReplace, "");
+    EXPECT_EQ(neighbours.calls, (QStringList{"search ###", "search "}));
+}
+
+TEST_F(KeysTest, RecordTogglesUndoAndSpeedKeys) {
+    EXPECT_EQ(press(Qt::Key_U, Ctrl), KeyResult::passedOn);
+    EXPECT_TRUE(ObjectStore::object<RProject>(project.projectId)->showWaveform);
+    press(Qt::Key_K, Ctrl);
+    press(Qt::Key_L, Ctrl);
+    const RTask t = *ObjectStore::object<RTask>(task.taskId);
+    EXPECT_TRUE(t.showSpeaker);
+    EXPECT_TRUE(t.showTransBox);
+
+    vm->editRowText(rows[0].id, "edited");
+    press(Qt::Key_Z, Ctrl);
+    EXPECT_EQ(stored(rows[0].id).text, "a");
+    press(Qt::Key_Z, Ctrl | Shift);
+    EXPECT_EQ(stored(rows[0].id).text, "edited");
+
+    vm->setSpeed(4.0);
+    press(Qt::Key_Greater, Shift);
+    EXPECT_EQ(vm->currentSpeed, 4.0) << "already the fastest";
+    press(Qt::Key_Less, Shift);
+    EXPECT_EQ(vm->currentSpeed, 2.0);
+    EXPECT_EQ(press(Qt::Key_BracketLeft, Ctrl | Alt), KeyResult::passedOn);
+    EXPECT_EQ(vm->currentSpeed, 1.5);
+}
+
+TEST_F(KeysTest, CopyKeysFollowTheSpeakerColumn) {
+    press(Qt::Key_C, Ctrl);
+    EXPECT_EQ(port.clipboard.last(), "a") << "plain copy";
+    press(Qt::Key_C, Ctrl | Shift);
+    EXPECT_TRUE(port.clipboard.last().startsWith("1\n00:00:00,000 --> "));
+    showSpeakers(true);
+    press(Qt::Key_C, Ctrl);
+    EXPECT_EQ(port.clipboard.last(), " 00:00:00,000 - 00:00:01,000: a");
+}
+
+TEST_F(KeysTest, FontSizeAndSnapshotKeys) {
+    press(Qt::Key_Equal, Ctrl);
+    press(Qt::Key_Plus, Ctrl | Shift);
+    vm->isTinyWindow = true;
+    press(Qt::Key_Minus, Ctrl);
+    EXPECT_EQ(port.fontSteps, (QStringList{"0+", "2+", "1-"}));
+
+    press(Qt::Key_B, Ctrl);
+    EXPECT_TRUE(vm->showToastString.contains(Texts::textQuickBackupSuccess()));
+    EXPECT_EQ(ObjectStore::count<RTask>(), 2);
+    port.promptAnswer = QStringLiteral("mine");
+    press(Qt::Key_B, Ctrl | Shift);
+    EXPECT_EQ(vm->task().snapshotName, "mine") << "the editor moves to the named snapshot";
+    EXPECT_EQ(vm->showToastString, "🎉 mine");
+}
