@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The transcript editor model on a task of 20,000 rows: opening it until the
+// rows are ready for display (target: under 0.3 s), and one row edit written
+// to the database and seen by the open model (target: under 5 ms).
+
+#include "data/MDBHelper.h"
+#include "editor/EditorNeighbours.h"
+#include "editor/EditorPort.h"
+#include "editor/TaskEditorViewModel.h"
+#include "pipeline/PipelinePort.h"
+#include "platform/objectstore/ObjectStore.h"
+
+#include "SideBySide.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+QTemporaryDir* g_dir = nullptr;
+constexpr int kRows = 20000;
+
+class SilentPort : public EditorPort {
+public:
+    bool confirmAreYouSure(const QString&, const QString&) override { return true; }
+    bool confirmDelete(const QString&) override { return true; }
+    void showAlert(const QString&, const QString&) override {}
+    std::optional<QString> promptText(const QString&, const QString&, const QString&) override { return {}; }
+    void copyToClipboard(const QString&) override {}
+    void trackEvent(const QString&, bool) override {}
+    void stepFontSize(FontSizeTarget, int) override {}
+    void resignTableFocus() override {}
+    bool isEditorWindowFullScreen(TaskEditorViewModel&) override { return false; }
+    void toggleEditorWindowFullScreen(TaskEditorViewModel&) override {}
+    void openTuneWindow(TaskEditorViewModel&, const QList<RSubtitle>&) override {}
+    void openSplitWindow(TaskEditorViewModel&, const RSubtitle&) override {}
+};
+
+class WallClock : public PipelineClock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    void after(int ms, QObject* context, std::function<void()> fn) override {
+        QTimer::singleShot(ms, context ? context : QCoreApplication::instance(), std::move(fn));
+    }
+};
+
+struct Fixture {
+    RProject project;
+    RTask task;
+    SilentPort port;
+    WallClock clock;
+    EditorNeighbours neighbours;
+
+    Fixture() {
+        project.projectId = QStringLiteral("bench-project");
+        project.fileName = QStringLiteral("long.mp4");
+        task.taskId = QStringLiteral("bench-task");
+        task.project = Link<RProject>(project.projectId);
+        task.state = TaskState::finished;
+        project.latestTask = Link<RTask>(task.taskId);
+        ObjectStore::write([&](WriteTxn& txn) {
+            txn.put(project);
+            txn.put(task);
+            if (ObjectStore::count<RSubtitle>() > 0)
+                return;
+            for (int i = 0; i < kRows; ++i) {
+                RSubtitle row;
+                row.id = txn.nextKey<RSubtitle>();
+                row.oid = i + 1;
+                row.projectId = project.projectId;
+                row.taskId = task.taskId;
+                row.t0 = qint64(i) * 2000;
+                row.t1 = row.t0 + 1800;
+                row.tlen = 1800;
+                row.tft = row.timeRangeText();
+                row.text = QStringLiteral("Row %1 of the long transcript, with a few words in it").arg(i + 1);
+                txn.add(row);
+            }
+        });
+        QCoreApplication::processEvents();
+    }
+    std::unique_ptr<TaskEditorViewModel> open() {
+        return std::make_unique<TaskEditorViewModel>(EditorServices{port, clock, neighbours}, project, task,
+                                                     QSizeF(1400, 900));
+    }
+};
+
+void BM_OpenTwentyThousandRows(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) {
+        auto vm = f.open();
+        benchmark::DoNotOptimize(vm->subtitles().size());
+        state.PauseTiming();
+        if (vm->subtitles().size() != kRows)
+            state.SkipWithError("rows missing");
+        vm.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = kRows;
+}
+// The rows alone, read through the object store: most of the opening.
+void BM_ReadRowsOnly(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) {
+        EditorRows rows;
+        rows.setQuery({f.task.taskId, std::nullopt, {}, false});
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+BENCHMARK(BM_ReadRowsOnly)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenTwentyThousandRows)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From the write to the model's rowsChanged: the commit, its notice on the
+// main thread and the model taking in the changed row.
+void BM_OneRowEditSeenByTheModel(benchmark::State& state) {
+    Fixture f;
+    auto vm = f.open();
+    QCoreApplication::processEvents();
+    bool seen = false;
+    QObject::connect(vm.get(), &TaskEditorViewModel::rowsChanged, [&] { seen = true; });
+    const qint64 id = vm->subtitles().at(kRows / 2).id;
+    int round = 0;
+    for (auto _ : state) {
+        seen = false;
+        const QString text = QStringLiteral("edited %1").arg(round++);
+        ObjectStore::write([&](WriteTxn& txn) {
+            auto row = *ObjectStore::object<RSubtitle>(id);
+            row.text = text;
+            txn.update(row);
+        });
+        while (!seen)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (vm->row(id)->text != text)
+            state.SkipWithError("edit not seen");
+    }
+}
+BENCHMARK(BM_OneRowEditSeenByTheModel)->Iterations(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    g_dir = new QTemporaryDir;
+    useOwnHome(g_dir->path().toUtf8());
+    QCoreApplication app(argc, argv);
+    {
+        MDBHelper database(g_dir->filePath(QStringLiteral("default.sqlite")));
+        ObjectStore::open();
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        ObjectStore::closeThreadConnection();
+    }
+    delete g_dir;
+    return 0;
+}
