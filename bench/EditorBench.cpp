@@ -109,7 +109,7 @@ void BM_ReadRowsOnly(benchmark::State& state) {
     for (auto _ : state) {
         EditorRows rows;
         rows.setQuery({f.task.taskId, std::nullopt, {}, false});
-        benchmark::DoNotOptimize(rows.size());
+        benchmark::DoNotOptimize(rows.rowCount());
     }
 }
 BENCHMARK(BM_ReadRowsOnly)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -6,45 +6,45 @@
 #include "player/MpvNames.h"
 #include "player/PlayerCore.h"
 
-MPlayState MPlayerEditorPlayer::playState() const {
+MPlayState MPlayerEditorPlayer::playbackState() const {
     return m_player.playState();
 }
-CoverType MPlayerEditorPlayer::cover() const {
+CoverType MPlayerEditorPlayer::mediaCover() const {
     return m_player.cover();
 }
-bool MPlayerEditorPlayer::isFileLoading() const {
+bool MPlayerEditorPlayer::isOpeningFile() const {
     return m_player.player().info().fileLoading;
 }
-qint64 MPlayerEditorPlayer::subtitleTrackId() const {
+qint64 MPlayerEditorPlayer::shownSubtitleTrack() const {
     return m_player.stTrackId();
 }
-double MPlayerEditorPlayer::viewWidth() const {
+double MPlayerEditorPlayer::videoViewWidth() const {
     return m_player.viewWidth();
 }
-double MPlayerEditorPlayer::viewHeight() const {
+double MPlayerEditorPlayer::videoViewHeight() const {
     return m_player.viewHeight();
 }
-void MPlayerEditorPlayer::setManualSeek(bool manual) {
+void MPlayerEditorPlayer::markSeekAsManual(bool manual) {
     m_player.isManualSeek = manual;
 }
-void MPlayerEditorPlayer::seekToSeconds(double seconds) {
+void MPlayerEditorPlayer::seekPlayerTo(double seconds) {
     m_player.player().seekToSeconds(seconds);
 }
-void MPlayerEditorPlayer::togglePause() {
+void MPlayerEditorPlayer::toggleCorePause() {
     m_player.player().togglePause();
 }
-void MPlayerEditorPlayer::togglePlayPause() {
+void MPlayerEditorPlayer::togglePlayPauseFromEditor() {
     m_player.togglePlayPause();
 }
-void MPlayerEditorPlayer::resumePlayback() {
+void MPlayerEditorPlayer::resumeFromPause() {
     m_player.resumePlayback();
 }
-void MPlayerEditorPlayer::stop() {
+void MPlayerEditorPlayer::stopPlayback() {
     m_player.player().stop();
 }
-void MPlayerEditorPlayer::setSpeed(double speed) {
+void MPlayerEditorPlayer::applyPlaybackSpeed(double speed) {
     m_player.player().mpv().setDouble(MpvName::speed, speed);
 }
-void MPlayerEditorPlayer::loadProjectSubtitles() {
+void MPlayerEditorPlayer::reloadProjectSubtitleTrack() {
     m_player.loadProjectSubtitles();
 }

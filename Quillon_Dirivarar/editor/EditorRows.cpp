@@ -44,7 +44,7 @@ void EditorRows::setQuery(RowQuery query) {
     reload();
 }
 
-const RSubtitle* EditorRows::find(qint64 id) const {
+const RSubtitle* EditorRows::rowWithId(qint64 id) const {
     const qsizetype i = m_index.value(id, -1);
     return i < 0 ? nullptr : &m_rows.at(i);
 }

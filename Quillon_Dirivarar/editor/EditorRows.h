@@ -39,12 +39,12 @@ public:
     const RowQuery& rowQuery() const { return m_query; }
 
     const QList<RSubtitle>& rows() const { return m_rows; }
-    qsizetype size() const { return m_rows.size(); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
+    qsizetype rowCount() const { return m_rows.size(); }
+    bool hasNoRows() const { return m_rows.isEmpty(); }
     // The row with the id, or nullptr; valid until the next change.
-    const RSubtitle* find(qint64 id) const;
-    qsizetype indexOf(qint64 id) const { return m_index.value(id, -1); }
-    bool contains(qint64 id) const { return m_index.contains(id); }
+    const RSubtitle* rowWithId(qint64 id) const;
+    qsizetype positionOfRow(qint64 id) const { return m_index.value(id, -1); }
+    bool holdsRow(qint64 id) const { return m_index.contains(id); }
 
     static bool orderLess(const RSubtitle& a, const RSubtitle& b);
 

@@ -134,6 +134,19 @@ TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject
     startObservingRows();
     m_services.clock.after(0, this, [this] { linkChaptersToRows(); });
     startSubscriptions();
+    connect(this, &TaskEditorViewModel::playerTimeArrived, this, [this](bool manual, double seconds) {
+        if (!manual)
+            mTableHelper.lastPlayerOnMove = now();
+        handlePlayerTime(seconds);
+    });
+    connect(this, &TaskEditorViewModel::videoSizeArrived, this, &TaskEditorViewModel::updateVideoSize);
+    connect(this, &TaskEditorViewModel::rowsToSelectArrived, this, [this](const QList<qint64>& ids) {
+        QList<RSubtitle> rows;
+        for (qint64 id : ids)
+            if (const RSubtitle* row = m_rows->rowWithId(id))
+                rows.append(*row);
+        selectRows(rows);
+    });
     currentSortKeyPath = stSortOrder.isEmpty() ? std::nullopt : std::optional<RowComparator>(stSortOrder.first());
     loadSearchKeys();
     refreshSnapshots();
@@ -219,7 +232,7 @@ void TaskEditorViewModel::setStKeyword(const QString& keyword) {
 void TaskEditorViewModel::startObservingRows() {
     connect(m_rows, &EditorRows::rowsUpdated, this, [this] { handleRowsChange(); });
     connect(m_rows, &EditorRows::rowsFailed, this, [](const QString& message) { LogMan::app().error(message); });
-    LogMan::app().trace(QStringLiteral("total subtitle %1").arg(m_rows->size()));
+    LogMan::app().trace(QStringLiteral("total subtitle %1").arg(m_rows->rowCount()));
 }
 
 void TaskEditorViewModel::handleRowsChange() {
@@ -271,7 +284,7 @@ void TaskEditorViewModel::switchTask(const RTask& task, const std::optional<QStr
         if (!selectRowIds->isEmpty())
             selectRows(rows);
     }
-    if (sid && !m_rows->isEmpty())
+    if (sid && !m_rows->hasNoRows())
         selectRows({m_rows->rows().last()});
     m_services.port.trackEvent(QStringLiteral("Switch Task"), true);
 }
@@ -291,83 +304,9 @@ void TaskEditorViewModel::loadSearchKeys() {
     markChanged();
 }
 
-void TaskEditorViewModel::setProjectEditorLayout(EditorLayout layout) {
-    if (layout == m_projectEditorLayout)
-        return;
-    m_projectEditorLayout = layout;
-    if (m_player)
-        m_player->stop();
-    markChanged();
-}
-
 void TaskEditorViewModel::setFloatPreviewWindowInTaskVM(bool on) {
     m_isFloatPreviewWindowInTaskVM = on;
     markChanged();
-}
-
-// --- The player's view of the editor -------------------------------------------------------
-
-QString TaskEditorViewModel::projectId() const {
-    return m_project.projectId;
-}
-double TaskEditorViewModel::projectVideoWidth() const {
-    return m_project.videoWidth;
-}
-double TaskEditorViewModel::projectVideoHeight() const {
-    return m_project.videoHeight;
-}
-double TaskEditorViewModel::projectEditorViewWidth() const {
-    return m_project.editorViewWidth;
-}
-double TaskEditorViewModel::projectEditorViewHeight() const {
-    return m_project.editorViewHeight;
-}
-qint64 TaskEditorViewModel::projectAudioSelected() const {
-    return m_project.audioSelected;
-}
-qint64 TaskEditorViewModel::projectAudioLen() const {
-    return m_project.audioLen;
-}
-void TaskEditorViewModel::setQuickPreviewWindowFullScreen(bool on) {
-    m_isQuickPreviewWindowFullScreen = on;
-    markChanged();
-}
-void TaskEditorViewModel::setQuickPreviewWindowFloatingControlBox(bool on) {
-    m_isQuickPreviewWindowFloatingControlBox = on;
-    markChanged();
-}
-void TaskEditorViewModel::clearWaveformSelectedSubtitle() {
-    waveformSelectedSubtitle.reset();
-    markChanged();
-}
-void TaskEditorViewModel::setCurrentSpeed(double speed) {
-    currentSpeed = speed;
-    markChanged();
-}
-void TaskEditorViewModel::setIsVideo(bool video) {
-    isVideo = video;
-    markChanged();
-}
-void TaskEditorViewModel::storeProjectVideoSize(double width, double height) {
-    updateVideoSize(width, height);
-}
-void TaskEditorViewModel::playerTimeDidChange(bool isManualSeek, double seconds) {
-    if (!isManualSeek)
-        mTableHelper.lastPlayerOnMove = now();
-    handlePlayerTime(seconds);
-}
-QList<PlayerEditor::MarkedRow> TaskEditorViewModel::markedSubtitles() const {
-    QList<MarkedRow> out;
-    for (const RSubtitle& row : markedRows())
-        out.append({row.id, row.t0, row.text});
-    return out;
-}
-void TaskEditorViewModel::selectRowsAndScroll(const QList<qint64>& rowIds) {
-    QList<RSubtitle> rows;
-    for (qint64 id : rowIds)
-        if (const RSubtitle* row = m_rows->find(id))
-            rows.append(*row);
-    selectRows(rows);
 }
 
 // --- Chapters linked to rows -----------------------------------------------------------------

@@ -334,6 +334,10 @@ signals:
     void stKeywordDelayChanged(const QString& keyword);
     // Any other published property changed.
     void changed();
+    // What the player tells the editor, taken in by the model's handlers.
+    void playerTimeArrived(bool isManualSeek, double seconds);
+    void videoSizeArrived(double width, double height);
+    void rowsToSelectArrived(const QList<qint64>& rowIds);
 
 private:
     class Throttle;

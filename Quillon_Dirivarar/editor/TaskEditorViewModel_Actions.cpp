@@ -151,8 +151,8 @@ void TaskEditorViewModel::saveEditorLayout() {
         project->editorUpHeight = projectUpHeight;
         project->inspectorLeftWidth = inspectorLeftWidth;
         project->editorShowPreview = projectShowPreview;
-        project->editorViewWidth = m_player ? m_player->viewWidth() : 0;
-        project->editorViewHeight = m_player ? m_player->viewHeight() : 0;
+        project->editorViewWidth = m_player ? m_player->videoViewWidth() : 0;
+        project->editorViewHeight = m_player ? m_player->videoViewHeight() : 0;
         txn.update(*project);
         m_project = *project;
     });
@@ -329,8 +329,8 @@ void TaskEditorViewModel::jumpToChapter(const RChapter& chapter) {
     } else {
         isUpdatingSelectionByStreamFilePlayer = true;
     }
-    if (m_player && !m_player->isFileLoading())
-        m_player->seekToSeconds(double(chapter.startTime));
+    if (m_player && !m_player->isOpeningFile())
+        m_player->seekPlayerTo(double(chapter.startTime));
 }
 
 void TaskEditorViewModel::clearChapterTitles() {

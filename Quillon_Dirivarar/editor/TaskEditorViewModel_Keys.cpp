@@ -70,14 +70,14 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
             } else {
                 waveformSelectedSubtitle.reset();
                 if (m_player)
-                    m_player->togglePlayPause();
+                    m_player->togglePlayPauseFromEditor();
             }
             return KeyResult::consumed;
         case Qt::Key_C:
             if (m_player) {
-                m_player->loadProjectSubtitles();
+                m_player->reloadProjectSubtitleTrack();
                 raiseToast(QStringLiteral("🎉 ") + Texts::textEditorSubtitle() + QStringLiteral(": ") +
-                           (m_player->subtitleTrackId() == 100 ? QStringLiteral("✅") : QStringLiteral("🚫")));
+                           (m_player->shownSubtitleTrack() == 100 ? QStringLiteral("✅") : QStringLiteral("🚫")));
                 return KeyResult::consumed;
             }
             break;

@@ -135,7 +135,7 @@ std::optional<qint64> TaskEditorViewModel::firstSelectedRowCursor() const {
 }
 
 std::optional<RSubtitle> TaskEditorViewModel::row(qint64 id) const {
-    if (const RSubtitle* found = rowSet().find(id))
+    if (const RSubtitle* found = rowSet().rowWithId(id))
         return *found;
     return std::nullopt;
 }

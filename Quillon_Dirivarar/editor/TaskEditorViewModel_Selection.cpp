@@ -130,13 +130,13 @@ void TaskEditorViewModel::updateSelectedRows(const QSet<qint64>& ids) {
 }
 
 void TaskEditorViewModel::autoExportPreviewSubtitles() {
-    const bool noMovie = !m_player || m_player->cover() != CoverType::movie;
+    const bool noMovie = !m_player || m_player->mediaCover() != CoverType::movie;
     if (noMovie && m_project.isNoVideoStream && !m_project.isAddingVideoStream)
         return;
     LogMan::app().debug(QStringLiteral("📃 auto update export subtitle file"));
     m_services.neighbours.exportPreviewSubtitles(*this);
-    if (m_player && m_player->subtitleTrackId() == 100)
-        m_player->loadProjectSubtitles();
+    if (m_player && m_player->shownSubtitleTrack() == 100)
+        m_player->reloadProjectSubtitleTrack();
 }
 
 void TaskEditorViewModel::selectOnlyRow(const RSubtitle& row) {
@@ -172,6 +172,15 @@ void TaskEditorViewModel::setStSelectionToRows(const QList<RSubtitle>& rows) {
 
 // --- Player ------------------------------------------------------------------------------------------
 
+void TaskEditorViewModel::setProjectEditorLayout(EditorLayout layout) {
+    if (layout == m_projectEditorLayout)
+        return;
+    m_projectEditorLayout = layout;
+    if (m_player)
+        m_player->stopPlayback();
+    markChanged();
+}
+
 void TaskEditorViewModel::attachPlayer(EditorPlayer* player) {
     m_player = player;
 }
@@ -179,15 +188,15 @@ void TaskEditorViewModel::attachPlayer(EditorPlayer* player) {
 void TaskEditorViewModel::seekPlayer(double seconds) {
     if (!m_player)
         return;
-    m_player->setManualSeek(true);
-    if (!m_player->isFileLoading())
-        m_player->seekToSeconds(seconds);
+    m_player->markSeekAsManual(true);
+    if (!m_player->isOpeningFile())
+        m_player->seekPlayerTo(seconds);
 }
 
 void TaskEditorViewModel::setSpeed(double speed) {
     currentSpeed = speed;
     if (m_player)
-        m_player->setSpeed(speed);
+        m_player->applyPlaybackSpeed(speed);
     raiseToast(QStringLiteral("🎉 ") + QString::asprintf("%.2f", speed) + QStringLiteral("X"));
 }
 
@@ -203,25 +212,25 @@ void TaskEditorViewModel::stepSpeed(bool slower) {
 }
 
 void TaskEditorViewModel::playRowSegment(const RSubtitle& row) {
-    if (m_player && m_player->playState() == MPlayState::playing) {
-        m_player->togglePause();
+    if (m_player && m_player->playbackState() == MPlayState::playing) {
+        m_player->toggleCorePause();
         return;
     }
     seekPlayer(double(row.t0) / 1000.0);
     if (m_player)
-        m_player->resumePlayback();
+        m_player->resumeFromPause();
     playSegmentEndTime = double(row.t1) / 1000.0 - 0.01;
 }
 
 void TaskEditorViewModel::playRowRange(const QList<RSubtitle>& rows) {
     if (rows.isEmpty() || !m_player)
         return;
-    if (m_player->playState() == MPlayState::playing) {
-        m_player->togglePause();
+    if (m_player->playbackState() == MPlayState::playing) {
+        m_player->toggleCorePause();
         return;
     }
     seekPlayer(double(rows.first().t0) / 1000.0);
-    m_player->resumePlayback();
+    m_player->resumeFromPause();
     playSegmentEndTime = double(rows.last().t1) / 1000.0 - 0.01;
 }
 
@@ -239,13 +248,13 @@ void TaskEditorViewModel::handlePlayerTime(double seconds) {
     currentPlayerTime = seconds;
     if (playSegmentEndTime && seconds >= *playSegmentEndTime) {
         playSegmentEndTime.reset();
-        if (m_player && m_player->playState() == MPlayState::playing)
-            m_player->togglePause();
+        if (m_player && m_player->playbackState() == MPlayState::playing)
+            m_player->toggleCorePause();
     }
 }
 
 void TaskEditorViewModel::skipPlayer(double seconds) {
-    if (!m_player || m_player->isFileLoading())
+    if (!m_player || m_player->isOpeningFile())
         return;
     seekPlayer(std::max(0.0, currentPlayerTime + seconds));
 }
@@ -257,7 +266,7 @@ void TaskEditorViewModel::jumpPlayerToRow(const RSubtitle& row) {
     mTableHelper.lastManualJumpPlayerRow = now();
     const QString text = QString::number(seconds, 'g', 15);
     LogMan::app().trace(QStringLiteral("🦘jumpPlayerRow sec ") + text + QStringLiteral(" fixed:") + text);
-    m_player->seekToSeconds(seconds);
+    m_player->seekPlayerTo(seconds);
 }
 
 // --- Jumps and scrolling --------------------------------------------------------------------------------

@@ -122,26 +122,26 @@ public:
     QStringList calls;
     double speed = 1.0;
 
-    MPlayState playState() const override { return state; }
-    CoverType cover() const override { return coverType; }
-    bool isFileLoading() const override { return loading; }
-    qint64 subtitleTrackId() const override { return trackId; }
-    double viewWidth() const override { return 640; }
-    double viewHeight() const override { return 360; }
-    void setManualSeek(bool) override {}
-    void seekToSeconds(double seconds) override { seeks << seconds; }
-    void togglePause() override {
+    MPlayState playbackState() const override { return state; }
+    CoverType mediaCover() const override { return coverType; }
+    bool isOpeningFile() const override { return loading; }
+    qint64 shownSubtitleTrack() const override { return trackId; }
+    double videoViewWidth() const override { return 640; }
+    double videoViewHeight() const override { return 360; }
+    void markSeekAsManual(bool) override {}
+    void seekPlayerTo(double seconds) override { seeks << seconds; }
+    void toggleCorePause() override {
         calls << "toggle";
         state = state == MPlayState::playing ? MPlayState::paused : MPlayState::playing;
     }
-    void togglePlayPause() override { togglePause(); }
-    void resumePlayback() override {
+    void togglePlayPauseFromEditor() override { toggleCorePause(); }
+    void resumeFromPause() override {
         calls << "resume";
         state = MPlayState::playing;
     }
-    void stop() override { calls << "stop"; }
-    void setSpeed(double s) override { speed = s; }
-    void loadProjectSubtitles() override { calls << "load subtitles"; }
+    void stopPlayback() override { calls << "stop"; }
+    void applyPlaybackSpeed(double s) override { speed = s; }
+    void reloadProjectSubtitleTrack() override { calls << "load subtitles"; }
 };
 
 // One row as a test writes it.

@@ -77,8 +77,8 @@ TEST_F(KeysTest, TextFocusKeepsKeysForTheField) {
 // Command does not change that; with Control they search by speaker.
 TEST_F(KeysTest, SpeakerKeys) {
     showSpeakers(true);
-    const QList<QPair<int, int>> keys{{Qt::Key_1, 0}, {Qt::Key_5, 5}, {Qt::Key_6, 4}, {Qt::Key_Equal, 6},
-                                      {Qt::Key_9, 7}};
+    const QList<QPair<int, int>> keys{
+        {Qt::Key_1, 0}, {Qt::Key_5, 5}, {Qt::Key_6, 4}, {Qt::Key_Equal, 6}, {Qt::Key_9, 7}};
     for (const auto& [key, index] : keys) {
         neighbours.calls.clear();
         EXPECT_EQ(press(key), KeyResult::consumed);

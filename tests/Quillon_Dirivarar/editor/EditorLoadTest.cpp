@@ -61,7 +61,7 @@ TEST_F(LoadTest, RowsMovedByAnOrderChangeKeepTheCueOrder) {
     for (const auto& r : vm->subtitles())
         texts << r.text;
     EXPECT_EQ(texts, (QStringList{"b", "a", "c"}));
-    EXPECT_EQ(vm->rowSet().indexOf(rows[2].id), 2);
+    EXPECT_EQ(vm->rowSet().positionOfRow(rows[2].id), 2);
 }
 
 TEST_F(LoadTest, SwitchingWithASidNarrowsAndSelectsTheLastRow) {
