@@ -2,7 +2,6 @@
 #include "editor/TaskEditorViewModel.h"
 
 #include "editor/EditorNeighbours.h"
-#include "editor/EditorPlayer.h"
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel_Private.h"
 
