@@ -285,7 +285,7 @@ void TaskEditorViewModel::switchTask(const RTask& task, const std::optional<QStr
     }
     if (sid && !m_rows->hasNoRows())
         selectRows({m_rows->rows().last()});
-    m_services.port.trackEvent(QStringLiteral("Switch Task"), true);
+    m_services.port.trackEvent(QStringLiteral("Active Snapshot"), true);
 }
 
 void TaskEditorViewModel::loadSearchKeys() {

@@ -302,7 +302,7 @@ void TaskEditorViewModel::toggleChapterAtSelection() {
         removeChapter(*current);
     else
         insertChapterAtSelection();
-    m_services.port.trackEvent(QStringLiteral("Chapter"), true);
+    m_services.port.trackEvent(QStringLiteral("Add Chapter"), true);
     if (!SettingsStore::read(SettingsKey::inspector_tab_chapters))
         SettingsStore::write(SettingsKey::inspector_tab_chapters, true);
     inspectorView = InspectorViewObject::chapters;

@@ -439,7 +439,7 @@ void TaskEditorViewModel::openQuickRetranscription() {
 }
 
 void TaskEditorViewModel::startRangeRetranscription(const QList<RSubtitle>& lockedRows, qint64 start, qint64 end) {
-    m_services.port.trackEvent(QStringLiteral("Range Retranscription"), true);
+    m_services.port.trackEvent(QStringLiteral("Retrans Range"), true);
     const qint64 from = std::max<qint64>(0, start);
     m_services.clock.after(0, this, [this, lockedRows, from, end] {
         m_services.neighbours.retranscribeRange(*this, from, end, lockedRows);
