@@ -4,12 +4,22 @@ function(quillon_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 endfunction()
 
-# The Qt headers nearly every file includes, precompiled once per target.
+# The Qt headers nearly every file includes, precompiled once for the whole
+# build and shared by every target (a copy per target cost about 150 MB of disk
+# and a compile each). The headers depend on no module macro, so one build of
+# them fits every target; -Winvalid-pch reports a target it would not fit.
 function(quillon_pch target)
-    target_precompile_headers(${target} PRIVATE
-        <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDateTime>
-        <QtCore/QDir> <QtCore/QFileInfo> <QtCore/QByteArray> <QtCore/QHash>
-        <functional> <memory> <optional> <string> <vector>)
+    if(NOT TARGET quillon_pch_host)
+        add_library(quillon_pch_host OBJECT "${PROJECT_SOURCE_DIR}/cmake/PchHost.cpp")
+        quillon_warnings(quillon_pch_host)
+        target_link_libraries(quillon_pch_host PRIVATE Qt6::Core)
+        target_precompile_headers(quillon_pch_host PRIVATE
+            <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDateTime>
+            <QtCore/QDir> <QtCore/QFileInfo> <QtCore/QByteArray> <QtCore/QHash>
+            <functional> <memory> <optional> <string> <vector>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM quillon_pch_host)
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
 endfunction()
 
 # The include root of one library: a folder in the build tree that holds a
