@@ -69,6 +69,9 @@ TEST(WhisperContextLoad, ModelFilesThatCannotBeLoadedGiveTheReasonNeverACrash) {
     const QByteArray model = tinyModel();
     QByteArray hugeState = model;
     hugeState.replace(12, 4, QByteArray("\xff\xff\xff\x7f", 4)); // n_audio_state
+    // ftype 5 names no weight type: ggml would stop the process on it.
+    QByteArray retiredType = model;
+    retiredType.replace(44, 4, QByteArray("\x05\0\0\0", 4));
     QByteArray tensorPastEnd = model;
     // A tensor header (1 dimension, 5-byte name, F32) whose data runs past the end.
     tensorPastEnd += QByteArray::fromHex("01000000"
@@ -90,6 +93,8 @@ TEST(WhisperContextLoad, ModelFilesThatCannotBeLoadedGiveTheReasonNeverACrash) {
         {"random large", [] { return randomBytes(2 * 1048576); }, kReasonNil},
         {"impossible header", [&] { return hugeState + QByteArray(1048576, '\0'); }, kReasonNil},
         {"tensor past the end", [&] { return tensorPastEnd + QByteArray(1048576, '\0'); }, kReasonNil},
+        {"weight type without a ggml type", [&] { return retiredType; },
+         QStringLiteral("model file too small (%1 bytes), possibly corrupted").arg(retiredType.size())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
