@@ -2,13 +2,15 @@
 #include "app/AppPipeline.h"
 
 #include "app/AppServices.h"
+#include "engines/coreml/ParakeetRun.h"
+#include "engines/coreml/WhisperKitRun.h"
 #include "exchange/DiarizationHandoff.h"
 #include "exchange/ExchangePort.h"
 #include "exchange/MailKit.h"
+#include "pipeline/ProjectMediaPreparation.h"
 #include "recognizers/DeepGramClient.h"
 #include "recognizers/DeepgramTaskRun.h"
 #include "shared/AppPaths.h"
-#include "pipeline/ProjectMediaPreparation.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "velkkit/DomainError.h"
@@ -95,6 +97,18 @@ void AppPipelineNeighbours::runDeepgram(ProjectViewModel& vm, const RTask& task)
 
 void AppPipelineNeighbours::runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath) {
     runAppleSpeechTask(vm, task, wavPath, m_systemSpeech);
+}
+
+void AppPipelineNeighbours::runWhisperKit(ProjectViewModel& vm, const RTask& task, const QString& wavPath) {
+    WhisperKitRun::runCoreMLWhisperTask(vm, task, wavPath, vm.project.vad);
+}
+
+void AppPipelineNeighbours::runParakeet(ProjectViewModel& vm, const RTask& task, const QString& wavPath) {
+    ParakeetRun::runParakeetTask(vm, task, wavPath);
+}
+
+std::optional<QString> AppPipelineNeighbours::detectLanguageWithWhisperKit(const RProject& project) {
+    return WhisperKitRun::detectLanguage(project);
 }
 
 void AppPipelineNeighbours::sendMail(const QString& to, const QString& subject, const QString& body,

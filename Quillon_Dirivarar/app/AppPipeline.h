@@ -51,12 +51,16 @@ private:
 };
 
 // The engines and steps of the subsystems above the pipeline that the
-// application has: the system speech recognizer and Deepgram.
+// application has: the system speech recognizer, Deepgram, the Whisper
+// variant engine and Parakeet.
 class AppPipelineNeighbours : public PipelineNeighbours {
 public:
     explicit AppPipelineNeighbours(QNetworkAccessManager& network);
     void runDeepgram(ProjectViewModel& vm, const RTask& task) override;
     void runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override;
+    void runWhisperKit(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override;
+    void runParakeet(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override;
+    std::optional<QString> detectLanguageWithWhisperKit(const RProject& project) override;
     void sendMail(const QString& to, const QString& subject, const QString& body,
                   const std::optional<QString>& attachmentPath, std::function<void(RSendMailState)> done) override;
     void applyPyannoteResultIfPresent(const RProject& project) override;

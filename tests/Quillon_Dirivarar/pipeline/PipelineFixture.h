@@ -104,12 +104,20 @@ public:
     // The engines of other libraries' tests; unset, they refuse as the pipeline's own do.
     std::function<void(ProjectViewModel&, const RTask&)> deepgram;
     std::function<void(ProjectViewModel&, const RTask&, const QString&)> appleSpeech;
+    std::function<void(ProjectViewModel&, const RTask&, const QString&)> whisperKit;
+    std::function<void(ProjectViewModel&, const RTask&, const QString&)> parakeet;
 
     void runDeepgram(ProjectViewModel& vm, const RTask& task) override {
         deepgram ? deepgram(vm, task) : PipelineNeighbours::runDeepgram(vm, task);
     }
     void runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override {
         appleSpeech ? appleSpeech(vm, task, wavPath) : PipelineNeighbours::runAppleSpeech(vm, task, wavPath);
+    }
+    void runWhisperKit(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override {
+        whisperKit ? whisperKit(vm, task, wavPath) : PipelineNeighbours::runWhisperKit(vm, task, wavPath);
+    }
+    void runParakeet(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override {
+        parakeet ? parakeet(vm, task, wavPath) : PipelineNeighbours::runParakeet(vm, task, wavPath);
     }
 
     void createAutoSnapshot(const RProject& p) override {

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "engines/coreml/ParakeetEngine.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The subtitle rows of a Parakeet run, made at once from the whole text: one
+// row per sentence line, timed by the tokens that cover it when the engine
+// gave token timings, else by each line's share of the text's weight.
+namespace ParakeetRows {
+
+struct Outcome {
+    // The rows inserted, in line order.
+    QList<RSubtitle> rows;
+    // The editor's toast when there was no sentence to make a row of.
+    std::optional<QString> toast;
+};
+
+// Each sentence on its own line: line breaks become spaces, runs of blanks
+// one, and the blanks after . ! ? 。 ！ ？ a line break; lines trimmed, empty
+// ones dropped.
+QStringList breakIntoSentenceLines(const QString& text);
+
+// Character offsets of each line in the transcript, searched in order from
+// where the previous line ended; a line not found takes the next stretch of
+// its length.
+std::vector<std::pair<qsizetype, qsizetype>> lineRanges(const QStringList& lines, const QString& transcript);
+
+// The start and end in ms of the tokens overlapping [from, to) of the
+// transcript; none when no token overlaps.
+std::optional<std::pair<qint64, qint64>> tokenSpan(qsizetype from, qsizetype to,
+                                                   const std::vector<ParakeetTokenTiming>& tokens);
+
+// Inserts the rows of the task's stored transcription in one write. A single
+// sentence gives a single row over its tokens (or the whole audio); no text
+// gives no rows and the toast; an audio length below 1 ms gives no rows.
+Outcome makeParakeetRows(const RProject& project, const RTask& task, const ParakeetResult& result);
+
+} // namespace ParakeetRows
