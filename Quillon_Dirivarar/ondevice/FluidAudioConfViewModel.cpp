@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engines/catalogue/FluidAudioConfViewModel.h"
+#include "ondevice/FluidAudioConfViewModel.h"
 
 #include "engines/coreml/OnDeviceModelNames.h"
 #include "engines/coreml/ParakeetEngine.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engines/views/OnDeviceModelPage.h"
+#include "ondevice/views/OnDeviceModelPage.h"
 
 #include "shared/ui/MenuBarModifiers.h"
 #include "texts/Texts.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engines/catalogue/OnDeviceDownload.h"
+#include "ondevice/OnDeviceDownload.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engines/views/OnDeviceModelPage.h"
+#include "ondevice/views/OnDeviceModelPage.h"
 
 #include <QToolButton>
 

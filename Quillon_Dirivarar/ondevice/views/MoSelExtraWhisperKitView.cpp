@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engines/views/MoSelExtraWhisperKitView.h"
+#include "ondevice/views/MoSelExtraWhisperKitView.h"
 
 #include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engines/catalogue/OnDeviceDownload.h"
-#include "engines/catalogue/WhisperKitViewModel.h"
+#include "ondevice/OnDeviceDownload.h"
+#include "ondevice/WhisperKitViewModel.h"
 
 #include <QObject>
 #include <QString>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engines/views/WhisperKitModelPickerView.h"
+#include "ondevice/views/WhisperKitModelPickerView.h"
 
 #include "data/RProject.h"
 #include "data/RTask.h"
-#include "engines/catalogue/WhisperKitViewModel.h"
 #include "engines/coreml/WhisperKitModels.h"
-#include "engines/views/ModelMenu.h"
+#include "ondevice/WhisperKitViewModel.h"
+#include "ondevice/views/ModelMenu.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Transcription.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The on-device engines' catalogues: what they offer, downloads against a
 // loopback server (verified before use, one at a time), and deletions.
-#include "../../models/ModelsFixture.h"
+#include "../models/ModelsFixture.h"
 
-#include "engines/catalogue/FluidAudioConfViewModel.h"
-#include "engines/catalogue/WhisperKitViewModel.h"
 #include "engines/coreml/ParakeetRun.h"
 #include "engines/coreml/WhisperKitModels.h"
+#include "ondevice/FluidAudioConfViewModel.h"
+#include "ondevice/WhisperKitViewModel.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Models.h"
 #include "settings/SettingsKeys_Transcription.h"

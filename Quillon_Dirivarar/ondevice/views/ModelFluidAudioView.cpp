@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engines/views/ModelFluidAudioView.h"
+#include "ondevice/views/ModelFluidAudioView.h"
 
 #include "data/RModel.h"
 #include "data/RProject.h"
-#include "engines/catalogue/FluidAudioConfViewModel.h"
-#include "engines/views/ModelMenu.h"
+#include "ondevice/FluidAudioConfViewModel.h"
+#include "ondevice/views/ModelMenu.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Transcription.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engines/views/ModelMenu.h"
+#include "ondevice/views/ModelMenu.h"
 
 #include "texts/Texts.h"
 

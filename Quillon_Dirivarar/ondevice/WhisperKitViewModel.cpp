@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engines/catalogue/WhisperKitViewModel.h"
+#include "ondevice/WhisperKitViewModel.h"
 
 #include "engines/coreml/WhisperKitModels.h"
 #include "engines/whisper/WhisperModelFile.h"

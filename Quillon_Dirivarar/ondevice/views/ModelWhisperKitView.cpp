@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engines/views/ModelWhisperKitView.h"
+#include "ondevice/views/ModelWhisperKitView.h"
 
-#include "engines/catalogue/WhisperKitViewModel.h"
 #include "engines/coreml/WhisperKitModels.h"
+#include "ondevice/WhisperKitViewModel.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
