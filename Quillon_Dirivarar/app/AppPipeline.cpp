@@ -8,6 +8,7 @@
 #include "exchange/ExchangePort.h"
 #include "exchange/MailKit.h"
 #include "pipeline/ProjectMediaPreparation.h"
+#include "pipeline/ProjectViewModel.h"
 #include "recognizers/DeepGramClient.h"
 #include "recognizers/DeepgramTaskRun.h"
 #include "shared/AppPaths.h"
