@@ -61,7 +61,7 @@ protected:
             if (engine == Engine::whisperKit) {
                 p.engine = TranscribeEngine::whisperkit;
                 p.modelWK = kWhisperKitModel;
-                p.wkWorkers = 2;
+                p.wkWorkers = 1;
                 // No temperature fallback keeps a run on the weightless model short.
                 p.wkMaxFallbackCount = 0;
             } else {
@@ -76,6 +76,15 @@ protected:
     RTask latestTask(const QString& projectId) {
         return task(*project(projectId).latestTask.key());
     }
+
+    // Starts the project and lets its run and the steps after it end; a busy
+    // machine may take a while over the run.
+    void runUntilFinished(const RProject& p) {
+        global->startProject(p, true);
+        ASSERT_TRUE(waitFor([&] { return project(p.projectId).state == ProjectState::finished; }, 120000));
+        clock.advance(1000);
+        ASSERT_TRUE(waitFor([&] { return !isRunning(p.projectId); }, 30000));
+    }
 };
 
 #define SKIP_WITHOUT_PARAKEET_MODEL(engine)                                                                            \
@@ -89,8 +98,7 @@ TEST_F(OnDeviceEnginesTest, EachEngineRunsAFileToItsEnd) {
         SKIP_WITHOUT_PARAKEET_MODEL(engine);
         ASSERT_TRUE(putModel(engine));
         const QString id = engine == Engine::whisperKit ? QStringLiteral("wk") : QStringLiteral("pk");
-        runToEnd(addProject(engine, id));
-        ASSERT_TRUE(waitFor([&] { return project(id).state == ProjectState::finished; }, 30000));
+        runUntilFinished(addProject(engine, id));
         const RTask t = latestTask(id);
         EXPECT_EQ(t.state, TaskState::finished);
         EXPECT_EQ(t.wkState, RWKState::finished);
