@@ -716,24 +716,23 @@ ClassSchema registeredClass(const char* recordClass) {
     return *schema;
 }
 
-QList<QList<SqlValue>> selectRows(const ClassSchema& schema, const Query& query) {
+void forEachRow(const ClassSchema& schema, const Query& query, const std::function<void(const QList<SqlValue>&)>& fn) {
     Connection& c = connection();
+    ColumnCodingDetail::forgetLastLocalDate();
     QList<SqlValue> binds;
     // Binds are collected in statement order: the filter's first, then the limit's.
     const QString where = whereSql(schema, query, binds);
     const QString tail = tailSql(schema, query, binds);
     Statement s(c, c.state->statementsOf(schema).select + where + tail);
     s.bindAll(binds);
+    // One row buffer for the whole result: each row is decoded before the next is read.
     const int columns = s.columnCount();
-    QList<QList<SqlValue>> rows;
+    QList<SqlValue> row(columns);
     while (s.step()) {
-        QList<SqlValue> row;
-        row.reserve(columns);
         for (int i = 0; i < columns; ++i)
-            row.append(s.column(i));
-        rows.append(std::move(row));
+            row[i] = s.column(i);
+        fn(std::as_const(row));
     }
-    return rows;
 }
 
 QList<StoredKey> linkListKeys(const ClassSchema& schema, const QString& field, const SqlValue& ownerKey) {
@@ -760,6 +759,7 @@ qint64 countRows(const ClassSchema& schema, const Query& query) {
 
 std::optional<SqlValue> maxValue(const ClassSchema& schema, const QString& field, const Query& query) {
     Connection& c = connection();
+    ColumnCodingDetail::forgetLastLocalDate();
     QList<SqlValue> binds;
     const QString where = whereSql(schema, query, binds);
     Statement s(c, QLatin1String("SELECT MAX(") + quoted(columnField(schema, field).name) + QLatin1String(") FROM ") +
