@@ -57,7 +57,8 @@ public:
     QProcess* start(const QStringList& arguments) {
         auto* process = new QProcess;
         process->setProcessEnvironment(m_env);
-        process->start(QStringLiteral(QUILLON_PROGRAM), arguments);
+        // Another build of the program (an earlier one, to compare) may be named.
+        process->start(qEnvironmentVariable("QUILLON_LAUNCH_PROGRAM", QStringLiteral(QUILLON_PROGRAM)), arguments);
         process->waitForStarted();
         return process;
     }

@@ -27,7 +27,32 @@ QString describeSqlValue(const SqlValue& value) {
     return std::visit(Describe{}, value);
 }
 
+namespace {
+
+struct LastLocalDate {
+    bool known = false;
+    qint64 msecs = 0;
+    QDateTime date;
+};
+thread_local LastLocalDate t_lastLocalDate;
+
+} // namespace
+
 namespace ColumnCodingDetail {
+
+QDateTime localDateOfMSecs(qint64 msecsSinceEpoch) {
+    LastLocalDate& last = t_lastLocalDate;
+    if (!last.known || last.msecs != msecsSinceEpoch) {
+        last.date = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
+        last.msecs = msecsSinceEpoch;
+        last.known = true;
+    }
+    return last.date;
+}
+
+void forgetLastLocalDate() {
+    t_lastLocalDate = LastLocalDate();
+}
 
 void throwBadValue(const char* field, const QString& what) {
     throw ObjectStoreError(ObjectStoreError::Kind::badValue,

@@ -33,6 +33,13 @@ QString doublesToJson(const QList<double>& values);
 QList<double> doublesFromJson(const QString& json);
 QString stringsToJson(const QStringList& values);
 QStringList stringsFromJson(const QString& json);
+// The local date of an instant in milliseconds since the epoch. Making a local
+// date costs a time-zone conversion (and a look at the zone file), and the rows
+// of one write share their creation time, so the last conversion of the thread
+// is kept until forgetLastLocalDate(), which every query calls first: a zone
+// change between two queries is always seen.
+QDateTime localDateOfMSecs(qint64 msecsSinceEpoch);
+void forgetLastLocalDate();
 } // namespace ColumnCodingDetail
 
 // How one field kind maps to a column: its declared SQL type, the constant a
@@ -121,7 +128,7 @@ template <> struct Column<QDateTime> {
             // Floor division, so dates before the epoch keep their millisecond.
             qint64 us = *i;
             qint64 ms = us / 1000 - ((us % 1000) < 0 ? 1 : 0);
-            return QDateTime::fromMSecsSinceEpoch(ms);
+            return ColumnCodingDetail::localDateOfMSecs(ms);
         }
         ColumnCodingDetail::throwBadValue(field, describeSqlValue(v));
     }

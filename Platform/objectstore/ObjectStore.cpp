@@ -26,6 +26,20 @@ struct Referrer {
     int fieldIndex;
 };
 
+// The statements of one class that every read and write uses, made once with
+// the configuration rather than at each call.
+struct ClassStatements {
+    QString columns;     // the stored columns, quoted, in field order
+    QString select;      // SELECT <columns> FROM <table>
+    QString insert;      // every column bound
+    QString insertFresh; // every column but the integer key, which SQLite gives
+    QString update;      // every column but the key, then the key
+    qsizetype keyColumn = -1;
+    QHash<QString, QString> linkListSelect; // by field
+    QHash<QString, QString> linkListClear;
+    QHash<QString, QString> linkListAdd;
+};
+
 // One configuration, fixed once made. Connections keep the state they were
 // opened with, so a reconfiguration never changes a schema under a running
 // transaction.
@@ -34,10 +48,14 @@ struct StoreState {
     quint64 generation = 0;
     QHash<QString, int> classIndex;
     QHash<QString, QList<Referrer>> referrers; // by target class
+    QList<ClassStatements> statements;         // by class index
 
     const ClassSchema* find(const QString& name) const {
         auto it = classIndex.constFind(name);
         return it == classIndex.cend() ? nullptr : &config.classes.at(*it);
+    }
+    const ClassStatements& statementsOf(const ClassSchema& schema) const {
+        return statements.at(classIndex.value(schema.name));
     }
 };
 
@@ -396,6 +414,17 @@ QStringList columnNames(const ClassSchema& schema) {
     return names;
 }
 
+qsizetype keyColumn(const ClassSchema& schema) {
+    qsizetype column = 0;
+    for (const auto& f : schema.fields) {
+        if (f.name == schema.keyField)
+            return column;
+        if (!f.isLinkList)
+            ++column;
+    }
+    return -1;
+}
+
 const FieldSchema& columnField(const ClassSchema& schema, const QString& name) {
     const FieldSchema* f = schema.field(name);
     if (!f || f->isLinkList)
@@ -579,12 +608,54 @@ bool schemaComplete(Connection& c) {
     return true;
 }
 
+ClassStatements statementsFor(const ClassSchema& schema) {
+    ClassStatements sql;
+    const QStringList names = columnNames(schema);
+    const QString table = quoted(schema.name);
+    sql.keyColumn = keyColumn(schema);
+    sql.columns = names.join(QLatin1String(", "));
+    sql.select = QLatin1String("SELECT ") + sql.columns + QLatin1String(" FROM ") + table;
+    const auto insertOf = [&](const QStringList& columns) {
+        QStringList marks;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        return QLatin1String("INSERT INTO ") + table + QLatin1String(" (") + columns.join(QLatin1String(", ")) +
+               QLatin1String(") VALUES (") + marks.join(QLatin1String(", ")) + QLatin1Char(')');
+    };
+    sql.insert = insertOf(names);
+    QStringList sets;
+    QStringList withoutKey;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i == sql.keyColumn)
+            continue;
+        withoutKey.append(names.at(i));
+        sets.append(names.at(i) + QLatin1String(" = ?"));
+    }
+    sql.insertFresh = insertOf(withoutKey);
+    sql.update = QLatin1String("UPDATE ") + table + QLatin1String(" SET ") + sets.join(QLatin1String(", ")) +
+                 QLatin1String(" WHERE ") + quoted(schema.keyField) + QLatin1String(" IS ?");
+    for (const auto& f : schema.fields) {
+        if (!f.isLinkList)
+            continue;
+        const QString links = quoted(linkTableName(schema, f.name));
+        sql.linkListSelect.insert(f.name, QLatin1String("SELECT \"target\" FROM ") + links +
+                                              QLatin1String(" WHERE \"owner\" IS ? ORDER BY \"position\""));
+        sql.linkListClear.insert(f.name,
+                                 QLatin1String("DELETE FROM ") + links + QLatin1String(" WHERE \"owner\" IS ?"));
+        sql.linkListAdd.insert(f.name, QLatin1String("INSERT INTO ") + links +
+                                           QLatin1String(" (\"owner\", \"position\", \"target\") VALUES (?, ?, ?)"));
+    }
+    return sql;
+}
+
 std::shared_ptr<StoreState> makeState(StoreConfig config, quint64 generation) {
     auto state = std::make_shared<StoreState>();
     state->config = std::move(config);
     state->generation = generation;
-    for (int i = 0; i < state->config.classes.size(); ++i)
+    for (int i = 0; i < state->config.classes.size(); ++i) {
         state->classIndex.insert(state->config.classes.at(i).name, i);
+        state->statements.append(statementsFor(state->config.classes.at(i)));
+    }
     for (int i = 0; i < state->config.classes.size(); ++i) {
         const auto& fields = state->config.classes.at(i).fields;
         for (int j = 0; j < fields.size(); ++j)
@@ -645,31 +716,28 @@ ClassSchema registeredClass(const char* recordClass) {
     return *schema;
 }
 
-QList<QList<SqlValue>> selectRows(const ClassSchema& schema, const Query& query) {
+void forEachRow(const ClassSchema& schema, const Query& query, const std::function<void(const QList<SqlValue>&)>& fn) {
     Connection& c = connection();
+    ColumnCodingDetail::forgetLastLocalDate();
     QList<SqlValue> binds;
     // Binds are collected in statement order: the filter's first, then the limit's.
     const QString where = whereSql(schema, query, binds);
     const QString tail = tailSql(schema, query, binds);
-    const QString sql = QLatin1String("SELECT ") + columnNames(schema).join(QLatin1String(", ")) +
-                        QLatin1String(" FROM ") + quoted(schema.name) + where + tail;
-    Statement s(c, sql);
+    Statement s(c, c.state->statementsOf(schema).select + where + tail);
     s.bindAll(binds);
-    QList<QList<SqlValue>> rows;
+    // One row buffer for the whole result: each row is decoded before the next is read.
+    const int columns = s.columnCount();
+    QList<SqlValue> row(columns);
     while (s.step()) {
-        QList<SqlValue> row;
-        row.reserve(s.columnCount());
-        for (int i = 0; i < s.columnCount(); ++i)
-            row.append(s.column(i));
-        rows.append(std::move(row));
+        for (int i = 0; i < columns; ++i)
+            row[i] = s.column(i);
+        fn(std::as_const(row));
     }
-    return rows;
 }
 
 QList<StoredKey> linkListKeys(const ClassSchema& schema, const QString& field, const SqlValue& ownerKey) {
     Connection& c = connection();
-    Statement s(c, QLatin1String("SELECT \"target\" FROM ") + quoted(linkTableName(schema, field)) +
-                       QLatin1String(" WHERE \"owner\" IS ? ORDER BY \"position\""));
+    Statement s(c, c.state->statementsOf(schema).linkListSelect.value(field));
     s.bind(1, ownerKey);
     QList<StoredKey> keys;
     while (s.step())
@@ -691,6 +759,7 @@ qint64 countRows(const ClassSchema& schema, const Query& query) {
 
 std::optional<SqlValue> maxValue(const ClassSchema& schema, const QString& field, const Query& query) {
     Connection& c = connection();
+    ColumnCodingDetail::forgetLastLocalDate();
     QList<SqlValue> binds;
     const QString where = whereSql(schema, query, binds);
     Statement s(c, QLatin1String("SELECT MAX(") + quoted(columnField(schema, field).name) + QLatin1String(") FROM ") +
@@ -758,28 +827,18 @@ void endWrite(bool commit, bool notify) {
 
 namespace {
 
-qsizetype keyColumn(const ClassSchema& schema) {
-    qsizetype column = 0;
-    for (const auto& f : schema.fields) {
-        if (f.name == schema.keyField)
-            return column;
-        if (!f.isLinkList)
-            ++column;
-    }
-    return -1;
-}
-
 void writeLinkLists(Connection& c, const ClassSchema& schema, const SqlValue& owner,
                     const QList<QPair<QString, QList<StoredKey>>>& linkLists) {
+    const ClassStatements& sql = c.state->statementsOf(schema);
     for (const auto& [field, keys] : linkLists) {
-        const QString table = quoted(linkTableName(schema, field));
-        Statement clear(c, QLatin1String("DELETE FROM ") + table + QLatin1String(" WHERE \"owner\" IS ?"));
+        Statement clear(c, sql.linkListClear.value(field));
         clear.bind(1, owner);
         clear.run();
         for (qsizetype i = 0; i < keys.size(); ++i) {
-            Statement add(c, QLatin1String("INSERT INTO ") + table +
-                                 QLatin1String(" (\"owner\", \"position\", \"target\") VALUES (?, ?, ?)"));
-            add.bindAll({owner, qint64(i), toSqlValue(keys.at(i))});
+            Statement add(c, sql.linkListAdd.value(field));
+            add.bind(1, owner);
+            add.bind(2, qint64(i));
+            add.bind(3, toSqlValue(keys.at(i)));
             add.run();
         }
     }
@@ -790,21 +849,14 @@ void writeLinkLists(Connection& c, const ClassSchema& schema, const SqlValue& ow
 StoredKey WriteTxn::insertRow(const ClassSchema& schema, QList<SqlValue> row,
                               const QList<QPair<QString, QList<StoredKey>>>& linkLists) {
     Connection& c = connection();
-    const qsizetype keyAt = keyColumn(schema);
-    QStringList names = columnNames(schema);
+    const ClassStatements& sql = c.state->statementsOf(schema);
+    const qsizetype keyAt = sql.keyColumn;
     const SqlValue givenKey = row.at(keyAt);
     const bool allocate = schema.integerKey && givenKey == SqlValue(qint64(0));
-    if (allocate) {
-        names.removeAt(keyAt);
+    if (allocate)
         row.removeAt(keyAt);
-    }
-    QStringList marks;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        marks.append(QStringLiteral("?"));
     {
-        Statement s(c, QLatin1String("INSERT INTO ") + quoted(schema.name) + QLatin1String(" (") +
-                           names.join(QLatin1String(", ")) + QLatin1String(") VALUES (") +
-                           marks.join(QLatin1String(", ")) + QLatin1Char(')'));
+        Statement s(c, allocate ? sql.insertFresh : sql.insert);
         s.bindAll(row);
         try {
             s.run();
@@ -825,22 +877,18 @@ StoredKey WriteTxn::insertRow(const ClassSchema& schema, QList<SqlValue> row,
 void WriteTxn::updateRow(const ClassSchema& schema, const QList<SqlValue>& row,
                          const QList<QPair<QString, QList<StoredKey>>>& linkLists, bool insertWhenMissing) {
     Connection& c = connection();
-    const qsizetype keyAt = keyColumn(schema);
-    const QStringList names = columnNames(schema);
-    QStringList sets;
-    QList<SqlValue> binds;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (i == keyAt)
-            continue;
-        sets.append(names.at(i) + QLatin1String(" = ?"));
-        binds.append(row.at(i));
+    const ClassStatements& sql = c.state->statementsOf(schema);
+    const qsizetype keyAt = sql.keyColumn;
+    {
+        // The key is bound last, after the other columns in their order.
+        Statement s(c, sql.update);
+        int index = 1;
+        for (qsizetype i = 0; i < row.size(); ++i)
+            if (i != keyAt)
+                s.bind(index++, row.at(i));
+        s.bind(index, row.at(keyAt));
+        s.run();
     }
-    binds.append(row.at(keyAt));
-    Statement s(c, QLatin1String("UPDATE ") + quoted(schema.name) + QLatin1String(" SET ") +
-                       sets.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + quoted(schema.keyField) +
-                       QLatin1String(" IS ?"));
-    s.bindAll(binds);
-    s.run();
     if (sqlite3_changes(c.db) == 0) {
         if (!insertWhenMissing)
             throw ObjectStoreError(Kind::constraint, QStringLiteral("%1: no record with key %2 to update")

@@ -79,7 +79,8 @@ struct StoreConfig {
 namespace ObjectStoreDetail {
 // A copy: the schema lists are shared, and a copy stays valid across a reconfiguration.
 ClassSchema registeredClass(const char* recordClass);
-QList<QList<SqlValue>> selectRows(const ClassSchema& schema, const Query& query);
+// Calls fn with each row the query selects, in order; the row is valid during the call only.
+void forEachRow(const ClassSchema& schema, const Query& query, const std::function<void(const QList<SqlValue>&)>& fn);
 QList<StoredKey> linkListKeys(const ClassSchema& schema, const QString& field, const SqlValue& ownerKey);
 qint64 countRows(const ClassSchema& schema, const Query& query);
 std::optional<SqlValue> maxValue(const ClassSchema& schema, const QString& field, const Query& query);
@@ -108,8 +109,11 @@ template <class R> QList<QPair<QString, QList<StoredKey>>> linkListsOf(const R& 
     return lists;
 }
 
-template <class R> R recordOf(const ClassSchema& schema, const QList<SqlValue>& row) {
-    R record;
+// Every stored field is set from the row; the rest of the record starts as a
+// copy of blank, a default record made once per query rather than once per row
+// (defaults such as the current date cost a time-zone conversion each).
+template <class R> R recordOf(const ClassSchema& schema, const QList<SqlValue>& row, const R& blank = R()) {
+    R record = blank;
     qsizetype column = 0;
     R::visitFields([&](const char* name, auto member) {
         using T = std::remove_cvref_t<decltype(record.*member)>;
@@ -173,9 +177,11 @@ template <class F> auto write(F&& fn, Notify notify = Notify::yes) -> std::invok
 
 template <class R> QList<R> objects(const Query& query = Query()) {
     const ClassSchema schema = ObjectStoreDetail::registeredClass(R::recordClassName);
+    const R blank;
     QList<R> out;
-    for (const auto& row : ObjectStoreDetail::selectRows(schema, query))
-        out.append(ObjectStoreDetail::recordOf<R>(schema, row));
+    ObjectStoreDetail::forEachRow(schema, query, [&](const QList<SqlValue>& row) {
+        out.append(ObjectStoreDetail::recordOf<R>(schema, row, blank));
+    });
     return out;
 }
 

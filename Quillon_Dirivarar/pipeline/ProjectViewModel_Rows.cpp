@@ -6,6 +6,7 @@
 #include "shared/LogMan.h"
 #include "velkkit/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,14 +30,29 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
         return;
     }
     QList<RSubtitle> stored;
+    stored.reserve(segments.size());
     std::optional<float> progress;
     std::optional<double> remaining;
+    // The rows of one batch are made at one moment: the run's clock is read
+    // once, and the rows start from one blank row whose creation time is the
+    // current instant in UTC (a local date would cost a time-zone conversion
+    // per row when made and again when stored; the stored instant is the same).
+    const std::optional<qint64> elapsed =
+        taskExecStartTime ? std::optional<qint64>(taskExecStartTime->secsTo(m_services.clock.now())) : std::nullopt;
+    RSubtitle blankRow;
+    blankRow.createTime = QDateTime::currentDateTimeUtc();
     ObjectStore::write(
         [&](WriteTxn& t) {
             RTask task = ObjectStore::object<RTask>(currentTask->taskId).value_or(*currentTask);
             qint64 nextId = ObjectStore::maxOf<RSubtitle, qint64>(QStringLiteral("id")).value_or(0) + 1;
             qint64 nextOid = RSubtitle::nextOid(task.taskId);
-            std::optional<RSubtitle> previous = lastSegment;
+            std::optional<qint64> previousT1 = lastSegment ? std::optional<qint64>(lastSegment->t1) : std::nullopt;
+            // A chunk's progress is stored once per batch, as its last row leaves it.
+            struct ChunkProgress {
+                qint64 currentT1 = 0;
+                float percent = 0;
+            };
+            QList<QPair<qint64, ChunkProgress>> chunkProgress;
             for (const SegmentEvent& event : segments) {
                 const TranscribedSegment& segment = event.segment;
                 const std::optional<RChunk>& chunk = event.chunk;
@@ -48,7 +64,7 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
                     offset = qint64(std::trunc(chunk->startf * 1000));
                     position = segment.t1 + offset;
                 }
-                RSubtitle row;
+                RSubtitle row = blankRow;
                 row.id = nextId++;
                 if (event.explicitOid) {
                     row.oid = double(*event.explicitOid);
@@ -78,7 +94,7 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
                 row.tft = row.timeRangeText();
                 row.text = rowText(segment.text, whisperSuppressNonSpeechTokens);
                 // Marks a gap or overlap with the row before, on the stored times.
-                if (previous && previous->t1 != row.t0)
+                if (previousT1 && *previousT1 != row.t0)
                     row.t1t0Mark = true;
                 if (chunk) {
                     row.chunkId = chunk->id;
@@ -86,8 +102,8 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
                         row.chunkFirst = true;
                 }
                 t.add(row);
-                stored.append(row);
-                previous = row;
+                previousT1 = row.t1;
+                stored.append(std::move(row));
 
                 task.currentT1 = position;
                 if (task.audioLen != 0) {
@@ -100,18 +116,19 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
                             task.currentChunkPrecent = 0;
                         } else {
                             const float cp = std::min(1.0f, float(double(d) / double(chunk->duration)));
-                            t.modify<RChunk>(chunk->id, [&](RChunk& c) {
-                                c.currentT1 = position;
-                                c.percent = cp;
-                            });
+                            auto it = std::find_if(chunkProgress.begin(), chunkProgress.end(),
+                                                   [&](const auto& entry) { return entry.first == chunk->id; });
+                            if (it == chunkProgress.end())
+                                chunkProgress.append({chunk->id, ChunkProgress{position, cp}});
+                            else
+                                it->second = ChunkProgress{position, cp};
                             task.currentChunkPrecent = cp;
                         }
                     }
-                    if (taskExecStartTime) {
+                    if (elapsed) {
                         // Whole seconds; in the first second there is no speed to tell yet.
-                        const qint64 elapsed = taskExecStartTime->secsTo(m_services.clock.now());
-                        if (elapsed >= 1) {
-                            const double speed = double(position - taskT1) / double(elapsed);
+                        if (*elapsed >= 1) {
+                            const double speed = double(position - taskT1) / double(*elapsed);
                             if (speed > 0) {
                                 const double remain = std::max(0.0, double(task.audioLen - position) / speed);
                                 task.currentSpeed = speed;
@@ -122,6 +139,11 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
                     }
                 }
             }
+            for (const auto& [chunkId, p] : chunkProgress)
+                t.modify<RChunk>(chunkId, [&](RChunk& c) {
+                    c.currentT1 = p.currentT1;
+                    c.percent = p.percent;
+                });
             t.update(task);
             currentTask = task;
         },

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -564,4 +565,52 @@ TEST_F(StoreTest, FirstAccessOpensTheFileOnceWhateverTheThread) {
     EXPECT_EQ(runs.load(), 1);
     EXPECT_TRUE(ObjectStore::isOpen());
     EXPECT_EQ(ObjectStore::storedSchemaVersion(), 5);
+}
+
+// Rows of one write share their creation instant, and the store keeps the
+// last local date it made; that shortcut must never hide a change of the
+// system's zone from the next query.
+TEST_F(StoreTest, DatesAreReadInTheZoneInForceAtEachQuery) {
+    // The zone of the process comes back whatever the test's outcome.
+    struct ZoneGuard {
+        QByteArray saved = qgetenv("TZ");
+        bool had = qEnvironmentVariableIsSet("TZ");
+        ~ZoneGuard() {
+            if (had)
+                qputenv("TZ", saved);
+            else
+                qunsetenv("TZ");
+            tzset();
+        }
+    } guard;
+    const auto useZone = [](const char* zone) {
+        qputenv("TZ", zone);
+        tzset();
+    };
+    const QDateTime instant(QDate(2026, 3, 1), QTime(12, 0), QTimeZone::utc());
+    ObjectStore::write([&](WriteTxn& t) {
+        for (qint64 id : {1, 2, 3}) {
+            StoreNote n;
+            n.id = id;
+            n.createdAt = instant;
+            n.finishedAt = id == 2 ? std::optional<QDateTime>(instant.addSecs(60)) : std::nullopt;
+            t.add(n);
+        }
+    });
+    struct Case {
+        const char* zone;
+        int hour;
+    };
+    for (const Case& c : {Case{"UTC0", 12}, Case{"XST-9", 21}, Case{"YST5", 7}}) {
+        useZone(c.zone);
+        const QList<StoreNote> notes = ObjectStore::objects<StoreNote>(Query().orderBy(QStringLiteral("id")));
+        ASSERT_EQ(notes.size(), 3);
+        for (const StoreNote& n : notes) {
+            EXPECT_EQ(n.createdAt, instant) << c.zone;
+            EXPECT_EQ(n.createdAt.timeSpec(), Qt::LocalTime) << c.zone;
+            EXPECT_EQ(n.createdAt.time().hour(), c.hour) << c.zone;
+        }
+        ASSERT_TRUE(notes.at(1).finishedAt.has_value());
+        EXPECT_EQ(notes.at(1).finishedAt->time(), QTime(c.hour, 1)) << c.zone;
+    }
 }
