@@ -3,6 +3,7 @@
 
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelinePort.h"
+#include "player/AudioClipPlayHandler.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
@@ -20,7 +21,10 @@ ShellState::ShellState(GlobalViewModel& global, ShellPort& port, ShellHooks hook
     connect(&m_global, &GlobalViewModel::changed, this, &ShellState::onGlobalChanged);
 }
 
-ShellState::~ShellState() = default;
+ShellState::~ShellState() {
+    for (const auto& job : std::as_const(m_mediaJobs))
+        job.second.cancel();
+}
 
 int ShellState::maxCPUCount(int processorCount) {
     return std::max(0, std::min(processorCount - 2, 8));

@@ -6,19 +6,28 @@
 #include "data/RTask.h"
 #include "shell/MediaImport.h"
 #include "shell/ProjectSortOrder.h"
+#include "velkkit/WorkHandle.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QMultiHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class AudioClipPlayHandler;
 class GlobalViewModel;
+class PlayClipViewModel;
 class ShellPort;
+struct RSubtitle;
+
+// The converted copies of a project's extracted audio that the list offers.
+enum class AudioExportFormat { flac, m4a };
 
 // What neighbouring subsystems do for the shell's operations. A member left
 // empty falls back to what the shell can do over the records alone (noted
@@ -144,6 +153,41 @@ public:
     void translateProject(const RProject& project, const RTask& task);
     void batchTranslate(const QList<RProject>& projects);
 
+    // --- Background media jobs -------------------------------------------------------
+    // Makes "audio.mp4" in the project folder, a black picture over the
+    // project's audio, and records it as the project's video; onDone runs on
+    // success. Throws (4002, 4032) when the media cannot be reached, before
+    // anything is written; a failed conversion resets the status fields and
+    // shows its error. Refused while the project is already adding a video.
+    void prepareVideoForAudioOnlyProject(const RProject& project, std::function<void()> onDone = {});
+    // Plays the row's audio clip, cutting it from the row's audio first when
+    // it does not exist yet. The clip view model must outlive the playback.
+    void playCueAudioClip(const RSubtitle& row, PlayClipViewModel& clip);
+    // Stops the clip that plays and plays the file through the clip's model.
+    void startClipPlayer(const QString& file, PlayClipViewModel& clip);
+    AudioClipPlayHandler* audioClipPlayHandler() const { return m_audioClipPlayHandler.get(); }
+    // The audio output of clip playback (empty: the player's own choice).
+    void setClipAudioOutput(const QString& output) { m_clipAudioOutput = output; }
+    // Converts the source into "audio.flac" or "audio.m4a" of the project
+    // folder unless it exists, with the progress as the project's extra state,
+    // then offers a copy of it. A failed conversion leaves no file and shows
+    // its error; a cancelled one shows nothing.
+    void runFlacExportJob(const RProject& project, const QString& projectId, const QString& source);
+    void runM4aExportJob(const RProject& project, const QString& projectId, const QString& source);
+    // Whether a media job of the project runs, and stopping it.
+    bool isMediaJobRunning(const QString& projectId) const;
+    void cancelMediaJobs(const QString& projectId);
+
+    // --- Extracted audio and addresses of the selection ----------------------------------
+    // The first selected project's extracted audio: a copy of the WAV, or a
+    // converted copy.
+    void saveExtractedAudioAsWav();
+    void exportExtractedAudioAsFlac() { exportExtractedAudio(AudioExportFormat::flac); }
+    void exportExtractedAudioAsM4a() { exportExtractedAudio(AudioExportFormat::m4a); }
+    void exportExtractedAudio(AudioExportFormat format);
+    // Copies the web addresses of the selected online-media projects, one a line.
+    void copySelectedProjectURLs();
+
 signals:
     void changed();
 
@@ -153,6 +197,11 @@ private:
     RProjectGroup makeFolderGroup(const DirectoryImport& directory);
     bool refuseUnreadable(const QList<QUrl>& files);
     void resetNow(const QList<RProject>& projects);
+    std::optional<RProject> firstProjectWithExtractedAudio();
+    void runConversionJob(const RProject& project, const QString& projectId, const QString& source,
+                          AudioExportFormat format);
+    void reportJobError(const QString& message);
+    void forgetMediaJob(const QString& projectId, const QString& target);
 
     GlobalViewModel& m_global;
     ShellPort& m_port;
@@ -168,6 +217,10 @@ private:
     QString m_newStreamProjectName;
     // Running projects the user asked to reset: reset when their run stops.
     QSet<QString> m_resetWhenStopped;
+    std::unique_ptr<AudioClipPlayHandler> m_audioClipPlayHandler;
+    QString m_clipAudioOutput;
+    // Running media jobs by project id, each with its target file.
+    QMultiHash<QString, std::pair<QString, WorkHandle>> m_mediaJobs;
 };
 
 // Whether the translation engine chosen for the project has what it needs;
