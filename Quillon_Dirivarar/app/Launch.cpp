@@ -4,6 +4,7 @@
 #include "access/FilePermissionFixWin.h"
 #include "access/FilePermissionManager.h"
 #include "app/AppExchange.h"
+#include "app/AppModels.h"
 #include "app/AppPipeline.h"
 #include "app/AppPlayer.h"
 #include "app/AppServices.h"
@@ -189,6 +190,8 @@ int runApplication(int argc, char** argv) {
     AppPipeline pipeline(services, work.runner(), network);
     // Notifications, Slack, e-mail and the watched diarization folder.
     AppExchange exchange(network, work.runner(), services, pipeline);
+    // The model list, made once; its file check runs later in the launch.
+    AppModels models(pipeline.global(), network, work.runner());
     AppShellPort shellPort(services);
     ShellState shell(pipeline.global(), shellPort);
     // A click on a project's notification opens that project.
@@ -223,6 +226,8 @@ int runApplication(int argc, char** argv) {
     if (!unwritable.isEmpty())
         FilePermissionFixWin::showOver(unwritable, services.filePermissions, services.fileBook);
     LaunchSteps::seedLaunchDefaults(systemLanguage);
+    // Downloaded models whose file is gone are reset; the files are looked at on a worker.
+    models.modelList.verifyModelFiles();
     LaunchSteps::migrateSpeakerSeparator();
     if (firstRun)
         LaunchSteps::finishFirstRun();
