@@ -5,10 +5,10 @@
 #include "exchange/DiarizationHandoff.h"
 #include "exchange/ExchangePort.h"
 #include "exchange/MailKit.h"
+#include "pipeline/ProjectMediaPreparation.h"
 #include "recognizers/DeepGramClient.h"
 #include "recognizers/DeepgramTaskRun.h"
 #include "shared/AppPaths.h"
-#include "pipeline/ProjectMediaPreparation.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "velkkit/DomainError.h"
@@ -64,7 +64,10 @@ void AppPipelinePort::trackEvent(const QString& event, const QMap<QString, QStri
     LogMan::app().debug(QStringLiteral("usage event ") + event);
 }
 
-void AppPipelinePort::playDoneSound() {}
+void AppPipelinePort::playDoneSound() {
+    if (onDoneSound)
+        onDoneSound();
+}
 
 void AppPipelinePort::scheduleRateRequest() {
     if (onRateRequest)

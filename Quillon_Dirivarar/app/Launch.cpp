@@ -21,6 +21,8 @@
 #include "settings/SettingsLaunch.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "shell/DoneSound.h"
+#include "shell/GlobalShortcuts.h"
 #include "shell/LaunchSteps.h"
 #include "shell/ShellState.h"
 #include "shell/SingleInstance.h"
@@ -198,6 +200,8 @@ int runApplication(int argc, char** argv) {
     QObject::connect(&exchange.notifications(), &DesktopNotifications::activated, &shell,
                      &ShellState::openProjectFromNotification);
     pipeline.port().onRateRequest = [&shell] { shell.scheduleRateRequest(); };
+    DoneSound doneSound;
+    pipeline.port().onDoneSound = [&doneSound] { doneSound.play(); };
     shell.restoreLastOpenedProject();
     LogMan::app().info(QStringLiteral("the LLM registry, the text kits and the project-group registry are not built "
                                       "yet; their launch steps wait"));
@@ -228,6 +232,13 @@ int runApplication(int argc, char** argv) {
     LaunchSteps::seedLaunchDefaults(systemLanguage);
     // Downloaded models whose file is gone are reset; the files are looked at on a worker.
     models.modelList.verifyModelFiles();
+    // The two global shortcuts, where the desktop portal offers them.
+    GlobalShortcuts shortcuts;
+    shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecWinMode),
+                        [&shell] { shell.toggleRecWinModeShortcut(); });
+    shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecording),
+                        [&shell] { shell.toggleRecordStartOrStopShortcut(); });
+    shortcuts.registerShortcuts();
     LaunchSteps::migrateSpeakerSeparator();
     if (firstRun)
         LaunchSteps::finishFirstRun();

@@ -3,8 +3,8 @@
 
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelinePort.h"
-#include "player/AudioClipPlayHandler.h"
 #include "platform/settings/SettingsStore.h"
+#include "player/AudioClipPlayHandler.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "shell/ShellPort.h"
@@ -19,11 +19,6 @@ ShellState::ShellState(GlobalViewModel& global, ShellPort& port, ShellHooks hook
       m_sortOrder(defaultProjectSortOrder()), m_seenSelection(global.selection) {
     m_global.sortOrder = projectLessThan(m_sortOrder);
     connect(&m_global, &GlobalViewModel::changed, this, &ShellState::onGlobalChanged);
-}
-
-ShellState::~ShellState() {
-    for (const auto& job : std::as_const(m_mediaJobs))
-        job.second.cancel();
 }
 
 int ShellState::maxCPUCount(int processorCount) {

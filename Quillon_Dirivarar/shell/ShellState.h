@@ -24,7 +24,9 @@ class AudioClipPlayHandler;
 class GlobalViewModel;
 class PlayClipViewModel;
 class ShellPort;
+struct RMediaFormat;
 struct RSubtitle;
+class WriteTxn;
 
 // The converted copies of a project's extracted audio that the list offers.
 enum class AudioExportFormat { flac, m4a };
@@ -50,7 +52,23 @@ struct ShellHooks {
     // Returns a project to its initial state for another run (the project is
     // not running). Empty: the reset is refused with a log line.
     std::function<void(const RProject& project)> resetProjectForRerun;
+    // Rewrites the preview subtitles of every open project editor window (and
+    // of every quick preview window too when asked), reloads them in players
+    // that show them and applies the subtitle style again. Empty: no such
+    // window exists yet, nothing to refresh.
+    std::function<void(bool withQuickPreview)> refreshPreviewSubtitles;
+    // The first open live-project window: raised and switched between its
+    // normal and tiny mode / its recording started or stopped (not raised).
+    // False when no live-project window is open. Empty: none is ever open.
+    std::function<bool()> switchLiveWindowMode;
+    std::function<bool()> toggleLiveWindowRecording;
+    // Opens the live project's editor as a tab (tiny as asked), raised, and
+    // starts recording when asked. Empty: logged only.
+    std::function<void(const RProject& project, bool tiny, bool startRecording)> openLiveProjectWindow;
 };
+
+// The title of the application's windows and menu items: the product name.
+QString appWindowTitle();
 
 // The application shell's part of the process-wide state, beside the
 // project list and run queue of GlobalViewModel: the table's sort order and
@@ -144,6 +162,14 @@ public:
     // The commands that run the diarization script on the exported WAVs, for
     // a shell: every path and name is quoted.
     void copySelectedPyannoteCommands();
+    // Asks for a keyword (prefilled from url_prefix_select) and gives every
+    // selected online-media project the first of its download formats whose
+    // label holds it (case-sensitive).
+    void batchSelectDownloadFormatByPrefix();
+    // Copies the extracted audio of each selected file and online-media
+    // project into the diarization folder as "<projectId>.wav" and shows the
+    // copies in the file manager.
+    void exportSelectedPyannoteWavs();
     void interruptSubTask(const RProject& project);
 
     // --- Translation -----------------------------------------------------------------
@@ -152,6 +178,30 @@ public:
     bool isTranslateEngineConfigured(const RProject& project);
     void translateProject(const RProject& project, const RTask& task);
     void batchTranslate(const QList<RProject>& projects);
+
+    // --- Recording shortcuts ---------------------------------------------------------
+    // What the two global shortcuts do: act on the first open live-project
+    // window, else open the live project named by auto_open_stream_project_id
+    // (a warning toast when none is named; nothing when it no longer exists).
+    void toggleRecWinModeShortcut();
+    void toggleRecordStartOrStopShortcut();
+
+    // --- Subtitle sizes ---------------------------------------------------------------
+    // The transcript table's font size (st_font_size; the tiny live window's
+    // st_font_size_tiny) one rung up or down its ladder; a value on no rung
+    // stays as it is.
+    void increaseSubtitleFontSize() { stepTableFontSize(false, true); }
+    void decreaseSubtitleFontSize() { stepTableFontSize(false, false); }
+    void increaseTinySubtitleFontSize() { stepTableFontSize(true, true); }
+    void decreaseTinySubtitleFontSize() { stepTableFontSize(true, false); }
+    // The preview subtitle's fixed size or scale one rung up or down, then
+    // every preview is refreshed, changed or not.
+    void increaseEmbeddedSubtitleFontSize() { stepEmbeddedSubtitleSize(true); }
+    void decreaseEmbeddedSubtitleFontSize() { stepEmbeddedSubtitleSize(false); }
+    void refreshEmbeddedSubtitleStyleInWindows();
+    void refreshPreviewSubtitlesInEditorWindows();
+    // The editor windows' refresh now and once more 0.3 s later.
+    void schedulePreviewSubtitlesRefresh();
 
     // --- Background media jobs -------------------------------------------------------
     // Makes "audio.mp4" in the project folder, a black picture over the
@@ -201,6 +251,9 @@ private:
     void runConversionJob(const RProject& project, const QString& projectId, const QString& source,
                           AudioExportFormat format);
     void reportJobError(const QString& message);
+    void stepTableFontSize(bool tiny, bool up);
+    void stepEmbeddedSubtitleSize(bool up);
+    void openNamedLiveProject(bool startRecording);
     void forgetMediaJob(const QString& projectId, const QString& target);
 
     GlobalViewModel& m_global;
@@ -222,6 +275,10 @@ private:
     // Running media jobs by project id, each with its target file.
     QMultiHash<QString, std::pair<QString, WorkHandle>> m_mediaJobs;
 };
+
+// Gives the project the download format: its id, its label and whether it is
+// audio only. Inside a write transaction.
+void applyDownloadFormat(WriteTxn& t, const RMediaFormat& format, const RProject& project);
 
 // Whether the translation engine chosen for the project has what it needs;
 // sets a missing source language to "en" when it has. Shows nothing.

@@ -46,6 +46,12 @@ std::optional<QString> clipSource(QString source, const CancelToken& cancel) {
 
 } // namespace
 
+// The media jobs it started stop with it (their files are never left half written).
+ShellState::~ShellState() {
+    for (const auto& job : std::as_const(m_mediaJobs))
+        job.second.cancel();
+}
+
 // ---- Black video for audio-only media ---------------------------------------------------
 
 void ShellState::prepareVideoForAudioOnlyProject(const RProject& project, std::function<void()> onDone) {
