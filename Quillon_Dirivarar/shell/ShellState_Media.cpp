@@ -20,6 +20,7 @@
 #include "velkkit/VelkApp.h"
 #include "velkkit/WorkRunner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -220,12 +221,13 @@ void ShellState::runConversionJob(const RProject& project, const QString& projec
         m_global.services().port.saveCopyPanel(target, name);
         return;
     }
-    // The converter reports "flac 12.3%" on its thread; the text is written here.
-    const QPointer<ShellState> guard(this);
-    const MediaKit::ExtraStateWriter progress = [guard, projectId](const std::optional<QString>& text) {
-        QMetaObject::invokeMethod(
-            guard.data(), [projectId, text] { modifyProject(projectId, [&](RProject& p) { p.extraState = text; }); },
-            Qt::QueuedConnection);
+    // The converter reports "flac 12.3%" on its thread; the text is written on
+    // the main thread, through the application object, which outlives the job.
+    const MediaKit::ExtraStateWriter progress = [projectId](const std::optional<QString>& text) {
+        if (auto* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [projectId, text] { modifyProject(projectId, [&](RProject& p) { p.extraState = text; }); },
+                Qt::QueuedConnection);
     };
     const WorkHandle handle = m_global.services().runner.run(
         this,
