@@ -67,7 +67,10 @@ void AppPipelinePort::trackEvent(const QString& event, const QMap<QString, QStri
     LogMan::app().debug(QStringLiteral("usage event ") + event);
 }
 
-void AppPipelinePort::playDoneSound() {}
+void AppPipelinePort::playDoneSound() {
+    if (onDoneSound)
+        onDoneSound();
+}
 
 void AppPipelinePort::scheduleRateRequest() {
     if (onRateRequest)

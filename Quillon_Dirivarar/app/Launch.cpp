@@ -4,6 +4,7 @@
 #include "access/FilePermissionFixWin.h"
 #include "access/FilePermissionManager.h"
 #include "app/AppExchange.h"
+#include "app/AppModels.h"
 #include "app/AppPipeline.h"
 #include "app/AppPlayer.h"
 #include "app/AppServices.h"
@@ -20,6 +21,8 @@
 #include "settings/SettingsLaunch.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "shell/DoneSound.h"
+#include "shell/GlobalShortcuts.h"
 #include "shell/LaunchSteps.h"
 #include "shell/ShellState.h"
 #include "shell/SingleInstance.h"
@@ -189,12 +192,16 @@ int runApplication(int argc, char** argv) {
     AppPipeline pipeline(services, work.runner(), network);
     // Notifications, Slack, e-mail and the watched diarization folder.
     AppExchange exchange(network, work.runner(), services, pipeline);
+    // The model list, made once; its file check runs later in the launch.
+    AppModels models(pipeline.global(), network, work.runner());
     AppShellPort shellPort(services);
     ShellState shell(pipeline.global(), shellPort);
     // A click on a project's notification opens that project.
     QObject::connect(&exchange.notifications(), &DesktopNotifications::activated, &shell,
                      &ShellState::openProjectFromNotification);
     pipeline.port().onRateRequest = [&shell] { shell.scheduleRateRequest(); };
+    DoneSound doneSound;
+    pipeline.port().onDoneSound = [&doneSound] { doneSound.play(); };
     shell.restoreLastOpenedProject();
     LogMan::app().info(QStringLiteral("the LLM registry, the text kits and the project-group registry are not built "
                                       "yet; their launch steps wait"));
@@ -223,6 +230,15 @@ int runApplication(int argc, char** argv) {
     if (!unwritable.isEmpty())
         FilePermissionFixWin::showOver(unwritable, services.filePermissions, services.fileBook);
     LaunchSteps::seedLaunchDefaults(systemLanguage);
+    // Downloaded models whose file is gone are reset; the files are looked at on a worker.
+    models.modelList.verifyModelFiles();
+    // The two global shortcuts, where the desktop portal offers them.
+    GlobalShortcuts shortcuts;
+    shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecWinMode),
+                        [&shell] { shell.toggleRecWinModeShortcut(); });
+    shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecording),
+                        [&shell] { shell.toggleRecordStartOrStopShortcut(); });
+    shortcuts.registerShortcuts();
     LaunchSteps::migrateSpeakerSeparator();
     if (firstRun)
         LaunchSteps::finishFirstRun();

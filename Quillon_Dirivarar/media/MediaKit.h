@@ -85,6 +85,18 @@ std::optional<int> resumeKeepingError(const std::shared_ptr<FFmpegSession>& sess
 // 0.1234 gives "12.3%".
 QString percentText(double fraction);
 
+// --- Outputs written beside their target -----------------------------------
+// A program writes its output under a hidden name beside the target (same
+// folder, same extension, so ffmpeg still picks its format by the name) and
+// the finished file is renamed over the target, so a failed, cancelled or
+// killed run never leaves a half-written file under the target's name.
+
+// "<folder>/.partial-<name>" for "<folder>/<name>".
+QString partialOutputPath(const QString& target);
+// Renames the finished partial file over the target, replacing an earlier
+// file; false (the partial file removed) when the rename fails.
+bool commitPartialOutput(const QString& partial, const QString& target);
+
 // --- Probes ---------------------------------------------------------------
 // None throws; each gives its failure result when the file cannot be read.
 

@@ -40,22 +40,20 @@ void cutStWav(qint64 t0, qint64 t1, const QString& wavPath, const QString& toPat
     QString end = timeText(t1);
     if (start == end)
         end = timeText(t1 + 10);
-    const QStringList arguments{QStringLiteral("-hide_banner"),
-                                QStringLiteral("-y"),
-                                QStringLiteral("-i"),
-                                wavPath,
-                                QStringLiteral("-ss"),
-                                start,
-                                QStringLiteral("-to"),
-                                end,
-                                QStringLiteral("-c:v"),
-                                QStringLiteral("copy"),
-                                QStringLiteral("-c:a"),
-                                QStringLiteral("copy"),
-                                toPath};
+    const QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-y"),
+                                QStringLiteral("-i"),           wavPath,
+                                QStringLiteral("-ss"),          start,
+                                QStringLiteral("-to"),          end,
+                                QStringLiteral("-c:v"),         QStringLiteral("copy"),
+                                QStringLiteral("-c:a"),         QStringLiteral("copy"),
+                                partialOutputPath(toPath)};
     LogMan::app().trace(commandText(arguments));
-    if (!FFmpegSession::isSuccess(runFFmpeg(arguments, cancel)))
+    // A clip on disk is reused as it is, so only a whole cut may carry its name.
+    if (!FFmpegSession::isSuccess(runFFmpeg(arguments, cancel)) || cancel.isCancelled() ||
+        !commitPartialOutput(partialOutputPath(toPath), toPath)) {
+        QFile::remove(partialOutputPath(toPath));
         throw error(cutFailed, Texts::textCutAudioFail());
+    }
 }
 
 std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWavPath, const QString& projectFolder,

@@ -21,9 +21,10 @@ struct ExportKind {
 void convert(const QString& wavPath, const QString& output, const ExportKind& kind, const ExtraStateWriter& extraState,
              const CancelToken& cancel) {
     const double totalMs = mediaDuration(wavPath) * 1000.0;
+    const QString partial = partialOutputPath(output);
     const QStringList arguments =
         QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-y"), QStringLiteral("-i"), wavPath} +
-        kind.options + QStringList{output};
+        kind.options + QStringList{partial};
     LogMan::app().trace(commandText(arguments));
     const auto code = detail::runSession(
         arguments, cancel,
@@ -39,7 +40,9 @@ void convert(const QString& wavPath, const QString& output, const ExportKind& ki
                 extraState(std::nullopt);
             return result;
         });
-    if (!FFmpegSession::isSuccess(code)) {
+    if (!FFmpegSession::isSuccess(code) || cancel.isCancelled() || !commitPartialOutput(partial, output)) {
+        // Nor may a file left at the target by an older run pass for this export.
+        QFile::remove(partial);
         QFile::remove(output);
         throw error(cutFailed, Texts::textCutAudioFail());
     }

@@ -104,9 +104,15 @@ bool makeBlackVideo(const QString& audioInput, const QString& output, const Canc
               << QStringLiteral("-shortest") << QStringLiteral("-c:v") << QStringLiteral("libx264")
               << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p") << QStringLiteral("-c:a")
               << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("128k") << QStringLiteral("-c:s")
-              << QStringLiteral("mov_text") << output;
+              << QStringLiteral("mov_text") << partialOutputPath(output);
     LogMan::app().trace(QStringLiteral("ffmpeg ") + commandText(arguments));
-    return FFmpegSession::isSuccess(FFmpegSession::execute(arguments, cancel)->returnCode());
+    const bool made =
+        FFmpegSession::isSuccess(FFmpegSession::execute(arguments, cancel)->returnCode()) && !cancel.isCancelled();
+    if (!made) {
+        QFile::remove(partialOutputPath(output));
+        return false;
+    }
+    return commitPartialOutput(partialOutputPath(output), output);
 }
 
 std::optional<QString> concatListText(const QStringList& files) {

@@ -8,11 +8,14 @@
 #include "vocab/TimeTexts.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdio>
 
 namespace MediaKit {
 
@@ -34,6 +37,20 @@ QString commandText(const QStringList& arguments) {
         shown << u'\'' + quoted + u'\'';
     }
     return shown.join(u' ');
+}
+
+QString partialOutputPath(const QString& target) {
+    const QFileInfo info(target);
+    return info.dir().filePath(QStringLiteral(".partial-") + info.fileName());
+}
+
+bool commitPartialOutput(const QString& partial, const QString& target) {
+    // rename(2) replaces an earlier target in one step; QFile::rename refuses to.
+    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+    LogMan::app().error(QStringLiteral("cannot move the finished file to ") + target);
+    QFile::remove(partial);
+    return false;
 }
 
 QString timeText(qint64 ms) {

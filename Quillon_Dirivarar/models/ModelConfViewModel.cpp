@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -112,33 +113,76 @@ void ModelConfViewModel::computeActiveCoreML() {
     });
 }
 
-void ModelConfViewModel::verifyModelFiles() {
-    bool changedAny = false;
-    for (const RModel& m : models) {
-        if (m.state != QNModelState::downloaded)
-            continue;
-        const auto path = ModelFiles::resolve(m_services.modelsFolder, m.fileName);
-        if (path && QFileInfo(*path).isFile())
-            continue;
-        log().warning(QStringLiteral("Model file not exist, auto reset state: ") + m.modelKey +
-                      QStringLiteral(", path: ") + path.value_or(m.fileName));
-        writeModel(m.modelKey, [](RModel& r) {
-            if (isLocalOrCloud(r)) {
-                r.state = QNModelState::deleted;
-            } else {
-                r.state = QNModelState::notDownload;
-                r.progress = 0;
-                r.errorMsg.clear();
-            }
-        });
-        changedAny = true;
+namespace {
+
+struct ModelFileLook {
+    QString key;
+    QString fileName;
+};
+
+// The downloaded models whose file is not in the folder, as key and path.
+// Partial downloads go unless they belong to a listed model, whose next
+// download continues them. Touches files only: runs on a worker.
+QList<QPair<QString, QString>> findMissingModelFiles(const QString& folder, const QList<ModelFileLook>& downloaded,
+                                                     const QSet<QString>& listedFiles) {
+    QList<QPair<QString, QString>> missing;
+    for (const ModelFileLook& m : downloaded) {
+        const auto path = ModelFiles::resolve(folder, m.fileName);
+        if (!path || !QFileInfo(*path).isFile())
+            missing.append({m.key, path.value_or(m.fileName)});
     }
-    // Partial downloads a previous run left behind are never models.
-    const QDir folder(m_services.modelsFolder);
-    for (const QString& name : folder.entryList({QStringLiteral("*.download")}, QDir::Files | QDir::Hidden))
-        QFile::remove(folder.filePath(name));
-    if (changedAny)
-        loadModels();
+    const QDir dir(folder);
+    const QString suffix = QStringLiteral(".download");
+    for (const QString& name : dir.entryList({QLatin1Char('*') + suffix}, QDir::Files | QDir::Hidden))
+        if (!listedFiles.contains(name.chopped(suffix.size())))
+            QFile::remove(dir.filePath(name));
+    return missing;
+}
+
+} // namespace
+
+void ModelConfViewModel::verifyModelFiles() {
+    // The records are read here; the files are looked at on a worker when
+    // there is one, and the records written back here.
+    QList<ModelFileLook> downloaded;
+    QSet<QString> listedFiles;
+    for (const RModel& m : models) {
+        listedFiles.insert(m.fileName);
+        if (m.state == QNModelState::downloaded)
+            downloaded.append({m.modelKey, m.fileName});
+    }
+    const QString folder = m_services.modelsFolder;
+    auto look = [folder, downloaded, listedFiles] { return findMissingModelFiles(folder, downloaded, listedFiles); };
+    auto apply = [this](const QList<QPair<QString, QString>>& missing) {
+        for (const auto& [key, path] : missing) {
+            log().warning(QStringLiteral("Model file not exist, auto reset state: ") + key +
+                          QStringLiteral(", path: ") + path);
+            writeModel(key, [](RModel& r) {
+                if (r.state != QNModelState::downloaded)
+                    return; // a download finished meanwhile
+                if (isLocalOrCloud(r)) {
+                    r.state = QNModelState::deleted;
+                } else {
+                    r.state = QNModelState::notDownload;
+                    r.progress = 0;
+                    r.errorMsg.clear();
+                }
+            });
+        }
+        if (!missing.isEmpty())
+            loadModels();
+        emit modelFilesVerified();
+    };
+    if (!m_services.runner) {
+        apply(look());
+        return;
+    }
+    m_services.runner->run(this, std::move(look),
+                           std::function<void(const WorkResult<QList<QPair<QString, QString>>>&)>(
+                               [apply](const WorkResult<QList<QPair<QString, QString>>>& result) {
+                                   if (result.succeeded())
+                                       apply(*result.value);
+                               }));
 }
 
 void ModelConfViewModel::importModelFile() {

@@ -65,7 +65,9 @@ public:
     std::optional<RModel> model(const QString& key) const;
     void revealModelFile(const QString& modelKey);
     // Once at launch: a downloaded model without its file is reset (imported
-    // and online models are marked deleted); leftover partial downloads go.
+    // and online models are marked deleted); partial downloads of files no
+    // listed model names go. The files are looked at on the runner when there
+    // is one (modelFilesVerified() tells the end), else at once.
     void verifyModelFiles();
 
     // --- Import and deletion ---------------------------------------------------
@@ -95,6 +97,8 @@ signals:
     void changed();
     // A download ended (after its records were written); for tests and views.
     void downloadEnded(const QString& modelKey, ModelDownload::Outcome outcome);
+    // The launch check of the model files has written its results.
+    void modelFilesVerified();
 
 private:
     void finishModelDownload(const QString& modelKey);

@@ -18,13 +18,21 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // One model file fetched over HTTP into the models folder. The body goes into
-// a temporary file beside the target ("<target>.download", started afresh by
-// every download), is checked, and only then moved over the target in one
-// rename: until that moment the old file stays as it was. Fails for an address
-// that is not https (plain http only to this computer), a status that is not
-// 2xx, a body shorter than announced or than the minimum, a digest that
-// differs, or a file the check refuses; the temporary file is then removed.
-// Lives on the main thread, where its signals arrive.
+// a temporary file beside the target ("<target>.download"), is checked, and
+// only then moved over the target in one rename: until that moment the old
+// file stays as it was. Fails for an address that is not https (plain http
+// only to this computer), a status that is not 2xx, a body shorter than
+// announced or than the minimum, a digest that differs, or a file the check
+// refuses; the temporary file is then removed.
+//
+// A download that broke off (the connection cut, the program ended) keeps its
+// temporary file, and the next download of the same target asks only for the
+// rest (an HTTP Range from the kept length). The rest is appended only when
+// the server answers 206 with a Content-Range that starts at that length and
+// ends at the file's end; a 200 answer is taken as the whole file, and any
+// other answer to the ranged request starts over without a range. The digest
+// and the checks always cover the whole file. Lives on the main thread, where
+// its signals arrive.
 class ModelDownload : public QObject {
     Q_OBJECT
 public:
@@ -52,6 +60,11 @@ public:
     bool isFinished() const { return m_finished; }
     const Request& request() const { return m_request; }
     static QString temporaryPath(const QString& target);
+    // Bytes the download continued from (0 when it started afresh).
+    qint64 resumedFrom() const { return m_resumeFrom; }
+    // Whether a Content-Range value ("bytes first-last/total") continues a
+    // file at offset and runs to its end.
+    static bool continuesAt(const QByteArray& contentRange, qint64 offset);
 
 signals:
     // Fraction of the body received, when the server announced its length.
@@ -63,6 +76,11 @@ private:
     void keep(QNetworkReply& reply);
     void onReplyFinished();
     void finish(Outcome outcome, const QString& error);
+    void sendRequest();
+    // Decides, at the first bytes of an answer to a ranged request, whether
+    // they continue the kept part; false when the request was sent again.
+    bool acceptRangedAnswer(QNetworkReply& reply);
+    void restartWithoutRange(const QString& reason);
 
     QNetworkAccessManager& m_network;
     Request m_request;
@@ -70,6 +88,11 @@ private:
     QFile m_file;
     std::unique_ptr<QCryptographicHash> m_hash;
     qint64 m_received = 0;
+    // Bytes kept from an earlier attempt that this one continues; the answer
+    // to the ranged request is decided on its first bytes.
+    qint64 m_resumeFrom = 0;
+    bool m_rangeDecided = true;
+    bool m_keepPartial = false;
     bool m_cancelled = false;
     bool m_finished = false;
     QString m_writeError;

@@ -4,6 +4,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelinePort.h"
 #include "platform/settings/SettingsStore.h"
+#include "player/AudioClipPlayHandler.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "shell/ShellPort.h"
@@ -19,8 +20,6 @@ ShellState::ShellState(GlobalViewModel& global, ShellPort& port, ShellHooks hook
     m_global.sortOrder = projectLessThan(m_sortOrder);
     connect(&m_global, &GlobalViewModel::changed, this, &ShellState::onGlobalChanged);
 }
-
-ShellState::~ShellState() = default;
 
 int ShellState::maxCPUCount(int processorCount) {
     return std::max(0, std::min(processorCount - 2, 8));

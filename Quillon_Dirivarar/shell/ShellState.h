@@ -6,19 +6,30 @@
 #include "data/RTask.h"
 #include "shell/MediaImport.h"
 #include "shell/ProjectSortOrder.h"
+#include "velkkit/WorkHandle.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QMultiHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class AudioClipPlayHandler;
 class GlobalViewModel;
+class PlayClipViewModel;
 class ShellPort;
+struct RMediaFormat;
+struct RSubtitle;
+class WriteTxn;
+
+// The converted copies of a project's extracted audio that the list offers.
+enum class AudioExportFormat { flac, m4a };
 
 // What neighbouring subsystems do for the shell's operations. A member left
 // empty falls back to what the shell can do over the records alone (noted
@@ -41,7 +52,23 @@ struct ShellHooks {
     // Returns a project to its initial state for another run (the project is
     // not running). Empty: the reset is refused with a log line.
     std::function<void(const RProject& project)> resetProjectForRerun;
+    // Rewrites the preview subtitles of every open project editor window (and
+    // of every quick preview window too when asked), reloads them in players
+    // that show them and applies the subtitle style again. Empty: no such
+    // window exists yet, nothing to refresh.
+    std::function<void(bool withQuickPreview)> refreshPreviewSubtitles;
+    // The first open live-project window: raised and switched between its
+    // normal and tiny mode / its recording started or stopped (not raised).
+    // False when no live-project window is open. Empty: none is ever open.
+    std::function<bool()> switchLiveWindowMode;
+    std::function<bool()> toggleLiveWindowRecording;
+    // Opens the live project's editor as a tab (tiny as asked), raised, and
+    // starts recording when asked. Empty: logged only.
+    std::function<void(const RProject& project, bool tiny, bool startRecording)> openLiveProjectWindow;
 };
+
+// The title of the application's windows and menu items: the product name.
+QString appWindowTitle();
 
 // The application shell's part of the process-wide state, beside the
 // project list and run queue of GlobalViewModel: the table's sort order and
@@ -135,6 +162,14 @@ public:
     // The commands that run the diarization script on the exported WAVs, for
     // a shell: every path and name is quoted.
     void copySelectedPyannoteCommands();
+    // Asks for a keyword (prefilled from url_prefix_select) and gives every
+    // selected online-media project the first of its download formats whose
+    // label holds it (case-sensitive).
+    void batchSelectDownloadFormatByPrefix();
+    // Copies the extracted audio of each selected file and online-media
+    // project into the diarization folder as "<projectId>.wav" and shows the
+    // copies in the file manager.
+    void exportSelectedPyannoteWavs();
     void interruptSubTask(const RProject& project);
 
     // --- Translation -----------------------------------------------------------------
@@ -143,6 +178,65 @@ public:
     bool isTranslateEngineConfigured(const RProject& project);
     void translateProject(const RProject& project, const RTask& task);
     void batchTranslate(const QList<RProject>& projects);
+
+    // --- Recording shortcuts ---------------------------------------------------------
+    // What the two global shortcuts do: act on the first open live-project
+    // window, else open the live project named by auto_open_stream_project_id
+    // (a warning toast when none is named; nothing when it no longer exists).
+    void toggleRecWinModeShortcut();
+    void toggleRecordStartOrStopShortcut();
+
+    // --- Subtitle sizes ---------------------------------------------------------------
+    // The transcript table's font size (st_font_size; the tiny live window's
+    // st_font_size_tiny) one rung up or down its ladder; a value on no rung
+    // stays as it is.
+    void increaseSubtitleFontSize() { stepTableFontSize(false, true); }
+    void decreaseSubtitleFontSize() { stepTableFontSize(false, false); }
+    void increaseTinySubtitleFontSize() { stepTableFontSize(true, true); }
+    void decreaseTinySubtitleFontSize() { stepTableFontSize(true, false); }
+    // The preview subtitle's fixed size or scale one rung up or down, then
+    // every preview is refreshed, changed or not.
+    void increaseEmbeddedSubtitleFontSize() { stepEmbeddedSubtitleSize(true); }
+    void decreaseEmbeddedSubtitleFontSize() { stepEmbeddedSubtitleSize(false); }
+    void refreshEmbeddedSubtitleStyleInWindows();
+    void refreshPreviewSubtitlesInEditorWindows();
+    // The editor windows' refresh now and once more 0.3 s later.
+    void schedulePreviewSubtitlesRefresh();
+
+    // --- Background media jobs -------------------------------------------------------
+    // Makes "audio.mp4" in the project folder, a black picture over the
+    // project's audio, and records it as the project's video; onDone runs on
+    // success. Throws (4002, 4032) when the media cannot be reached, before
+    // anything is written; a failed conversion resets the status fields and
+    // shows its error. Refused while the project is already adding a video.
+    void prepareVideoForAudioOnlyProject(const RProject& project, std::function<void()> onDone = {});
+    // Plays the row's audio clip, cutting it from the row's audio first when
+    // it does not exist yet. The clip view model must outlive the playback.
+    void playCueAudioClip(const RSubtitle& row, PlayClipViewModel& clip);
+    // Stops the clip that plays and plays the file through the clip's model.
+    void startClipPlayer(const QString& file, PlayClipViewModel& clip);
+    AudioClipPlayHandler* audioClipPlayHandler() const { return m_audioClipPlayHandler.get(); }
+    // The audio output of clip playback (empty: the player's own choice).
+    void setClipAudioOutput(const QString& output) { m_clipAudioOutput = output; }
+    // Converts the source into "audio.flac" or "audio.m4a" of the project
+    // folder unless it exists, with the progress as the project's extra state,
+    // then offers a copy of it. A failed conversion leaves no file and shows
+    // its error; a cancelled one shows nothing.
+    void runFlacExportJob(const RProject& project, const QString& projectId, const QString& source);
+    void runM4aExportJob(const RProject& project, const QString& projectId, const QString& source);
+    // Whether a media job of the project runs, and stopping it.
+    bool isMediaJobRunning(const QString& projectId) const;
+    void cancelMediaJobs(const QString& projectId);
+
+    // --- Extracted audio and addresses of the selection ----------------------------------
+    // The first selected project's extracted audio: a copy of the WAV, or a
+    // converted copy.
+    void saveExtractedAudioAsWav();
+    void exportExtractedAudioAsFlac() { exportExtractedAudio(AudioExportFormat::flac); }
+    void exportExtractedAudioAsM4a() { exportExtractedAudio(AudioExportFormat::m4a); }
+    void exportExtractedAudio(AudioExportFormat format);
+    // Copies the web addresses of the selected online-media projects, one a line.
+    void copySelectedProjectURLs();
 
 signals:
     void changed();
@@ -153,6 +247,14 @@ private:
     RProjectGroup makeFolderGroup(const DirectoryImport& directory);
     bool refuseUnreadable(const QList<QUrl>& files);
     void resetNow(const QList<RProject>& projects);
+    std::optional<RProject> firstProjectWithExtractedAudio();
+    void runConversionJob(const RProject& project, const QString& projectId, const QString& source,
+                          AudioExportFormat format);
+    void reportJobError(const QString& message);
+    void stepTableFontSize(bool tiny, bool up);
+    void stepEmbeddedSubtitleSize(bool up);
+    void openNamedLiveProject(bool startRecording);
+    void forgetMediaJob(const QString& projectId, const QString& target);
 
     GlobalViewModel& m_global;
     ShellPort& m_port;
@@ -168,7 +270,15 @@ private:
     QString m_newStreamProjectName;
     // Running projects the user asked to reset: reset when their run stops.
     QSet<QString> m_resetWhenStopped;
+    std::unique_ptr<AudioClipPlayHandler> m_audioClipPlayHandler;
+    QString m_clipAudioOutput;
+    // Running media jobs by project id, each with its target file.
+    QMultiHash<QString, std::pair<QString, WorkHandle>> m_mediaJobs;
 };
+
+// Gives the project the download format: its id, its label and whether it is
+// audio only. Inside a write transaction.
+void applyDownloadFormat(WriteTxn& t, const RMediaFormat& format, const RProject& project);
 
 // Whether the translation engine chosen for the project has what it needs;
 // sets a missing source language to "en" when it has. Shows nothing.

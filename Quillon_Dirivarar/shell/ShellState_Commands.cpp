@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ShellState.h"
 
+#include "data/RMediaFormat.h"
+#include "media/WavExtraction.h"
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelinePort.h"
+#include "pipeline/ProjectKit.h"
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -14,6 +17,7 @@
 #include "shared/MFileBook.h"
 #include "shell/ShellPort.h"
 #include "texts/Texts.h"
+#include "velkkit/StringExt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -248,4 +252,54 @@ void ShellState::batchTranslate(const QList<RProject>& projects) {
         ObjectStore::write([&](WriteTxn& t) { markTaskForTranslation(t, *task, p); });
         m_global.startProject(p, false);
     }
+}
+
+// ---- Download format by keyword and diarization WAVs ---------------------------------------
+
+void applyDownloadFormat(WriteTxn& t, const RMediaFormat& format, const RProject& project) {
+    t.modify<RProject>(project.projectId, [&](RProject& stored) {
+        stored.urlStreamDownId = format.downId;
+        stored.urlStreamDownFormat = format.displayName();
+        stored.urlAudioOnly = format.formatType == YTFormatType::audio;
+    });
+}
+
+void ShellState::batchSelectDownloadFormatByPrefix() {
+    const auto keyword =
+        m_port.promptText(Texts::textBatchSelectStream(), Texts::textPleaseEnterThePrefixKeywordForBatchAutoSelec(),
+                          SettingsStore::read(SettingsKey::url_prefix_select));
+    if (!keyword || keyword->isEmpty())
+        return;
+    for (const RProject& p : m_global.selectedProjects()) {
+        for (const RMediaFormat& format : ProjectKit::mediaFormats(p)) {
+            const QString label = format.displayName();
+            if (label.isEmpty() || !label.contains(*keyword, Qt::CaseSensitive))
+                continue;
+            ObjectStore::write([&](WriteTxn& t) { applyDownloadFormat(t, format, p); });
+            break;
+        }
+    }
+    m_global.reloadProjects();
+}
+
+void ShellState::exportSelectedPyannoteWavs() {
+    const QList<RProject> selected = m_global.selectedProjects();
+    if (selected.isEmpty())
+        return;
+    if (!SettingsStore::read(SettingsKey::auto_wav_folder)) {
+        m_port.showAlert(QString(), Texts::textPleaseFirstSetThePyannoteWavExportDirectoryO());
+        return;
+    }
+    QStringList exported;
+    for (const RProject& p : selected) {
+        if (p.fileKind != ProjectFileKind::file && p.fileKind != ProjectFileKind::url)
+            continue;
+        const QString wav = QDir(projectFolderPath(p.projectId)).filePath(QStringLiteral("audio.wav"));
+        if (!QFileInfo(wav).isFile())
+            continue;
+        if (const auto copy = MediaKit::exportPyannoteWav(wav, p.projectId, String::deletingPathExtension(p.fileName)))
+            exported.append(*copy);
+    }
+    if (!exported.isEmpty())
+        m_port.revealInFileManager(exported);
 }

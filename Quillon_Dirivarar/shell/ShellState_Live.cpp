@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/LogMan.h"
 #include "shell/ShellPort.h"
+#include "texts/Texts.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -50,4 +51,34 @@ void ShellState::startRecordStreamProject() {
         QTimer::singleShot(0, this, [this, project] { selectOnlyProject(project); });
     else
         QTimer::singleShot(0, this, [this, project] { m_port.openStreamProjectEditor(project); });
+}
+
+// ---- Recording shortcuts ------------------------------------------------------------------
+
+void ShellState::toggleRecWinModeShortcut() {
+    if (m_hooks.switchLiveWindowMode && m_hooks.switchLiveWindowMode())
+        return;
+    openNamedLiveProject(false);
+}
+
+void ShellState::toggleRecordStartOrStopShortcut() {
+    if (m_hooks.toggleLiveWindowRecording && m_hooks.toggleLiveWindowRecording())
+        return;
+    openNamedLiveProject(true);
+}
+
+void ShellState::openNamedLiveProject(bool startRecording) {
+    const QString projectId = SettingsStore::read(SettingsKey::auto_open_stream_project_id);
+    if (projectId.isEmpty()) {
+        showToast(QStringLiteral("⚠️ ") + Texts::textNoStreamWindowFound());
+        return;
+    }
+    const auto project = ObjectStore::object<RProject>(projectId);
+    if (!project)
+        return;
+    if (!m_hooks.openLiveProjectWindow) {
+        LogMan::app().info(QStringLiteral("the live project window is not available: ") + project->fileName);
+        return;
+    }
+    m_hooks.openLiveProjectWindow(*project, SettingsStore::read(SettingsKey::auto_open_stream_tiny), startRecording);
 }

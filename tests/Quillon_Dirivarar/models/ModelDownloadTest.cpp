@@ -98,14 +98,16 @@ TEST_F(ModelDownloadTest, AFailedDownloadKeepsTheOldFileAndSaysWhy) {
     cut.declaredLength = served.size();
     QByteArray damaged = served;
     damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x55);
+    // A body cut short is kept for the next download to continue.
     const struct {
         const char* label;
         LoopbackHttpServer::Reply reply;
         const char* reason;
+        bool keepsPart;
     } cases[] = {
-        {"not found", {404, {}, "no such file"}, "404"},      {"server error", {503, {}, ""}, "503"},
-        {"connection cut", {200, {}, {}, true}, "broke off"}, {"short body", cut, "incomplete"},
-        {"wrong checksum", {200, {}, damaged}, "checksum"},
+        {"not found", {404, {}, "no such file"}, "404", false},      {"server error", {503, {}, ""}, "503", false},
+        {"connection cut", {200, {}, {}, true}, "broke off", false}, {"short body", cut, "incomplete", true},
+        {"wrong checksum", {200, {}, damaged}, "checksum", false},
     };
     ASSERT_TRUE(writeBytes(inModels("ggml-base.bin"), "old model"));
     auto vm = makeViewModel();
@@ -121,9 +123,94 @@ TEST_F(ModelDownloadTest, AFailedDownloadKeepsTheOldFileAndSaysWhy) {
         ASSERT_EQ(port.errors.size(), 1);
         EXPECT_EQ(port.errors.first(), m.errorMsg);
         EXPECT_EQ(readBytes(inModels("ggml-base.bin")), "old model");
-        EXPECT_FALSE(QFile::exists(inModels("ggml-base.bin.download")));
+        EXPECT_EQ(QFile::exists(inModels("ggml-base.bin.download")), c.keepsPart);
         EXPECT_FALSE(vm->currentModel.has_value());
     }
+}
+
+TEST_F(ModelDownloadTest, AKeptPartIsContinuedOnlyWhenTheServerContinuesIt) {
+    // Answers a ranged request as the case says; a request without a range gets the whole file.
+    enum class Answer { continues, whole, wrongStart, unsatisfiable };
+    const qint64 kept = 1000;
+    const qint64 size = served.size();
+    const auto answer = [&](Answer a) {
+        return [&, a](const LoopbackHttpServer::Request& r) {
+            if (r.header("Range").isEmpty())
+                return LoopbackHttpServer::Reply{200, {}, served};
+            const QByteArray total = QByteArray::number(size);
+            switch (a) {
+            case Answer::continues:
+                return LoopbackHttpServer::Reply{
+                    206,
+                    {{"Content-Range", "bytes 1000-" + QByteArray::number(size - 1) + "/" + total}},
+                    served.mid(kept)};
+            case Answer::whole:
+                return LoopbackHttpServer::Reply{200, {}, served};
+            case Answer::wrongStart:
+                return LoopbackHttpServer::Reply{
+                    206, {{"Content-Range", "bytes 0-" + QByteArray::number(size - 1) + "/" + total}}, served};
+            case Answer::unsatisfiable:
+                break;
+            }
+            return LoopbackHttpServer::Reply{416, {{"Content-Range", "bytes */" + total}}, {}};
+        };
+    };
+    QByteArray spoiled = served.left(kept);
+    spoiled[10] = char(spoiled[10] ^ 0x55);
+    const struct {
+        const char* label;
+        Answer answer;
+        QByteArray part;
+        int requests;
+        bool succeeds;
+    } cases[] = {
+        {"206 from the kept length", Answer::continues, served.left(kept), 1, true},
+        {"200: the whole file again", Answer::whole, served.left(kept), 1, true},
+        {"206 from elsewhere: starts over", Answer::wrongStart, served.left(kept), 2, true},
+        {"416: starts over", Answer::unsatisfiable, served.left(kept), 2, true},
+        // The digest covers the kept part too.
+        {"a spoiled kept part", Answer::continues, spoiled, 1, false},
+    };
+    auto vm = makeViewModel();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(writeBytes(inModels("ggml-tiny.bin"), "old model"));
+        ASSERT_TRUE(writeBytes(inModels("ggml-tiny.bin.download"), c.part));
+        server.setRoute("/hub/ggml-tiny.bin", answer(c.answer));
+        server.clearRequests();
+
+        QSignalSpy ended(vm.get(), &ModelConfViewModel::downloadEnded);
+        vm->downloadModelFile("ggml-tiny", 0, false);
+        ASSERT_TRUE(ended.wait(waitMs));
+
+        const auto requests = server.requests();
+        ASSERT_EQ(requests.size(), c.requests);
+        EXPECT_EQ(requests.first().header("Range"), "bytes=1000-");
+        EXPECT_TRUE(requests.last().header("Range").isEmpty() || c.requests == 1);
+        EXPECT_EQ(ended.first().at(1).value<ModelDownload::Outcome>(),
+                  c.succeeds ? ModelDownload::Outcome::succeeded : ModelDownload::Outcome::failed);
+        EXPECT_EQ(readBytes(inModels("ggml-tiny.bin")), c.succeeds ? served : QByteArray("old model"));
+        EXPECT_FALSE(QFile::exists(inModels("ggml-tiny.bin.download")));
+        if (c.succeeds)
+            EXPECT_EQ(stored("ggml-tiny").state, QNModelState::downloaded);
+        else
+            EXPECT_TRUE(stored("ggml-tiny").errorMsg.contains("checksum"));
+    }
+}
+
+TEST_F(ModelDownloadTest, ContentRangesThatContinueAFile) {
+    const struct {
+        QByteArray range;
+        qint64 offset;
+        bool continues;
+    } cases[] = {
+        {"bytes 100-999/1000", 100, true},   {"bytes 100-998/1000", 100, false},
+        {"bytes 99-999/1000", 100, false},   {"bytes 100-999/*", 100, false},
+        {"bytes */1000", 100, false},        {"items 100-999/1000", 100, false},
+        {"bytes 100-999/1000x", 100, false}, {"", 100, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ModelDownload::continuesAt(c.range, c.offset), c.continues) << c.range.toStdString();
 }
 
 TEST_F(ModelDownloadTest, AnImportedModelWithoutChecksumMustStillBeAModel) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModelsFixture.h"
 
+#include "support/TestWork.h"
+
 #include "../engines/WhisperTestSupport.h"
 #include "engines/whisper/WhisperContext.h"
 #include "models/ModelConfViewModel.h"
@@ -10,6 +12,7 @@
 #include "texts/Texts.h"
 
 #include <QRandomGenerator>
+#include <QSignalSpy>
 
 namespace {
 
@@ -64,6 +67,7 @@ TEST_F(ModelListTest, TheLaunchCheckResetsModelsWhoseFileIsGone) {
     ASSERT_TRUE(QDir().mkpath(inModels("ggml-small.bin"))); // a folder where the file should be
     ASSERT_TRUE(writeBytes(scratch("outside.bin"), "keep me"));
     ASSERT_TRUE(writeBytes(inModels("ggml-tiny.bin.download"), "partial"));
+    ASSERT_TRUE(writeBytes(inModels("gone.bin.download"), "partial"));
     for (const char* key : {"ggml-tiny", "ggml-base", "ggml-small"}) {
         RModel m = stored(key);
         m.state = QNModelState::downloaded;
@@ -89,9 +93,30 @@ TEST_F(ModelListTest, TheLaunchCheckResetsModelsWhoseFileIsGone) {
     EXPECT_EQ(stored("mine").state, QNModelState::deleted);
     EXPECT_EQ(stored("escape").state, QNModelState::deleted);
     EXPECT_EQ(readBytes(scratch("outside.bin")), "keep me");
-    EXPECT_FALSE(QFile::exists(inModels("ggml-tiny.bin.download")));
+    // A listed model's partial download stays for its next download to continue.
+    EXPECT_TRUE(QFile::exists(inModels("ggml-tiny.bin.download")));
+    EXPECT_FALSE(QFile::exists(inModels("gone.bin.download")));
     EXPECT_EQ(port.reloads, reloadsBefore + 1);
     EXPECT_FALSE(vm->model("mine").has_value());
+}
+
+TEST_F(ModelListTest, TheLaunchCheckLooksAtTheFilesOnAWorker) {
+    RModel m = stored("ggml-base");
+    m.state = QNModelState::downloaded;
+    put(m);
+    TestWork work;
+    ModelCatalogueServices services;
+    services.modelsFolder = modelsFolder();
+    services.port = &port;
+    services.runner = work.runner();
+    ModelConfViewModel vm(services);
+    QSignalSpy verified(&vm, &ModelConfViewModel::modelFilesVerified);
+
+    vm.verifyModelFiles();
+    EXPECT_EQ(stored("ggml-base").state, QNModelState::downloaded); // not yet: the worker looks first
+    ASSERT_TRUE(verified.wait(10'000));
+    EXPECT_EQ(stored("ggml-base").state, QNModelState::notDownload);
+    EXPECT_EQ(vm.model("ggml-base")->state, QNModelState::notDownload);
 }
 
 TEST_F(ModelListTest, AnImportedModelIsCopiedAndListed) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShellFixture.h"
 
+#include "data/RMediaFormat.h"
+#include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
@@ -8,6 +10,9 @@
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsKeys_Translation.h"
 #include "texts/Texts.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -137,6 +142,80 @@ TEST_F(CommandsTest, TranslateAsksForTheFeatureAndMarksTheTask) {
     shell->batchTranslate({project("p"), project("q")});
     EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskType, RTaskType::translate);
     EXPECT_EQ(project("p").latestTask.key(), task.taskId);
+}
+
+// A download format of an online-media project, stored in order.
+void addFormat(const QString& projectId, const QString& downId, const QString& resolution, YTFormatType type,
+               qint64 order) {
+    RMediaFormat f;
+    f.id = projectId + "---" + downId;
+    f.downId = downId;
+    f.projectId = projectId;
+    f.resolution = resolution;
+    f.formatType = type;
+    f.acodec = QStringLiteral("opus");
+    f.mOrder = order;
+    ObjectStore::write([&](WriteTxn& t) { t.put(f); });
+}
+
+TEST_F(CommandsTest, TheDownloadFormatKeywordPicksTheFirstMatchingLabel) {
+    const auto online = [](RProject& p) { p.fileKind = ProjectFileKind::url; };
+    addReadyProject("u", online);
+    addFormat("u", "18", "640x360", YTFormatType::videoWithAudio, 0);
+    addFormat("u", "140", "audio only", YTFormatType::audio, 1);
+    addFormat("u", "22", "1280x720", YTFormatType::videoWithAudio, 2);
+    addReadyProject("f"); // no formats: passed over
+    shell->setSelection({"u", "f"});
+
+    struct Case {
+        std::optional<QString> keyword;
+        QString downId; // what the project holds afterwards
+        bool audioOnly;
+    };
+    const QList<Case> cases{
+        {"x720", "22", false},       // in the middle of the label
+        {"audio", "140", true},      // the audio format's label starts with "audio"
+        {"80x7", "22", false},       // a video again: audio only is cleared
+        {"OPUS", "22", false},       // case-sensitive: no match, nothing changes
+        {std::nullopt, "22", false}, // cancelled
+        {"", "22", false},           // confirmed empty
+    };
+    for (const Case& c : cases) {
+        shellPort.promptAnswer = c.keyword;
+        shell->batchSelectDownloadFormatByPrefix();
+        const RProject p = project("u");
+        EXPECT_EQ(p.urlStreamDownId, c.downId) << c.keyword.value_or("<cancel>").toStdString();
+        EXPECT_EQ(p.urlAudioOnly, c.audioOnly) << c.keyword.value_or("<cancel>").toStdString();
+    }
+    EXPECT_EQ(project("u").urlStreamDownFormat, ProjectKit::mediaFormats(project("u")).last().displayName());
+    EXPECT_TRUE(project("f").urlStreamDownId.isEmpty());
+}
+
+TEST_F(CommandsTest, DiarizationWavsAreCopiedForProjectsWithExtractedAudio) {
+    addReadyProject("a");
+    addReadyProject("b"); // no audio.wav in its folder
+    addReadyProject("s", [](RProject& p) { p.fileKind = ProjectFileKind::stream; });
+    for (const QString id : {"a", "s"}) {
+        QDir().mkpath(projectFolderPath(id));
+        QFile::copy(QUrl(*project(id).audioUrl).toLocalFile(), QDir(projectFolderPath(id)).filePath("audio.wav"));
+    }
+    shell->setSelection({"a", "b", "s"});
+    shell->exportSelectedPyannoteWavs();
+    EXPECT_EQ(shellPort.alerts, QStringList{"|" + Texts::textPleaseFirstSetThePyannoteWavExportDirectoryO()});
+
+    const QString folder = m_dir.filePath("diarization");
+    QDir().mkpath(folder);
+    SettingsStore::write(SettingsKey::auto_wav_folder, std::optional<QUrl>(QUrl::fromLocalFile(folder)));
+    shell->exportSelectedPyannoteWavs();
+    ASSERT_EQ(shellPort.revealed.size(), 1);
+    EXPECT_EQ(shellPort.revealed[0], QStringList{QDir(folder).filePath("a.wav")});
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath("a.wav")));
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath("s.wav")));
+
+    // Nothing to export opens nothing.
+    shell->setSelection({"b"});
+    shell->exportSelectedPyannoteWavs();
+    EXPECT_EQ(shellPort.revealed.size(), 1);
 }
 
 } // namespace
