@@ -16,7 +16,7 @@ namespace RowTextKit {
 namespace {
 
 DomainError spanTooShort() {
-    return DomainError(QStringLiteral("RowTextKit"), kSpanTooShortCode, Texts::textTheTimeSpanIsTooShortForTheParts());
+    return DomainError(QStringLiteral("RowTextKit"), kSpanTooShortCode, Texts::textTheTimeSpanIsTooShortToGiveEveryPartAtLeast1());
 }
 
 // The stored row, or the caller's copy when it was never stored.

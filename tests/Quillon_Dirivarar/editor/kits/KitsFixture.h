@@ -9,6 +9,8 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/UserDefaults.h"
 
+#include "Quillon_Dirivarar/subtitles/QStringPrinting.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
