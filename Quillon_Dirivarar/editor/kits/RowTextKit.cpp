@@ -16,7 +16,8 @@ namespace RowTextKit {
 namespace {
 
 DomainError spanTooShort() {
-    return DomainError(QStringLiteral("RowTextKit"), kSpanTooShortCode, Texts::textTheTimeSpanIsTooShortToGiveEveryPartAtLeast1());
+    return DomainError(QStringLiteral("RowTextKit"), kSpanTooShortCode,
+                       Texts::textTheTimeSpanIsTooShortToGiveEveryPartAtLeast1());
 }
 
 // The stored row, or the caller's copy when it was never stored.

@@ -6301,5 +6301,9 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The time span is too short to give every part at least 1 ms. Nothing was changed.</source>
         <translation>The time span is too short to give every part at least 1 ms. Nothing was changed.</translation>
     </message>
+    <message id="textSrt">
+        <source>SRT</source>
+        <translation>SRT</translation>
+    </message>
 </context>
 </TS>
