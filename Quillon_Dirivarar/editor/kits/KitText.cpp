@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/kits/KitText.h"
 
+#include <QTextBoundaryFinder>
+
 namespace KitText {
 
 namespace {
@@ -76,6 +78,22 @@ QStringList splitAtSpacesAndTabs(const QString& text) {
     if (!word.isEmpty())
         words.append(word);
     return words;
+}
+
+QStringList characters(const QString& text) {
+    QStringList out;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        out.append(text.mid(start, finder.position() - start));
+        start = finder.position();
+    }
+    return out;
+}
+
+char32_t firstScalar(QStringView character) {
+    const QList<uint> scalars = character.left(2).toUcs4();
+    return scalars.isEmpty() ? 0 : scalars.first();
 }
 
 } // namespace KitText

@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The character classes the text kits cut and trim by.
 namespace KitText {
@@ -22,5 +23,10 @@ QString trimWhiteAndNewlines(const QString& text);
 QStringList splitAtLineBreaks(const QString& text);
 // Pieces between runs of spaces and tabs, empty pieces dropped.
 QStringList splitAtSpacesAndTabs(const QString& text);
+
+// The user-perceived characters of a text, in order.
+QStringList characters(const QString& text);
+// The first code point of a character; 0 for none.
+char32_t firstScalar(QStringView character);
 
 } // namespace KitText

@@ -6,7 +6,6 @@
 #include "platform/objectstore/ObjectStore.h"
 
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 
@@ -14,24 +13,8 @@ namespace TaskEditorKitViewModel {
 
 namespace {
 
-// The user-perceived characters of a text.
-QStringList characters(const QString& text) {
-    QStringList out;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        out.append(text.mid(start, finder.position() - start));
-        start = finder.position();
-    }
-    return out;
-}
-
-char32_t firstScalar(const QString& character) {
-    if (character.isEmpty())
-        return 0;
-    const QList<uint> scalars = character.left(2).toUcs4();
-    return scalars.isEmpty() ? 0 : scalars.first();
-}
+using KitText::characters;
+using KitText::firstScalar;
 
 bool isPunctuation(char32_t c) {
     switch (QChar::category(c)) {
