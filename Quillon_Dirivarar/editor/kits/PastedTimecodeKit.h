@@ -44,7 +44,8 @@ struct Pasted {
 // Adds, in one transaction, a copy of the current task named as pasted content
 // with one row per line: each row ends where the next line starts (the last
 // one second after its start) and rows of less than 1 ms are warned. The
-// current task and its rows are left as they are.
+// current task and its rows are left as they are. A failing write throws the
+// store's error and stores nothing; the caller shows its description.
 Pasted store(const RProject& project, const RTask& current, const QList<PasteContentA>& lines);
 
 // "🎉 Success -> n Rows", n being the rows stored.
