@@ -6297,5 +6297,13 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The display cannot be kept awake while video plays (code %1).</source>
         <translation>The display cannot be kept awake while video plays (code %1).</translation>
     </message>
+    <message id="textTheTimeSpanIsTooShortToGiveEveryPartAtLeast1">
+        <source>The time span is too short to give every part at least 1 ms. Nothing was changed.</source>
+        <translation>The time span is too short to give every part at least 1 ms. Nothing was changed.</translation>
+    </message>
+    <message id="textSrt">
+        <source>SRT</source>
+        <translation>SRT</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/kits/ExportKit_Editor.h"
+
+#include "data/SubTitleDBHelper.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Export.h"
+
+#include <QDir>
+
+namespace ExportKit {
+
+namespace {
+
+const QString kBlockGap = QStringLiteral("\n\n");
+
+QList<RSubtitle> withoutErased(QList<RSubtitle> rows) {
+    rows.removeIf([](const RSubtitle& r) { return r.erased; });
+    return rows;
+}
+
+bool showSpeakerSetting() {
+    return !SettingsStore::read(SettingsKey::subtitle_hide_speaker);
+}
+
+qint64 widthLimitSetting() {
+    return SettingsStore::read(SettingsKey::eburn_cjk_line_maxchars);
+}
+
+QString prefix(const RSubtitle& row, bool showSpeaker) {
+    return showSpeaker && !row.speaker.isEmpty() ? row.speaker + QStringLiteral(": ") : QString();
+}
+
+QString wrappedFor(SubtitleExportTarget target, const QString& text, qint64 widthLimit) {
+    return target == SubtitleExportTarget::burn ? wrapCjkLines(text, widthLimit) : text;
+}
+
+QString assLine(int layer, const RSubtitle& row, const char* style, const QString& text) {
+    return QStringLiteral("Dialogue: %1,").arg(layer) + row.assTimeRange() + u',' + QLatin1String(style) +
+           QStringLiteral(",,0,0,0,,") + text;
+}
+
+QStringList bilingualBlocks(const QList<RSubtitle>& rows, qint64 counter, SubtitleExportTarget target,
+                            bool translateFirst) {
+    QStringList blocks;
+    const bool showSpeaker = showSpeakerSetting();
+    const qint64 limit = widthLimitSetting();
+    for (const RSubtitle& row : rows)
+        appendBilingualBlock(row, counter, target, limit, translateFirst, showSpeaker, blocks);
+    return blocks;
+}
+
+} // namespace
+
+QString previewSrtText(const RTask& task, const QList<RSubtitle>& rows, PlayerSubtitleLayout layout,
+                       SubtitleExportTarget target) {
+    const QList<RSubtitle> kept = withoutErased(rows);
+    QString text;
+    switch (layout) {
+    case PlayerSubtitleLayout::bottomSrcTrans:
+    case PlayerSubtitleLayout::bottomTransSrc:
+        text = bilingualBlocks(kept, 0, target, layout == PlayerSubtitleLayout::bottomTransSrc).join(kBlockGap);
+        break;
+    case PlayerSubtitleLayout::bottomTrans:
+        text = translationSrtText(kept, 0, target);
+        break;
+    default: {
+        QStringList blocks;
+        qint64 counter = 0;
+        appendSrtBlocks(kept, counter, showSpeakerSetting(), task, false, target, widthLimitSetting(), blocks);
+        text = blocks.join(kBlockGap);
+        break;
+    }
+    }
+    return text.isEmpty() ? kPlaceholderCue : text;
+}
+
+QString previewAssText(const RProject& project, const QList<RSubtitle>& rows, PlayerSubtitleLayout layout,
+                       SubtitleExportTarget target) {
+    const bool showSpeaker = showSpeakerSetting();
+    const qint64 limit = widthLimitSetting();
+    auto body = [&](const RSubtitle& row, const QString& text) {
+        const QString wrapped = target == SubtitleExportTarget::embed ? text : wrapCjkLines(text, limit);
+        return assDialogueText(prefix(row, showSpeaker) + wrapped, AssRowText::escaped);
+    };
+    QStringList lines{assScriptHeader(project), assEventsHeader()};
+    qint64 counter = 0;
+    for (const RSubtitle& row : withoutErased(rows)) {
+        switch (layout) {
+        case PlayerSubtitleLayout::bottomSrcTrans:
+        case PlayerSubtitleLayout::bottomTransSrc:
+            // The ORI line shows below the TRA line: the source goes into TRA to stand above.
+            appendAssDialogue(row, counter, target, limit, showSpeaker, layout == PlayerSubtitleLayout::bottomSrcTrans,
+                              lines);
+            break;
+        case PlayerSubtitleLayout::bottomTrans:
+            lines << assLine(0, row, "TRA", body(row, row.text1));
+            break;
+        default:
+            lines << assLine(0, row, "ORI", body(row, row.text));
+            break;
+        }
+    }
+    return lines.join(u'\n');
+}
+
+QString exportPreviewSubtitleFiles(const RTask& task, const RProject& project, const QList<RSubtitle>& rows,
+                                   SubtitleExportTarget target, const std::optional<QString>& destination) {
+    const PlayerSubtitleLayout layout = SettingsStore::read(SettingsKey::player_subtitle_layout);
+    const bool ass =
+        !destination && SettingsStore::read(SettingsKey::previewer_subtitle_style) == PreviewerSubtitleStyle::ass;
+    const QDir folder(project.projectFolder());
+    QDir().mkpath(folder.absolutePath());
+    if (ass) {
+        const QString path = folder.filePath(QStringLiteral("ass1.ass"));
+        writeTextAtomically(path, previewAssText(project, rows, layout, target));
+        return path;
+    }
+    const QString path = destination.value_or(folder.filePath(QStringLiteral("sub1.srt")));
+    writeTextAtomically(path, previewSrtText(task, rows, layout, target));
+    return path;
+}
+
+QString saveSrtText(const RTask& task, const QList<RSubtitle>& rows, SubtitleExportTarget target,
+                    bool translationOnly) {
+    const QList<RSubtitle> kept = withoutErased(rows);
+    if (!translationOnly && task.showText1)
+        return bilingualBlocks(kept, 0, target, SettingsStore::read(SettingsKey::preview_srt_translate_first))
+            .join(kBlockGap);
+    QStringList blocks;
+    qint64 counter = 0;
+    appendSrtBlocks(kept, counter, showSpeakerSetting(), task, translationOnly, target, widthLimitSetting(), blocks);
+    return blocks.join(kBlockGap);
+}
+
+QString projectSrtText(const RProject& project, SubtitleExportTarget target) {
+    const auto task = ObjectStore::resolve(project.latestTask);
+    if (!task)
+        return kPlaceholderCue;
+    QList<RSubtitle> rows = withoutErased(SubTitleDBHelper::subtitles(*task));
+    RSubtitleOrder::sortStandard(rows);
+    if (project.autoTranslate)
+        return bilingualBlocks(rows, 0, target, SettingsStore::read(SettingsKey::preview_srt_translate_first))
+            .join(kBlockGap);
+    QStringList blocks;
+    qint64 counter = 0;
+    appendSrtBlocks(rows, counter, showSpeakerSetting(), *task, false, target, widthLimitSetting(), blocks);
+    return blocks.join(kBlockGap);
+}
+
+void appendSrtBlocks(const QList<RSubtitle>& rows, qint64& counter, bool showSpeaker, const std::optional<RTask>& task,
+                     bool translation, SubtitleExportTarget target, qint64 widthLimit, QStringList& blocks) {
+    for (const RSubtitle& row : rows) {
+        ++counter;
+        const QString body = task ? rowText(*task, row, translation) : row.text;
+        blocks << QString::number(counter) + u'\n' + row.srtTimeLine() + u'\n' + prefix(row, showSpeaker) +
+                      wrappedFor(target, body, widthLimit);
+    }
+}
+
+void appendTextLine(const RSubtitle& row, QStringList& lines, const RTask& task) {
+    lines << prefix(row, true) + rowText(task, row, false);
+}
+
+QString copyRowsSrtText(const RTask& task, const QList<RSubtitle>& allRows, const QList<RSubtitle>& chosenRows) {
+    const QList<RSubtitle> chosen = withoutErased(chosenRows);
+    if (chosen.isEmpty())
+        return {};
+    QList<RSubtitle> ordered = allRows;
+    RSubtitleOrder::sortStandard(ordered);
+    const auto at =
+        std::find_if(ordered.cbegin(), ordered.cend(), [&](const RSubtitle& r) { return r.id == chosen.first().id; });
+    if (at == ordered.cend())
+        return {};
+    const qint64 start = at - ordered.cbegin();
+    if (task.showText1 && task.showText)
+        return bilingualBlocks(chosen, start, SubtitleExportTarget::file,
+                               SettingsStore::read(SettingsKey::preview_srt_translate_first))
+            .join(kBlockGap);
+    if (task.showText1)
+        return translationSrtText(chosen, start, SubtitleExportTarget::file);
+    QStringList blocks;
+    qint64 counter = start;
+    RTask sourceOnly = task;
+    sourceOnly.showText1 = false;
+    appendSrtBlocks(chosen, counter, showSpeakerSetting(), sourceOnly, false, SubtitleExportTarget::file,
+                    widthLimitSetting(), blocks);
+    return blocks.join(kBlockGap);
+}
+
+} // namespace ExportKit
