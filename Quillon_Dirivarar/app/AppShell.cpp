@@ -8,6 +8,8 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/RateKit.h"
 #include "velkkit/TextKit.h"
@@ -29,9 +31,15 @@ std::optional<QString> AppShellPort::promptText(const QString& title, const QStr
     return MacOSKit::promptText(title, message, text);
 }
 
-void AppShellPort::openProjectEditor(const RProject& project, const RTask& task, bool, bool) {
+void AppShellPort::openProjectEditor(const RProject& project, const RTask& task, bool, bool separateWindow) {
     LogMan::app().info(
         QStringLiteral("the project editor is not built yet: %1 (task %2)").arg(project.fileName, task.taskId));
+    // Its tab holds a placeholder page until the editor exists.
+    if (auto* window = qobject_cast<MainWin*>(m_mainWindow.data())) {
+        window->openProjectPage(project.projectId, project.fileName);
+        if (separateWindow)
+            window->tabHost()->detachPage(project.projectId);
+    }
 }
 
 void AppShellPort::openStreamProjectEditor(const RProject& project) {

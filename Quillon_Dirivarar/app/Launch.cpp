@@ -3,6 +3,7 @@
 
 #include "access/FilePermissionFixWin.h"
 #include "access/FilePermissionManager.h"
+#include "app/AppDesktop.h"
 #include "app/AppExchange.h"
 #include "app/AppPipeline.h"
 #include "app/AppPlayer.h"
@@ -204,11 +205,16 @@ int runApplication(int argc, char** argv) {
         LogMan::download().info(QStringLiteral("✅ init downloader save folder to: ") + VelkApp::downloadsURL());
     }
 
-    MainWin window(shell);
+    // The window opener, tray icon, analytics, update checks and desktop entry.
+    AppDesktop desktop(shell, network, exchange);
+    MainWin window(shell, desktop.mainWindowHooks());
     shellPort.setMainWindow(&window);
     window.show();
     window.raise();
     window.activateWindow();
+    desktop.attach(window);
+    desktop.setUpTracking();
+    desktop.installDesktopEntry();
 
     // What the command line named, and what arrived meanwhile.
     openRequests.open(locationsOf(*request));
@@ -226,9 +232,12 @@ int runApplication(int argc, char** argv) {
     LaunchSteps::migrateSpeakerSeparator();
     if (firstRun)
         LaunchSteps::finishFirstRun();
+    desktop.startUpdateChecks();
+    desktop.sendLaunchPing();
 
     const int exitCode = app.exec();
     work.shutDown();
+    desktop.endSession();
     LogMan::app().info(QStringLiteral("applicationWillTerminate"));
     return exitCode;
 }
