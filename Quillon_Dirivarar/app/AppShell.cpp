@@ -8,8 +8,6 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
-#include "shell/views/EditorTabHost.h"
-#include "shell/views/MainWin.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/RateKit.h"
 #include "velkkit/TextKit.h"
@@ -35,11 +33,8 @@ void AppShellPort::openProjectEditor(const RProject& project, const RTask& task,
     LogMan::app().info(
         QStringLiteral("the project editor is not built yet: %1 (task %2)").arg(project.fileName, task.taskId));
     // Its tab holds a placeholder page until the editor exists.
-    if (auto* window = qobject_cast<MainWin*>(m_mainWindow.data())) {
-        window->openProjectPage(project.projectId, project.fileName);
-        if (separateWindow)
-            window->tabHost()->detachPage(project.projectId);
-    }
+    if (m_openPage)
+        m_openPage(project.projectId, project.fileName, separateWindow);
 }
 
 void AppShellPort::openStreamProjectEditor(const RProject& project) {

@@ -24,6 +24,7 @@
 #include "shell/LaunchSteps.h"
 #include "shell/ShellState.h"
 #include "shell/SingleInstance.h"
+#include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/VelkApp.h"
@@ -209,6 +210,11 @@ int runApplication(int argc, char** argv) {
     AppDesktop desktop(shell, network, exchange);
     MainWin window(shell, desktop.mainWindowHooks());
     shellPort.setMainWindow(&window);
+    shellPort.setPageOpener([&window](const QString& projectId, const QString& title, bool ownWindow) {
+        window.openProjectPage(projectId, title);
+        if (ownWindow)
+            window.tabHost()->detachPage(projectId);
+    });
     window.show();
     window.raise();
     window.activateWindow();

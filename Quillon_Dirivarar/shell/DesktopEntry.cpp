@@ -9,6 +9,9 @@
 namespace DesktopEntry {
 
 namespace {
+// Marks an entry this program wrote; one without it came from an install and is left alone.
+constexpr const char* kGeneratedMark = "X-Quillon-Written-At-Start=true";
+
 // A value of a string key: backslash and line breaks escaped.
 QString escapedValue(QString value) {
     value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
@@ -65,7 +68,8 @@ QString desktopFileText(const Entry& entry) {
     text += QStringLiteral("Categories=AudioVideo;Audio;Video;\n");
     text += QStringLiteral("MimeType=audio/mpeg;audio/x-wav;audio/flac;audio/ogg;audio/mp4;video/mp4;video/x-matroska;"
                            "video/quicktime;video/webm;application/x-subrip;\n");
-    text += QStringLiteral("StartupWMClass=") + escapedValue(entry.id) + QLatin1Char('\n');
+    text += QStringLiteral("StartupWMClass=quillon\n");
+    text += QString::fromLatin1(kGeneratedMark) + QLatin1Char('\n');
     return text;
 }
 
@@ -74,6 +78,11 @@ Result install(const Entry& entry, const QString& dataHome) {
     const QDir home(dataHome);
     const QString desktopPath = home.filePath(QStringLiteral("applications/%1.desktop").arg(entry.id));
     const QString iconPath = home.filePath(QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(entry.id));
+    // An entry that an install put there (without the mark) stays as it is,
+    // and so does the icon beside it.
+    QFile existing(desktopPath);
+    if (existing.open(QIODevice::ReadOnly) && !existing.readAll().contains(kGeneratedMark))
+        return result;
     const QList<QPair<QString, QByteArray>> files{{desktopPath, desktopFileText(entry).toUtf8()},
                                                   {iconPath, entry.iconSvg}};
     for (const auto& [path, content] : files) {

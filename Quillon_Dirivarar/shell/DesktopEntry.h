@@ -7,7 +7,8 @@
 // The desktop entry and icon that let the desktop show the program's name and
 // icon: "<id>.desktop" under applications/ and "<id>.svg" under
 // icons/hicolor/scalable/apps/ of the user's data folder. Installing again
-// with the same content changes nothing on disk.
+// with the same content changes nothing on disk, and an entry that a package
+// or `cmake --install` put there is left alone.
 namespace DesktopEntry {
 
 struct Entry {

@@ -75,12 +75,12 @@ bool MUpdateViewModel::checkForUpdates() {
         if (received > kMaxFeedBytes)
             reply->abort();
     });
-    connect(m_reply, &QNetworkReply::finished, this, &MUpdateViewModel::finished);
+    connect(m_reply, &QNetworkReply::finished, this, &MUpdateViewModel::onFeedReplyFinished);
     emit canCheckForUpdatesChanged(false);
     return true;
 }
 
-void MUpdateViewModel::finished() {
+void MUpdateViewModel::onFeedReplyFinished() {
     QNetworkReply* reply = m_reply;
     m_reply.clear();
     reply->deleteLater();

@@ -55,7 +55,7 @@ signals:
     void checkFailed(const QString& message);
 
 private:
-    void finished();
+    void onFeedReplyFinished();
 
     QNetworkAccessManager& m_network;
     QString m_runningVersion;

@@ -198,6 +198,14 @@ TEST(DesktopEntry, InstallsOnceAndQuotesTheProgram) {
     entry.executable = QStringLiteral("/usr/bin/quillon");
     EXPECT_EQ(DesktopEntry::install(entry, home.path()).written, QStringList{desktop});
 
+    // An entry that an install wrote is left alone.
+    QFile installed(desktop);
+    ASSERT_TRUE(installed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    installed.write("[Desktop Entry]\nName=Quillon\nExec=quillon %F\n");
+    installed.close();
+    entry.executable = QStringLiteral("/elsewhere/quillon");
+    EXPECT_TRUE(DesktopEntry::install(entry, home.path()).written.isEmpty());
+
     // A data folder that cannot be written is reported, not ignored.
     QFile blocker(home.filePath(QStringLiteral("blocked")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
