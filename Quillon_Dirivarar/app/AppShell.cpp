@@ -29,9 +29,12 @@ std::optional<QString> AppShellPort::promptText(const QString& title, const QStr
     return MacOSKit::promptText(title, message, text);
 }
 
-void AppShellPort::openProjectEditor(const RProject& project, const RTask& task, bool, bool) {
+void AppShellPort::openProjectEditor(const RProject& project, const RTask& task, bool, bool separateWindow) {
     LogMan::app().info(
         QStringLiteral("the project editor is not built yet: %1 (task %2)").arg(project.fileName, task.taskId));
+    // Its tab holds a placeholder page until the editor exists.
+    if (m_openPage)
+        m_openPage(project.projectId, project.fileName, separateWindow);
 }
 
 void AppShellPort::openStreamProjectEditor(const RProject& project) {

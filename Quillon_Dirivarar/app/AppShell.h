@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 struct AppServices;
 class QWidget;
 
@@ -17,6 +19,10 @@ public:
 
     // The window that sheets and the rating prompt attach to.
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
+    // Opens a project's page in the main window's tab host (in a window of
+    // its own when asked).
+    using PageOpener = std::function<void(const QString& projectId, const QString& title, bool ownWindow)>;
+    void setPageOpener(PageOpener opener) { m_openPage = std::move(opener); }
 
     void showAlert(const QString& title, const QString& message) override;
     void showErrorAlert(const QString& message) override;
@@ -34,4 +40,5 @@ public:
 private:
     AppServices& m_services;
     QPointer<QWidget> m_mainWindow;
+    PageOpener m_openPage;
 };

@@ -3,6 +3,7 @@
 
 #include "access/FilePermissionFixWin.h"
 #include "access/FilePermissionManager.h"
+#include "app/AppDesktop.h"
 #include "app/AppExchange.h"
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
@@ -26,6 +27,7 @@
 #include "shell/LaunchSteps.h"
 #include "shell/ShellState.h"
 #include "shell/SingleInstance.h"
+#include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/VelkApp.h"
@@ -211,11 +213,21 @@ int runApplication(int argc, char** argv) {
         LogMan::download().info(QStringLiteral("✅ init downloader save folder to: ") + VelkApp::downloadsURL());
     }
 
-    MainWin window(shell);
+    // The window opener, tray icon, analytics, update checks and desktop entry.
+    AppDesktop desktop(shell, network, exchange);
+    MainWin window(shell, desktop.mainWindowHooks());
     shellPort.setMainWindow(&window);
+    shellPort.setPageOpener([&window](const QString& projectId, const QString& title, bool ownWindow) {
+        window.openProjectPage(projectId, title);
+        if (ownWindow)
+            window.tabHost()->detachPage(projectId);
+    });
     window.show();
     window.raise();
     window.activateWindow();
+    desktop.attach(window);
+    desktop.setUpTracking();
+    desktop.installDesktopEntry();
 
     // What the command line named, and what arrived meanwhile.
     openRequests.open(locationsOf(*request));
@@ -242,9 +254,12 @@ int runApplication(int argc, char** argv) {
     LaunchSteps::migrateSpeakerSeparator();
     if (firstRun)
         LaunchSteps::finishFirstRun();
+    desktop.startUpdateChecks();
+    desktop.sendLaunchPing();
 
     const int exitCode = app.exec();
     work.shutDown();
+    desktop.endSession();
     LogMan::app().info(QStringLiteral("applicationWillTerminate"));
     return exitCode;
 }

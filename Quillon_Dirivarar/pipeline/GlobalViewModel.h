@@ -46,6 +46,10 @@ public:
     std::optional<QString> currentProjectCompletePercent;
     bool isShowModelConfButton = false;
     bool isWelcomeFirstChangeModel = false;
+    // Set by the welcome window: its model was downloaded and handed out, and
+    // the editor should point a non-English user to translation.
+    bool isWelcomeWinDownloadedModel = false;
+    bool isEditorNeedShowTranslationHint = false;
 
     // The list's sort, when the user chose one (a "less than" over projects).
     std::function<bool(const RProject&, const RProject&)> sortOrder;

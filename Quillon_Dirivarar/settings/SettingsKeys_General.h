@@ -48,4 +48,10 @@ SETTINGS_KEY(double, projectgroup_name_size, 13.0)
 SETTINGS_KEY(bool, projectgroup_showall, true)
 SETTINGS_KEY(bool, firsttime_projectgroup_hightlight, true)
 SETTINGS_KEY(qint64, speaker_shell_count, 2)
+// The update feeds' host (https; "/Quillon/appcast.xml" and
+// "/Quillon/appcast-pre.xml" below it); empty turns update checks off.
+SETTINGS_KEY(QString, update_feed_host, QString())
+// The product's web page, opened from the main window's status bar; empty
+// leaves that button without an address.
+SETTINGS_KEY(QString, product_web_page, QString())
 } // namespace SettingsKey

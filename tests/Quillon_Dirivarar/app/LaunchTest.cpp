@@ -79,6 +79,17 @@ public:
         }
         return text;
     }
+    // The text of every file under the folder of the home, one after another.
+    QString filesUnder(const QString& folder) const {
+        QString text;
+        QDirIterator it(m_home.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly))
+                text += file.fileName() + QLatin1Char('\n') + QString::fromUtf8(file.readAll());
+        }
+        return text;
+    }
     // Launches, waits until the program listens, asks it to quit.
     void launchAndQuit(const QStringList& arguments = {}) {
         QProcess* process = launch(arguments);
@@ -176,3 +187,24 @@ TEST(Launch, ADamagedDatabaseIsKeptAndTheUserToldWhereItIs) {
 }
 
 } // namespace
+
+TEST(Launch, AKilledRunIsRecordedAsACrashAndTheDesktopEntryIsWrittenOnce) {
+    Program program;
+    program.launchAndQuit();
+    EXPECT_TRUE(program.filesUnder(QStringLiteral("data/applications")).contains(QStringLiteral("Exec=")));
+    EXPECT_FALSE(program.filesUnder(QStringLiteral("config")).contains(QStringLiteral("Crash on")))
+        << "a clean quit is no crash";
+
+    QProcess* killed = program.launch();
+    // Killed once its session has begun (the window is up).
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return program.filesUnder(QStringLiteral("data")).contains(QStringLiteral("session.running")); }, 30000));
+    killed->kill();
+    ASSERT_TRUE(killed->waitForFinished(10000));
+    // The killed program's socket file stays; the test waits for the new one.
+    QFile::remove(program.socketPath());
+    program.launchAndQuit();
+    EXPECT_TRUE(program.filesUnder(QStringLiteral("config")).contains(QStringLiteral("Crash on")));
+    EXPECT_EQ(program.logs().count(QStringLiteral("desktop entry installed")), 1)
+        << "later launches found the entry current";
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shell/MTrack.h"
+#include "shell/MUpdateViewModel.h"
+#include "shell/views/MWinKit.h"
+#include "shell/views/MainWin.h"
+
+#include <memory>
+
+class AppExchange;
+class GlobalViewModel;
+class ModelConfViewModel;
+class NetworkAccess;
+class ShellState;
+class StatusBarItem;
+
+// The desktop side of the shell, made by the launch once the main window
+// exists: the window opener, the tray icon, usage analytics and crash
+// reporting (kept on this computer), the update checks and the desktop entry.
+class AppDesktop {
+public:
+    AppDesktop(ShellState& shell, NetworkAccess& network, AppExchange& exchange);
+    ~AppDesktop();
+    AppDesktop(const AppDesktop&) = delete;
+    AppDesktop& operator=(const AppDesktop&) = delete;
+
+    // What the main window's toolbar and menus reach here.
+    MainWin::Hooks mainWindowHooks();
+    // The tray icon and the opener's tab host, once the main window exists.
+    void attach(MainWin& window);
+    // Analytics and crash reporting; after a crash of the previous run the
+    // feedback window opens six seconds later.
+    void setUpTracking();
+    void startUpdateChecks();
+    // The desktop entry and icon under the user's data folder, when missing or stale.
+    void installDesktopEntry();
+    // The welcome window over the model catalogue; on the first run it opens
+    // a moment after the launch steps (firstRun: read before the launch ends it).
+    void offerWelcome(ModelConfViewModel& catalogue, GlobalViewModel& global, bool firstRun);
+    // The last launch step.
+    void sendLaunchPing();
+    // At a clean quit.
+    void endSession();
+
+    MWinKit& windows() { return m_windows; }
+    MTrack& track() { return m_track; }
+    MUpdateViewModel& updates() { return m_updates; }
+
+private:
+    void offerUpdate(const UpdateOffer& offer, bool fromUser);
+
+    ShellState& m_shell;
+    AppExchange& m_exchange;
+    MWinKit m_windows;
+    MTrack m_track;
+    MUpdateViewModel m_updates;
+    std::unique_ptr<StatusBarItem> m_tray;
+    QPointer<MainWin> m_window;
+    bool m_userCheck = false;
+};

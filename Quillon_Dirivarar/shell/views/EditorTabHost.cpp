@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/views/EditorTabHost.h"
+
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// A page in a window of its own; closing the window closes the page, unless
+// the page was taken back into the tabs first.
+class DetachedPageWindow : public QWidget {
+public:
+    DetachedPageWindow(QWidget* page, const QString& title, std::function<void()> moveBack)
+        : QWidget(nullptr, Qt::Window) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setObjectName(QStringLiteral("DetachedPageWindow"));
+        setWindowTitle(title);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* bar = new QToolBar(this);
+        QAction* back = bar->addAction(Texts::textMoveToMainWindow(), this, std::move(moveBack));
+        back->setObjectName(QStringLiteral("moveToMainWindow"));
+        back->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+        addAction(back);
+        layout->addWidget(bar);
+        layout->addWidget(page);
+        page->show();
+        resize(900, 600);
+    }
+};
+
+} // namespace
+
+EditorTabHost::EditorTabHost(QWidget* home, const QString& homeTitle, QWidget* parent)
+    : QTabWidget(parent), m_home(home) {
+    setObjectName(QStringLiteral("EditorTabHost"));
+    setDocumentMode(true);
+    setTabsClosable(true);
+    setMovable(true);
+    addTab(home, homeTitle);
+    // The project list stays: its tab has no close button.
+    tabBar()->setTabButton(0, QTabBar::RightSide, nullptr);
+    tabBar()->setTabButton(0, QTabBar::LeftSide, nullptr);
+    // With the project list alone there is nothing to choose between.
+    tabBar()->setVisible(false);
+    tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QTabWidget::tabCloseRequested, this, &EditorTabHost::closeTab);
+    connect(tabBar(), &QWidget::customContextMenuRequested, this, &EditorTabHost::showTabMenu);
+    connect(tabBar(), &QTabBar::tabBarDoubleClicked, this, [this](int index) {
+        if (const QString key = keyOf(widget(index)); !key.isEmpty())
+            detachPage(key);
+    });
+    connect(this, &EditorTabHost::pagesChanged, this, [this] { tabBar()->setVisible(count() > 1); });
+}
+
+EditorTabHost::~EditorTabHost() {
+    // The pages in tabs go with the widget tree, after this object's members:
+    // they must not report back here.
+    for (const QPointer<QWidget>& open : std::as_const(m_pages))
+        if (open)
+            disconnect(open, nullptr, this, nullptr);
+    for (const QPointer<QWidget>& window : std::as_const(m_windows))
+        delete window.data();
+}
+
+QWidget* EditorTabHost::openPage(const QString& key, const QString& title, QWidget* page) {
+    if (QWidget* open = m_pages.value(key)) {
+        if (page && page != open)
+            page->deleteLater();
+        if (QWidget* window = m_windows.value(key)) {
+            window->show();
+            window->raise();
+            window->activateWindow();
+        } else {
+            setCurrentWidget(open);
+        }
+        return open;
+    }
+    page->setProperty("pageKey", key);
+    page->setWindowTitle(title);
+    m_pages.insert(key, page);
+    setCurrentIndex(addTab(page, title));
+    connect(page, &QObject::destroyed, this, [this, key] {
+        m_pages.remove(key);
+        m_windows.remove(key);
+        emit pagesChanged();
+    });
+    emit pagesChanged();
+    return page;
+}
+
+QWidget* EditorTabHost::page(const QString& key) const {
+    return m_pages.value(key);
+}
+
+QWidget* EditorTabHost::windowOf(const QString& key) const {
+    return m_windows.value(key);
+}
+
+QStringList EditorTabHost::pageKeys() const {
+    QStringList keys;
+    for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it)
+        if (it.value())
+            keys << it.key();
+    keys.sort();
+    return keys;
+}
+
+void EditorTabHost::detachPage(const QString& key) {
+    QWidget* open = m_pages.value(key);
+    if (!open || m_windows.value(key))
+        return;
+    removeTab(indexOf(open));
+    auto* window = new DetachedPageWindow(open, open->windowTitle(), [this, key] { attachPage(key); });
+    m_windows.insert(key, window);
+    window->show();
+    window->raise();
+    emit pagesChanged();
+}
+
+void EditorTabHost::attachPage(const QString& key) {
+    QWidget* open = m_pages.value(key);
+    QPointer<QWidget> window = m_windows.take(key);
+    if (!open || !window)
+        return;
+    setCurrentIndex(addTab(open, open->windowTitle()));
+    // The page has left the window: closing it now closes an empty window.
+    window->close();
+    if (QWidget* top = this->window()) {
+        top->raise();
+        top->activateWindow();
+    }
+    emit pagesChanged();
+}
+
+void EditorTabHost::closePage(const QString& key) {
+    if (QWidget* window = m_windows.value(key))
+        window->close();
+    else if (QWidget* open = m_pages.value(key)) {
+        removeTab(indexOf(open));
+        open->deleteLater();
+    }
+    m_pages.remove(key);
+    m_windows.remove(key);
+    emit pagesChanged();
+}
+
+QString EditorTabHost::currentKey() const {
+    return keyOf(currentWidget());
+}
+
+void EditorTabHost::closeTab(int index) {
+    if (const QString key = keyOf(widget(index)); !key.isEmpty())
+        closePage(key);
+}
+
+void EditorTabHost::showTabMenu(const QPoint& position) {
+    const int index = tabBar()->tabAt(position);
+    const QString key = keyOf(widget(index));
+    if (key.isEmpty())
+        return;
+    QMenu menu(this);
+    menu.addAction(Texts::textMoveToNewWindow(), this, [this, key] { detachPage(key); });
+    menu.addAction(MText::sysClose(), this, [this, key] { closePage(key); });
+    menu.exec(tabBar()->mapToGlobal(position));
+}
+
+QString EditorTabHost::keyOf(const QWidget* page) const {
+    if (!page || page == m_home)
+        return {};
+    return page->property("pageKey").toString();
+}
+
+PlaceholderPage::PlaceholderPage(const QString& title, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PlaceholderPage"));
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(title, this);
+    QFont font = heading->font();
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    font.setBold(true);
+    heading->setFont(font);
+    heading->setAlignment(Qt::AlignCenter);
+    auto* note = new QLabel(Texts::textTheEditorOfThisProjectOpensHere(), this);
+    note->setAlignment(Qt::AlignCenter);
+    note->setEnabled(false);
+    layout->addStretch();
+    layout->addWidget(heading);
+    layout->addWidget(note);
+    layout->addStretch();
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QTabWidget>
+
+// The main window's own tab host: the project list as its first, fixed tab,
+// then one tab per open page (an editor), each found again by its key. A
+// page can move to a window of its own and back; closing its tab or its
+// window closes the page. Main thread.
+class EditorTabHost : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit EditorTabHost(QWidget* home, const QString& homeTitle, QWidget* parent = nullptr);
+    // Pages in windows of their own go with the host.
+    ~EditorTabHost() override;
+
+    // Shows the page of the key: an open one is brought forward (in its tab or
+    // its window) and the new one is dropped; else the new one gets a tab.
+    // Returns the page shown.
+    QWidget* openPage(const QString& key, const QString& title, QWidget* page);
+    QWidget* page(const QString& key) const;
+    // The window of a page moved out of the tabs; none while it is a tab.
+    QWidget* windowOf(const QString& key) const;
+    QStringList pageKeys() const;
+
+    // Moves the page into a window of its own, or back into a tab.
+    void detachPage(const QString& key);
+    void attachPage(const QString& key);
+    void closePage(const QString& key);
+    // The page of the current tab; none while the project list shows.
+    QString currentKey() const;
+
+signals:
+    void pagesChanged();
+
+private:
+    void closeTab(int index);
+    void showTabMenu(const QPoint& position);
+    QString keyOf(const QWidget* page) const;
+
+    QWidget* m_home;
+    QHash<QString, QPointer<QWidget>> m_pages;
+    QHash<QString, QPointer<QWidget>> m_windows;
+};
+
+// What an editor tab shows until the editor itself is there.
+class PlaceholderPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlaceholderPage(const QString& title, QWidget* parent = nullptr);
+};

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/views/MWinKit.h"
+
+#include "shared/LogMan.h"
+#include "shell/views/EditorTabHost.h"
+
+#include <QTimer>
+
+QString MWinKit::windowName(Window window) {
+    switch (window) {
+    case Window::preferences:
+        return QStringLiteral("preferences");
+    case Window::llmConf:
+        return QStringLiteral("LLM configuration");
+    case Window::llmChat:
+        return QStringLiteral("LLM chat");
+    case Window::feedback:
+        return QStringLiteral("feedback");
+    case Window::welcome:
+        return QStringLiteral("welcome");
+    case Window::quickCut:
+        return QStringLiteral("QuickCut");
+    case Window::wrapLines:
+        return QStringLiteral("wrap lines");
+    }
+    return {};
+}
+
+MWinKit::MWinKit(QObject* parent) : QObject(parent) {}
+
+MWinKit::~MWinKit() {
+    // The kept windows have no parent: they go with the opener.
+    for (const QPointer<QWidget>& window : std::as_const(m_kept))
+        delete window.data();
+}
+
+void MWinKit::setTabHost(EditorTabHost* host) {
+    m_tabHost = host;
+}
+
+void MWinKit::setFactory(Window window, Factory factory) {
+    m_factories.insert(window, std::move(factory));
+}
+
+QWidget* MWinKit::kept(Window window) const {
+    return m_kept.value(window);
+}
+
+QWidget* MWinKit::open(Window window) {
+    if (isKept(window))
+        if (QWidget* existing = m_kept.value(window)) {
+            present(existing);
+            return existing;
+        }
+    const Factory factory = m_factories.value(window);
+    QWidget* made = factory ? factory() : nullptr;
+    if (!made) {
+        LogMan::app().info(QStringLiteral("the %1 window is not built yet").arg(windowName(window)));
+        return nullptr;
+    }
+    if (isKept(window)) {
+        // Closing only hides it: the next request shows it with its state.
+        made->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_kept.insert(window, made);
+    } else if (!made->parent()) {
+        made->setAttribute(Qt::WA_DeleteOnClose, true);
+    }
+    present(made);
+    return made;
+}
+
+void MWinKit::present(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QWidget* MWinKit::showPrefWinNew(const std::optional<QString>& tab, bool asTab) {
+    QWidget* window = open(Window::preferences);
+    if (!window)
+        return nullptr;
+    if (asTab && m_tabHost && !m_tabHost->page(QStringLiteral("preferences")))
+        m_tabHost->openPage(QStringLiteral("preferences"), window->windowTitle(), window);
+    else if (asTab && m_tabHost)
+        m_tabHost->openPage(QStringLiteral("preferences"), window->windowTitle(), nullptr);
+    if (tab) {
+        QPointer<QWidget> guard(window);
+        QTimer::singleShot(0, this, [guard, pane = *tab] {
+            if (guard)
+                guard->setProperty("selectedTab", pane);
+        });
+    }
+    return window;
+}
+
+QWidget* MWinKit::showLLMConfWin() {
+    return open(Window::llmConf);
+}
+
+QWidget* MWinKit::showLLMChatWin() {
+    return open(Window::llmChat);
+}
+
+QWidget* MWinKit::showModelPreferences() {
+    return showPrefWinNew(QStringLiteral("prefXModels"), true);
+}
+
+QWidget* MWinKit::showDictPreferences() {
+    return showPrefWinNew(QStringLiteral("prefDict"), true);
+}

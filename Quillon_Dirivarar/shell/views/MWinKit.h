@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class EditorTabHost;
+
+// The window opener: every shared window of the program is opened through
+// it. The preferences and the LLM configuration windows exist at most once
+// and are brought forward when asked again; the others are made anew on each
+// request. Areas register how their window is made; a window whose area is
+// not there yet is not opened (logged). The launch makes one. Main thread.
+class MWinKit : public QObject {
+    Q_OBJECT
+public:
+    // The windows it knows.
+    enum class Window { preferences, llmConf, llmChat, feedback, welcome, quickCut, wrapLines };
+    static QString windowName(Window window);
+
+    using Factory = std::function<QWidget*()>;
+    explicit MWinKit(QObject* parent = nullptr);
+    ~MWinKit() override;
+
+    void setFactory(Window window, Factory factory);
+    bool knows(Window window) const { return m_factories.contains(window); }
+    // Where windows asked for as tabs go.
+    void setTabHost(EditorTabHost* host);
+
+    // Opens the window: the kept one for the preferences and the LLM
+    // configuration, else a new one. None when its area is not there.
+    QWidget* open(Window window);
+    // The kept preferences or LLM configuration window, when made.
+    QWidget* kept(Window window) const;
+
+    // The preferences window, on a pane ("prefGenerate", "prefLives",
+    // "prefXModels", ...) when given; as a tab of the main window when asked.
+    // The pane is handed over as the window's "selectedTab" property.
+    QWidget* showPrefWinNew(const std::optional<QString>& tab = std::nullopt, bool asTab = false);
+    QWidget* showLLMConfWin();
+    QWidget* showLLMChatWin();
+    QWidget* showModelPreferences();
+    QWidget* showDictPreferences();
+
+private:
+    static bool isKept(Window window) { return window == Window::preferences || window == Window::llmConf; }
+    void present(QWidget* window);
+
+    QHash<Window, Factory> m_factories;
+    QHash<Window, QPointer<QWidget>> m_kept;
+    QPointer<EditorTabHost> m_tabHost;
+};

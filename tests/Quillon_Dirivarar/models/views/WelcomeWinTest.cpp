@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "../../pipeline/PipelineFixture.h"
+#include "../ModelsFixture.h"
+
+#include "models/ModelConfViewModel.h"
+#include "models/views/WelcomeWin.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_Models.h"
+#include "support/LoopbackHttpServer.h"
+#include "texts/Texts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class WelcomeWinTest : public PipelineTest {
+protected:
+    WelcomeWinTest() {
+        EXPECT_TRUE(server.listen());
+        ModelCatalogueServices s;
+        s.modelsFolder = m_dir.filePath("models");
+        s.port = &catalogue;
+        s.network = &network;
+        viewModel = std::make_unique<ModelConfViewModel>(s);
+    }
+    void addTinyRecord() {
+        RModel m;
+        m.modelKey = QStringLiteral("ggml-tiny");
+        m.fileName = QStringLiteral("ggml-tiny.bin");
+        ObjectStore::write([&](WriteTxn& t) { t.put(m); });
+    }
+    QWidget* make() {
+        auto* window = new WelcomeWin(*viewModel, *global, [this](const QString& event) { events << event; });
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        return window;
+    }
+
+    LoopbackHttpServer server;
+    QNetworkAccessManager network;
+    RecordingCataloguePort catalogue;
+    std::unique_ptr<ModelConfViewModel> viewModel;
+    QStringList events;
+};
+
+} // namespace
+
+TEST(WelcomeWin, PercentTextHasOneFractionDigit) {
+    EXPECT_EQ(WelcomeWin::percentText(0.5), QStringLiteral("50.0%"));
+    EXPECT_EQ(WelcomeWin::percentText(1.0), QStringLiteral("100.0%"));
+    EXPECT_EQ(WelcomeWin::percentText(0.42), QStringLiteral("42.0%"));
+    EXPECT_EQ(WelcomeWin::percentText(0.0), QStringLiteral("0.0%"));
+}
+
+TEST_F(WelcomeWinTest, SkipClosesAndCountsOnlyWhileAnalyticsAreOn) {
+    for (const bool analytics : {true, false}) {
+        SettingsStore::write(SettingsKey::enable_analytics, analytics);
+        events.clear();
+        QPointer<QWidget> window = make();
+        static_cast<WelcomeWin*>(window.data())->skip();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+        EXPECT_EQ(events, analytics ? QStringList{QStringLiteral("Welcome Skip")} : QStringList());
+    }
+    SettingsStore::write(SettingsKey::enable_analytics, true);
+}
+
+TEST_F(WelcomeWinTest, AMissingModelRecordIsReportedAndTheButtonStays) {
+    QPointer<QWidget> window = make();
+    auto* welcome = static_cast<WelcomeWin*>(window.data());
+    welcome->startDownload();
+    EXPECT_EQ(catalogue.infos, QStringList{Texts::textModelNotExist()});
+    EXPECT_FALSE(welcome->currentModel());
+    EXPECT_TRUE(welcome->downloadButton()->isVisible());
+    window->close();
+}
+
+TEST_F(WelcomeWinTest, AFailedDownloadFromTheBackupServerOffersTheButtonAgain) {
+    addTinyRecord();
+    SettingsStore::write(SettingsKey::model_server_base_url, server.baseUrl().toString() + QStringLiteral("/backup"));
+    server.setRoute(QStringLiteral("/backup/ggml-tiny.bin"), LoopbackHttpServer::Reply{404, {}, "gone"});
+    QPointer<QWidget> window = make();
+    auto* welcome = static_cast<WelcomeWin*>(window.data());
+    welcome->sourcePicker()->setCurrentIndex(welcome->sourcePicker()->findData(QStringLiteral("ggml-tiny@slaver")));
+    welcome->startDownload();
+    ASSERT_TRUE(welcome->currentModel());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 5000));
+    EXPECT_EQ(server.requests().first().path, QStringLiteral("/backup/ggml-tiny.bin"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return welcome->downloadButton()->isVisible(); }, 5000));
+    EXPECT_FALSE(welcome->tryDemoButton()->isVisible());
+    window->close();
+}
+
+TEST_F(WelcomeWinTest, TryDemoHandsTheDownloadedModelOut) {
+    addTinyRecord();
+    const RProject without = addReadyProject(QStringLiteral("without"), [](RProject& p) { p.model = {}; });
+    SettingsStore::write(SettingsKey::model_hub_base_url, server.baseUrl().toString());
+    server.setRoute(QStringLiteral("/ggml-tiny.bin"), LoopbackHttpServer::Reply{404, {}, "gone"});
+    QPointer<QWidget> window = make();
+    auto* welcome = static_cast<WelcomeWin*>(window.data());
+    welcome->startDownload();
+    ASSERT_TRUE(welcome->currentModel());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return welcome->downloadButton()->isVisible(); }, 5000));
+    // The catalogue finishes the file some other way: the box follows the record.
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RModel>(QStringLiteral("ggml-tiny"), [](RModel& m) { m.state = QNModelState::downloaded; });
+    });
+    emit viewModel->changed();
+    ASSERT_TRUE(welcome->tryDemoButton()->isVisible());
+    welcome->tryDemoButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    EXPECT_TRUE(global->isWelcomeWinDownloadedModel);
+    EXPECT_EQ(project(without.projectId).model.key(), std::optional<QString>(QStringLiteral("ggml-tiny")));
+}
