@@ -228,6 +228,8 @@ int runApplication(int argc, char** argv) {
     desktop.attach(window);
     desktop.setUpTracking();
     desktop.installDesktopEntry();
+    // The welcome window, opened by itself on the first run.
+    desktop.offerWelcome(models.modelList, pipeline.global(), firstRun);
 
     // What the command line named, and what arrived meanwhile.
     openRequests.open(locationsOf(*request));
