@@ -23,6 +23,7 @@
 #include "shell/LaunchSteps.h"
 #include "shell/ShellState.h"
 #include "shell/SingleInstance.h"
+#include "projectlist/views/ProjectArea.h"
 #include "shell/views/MainWin.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/VelkApp.h"
@@ -205,6 +206,7 @@ int runApplication(int argc, char** argv) {
     }
 
     MainWin window(shell);
+    window.setProjectArea(new ProjectArea(shell, pipeline.groups(), [&window] { window.chooseAndAddMediaFiles(); }));
     shellPort.setMainWindow(&window);
     window.show();
     window.raise();

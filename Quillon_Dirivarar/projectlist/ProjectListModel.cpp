@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 ProjectListModel::ProjectListModel(ShellState& shell, QObject* parent) : QAbstractTableModel(parent), m_shell(shell) {
     m_context.isUseGPU = SettingsStore::read(SettingsKey::is_use_gpu);
     m_context.showTimeInColumn = SettingsStore::read(SettingsKey::show_time_in_column);
@@ -40,12 +42,10 @@ void ProjectListModel::sync() {
     if (sameSource && sameOrder)
         return;
     m_order = m_shell.sortOrder();
-    if (sameSource) {
+    if (sameSource)
         resort();
-        return;
-    }
-    m_source = source;
-    rebuildFrom(source);
+    else
+        rebuildFrom(source);
 }
 
 void ProjectListModel::reindex() {
@@ -53,32 +53,46 @@ void ProjectListModel::reindex() {
     m_projectOfTask.clear();
     m_rowOf.reserve(m_rows.size());
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        const RProject& p = m_rows.at(i);
+        const RProject& p = *m_rows.at(i);
         m_rowOf.insert(p.projectId, int(i));
         if (const auto task = p.latestTask.key<RTask>())
             m_projectOfTask.insert(*task, p.projectId);
     }
 }
 
+void ProjectListModel::moveRows(const QList<const RProject*>& next, const QList<int>& newRowOfOld) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    m_rows = next;
+    reindex();
+    const QModelIndexList persistent = persistentIndexList();
+    for (const QModelIndex& index : persistent)
+        changePersistentIndex(index, this->index(newRowOfOld.at(index.row()), index.column()));
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
 void ProjectListModel::rebuildFrom(const QList<RProject>& source) {
-    const QList<qsizetype> order = projectDisplayOrder(source, m_order);
-    QStringList wanted;
-    wanted.reserve(order.size());
-    QSet<QString> wantedSet;
-    wantedSet.reserve(order.size());
-    for (qsizetype i : order) {
-        wanted << source.at(i).projectId;
-        wantedSet.insert(source.at(i).projectId);
-    }
+    // The old records stay alive until every row points at the new ones.
+    const QList<RProject> previous = std::exchange(m_source, source);
+    const auto previousFresh = std::exchange(m_fresh, {});
+    QList<const RProject*> records;
+    records.reserve(source.size());
+    // Read through a const view: a non-const one would copy the shared list.
+    for (const RProject& p : std::as_const(m_source))
+        records.append(&p);
+    const QList<qsizetype> order = projectDisplayOrder(records, m_order);
+    QHash<QString, qsizetype> wantedAt;
+    wantedAt.reserve(order.size());
+    for (qsizetype i = 0; i < order.size(); ++i)
+        wantedAt.insert(records.at(order.at(i))->projectId, i);
 
     // Rows that left, from the bottom, in runs.
     for (qsizetype i = m_rows.size() - 1; i >= 0;) {
-        if (wantedSet.contains(m_rows.at(i).projectId)) {
+        if (wantedAt.contains(m_rows.at(i)->projectId)) {
             --i;
             continue;
         }
         qsizetype first = i;
-        while (first > 0 && !wantedSet.contains(m_rows.at(first - 1).projectId))
+        while (first > 0 && !wantedAt.contains(m_rows.at(first - 1)->projectId))
             --first;
         beginRemoveRows({}, int(first), int(i));
         m_rows.remove(first, i - first + 1);
@@ -86,60 +100,57 @@ void ProjectListModel::rebuildFrom(const QList<RProject>& source) {
         i = first - 1;
     }
 
-    // Rows that stay, into their new order.
+    // Rows that stay, into their new order (pointing at the new records).
     QSet<QString> staying;
-    for (const RProject& p : m_rows)
-        staying.insert(p.projectId);
-    QStringList stayingOrder;
-    for (const QString& id : wanted)
-        if (staying.contains(id))
-            stayingOrder << id;
-    bool moved = false;
-    for (qsizetype i = 0; i < m_rows.size() && !moved; ++i)
-        moved = m_rows.at(i).projectId != stayingOrder.at(i);
-    if (moved) {
-        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    staying.reserve(m_rows.size());
+    for (const RProject* p : m_rows)
+        staying.insert(p->projectId);
+    if (!m_rows.isEmpty()) {
+        QList<qsizetype> stayingOrder; // new positions of the staying rows, in display order
+        for (qsizetype i = 0; i < order.size(); ++i)
+            if (staying.contains(records.at(order.at(i))->projectId))
+                stayingOrder.append(i);
         QHash<QString, int> oldRow;
         for (qsizetype i = 0; i < m_rows.size(); ++i)
-            oldRow.insert(m_rows.at(i).projectId, int(i));
-        QList<RProject> next;
+            oldRow.insert(m_rows.at(i)->projectId, int(i));
+        QList<const RProject*> next;
         next.reserve(m_rows.size());
         QList<int> newRowOfOld(m_rows.size());
+        bool moved = false;
         for (qsizetype i = 0; i < stayingOrder.size(); ++i) {
-            const int from = oldRow.value(stayingOrder.at(i));
+            const RProject* record = records.at(order.at(stayingOrder.at(i)));
+            const int from = oldRow.value(record->projectId);
+            moved = moved || from != i;
             newRowOfOld[from] = int(i);
-            next << m_rows.at(from);
+            next.append(record);
         }
-        m_rows = std::move(next);
-        const QModelIndexList persistent = persistentIndexList();
-        for (const QModelIndex& index : persistent)
-            changePersistentIndex(index, this->index(newRowOfOld.at(index.row()), index.column()));
-        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        if (moved) {
+            moveRows(next, newRowOfOld);
+        } else {
+            m_rows = next;
+        }
     }
 
     // New rows where they belong, in runs.
-    for (qsizetype i = 0; i < wanted.size();) {
-        if (staying.contains(wanted.at(i))) {
+    for (qsizetype i = 0; i < order.size();) {
+        if (staying.contains(records.at(order.at(i))->projectId)) {
             ++i;
             continue;
         }
         qsizetype last = i;
-        while (last + 1 < wanted.size() && !staying.contains(wanted.at(last + 1)))
+        while (last + 1 < order.size() && !staying.contains(records.at(order.at(last + 1))->projectId))
             ++last;
         beginInsertRows({}, int(i), int(last));
         for (qsizetype k = i; k <= last; ++k)
-            m_rows.insert(k, source.at(order.at(k)));
+            m_rows.insert(k, records.at(order.at(k)));
         endInsertRows();
         i = last + 1;
     }
 
-    // The staying rows take the list's records, read after the last change.
-    for (qsizetype i = 0; i < wanted.size(); ++i)
-        if (staying.contains(wanted.at(i)))
-            m_rows[i] = source.at(order.at(i));
     m_tasks.clear();
     reindex();
-    if (!m_rows.isEmpty() && !staying.isEmpty())
+    // The staying rows show the records read with the list.
+    if (!staying.isEmpty())
         emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount_ - 1));
 }
 
@@ -150,20 +161,14 @@ void ProjectListModel::resort() {
         moved = order.at(i) != i;
     if (!moved)
         return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QList<RProject> next;
+    QList<const RProject*> next;
     next.reserve(m_rows.size());
     QList<int> newRowOfOld(m_rows.size());
     for (qsizetype i = 0; i < order.size(); ++i) {
         newRowOfOld[order.at(i)] = int(i);
-        next << m_rows.at(order.at(i));
+        next.append(m_rows.at(order.at(i)));
     }
-    m_rows = std::move(next);
-    reindex();
-    const QModelIndexList persistent = persistentIndexList();
-    for (const QModelIndex& index : persistent)
-        changePersistentIndex(index, this->index(newRowOfOld.at(index.row()), index.column()));
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    moveRows(next, newRowOfOld);
 }
 
 // ---- Following the database --------------------------------------------------------
@@ -187,7 +192,7 @@ void ProjectListModel::refreshProjects(const QVariantList& keys) {
         const auto fresh = ObjectStore::object<RProject>(id);
         if (!fresh)
             continue;
-        RProject& shown = m_rows[row];
+        const RProject& shown = *m_rows.at(row);
         reorder = reorder || changesDisplayPlace(shown, *fresh, m_order);
         if (shown.latestTask != fresh->latestTask) {
             if (const auto old = shown.latestTask.key<RTask>()) {
@@ -197,7 +202,12 @@ void ProjectListModel::refreshProjects(const QVariantList& keys) {
             if (const auto now = fresh->latestTask.key<RTask>())
                 m_projectOfTask.insert(*now, id);
         }
-        shown = *fresh;
+        std::shared_ptr<RProject>& slot = m_fresh[id];
+        if (slot)
+            *slot = *fresh; // the row points at it already
+        else
+            slot = std::make_shared<RProject>(*fresh);
+        m_rows[row] = slot.get();
         repaintRow(row);
     }
     if (reorder)
@@ -223,7 +233,7 @@ void ProjectListModel::repaintRow(int row, int firstColumn, int lastColumn) {
 }
 
 std::optional<RTask> ProjectListModel::latestTask(int row) const {
-    const auto key = m_rows.at(row).latestTask.key<RTask>();
+    const auto key = m_rows.at(row)->latestTask.key<RTask>();
     if (!key)
         return std::nullopt;
     auto cached = m_tasks.constFind(*key);
@@ -251,7 +261,7 @@ int ProjectListModel::columnCount(const QModelIndex& parent) const {
 QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    const RProject& p = m_rows.at(index.row());
+    const RProject& p = *m_rows.at(index.row());
     if (role == projectIdRole)
         return p.projectId;
     if (role == Qt::EditRole && index.column() == name)
@@ -309,7 +319,7 @@ bool ProjectListModel::setData(const QModelIndex& index, const QVariant& value, 
     if (!index.isValid() || index.column() != name || role != Qt::EditRole || index.row() >= m_rows.size())
         return false;
     // The announcement of the write repaints the row.
-    return storeProjectName(m_rows.at(index.row()).projectId, value.toString());
+    return storeProjectName(m_rows.at(index.row())->projectId, value.toString());
 }
 
 void ProjectListModel::sort(int column, Qt::SortOrder order) {
@@ -339,7 +349,8 @@ Qt::DropActions ProjectListModel::supportedDropActions() const {
 }
 
 Qt::DropActions ProjectListModel::supportedDragActions() const {
-    return Qt::CopyAction | Qt::MoveAction;
+    // Dragged projects are copied out: the list never loses a row to a drop.
+    return Qt::CopyAction;
 }
 
 bool ProjectListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex&) const {
@@ -372,7 +383,7 @@ QMimeData* ProjectListModel::mimeData(const QModelIndexList& indexes) const {
     if (dragged.isEmpty())
         for (const QModelIndex& index : indexes)
             if (index.column() == 0 && index.row() < m_rows.size())
-                dragged << m_rows.at(index.row());
+                dragged << *m_rows.at(index.row());
     if (dragged.isEmpty())
         return nullptr;
     QStringList ids;

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QSet>
 
+#include <memory>
 #include <optional>
 
 struct RecordChange;
@@ -50,7 +51,7 @@ public:
                       const QModelIndex& parent) override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
-    const RProject& project(int row) const { return m_rows.at(row); }
+    const RProject& project(int row) const { return *m_rows.at(row); }
     std::optional<RTask> latestTask(int row) const;
     int rowOf(const QString& projectId) const { return m_rowOf.value(projectId, -1); }
     const StateContext& stateContext() const { return m_context; }
@@ -63,6 +64,7 @@ public:
 
 private:
     void rebuildFrom(const QList<RProject>& source);
+    void moveRows(const QList<const RProject*>& next, const QList<int>& newRowOfOld);
     void resort();
     void reindex();
     void refreshProjects(const QVariantList& keys);
@@ -70,10 +72,16 @@ private:
     void repaintRow(int row, int firstColumn = 0, int lastColumn = columnCount_ - 1);
 
     ShellState& m_shell;
-    // The global list as last seen (shared, so an unchanged list is cheap to recognise).
+    // The global list as last seen. It is shared with the global state and
+    // never changed here, so its records stay where they are and an unchanged
+    // list is recognised by its storage.
     QList<RProject> m_source;
+    // Records read again after the database announced a change, until the
+    // global list is read again.
+    QHash<QString, std::shared_ptr<RProject>> m_fresh;
     ProjectSortOrder m_order;
-    QList<RProject> m_rows;
+    // The rows: records of m_source or m_fresh, never copied.
+    QList<const RProject*> m_rows;
     QHash<QString, int> m_rowOf;
     // Latest task id → project id, for the rows shown.
     QHash<QString, QString> m_projectOfTask;

@@ -11,6 +11,7 @@
 // priority first. Projects equal on all of these keep their order. Returns the
 // positions of the given projects in display order.
 QList<qsizetype> projectDisplayOrder(const QList<RProject>& projects, const ProjectSortOrder& order);
+QList<qsizetype> projectDisplayOrder(const QList<const RProject*>& projects, const ProjectSortOrder& order);
 
 // Whether a change of the record can move it in the list under the sort.
 bool changesDisplayPlace(const RProject& before, const RProject& after, const ProjectSortOrder& order);

@@ -113,8 +113,8 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
         if (change.modifications.contains(m_projectId))
             refreshProject();
     });
-    ObjectStore::observe<RTask>(this, [this](const RecordChange&) {
-        if (!m_projectId.isEmpty())
+    ObjectStore::observe<RTask>(this, [this](const RecordChange& change) {
+        if (!m_taskId.isEmpty() && (change.modifications.contains(m_taskId) || change.insertions.contains(m_taskId)))
             refreshProject();
     });
     follow();
@@ -139,6 +139,7 @@ void ProjectOptionsColumn::showProject(const QString& projectId) {
     if (projectId == m_projectId)
         return;
     m_projectId = projectId;
+    m_taskId.clear();
     delete m_memo;
     m_memo = nullptr;
     m_nameEdit->hide();
@@ -160,8 +161,9 @@ void ProjectOptionsColumn::refreshProject() {
         return;
     m_name->setText(editableProjectName(*p));
     std::optional<RTask> task;
-    if (const auto key = p->latestTask.key<RTask>())
-        task = ObjectStore::object<RTask>(*key);
+    m_taskId = p->latestTask.key<RTask>().value_or(QString());
+    if (!m_taskId.isEmpty())
+        task = ObjectStore::object<RTask>(m_taskId);
     const bool media = p->fileKind == ProjectFileKind::file || p->fileKind == ProjectFileKind::url;
     const bool startable = task ? (task->state == TaskState::inited || task->state == TaskState::paused)
                                 : p->state == ProjectState::waitExec;

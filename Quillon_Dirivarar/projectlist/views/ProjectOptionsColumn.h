@@ -32,6 +32,8 @@ private:
 
     ShellState& m_shell;
     QString m_projectId;
+    // Its latest task, whose changes redraw the actions.
+    QString m_taskId;
     QStackedWidget* m_stack;
     QWidget* m_one = nullptr;
     QLabel* m_name = nullptr;

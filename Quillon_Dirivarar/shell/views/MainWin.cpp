@@ -42,6 +42,10 @@ MainWin::MainWin(ShellState& shell, QWidget* parent)
     connect(paste, &QShortcut::activated, this, &MainWin::pasteLocations);
 }
 
+void MainWin::setProjectArea(QWidget* area) {
+    m_content->setProjectArea(area);
+}
+
 void MainWin::chooseAndAddMediaFiles() {
     const QStringList types = supportedImportContentTypes();
     const QList<QUrl> chosen =

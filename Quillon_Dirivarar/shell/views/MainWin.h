@@ -6,7 +6,7 @@
 class ContentView;
 class ShellState;
 
-// The main window: the root view over the project list. Files, folders and
+// The main window: the root view over the project area. Files, folders and
 // web addresses dropped on it or pasted into it become projects; Return runs
 // the main action of the selected projects.
 class MainWin : public QMainWindow {
@@ -15,6 +15,8 @@ public:
     explicit MainWin(ShellState& shell, QWidget* parent = nullptr);
 
     ContentView* contentView() const { return m_content; }
+    // The project area (list, groups, options), made by the launch.
+    void setProjectArea(QWidget* area);
     // The open dialog: the chosen files become projects.
     void chooseAndAddMediaFiles();
 

@@ -9,12 +9,16 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectGroupSidebar.h"
 #include "projectlist/views/ProjectListView.h"
+#include "projectlist/views/ProjectMemoEditorView.h"
+#include "projectlist/views/ProjectOptionsColumn.h"
 #include "settings/SettingsKeys_General.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -112,6 +116,44 @@ TEST_F(ProjectListViewsTest, AGroupNameIsStoredWhenEditingEnds) {
     const auto stored = ObjectStore::object<RProjectGroup>("a");
     EXPECT_EQ(stored->groupName, "Work notes");
     EXPECT_FALSE(stored->editMode);
+}
+
+TEST_F(ProjectListViewsTest, TheOptionsColumnRenamesOnSaveAndDropsTheEditOnEscape) {
+    addReadyProject("talk");
+    shell->setProjectOptionsSidebarShow(true);
+    ProjectOptionsColumn column(*shell);
+    column.show();
+    shell->setSelection({"talk"});
+    ASSERT_EQ(column.shownProjectId(), "talk");
+    auto* header = column.findChild<QLabel*>("ProjectNameHeader");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->text(), "talk");
+    auto* field = column.findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(field);
+
+    QTest::mouseClick(header, Qt::LeftButton);
+    field->setPlainText("draft");
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(project("talk").fileName, "talk.mp4");
+
+    QTest::mouseClick(header, Qt::LeftButton);
+    field->setPlainText(" interview ");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(project("talk").fileName, "interview.mp4");
+
+    // The memo of the shown project is there too; a memo written elsewhere shows in it.
+    auto* memo = column.findChild<ProjectMemoEditorView*>();
+    ASSERT_TRUE(memo);
+    update("talk", [](RProject& p) { p.memo = "from a role"; });
+    QApplication::processEvents();
+    EXPECT_EQ(memo->editor()->toPlainText(), "from a role");
+
+    // With nothing selected, a click on the pointer closes the column.
+    shell->setSelection({});
+    auto* pointer = column.findChild<QLabel*>("ProjectOptionsPlaceholder");
+    ASSERT_TRUE(pointer);
+    QTest::mouseClick(pointer, Qt::LeftButton);
+    EXPECT_FALSE(shell->isProjectOptionsSidebarShow());
 }
 
 TEST_F(ProjectListViewsTest, TheListShowsStatesInGroupsWhileOneProjectTranscribes) {
