@@ -91,10 +91,9 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
     m_stack->addWidget(m_one);
 
     connect(m_start, &QPushButton::clicked, this, [this] {
-        if (const auto p = ObjectStore::object<RProject>(m_projectId)) {
-            m_shell.global().isWelcomeFirstChangeModel = false;
+        // The run queue decides whether it runs now or waits its turn.
+        if (const auto p = ObjectStore::object<RProject>(m_projectId))
             m_shell.global().startProject(*p, true);
-        }
     });
     connect(m_stop, &QPushButton::clicked, this, [this] {
         if (const auto p = ObjectStore::object<RProject>(m_projectId))
