@@ -309,7 +309,8 @@ QVariant ProjectListModel::headerData(int section, Qt::Orientation orientation, 
 Qt::ItemFlags ProjectListModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;
-    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+    // Files dropped on a row are taken as dropped on the list.
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
     if (index.column() == name)
         f |= Qt::ItemIsEditable;
     return f;

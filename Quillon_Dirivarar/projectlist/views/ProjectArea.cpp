@@ -28,8 +28,8 @@ ProjectArea::ProjectArea(ShellState& shell, ProjectGroupViewModel& groups, std::
     m_splitter->setStretchFactor(2, 0);
     m_splitter->setChildrenCollapsible(false);
     m_sidebar->setMinimumWidth(180);
-    m_options->setMinimumWidth(280);
-    m_splitter->setSizes({220, 700, 380});
+    m_options->setMinimumWidth(240);
+    m_splitter->setSizes({200, 760, 300});
 
     const auto refresh = [this] { showColumns(); };
     SettingsViewBinding(SettingsKey::project_sidebar_show).onChange(this, refresh);

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "projectlist/views/ProjectRowDelegate.h"
 
+#include "platform/settings/SettingsStore.h"
 #include "projectlist/ProjectCells.h"
 #include "projectlist/ProjectListModel.h"
+#include "settings/SettingsKeys_Editor.h"
 #include "shared/MIcons.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -136,75 +139,154 @@ void ProjectRowDelegate::paintDuration(QPainter* painter, const QStyleOptionView
     }
 }
 
+namespace {
+
+QString pieceSymbol(const StatePiece& piece) {
+    using K = StatePiece::Kind;
+    return piece.kind == K::check     ? QStringLiteral("checkmark")
+           : piece.kind == K::warning ? QStringLiteral("exclamationmark.triangle.fill")
+                                      : piece.text;
+}
+
+QFont monoFont(const QStyleOptionViewItem& option) {
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSizeF(std::max(7.0, option.font.pointSizeF() - 1));
+    return mono;
+}
+
+// Where each piece of the state cell goes, left to right, 6 apart; pieces
+// past the cell's end get an empty rectangle. Texts are cut to what is left.
+QList<QPair<QRect, QString>> layoutPieces(const QStyleOptionViewItem& option, const QList<StatePiece>& pieces) {
+    using K = StatePiece::Kind;
+    QList<QPair<QRect, QString>> out;
+    const QRect r = option.rect.adjusted(4, 0, -4, 0);
+    const int cy = r.center().y();
+    int x = r.left();
+    const QFontMetrics monoMetrics(monoFont(option));
+    for (const StatePiece& piece : pieces) {
+        if (x >= r.right()) {
+            out.append({QRect(), QString()});
+            continue;
+        }
+        switch (piece.kind) {
+        case K::spinner:
+            out.append({QRect(x, cy - 5, 10, 10), QString()});
+            x += 16;
+            break;
+        case K::bar:
+            out.append({QRect(x, cy - 2, 80, 4), QString()});
+            x += 86;
+            break;
+        case K::text: {
+            if (piece.text.isEmpty()) {
+                out.append({QRect(), QString()});
+                break;
+            }
+            const QFontMetrics& fm = piece.mono ? monoMetrics : option.fontMetrics;
+            const QString text = fm.elidedText(piece.text, Qt::ElideRight, r.right() - x);
+            const int width = fm.horizontalAdvance(text);
+            out.append({QRect(x, r.top(), width, r.height()), text});
+            x += width + 6;
+            break;
+        }
+        case K::symbol:
+        case K::check:
+        case K::warning: {
+            const int width = int(12 * MIcons::symbolAspectRatio(pieceSymbol(piece)) + 0.5);
+            if (width <= 0) {
+                out.append({QRect(), QString()});
+                break;
+            }
+            out.append({QRect(x, cy - 6, width, 12), QString()});
+            x += width + 6;
+            break;
+        }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 void ProjectRowDelegate::paintState(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     drawBackground(painter, option, index);
     const auto* model = listModel(index);
     const RProject& p = model->project(index.row());
     const QList<StatePiece> pieces = projectStatePieces(p, model->latestTask(index.row()), model->stateContext());
+    const auto places = layoutPieces(option, pieces);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRect r = option.rect.adjusted(4, 0, -4, 0);
-    const int cy = r.center().y();
-    int x = r.left();
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(std::max(7.0, option.font.pointSizeF() - 1));
-    for (const StatePiece& piece : pieces) {
-        if (x >= r.right())
-            break;
+    const QFont mono = monoFont(option);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const StatePiece& piece = pieces.at(i);
+        const QRect& at = places.at(i).first;
+        if (at.isNull())
+            continue;
         using K = StatePiece::Kind;
         switch (piece.kind) {
-        case K::spinner: {
+        case K::spinner:
             // A still ring with an open quarter: the list repaints on every progress step.
             painter->setPen(QPen(textColour(option, true), 1.6));
-            painter->drawArc(QRect(x, cy - 5, 10, 10), 90 * 16, 270 * 16);
-            x += 10 + 6;
+            painter->setBrush(Qt::NoBrush);
+            painter->drawArc(at, 90 * 16, 270 * 16);
             break;
-        }
         case K::bar: {
-            const int width = 80;
-            const QRect track(x, cy - 2, width, 4);
             painter->setPen(Qt::NoPen);
             painter->setBrush(option.palette.color(QPalette::Mid));
-            painter->drawRoundedRect(track, 2, 2);
+            painter->drawRoundedRect(at, 2, 2);
             painter->setBrush(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                          : QPalette::Highlight));
             const double v = std::clamp(piece.value, 0.0, 1.0);
-            painter->drawRoundedRect(QRect(x, cy - 2, int(width * v), 4), 2, 2);
-            x += width + 6;
+            painter->drawRoundedRect(QRect(at.left(), at.top(), int(at.width() * v), at.height()), 2, 2);
             break;
         }
-        case K::text: {
-            if (piece.text.isEmpty())
-                break;
+        case K::text:
             painter->setFont(piece.mono ? mono : option.font);
-            QColor c = piece.colour.isEmpty() ? textColour(option, piece.secondary)
-                                              : namedColour(piece.colour, option.palette);
-            painter->setPen(c);
-            const QFontMetrics fm(painter->font());
-            const QString text = fm.elidedText(piece.text, Qt::ElideRight, r.right() - x);
-            painter->drawText(QRect(x, r.top(), r.right() - x, r.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
-            x += fm.horizontalAdvance(text) + 6;
+            painter->setPen(piece.colour.isEmpty() ? textColour(option, piece.secondary)
+                                                   : namedColour(piece.colour, option.palette));
+            painter->drawText(at, Qt::AlignVCenter | Qt::AlignLeft, places.at(i).second);
             break;
-        }
         case K::symbol:
         case K::check:
         case K::warning: {
-            const QString name = piece.kind == K::check     ? QStringLiteral("checkmark")
-                                 : piece.kind == K::warning ? QStringLiteral("exclamationmark.triangle.fill")
-                                                            : piece.text;
             const QColor tint =
                 piece.colour.isEmpty() ? textColour(option, false) : namedColour(piece.colour, option.palette);
-            const QPixmap pix = MIcons::symbolPixmap(name, 12, tint);
-            if (!pix.isNull()) {
-                painter->drawPixmap(x, cy - pix.height() / 2, pix);
-                x += pix.width() + 6;
-            }
+            painter->drawPixmap(at.topLeft(), MIcons::symbolPixmap(pieceSymbol(piece), 12, tint));
             break;
         }
         }
     }
     painter->restore();
+}
+
+bool ProjectRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) {
+    auto* list = qobject_cast<ProjectListModel*>(model);
+    if (!list || index.column() != ProjectListModel::state || event->type() != QEvent::MouseButtonRelease)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const QList<StatePiece> pieces =
+        projectStatePieces(list->project(index.row()), list->latestTask(index.row()), list->stateContext());
+    const auto places = layoutPieces(option, pieces);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (!places.at(i).first.adjusted(-3, -4, 3, 4).contains(at))
+            continue;
+        const StatePiece& piece = pieces.at(i);
+        if (piece.kind == StatePiece::Kind::check) {
+            // One switch for every row: the run time shows or hides in all of them.
+            StateContext context = list->stateContext();
+            context.showTimeInColumn = !context.showTimeInColumn;
+            SettingsStore::write(SettingsKey::show_time_in_column, context.showTimeInColumn);
+            list->setStateContext(context);
+            return true;
+        }
+        if (piece.kind == StatePiece::Kind::warning && option.widget) {
+            MIcons::showTextPopup(const_cast<QWidget*>(option.widget), piece.tooltip, 300);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
 QWidget* ProjectRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

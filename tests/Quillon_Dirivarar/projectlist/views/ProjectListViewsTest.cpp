@@ -11,6 +11,7 @@
 #include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectMemoEditorView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 
 #include <QApplication>
@@ -201,6 +202,13 @@ TEST_F(ProjectListViewsTest, TheListShowsStatesInGroupsWhileOneProjectTranscribe
     ASSERT_GE(running, 0);
     EXPECT_TRUE(model->index(running, ProjectListModel::state).data().toString().contains("42.0%"));
     EXPECT_FALSE(model->index(model->rowOf("podcast-12"), ProjectListModel::state).data().toString().isEmpty());
+    // A click on a finished task's check mark shows the run time in every row.
+    QTableView* table = area.listView()->table();
+    const QModelIndex finished = model->index(model->rowOf("interview"), ProjectListModel::state);
+    const QRect cell = table->visualRect(finished);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 8, cell.center().y()));
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::show_time_in_column));
+    EXPECT_TRUE(model->stateContext().showTimeInColumn);
     if (const QByteArray out = qgetenv("QUILLON_PROJECTLIST_SHOT"); !out.isEmpty())
         area.grab().save(QString::fromLocal8Bit(out));
     global->interruptSubTask(project("weekly-sync"));
