@@ -22,6 +22,7 @@
 #include "velkkit/WorkSynchronizer.h"
 
 #include "BenchMedia.h"
+#include "PipelineStandIns.h"
 #include "SideBySide.h"
 
 #include <benchmark/benchmark.h>
@@ -46,44 +47,6 @@ constexpr int kSegments = 2000;
 QString path(const QString& name) {
     return g_dir->filePath(name);
 }
-
-class SilentPort : public PipelinePort {
-public:
-    void showAlert(const QString&, const QString&) override {}
-    void sheetAlert(const QString&, std::function<void()> onDismiss) override {
-        if (onDismiss)
-            onDismiss();
-    }
-    bool confirmWarning(const QString&, const QString&) override { return true; }
-    void openModelPreferences() override {}
-    void postNotification(const QString&, const QMap<QString, QString>&) override {}
-    void reportError(const DomainError& error, const std::optional<QString>&, bool) override {
-        qWarning("pipeline error: %s", qPrintable(error.localizedDescription()));
-    }
-    void leaveBreadcrumb(const QString&) override {}
-    void trackEvent(const QString&, const QMap<QString, QString>&, bool) override {}
-    void playDoneSound() override {}
-    void scheduleRateRequest() override {}
-    void notifyProjectFinished(const QString&) override {}
-    void raiseEditorExportMarks(const QString&) override {}
-};
-
-// The wall clock without the delays: the steps after a run follow at once.
-class ImmediateClock : public PipelineClock {
-public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-    void after(int, QObject* context, std::function<void()> fn) override {
-        QTimer::singleShot(0, context ? context : QCoreApplication::instance(), std::move(fn));
-    }
-};
-
-class NoSleep : public SleepInhibitBackend {
-public:
-    void beginActivity(const QString&, bool) override {}
-    void endActivity() override {}
-    std::optional<bool> preventDisplaySleep(const QString&) override { return true; }
-    bool allowDisplaySleep() override { return true; }
-};
 
 // Reports what whisper.cpp reports for a chunk, with its share of the rows.
 class ScriptedContext : public WhisperContextApi {
@@ -123,21 +86,12 @@ public:
     }
 };
 
-// The services a run is lent, over a database of the benchmark's own.
+// The pipeline over the scripted engine, over a database of the benchmark's own.
 struct Pipeline {
-    QThreadPool pool;
-    WorkSynchronizer synchronizer;
-    SilentPort port;
-    ImmediateClock clock;
-    MSysKit sleep{std::make_unique<NoSleep>()};
-    MFileBook fileBook;
-    PipelineNeighbours neighbours;
     ScriptedEngine engine;
-    PipelineServices services{
-        WorkRunner(pool, synchronizer), port, clock, sleep, fileBook, neighbours, &engine, {}, {}};
-    GlobalViewModel global{services};
-
-    ~Pipeline() { synchronizer.shutDown(); }
+    BenchPipeline set{&engine};
+    PipelineServices& services = set.services;
+    GlobalViewModel& global = set.global;
 };
 
 RModel addModel() {

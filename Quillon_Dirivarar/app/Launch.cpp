@@ -28,6 +28,7 @@
 #include "shell/ShellState.h"
 #include "shell/SingleInstance.h"
 #include "shell/views/EditorTabHost.h"
+#include "projectlist/views/ProjectArea.h"
 #include "shell/views/MainWin.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/VelkApp.h"
@@ -216,6 +217,7 @@ int runApplication(int argc, char** argv) {
     // The window opener, tray icon, analytics, update checks and desktop entry.
     AppDesktop desktop(shell, network, exchange);
     MainWin window(shell, desktop.mainWindowHooks());
+    window.setProjectArea(new ProjectArea(shell, pipeline.groups(), [&window] { window.chooseAndAddMediaFiles(); }));
     shellPort.setMainWindow(&window);
     shellPort.setPageOpener([&window](const QString& projectId, const QString& title, bool ownWindow) {
         window.openProjectPage(projectId, title);

@@ -3,27 +3,23 @@
 
 #include <QWidget>
 
-class ProjectTableModel;
-class QTableView;
+class QVBoxLayout;
 class ShellState;
 
-// The root view of the main window: the project list, and the toast that any
-// part of the program raises through the shell state (3 s, or until tapped).
-// The table's selection and the state's selection follow each other.
+// The root view of the main window: the project area, which the launch
+// hands in, and the toast that any part of the program raises through the
+// shell state (3 s, or until tapped).
 class ContentView : public QWidget {
     Q_OBJECT
 public:
     explicit ContentView(ShellState& shell, QWidget* parent = nullptr);
 
-    QTableView* projectTable() const { return m_table; }
-    ProjectTableModel* projectModel() const { return m_model; }
+    // Puts the project area in place (the view takes it over).
+    void setProjectArea(QWidget* area);
+    QWidget* projectArea() const { return m_area; }
 
 private:
-    void tableSelectionChanged();
-    void showStateSelection();
-
     ShellState& m_shell;
-    ProjectTableModel* m_model;
-    QTableView* m_table;
-    bool m_syncing = false;
+    QVBoxLayout* m_layout;
+    QWidget* m_area = nullptr;
 };

@@ -316,6 +316,10 @@ void MainWin::requestQuit() {
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
+void MainWin::setProjectArea(QWidget* area) {
+    m_content->setProjectArea(area);
+}
+
 void MainWin::chooseAndAddMediaFiles() {
     const QStringList types = supportedImportContentTypes();
     const QList<QUrl> chosen =

@@ -42,6 +42,8 @@ public:
     EditorTabHost* tabHost() const { return m_tabs; }
     MainBottomStateView* bottomBar() const { return m_bottom; }
     QToolBar* mainToolbar() const { return m_toolbar; }
+    // The project area (list, groups, options), made by the launch.
+    void setProjectArea(QWidget* area);
     // The open dialog: the chosen files become projects.
     void chooseAndAddMediaFiles();
     // Rebuilds the toolbar's items from the current settings.

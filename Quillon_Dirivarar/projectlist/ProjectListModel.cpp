@@ -1,0 +1,397 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "projectlist/ProjectListModel.h"
+
+#include "data/RModel.h"
+#include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "projectlist/ProjectDrops.h"
+#include "projectlist/ProjectOrder.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "shared/LogMan.h"
+#include "shell/MediaImport.h"
+#include "shell/ShellState.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+#include "velkkit/VelkApp.h"
+
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+
+#include <utility>
+
+ProjectListModel::ProjectListModel(ShellState& shell, QObject* parent) : QAbstractTableModel(parent), m_shell(shell) {
+    m_context.isUseGPU = SettingsStore::read(SettingsKey::is_use_gpu);
+    m_context.showTimeInColumn = SettingsStore::read(SettingsKey::show_time_in_column);
+    m_context.isTester = VelkApp::isTesterMode();
+    connect(&m_shell.global(), &GlobalViewModel::changed, this, &ProjectListModel::sync);
+    connect(&m_shell, &ShellState::changed, this, &ProjectListModel::sync);
+    connect(ObjectStoreNotifier::instance(), &ObjectStoreNotifier::recordsChanged, this,
+            &ProjectListModel::recordsChanged);
+    sync();
+}
+
+// ---- Following the global list -------------------------------------------------
+
+void ProjectListModel::sync() {
+    const QList<RProject>& source = m_shell.global().projects;
+    const bool sameSource = source.constData() == m_source.constData() && source.size() == m_source.size();
+    const bool sameOrder = m_shell.sortOrder() == m_order;
+    if (sameSource && sameOrder)
+        return;
+    m_order = m_shell.sortOrder();
+    if (sameSource)
+        resort();
+    else
+        rebuildFrom(source);
+}
+
+void ProjectListModel::reindex() {
+    m_rowOf.clear();
+    m_projectOfTask.clear();
+    m_rowOf.reserve(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const RProject& p = *m_rows.at(i);
+        m_rowOf.insert(p.projectId, int(i));
+        if (const auto task = p.latestTask.key<RTask>())
+            m_projectOfTask.insert(*task, p.projectId);
+    }
+}
+
+void ProjectListModel::moveRows(const QList<const RProject*>& next, const QList<int>& newRowOfOld) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    m_rows = next;
+    reindex();
+    const QModelIndexList persistent = persistentIndexList();
+    for (const QModelIndex& index : persistent)
+        changePersistentIndex(index, this->index(newRowOfOld.at(index.row()), index.column()));
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void ProjectListModel::rebuildFrom(const QList<RProject>& source) {
+    // The old records stay alive until every row points at the new ones.
+    const QList<RProject> previous = std::exchange(m_source, source);
+    const auto previousFresh = std::exchange(m_fresh, {});
+    QList<const RProject*> records;
+    records.reserve(source.size());
+    // Read through a const view: a non-const one would copy the shared list.
+    for (const RProject& p : std::as_const(m_source))
+        records.append(&p);
+    const QList<qsizetype> order = projectDisplayOrder(records, m_order);
+    QHash<QString, qsizetype> wantedAt;
+    wantedAt.reserve(order.size());
+    for (qsizetype i = 0; i < order.size(); ++i)
+        wantedAt.insert(records.at(order.at(i))->projectId, i);
+
+    // Rows that left, from the bottom, in runs.
+    for (qsizetype i = m_rows.size() - 1; i >= 0;) {
+        if (wantedAt.contains(m_rows.at(i)->projectId)) {
+            --i;
+            continue;
+        }
+        qsizetype first = i;
+        while (first > 0 && !wantedAt.contains(m_rows.at(first - 1)->projectId))
+            --first;
+        beginRemoveRows({}, int(first), int(i));
+        m_rows.remove(first, i - first + 1);
+        endRemoveRows();
+        i = first - 1;
+    }
+
+    // Rows that stay, into their new order (pointing at the new records).
+    QSet<QString> staying;
+    staying.reserve(m_rows.size());
+    for (const RProject* p : m_rows)
+        staying.insert(p->projectId);
+    if (!m_rows.isEmpty()) {
+        QList<qsizetype> stayingOrder; // new positions of the staying rows, in display order
+        for (qsizetype i = 0; i < order.size(); ++i)
+            if (staying.contains(records.at(order.at(i))->projectId))
+                stayingOrder.append(i);
+        QHash<QString, int> oldRow;
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            oldRow.insert(m_rows.at(i)->projectId, int(i));
+        QList<const RProject*> next;
+        next.reserve(m_rows.size());
+        QList<int> newRowOfOld(m_rows.size());
+        bool moved = false;
+        for (qsizetype i = 0; i < stayingOrder.size(); ++i) {
+            const RProject* record = records.at(order.at(stayingOrder.at(i)));
+            const int from = oldRow.value(record->projectId);
+            moved = moved || from != i;
+            newRowOfOld[from] = int(i);
+            next.append(record);
+        }
+        if (moved) {
+            moveRows(next, newRowOfOld);
+        } else {
+            m_rows = next;
+        }
+    }
+
+    // New rows where they belong, in runs.
+    for (qsizetype i = 0; i < order.size();) {
+        if (staying.contains(records.at(order.at(i))->projectId)) {
+            ++i;
+            continue;
+        }
+        qsizetype last = i;
+        while (last + 1 < order.size() && !staying.contains(records.at(order.at(last + 1))->projectId))
+            ++last;
+        beginInsertRows({}, int(i), int(last));
+        for (qsizetype k = i; k <= last; ++k)
+            m_rows.insert(k, records.at(order.at(k)));
+        endInsertRows();
+        i = last + 1;
+    }
+
+    m_tasks.clear();
+    reindex();
+    // The staying rows show the records read with the list.
+    if (!staying.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount_ - 1));
+}
+
+void ProjectListModel::resort() {
+    const QList<qsizetype> order = projectDisplayOrder(m_rows, m_order);
+    bool moved = false;
+    for (qsizetype i = 0; i < order.size() && !moved; ++i)
+        moved = order.at(i) != i;
+    if (!moved)
+        return;
+    QList<const RProject*> next;
+    next.reserve(m_rows.size());
+    QList<int> newRowOfOld(m_rows.size());
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        newRowOfOld[order.at(i)] = int(i);
+        next.append(m_rows.at(order.at(i)));
+    }
+    moveRows(next, newRowOfOld);
+}
+
+// ---- Following the database --------------------------------------------------------
+
+void ProjectListModel::recordsChanged(const RecordChange& change) {
+    if (change.recordClass == QLatin1String(RProject::recordClassName))
+        refreshProjects(change.modifications);
+    else if (change.recordClass == QLatin1String(RTask::recordClassName)) {
+        refreshTasks(change.modifications);
+        refreshTasks(change.insertions);
+    }
+}
+
+void ProjectListModel::refreshProjects(const QVariantList& keys) {
+    bool reorder = false;
+    for (const QVariant& key : keys) {
+        const QString id = key.toString();
+        const int row = rowOf(id);
+        if (row < 0)
+            continue;
+        const auto fresh = ObjectStore::object<RProject>(id);
+        if (!fresh)
+            continue;
+        const RProject& shown = *m_rows.at(row);
+        reorder = reorder || changesDisplayPlace(shown, *fresh, m_order);
+        if (shown.latestTask != fresh->latestTask) {
+            if (const auto old = shown.latestTask.key<RTask>()) {
+                m_projectOfTask.remove(*old);
+                m_tasks.remove(*old);
+            }
+            if (const auto now = fresh->latestTask.key<RTask>())
+                m_projectOfTask.insert(*now, id);
+        }
+        std::shared_ptr<RProject>& slot = m_fresh[id];
+        if (slot)
+            *slot = *fresh; // the row points at it already
+        else
+            slot = std::make_shared<RProject>(*fresh);
+        m_rows[row] = slot.get();
+        repaintRow(row);
+    }
+    if (reorder)
+        resort();
+}
+
+void ProjectListModel::refreshTasks(const QVariantList& keys) {
+    for (const QVariant& key : keys) {
+        const QString taskId = key.toString();
+        const auto projectId = m_projectOfTask.constFind(taskId);
+        if (projectId == m_projectOfTask.constEnd())
+            continue;
+        // Read again when the row is next drawn.
+        m_tasks.remove(taskId);
+        const int row = rowOf(*projectId);
+        if (row >= 0)
+            repaintRow(row, duration, state);
+    }
+}
+
+void ProjectListModel::repaintRow(int row, int firstColumn, int lastColumn) {
+    emit dataChanged(index(row, firstColumn), index(row, lastColumn));
+}
+
+std::optional<RTask> ProjectListModel::latestTask(int row) const {
+    const auto key = m_rows.at(row)->latestTask.key<RTask>();
+    if (!key)
+        return std::nullopt;
+    auto cached = m_tasks.constFind(*key);
+    if (cached == m_tasks.constEnd())
+        cached = m_tasks.insert(*key, ObjectStore::object<RTask>(*key));
+    return *cached;
+}
+
+void ProjectListModel::setStateContext(const StateContext& context) {
+    m_context = context;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, state), index(int(m_rows.size()) - 1, state));
+}
+
+// ---- Table ---------------------------------------------------------------------------
+
+int ProjectListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ProjectListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columnCount_;
+}
+
+QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const RProject& p = *m_rows.at(index.row());
+    if (role == projectIdRole)
+        return p.projectId;
+    if (role == Qt::EditRole && index.column() == name)
+        return editableProjectName(p);
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    switch (index.column()) {
+    case name:
+        return p.fileName;
+    case created:
+        return role == Qt::ToolTipRole && p.priority >= 1 ? Texts::textHighPriorityWillProcessFirst()
+                                                          : createdCellText(p);
+    case duration:
+        return durationCellText(p);
+    case model:
+        if (p.fileKind == ProjectFileKind::stream)
+            return QString();
+        return p.model.key<RModel>().value_or(QString());
+    case state:
+        return statePiecesText(projectStatePieces(p, latestTask(index.row()), m_context));
+    default:
+        return {};
+    }
+}
+
+QVariant ProjectListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case name:
+        return Texts::textFile();
+    case created:
+        return Texts::textCreatedAt();
+    case duration:
+        return Texts::textDuration();
+    case model:
+        return Texts::textModel();
+    case state:
+        return Texts::textState();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags ProjectListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    // Files dropped on a row are taken as dropped on the list.
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    if (index.column() == name)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool ProjectListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != name || role != Qt::EditRole || index.row() >= m_rows.size())
+        return false;
+    // The announcement of the write repaints the row.
+    return storeProjectName(m_rows.at(index.row())->projectId, value.toString());
+}
+
+void ProjectListModel::sort(int column, Qt::SortOrder order) {
+    using F = ProjectComparator::Field;
+    static const F fields[columnCount_] = {F::fileName, F::createTime, F::audioLen, F::mSize, F::state};
+    if (column < 0 || column >= columnCount_)
+        return;
+    ProjectSortOrder next = m_shell.sortOrder();
+    next.removeIf([&](const ProjectComparator& c) { return c.field == fields[column]; });
+    next.prepend({fields[column], order == Qt::DescendingOrder});
+    static const char* names[] = {"createTime", "audioLen", "fileName", "mSize", "state"};
+    QList<QPair<QString, bool>> remembered;
+    for (const ProjectComparator& c : next)
+        remembered.append({QString::fromLatin1(names[int(c.field)]), c.reverse});
+    GlobalViewModel::rememberSortOrder(remembered);
+    m_shell.setSortOrder(next);
+}
+
+// ---- Drag and drop ----------------------------------------------------------------------
+
+QStringList ProjectListModel::mimeTypes() const {
+    return {QStringLiteral("text/uri-list")};
+}
+
+Qt::DropActions ProjectListModel::supportedDropActions() const {
+    return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+}
+
+Qt::DropActions ProjectListModel::supportedDragActions() const {
+    // Dragged projects are copied out: the list never loses a row to a drop.
+    return Qt::CopyAction;
+}
+
+bool ProjectListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex&) const {
+    return data && data->hasUrls();
+}
+
+bool ProjectListModel::dropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex&) {
+    if (!data || !data->hasUrls())
+        return false;
+    const FileDrop drop = classifyFileDrop(data->urls());
+    LogMan::app().info(fileDropLogLine(drop));
+    // Handed over in a later turn, so the drag ends first.
+    QPointer<ShellState> shell(&m_shell);
+    QTimer::singleShot(0, this, [shell, drop] {
+        if (!shell)
+            return;
+        if (drop.directories.isEmpty()) {
+            if (!drop.files.isEmpty())
+                shell->global().addProjects(drop.files);
+            return;
+        }
+        shell->addFileProjects(collectImportableFiles(drop.files + drop.directories, supportedImportContentTypes()));
+    });
+    return true;
+}
+
+QMimeData* ProjectListModel::mimeData(const QModelIndexList& indexes) const {
+    // The whole selection travels, in list order, whichever row was grabbed.
+    QList<RProject> dragged = m_shell.global().selectedProjects();
+    if (dragged.isEmpty())
+        for (const QModelIndex& index : indexes)
+            if (index.column() == 0 && index.row() < m_rows.size())
+                dragged << *m_rows.at(index.row());
+    if (dragged.isEmpty())
+        return nullptr;
+    QStringList ids;
+    QStringList names;
+    for (const RProject& p : dragged) {
+        ids << p.projectId;
+        names << p.fileName;
+    }
+    return makeProjectsDrag(ids, projectsDragName(names, MText::sysProjects()));
+}

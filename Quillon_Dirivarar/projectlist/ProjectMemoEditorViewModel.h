@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+// The text of a project's memo while it is edited, saved by itself: at most
+// once per interval (6 s), with the latest text of that interval; a change
+// still waiting is saved when the editor goes. After each save the saved
+// notice shows for 2 s. Main thread.
+class ProjectMemoEditorViewModel : public QObject {
+    Q_OBJECT
+public:
+    explicit ProjectMemoEditorViewModel(const QString& projectId, QObject* parent = nullptr);
+    ~ProjectMemoEditorViewModel() override;
+
+    const QString& projectId() const { return m_projectId; }
+    const QString& textMemo() const { return m_text; }
+    // The user typed (or the stored memo changed outside): saved when the interval ends.
+    void setTextMemo(const QString& text);
+    bool showSaved() const { return m_showSaved; }
+    // Writes the text into the project now (also when unchanged).
+    void saveMemo();
+
+    // The intervals; tests shorten them.
+    void setIntervals(int throttleMs, int noticeMs);
+
+signals:
+    void textMemoChanged();
+    void showSavedChanged();
+
+private:
+    QString m_projectId;
+    QString m_text;
+    bool m_showSaved = false;
+    bool m_pending = false;
+    QTimer m_throttle;
+    QTimer m_notice;
+};

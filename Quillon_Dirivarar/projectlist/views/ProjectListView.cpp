@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "projectlist/views/ProjectListView.h"
+
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/ProjectGroupViewModel.h"
+#include "projectlist/ProjectListModel.h"
+#include "projectlist/views/ProjectRowDelegate.h"
+#include "shared/MIcons.h"
+#include "shell/ShellState.h"
+
+#include <QActionGroup>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTableView>
+#include <QVBoxLayout>
+
+ProjectListView::ProjectListView(ShellState& shell, ProjectGroupViewModel& groups, QWidget* parent)
+    : QWidget(parent), m_shell(shell), m_groups(groups), m_commands(shell, groups),
+      m_model(new ProjectListModel(shell, this)), m_delegate(new ProjectRowDelegate(this)),
+      m_table(new QTableView(this)) {
+    setObjectName(QStringLiteral("ProjectListView"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_table);
+
+    m_table->setObjectName(QStringLiteral("ProjectTable"));
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(m_delegate);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The name is edited on a second click or F2; the name is stored when editing ends.
+    m_table->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    m_table->setAlternatingRowColors(true);
+    m_table->setShowGrid(false);
+    m_table->setWordWrap(false);
+    m_table->setSortingEnabled(false);
+    m_table->horizontalHeader()->setSectionsClickable(true);
+    m_table->horizontalHeader()->setSortIndicatorShown(true);
+    m_table->verticalHeader()->hide();
+    m_table->setAcceptDrops(true);
+    m_table->setDropIndicatorShown(false);
+    m_table->setDragDropMode(QAbstractItemView::DropOnly);
+    m_table->setDefaultDropAction(Qt::CopyAction);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_table->installEventFilter(this);
+
+    // Ideal widths; the name takes what is left.
+    const struct {
+        int column;
+        int width;
+    } widths[] = {{ProjectListModel::created, 110},
+                  {ProjectListModel::duration, 80},
+                  {ProjectListModel::model, 100},
+                  {ProjectListModel::state, 260}};
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(ProjectListModel::name, QHeaderView::Stretch);
+    for (const auto& w : widths) {
+        header->setSectionResizeMode(w.column, QHeaderView::Interactive);
+        m_table->setColumnWidth(w.column, w.width);
+    }
+    const QFontMetrics metrics(m_table->font());
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + 10);
+
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
+        QHeaderView* h = m_table->horizontalHeader();
+        const Qt::SortOrder order = h->sortIndicatorSection() == column && h->sortIndicatorOrder() == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        h->setSortIndicator(column, order);
+        m_model->sort(column, order);
+    });
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ProjectListView::tableSelectionChanged);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ProjectListView::showStateSelection);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &ProjectListView::showStateSelection);
+    connect(&m_shell.global(), &GlobalViewModel::changed, this, &ProjectListView::showStateSelection);
+    connect(m_table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        // The main action needs exactly one project.
+        if (m_shell.global().selection.size() == 1)
+            m_shell.doMainActionToProject(index.data(ProjectListModel::projectIdRole).toString());
+    });
+    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (auto menu = makeContextMenu())
+            menu->exec(m_table->viewport()->mapToGlobal(at));
+    });
+    connect(&m_groups, &ProjectGroupViewModel::scrollToTopWanted, this, [this] {
+        const auto& projects = m_shell.global().projects;
+        if (projects.isEmpty())
+            return;
+        const int row = m_model->rowOf(projects.first().projectId);
+        if (row >= 0)
+            m_table->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
+    });
+    showStateSelection();
+}
+
+ProjectListView::~ProjectListView() = default;
+
+void ProjectListView::setGroupSidebarShown(bool shown) {
+    m_table->setDragDropMode(shown ? QAbstractItemView::DragDrop : QAbstractItemView::DropOnly);
+    m_table->setDragEnabled(shown);
+    m_delegate->setDimUngrouped(shown && !m_groups.selectedGroup);
+    m_table->viewport()->update();
+}
+
+bool ProjectListView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Keys typed into the name editor go to the editor, not here.
+        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) {
+            deleteSelected();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProjectListView::deleteSelected() {
+    const QList<RProject> chosen = m_shell.global().selectedProjects();
+    if (!chosen.isEmpty())
+        m_shell.global().deleteProjects(chosen);
+}
+
+std::unique_ptr<QMenu> ProjectListView::makeContextMenu() {
+    const QList<ProjectMenuEntry> plan = m_commands.plan();
+    if (plan.isEmpty())
+        return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    fillMenu(menu.get(), plan);
+    return menu;
+}
+
+void ProjectListView::fillMenu(QMenu* menu, const QList<ProjectMenuEntry>& entries) {
+    using Kind = ProjectMenuEntry::Kind;
+    for (const ProjectMenuEntry& entry : entries) {
+        switch (entry.kind) {
+        case Kind::separator:
+            menu->addSeparator();
+            break;
+        case Kind::submenu:
+        case Kind::picker: {
+            QMenu* sub = menu->addMenu(MIcons::symbolIcon(entry.icon), entry.text);
+            sub->setToolTip(entry.hint);
+            sub->setToolTipsVisible(true);
+            if (entry.kind == Kind::picker) {
+                // No option is checked: the command is -1 until one is chosen.
+                auto* choices = new QActionGroup(sub);
+                for (const ProjectMenuEntry& option : entry.children) {
+                    QAction* a = sub->addAction(option.text);
+                    a->setCheckable(true);
+                    choices->addAction(a);
+                    connect(a, &QAction::triggered, this, [this, option] { m_commands.run(option); });
+                }
+            } else {
+                fillMenu(sub, entry.children);
+            }
+            break;
+        }
+        case Kind::item: {
+            QAction* a = menu->addAction(MIcons::symbolIcon(entry.icon), entry.text);
+            a->setToolTip(entry.hint);
+            if (entry.monospace) {
+                QFont font(QStringLiteral("monospace"));
+                font.setStyleHint(QFont::Monospace);
+                a->setFont(font);
+            }
+            connect(a, &QAction::triggered, this, [this, entry] { m_commands.run(entry); });
+            break;
+        }
+        }
+    }
+    menu->setToolTipsVisible(true);
+}
+
+void ProjectListView::tableSelectionChanged() {
+    if (m_syncing)
+        return;
+    QSet<QString> ids;
+    for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
+        ids.insert(row.data(ProjectListModel::projectIdRole).toString());
+    m_syncing = true;
+    m_shell.setSelection(ids);
+    m_syncing = false;
+}
+
+void ProjectListView::showStateSelection() {
+    if (m_syncing)
+        return;
+    const QSet<QString>& wanted = m_shell.global().selection;
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    if (rows.size() == wanted.size()) {
+        bool same = true;
+        for (const QModelIndex& row : rows)
+            same = same && wanted.contains(row.data(ProjectListModel::projectIdRole).toString());
+        if (same)
+            return;
+    }
+    QItemSelection selection;
+    int first = -1;
+    for (const QString& id : wanted) {
+        const int row = m_model->rowOf(id);
+        if (row < 0)
+            continue;
+        selection.select(m_model->index(row, 0), m_model->index(row, ProjectListModel::columnCount_ - 1));
+        first = first < 0 ? row : std::min(first, row);
+    }
+    m_syncing = true;
+    m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_syncing = false;
+    if (first >= 0)
+        m_table->scrollTo(m_model->index(first, 0));
+}

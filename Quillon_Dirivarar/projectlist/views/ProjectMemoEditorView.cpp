@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "projectlist/views/ProjectMemoEditorView.h"
+
+#include "data/RProject.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "projectlist/ProjectMemoEditorViewModel.h"
+#include "texts/Texts.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* parent)
+    : QWidget(parent), m_vm(new ProjectMemoEditorViewModel(projectId, this)), m_edit(new QPlainTextEdit(this)),
+      m_notice(new QLabel(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_edit, 1);
+    layout->addSpacing(8);
+    layout->addWidget(m_notice);
+    m_edit->setPlainText(m_vm->textMemo());
+    m_edit->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { border: 1px solid rgba(128,128,128,0.25); border-radius: 10px; "
+                       "padding: 10px; }"));
+    QFont small = m_notice->font();
+    small.setPointSizeF(10);
+    m_notice->setFont(small);
+    m_notice->setFixedHeight(12);
+    m_notice->setEnabled(false);
+    m_edit->installEventFilter(this);
+
+    connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { m_vm->setTextMemo(m_edit->toPlainText()); });
+    connect(m_vm, &ProjectMemoEditorViewModel::showSavedChanged, this,
+            [this] { m_notice->setText(m_vm->showSaved() ? Texts::textMemoAutoSaved() : QString()); });
+    // A memo written elsewhere (an LLM role, say) shows in the open box.
+    ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
+        if (!change.modifications.contains(m_vm->projectId()))
+            return;
+        const auto p = ObjectStore::object<RProject>(m_vm->projectId());
+        if (p && p->memo != m_edit->toPlainText() && p->memo != m_vm->textMemo())
+            m_edit->setPlainText(p->memo);
+    });
+}
+
+ProjectMemoEditorView::~ProjectMemoEditorView() = default;
+
+bool ProjectMemoEditorView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        emit focusChanged(event->type() == QEvent::FocusIn);
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class ProjectMemoEditorViewModel;
+class QLabel;
+class QPlainTextEdit;
+
+// A project's memo in a text box, saved by itself (see the view model); a
+// short notice under the box tells each save. A memo changed elsewhere while
+// the box is open replaces its text.
+class ProjectMemoEditorView : public QWidget {
+    Q_OBJECT
+public:
+    ProjectMemoEditorView(const QString& projectId, QWidget* parent = nullptr);
+    ~ProjectMemoEditorView() override;
+
+    ProjectMemoEditorViewModel& viewModel() const { return *m_vm; }
+    QPlainTextEdit* editor() const { return m_edit; }
+
+signals:
+    // The box gained or lost the keyboard focus (editor shortcuts leave typing alone).
+    void focusChanged(bool focused);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ProjectMemoEditorViewModel* m_vm;
+    QPlainTextEdit* m_edit;
+    QLabel* m_notice;
+};

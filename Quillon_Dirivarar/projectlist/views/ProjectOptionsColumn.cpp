@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "projectlist/views/ProjectOptionsColumn.h"
+
+#include "data/RTask.h"
+#include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "projectlist/ProjectCells.h"
+#include "projectlist/views/ProjectMemoEditorView.h"
+#include "shared/MIcons.h"
+#include "shell/ShellState.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+bool isRunningTask(TaskState s) {
+    return s == TaskState::processing || s == TaskState::interrupting || s == TaskState::autoTranslating;
+}
+
+} // namespace
+
+ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
+    : QWidget(parent), m_shell(shell), m_stack(new QStackedWidget(this)) {
+    setObjectName(QStringLiteral("ProjectOptionsColumn"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+
+    // Nothing selected: a pointer whose click closes the column.
+    auto* none = new QLabel(m_stack);
+    none->setPixmap(MIcons::symbolPixmap(QStringLiteral("cursor.rays"), 60, QColor(128, 128, 128, 90)));
+    none->setAlignment(Qt::AlignCenter);
+    none->setObjectName(QStringLiteral("ProjectOptionsPlaceholder"));
+    none->installEventFilter(this);
+    m_stack->addWidget(none);
+
+    m_several = new QLabel(m_stack);
+    m_several->setAlignment(Qt::AlignCenter);
+    m_stack->addWidget(m_several);
+
+    m_one = new QWidget(m_stack);
+    auto* one = new QVBoxLayout(m_one);
+    one->setContentsMargins(20, 14, 20, 14);
+    one->setSpacing(8);
+    m_name = new QLabel(m_one);
+    m_name->setObjectName(QStringLiteral("ProjectNameHeader"));
+    m_name->setCursor(Qt::IBeamCursor);
+    m_name->setToolTip(m_name->text());
+    QFont big = m_name->font();
+    big.setPointSizeF(big.pointSizeF() + 2);
+    big.setBold(true);
+    m_name->setFont(big);
+    m_name->installEventFilter(this);
+    one->addWidget(m_name);
+    auto* editRow = new QHBoxLayout;
+    m_nameEdit = new QPlainTextEdit(m_one);
+    m_nameEdit->setFixedHeight(40);
+    m_nameEdit->installEventFilter(this);
+    m_save = new QPushButton(MText::sysSave(), m_one);
+    m_save->setDefault(true);
+    connect(m_save, &QPushButton::clicked, this, &ProjectOptionsColumn::saveName);
+    editRow->addWidget(m_nameEdit, 1);
+    editRow->addWidget(m_save);
+    one->addLayout(editRow);
+    m_nameEdit->hide();
+    m_save->hide();
+
+    auto* actions = new QHBoxLayout;
+    m_start = new QPushButton(MIcons::symbolIcon(QStringLiteral("figure.run")), Texts::textTranscribe(), m_one);
+    m_start->setToolTip(Texts::textStartToRunAiConvertProc());
+    m_stop = new QPushButton(MIcons::symbolIcon(QStringLiteral("stop.fill")), MText::sysStop(), m_one);
+    m_open = new QPushButton(MIcons::symbolIcon(QStringLiteral("list.and.film")), Texts::textEditor(), m_one);
+    m_open->setToolTip(Texts::textPreviewConvertResultOrE());
+    m_leaveQueue = new QPushButton(MIcons::symbolIcon(QStringLiteral("airplane.arrival")), QString(), m_one);
+    m_leaveQueue->setToolTip(Texts::textExitFromRunQueue());
+    actions->addStretch();
+    for (QPushButton* b : {m_start, m_stop, m_open, m_leaveQueue})
+        actions->addWidget(b);
+    actions->addStretch();
+    one->addLayout(actions);
+    one->addStretch(0);
+    m_stack->addWidget(m_one);
+
+    connect(m_start, &QPushButton::clicked, this, [this] {
+        // The run queue decides whether it runs now or waits its turn.
+        if (const auto p = ObjectStore::object<RProject>(m_projectId))
+            m_shell.global().startProject(*p, true);
+    });
+    connect(m_stop, &QPushButton::clicked, this, [this] {
+        if (const auto p = ObjectStore::object<RProject>(m_projectId))
+            m_shell.interruptSubTask(*p);
+    });
+    connect(m_open, &QPushButton::clicked, this, [this] {
+        if (const auto p = ObjectStore::object<RProject>(m_projectId))
+            m_shell.openProjectEditor(*p);
+    });
+    connect(m_leaveQueue, &QPushButton::clicked, this,
+            [this] { ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(m_projectId, markProjectWaitExec); }); });
+
+    connect(&m_shell, &ShellState::changed, this, &ProjectOptionsColumn::follow);
+    connect(&m_shell.global(), &GlobalViewModel::changed, this, &ProjectOptionsColumn::follow);
+    ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
+        if (change.modifications.contains(m_projectId))
+            refreshProject();
+    });
+    ObjectStore::observe<RTask>(this, [this](const RecordChange& change) {
+        if (!m_taskId.isEmpty() && (change.modifications.contains(m_taskId) || change.insertions.contains(m_taskId)))
+            refreshProject();
+    });
+    follow();
+}
+
+void ProjectOptionsColumn::follow() {
+    const QSet<QString>& chosen = m_shell.global().selection;
+    if (chosen.size() == 1) {
+        showProject(*chosen.begin());
+        return;
+    }
+    showProject(QString());
+    if (chosen.isEmpty()) {
+        m_stack->setCurrentIndex(0);
+    } else {
+        m_several->setText(QString::number(chosen.size()) + QLatin1Char(' ') + Texts::textProjects());
+        m_stack->setCurrentIndex(1);
+    }
+}
+
+void ProjectOptionsColumn::showProject(const QString& projectId) {
+    if (projectId == m_projectId)
+        return;
+    m_projectId = projectId;
+    m_taskId.clear();
+    delete m_memo;
+    m_memo = nullptr;
+    m_nameEdit->hide();
+    m_save->hide();
+    m_name->show();
+    if (projectId.isEmpty())
+        return;
+    auto* memo = new ProjectMemoEditorView(projectId, m_one);
+    memo->setObjectName(QStringLiteral("ProjectMemoEditor"));
+    static_cast<QVBoxLayout*>(m_one->layout())->insertWidget(m_one->layout()->count() - 1, memo, 1);
+    m_memo = memo;
+    m_stack->setCurrentWidget(m_one);
+    refreshProject();
+}
+
+void ProjectOptionsColumn::refreshProject() {
+    const auto p = ObjectStore::object<RProject>(m_projectId);
+    if (!p)
+        return;
+    m_name->setText(editableProjectName(*p));
+    std::optional<RTask> task;
+    m_taskId = p->latestTask.key<RTask>().value_or(QString());
+    if (!m_taskId.isEmpty())
+        task = ObjectStore::object<RTask>(m_taskId);
+    const bool media = p->fileKind == ProjectFileKind::file || p->fileKind == ProjectFileKind::url;
+    const bool startable = task ? (task->state == TaskState::inited || task->state == TaskState::paused)
+                                : p->state == ProjectState::waitExec;
+    const bool restricted = p->engine == TranscribeEngine::parakeet || p->engine == TranscribeEngine::apple;
+    m_start->setVisible(media && startable);
+    m_stop->setVisible(media && task && isRunningTask(task->state) && !restricted);
+    m_stop->setEnabled(!(task && task->state == TaskState::interrupting));
+    m_open->setVisible(media && task && task->state != TaskState::preProcessing &&
+                       (!restricted || task->state == TaskState::finished));
+    m_leaveQueue->setVisible(p->state == ProjectState::queued);
+}
+
+void ProjectOptionsColumn::beginNameEdit() {
+    const auto p = ObjectStore::object<RProject>(m_projectId);
+    if (!p)
+        return;
+    m_nameEdit->setPlainText(editableProjectName(*p));
+    m_name->hide();
+    m_nameEdit->show();
+    m_save->show();
+    m_nameEdit->setFocus();
+    m_nameEdit->selectAll();
+}
+
+void ProjectOptionsColumn::saveName() {
+    storeProjectName(m_projectId, m_nameEdit->toPlainText());
+    m_nameEdit->hide();
+    m_save->hide();
+    m_name->show();
+    refreshProject();
+}
+
+bool ProjectOptionsColumn::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == m_name) {
+            beginNameEdit();
+            return true;
+        }
+        if (watched->objectName() == QLatin1String("ProjectOptionsPlaceholder")) {
+            m_shell.setProjectOptionsSidebarShow(false);
+            return true;
+        }
+    }
+    if (watched == m_nameEdit && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            m_nameEdit->hide();
+            m_save->hide();
+            m_name->show();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            saveName();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class ShellState;
+
+// The column beside the list that shows the selection: for one project its
+// name (a click edits it; Save stores it, Escape drops the edit), the actions
+// that fit its state (start, stop, open, leave the run queue) and its memo;
+// for several projects their count; for none a pointer that closes the column.
+class ProjectOptionsColumn : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProjectOptionsColumn(ShellState& shell, QWidget* parent = nullptr);
+
+    QString shownProjectId() const { return m_projectId; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void follow();
+    void showProject(const QString& projectId);
+    void refreshProject();
+    void beginNameEdit();
+    void saveName();
+
+    ShellState& m_shell;
+    QString m_projectId;
+    // Its latest task, whose changes redraw the actions.
+    QString m_taskId;
+    QStackedWidget* m_stack;
+    QWidget* m_one = nullptr;
+    QLabel* m_name = nullptr;
+    QPlainTextEdit* m_nameEdit = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_start = nullptr;
+    QPushButton* m_stop = nullptr;
+    QPushButton* m_open = nullptr;
+    QPushButton* m_leaveQueue = nullptr;
+    QWidget* m_memo = nullptr;
+    QLabel* m_several = nullptr;
+};

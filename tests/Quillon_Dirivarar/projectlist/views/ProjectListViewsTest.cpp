@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Quillon_Dirivarar/shell/ShellFixture.h"
+
+#include "pipeline/ProjectGroupViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "projectlist/ProjectDrops.h"
+#include "projectlist/ProjectListModel.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectGroupSidebar.h"
+#include "projectlist/views/ProjectListView.h"
+#include "projectlist/views/ProjectMemoEditorView.h"
+#include "projectlist/views/ProjectOptionsColumn.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_General.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class ProjectListViewsTest : public ShellTest {
+protected:
+    ProjectListViewsTest() : groups(*global, port) {}
+
+    RProjectGroup addGroup(const QString& id, const QString& name, qint64 order) {
+        RProjectGroup g;
+        g.groupId = id;
+        g.groupName = name;
+        g.kOrder = order;
+        ObjectStore::write([&](WriteTxn& t) { t.put(g); });
+        groups.reloadGroups();
+        return g;
+    }
+    QStringList groupOrder() const {
+        QStringList ids;
+        for (const RProjectGroup& g : groups.allGroups)
+            ids << g.groupId;
+        return ids;
+    }
+
+    ProjectGroupViewModel groups;
+};
+
+TEST_F(ProjectListViewsTest, TheContextMenuIsDrawnFromThePlan) {
+    addReadyProject("p1");
+    ProjectListView view(*shell, groups);
+    EXPECT_EQ(view.makeContextMenu(), nullptr); // nothing selected, no menu
+    shell->setSelection({"p1"});
+    const auto plan = view.commands().plan();
+    const auto menu = view.makeContextMenu();
+    ASSERT_TRUE(menu);
+    const QList<QAction*> shown = menu->actions();
+    ASSERT_EQ(shown.size(), plan.size());
+    for (qsizetype i = 0; i < plan.size(); ++i) {
+        EXPECT_EQ(shown.at(i)->isSeparator(), plan.at(i).kind == ProjectMenuEntry::Kind::separator);
+        if (!shown.at(i)->isSeparator()) {
+            EXPECT_EQ(shown.at(i)->text(), plan.at(i).text);
+        }
+    }
+    // The mark item marks the selected project.
+    const auto mark =
+        std::find_if(shown.begin(), shown.end(), [&](QAction* a) { return a->text() == plan.at(3).text; });
+    ASSERT_NE(mark, shown.end());
+    (*mark)->trigger();
+    EXPECT_TRUE(project("p1").marked);
+}
+
+TEST_F(ProjectListViewsTest, RowsDraggedOntoAGroupJoinItAndGroupRowsReorder) {
+    addReadyProject("p1");
+    addReadyProject("p2");
+    addGroup("a", "A", 1000);
+    addGroup("b", "B", 990);
+    addGroup("c", "C", 980);
+    addGroup("d", "D", 970);
+    ProjectArea area(*shell, groups, {});
+    shell->setSelection({"p1", "p2"});
+    ProjectListModel* model = area.listView()->model();
+    std::unique_ptr<QMimeData> dragged(model->mimeData({model->index(0, 0)}));
+    ProjectGroupList* list = area.groupSidebar()->list();
+    ASSERT_TRUE(list->applyDrop(*dragged, "b"));
+    EXPECT_EQ(project("p1").group.key<RProjectGroup>(), "b");
+    EXPECT_EQ(project("p2").group.key<RProjectGroup>(), "b");
+    EXPECT_EQ(groups.group("b")->kProjectCount, 2);
+    EXPECT_TRUE(global->selection.isEmpty());
+
+    std::unique_ptr<QMimeData> groupDrag(makeGroupDrag("a"));
+    EXPECT_FALSE(list->applyDrop(*groupDrag, "a"));
+    ASSERT_TRUE(list->applyDrop(*groupDrag, "c"));
+    EXPECT_EQ(groupOrder(), (QStringList{"b", "c", "a", "d"}));
+    QMimeData plain;
+    plain.setText("d");
+    ASSERT_TRUE(list->applyDrop(plain, "b"));
+    EXPECT_EQ(groupOrder(), (QStringList{"d", "b", "c", "a"}));
+}
+
+TEST_F(ProjectListViewsTest, AGroupNameIsStoredWhenEditingEnds) {
+    addGroup("a", "Work", 1000);
+    ProjectGroupSidebar sidebar(groups, {});
+    sidebar.show();
+    sidebar.beginRename("a");
+    auto* field = sidebar.list()->findChild<QLineEdit*>();
+    ASSERT_TRUE(field);
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, " notes");
+    QApplication::processEvents();
+    EXPECT_EQ(ObjectStore::object<RProjectGroup>("a")->groupName, "Work"); // not per keystroke
+    // Escape ends renaming and keeps what was typed.
+    QTest::keyClick(field, Qt::Key_Escape);
+    QApplication::processEvents();
+    const auto stored = ObjectStore::object<RProjectGroup>("a");
+    EXPECT_EQ(stored->groupName, "Work notes");
+    EXPECT_FALSE(stored->editMode);
+}
+
+TEST_F(ProjectListViewsTest, TheOptionsColumnRenamesOnSaveAndDropsTheEditOnEscape) {
+    addReadyProject("talk");
+    shell->setProjectOptionsSidebarShow(true);
+    ProjectOptionsColumn column(*shell);
+    column.show();
+    shell->setSelection({"talk"});
+    ASSERT_EQ(column.shownProjectId(), "talk");
+    auto* header = column.findChild<QLabel*>("ProjectNameHeader");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->text(), "talk");
+    auto* field = column.findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(field);
+
+    QTest::mouseClick(header, Qt::LeftButton);
+    field->setPlainText("draft");
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(project("talk").fileName, "talk.mp4");
+
+    QTest::mouseClick(header, Qt::LeftButton);
+    field->setPlainText(" interview ");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(project("talk").fileName, "interview.mp4");
+
+    // The memo of the shown project is there too; a memo written elsewhere shows in it.
+    auto* memo = column.findChild<ProjectMemoEditorView*>();
+    ASSERT_TRUE(memo);
+    update("talk", [](RProject& p) { p.memo = "from a role"; });
+    QApplication::processEvents();
+    EXPECT_EQ(memo->editor()->toPlainText(), "from a role");
+
+    // With nothing selected, a click on the pointer closes the column.
+    shell->setSelection({});
+    auto* pointer = column.findChild<QLabel*>("ProjectOptionsPlaceholder");
+    ASSERT_TRUE(pointer);
+    QTest::mouseClick(pointer, Qt::LeftButton);
+    EXPECT_FALSE(shell->isProjectOptionsSidebarShow());
+}
+
+TEST_F(ProjectListViewsTest, TheListShowsStatesInGroupsWhileOneProjectTranscribes) {
+    SettingsStore::write(SettingsKey::project_sidebar_show, true);
+    addModel();
+    whisper.script = {ScriptedCall{{TranscribedSegment{0, 1000, "hello"}}, true, std::nullopt}};
+    const RProjectGroup meetings = addGroup("meetings", "📅 Meetings", 1000);
+    addGroup("vlog", "📸 VLog", 990);
+    const QStringList names{"weekly-sync", "interview", "lecture-03", "podcast-12", "demo-day"};
+    for (const QString& name : names)
+        addReadyProject(name, [&](RProject& p) {
+            p.group = Link<RProjectGroup>::to(meetings);
+            p.audioLen = 30 * 60 * 1000 + names.indexOf(name) * 73'000;
+            p.vad = name != "lecture-03";
+        });
+    addTask("interview", TaskState::finished);
+    update("podcast-12", [](RProject& p) { p.marked = true; });
+    ObjectStore::write([](WriteTxn& t) { t.modify<RProject>("demo-day", [](RProject& p) { p.priority = 2; }); });
+    ObjectStore::write([&](WriteTxn& t) { groups.recountProjects(t); });
+    groups.reloadGroups();
+    global->reloadProjects();
+
+    shell->setProjectOptionsSidebarShow(true);
+    ProjectArea area(*shell, groups, {});
+    area.resize(1280, 520);
+    area.show();
+    global->startProject(project("weekly-sync"), true);
+    global->startProject(project("podcast-12"), true); // queued behind the running one
+    ASSERT_TRUE(waitFor([&] {
+        const auto p = project("weekly-sync");
+        const auto t = p.latestTask.key<RTask>();
+        return t && task(*t).state == TaskState::processing;
+    }));
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RTask>(*project("weekly-sync").latestTask.key<RTask>(), [](RTask& x) {
+            x.currentPrecent = 0.42f;
+            x.currentRemainTime = 95.0;
+        });
+    });
+    shell->setSelection({"weekly-sync"});
+    QApplication::processEvents();
+
+    ProjectListModel* model = area.listView()->model();
+    const int running = model->rowOf("weekly-sync");
+    ASSERT_GE(running, 0);
+    EXPECT_TRUE(model->index(running, ProjectListModel::state).data().toString().contains("42.0%"));
+    EXPECT_FALSE(model->index(model->rowOf("podcast-12"), ProjectListModel::state).data().toString().isEmpty());
+    // A click on a finished task's check mark shows the run time in every row.
+    QTableView* table = area.listView()->table();
+    const QModelIndex finished = model->index(model->rowOf("interview"), ProjectListModel::state);
+    const QRect cell = table->visualRect(finished);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 8, cell.center().y()));
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::show_time_in_column));
+    EXPECT_TRUE(model->stateContext().showTimeInColumn);
+    if (const QByteArray out = qgetenv("QUILLON_PROJECTLIST_SHOT"); !out.isEmpty())
+        area.grab().save(QString::fromLocal8Bit(out));
+    global->interruptSubTask(project("weekly-sync"));
+    waitFor([&] { return !isRunning("weekly-sync"); });
+}
+
+} // namespace
