@@ -114,7 +114,8 @@ void FluidAudioConfViewModel::downloadModel(const QString& name) {
     const auto folder = modelFolder(name);
     if (!folder)
         return;
-    if (QFileInfo::exists(*folder))
+    // A folder that holds only the part of a broken-off download is continued.
+    if (QFileInfo::exists(QDir(*folder).filePath(ParakeetEngine::kModelFileName)))
         return;
     if (name != kParakeetV2 && name != kParakeetV3) {
         // Diarization, end-of-utterance streaming and this speech synthesis

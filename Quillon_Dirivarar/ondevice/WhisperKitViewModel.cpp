@@ -93,9 +93,11 @@ void WhisperKitViewModel::scanLocalModels() {
     for (const QString& folder : {localModelPath, localModelPathQuillon}) {
         if (!QFileInfo::exists(folder))
             continue;
-        // Names that cannot be folder names are not models we can use.
+        // Names that cannot be folder names are not models we can use, and a
+        // folder that holds only a broken-off download is no model yet.
         for (const QString& name : entries(folder))
-            if (!localModels.contains(name) && WhisperKitModels::modelFolderPath(name))
+            if (!localModels.contains(name) && WhisperKitModels::modelFolderPath(name) &&
+                QFileInfo::exists(WhisperKitModels::modelFilePath(QDir(folder).filePath(name))))
                 localModels.append(name);
     }
     append(localModels);
@@ -137,7 +139,8 @@ void WhisperKitViewModel::downloadModel(const QString& name) {
         m_port.showError(QStringLiteral("Unknown model: ") + name);
         return;
     }
-    if (QFileInfo::exists(*folder))
+    // A folder that holds only the part of a broken-off download is continued.
+    if (QFileInfo::exists(WhisperKitModels::modelFilePath(*folder)))
         return;
     currentDownloadingModel = name;
     currentDownloadingProgress = 0.0;

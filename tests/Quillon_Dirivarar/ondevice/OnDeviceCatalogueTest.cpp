@@ -36,6 +36,12 @@ protected:
         served = readBytes(scratch("served.bin"));
     }
     static void makeFolder(const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }
+    // A variant model's folder with its model file in it.
+    static void makeVariantModel(const QString& folder) {
+        makeFolder(folder);
+        QFile file(WhisperKitModels::modelFilePath(folder));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
 
     // The served test model's digest stands in for the real files' ones.
     std::unique_ptr<WhisperKitViewModel> variant() {
@@ -54,9 +60,11 @@ protected:
 
 TEST_F(OnDeviceCatalogueTest, TheVariantCatalogueOffersSelectedLocalPublicThenOwnNames) {
     SettingsStore::write(SettingsKey::latest_use_model_wk, std::optional<QString>("m1"));
-    makeFolder(AppPaths::coreMLWhisperHubPath() + "/m1");
-    makeFolder(AppPaths::coreMLWhisperHubPath() + "/m2");
-    makeFolder(AppPaths::coreMLWhisperOwnRepoPath() + "/m2");
+    makeVariantModel(AppPaths::coreMLWhisperHubPath() + "/m1");
+    makeVariantModel(AppPaths::coreMLWhisperHubPath() + "/m2");
+    makeVariantModel(AppPaths::coreMLWhisperOwnRepoPath() + "/m2");
+    // Only the part of a broken-off download: no model yet.
+    makeFolder(AppPaths::coreMLWhisperHubPath() + "/m3");
     WhisperKitViewModel vm(network, port);
     vm.prepareCatalogue();
     QStringList expected = {"m1", "m2"};
@@ -65,6 +73,7 @@ TEST_F(OnDeviceCatalogueTest, TheVariantCatalogueOffersSelectedLocalPublicThenOw
             expected.append(name);
     EXPECT_EQ(vm.availableModels, expected);
     EXPECT_EQ(vm.localModels.count("m2"), 1);
+    EXPECT_FALSE(vm.localModels.contains("m3"));
     EXPECT_EQ(vm.remoteState, RWKRemoteState::finished);
     EXPECT_EQ(vm.currentModelState, WhisperKitViewModel::ModelState::downloaded);
 }
@@ -92,7 +101,7 @@ TEST_F(OnDeviceCatalogueTest, AVariantDownloadIsVerifiedBeforeUseAndOneRunsAtATi
     EXPECT_EQ(server.requests().size(), 1);
 }
 
-TEST_F(OnDeviceCatalogueTest, AFailedDownloadLeavesNoFolderAndSaysWhy) {
+TEST_F(OnDeviceCatalogueTest, AFailedDownloadLeavesNoModelAndSaysWhy) {
     struct Case {
         const char* name;
         LoopbackHttpServer::Reply reply;
@@ -118,7 +127,9 @@ TEST_F(OnDeviceCatalogueTest, AFailedDownloadLeavesNoFolderAndSaysWhy) {
         ASSERT_TRUE(ended.wait(kWaitMs));
         EXPECT_FALSE(ended.first().at(1).toBool());
         EXPECT_EQ(port.errors.size(), 1);
-        EXPECT_FALSE(QFileInfo::exists(*WhisperKitModels::modelFolderPath("openai_whisper-base")));
+        // A cut connection keeps its part beside the model's place, to be continued.
+        EXPECT_FALSE(QFileInfo::exists(
+            WhisperKitModels::modelFilePath(*WhisperKitModels::modelFolderPath("openai_whisper-base"))));
         EXPECT_FALSE(vm.localModels.contains("openai_whisper-base"));
     }
 }
