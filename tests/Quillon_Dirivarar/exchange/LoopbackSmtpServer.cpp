@@ -16,10 +16,15 @@ void LoopbackSmtpServer::onConnection() {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         m_sessions.insert(socket, {});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            m_sessions.remove(socket);
-            socket->deleteLater();
-        });
+        // Queued: a write to a peer that has gone emits this at once, and the
+        // session being read must outlive the line that wrote.
+        connect(
+            socket, &QTcpSocket::disconnected, this,
+            [this, socket] {
+                m_sessions.remove(socket);
+                socket->deleteLater();
+            },
+            Qt::QueuedConnection);
         socket->write("220 localhost ESMTP test\r\n");
     }
 }
