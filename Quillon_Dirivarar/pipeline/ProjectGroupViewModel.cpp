@@ -144,6 +144,16 @@ void ProjectGroupViewModel::initSystemGroups() {
     });
     SettingsStore::write(SettingsKey::projectgroup_system_added, true);
     reloadGroups();
+    // The remembered choice was read before these groups existed. Apply it now,
+    // so that what the first launch adds lands in the group every later launch
+    // shows, instead of in no group, out of sight once "default" is chosen.
+    if (!selectedGroup)
+        if (const auto id = SettingsStore::read(SettingsKey::projectgroup_latest_groupid))
+            if (const auto remembered = group(*id)) {
+                selectedGroup = remembered;
+                viewLocalSelectedGroup = remembered;
+                emit changed();
+            }
 }
 
 RProjectGroup ProjectGroupViewModel::addGroup() {

@@ -1236,8 +1236,8 @@
         <translation>You can provide feedback in your native language. Optionally leave an e-mail address so that we can reply to you.</translation>
     </message>
     <message id="textShortcut4ToCaptureTheRelevantScreenThenUploa">
-        <source>Shortcut ⇧⌘4 to capture the relevant screen, then upload the image to an image hosting service and paste its link here.</source>
-        <translation>Shortcut ⇧⌘4 to capture the relevant screen, then upload the image to an image hosting service and paste its link here.</translation>
+        <source>Press Print Screen to capture the relevant screen, then upload the image to an image hosting service and paste its link here.</source>
+        <translation>Press Print Screen to capture the relevant screen, then upload the image to an image hosting service and paste its link here.</translation>
     </message>
     <message id="textSuggestionOrIssueDescription">
         <source>Suggestion or issue description</source>
@@ -1288,8 +1288,8 @@
         <translation>Multiple Transcription Engines</translation>
     </message>
     <message id="textSupportsWhisperCppWhisperkitFluidaudioAndApp">
-        <source>Supports whisper.cpp, WhisperKit, FluidAudio and Apple&apos;s speech engines.</source>
-        <translation>Supports whisper.cpp, WhisperKit, FluidAudio and Apple&apos;s speech engines.</translation>
+        <source>Supports whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
+        <translation>Supports whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</translation>
     </message>
     <message id="textDownloadTheSmallestWhisperModelToGetStartedQ">
         <source>Download the smallest Whisper model to get started quickly.</source>
@@ -5902,8 +5902,8 @@ Can be lowered to stop runaway repetitions.</translation>
         <translation>Transcription Models</translation>
     </message>
     <message id="textQuillonSupportsMultiplePopularTranscript">
-        <source>Quillon supports multiple popular transcription engines: whisper.cpp, WhisperKit, FluidAudio, Apple&apos;s speech recognizer and Deepgram.</source>
-        <translation>Quillon supports multiple popular transcription engines: whisper.cpp, WhisperKit, FluidAudio, Apple&apos;s speech recognizer and Deepgram.</translation>
+        <source>Quillon supports multiple popular transcription engines: whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
+        <translation>Quillon supports multiple popular transcription engines: whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</translation>
     </message>
     <message id="textScreenSystemAudioRecording">
         <source>Screen &amp; System Audio Recording</source>

@@ -1236,7 +1236,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="textShortcut4ToCaptureTheRelevantScreenThenUploa">
-        <source>Shortcut ⇧⌘4 to capture the relevant screen, then upload the image to an image hosting service and paste its link here.</source>
+        <source>Press Print Screen to capture the relevant screen, then upload the image to an image hosting service and paste its link here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textSuggestionOrIssueDescription">
@@ -1288,7 +1288,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="textSupportsWhisperCppWhisperkitFluidaudioAndApp">
-        <source>Supports whisper.cpp, WhisperKit, FluidAudio and Apple&apos;s speech engines.</source>
+        <source>Supports whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textDownloadTheSmallestWhisperModelToGetStartedQ">
@@ -5901,7 +5901,7 @@ Can be lowered to stop runaway repetitions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textQuillonSupportsMultiplePopularTranscript">
-        <source>Quillon supports multiple popular transcription engines: whisper.cpp, WhisperKit, FluidAudio, Apple&apos;s speech recognizer and Deepgram.</source>
+        <source>Quillon supports multiple popular transcription engines: whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textScreenSystemAudioRecording">

@@ -88,6 +88,15 @@ TEST_F(ProjectGroupsTest, SystemGroupsAreMadeOncePerInstallation) {
     EXPECT_EQ(groups.allGroups.size(), 4);
 }
 
+TEST_F(ProjectGroupsTest, TheFirstLaunchChoosesTheDefaultGroupOnceItExists) {
+    // Built before the system groups exist, as at a first launch: nothing is chosen yet.
+    ASSERT_FALSE(groups.selectedGroup);
+    groups.initSystemGroups();
+    ASSERT_TRUE(groups.selectedGroup);
+    EXPECT_EQ(groups.selectedGroup->groupId, "default");
+    EXPECT_EQ(groups.viewLocalSelectedGroup->groupId, "default");
+}
+
 TEST_F(ProjectGroupsTest, WithoutArchivedProjectsThereIsNoArchivedGroup) {
     addReadyProject("u1");
     groups.initSystemGroups();
