@@ -11,6 +11,7 @@
 #include "pipeline/ProjectViewModel.h"
 #include "recognizers/DeepGramClient.h"
 #include "recognizers/DeepgramTaskRun.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
@@ -160,4 +161,15 @@ AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess
     };
     m_global.refreshModels();
     m_global.reloadProjects();
+}
+
+void AppPipeline::prepareDemoProjects(const QStringList& projectIds) {
+    QList<RProject> projects;
+    for (const QString& id : projectIds)
+        if (const auto project = ObjectStore::object<RProject>(id))
+            projects.append(*project);
+    if (projects.isEmpty())
+        return;
+    m_services.prepareAddedProjects(projects,
+                                    [] { LogMan::app().info(QStringLiteral("demo projects auto extract done.")); });
 }

@@ -94,6 +94,9 @@ public:
     AppPipelinePort& port() { return m_port; }
     AppPipelineNeighbours& neighbours() { return m_neighbours; }
     ProjectGroupViewModel& groups() { return m_groups; }
+    // Extracts the audio of the demo projects the first launch added, one
+    // after another in the order given, in the background.
+    void prepareDemoProjects(const QStringList& projectIds);
 
 private:
     AppPipelinePort m_port;

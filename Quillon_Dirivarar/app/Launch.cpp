@@ -177,6 +177,9 @@ int runApplication(int argc, char** argv) {
     // The database: guard, upgrades and seeds, launch repair, demo projects.
     DBStartup::Contributions contributions;
     contributions.steps = ModelDBHelper::launchSteps();
+    // The demo projects of a first launch get their audio once the pipeline exists.
+    QStringList demoProjects;
+    contributions.prepareDemoProjects = [&demoProjects](const QStringList& ids) { demoProjects = ids; };
     const auto database = LaunchSteps::prepareDatabase(services.database, contributions, VelkApp::buildNumber());
     if (!database.ready()) {
         work.shutDown();
@@ -193,6 +196,7 @@ int runApplication(int argc, char** argv) {
 
     // The project list and the run queue, lent the services and the work runner.
     AppPipeline pipeline(services, work.runner(), network);
+    pipeline.prepareDemoProjects(demoProjects);
     // Notifications, Slack, e-mail and the watched diarization folder.
     AppExchange exchange(network, work.runner(), services, pipeline);
     // The model list, made once; its file check runs later in the launch.
