@@ -14,22 +14,26 @@
 #include "app/CommandLine.h"
 #include "data/ProjectDBHelper.h"
 #include "models/ModelDBHelper.h"
+#include "models/views/ModelEngineSelectorView.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/settings/SettingsStore.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectOptionsColumn.h"
 #include "settings/InterfaceLanguageLaunch.h"
 #include "settings/SettingsKeys_Download.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsLaunch.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "shared/ui/UiColors.h"
 #include "shell/DoneSound.h"
 #include "shell/GlobalShortcuts.h"
 #include "shell/LaunchSteps.h"
 #include "shell/ShellState.h"
 #include "shell/SingleInstance.h"
 #include "shell/views/EditorTabHost.h"
-#include "projectlist/views/ProjectArea.h"
 #include "shell/views/MainWin.h"
+#include "velkkit/Colours.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
@@ -164,6 +168,11 @@ int runApplication(int argc, char** argv) {
     const QString systemLanguage =
         system.language() == QLocale::C ? QString() : QLocale::languageToCode(system.language());
     SettingsLaunch::apply(systemLanguage);
+    // Every window takes the colours of the chosen scheme (not the desktop's),
+    // the same colours the themed parts of the views draw with.
+    const auto applyColorScheme = [] { QApplication::setPalette(UiColors::palette(isLightColorScheme())); };
+    applyColorScheme();
+    UiColors::onThemeChanged(&app, applyColorScheme);
     AppServices services;
     // The players, once the application object and the settings exist.
     AppPlayer player;
@@ -221,7 +230,11 @@ int runApplication(int argc, char** argv) {
     // The window opener, tray icon, analytics, update checks and desktop entry.
     AppDesktop desktop(shell, network, exchange);
     MainWin window(shell, desktop.mainWindowHooks());
-    window.setProjectArea(new ProjectArea(shell, pipeline.groups(), [&window] { window.chooseAndAddMediaFiles(); }));
+    auto* projectArea = new ProjectArea(shell, pipeline.groups(), [&window] { window.chooseAndAddMediaFiles(); });
+    projectArea->optionsColumn()->setOptionsFactory([&pipeline](const QString& projectId, QWidget* parent) {
+        return new ModelEngineSelectorView(projectId, pipeline.global(), {}, parent);
+    });
+    window.setProjectArea(projectArea);
     shellPort.setMainWindow(&window);
     shellPort.setPageOpener([&window](const QString& projectId, const QString& title, bool ownWindow) {
         window.openProjectPage(projectId, title);

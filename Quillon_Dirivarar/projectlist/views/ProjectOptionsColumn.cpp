@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -119,6 +120,12 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
     follow();
 }
 
+void ProjectOptionsColumn::setOptionsFactory(OptionsFactory factory) {
+    m_makeOptions = std::move(factory);
+    const QString shown = std::exchange(m_projectId, QString());
+    showProject(shown);
+}
+
 void ProjectOptionsColumn::follow() {
     const QSet<QString>& chosen = m_shell.global().selection;
     if (chosen.size() == 1) {
@@ -141,6 +148,8 @@ void ProjectOptionsColumn::showProject(const QString& projectId) {
     m_taskId.clear();
     delete m_memo;
     m_memo = nullptr;
+    delete m_options;
+    m_options = nullptr;
     m_nameEdit->hide();
     m_save->hide();
     m_name->show();
@@ -150,6 +159,18 @@ void ProjectOptionsColumn::showProject(const QString& projectId) {
     memo->setObjectName(QStringLiteral("ProjectMemoEditor"));
     static_cast<QVBoxLayout*>(m_one->layout())->insertWidget(m_one->layout()->count() - 1, memo, 1);
     m_memo = memo;
+    if (m_makeOptions)
+        if (QWidget* options = m_makeOptions(projectId, nullptr)) {
+            auto* scroll = new QScrollArea(m_one);
+            scroll->setObjectName(QStringLiteral("ProjectOptions"));
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            scroll->setWidget(options);
+            // Below the name, above the actions.
+            static_cast<QVBoxLayout*>(m_one->layout())->insertWidget(2, scroll, 2);
+            m_options = scroll;
+        }
     m_stack->setCurrentWidget(m_one);
     refreshProject();
 }

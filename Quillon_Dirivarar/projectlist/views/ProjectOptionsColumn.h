@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -13,12 +15,18 @@ class ShellState;
 // name (a click edits it; Save stores it, Escape drops the edit), the actions
 // that fit its state (start, stop, open, leave the run queue) and its memo;
 // for several projects their count; for none a pointer that closes the column.
+// The transcription options of the project (engine, model, language) come
+// from the factory the launch sets, so the column needs no engine code.
 class ProjectOptionsColumn : public QWidget {
     Q_OBJECT
 public:
     explicit ProjectOptionsColumn(ShellState& shell, QWidget* parent = nullptr);
 
     QString shownProjectId() const { return m_projectId; }
+
+    using OptionsFactory = std::function<QWidget*(const QString& projectId, QWidget* parent)>;
+    // Makes the options of the shown project, now and whenever another is shown.
+    void setOptionsFactory(OptionsFactory factory);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,5 +52,7 @@ private:
     QPushButton* m_open = nullptr;
     QPushButton* m_leaveQueue = nullptr;
     QWidget* m_memo = nullptr;
+    OptionsFactory m_makeOptions;
+    QWidget* m_options = nullptr;
     QLabel* m_several = nullptr;
 };
