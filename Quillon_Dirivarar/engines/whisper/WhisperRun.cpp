@@ -53,9 +53,10 @@ quint64 availableMemoryBytes() {
     QFile meminfo(QStringLiteral("/proc/meminfo"));
     if (!meminfo.open(QIODevice::ReadOnly))
         return 0;
+    // Read to the end in one go: a /proc file tells a size of 0, so atEnd()
+    // would say there is nothing before a line was read.
     // "MemAvailable:   12345678 kB": what can be had without swapping, page cache included.
-    while (!meminfo.atEnd()) {
-        const QByteArray line = meminfo.readLine();
+    for (const QByteArray& line : meminfo.readAll().split('\n')) {
         if (!line.startsWith("MemAvailable:"))
             continue;
         const QList<QByteArray> parts = line.simplified().split(' ');

@@ -176,4 +176,9 @@ TEST(WhisperSegmentRows, NewSegmentsBecomeRowsByTheWrapMode) {
     }
 }
 
+TEST(WhisperRunMemory, AvailableMemoryIsReadFromTheSystem) {
+    // The low-memory warning before a model loads reads this; 0 would warn on every run.
+    EXPECT_GT(WhisperRun::availableMemoryBytes(), quint64(1) << 20);
+}
+
 } // namespace
