@@ -5,6 +5,7 @@
 #include "editor/EditorNeighbours.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/windows/RowTimeEdit.h"
+#include "editor/windows/WindowChrome.h"
 #include "pipeline/PipelinePort.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -26,13 +27,16 @@ bool editMode() {
     return SettingsStore::read(SettingsKey::editor_edit_mode);
 }
 
-// Writes a change to the stored row, in a write of its own.
-template <class F> void writeRow(qint64 rowId, F&& change) {
-    ObjectStore::write([&](WriteTxn& txn) {
-        if (auto stored = ObjectStore::object<RSubtitle>(rowId)) {
-            change(*stored);
-            txn.update(*stored);
-        }
+// Writes a change to the stored row, in a write of its own; a failure is
+// reported through the editor and leaves the row as it was.
+template <class F> bool writeRow(TaskEditorViewModel* editor, qint64 rowId, F&& change) {
+    return storeOrReport(editor, [&] {
+        ObjectStore::write([&](WriteTxn& txn) {
+            if (auto stored = ObjectStore::object<RSubtitle>(rowId)) {
+                change(*stored);
+                txn.update(*stored);
+            }
+        });
     });
 }
 
@@ -61,7 +65,7 @@ void scheduleFocusLostCheck(TaskEditorViewModel* editor, qint64 rowId) {
             return;
         if (!model->isTextFieldFocused) {
             LogMan::app().trace(QStringLiteral("textfield focused lost"));
-            writeRow(rowId, [](RSubtitle& r) { r.editable = false; });
+            writeRow(model.data(), rowId, [](RSubtitle& r) { r.editable = false; });
         } else {
             LogMan::app().trace(QStringLiteral("textfield still in editing"));
         }
@@ -102,7 +106,7 @@ RowTextField::RowTextField(const RSubtitle& row, TaskEditorViewModel& editor, QW
     // The row carries the text at every change; the undo step comes at the end of the edit.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = toPlainText();
-        writeRow(m_rowId, [&](RSubtitle& r) { r.text = text; });
+        writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text = text; });
     });
 }
 
@@ -140,7 +144,7 @@ void RowTextField::focusChanged(bool focused) {
 void RowTextField::endEditing() {
     if (editMode())
         return;
-    writeRow(m_rowId, [](RSubtitle& r) { r.editable = false; });
+    writeRow(m_editor.data(), m_rowId, [](RSubtitle& r) { r.editable = false; });
     if (m_editor) {
         m_editor->isTextFieldFocused = false;
         announce(m_editor);
@@ -152,8 +156,10 @@ void RowTextField::commitEdit() {
     auto stored = ObjectStore::object<RSubtitle>(m_rowId);
     if (!stored || stored->text == m_srcText)
         return;
-    SubTitleDBHelper::recordTextEdit(*stored, m_srcText, stored->text);
-    m_srcText = stored->text;
+    // The start text moves on only once the step is recorded, so a failed
+    // write is recorded again at the next commit.
+    if (storeOrReport(m_editor.data(), [&] { SubTitleDBHelper::recordTextEdit(*stored, m_srcText, stored->text); }))
+        m_srcText = stored->text;
 }
 
 void RowTextField::keyPressEvent(QKeyEvent* event) {
@@ -185,7 +191,7 @@ RowTranslationField::RowTranslationField(const RSubtitle& row, TaskEditorViewMod
     moveCursor(QTextCursor::End);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = toPlainText();
-        writeRow(m_rowId, [&](RSubtitle& r) { r.text1 = text; });
+        writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text1 = text; });
     });
 }
 
@@ -210,8 +216,9 @@ SpeakerField::SpeakerField(const RSubtitle& row, TaskEditorViewModel& editor, QW
     : FocusReportingField<QLineEdit>(parent), m_rowId(row.id), m_editor(&editor) {
     setObjectName(QStringLiteral("speakerField"));
     setText(row.speaker);
-    connect(this, &QLineEdit::textEdited, this,
-            [this](const QString& text) { writeRow(m_rowId, [&](RSubtitle& r) { r.speaker = text; }); });
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.speaker = text; });
+    });
 }
 
 SpeakerField::~SpeakerField() {
@@ -274,7 +281,8 @@ MemoEditor::~MemoEditor() {
 void MemoEditor::saveMemo() {
     if (!m_editor)
         return;
-    m_editor->setMemo(m_text->toPlainText(), m_rowId);
+    if (!storeOrReport(m_editor.data(), [&] { m_editor->setMemo(m_text->toPlainText(), m_rowId); }))
+        return;
     m_editor->isTextFieldFocused = false;
     announce(m_editor);
 }
@@ -320,7 +328,8 @@ bool TimeRangeField::commitTimeRange() {
     if (!stored || !m_editor)
         return false;
     try {
-        RowTimeEdit::commit(*stored, text());
+        if (!storeOrReport(m_editor.data(), [&] { RowTimeEdit::commit(*stored, text()); }))
+            return false;
     } catch (const DomainError& error) {
         m_editor->raiseToast(QStringLiteral("⚠️ ") + error.localizedDescription());
         return false;

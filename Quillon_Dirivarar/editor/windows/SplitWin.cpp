@@ -96,7 +96,9 @@ void SplitRowView::saveSplit() {
     if (!m_editor)
         return;
     try {
-        const QList<RSubtitle> parts = RowTextKit::splitRowByLines(m_row, m_text->toPlainText());
+        QList<RSubtitle> parts;
+        if (!storeOrReport(m_editor.data(), [&] { parts = RowTextKit::splitRowByLines(m_row, m_text->toPlainText()); }))
+            return;
         if (parts.size() > 1)
             m_editor->setStSelectionToRows(parts);
     } catch (const DomainError& error) {

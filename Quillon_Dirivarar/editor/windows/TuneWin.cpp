@@ -113,7 +113,10 @@ void TuneRowsView::saveRows() {
     if (!m_editor)
         return;
     try {
-        const QList<RSubtitle> result = RowTextKit::distributeTextOverRows(m_rows, m_text->toPlainText(), true);
+        QList<RSubtitle> result;
+        if (!storeOrReport(m_editor.data(),
+                           [&] { result = RowTextKit::distributeTextOverRows(m_rows, m_text->toPlainText(), true); }))
+            return;
         if (!result.isEmpty()) {
             m_editor->setStSelectionToRows(result);
             m_editor->services().port.trackEvent(QStringLiteral("Subtitle Tune"), false);

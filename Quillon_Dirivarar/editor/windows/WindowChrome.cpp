@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/windows/WindowChrome.h"
 
+#include "editor/TaskEditorViewModel.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "shared/WindowFrameAutosave.h"
@@ -129,4 +131,16 @@ QLabel* secondaryLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
+}
+
+bool storeOrReport(TaskEditorViewModel* editor, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const ObjectStoreError& error) {
+        LogMan::app().error(QStringLiteral("row edit not stored: ") + error.message());
+        if (editor)
+            editor->raiseToast(QStringLiteral("⚠️ ") + error.message());
+        return false;
+    }
 }

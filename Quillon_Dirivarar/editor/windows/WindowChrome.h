@@ -4,11 +4,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QPushButton;
 class QToolBar;
 class QVBoxLayout;
+class TaskEditorViewModel;
 
 // The frame of the editor's small windows: a top-level window with its title,
 // a slim toolbar above the content, the frame remembered under its name (the
@@ -68,3 +71,8 @@ EditFoot addEditFoot(QVBoxLayout* column, QWidget* parent);
 void showEditError(const EditFoot& foot, const QString& message);
 // A label in the secondary text colour.
 QLabel* secondaryLabel(const QString& text, QWidget* parent);
+
+// Runs a database step of an editor or window. A write that fails is logged
+// and shown in the editor's toast, and false comes back: the row keeps what
+// was stored before, and the field or window stays as it is.
+bool storeOrReport(TaskEditorViewModel* editor, const std::function<void()>& step);

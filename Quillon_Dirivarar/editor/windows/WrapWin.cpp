@@ -78,13 +78,15 @@ void WrapView::updateRowCount() {
 
 void WrapView::wrap() {
     if (m_editor)
-        m_model.wrapRowsByLength(m_editor->selectedOrAllRows(),
-                                 SettingsStore::read(SettingsKey::wrap_common_line_maxchars));
+        storeOrReport(m_editor.data(), [this] {
+            m_model.wrapRowsByLength(m_editor->selectedOrAllRows(),
+                                     SettingsStore::read(SettingsKey::wrap_common_line_maxchars));
+        });
 }
 
 void WrapView::removeLineBreaks() {
     if (m_editor)
-        m_model.wrapRowsByWords(m_editor->selectedOrAllRows());
+        storeOrReport(m_editor.data(), [this] { m_model.wrapRowsByWords(m_editor->selectedOrAllRows()); });
 }
 
 // --- Window ----------------------------------------------------------------------------------

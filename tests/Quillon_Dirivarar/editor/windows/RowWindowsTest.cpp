@@ -209,6 +209,13 @@ TEST_F(RowWindowsTest, TuneRewritesTheRowsInOneTransaction) {
         EXPECT_EQ(spans(), c.expected) << c.text.toStdString();
     }
     EXPECT_TRUE(port.events.contains("Subtitle Tune"));
+    // The count tells transactions apart: two writes are two announcements.
+    const qint64 first = taskRows().first().id;
+    EXPECT_EQ(commitsDuring([&] {
+                  writeRow(first, [](RSubtitle& r) { r.text = QStringLiteral("x"); });
+                  writeRow(first, [](RSubtitle& r) { r.text = QStringLiteral("y"); });
+              }),
+              2);
 }
 
 TEST_F(RowWindowsTest, TuneHeaderShowsTheSpanAndCountsPieces) {
