@@ -3,8 +3,10 @@
 // editor writes, when, and which focus flags it leaves in the editor model.
 #include "../EditorFixture.h"
 
+#include "data/RChapter.h"
 #include "data/REditorHistory.h"
 #include "editor/windows/CellEditors.h"
+#include "editor/windows/RowTimeCell.h"
 #include "editor/windows/RowTimeEdit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -340,4 +342,130 @@ TEST_F(CellEditorsTest, MemoIsWrittenOnlyBySaveAndLeavesEditing) {
 
 TEST_F(CellEditorsTest, UnknownColumnGivesNoEditor) {
     EXPECT_EQ(createCellEditor("thumbnail", nullptr, rows[0], *vm), nullptr);
+}
+
+// --- What the time cell shows ---------------------------------------------------------------
+
+TEST_F(CellEditorsTest, TimeCellShowsTheFirstMatchingContent) {
+    RChapter intro;
+    intro.id = 7;
+    intro.projectId = project.projectId;
+    intro.title = QStringLiteral("Intro");
+    intro.mOrder = 0;
+    ObjectStore::write([&](WriteTxn& txn) { txn.add(intro); });
+    RTask fileTask = task;
+    RTask streamTask = task;
+    streamTask.fileKind = TaskFileKind::stream;
+    using RowTimeCell::Content;
+
+    struct Case {
+        const char* name;
+        const RTask& task;
+        bool editMode;
+        bool chapters;
+        std::function<void(RSubtitle&)> row;
+        Content content;
+        bool chunkMark;
+        QString text;
+    };
+    auto plain = [](RSubtitle& r) {
+        r.oid = 3;
+        r.t0 = 61999;
+        r.t1 = 3723500;
+    };
+    const QList<Case> cases{
+        {"file row", fileTask, false, true, plain, Content::longRange, false, "00:01:01,999 - 01:02:03,500"},
+        {"stream row", streamTask, false, true, plain, Content::shortRange, false, "00:01:01 - 01:02:03"},
+        {"stream file start", streamTask, false, true,
+         [&](RSubtitle& r) {
+             plain(r);
+             r.chunkFirst = true;
+             r.sid = 12;
+         },
+         Content::streamFileBlock, false, "📍12"},
+        {"first stream row", streamTask, false, true,
+         [&](RSubtitle& r) {
+             plain(r);
+             r.oid = 1.0;
+             r.chunkFirst = true;
+             r.sid = 12;
+         },
+         Content::shortRange, false, "00:01:01 - 01:02:03"},
+        {"stream chunk without file", streamTask, false, true,
+         [&](RSubtitle& r) {
+             plain(r);
+             r.chunkFirst = true;
+         },
+         Content::shortRange, false, "00:01:01 - 01:02:03"},
+        {"file chunk start", fileTask, false, true,
+         [&](RSubtitle& r) {
+             plain(r);
+             r.chunkFirst = true;
+             r.sid = 12;
+         },
+         Content::longRange, true, "00:01:01,999 - 01:02:03,500"},
+        {"placeholder chunk start", fileTask, false, true,
+         [&](RSubtitle& r) {
+             plain(r);
+             r.virtual_ = true;
+             r.chunkFirst = true;
+         },
+         Content::none, true, ""},
+        {"chapter", fileTask, false, true,
+         [&](RSubtitle& r) {
+             plain(r);
+             r.chapter = Link<RChapter>(intro.id);
+         },
+         Content::chapter, false, "1. Intro"},
+        {"chapter, tab off", fileTask, false, false,
+         [&](RSubtitle& r) {
+             plain(r);
+             r.chapter = Link<RChapter>(intro.id);
+         },
+         Content::longRange, false, "00:01:01,999 - 01:02:03,500"},
+        {"chapter in edit mode", fileTask, true, true,
+         [&](RSubtitle& r) {
+             plain(r);
+             r.chapter = Link<RChapter>(intro.id);
+         },
+         Content::editField, false, ""},
+        {"row in editing", fileTask, false, true,
+         [&](RSubtitle& r) {
+             plain(r);
+             r.editable = true;
+         },
+         Content::editField, false, ""},
+    };
+    for (const Case& c : cases) {
+        RSubtitle row;
+        c.row(row);
+        const RowTimeCell::Look look = RowTimeCell::look(row, c.task, c.editMode, c.chapters);
+        EXPECT_EQ(look.content, c.content) << c.name;
+        EXPECT_EQ(look.chunkMark, c.chunkMark) << c.name;
+        const QString shown = look.content == Content::chapter                                      ? look.chapterLabel
+                              : look.content == Content::streamFileBlock                            ? look.streamFile
+                              : look.content == Content::editField || look.content == Content::none ? QString()
+                                                                                                    : look.rangeText;
+        EXPECT_EQ(shown, c.text) << c.name;
+        EXPECT_FALSE(look.dimmed) << c.name;
+    }
+    RSubtitle erased;
+    erased.erased = true;
+    EXPECT_TRUE(RowTimeCell::look(erased, fileTask, true, true).dimmed);
+}
+
+TEST_F(CellEditorsTest, ClickOnAStreamFileBlockNarrowsToThatFileAndScrollsToItsEnd) {
+    const auto more = addRows({{3, 4000, 5000, "s12 a"}, {4, 5000, 6000, "s13"}, {5, 6000, 7000, "s12 b"}});
+    writeRow(more[0].id, [](RSubtitle& r) { r.sid = 12; });
+    writeRow(more[1].id, [](RSubtitle& r) { r.sid = 13; });
+    writeRow(more[2].id, [](RSubtitle& r) { r.sid = 12; });
+    settle();
+    QList<qint64> scrolled;
+    QObject::connect(vm.get(), &TaskEditorViewModel::scrollRequested, [&](qint64 id) { scrolled << id; });
+    RowTimeCell::showStreamFileRows(*vm, stored(more[0].id));
+    settle();
+    EXPECT_EQ(ids(vm->subtitles()), (QList<qint64>{more[0].id, more[2].id}));
+    EXPECT_TRUE(scrolled.isEmpty());
+    clock.advance(100);
+    EXPECT_EQ(scrolled, QList<qint64>{more[2].id});
 }
