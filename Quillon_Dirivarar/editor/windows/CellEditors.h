@@ -52,7 +52,10 @@ private:
 // The in-place editors of the subtitle table's cells. Each one edits its row
 // in the database itself and mirrors its keyboard focus into the editor model
 // (isTextFieldFocused and the kind flags the key handling reads), so the
-// table's delegate only creates them: its setModelData has nothing to write.
+// table's delegate only creates them: its setEditorData and setModelData
+// must leave them alone (a write of the row changes the model's data while
+// the editor is open, and setting the editor's text again then would move
+// the cursor and undo the typing buffer of the time field).
 //
 // Column keys: "text" (source text), "translation", "speaker", "memo" (the
 // memo box of a row in memo editing) and "time" (the time range). Any other
