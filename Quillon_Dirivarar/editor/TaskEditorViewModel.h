@@ -118,6 +118,15 @@ public:
     bool isTextFieldFocusedBigText1 = false;
     bool isTextFieldFocusedMemo = false;
     bool isTextFieldFocusedMemoLostMark = false;
+    // Keyboard focus of the table's text fields, set by the fields themselves:
+    // some field of the table, and which kind of row field (source text,
+    // translation, time range) holds it. The key handling reads them.
+    bool isTextFieldFocused = false;
+    bool isTextFieldFocusedOrigin = false;
+    bool isTextFieldFocusedTranslate = false;
+    bool isTextFieldFocusedTimeRange = false;
+    // The row whose source-text field takes the focus when it shows.
+    std::optional<qint64> editingSubtitleID;
     bool searchFocusMark = false;
     bool shouldFocusQuickTextEditor = false;
     bool showPyannotePop = false;

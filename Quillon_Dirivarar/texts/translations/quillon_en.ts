@@ -6357,5 +6357,13 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Keep a local log</source>
         <translation>Keep a local log</translation>
     </message>
+    <message id="textTheEndLiesBeforeTheStart">
+        <source>The end time lies before the start time.</source>
+        <translation>The end time lies before the start time.</translation>
+    </message>
+    <message id="textTimeRangeFormatHint">
+        <source>Type a range as "00:00:01,500 - 00:00:03,000".</source>
+        <translation>Type a range as "00:00:01,500 - 00:00:03,000".</translation>
+    </message>
 </context>
 </TS>

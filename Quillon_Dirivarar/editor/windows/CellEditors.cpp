@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/windows/CellEditors.h"
+
+#include "data/SubTitleDBHelper.h"
+#include "editor/EditorNeighbours.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editor/windows/RowTimeEdit.h"
+#include "editor/windows/WindowChrome.h"
+#include "pipeline/PipelinePort.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "shared/LogMan.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/KitSettingsKeys.h"
+#include "velkkit/MText.h"
+
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+bool editMode() {
+    return SettingsStore::read(SettingsKey::editor_edit_mode);
+}
+
+// Writes a change to the stored row, in a write of its own; a failure is
+// reported through the editor and leaves the row as it was.
+template <class F> bool writeRow(TaskEditorViewModel* editor, qint64 rowId, F&& change) {
+    return storeOrReport(editor, [&] {
+        ObjectStore::write([&](WriteTxn& txn) {
+            if (auto stored = ObjectStore::object<RSubtitle>(rowId)) {
+                change(*stored);
+                txn.update(*stored);
+            }
+        });
+    });
+}
+
+QFont rowFont(const QFont& base, const QString& family) {
+    QFont font = base;
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPointSize(int(SettingsStore::read(SettingsKey::st_font_size)));
+    return font;
+}
+
+void announce(TaskEditorViewModel* editor) {
+    if (editor)
+        emit editor->changed();
+}
+
+// One second after a row field lost or gained the focus: while no field of
+// the table holds the focus, the row leaves editing. Runs only while the
+// editor model lives; the field may be gone by then.
+void scheduleFocusLostCheck(TaskEditorViewModel* editor, qint64 rowId) {
+    if (!editor)
+        return;
+    QPointer<TaskEditorViewModel> model(editor);
+    editor->services().clock.after(1000, editor, [model, rowId] {
+        if (!model)
+            return;
+        if (!model->isTextFieldFocused) {
+            LogMan::app().trace(QStringLiteral("textfield focused lost"));
+            writeRow(model.data(), rowId, [](RSubtitle& r) { r.editable = false; });
+        } else {
+            LogMan::app().trace(QStringLiteral("textfield still in editing"));
+        }
+    });
+}
+
+bool isReturn(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+QWidget* createCellEditor(const QString& columnKey, QWidget* parent, const RSubtitle& row,
+                          TaskEditorViewModel& editor) {
+    if (columnKey == QLatin1String("text"))
+        return new RowTextField(row, editor, parent);
+    if (columnKey == QLatin1String("translation"))
+        return new RowTranslationField(row, editor, parent);
+    if (columnKey == QLatin1String("speaker"))
+        return new SpeakerField(row, editor, parent);
+    if (columnKey == QLatin1String("memo"))
+        return new MemoEditor(row, editor, parent);
+    if (columnKey == QLatin1String("time"))
+        return new TimeRangeField(row, editor, parent);
+    return nullptr;
+}
+
+// --- Source text -------------------------------------------------------------------
+
+RowTextField::RowTextField(const RSubtitle& row, TaskEditorViewModel& editor, QWidget* parent)
+    : FocusReportingField<QPlainTextEdit>(parent), m_rowId(row.id), m_editor(&editor), m_srcText(row.text) {
+    setObjectName(QStringLiteral("rowTextField"));
+    setFont(rowFont(font(), SettingsStore::read(SettingsKey::custom_font_table_text)));
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+    setPlainText(row.text);
+    moveCursor(QTextCursor::End);
+    // The row carries the text at every change; the undo step comes at the end of the edit.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = toPlainText();
+        writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text = text; });
+    });
+}
+
+RowTextField::~RowTextField() {
+    reportFocusLossOnDelete();
+}
+
+void RowTextField::focusIfEditing() {
+    if (editMode() || !m_editor || m_editor->editingSubtitleID != m_rowId)
+        return;
+    QPointer<RowTextField> self(this);
+    m_editor->services().clock.after(100, this, [self] {
+        if (self)
+            self->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void RowTextField::focusChanged(bool focused) {
+    TaskEditorViewModel* editor = m_editor.data();
+    if (!editor)
+        return;
+    if (!editor->isTextFieldFocusedTranslate && !editor->isTextFieldFocusedTimeRange)
+        editor->isTextFieldFocused = focused;
+    editor->isTextFieldFocusedOrigin = focused;
+    announce(editor);
+    if (focused || editMode())
+        return;
+    const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
+    if (!stored || !stored->editable)
+        return;
+    commitEdit();
+    scheduleFocusLostCheck(editor, m_rowId);
+}
+
+void RowTextField::endEditing() {
+    if (editMode())
+        return;
+    writeRow(m_editor.data(), m_rowId, [](RSubtitle& r) { r.editable = false; });
+    if (m_editor) {
+        m_editor->isTextFieldFocused = false;
+        announce(m_editor);
+    }
+    commitEdit();
+}
+
+void RowTextField::commitEdit() {
+    auto stored = ObjectStore::object<RSubtitle>(m_rowId);
+    if (!stored || stored->text == m_srcText)
+        return;
+    // The start text moves on only once the step is recorded, so a failed
+    // write is recorded again at the next commit.
+    if (storeOrReport(m_editor.data(), [&] { SubTitleDBHelper::recordTextEdit(*stored, m_srcText, stored->text); }))
+        m_srcText = stored->text;
+}
+
+void RowTextField::keyPressEvent(QKeyEvent* event) {
+    const bool lineBreak = event->modifiers().testFlag(Qt::ShiftModifier);
+    if ((isReturn(event) && !lineBreak) || event->key() == Qt::Key_Escape) {
+        endEditing();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void RowTextField::showEvent(QShowEvent* event) {
+    QPlainTextEdit::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        focusIfEditing();
+    }
+}
+
+// --- Translation -------------------------------------------------------------------
+
+RowTranslationField::RowTranslationField(const RSubtitle& row, TaskEditorViewModel& editor, QWidget* parent)
+    : FocusReportingField<QPlainTextEdit>(parent), m_rowId(row.id), m_editor(&editor) {
+    setObjectName(QStringLiteral("rowTranslationField"));
+    setFont(rowFont(font(), SettingsStore::read(SettingsKey::custom_font_table_text1)));
+    setTabChangesFocus(true);
+    setPlainText(row.text1);
+    moveCursor(QTextCursor::End);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = toPlainText();
+        writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text1 = text; });
+    });
+}
+
+RowTranslationField::~RowTranslationField() {
+    reportFocusLossOnDelete();
+}
+
+void RowTranslationField::focusChanged(bool focused) {
+    TaskEditorViewModel* editor = m_editor.data();
+    if (!editor)
+        return;
+    if (!editor->isTextFieldFocusedOrigin && !editor->isTextFieldFocusedTimeRange)
+        editor->isTextFieldFocused = focused;
+    editor->isTextFieldFocusedTranslate = focused;
+    announce(editor);
+    scheduleFocusLostCheck(editor, m_rowId);
+}
+
+// --- Speaker -------------------------------------------------------------------------
+
+SpeakerField::SpeakerField(const RSubtitle& row, TaskEditorViewModel& editor, QWidget* parent)
+    : FocusReportingField<QLineEdit>(parent), m_rowId(row.id), m_editor(&editor) {
+    setObjectName(QStringLiteral("speakerField"));
+    setText(row.speaker);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.speaker = text; });
+    });
+}
+
+SpeakerField::~SpeakerField() {
+    reportFocusLossOnDelete();
+}
+
+void SpeakerField::focusChanged(bool focused) {
+    if (m_editor) {
+        m_editor->isTextFieldFocused = focused;
+        announce(m_editor);
+    }
+}
+
+// --- Memo ------------------------------------------------------------------------------
+
+MemoEditor::MemoEditor(const RSubtitle& row, TaskEditorViewModel& editor, QWidget* parent)
+    : QWidget(parent), m_rowId(row.id), m_editor(&editor) {
+    setObjectName(QStringLiteral("memoEditor"));
+    setAutoFillBackground(true);
+    const bool light = SettingsStore::read(SettingsKey::color_scheme_light);
+    QPalette box = palette();
+    QColor panel = box.color(QPalette::Window);
+    panel.setAlphaF(0.3);
+    box.setColor(QPalette::Window, panel);
+    setPalette(box);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("memoText"));
+    m_text->setMinimumHeight(60);
+    m_text->setTabChangesFocus(true);
+    QFont font = m_text->font();
+    font.setPointSize(int(SettingsStore::read(SettingsKey::st_font_size)));
+    m_text->setFont(font);
+    if (light) {
+        QPalette text = m_text->palette();
+        text.setColor(QPalette::Text, Qt::black);
+        m_text->setPalette(text);
+    }
+    // The editor starts from the stored memo; typing alone writes nothing.
+    const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
+    m_text->setPlainText(stored ? stored->memo : row.memo);
+    m_text->installEventFilter(this);
+    layout->addWidget(m_text, 1);
+
+    m_save = new QPushButton(MText::sysSave(), this);
+    m_save->setObjectName(QStringLiteral("memoSave"));
+    connect(m_save, &QPushButton::clicked, this, &MemoEditor::saveMemo);
+    layout->addWidget(m_save);
+}
+
+MemoEditor::~MemoEditor() {
+    if (m_focused && m_editor) {
+        m_editor->isTextFieldFocused = false;
+        announce(m_editor);
+    }
+}
+
+void MemoEditor::saveMemo() {
+    if (!m_editor)
+        return;
+    if (!storeOrReport(m_editor.data(), [&] { m_editor->setMemo(m_text->toPlainText(), m_rowId); }))
+        return;
+    m_editor->isTextFieldFocused = false;
+    announce(m_editor);
+}
+
+bool MemoEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_text && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        m_focused = event->type() == QEvent::FocusIn;
+        if (m_editor) {
+            m_editor->isTextFieldFocused = m_focused;
+            announce(m_editor);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- Time range ------------------------------------------------------------------------
+
+TimeRangeField::TimeRangeField(const RSubtitle& row, TaskEditorViewModel& editor, QWidget* parent)
+    : FocusReportingField<QLineEdit>(parent), m_rowId(row.id), m_editor(&editor) {
+    setObjectName(QStringLiteral("timeRangeField"));
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont mono = font();
+    mono.setPointSize(12);
+    setFont(mono);
+    setAlignment(Qt::AlignCenter);
+    setMaximumWidth(230);
+    setText(storedText());
+}
+
+TimeRangeField::~TimeRangeField() {
+    reportFocusLossOnDelete();
+}
+
+QString TimeRangeField::storedText() const {
+    const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
+    if (!stored)
+        return {};
+    return stored->tft.isEmpty() ? stored->timeRangeText() : stored->tft;
+}
+
+bool TimeRangeField::commitTimeRange() {
+    auto stored = ObjectStore::object<RSubtitle>(m_rowId);
+    if (!stored || !m_editor)
+        return false;
+    try {
+        if (!storeOrReport(m_editor.data(), [&] { RowTimeEdit::commit(*stored, text()); }))
+            return false;
+    } catch (const DomainError& error) {
+        m_editor->raiseToast(QStringLiteral("⚠️ ") + error.localizedDescription());
+        return false;
+    }
+    setText(stored->tft);
+    if (m_editor->task().thumbnailShowIn != ThumbnailShowIn::hide)
+        m_editor->services().neighbours.requestThumbnails(*m_editor, {*stored});
+    return true;
+}
+
+void TimeRangeField::focusChanged(bool focused) {
+    TaskEditorViewModel* editor = m_editor.data();
+    if (!editor)
+        return;
+    if (!editor->isTextFieldFocusedOrigin && !editor->isTextFieldFocusedTranslate)
+        editor->isTextFieldFocused = focused;
+    editor->isTextFieldFocusedTimeRange = focused;
+    announce(editor);
+}
+
+void TimeRangeField::keyPressEvent(QKeyEvent* event) {
+    if (isReturn(event)) {
+        commitTimeRange();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        // The typed text was never stored: the field shows the stored range again.
+        setText(storedText());
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
