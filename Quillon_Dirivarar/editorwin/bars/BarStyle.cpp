@@ -6,6 +6,8 @@
 #include "velkkit/KitSettingsKeys.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QToolButton>
@@ -61,6 +63,24 @@ void setTextColor(QWidget* widget, const QColor& color) {
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::ButtonText, color);
     widget->setPalette(palette);
+}
+
+QHBoxLayout* roundedBar(QWidget* bar) {
+    auto* outer = new QHBoxLayout(bar);
+    outer->setContentsMargins(12, 0, 12, 8);
+    auto* box = new QFrame(bar);
+    box->setFrameShape(QFrame::StyledPanel);
+    outer->addWidget(box);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(10, 10, 10, 10);
+    return row;
+}
+
+void clearLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
 }
 
 } // namespace BarStyle

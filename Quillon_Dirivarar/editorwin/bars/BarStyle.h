@@ -6,6 +6,8 @@
 #include <QString>
 
 class QAbstractButton;
+class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -27,5 +29,10 @@ QIcon tintedIcon(const QString& symbol, const QColor& color, int height = 12);
 // A caption in the system font of the size given.
 QLabel* caption(const QString& text, int pointSize, QWidget* parent);
 void setTextColor(QWidget* widget, const QColor& color);
+// The rounded box of the bars above the rows (12 points outside left and
+// right, 8 below, 10 inside); the row inside it, whose parent is the box.
+QHBoxLayout* roundedBar(QWidget* bar);
+// Removes and deletes every item of a layout with its widget.
+void clearLayout(QLayout* layout);
 
 } // namespace BarStyle

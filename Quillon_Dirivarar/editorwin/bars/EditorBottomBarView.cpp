@@ -27,13 +27,6 @@ QFrame* line(QWidget* parent) {
     divider->setFrameShadow(QFrame::Sunken);
     return divider;
 }
-
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
 } // namespace
 
 EditorShortcutInfoView::EditorShortcutInfoView(bool isInHelpPopup, double kbSpace, QWidget* parent) : QWidget(parent) {
@@ -73,7 +66,7 @@ EditorBottomSelectedPopupView::EditorBottomSelectedPopupView(TaskEditorViewModel
 }
 
 void EditorBottomSelectedPopupView::reload() {
-    clearLayout(layout());
+    BarStyle::clearLayout(layout());
     m_content = new QWidget(this);
     layout()->addWidget(m_content);
     auto* column = new QVBoxLayout(m_content);
@@ -255,7 +248,7 @@ void EditorBottomBarView::reload() {
 }
 
 void EditorBottomBarView::buildSnapshots() {
-    clearLayout(m_snapshotRow);
+    BarStyle::clearLayout(m_snapshotRow);
     const auto& snapshots = m_editor.snapshots;
     switch (BottomBar::switcherForm(snapshots)) {
     case BottomBar::SwitcherForm::none:

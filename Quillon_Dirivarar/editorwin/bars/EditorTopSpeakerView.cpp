@@ -25,13 +25,8 @@
 EditorTopSpeakerView::EditorTopSpeakerView(TaskEditorViewModel& editor, const RTask& task, QWidget* parent)
     : QWidget(parent), m_editor(editor), m_task(task), m_model(editor) {
     setObjectName(QStringLiteral("EditorTopSpeakerView"));
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(12, 0, 12, 8);
-    auto* box = new QFrame(this);
-    box->setFrameShape(QFrame::StyledPanel);
-    outer->addWidget(box);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(10, 10, 10, 10);
+    QHBoxLayout* row = BarStyle::roundedBar(this);
+    QWidget* box = row->parentWidget();
 
     // The list of commonly used names.
     auto* listButton = BarStyle::iconButton(QStringLiteral("person.text.rectangle"), QString(), box);
@@ -156,10 +151,7 @@ void EditorTopSpeakerView::setDiarizationProcessing(bool processing) {
 }
 
 void EditorTopSpeakerView::buildSpeakerButtons() {
-    while (QLayoutItem* item = m_speakerRow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    BarStyle::clearLayout(m_speakerRow);
     const QStringList speakers = m_editor.projectSpeakers;
     for (const auto& speaker : SpeakerBarModel::speakerButtons(speakers)) {
         auto* button = new QToolButton(this);

@@ -24,13 +24,8 @@
 EditorTopThumbnailView::EditorTopThumbnailView(TaskEditorViewModel& editor, QWidget* parent)
     : QWidget(parent), m_editor(editor) {
     setObjectName(QStringLiteral("EditorTopThumbnailView"));
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(12, 0, 12, 8);
-    auto* box = new QFrame(this);
-    box->setFrameShape(QFrame::StyledPanel);
-    outer->addWidget(box);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(10, 10, 10, 10);
+    QHBoxLayout* row = BarStyle::roundedBar(this);
+    QWidget* box = row->parentWidget();
 
     auto* help = BarStyle::iconButton(QStringLiteral("photo.on.rectangle.angled"), QString(), box);
     connect(help, &QToolButton::clicked, this, [this] {

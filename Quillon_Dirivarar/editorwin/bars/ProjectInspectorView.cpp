@@ -29,10 +29,7 @@ InspectorTabView::InspectorTabView(TaskEditorViewModel& editor, bool isStreamPro
 }
 
 void InspectorTabView::reload() {
-    while (QLayoutItem* item = m_row->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    BarStyle::clearLayout(m_row);
     const QColor accent = BarStyle::lightScheme() ? QColor(0, 122, 255) : QColor(255, 149, 0);
     for (const TabItem& tab : InspectorTabs::tabs(m_isStreamProject)) {
         if (!InspectorTabs::isVisible(tab, m_isStreamProject))
