@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../../editor/EditorFixture.h"
 #include "editorwin/bars/EditorBottomBarView.h"
+#include "editorwin/bars/EditorTopSpeakerView.h"
+#include "editorwin/bars/EditorTopThumbnailView.h"
 #include "editorwin/bars/InspectorTabs.h"
 #include "editorwin/bars/ProjectInspectorView.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_Transcription.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -160,4 +163,24 @@ TEST_F(InspectorTest, InspectorAndBottomBarRenderToAnImage) {
                                ? qEnvironmentVariable("QUILLON_SCREENSHOT_DIR")
                                : m_dir.path();
     EXPECT_TRUE(image.save(folder + QStringLiteral("/editor-inspector-bottombar.png")));
+}
+
+// The speaker and thumbnail bars as they stand above the rows, offscreen, for a
+// person to look at.
+TEST_F(InspectorTest, TopBarsRenderToAnImage) {
+    SettingsStore::write(SettingsKey::latest_speakers, QStringLiteral("Anna;Bob"));
+    open();
+    vm->reloadProjectSpeakers();
+    QWidget window;
+    window.resize(1000, 140);
+    auto* column = new QVBoxLayout(&window);
+    column->addWidget(new EditorTopSpeakerView(*vm, task));
+    column->addWidget(new EditorTopThumbnailView(*vm));
+    window.show();
+    const QImage image = window.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QString folder = qEnvironmentVariableIsSet("QUILLON_SCREENSHOT_DIR")
+                               ? qEnvironmentVariable("QUILLON_SCREENSHOT_DIR")
+                               : m_dir.path();
+    EXPECT_TRUE(image.save(folder + QStringLiteral("/editor-top-bars.png")));
 }
