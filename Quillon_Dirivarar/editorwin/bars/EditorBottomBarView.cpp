@@ -110,6 +110,8 @@ EditorBottomBarView::EditorBottomBarView(TaskEditorViewModel& editor, QWidget* p
     : QWidget(parent), m_editor(editor), m_project(editor.project()), m_task(editor.task()) {
     setObjectName(QStringLiteral("EditorBottomBarView"));
     setMinimumHeight(20);
+    // One line: the rows above take the height, never the bar.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 6, 6, 6);
 

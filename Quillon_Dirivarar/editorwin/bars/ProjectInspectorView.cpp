@@ -8,6 +8,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "player/MPlayerViewModel.h"
 #include "player/PlayerCore.h"
+#include "projectlist/views/ProjectMemoEditorView.h"
 #include "texts/Texts.h"
 
 #include <QContextMenuEvent>
@@ -104,14 +105,39 @@ QWidget* placeholderPanel(InspectorViewObject tab, QWidget* parent) {
     font.setBold(true);
     title->setFont(font);
     column->addWidget(title);
-    if (tab == InspectorViewObject::memo) {
-        auto* hint = new QLabel(Texts::textProjectNotesTemporarilyRecordSomeInformation(), panel);
-        hint->setWordWrap(true);
-        BarStyle::setTextColor(hint, BarStyle::tertiary());
-        column->addWidget(hint);
-    }
     column->addStretch();
     return panel;
+}
+
+QWidget* memoPanel(const QString& projectId, QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("memoPanel"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 12);
+    auto* editorBox = new QVBoxLayout;
+    editorBox->setContentsMargins(16, 0, 16, 6);
+    auto* memo = new ProjectMemoEditorView(projectId, panel);
+    memo->setMinimumHeight(80);
+    memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    editorBox->addWidget(memo);
+    column->addLayout(editorBox, 1);
+    auto* hint = new QLabel(Texts::textProjectNotesTemporarilyRecordSomeInformation(), panel);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignHCenter);
+    QFont footnote = hint->font();
+    footnote.setPointSizeF(footnote.pointSizeF() * 0.85);
+    hint->setFont(footnote);
+    BarStyle::setTextColor(hint, BarStyle::tertiary());
+    column->addWidget(hint);
+    return panel;
+}
+
+ProjectInspectorView::PanelFactory standardPanels(const QString& projectId) {
+    return [projectId](InspectorViewObject tab, QWidget* parent) -> QWidget* {
+        if (tab == InspectorViewObject::memo)
+            return memoPanel(projectId, parent);
+        return placeholderPanel(tab, parent);
+    };
 }
 
 ProjectInspectorView::ProjectInspectorView(TaskEditorViewModel& editor, MPlayerViewModel* player, QWidget* playerArea,

@@ -83,3 +83,8 @@ private:
 
 // A panel that only names its tab, for tabs whose panels are not placed.
 QWidget* placeholderPanel(InspectorViewObject tab, QWidget* parent);
+// The memo column: the project's memo editor over its hint.
+QWidget* memoPanel(const QString& projectId, QWidget* parent);
+// The panels this library has: the memo column for the memo tab, none for
+// the files tab, the placeholder for the others.
+ProjectInspectorView::PanelFactory standardPanels(const QString& projectId);

@@ -130,6 +130,12 @@ TEST_F(InspectorTest, InspectorPanelFollowsTheCurrentTab) {
     emit vm->changed();
     EXPECT_EQ(built, QList<InspectorViewObject>({base, kits, files}));
     EXPECT_EQ(column.panel(), nullptr); // the files tab has no panel in a project editor
+
+    ProjectInspectorView standard(*vm, nullptr, nullptr, standardPanels(project.projectId));
+    vm->inspectorView = memo;
+    emit vm->changed();
+    ASSERT_TRUE(standard.panel());
+    EXPECT_EQ(standard.panel()->objectName(), QStringLiteral("memoPanel"));
     EXPECT_GE(column.minimumWidth(), 350);
 }
 
@@ -147,13 +153,13 @@ TEST_F(InspectorTest, InspectorAndBottomBarRenderToAnImage) {
     vm->inspectorView = memo;
 
     QWidget window;
-    window.resize(900, 520);
+    window.resize(900, 600);
     auto* column = new QVBoxLayout(&window);
     auto* video = new QLabel(QStringLiteral("video"));
     video->setAlignment(Qt::AlignCenter);
     video->setMinimumHeight(220);
     video->setStyleSheet(QStringLiteral("background: black; color: white;"));
-    column->addWidget(new ProjectInspectorView(*vm, nullptr, video, placeholderPanel), 1);
+    column->addWidget(new ProjectInspectorView(*vm, nullptr, video, standardPanels(project.projectId)), 1);
     column->addWidget(new InspectorTabView(*vm, false));
     column->addWidget(new EditorBottomBarView(*vm));
     window.show();
