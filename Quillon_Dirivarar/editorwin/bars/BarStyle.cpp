@@ -78,7 +78,12 @@ QHBoxLayout* roundedBar(QWidget* bar) {
 
 void clearLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
+        // Later: the widget may be the button whose click rebuilds the layout.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
         delete item;
     }
 }

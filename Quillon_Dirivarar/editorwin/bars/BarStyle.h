@@ -32,7 +32,8 @@ void setTextColor(QWidget* widget, const QColor& color);
 // The rounded box of the bars above the rows (12 points outside left and
 // right, 8 below, 10 inside); the row inside it, whose parent is the box.
 QHBoxLayout* roundedBar(QWidget* bar);
-// Removes and deletes every item of a layout with its widget.
+// Removes every item of a layout; its widgets are deleted once control
+// returns to the event loop.
 void clearLayout(QLayout* layout);
 
 } // namespace BarStyle

@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Transcription.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -114,6 +115,15 @@ TEST_F(InspectorTest, AMemoRequestSelectsTheMemoTabAndIsClearedOnShow) {
     EXPECT_TRUE(SettingsStore::read(SettingsKey::inspector_tab_memo));
     EXPECT_FALSE(ObjectStore::object<RProject>(project.projectId)->showMemo);
     EXPECT_TRUE(bar.findChild<QToolButton*>(QStringLiteral("tab:6")));
+
+    // A click rebuilds the bar from inside the clicked cell's own signal.
+    setAllSwitches(true);
+    bar.reload();
+    QCoreApplication::processEvents();
+    bar.findChild<QToolButton*>(QStringLiteral("tab:4"))->click();
+    EXPECT_EQ(vm->inspectorView, chapters);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.findChildren<QToolButton*>().size(), 9);
 }
 
 TEST_F(InspectorTest, InspectorPanelFollowsTheCurrentTab) {
