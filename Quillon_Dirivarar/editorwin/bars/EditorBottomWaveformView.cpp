@@ -74,6 +74,10 @@ QWidget* EditorBottomWaveformView::overlay(const QString& title, QLabel*& detail
     return box;
 }
 
+bool EditorBottomWaveformView::isPlaced(const RProject& project, const RTask& task, EditorLayout layout) {
+    return project.showWaveform && task.fileKind == TaskFileKind::file && layout != EditorLayout::vstack;
+}
+
 bool EditorBottomWaveformView::showsWaveform() const {
     const auto state = m_model->loadState();
     return (state == WaveformLoadState::success || state == WaveformLoadState::refreshing) && m_player;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/RTask.h"
 #include "editorwin/bars/WaveformPanelModel.h"
+#include "vocab/SettingsEnums.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,6 +23,10 @@ public:
 
     EditorBottomWaveformView(TaskEditorViewModel& editor, const RProject& project, MPlayerViewModel* player,
                              WorkRunner runner, int waveformHeight = defaultWaveformHeight, QWidget* parent = nullptr);
+
+    // Whether the table places the panel: the project shows its waveform, the
+    // task is a file task and the player does not stand above the rows.
+    static bool isPlaced(const RProject& project, const RTask& task, EditorLayout layout);
 
     WaveformPanelModel& model() { return *m_model; }
     int waveformHeight() const { return m_waveformHeight; }

@@ -99,3 +99,25 @@ TEST_F(WaveformPanelTest, PanelShowsItsOverlaysAndStaysWithinItsHeight) {
     panel.show();
     EXPECT_EQ(panel.model().loadState(), WaveformLoadState::success);
 }
+
+TEST_F(WaveformPanelTest, TheTablePlacesThePanelForFileTasksBesideThePlayerOnly) {
+    struct Case {
+        bool showWaveform;
+        TaskFileKind kind;
+        EditorLayout layout;
+        bool placed;
+    } cases[] = {
+        {true, TaskFileKind::file, EditorLayout::hstack, true},
+        {true, TaskFileKind::file, EditorLayout::largeSizePreview, true},
+        {false, TaskFileKind::file, EditorLayout::hstack, false},
+        {true, TaskFileKind::stream, EditorLayout::hstack, false},
+        {true, TaskFileKind::file, EditorLayout::vstack, false},
+    };
+    for (const Case& c : cases) {
+        RProject p = project;
+        p.showWaveform = c.showWaveform;
+        RTask t = task;
+        t.fileKind = c.kind;
+        EXPECT_EQ(EditorBottomWaveformView::isPlaced(p, t, c.layout), c.placed) << int(c.layout);
+    }
+}
