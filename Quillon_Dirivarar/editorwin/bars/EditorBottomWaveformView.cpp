@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editorwin/bars/EditorBottomWaveformView.h"
+
+#include "editor/TaskEditorViewModel.h"
+#include "editorwin/bars/BarStyle.h"
+#include "editorwin/bars/WaveformDrawing.h"
+#include "player/MPlayerViewModel.h"
+#include "texts/Texts.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QStackedLayout>
+
+namespace {
+QProgressBar* spinner(QWidget* parent) {
+    auto* bar = new QProgressBar(parent);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedSize(48, 8);
+    return bar;
+}
+} // namespace
+
+EditorBottomWaveformView::EditorBottomWaveformView(TaskEditorViewModel& editor, const RProject& project,
+                                                   MPlayerViewModel* player, WorkRunner runner, int waveformHeight,
+                                                   QWidget* parent)
+    : QWidget(parent), m_editor(editor), m_player(player), m_waveformHeight(waveformHeight) {
+    setObjectName(QStringLiteral("EditorBottomWaveformView"));
+    m_model = new WaveformPanelModel(project, runner, this);
+    setMaximumHeight(m_waveformHeight + 38 + 39);
+    setMinimumHeight(60);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    auto* stack = new QStackedLayout(this);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    m_generating = overlay(Texts::textGeneratingWaveform(), m_generatingDetail, false);
+    m_aligning = overlay(Texts::textSubtitlesAreBeingBatchAlignedPleaseWait(), m_alignCount, true);
+    m_sceneCut = overlay(Texts::textAnalyzingKeyframesForSceneBoundaries(), m_sceneCutDetail, true);
+    m_failed = new QWidget(this);
+    auto* failedRow = new QHBoxLayout(m_failed);
+    failedRow->addStretch();
+    failedRow->addWidget(new QLabel(Texts::textLoadWavefromDataFail(), m_failed));
+    failedRow->addStretch();
+    for (QWidget* w : {m_generating, m_aligning, m_sceneCut, m_failed})
+        stack->addWidget(w);
+
+    connect(m_model, &WaveformPanelModel::changed, this, &EditorBottomWaveformView::refresh);
+    refresh();
+}
+
+QWidget* EditorBottomWaveformView::overlay(const QString& title, QLabel*& detail, bool monospacedDetail) {
+    auto* box = new QWidget(this);
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    QColor background = palette.color(QPalette::Window);
+    background.setAlphaF(0.7f);
+    palette.setColor(QPalette::Window, background);
+    box->setPalette(palette);
+    auto* row = new QHBoxLayout(box);
+    row->addStretch();
+    row->addWidget(spinner(box));
+    row->addWidget(new QLabel(title, box));
+    detail = new QLabel(box);
+    if (monospacedDetail) {
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSize(12);
+        detail->setFont(font);
+    }
+    row->addWidget(detail);
+    row->addStretch();
+    return box;
+}
+
+bool EditorBottomWaveformView::isPlaced(const RProject& project, const RTask& task, EditorLayout layout) {
+    return project.showWaveform && task.fileKind == TaskFileKind::file && layout != EditorLayout::vstack;
+}
+
+bool EditorBottomWaveformView::showsWaveform() const {
+    const auto state = m_model->loadState();
+    return (state == WaveformLoadState::success || state == WaveformLoadState::refreshing) && m_player;
+}
+
+void EditorBottomWaveformView::refresh() {
+    const auto state = m_model->loadState();
+    const auto& extra = m_model->extraState();
+    m_generating->setVisible(state == WaveformLoadState::loading || state == WaveformLoadState::refreshing);
+    m_generatingDetail->setText(extra.value_or(QString()));
+    m_generatingDetail->setVisible(extra.has_value());
+    m_aligning->setVisible(m_model->isAligning());
+    m_alignCount->setText(m_model->alignCountText());
+    m_sceneCut->setVisible(m_model->sceneCutState() == SceneCutLoadState::loading);
+    m_sceneCutDetail->setText(extra.value_or(QString()));
+    m_sceneCutDetail->setVisible(extra.has_value());
+    m_failed->setVisible(state == WaveformLoadState::fail);
+    update();
+}
+
+void EditorBottomWaveformView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_model->loadOnce();
+}
+
+void EditorBottomWaveformView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (showsWaveform()) {
+        // Bars 1 wide with 0.5 between them, as tall as the waveform height allows.
+        const double barPitch = 1.5;
+        const int buckets = std::max(1, int(width() / barPitch));
+        const QList<float> samples = WaveformLoading::peakSamples(m_model->amplitudes(), buckets);
+        Waveform::Configuration configuration;
+        configuration.size = QSizeF(width(), std::min(height(), m_waveformHeight));
+        configuration.scale = 1.0 / barPitch;
+        configuration.style = Waveform::StripeConfig{Qt::gray, 1.0, 0.5, Qt::FlatCap};
+        painter.save();
+        painter.translate(0, (height() - configuration.size.height()) / 2.0);
+        LinearWaveformRenderer().render(samples, painter, configuration, 0);
+        painter.restore();
+    }
+    QColor border = BarStyle::schemeColor(QStringLiteral("#aaaaaa"), QStringLiteral("#000000"));
+    border.setAlphaF(0.3f);
+    painter.setPen(QPen(border, 1));
+    painter.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
+}

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RTask.h"
+#include "editorwin/bars/WaveformPanelModel.h"
+#include "vocab/SettingsEnums.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class MPlayerViewModel;
+class QLabel;
+class TaskEditorViewModel;
+
+// The waveform panel under the rows: the project's waveform once its data is
+// loaded, with overlays while the data is made, while rows are aligned to it
+// and while scene boundaries are analysed, and a message when loading failed.
+// The first time it is shown it starts loading; never again while it lives.
+class EditorBottomWaveformView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int defaultWaveformHeight = 250;
+
+    EditorBottomWaveformView(TaskEditorViewModel& editor, const RProject& project, MPlayerViewModel* player,
+                             WorkRunner runner, int waveformHeight = defaultWaveformHeight, QWidget* parent = nullptr);
+
+    // Whether the table places the panel: the project shows its waveform, the
+    // task is a file task and the player does not stand above the rows.
+    static bool isPlaced(const RProject& project, const RTask& task, EditorLayout layout);
+
+    WaveformPanelModel& model() { return *m_model; }
+    int waveformHeight() const { return m_waveformHeight; }
+    // Whether the waveform itself is drawn (data loaded and a player to follow).
+    bool showsWaveform() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* overlay(const QString& title, QLabel*& detail, bool monospacedDetail);
+    void refresh();
+
+    TaskEditorViewModel& m_editor;
+    QPointer<MPlayerViewModel> m_player;
+    WaveformPanelModel* m_model = nullptr;
+    int m_waveformHeight;
+    QWidget* m_generating = nullptr;
+    QLabel* m_generatingDetail = nullptr;
+    QWidget* m_aligning = nullptr;
+    QLabel* m_alignCount = nullptr;
+    QWidget* m_sceneCut = nullptr;
+    QLabel* m_sceneCutDetail = nullptr;
+    QWidget* m_failed = nullptr;
+};

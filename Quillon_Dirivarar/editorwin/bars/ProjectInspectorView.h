@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "vocab/SettingsEnums.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class MPlayerViewModel;
+class QHBoxLayout;
+class QMenu;
+class QToolButton;
+class QVBoxLayout;
+class TaskEditorViewModel;
+
+// The inspector's tab bar: one icon cell per visible tab, sharing the row.
+// A click makes a tab current; the context menu shows or hides tabs and keeps
+// the current one as the tab editors open with. Shown with a project that
+// asks for its memo, it selects the memo tab.
+class InspectorTabView : public QWidget {
+    Q_OBJECT
+public:
+    InspectorTabView(TaskEditorViewModel& editor, bool isStreamProject, QWidget* parent = nullptr);
+    void reload();
+    // Fills a menu with the bar's context menu.
+    void fillContextMenu(QMenu& menu);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    TaskEditorViewModel& m_editor;
+    bool m_isStreamProject;
+    QHBoxLayout* m_row = nullptr;
+};
+
+// The inspector column: the inline player (unless the preview floats in its
+// own window) and under it the panel of the current tab. The panels belong to
+// other parts of the editor and come from the panel factory; the column keeps
+// the player told of the width it offers in the side-by-side layouts.
+class ProjectInspectorView : public QWidget {
+    Q_OBJECT
+public:
+    // Makes the panel of a tab; nothing for a tab without one here.
+    using PanelFactory = std::function<QWidget*(InspectorViewObject tab, QWidget* parent)>;
+
+    ProjectInspectorView(TaskEditorViewModel& editor, MPlayerViewModel* player, QWidget* playerArea,
+                         PanelFactory panels, QWidget* parent = nullptr);
+
+    InspectorViewObject shownTab() const { return m_shownTab; }
+    QWidget* panel() const { return m_panel; }
+    // The preview moved into its own window (true) or came back (false); the
+    // subtitles are reloaded 0.3 s after it came back.
+    void setFloatPreviewWindow(bool floating);
+    // The preview was switched on or off; the project's subtitles are
+    // reloaded 0.3 s after it was switched on.
+    void setPreviewShown(bool shown);
+    // Fills a menu with jumps to the visible tabs.
+    void fillInspectorMenu(QMenu& menu);
+    // Tells the player the width of the column, in the side-by-side layouts only.
+    void syncPlayerWidth();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showCurrentPanel();
+
+    TaskEditorViewModel& m_editor;
+    QPointer<MPlayerViewModel> m_player;
+    QPointer<QWidget> m_playerArea;
+    PanelFactory m_panels;
+    QVBoxLayout* m_panelStack = nullptr;
+    QWidget* m_panel = nullptr;
+    InspectorViewObject m_shownTab = InspectorViewObject::base;
+    bool m_floating = false;
+    bool m_previewShown = true;
+};
+
+// A panel that only names its tab, for tabs whose panels are not placed.
+QWidget* placeholderPanel(InspectorViewObject tab, QWidget* parent);
+// The memo column: the project's memo editor over its hint.
+QWidget* memoPanel(const QString& projectId, QWidget* parent);
+// The panels this library has: the memo column for the memo tab, none for
+// the files tab, the placeholder for the others.
+ProjectInspectorView::PanelFactory standardPanels(const QString& projectId);

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "../../editor/EditorFixture.h"
+#include "editorwin/bars/EditorBottomBarView.h"
+#include "editorwin/bars/EditorTopSpeakerView.h"
+#include "editorwin/bars/EditorTopThumbnailView.h"
+#include "editorwin/bars/InspectorTabs.h"
+#include "editorwin/bars/ProjectInspectorView.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_Transcription.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Kind = InspectorTabs::MenuEntry::Kind;
+using enum InspectorViewObject;
+
+const Setting<bool>* const switches[] = {&SettingsKey::inspector_tab_edit,     &SettingsKey::inspector_tab_chapters,
+                                         &SettingsKey::inspector_tab_subtitle, &SettingsKey::inspector_tab_export,
+                                         &SettingsKey::inspector_tab_memo,     &SettingsKey::inspector_tab_chat,
+                                         &SettingsKey::inspector_tab_llmrole,  &SettingsKey::inspector_tab_kits};
+
+void setAllSwitches(bool on) {
+    for (const auto* key : switches)
+        SettingsStore::write(*key, on);
+}
+
+QList<InspectorViewObject> visibleTabs(bool stream) {
+    QList<InspectorViewObject> out;
+    for (const TabItem& tab : InspectorTabs::tabs(stream))
+        if (InspectorTabs::isVisible(tab, stream))
+            out << tab.tabObj;
+    return out;
+}
+
+QList<InspectorViewObject> menuTabs(const QList<InspectorTabs::MenuEntry>& entries, Kind kind) {
+    QList<InspectorViewObject> out;
+    for (const auto& e : entries)
+        if (e.kind == kind)
+            out << e.tab;
+    return out;
+}
+
+class InspectorTest : public EditorTest {};
+
+} // namespace
+
+TEST_F(InspectorTest, InspectorTabsFollowTheProjectKindAndTheSwitches) {
+    struct Case {
+        bool stream;
+        bool switchesOn;
+        QList<InspectorViewObject> visible;
+        QList<InspectorViewObject> toggles;
+        bool defaultButton;
+    } cases[] = {
+        {false,
+         true,
+         {base, quickEditor, chapters, subtitleStyle, export_, memo, llmchat, llmRole, kits},
+         {quickEditor, chapters, subtitleStyle, export_, memo, llmchat, llmRole, kits},
+         true},
+        {false, false, {base}, {quickEditor, chapters, subtitleStyle, export_, memo, llmchat, llmRole, kits}, true},
+        {true, true, {base, files, memo, llmchat, llmRole, kits}, {memo, llmchat, llmRole, kits}, false},
+        {true, false, {base, files}, {memo, llmchat, llmRole, kits}, false},
+    };
+    for (const Case& c : cases) {
+        setAllSwitches(c.switchesOn);
+        EXPECT_EQ(visibleTabs(c.stream), c.visible) << c.stream << c.switchesOn;
+        const auto menu = InspectorTabs::tabBarMenu(c.stream, base);
+        EXPECT_EQ(menuTabs(menu, Kind::toggle), c.toggles) << c.stream << c.switchesOn;
+        EXPECT_EQ(!menuTabs(menu, Kind::setDefault).isEmpty(), c.defaultButton);
+    }
+    EXPECT_EQ(InspectorTabs::tabs(true).first().iconName, QStringLiteral("record.circle"));
+    EXPECT_EQ(InspectorTabs::tabs(false).first().iconName, QStringLiteral("play.rectangle"));
+}
+
+TEST_F(InspectorTest, InspectorMenuJumpsToVisibleTabsButNotTheCurrentOne) {
+    setAllSwitches(false);
+    SettingsStore::write(SettingsKey::inspector_tab_chapters, true);
+    const auto menu = InspectorTabs::inspectorMenu(false, chapters);
+    ASSERT_EQ(menuTabs(menu, Kind::jump), QList<InspectorViewObject>({base, chapters}));
+    EXPECT_TRUE(menu[0].enabled);
+    EXPECT_FALSE(menu[1].enabled);
+}
+
+TEST_F(InspectorTest, DefaultTabIsStoredAndReportedOnlyWithAnalytics) {
+    open();
+    vm->inspectorView = chapters;
+    for (bool analytics : {false, true}) {
+        port.events.clear();
+        SettingsStore::write(SettingsKey::enable_analytics, analytics);
+        SettingsStore::write(SettingsKey::inspector_default_tab, base);
+        InspectorTabs::setCurrentAsDefault(*vm);
+        EXPECT_EQ(SettingsStore::read(SettingsKey::inspector_default_tab), chapters);
+        EXPECT_EQ(port.events,
+                  analytics ? QStringList({"Set DefTab - " + InspectorTabs::title(chapters)}) : QStringList());
+    }
+    const auto menu = InspectorTabs::tabBarMenu(false, chapters);
+    EXPECT_TRUE(menu.last().text.endsWith(QStringLiteral(" --> ") + InspectorTabs::title(chapters)));
+}
+
+TEST_F(InspectorTest, AMemoRequestSelectsTheMemoTabAndIsClearedOnShow) {
+    SettingsStore::write(SettingsKey::inspector_tab_memo, false);
+    open();
+    EXPECT_FALSE(InspectorTabs::revealMemoIfAsked(*vm, true));
+    updateProject([](RProject& p) { p.showMemo = true; });
+    InspectorTabView bar(*vm, false);
+    bar.show();
+    EXPECT_EQ(vm->inspectorView, memo);
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::inspector_tab_memo));
+    EXPECT_FALSE(ObjectStore::object<RProject>(project.projectId)->showMemo);
+    EXPECT_TRUE(bar.findChild<QToolButton*>(QStringLiteral("tab:6")));
+
+    // A click rebuilds the bar from inside the clicked cell's own signal.
+    setAllSwitches(true);
+    bar.reload();
+    QCoreApplication::processEvents();
+    bar.findChild<QToolButton*>(QStringLiteral("tab:4"))->click();
+    EXPECT_EQ(vm->inspectorView, chapters);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.findChildren<QToolButton*>().size(), 9);
+}
+
+TEST_F(InspectorTest, InspectorPanelFollowsTheCurrentTab) {
+    setAllSwitches(true);
+    open();
+    QList<InspectorViewObject> built;
+    ProjectInspectorView column(*vm, nullptr, nullptr, [&](InspectorViewObject tab, QWidget* parent) {
+        built << tab;
+        return placeholderPanel(tab, parent);
+    });
+    vm->inspectorView = kits;
+    emit vm->changed();
+    vm->inspectorView = files;
+    emit vm->changed();
+    EXPECT_EQ(built, QList<InspectorViewObject>({base, kits, files}));
+    EXPECT_EQ(column.panel(), nullptr); // the files tab has no panel in a project editor
+
+    ProjectInspectorView standard(*vm, nullptr, nullptr, standardPanels(project.projectId));
+    vm->inspectorView = memo;
+    emit vm->changed();
+    ASSERT_TRUE(standard.panel());
+    EXPECT_EQ(standard.panel()->objectName(), QStringLiteral("memoPanel"));
+    EXPECT_GE(column.minimumWidth(), 350);
+}
+
+// Renders the inspector column with its tab bar and the bottom bar, offscreen,
+// into a PNG (in $QUILLON_SCREENSHOT_DIR when set) for a person to look at.
+TEST_F(InspectorTest, InspectorAndBottomBarRenderToAnImage) {
+    setAllSwitches(true);
+    SettingsStore::write(SettingsKey::inspector_tab_chat, false);
+    const auto rows = addRows({{1, 0, 1000, "Hello there"}, {2, 1000, 2000, "General Kenobi"}, {3, 2000, 3000, "x"}});
+    addTask(QStringLiteral("task-2"), clock.current);
+    updateTask([](RTask& t) { t.mergeGroupFirstCount = 2; });
+    open();
+    vm->refreshSnapshots();
+    vm->setStSelection({rows[0].id, rows[1].id});
+    vm->inspectorView = memo;
+
+    QWidget window;
+    window.resize(900, 600);
+    auto* column = new QVBoxLayout(&window);
+    auto* video = new QLabel(QStringLiteral("video"));
+    video->setAlignment(Qt::AlignCenter);
+    video->setMinimumHeight(220);
+    video->setStyleSheet(QStringLiteral("background: black; color: white;"));
+    column->addWidget(new ProjectInspectorView(*vm, nullptr, video, standardPanels(project.projectId)), 1);
+    column->addWidget(new InspectorTabView(*vm, false));
+    column->addWidget(new EditorBottomBarView(*vm));
+    window.show();
+    const QImage image = window.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QString folder = qEnvironmentVariableIsSet("QUILLON_SCREENSHOT_DIR")
+                               ? qEnvironmentVariable("QUILLON_SCREENSHOT_DIR")
+                               : m_dir.path();
+    EXPECT_TRUE(image.save(folder + QStringLiteral("/editor-inspector-bottombar.png")));
+}
+
+// The speaker and thumbnail bars as they stand above the rows, offscreen, for a
+// person to look at.
+TEST_F(InspectorTest, TopBarsRenderToAnImage) {
+    SettingsStore::write(SettingsKey::latest_speakers, QStringLiteral("Anna;Bob"));
+    open();
+    vm->reloadProjectSpeakers();
+    QWidget window;
+    window.resize(1000, 140);
+    auto* column = new QVBoxLayout(&window);
+    column->addWidget(new EditorTopSpeakerView(*vm, task));
+    column->addWidget(new EditorTopThumbnailView(*vm));
+    window.show();
+    const QImage image = window.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QString folder = qEnvironmentVariableIsSet("QUILLON_SCREENSHOT_DIR")
+                               ? qEnvironmentVariable("QUILLON_SCREENSHOT_DIR")
+                               : m_dir.path();
+    EXPECT_TRUE(image.save(folder + QStringLiteral("/editor-top-bars.png")));
+}
