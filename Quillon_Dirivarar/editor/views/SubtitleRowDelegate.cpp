@@ -9,11 +9,14 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/MIcons.h"
 #include "shared/ui/UiColors.h"
+#include "texts/Texts.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QHelpEvent>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,6 +24,7 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -482,6 +486,39 @@ bool SubtitleRowDelegate::clickMark(const RSubtitle& row, const QRect& cell, con
         }
     }
     return false;
+}
+
+QString SubtitleRowDelegate::markTipAt(const RSubtitle& row, const QRect& cell, const QPoint& at) const {
+    const QList<MarkPart> parts = markParts(row, cell);
+    for (qsizetype i = parts.size() - 1; i >= 0; --i) {
+        const MarkPart& part = parts.at(i);
+        if (!part.rect.adjusted(-1, -1, 1, 1).contains(at))
+            continue;
+        switch (part.kind) {
+        case MarkPart::Kind::bookmark:
+            return Texts::textMarkTheRowYouCanLaterCl();
+        case MarkPart::Kind::pencil:
+            return Texts::textRowCurrentInEditModeTap();
+        case MarkPart::Kind::icon:
+            return part.icon.tip;
+        case MarkPart::Kind::spinner:
+            break;
+        }
+    }
+    return {};
+}
+
+bool SubtitleRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) {
+    const RSubtitle* row = m_model.rowAt(index.row());
+    if (event && row && !row->virtual_ && m_model.columnAt(index.column()) == TableColumn::mark) {
+        const QString tip = markTipAt(*row, option.rect, event->pos());
+        if (!tip.isEmpty()) {
+            QToolTip::showText(event->globalPos(), tip, view);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 bool SubtitleRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

@@ -54,6 +54,10 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
+    // The tips of the M column's bookmark, pencil and icons.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+    QString markTipAt(const RSubtitle& row, const QRect& cell, const QPoint& at) const;
 
     // The height a row needs with the Subtitle column this wide.
     int rowHeight(const RSubtitle& row, int subtitleWidth) const;

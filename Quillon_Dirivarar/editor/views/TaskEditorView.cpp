@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/views/TaskEditorView.h"
 
+#include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/BackfillBar.h"
 #include "editor/views/SubtitleTableModel.h"
@@ -155,9 +156,12 @@ void TaskEditorView::refresh() {
     show(2, m_thumbnails, task.showThumbnail);
     show(3, m_bigText, !tableStyle);
     m_table->setVisible(tableStyle);
-    show(5, m_waveform,
-         tableStyle && project.showWaveform && task.fileKind == TaskFileKind::file &&
-             m_editor.projectEditorLayout() != EditorLayout::vstack);
+    const bool waveform = m_waveform && tableStyle && project.showWaveform && task.fileKind == TaskFileKind::file &&
+                          m_editor.projectEditorLayout() != EditorLayout::vstack;
+    const bool waveformShown = m_stack->itemAt(5)->widget()->isVisibleTo(this);
+    show(5, m_waveform, waveform);
+    if (waveform && !waveformShown)
+        m_editor.services().port.trackEvent(QStringLiteral("Open Waveform"), true);
     const bool backfill = tableStyle && !m_editor.isShowQuickRetranSidebar && !task.subRefillTask.isNull();
     if (backfill && !m_backfillHolder->isVisibleTo(this))
         m_backfill->refresh();

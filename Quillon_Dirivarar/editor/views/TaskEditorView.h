@@ -37,6 +37,7 @@ public:
     TaskEditorViewModel& editor() const { return m_editor; }
     SubtitleTableView* table() const { return m_table; }
     BackfillBar* backfillBar() const { return m_backfill; }
+    AlertToastModifier* toast() const { return m_toast.get(); }
 
     // The bars; the column takes ownership. Null clears a slot.
     void setTopToolbar(QWidget* bar);

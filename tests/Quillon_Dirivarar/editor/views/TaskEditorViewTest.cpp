@@ -10,12 +10,18 @@
 #include "settings/SettingsKeys_Editor.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
+
+#include "shared/ui/AlertToastModifier.h"
+#include "texts/Texts.h"
+#include "vocab/SettingsEnums.h"
 
 namespace {
 
@@ -152,6 +158,8 @@ TEST_F(TaskEditorViewTest, TheMarkColumnWritesTheRowOnAClick) {
     const auto icon = std::find_if(parts.begin(), parts.end(),
                                    [](const auto& p) { return p.kind == SubtitleRowDelegate::MarkPart::Kind::icon; });
     ASSERT_NE(icon, parts.end());
+    EXPECT_EQ(table->rowDelegate()->markTipAt(*model->rowAt(0), cell, icon->rect.center()),
+              Texts::textThisRowIsAnDuplicateRow());
     EXPECT_TRUE(table->rowDelegate()->clickMark(*model->rowAt(0), cell, icon->rect.center()));
     settle();
     EXPECT_FALSE(stored(rows.at(0).id).dupli);
@@ -257,6 +265,83 @@ TEST_F(TaskEditorViewTest, RendersRowsWithSpeakersMarksAndHighlights) {
     EXPECT_FALSE(shot.isNull());
     if (const QByteArray out = qgetenv("QUILLON_EDITOR_TABLE_SHOT"); !out.isEmpty())
         shot.save(QString::fromLocal8Bit(out));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaskEditorViewTest, PlaceholderRowsAreAsTallAsTheShownTextLines) {
+    addNumberedRows(1);
+    open();
+    auto view = show();
+    SubtitleRowDelegate* delegate = view->table()->rowDelegate();
+    const int one = delegate->placeholderHeight();
+    updateTask([](RTask& t) { t.showText1 = true; });
+    settle();
+    const int two = delegate->placeholderHeight();
+    updateTask([](RTask& t) {
+        t.showText = false;
+        t.showText1 = false;
+    });
+    settle();
+    const int none = delegate->placeholderHeight();
+    EXPECT_GT(two, one);
+    EXPECT_LT(none, one);
+    // A bigger font makes them grow with the real rows.
+    updateTask([](RTask& t) { t.showText = true; });
+    settle();
+    SettingsStore::write(SettingsKey::st_font_size, qint64(40));
+    settle();
+    EXPECT_GT(delegate->placeholderHeight(), one);
+}
+
+TEST_F(TaskEditorViewTest, ThumbnailsKeepTheirHeightWhetherOrNotTheFileExists) {
+    const QList<RSubtitle> rows = addRows({{1, 3723004, 3724000, "with picture"}, {2, 0, 900, "without"}});
+    EXPECT_EQ(rows.at(0).thumbnailFileName(), "01_02_03_004.png");
+    writeRow(rows.at(0).id, [](RSubtitle& r) { r.thumbnail = true; });
+    updateTask([](RTask& t) { t.thumbnailShowIn = ThumbnailShowIn::subtitle; });
+    SettingsStore::write(SettingsKey::thumbnail_view_size, ThumbnailViewSize::ultra);
+    open();
+    QImage picture(320, 180, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(QDir(vm->project().thumbnailsFolder()).filePath("01_02_03_004.png")));
+    auto view = show();
+    SubtitleRowDelegate* delegate = view->table()->rowDelegate();
+    EXPECT_GE(delegate->rowHeight(stored(rows.at(0).id), 600), 244);
+    EXPECT_GE(delegate->rowHeight(stored(rows.at(1).id), 600), 244);
+    updateTask([](RTask& t) { t.thumbnailShowIn = ThumbnailShowIn::waveform; });
+    settle();
+    EXPECT_LT(delegate->rowHeight(stored(rows.at(1).id), 600), 100);
+}
+
+TEST_F(TaskEditorViewTest, TypingDoesNotMoveTheSelectionAndDeleteAsksTheEditor) {
+    const QList<RSubtitle> rows = addNumberedRows(5);
+    open();
+    auto view = show();
+    SubtitleTableView* table = view->table();
+    vm->setStSelection({rows.at(0).id});
+    table->setFocus();
+    QTest::keyClicks(table, "row 4");
+    EXPECT_EQ(vm->stSelection(), (QSet<qint64>{rows.at(0).id}));
+    port.answer = false;
+    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_EQ(port.questions.size(), 1);
+    EXPECT_EQ(vm->subtitles().size(), 5);
+}
+
+TEST_F(TaskEditorViewTest, ToastsShowForThreeSecondsAndLowerTheFlag) {
+    addNumberedRows(1);
+    open();
+    auto view = show();
+    ASSERT_NE(view->toast(), nullptr);
+    EXPECT_EQ(view->toast()->duration(), 3.0);
+    vm->raiseToast(QStringLiteral("Copied"));
+    settle();
+    EXPECT_TRUE(view->toast()->hasPendingDismissal());
+    EXPECT_GT(view->toast()->pendingDismissalMs(), 2000);
+    QTest::qWait(3300);
+    EXPECT_FALSE(vm->showToast);
 }
 
 } // namespace
