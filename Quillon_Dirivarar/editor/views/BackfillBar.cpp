@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolTip>
 
 namespace {
@@ -54,6 +55,16 @@ BackfillBar::BackfillBar(TaskEditorViewModel& editor, QWidget* parent) : QFrame(
     row->addSpacing(12);
     row->addWidget(m_source);
     connect(m_backfill, &QPushButton::clicked, this, &BackfillBar::runBackfill);
+    // Backfill is the window's default action while the bar shows; a focused
+    // control that takes Return (an open cell editor) gets it first.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (m_backfill->isEnabled())
+                runBackfill();
+        });
+    }
     connect(m_source, &QPushButton::clicked, this, &BackfillBar::runSource);
     refresh();
 }

@@ -226,6 +226,20 @@ TEST_F(TaskEditorViewTest, BackfillWritesTheRowsThenReturns) {
     EXPECT_FALSE(vm->isShowQuickRetranSidebar);
 }
 
+TEST_F(TaskEditorViewTest, ReturnRunsBackfillWhileTheBarShows) {
+    addNumberedRows(2);
+    addTask(QStringLiteral("task-0"), clock.current.addDays(-2));
+    updateTask([](RTask& t) { t.subRefillTask = Link<RTask>(QStringLiteral("task-0")); });
+    open();
+    auto view = show();
+    int runs = 0;
+    view->backfillBar()->setBackfill([&](TaskEditorViewModel&, const QList<RSubtitle>&) { ++runs; });
+    view->activateWindow();
+    view->table()->setFocus();
+    QTest::keyClick(view->table(), Qt::Key_Return);
+    EXPECT_EQ(runs, 1);
+}
+
 // Renders the column with a few rows; QUILLON_EDITOR_TABLE_SHOT names a PNG to write.
 TEST_F(TaskEditorViewTest, RendersRowsWithSpeakersMarksAndHighlights) {
     const QList<RSubtitle> rows = addRows({
