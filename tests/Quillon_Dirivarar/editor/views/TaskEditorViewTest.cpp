@@ -358,4 +358,42 @@ TEST_F(TaskEditorViewTest, ToastsShowForThreeSecondsAndLowerTheFlag) {
     EXPECT_FALSE(vm->showToast);
 }
 
+TEST_F(TaskEditorViewTest, AClickPicksTheTextLineItLandsOn) {
+    const QList<RSubtitle> rows = addRows({{1, 0, 900, "source", "", "translation"}});
+    writeRow(rows.at(0).id, [](RSubtitle& r) {
+        r.memo = QStringLiteral("a note");
+        r.memoState = MemoState::edit;
+    });
+    struct Case {
+        bool showText, showText1, translateFirst;
+        QStringList fromTop; // the key of each line, top to bottom
+    };
+    const Case cases[] = {
+        {true, true, false, {"text", "translation", "memo"}},
+        {true, true, true, {"translation", "text", "memo"}},
+        {false, true, true, {"translation", "memo"}},
+        {true, false, false, {"text", "memo"}},
+    };
+    open();
+    auto view = show();
+    SubtitleRowDelegate* delegate = view->table()->rowDelegate();
+    const QRect cell(0, 0, 600, 400);
+    for (const Case& c : cases) {
+        updateTask([&](RTask& t) {
+            t.showText = c.showText;
+            t.showText1 = c.showText1;
+        });
+        SettingsStore::write(SettingsKey::preview_srt_translate_first, c.translateFirst);
+        settle();
+        delegate->reloadSettings();
+        QStringList keys;
+        for (int y = 0; y < delegate->rowHeight(stored(rows.at(0).id), 600); y += 2) {
+            const QString key = delegate->subtitleKeyAt(stored(rows.at(0).id), cell, y);
+            if (keys.isEmpty() || keys.last() != key)
+                keys << key;
+        }
+        EXPECT_EQ(keys, c.fromTop) << c.showText << c.showText1 << c.translateFirst;
+    }
+}
+
 } // namespace
