@@ -235,6 +235,7 @@ TEST_F(TaskEditorViewTest, ReturnRunsBackfillWhileTheBarShows) {
     int runs = 0;
     view->backfillBar()->setBackfill([&](TaskEditorViewModel&, const QList<RSubtitle>&) { ++runs; });
     view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
     view->table()->setFocus();
     QTest::keyClick(view->table(), Qt::Key_Return);
     EXPECT_EQ(runs, 1);
