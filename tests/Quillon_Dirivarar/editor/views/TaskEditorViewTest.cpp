@@ -397,4 +397,21 @@ TEST_F(TaskEditorViewTest, AClickPicksTheTextLineItLandsOn) {
     }
 }
 
+TEST_F(TaskEditorViewTest, ADoubleClickOpensTheRowsTextForEditing) {
+    const QList<RSubtitle> rows = addNumberedRows(3);
+    open();
+    auto view = show();
+    SubtitleTableView* table = view->table();
+    QSignalSpy started(table, &SubtitleTableView::rowEditingStarted);
+    const QRect cell = table->visualRect(table->indexOfRow(rows.at(1).id));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    settle();
+    EXPECT_TRUE(stored(rows.at(1).id).editable);
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_EQ(started.first().first().toLongLong(), rows.at(1).id);
+    auto* edit = table->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "row 2");
+}
+
 } // namespace
