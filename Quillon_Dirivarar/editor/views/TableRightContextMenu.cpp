@@ -291,8 +291,11 @@ bool onDoubleClick(TaskEditorViewModel& editor, const QSet<qint64>& rowIds, bool
     const auto row = editor.row(*rowIds.begin());
     if (!row)
         return false;
-    if (!row->editable && onOpen)
-        onOpen(row->id);
+    if (!row->editable) {
+        editor.editingSubtitleID = row->id;
+        if (onOpen)
+            onOpen(row->id);
+    }
     return STMarkView::writeRow(row->id, [](RSubtitle& r) { r.editable = !r.editable; });
 }
 

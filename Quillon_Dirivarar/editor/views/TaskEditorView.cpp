@@ -288,8 +288,8 @@ int TaskEditorView::autoscrollContainerMaxY() const {
 }
 
 void TaskEditorView::reportContainerFrame() {
-    if (m_containerReporting)
-        m_containerFrame.offer(QRectF(m_containerStrip->geometry()));
+    if (m_containerReporting && m_containerFrame.offer(QRectF(m_containerStrip->geometry())))
+        m_editor.autoscrollContainerMaxY = autoscrollContainerMaxY();
 }
 
 void TaskEditorView::reportMarkFrame() {
@@ -309,7 +309,8 @@ void TaskEditorView::reportMarkFrame() {
         return;
     }
     const QPoint topLeft = m_table->viewport()->mapTo(this, rect.topLeft());
-    m_markFrame.offer(QRectF(QRect(topLeft, rect.size())));
+    if (m_markFrame.offer(QRectF(QRect(topLeft, rect.size()))))
+        m_editor.autoscrollMarkMinY = autoscrollMarkMinY();
 }
 
 void TaskEditorView::showEvent(QShowEvent* event) {

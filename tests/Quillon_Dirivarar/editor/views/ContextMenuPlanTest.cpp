@@ -138,6 +138,7 @@ TEST_F(ContextMenuPlanTest, DoubleClickOpensAndClosesOneRow) {
     settle();
     EXPECT_TRUE(stored(rows.at(0).id).editable);
     EXPECT_EQ(opened, rows.at(0).id);
+    EXPECT_EQ(vm->editingSubtitleID, rows.at(0).id);
     opened = -1;
     EXPECT_TRUE(TableRightContextMenu::onDoubleClick(*vm, {rows.at(0).id}, false, onOpen));
     settle();

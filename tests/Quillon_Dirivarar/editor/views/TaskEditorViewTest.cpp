@@ -131,6 +131,8 @@ TEST_F(TaskEditorViewTest, ALiveTableReportsItsFramesAfterADelayAndNeverGoesBack
     clock.advance(300);
     EXPECT_EQ(view->autoscrollContainerMaxY(), 600);
     EXPECT_GT(view->autoscrollMarkMinY(), 0);
+    EXPECT_EQ(vm->autoscrollContainerMaxY, 600);
+    EXPECT_EQ(vm->autoscrollMarkMinY, view->autoscrollMarkMinY());
 
     // The newest row was scrolled to; an older one is not, unless chosen.
     const qint64 newest = view->lastStreamScrollBottomSubtitleId();
