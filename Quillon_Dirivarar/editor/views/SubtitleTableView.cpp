@@ -145,17 +145,24 @@ QRect SubtitleTableView::rowRect(int position) const {
     return QRect(0, rowViewportPosition(position), viewport()->width(), rowHeight(position));
 }
 
-void SubtitleTableView::takeViewSelection() {
-    if (m_applyingSelection)
-        return;
+QSet<qint64> SubtitleTableView::viewSelection() const {
     QSet<qint64> ids;
     for (const QModelIndex& index : selectionModel()->selectedRows())
         if (const RSubtitle* row = m_model->rowAt(index.row()); row && !row->virtual_)
             ids.insert(row->id);
-    m_editor.setStSelection(ids);
+    return ids;
+}
+
+void SubtitleTableView::takeViewSelection() {
+    if (!m_applyingSelection)
+        m_editor.setStSelection(viewSelection());
 }
 
 void SubtitleTableView::applyEditorSelection() {
+    // The editor echoing the table's own selection changes nothing (and
+    // leaves a selection the user is dragging alone).
+    if (viewSelection() == m_editor.stSelection())
+        return;
     QList<int> positions;
     int last = -1;
     for (qint64 id : m_editor.stSelection())

@@ -49,6 +49,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QSet<qint64> viewSelection() const;
     void takeViewSelection();
     void updateRowHeights(int first, int last);
     void scheduleAllHeights();
