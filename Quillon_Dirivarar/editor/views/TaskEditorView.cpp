@@ -23,6 +23,12 @@
 
 namespace {
 
+// Whether a commit touched the record with the key.
+bool touches(const RecordChange& change, const QString& key) {
+    const QVariant k(key);
+    return change.modifications.contains(k) || change.insertions.contains(k) || change.deletions.contains(k);
+}
+
 QWidget* makeHolder(QWidget* parent, const QString& name) {
     auto* holder = new QWidget(parent);
     holder->setObjectName(name);
@@ -78,11 +84,16 @@ TaskEditorView::TaskEditorView(TaskEditorViewModel& editor, QWidget* parent) : Q
             scrollToSubtitle(*row, seconds, [this] { m_editor.markScrollViewFixed(); });
     });
     connect(&m_editor, &TaskEditorViewModel::changed, this, [this] { refresh(); });
-    ObjectStore::observe<RTask>(this, [this](const RecordChange&) {
+    // The switches of the shown task and its project (not every task's progress).
+    ObjectStore::observe<RTask>(this, [this](const RecordChange& change) {
+        if (!touches(change, m_editor.task().taskId))
+            return;
         m_editor.reloadRecords();
         refresh();
     });
-    ObjectStore::observe<RProject>(this, [this](const RecordChange&) {
+    ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
+        if (!touches(change, m_editor.project().projectId))
+            return;
         m_editor.reloadRecords();
         refresh();
     });
