@@ -73,6 +73,7 @@ void EditorRows::take(const RecordChange& change) {
     try {
         if (keys.size() > kReloadThreshold) {
             reload();
+            emit rowsTouched(keys, true);
             emit rowsUpdated();
             return;
         }
@@ -99,8 +100,10 @@ void EditorRows::take(const RecordChange& change) {
             m_rows.insert(std::lower_bound(m_rows.begin(), m_rows.end(), row, orderLess), row);
         if (reordered)
             rebuildIndex();
-        if (touched || reordered)
+        if (touched || reordered) {
+            emit rowsTouched(keys, reordered);
             emit rowsUpdated();
+        }
     } catch (const ObjectStoreError& error) {
         emit rowsFailed(error.message());
     }

@@ -51,6 +51,10 @@ public:
 signals:
     // After the rows took in a commit that inserted, modified or deleted some of them.
     void rowsUpdated();
+    // Just before rowsUpdated: the keys the commit touched (inserted, modified
+    // or deleted rows, whether or not they match the query) and whether rows
+    // entered, left or moved. A view repaints only those rows when nothing moved.
+    void rowsTouched(const QList<qint64>& keys, bool reordered);
     // A read of the database failed; the rows are kept as they were.
     void rowsFailed(const QString& message);
 

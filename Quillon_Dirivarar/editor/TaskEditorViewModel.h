@@ -150,6 +150,10 @@ public:
     std::optional<double> playSegmentEndTime;
     std::optional<qint64> filteringSID;
     bool isLatestOnTop = false;
+    // The table's live-row frames, as whole numbers (-1 while unknown): the
+    // top of the live mark row and the bottom of the editor column.
+    int autoscrollMarkMinY = -1;
+    int autoscrollContainerMaxY = -1;
     double currentSpeed = 1.0;
     double currentPlayerTime = 0;
     ProjectFileKind projectFileKind = ProjectFileKind::file;

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/views/SubtitleTableView.h"
+
+#include "editor/TaskEditorViewModel.h"
+#include "editor/views/SubtitleTableModel.h"
+#include "editor/views/TableRightContextMenu.h"
+#include "velkkit/MText.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+SubtitleTableView::SubtitleTableView(TaskEditorViewModel& editor, QWidget* parent)
+    : QTableView(parent), m_editor(editor) {
+    setObjectName(QStringLiteral("subtitleTable"));
+    m_model = new SubtitleTableModel(editor, this);
+    m_delegate = new SubtitleRowDelegate(*m_model, this);
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setWordWrap(true);
+    setShowGrid(false);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(0, 0);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    horizontalHeader()->setSortIndicatorShown(true);
+    setSortingEnabled(true);
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { takeViewSelection(); });
+    connect(&m_editor, &TaskEditorViewModel::stSelectionChanged, this, [this] { applyEditorSelection(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        refreshLayout();
+        scheduleAllHeights();
+        applyEditorSelection();
+    });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { updateRowHeights(first, last); });
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { scheduleAllHeights(); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { scheduleAllHeights(); });
+    connect(m_model, &SubtitleTableModel::rowsRepainted, this, [this](int first, int last) {
+        updateRowHeights(first, last);
+        openEditorIfWaiting(first, last);
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
+        if (m_model->columnAt(section) == TableColumn::subtitle)
+            scheduleAllHeights();
+    });
+    connect(m_delegate, &SubtitleRowDelegate::detailsRequested, this, &SubtitleTableView::showDetails);
+    refreshLayout();
+    updateRowHeights(0, m_model->rowCount() - 1);
+    applyEditorSelection();
+}
+
+void SubtitleTableView::setCellEditorFactory(SubtitleRowDelegate::CellEditorFactory factory) {
+    m_delegate->setCellEditorFactory(std::move(factory));
+}
+
+void SubtitleTableView::refreshLayout() {
+    m_model->refreshLayout();
+    const bool editMode = m_delegate->settings().editMode;
+    setEditTriggers(editMode ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                             : QAbstractItemView::NoEditTriggers);
+    verticalHeader()->setDefaultSectionSize(m_delegate->placeholderHeight());
+    if (m_appliedColumns == m_model->columns() && m_appliedLive == m_model->isLive())
+        return; // widths the user set stay
+    m_appliedColumns = m_model->columns();
+    m_appliedLive = m_model->isLive();
+    QHeaderView* header = horizontalHeader();
+    for (int section = 0; section < m_model->columnCount(); ++section) {
+        const TableColumnSpec spec = SubtitleTableLayout::spec(m_model->columnAt(section), m_model->isLive());
+        if (spec.maxWidth == 0) {
+            header->setSectionResizeMode(section, QHeaderView::Stretch);
+        } else {
+            header->setSectionResizeMode(section, spec.minWidth == spec.maxWidth ? QHeaderView::Fixed
+                                                                                 : QHeaderView::Interactive);
+            header->resizeSection(section, spec.minWidth);
+        }
+    }
+    header->setMinimumSectionSize(20);
+}
+
+void SubtitleTableView::reloadSettings() {
+    m_delegate->reloadSettings();
+    refreshLayout();
+    scheduleAllHeights();
+    viewport()->update();
+}
+
+int SubtitleTableView::subtitleColumnWidth() const {
+    const int section = m_model->sectionOf(TableColumn::subtitle);
+    return section >= 0 ? std::max(columnWidth(section), 120) : std::max(viewport()->width(), 120);
+}
+
+void SubtitleTableView::updateRowHeights(int first, int last) {
+    const int width = subtitleColumnWidth();
+    QHeaderView* header = verticalHeader();
+    const int standard = header->defaultSectionSize();
+    for (int position = std::max(first, 0); position <= last && position < m_model->rowCount(); ++position) {
+        const RSubtitle* row = m_model->rowAt(position);
+        const int height = row ? m_delegate->rowHeight(*row, width) : standard;
+        if (header->sectionSize(position) != height)
+            header->resizeSection(position, height);
+    }
+}
+
+void SubtitleTableView::scheduleAllHeights() {
+    if (m_heightsPending)
+        return;
+    m_heightsPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_heightsPending = false;
+        updateRowHeights(0, m_model->rowCount() - 1);
+    });
+}
+
+void SubtitleTableView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    scheduleAllHeights();
+}
+
+QModelIndex SubtitleTableView::indexOfRow(qint64 rowId) {
+    const int position = m_model->positionOf(rowId);
+    if (position < 0)
+        return {};
+    m_model->fetchUpTo(position);
+    const int section = std::max(0, m_model->sectionOf(TableColumn::subtitle));
+    return m_model->index(position, section);
+}
+
+QRect SubtitleTableView::rowRect(int position) const {
+    if (position < 0 || position >= m_model->rowCount())
+        return {};
+    return QRect(0, rowViewportPosition(position), viewport()->width(), rowHeight(position));
+}
+
+QSet<qint64> SubtitleTableView::viewSelection() const {
+    QSet<qint64> ids;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        if (const RSubtitle* row = m_model->rowAt(index.row()); row && !row->virtual_)
+            ids.insert(row->id);
+    return ids;
+}
+
+void SubtitleTableView::takeViewSelection() {
+    if (!m_applyingSelection)
+        m_editor.setStSelection(viewSelection());
+}
+
+void SubtitleTableView::applyEditorSelection() {
+    // The editor echoing the table's own selection changes nothing (and
+    // leaves a selection the user is dragging alone).
+    if (viewSelection() == m_editor.stSelection())
+        return;
+    QList<int> positions;
+    int last = -1;
+    for (qint64 id : m_editor.stSelection())
+        if (const int position = m_model->positionOf(id); position >= 0) {
+            positions.append(position);
+            last = std::max(last, position);
+        }
+    m_model->fetchUpTo(last);
+    std::sort(positions.begin(), positions.end());
+    QItemSelection selection;
+    const int lastColumn = m_model->columnCount() - 1;
+    for (qsizetype i = 0; i < positions.size();) {
+        qsizetype j = i;
+        while (j + 1 < positions.size() && positions.at(j + 1) == positions.at(j) + 1)
+            ++j;
+        selection.select(m_model->index(positions.at(i), 0), m_model->index(positions.at(j), lastColumn));
+        i = j + 1;
+    }
+    m_applyingSelection = true;
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_applyingSelection = false;
+}
+
+void SubtitleTableView::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    TableRightContextMenu::fill(&menu, TableRightContextMenu::plan(m_editor, ContextMenuEnvironment::read()));
+    menu.exec(event->globalPos());
+}
+
+void SubtitleTableView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const RSubtitle* row = index.isValid() ? m_model->rowAt(index.row()) : nullptr;
+    const bool editMode = m_delegate->settings().editMode;
+    if (editMode || !row || row->virtual_) {
+        QTableView::mouseDoubleClickEvent(event);
+        return;
+    }
+    // Let the delegate note which line of the cell was hit.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    m_delegate->editorEvent(event, m_model, option, index);
+    TableRightContextMenu::onDoubleClick(m_editor, {row->id}, editMode, [this](qint64 id) { m_editingRowId = id; });
+}
+
+void SubtitleTableView::openEditorIfWaiting(int first, int last) {
+    if (m_editingRowId < 0)
+        return;
+    const int position = m_model->positionOf(m_editingRowId);
+    if (position < first || position > last)
+        return;
+    const RSubtitle* row = m_model->rowAt(position);
+    if (!row || !row->editable)
+        return;
+    const qint64 id = m_editingRowId;
+    m_editingRowId = -1;
+    const QModelIndex index = m_model->index(position, std::max(0, m_model->sectionOf(TableColumn::subtitle)));
+    if (m_model->sectionOf(TableColumn::subtitle) >= 0 && edit(index, QAbstractItemView::AllEditTriggers, nullptr))
+        emit rowEditingStarted(id);
+}
+
+void SubtitleTableView::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && state() != EditingState) {
+        m_editor.deleteRows();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void SubtitleTableView::showDetails(qint64 rowId, STMarkIcon::Kind kind, const QPoint& at) {
+    const auto row = m_editor.row(rowId);
+    if (!row)
+        return;
+    auto* popup = new QFrame(this, Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setObjectName(QStringLiteral("markDetails"));
+    auto* column = new QVBoxLayout(popup);
+    column->setContentsMargins(10, 10, 10, 10);
+    auto* log = new QLabel(STMarkView::detailsLog(*row, kind), popup);
+    log->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    log->setWordWrap(true);
+    log->setFixedWidth(300);
+    column->addWidget(log);
+    auto* clean = new QPushButton(MText::sysClean(), popup);
+    clean->setDefault(true);
+    column->addWidget(clean, 0, Qt::AlignRight);
+    connect(clean, &QPushButton::clicked, popup, [popup, rowId, kind] {
+        STMarkView::writeRow(rowId, [kind](RSubtitle& r) { STMarkView::cleanDetails(r, kind); });
+        popup->close();
+    });
+    popup->move(viewport()->mapToGlobal(at));
+    popup->show();
+}

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editor/views/STMarkView.h"
+#include "editor/views/SubtitleRowDelegate.h"
+
+#include <QTableView>
+
+#include <functional>
+
+class SubtitleTableModel;
+class TaskEditorViewModel;
+
+// The transcript table: the rows of the editor model, selection bound both
+// ways to the model's stSelection, sort by header, the right-click menu,
+// double-click to open a row for editing and Delete to delete the selection.
+// Typing does not jump between rows.
+class SubtitleTableView : public QTableView {
+    Q_OBJECT
+public:
+    explicit SubtitleTableView(TaskEditorViewModel& editor, QWidget* parent = nullptr);
+
+    SubtitleTableModel* tableModel() const { return m_model; }
+    SubtitleRowDelegate* rowDelegate() const { return m_delegate; }
+    void setCellEditorFactory(SubtitleRowDelegate::CellEditorFactory factory);
+
+    // The columns and their widths again from the task's and project's switches.
+    void refreshLayout();
+    // The font and look settings again; rows take their new heights.
+    void reloadSettings();
+    // Makes the row's position fetched and returns its model index (column of the text).
+    QModelIndex indexOfRow(qint64 rowId);
+    // Takes the editor's selection into the view.
+    void applyEditorSelection();
+    // The rectangle of a whole row in viewport coordinates; null when not fetched.
+    QRect rowRect(int position) const;
+    int subtitleColumnWidth() const;
+
+    void keyboardSearch(const QString&) override {} // no type-select
+
+signals:
+    // A row was opened for editing by a double-click and its cell editor shows.
+    void rowEditingStarted(qint64 rowId);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QSet<qint64> viewSelection() const;
+    void takeViewSelection();
+    void updateRowHeights(int first, int last);
+    void scheduleAllHeights();
+    void showDetails(qint64 rowId, STMarkIcon::Kind kind, const QPoint& at);
+    void openEditorIfWaiting(int first, int last);
+
+    TaskEditorViewModel& m_editor;
+    SubtitleTableModel* m_model = nullptr;
+    SubtitleRowDelegate* m_delegate = nullptr;
+    bool m_applyingSelection = false;
+    bool m_heightsPending = false;
+    qint64 m_editingRowId = -1;
+    QList<TableColumn> m_appliedColumns;
+    bool m_appliedLive = false;
+};

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The transcript table on a task of 20,000 rows, on the offscreen platform:
+// opening the editor column until its first paint, one row edit from the
+// database write to the repainted table, and scrolling one page at a time
+// (target: each page painted in under 16 ms).
+
+#include "data/MDBHelper.h"
+#include "editor/EditorNeighbours.h"
+#include "editor/EditorPort.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editor/views/SubtitleTableModel.h"
+#include "editor/views/SubtitleTableView.h"
+#include "editor/views/TaskEditorView.h"
+#include "pipeline/PipelinePort.h"
+#include "platform/objectstore/ObjectStore.h"
+
+#include "SideBySide.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+constexpr int kRows = 20000;
+
+class SilentPort : public EditorPort {
+public:
+    bool confirmAreYouSure(const QString&, const QString&) override { return true; }
+    bool confirmDelete(const QString&) override { return true; }
+    void showAlert(const QString&, const QString&) override {}
+    std::optional<QString> promptText(const QString&, const QString&, const QString&) override { return {}; }
+    void copyToClipboard(const QString&) override {}
+    void trackEvent(const QString&, bool) override {}
+    void stepFontSize(FontSizeTarget, int) override {}
+    void resignTableFocus() override {}
+    bool isEditorWindowFullScreen(TaskEditorViewModel&) override { return false; }
+    void toggleEditorWindowFullScreen(TaskEditorViewModel&) override {}
+    void openTuneWindow(TaskEditorViewModel&, const QList<RSubtitle>&) override {}
+    void openSplitWindow(TaskEditorViewModel&, const RSubtitle&) override {}
+};
+
+class WallClock : public PipelineClock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    void after(int ms, QObject* context, std::function<void()> fn) override {
+        QTimer::singleShot(ms, context ? context : QCoreApplication::instance(), std::move(fn));
+    }
+};
+
+struct Fixture {
+    RProject project;
+    RTask task;
+    SilentPort port;
+    WallClock clock;
+    EditorNeighbours neighbours;
+    std::unique_ptr<TaskEditorViewModel> vm;
+
+    Fixture() {
+        project.projectId = QStringLiteral("bench-project");
+        project.fileName = QStringLiteral("long.mp4");
+        task.taskId = QStringLiteral("bench-task");
+        task.project = Link<RProject>(project.projectId);
+        task.state = TaskState::finished;
+        task.showText1 = true;
+        project.latestTask = Link<RTask>(task.taskId);
+        ObjectStore::write([&](WriteTxn& txn) {
+            txn.put(project);
+            txn.put(task);
+            if (ObjectStore::count<RSubtitle>() > 0)
+                return;
+            for (int i = 0; i < kRows; ++i) {
+                RSubtitle row;
+                row.id = txn.nextKey<RSubtitle>();
+                row.oid = i + 1;
+                row.projectId = project.projectId;
+                row.taskId = task.taskId;
+                row.t0 = qint64(i) * 2000;
+                row.t1 = row.t0 + 1800;
+                row.tlen = 1800;
+                row.tft = row.timeRangeText();
+                row.text = QStringLiteral("Row %1 of the long transcript, with a few words in it").arg(i + 1);
+                row.text1 = i % 3 ? QString() : QStringLiteral("Fila %1 de la transcripción").arg(i + 1);
+                row.marked = i % 17 == 0;
+                row.merge = i % 29 == 0;
+                txn.add(row);
+            }
+        });
+        QCoreApplication::processEvents();
+        vm = std::make_unique<TaskEditorViewModel>(EditorServices{port, clock, neighbours}, project, task,
+                                                   QSizeF(1400, 900));
+        QCoreApplication::processEvents();
+    }
+    std::unique_ptr<TaskEditorView> showColumn() {
+        auto view = std::make_unique<TaskEditorView>(*vm);
+        view->resize(900, 800);
+        view->show();
+        return view;
+    }
+};
+
+// From making the column to the first painted picture of it.
+void BM_OpenColumnToFirstPaint(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) {
+        auto view = f.showColumn();
+        QImage picture = view->grab().toImage();
+        benchmark::DoNotOptimize(picture.constBits());
+        state.PauseTiming();
+        view.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = kRows;
+}
+BENCHMARK(BM_OpenColumnToFirstPaint)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From the write of one row in view to the table's viewport painted again.
+void BM_OneRowEditRepainted(benchmark::State& state) {
+    Fixture f;
+    auto view = f.showColumn();
+    view->grab();
+    SubtitleTableModel* model = view->table()->tableModel();
+    bool repainted = false;
+    QObject::connect(model, &SubtitleTableModel::rowsRepainted, [&] { repainted = true; });
+    const qint64 id = model->rowAt(3)->id;
+    int round = 0;
+    for (auto _ : state) {
+        repainted = false;
+        const QString text = QStringLiteral("edited %1").arg(round++);
+        ObjectStore::write([&](WriteTxn& txn) {
+            auto row = *ObjectStore::object<RSubtitle>(id);
+            row.text = text;
+            txn.update(row);
+        });
+        while (!repainted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        view->table()->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_OneRowEditRepainted)->Iterations(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One page down the table and its paint, from the top to the end and over again.
+void BM_ScrollOnePage(benchmark::State& state) {
+    Fixture f;
+    auto view = f.showColumn();
+    view->grab();
+    QScrollBar* bar = view->table()->verticalScrollBar();
+    for (auto _ : state) {
+        if (bar->value() >= bar->maximum())
+            bar->setValue(0);
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCoreApplication::processEvents();
+        view->table()->viewport()->repaint();
+    }
+    state.counters["fetched"] = view->table()->tableModel()->fetchedRows();
+}
+BENCHMARK(BM_ScrollOnePage)->Iterations(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    auto* dir = new QTemporaryDir;
+    useOwnHome(dir->path().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    {
+        MDBHelper database(dir->filePath(QStringLiteral("default.sqlite")));
+        ObjectStore::open();
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        ObjectStore::closeThreadConnection();
+    }
+    delete dir;
+    return 0;
+}
