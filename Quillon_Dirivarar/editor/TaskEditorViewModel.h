@@ -10,6 +10,7 @@
 #include "editor/EditorRows.h"
 #include "editor/RSubtitleSequence.h"
 #include "editor/kits/RowMergeKit.h"
+#include "editor/kits/RowSearchKit.h"
 #include "player/PlayerEditor.h"
 #include "vocab/PersistedEnums.h"
 #include "vocab/SettingsEnums.h"
@@ -354,6 +355,10 @@ public:
     // Replaces stKeyword by stReplace in the shown rows (literal, case-sensitive).
     void replaceSubtitles();
     void replaceSpeaker(const QString& expression);
+    // The settled search text as the table highlights it: a case-insensitive
+    // pattern, rebuilt when the text changes. A pattern that does not compile
+    // or runs too long highlights nothing and says why in its error().
+    RowSearchKit::BoundedPattern& searchHighlightPattern();
 
     // --- Merges and the speaker-dash split ----------------------------------------------------------------
     // Runs of rows repeating the text before them fold into their first row, which becomes the selection.
@@ -456,6 +461,8 @@ private:
     void finishSearch();
     void finishReplace();
     void searchWhileTyping();
+    std::optional<RowSearchKit::BoundedPattern> m_highlightPattern;
+    QString m_highlightKeyword;
     // Merges.
     void backupWhenNoSnapshot(const QString& logLine);
     void mergeRowGroups(const QList<RSubtitle>& rows, const QList<QList<qsizetype>>& groups,

@@ -164,6 +164,16 @@ void TaskEditorViewModel::searchWhileTyping() {
         searchSubtitles();
 }
 
+RowSearchKit::BoundedPattern& TaskEditorViewModel::searchHighlightPattern() {
+    if (!m_highlightPattern || m_highlightKeyword != stKeywordDelay) {
+        m_highlightKeyword = stKeywordDelay;
+        m_highlightPattern.emplace(stKeywordDelay, true, false);
+        if (!stKeywordDelay.trimmed().isEmpty() && !m_highlightPattern->isValid())
+            LogMan::app().info(QStringLiteral("search highlight off: ") + m_highlightPattern->error());
+    }
+    return *m_highlightPattern;
+}
+
 // Literal and case-sensitive, unlike the search. The rewritten rows' text
 // history is dropped in the same write: an undo must not bring back a text
 // the replace has overwritten.

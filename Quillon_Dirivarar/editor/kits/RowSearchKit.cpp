@@ -56,6 +56,10 @@ BoundedPattern::BoundedPattern(const QString& pattern, bool caseInsensitive, boo
                       .arg(m_impl->expression.errorString());
 }
 
+void BoundedPattern::startPass() {
+    m_impl->spentMs = 0;
+}
+
 QList<QPair<qsizetype, qsizetype>> BoundedPattern::matches(const QString& subject) {
     QList<QPair<qsizetype, qsizetype>> out;
     if (!m_error.isEmpty())

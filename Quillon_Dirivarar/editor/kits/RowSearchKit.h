@@ -27,9 +27,11 @@ QString replacementText(const QString& typed);
 QString replaceAll(QString text, const QString& term, const QString& replacement);
 
 // A pattern checked once and matched under limits: subjects longer than
-// kMaxSubjectLength are cut there, and a matcher may spend at most its budget
-// (all its calls together) before it gives up with an error. A pattern that
-// does not compile is refused with an error that names the position.
+// kMaxSubjectLength are cut there, and the calls of one pass (say, one paint
+// of the table) may spend at most the budget together; a pattern that
+// overruns it is given up for good with an error, so a pathological pattern
+// costs one budget and no more. A pattern that does not compile is refused
+// with an error that names the position.
 class BoundedPattern {
 public:
     static constexpr qsizetype kMaxPatternLength = 1000;
@@ -42,6 +44,9 @@ public:
     bool isValid() const { return m_error.isEmpty(); }
     // Why the pattern cannot be used (invalid, too long, or too slow); empty when usable.
     const QString& error() const { return m_error; }
+
+    // Starts a new pass with the whole budget.
+    void startPass();
 
     // The (start, length) of each match in the subject, in UTF-16 units; none
     // when the pattern is unusable or the budget ran out (error() says so).

@@ -194,3 +194,14 @@ TEST_F(SearchTest, SearchKeysSetTheBarAndSearch) {
     clock.advance(300);
     EXPECT_EQ(shown(), QStringList({"5", "6"}));
 }
+
+TEST_F(SearchTest, TheHighlightPatternFollowsTheSettledText) {
+    vm->setStKeyword("hello|bye");
+    clock.advance(300);
+    EXPECT_EQ(vm->searchHighlightPattern().matches("Hello, bye").size(), 2);
+    vm->setStKeyword("(hello");
+    clock.advance(300);
+    EXPECT_FALSE(vm->searchHighlightPattern().isValid());
+    EXPECT_TRUE(vm->searchHighlightPattern().matches("(hello").isEmpty());
+    EXPECT_TRUE(vm->subtitles().isEmpty()) << "the search itself takes the text as it is";
+}

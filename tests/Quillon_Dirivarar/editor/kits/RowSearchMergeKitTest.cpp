@@ -37,6 +37,12 @@ TEST(RowSearchKit, PatternsAreCheckedAndMatchedWithinLimits) {
     RowSearchKit::BoundedPattern plain("a|b", true, false);
     ASSERT_TRUE(plain.isValid());
     EXPECT_EQ(plain.matches("xAyb"), (QList<QPair<qsizetype, qsizetype>>{{1, 1}, {3, 1}}));
+    for (int pass = 0; pass < 3; ++pass) {
+        plain.startPass();
+        for (int row = 0; row < 2000; ++row)
+            plain.matches("a plain row of text with a b");
+    }
+    EXPECT_TRUE(plain.isValid()) << "each pass has the whole budget";
 
     RowSearchKit::BoundedPattern escaped("a.b", false, true);
     EXPECT_EQ(escaped.matches("axb a.b").size(), 1) << "an escaped pattern is plain text";
