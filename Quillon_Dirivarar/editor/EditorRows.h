@@ -28,9 +28,9 @@ public:
         QString taskId;
         std::optional<qint64> sid;
         QList<Query::Condition> narrowing; // all must hold
+        bool markedOnly = false;
         // All groups hold; within a group, any one condition.
         QList<QList<Query::Condition>> anyOf;
-        bool markedOnly = false;
         Query query() const;
     };
 

@@ -390,6 +390,8 @@ public:
     void seekPlayerBy(SeekStep step);
     // A paused video redraws its frame with the changed subtitles.
     void refreshPausedVideoFrame();
+    // Offers the audio of the selected rows as a file.
+    void saveSelectedRowsAudio();
     void clearSelectionAfterLayoutSwitch();
 
 signals:

@@ -230,6 +230,8 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
         }
         if (!SettingsStore::read(SettingsKey::realtime_stsearch))
             searchSubtitles();
+        else
+            setStKeyword(stKeyword); // searched as typed text is
         markChanged();
         return KeyResult::consumed;
     case Qt::Key_R:

@@ -5,6 +5,7 @@
 // model's clock, so tests move time by hand.
 #include "editor/TaskEditorViewModel.h"
 
+#include "editor/EditorNeighbours.h"
 #include "editor/EditorPlayer.h"
 #include "editor/TaskEditorViewModel_Private.h"
 
@@ -123,6 +124,12 @@ void TaskEditorViewModel::refreshPausedVideoFrame() {
     if (!m_player || m_player->playbackState() != MPlayState::paused || m_player->mediaCover() == CoverType::audio)
         return;
     m_player->seekPlayerTo(currentPlayerTime);
+}
+
+void TaskEditorViewModel::saveSelectedRowsAudio() {
+    const QList<RSubtitle> rows = selectedRowsWithErased();
+    if (!rows.isEmpty())
+        m_services.neighbours.saveSubtitleAudioClips(*this, rows);
 }
 
 void TaskEditorViewModel::clearSelectionAfterLayoutSwitch() {

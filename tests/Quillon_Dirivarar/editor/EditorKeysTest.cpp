@@ -116,6 +116,11 @@ TEST_F(KeysTest, CommandDTogglesTheDuplicateSearch) {
     EXPECT_EQ(vm->stKeyword, "");
     EXPECT_EQ(vm->stReplace, "");
     EXPECT_EQ(vm->subtitles().size(), 2);
+
+    SettingsStore::write(SettingsKey::realtime_stsearch, true);
+    press(Qt::Key_D, Ctrl);
+    clock.advance(300);
+    EXPECT_TRUE(vm->subtitles().isEmpty()) << "with search on typing, after the typing delay";
 }
 
 TEST_F(KeysTest, RecordTogglesUndoAndSpeedKeys) {

@@ -190,3 +190,11 @@ TEST_F(PlayerSyncTest, TheSelectionClearsTwiceAfterALayoutSwitch) {
     clock.advance(300);
     EXPECT_TRUE(vm->stSelection().isEmpty());
 }
+
+TEST_F(PlayerSyncTest, TheSelectedRowsAudioIsOfferedWhenRowsAreSelected) {
+    vm->saveSelectedRowsAudio();
+    EXPECT_TRUE(neighbours.calls.filter("audio clips").isEmpty());
+    vm->setStSelection({rows[0].id, rows[2].id});
+    vm->saveSelectedRowsAudio();
+    EXPECT_EQ(neighbours.calls.filter("audio clips"), QStringList{"audio clips 2"});
+}
