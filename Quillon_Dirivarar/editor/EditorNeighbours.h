@@ -41,6 +41,8 @@ public:
     virtual void selectNextSubtitleOnWaveform(TaskEditorViewModel&) {}
     // Assigns the speakers of a diarization result to the rows; the names found.
     virtual QStringList applyDiarization(const QString& /*result*/, const QList<RSubtitle>& /*rows*/) { return {}; }
+    // Offers the rows' audio through a save panel: one row's clip, or several rows' clips merged.
+    virtual void saveSubtitleAudioClips(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}
     // Cuts start..end (milliseconds) of the project's audio and transcribes it again.
     virtual void retranscribeRange(TaskEditorViewModel&, qint64 /*start*/, qint64 /*end*/,
                                    const QList<RSubtitle>& /*lockedRows*/) {}

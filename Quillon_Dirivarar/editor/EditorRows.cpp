@@ -22,6 +22,8 @@ Query EditorRows::RowQuery::query() const {
         q.where(QStringLiteral("marked"), qint64(1));
     for (const auto& condition : narrowing)
         q.whereAny({condition});
+    for (const auto& group : anyOf)
+        q.whereAny(group);
     return q.orderBy(QStringLiteral("oid"))
         .orderBy(QStringLiteral("createTime"), Query::Order::descending)
         .orderBy(QStringLiteral("id"));

@@ -29,6 +29,8 @@ public:
         std::optional<qint64> sid;
         QList<Query::Condition> narrowing; // all must hold
         bool markedOnly = false;
+        // All groups hold; within a group, any one condition.
+        QList<QList<Query::Condition>> anyOf;
         Query query() const;
     };
 

@@ -133,12 +133,9 @@ TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject
     startObservingRows();
     m_services.clock.after(0, this, [this] { linkChaptersToRows(); });
     startSubscriptions();
-    connect(this, &TaskEditorViewModel::playerTimeArrived, this, [this](bool manual, double seconds) {
-        if (!manual)
-            mTableHelper.lastPlayerOnMove = now();
-        handlePlayerTime(seconds);
-    });
+    connect(this, &TaskEditorViewModel::playerTimeArrived, this, &TaskEditorViewModel::onPlayerMove);
     connect(this, &TaskEditorViewModel::videoSizeArrived, this, &TaskEditorViewModel::updateVideoSize);
+    connect(this, &TaskEditorViewModel::stKeywordDelayChanged, this, &TaskEditorViewModel::searchWhileTyping);
     connect(this, &TaskEditorViewModel::rowsToSelectArrived, this, [this](const QList<qint64>& ids) {
         QList<RSubtitle> rows;
         for (qint64 id : ids)
@@ -205,11 +202,10 @@ QList<RSubtitle> TaskEditorViewModel::markedRows() const {
 }
 
 void TaskEditorViewModel::narrowRows(const QList<Query::Condition>& conditions) {
-    m_narrowing = conditions;
-    EditorRows::RowQuery q = baseRowQuery();
-    q.narrowing = conditions;
-    m_rows->setQuery(q);
-    emit rowsChanged();
+    QList<QList<Query::Condition>> groups;
+    for (const Query::Condition& condition : conditions)
+        groups.append({condition});
+    narrowRowsAnyOf(groups);
 }
 
 QList<RTemplate> TaskEditorViewModel::templateMenus() const {

@@ -9,6 +9,8 @@
 #include "editor/EditorKeys.h"
 #include "editor/EditorRows.h"
 #include "editor/RSubtitleSequence.h"
+#include "editor/kits/RowMergeKit.h"
+#include "editor/kits/RowSearchKit.h"
 #include "player/PlayerEditor.h"
 #include "vocab/PersistedEnums.h"
 #include "vocab/SettingsEnums.h"
@@ -330,6 +332,72 @@ public:
     void setProjectEditorLayout(EditorLayout layout);
     void raiseToast(const QString& text);
 
+    // --- Speakers and row lists --------------------------------------------------------------------
+    // The name goes to each selected row (one write per row); an empty name clears it.
+    void setSpeakerOfSelectedRows(const QString& name);
+    // The name at the index of projectSpeakers; an index outside the list writes nothing.
+    void setSpeakerOfSelectedRows(qsizetype speakerIndex);
+    // The sorted rows, and for a live project the placeholder rows after them.
+    QList<RSubtitle> displayRows() const;
+    // The placeholder rows of live tables, read once per model.
+    const QList<RSubtitle>& virtualSubtitles() const;
+    // Renames the shown rows' speaker ("-": rows without one) and rebuilds the
+    // task's speaker list from all its rows.
+    void renameSpeaker(const QString& oldName, const QString& newName);
+    // Inside the caller's write: clears the speaker of every shown row.
+    void clearAllSpeakers(WriteTxn& txn);
+    // Inside the caller's write: the task's speaker list, in the given order.
+    void setPyannoteSpeakers(WriteTxn& txn, const QStringList& names);
+
+    // --- Search and replace ---------------------------------------------------------------------------
+    // Narrows the shown rows by stKeyword: "|" alternatives, "@" speakers, "###" repeated texts.
+    bool isShowingUntranslateRows = false;
+    void searchSubtitles();
+    void searchGhostRows();
+    void searchSpeaker(const QString& expression);
+    void applySearchKey(const std::optional<QString>& keyword, const std::optional<QString>& replace);
+    // Replaces stKeyword by stReplace in the shown rows (literal, case-sensitive).
+    void replaceSubtitles();
+    void replaceSpeaker(const QString& expression);
+    // The settled search text as the table highlights it: a case-insensitive
+    // pattern, rebuilt when the text changes. A pattern that does not compile
+    // or runs too long highlights nothing and says why in its error().
+    RowSearchKit::BoundedPattern& searchHighlightPattern();
+
+    // --- Merges and the speaker-dash split ----------------------------------------------------------------
+    // Runs of rows repeating the text before them fold into their first row, which becomes the selection.
+    void mergeGhostRows();
+    // Runs of one speaker fold into their first row; rows in the standard order.
+    void mergeByContinuousSpeaker(const QList<RSubtitle>& rows, bool joinWithNewline);
+    // Rows join up to a sentence end; afterwards rows holding several
+    // sentences are split, one per main-queue turn.
+    void mergeByEndPunctuation(const QList<RSubtitle>& rows, bool markMerged);
+    // The sentence split's progress ("index/count"); none when idle.
+    std::optional<QString> reformatSingleRowByEndPunctuationState;
+    // Rows holding several dash-marked turns become one row per turn.
+    void splitRowsAtSpeakerDash(const QList<RSubtitle>& rows);
+    static QStringList speakerDashPieces(const QString& text);
+
+    // --- Player synchronisation ------------------------------------------------------------------------------
+    enum class SeekStep { forward5, forward30, back5, back30 };
+    std::optional<RSubtitle> stSelectionOjb;
+    std::optional<RChapter> chapterCurrent;
+    double chapterCurrentPercent = 0;
+    // Every time report of the editor's player.
+    void onPlayerMove(bool isManualSeek, double seconds);
+    void applyPlayerRowSelection(const RSubtitle& row, bool isManualSeek);
+    void updateCurrentChapter(double seconds);
+    // The row of a recorded stream file under its replay position.
+    void selectRowAtStreamFileTime(qint64 fileId, double seconds);
+    // A left mouse-down in the editor's window, before the table sees it.
+    void recordMouseDown(Qt::KeyboardModifiers modifiers, Qt::MouseButton button);
+    void seekPlayerBy(SeekStep step);
+    // A paused video redraws its frame with the changed subtitles.
+    void refreshPausedVideoFrame();
+    // Offers the audio of the selected rows as a file.
+    void saveSelectedRowsAudio();
+    void clearSelectionAfterLayoutSwitch();
+
 signals:
     // Before the selection changes: the new set while stSelection still holds the old one.
     void stSelectionWillChange(const QSet<qint64>& next);
@@ -351,6 +419,8 @@ signals:
     void playerTimeArrived(bool isManualSeek, double seconds);
     void videoSizeArrived(double width, double height);
     void rowsToSelectArrived(const QList<qint64>& rowIds);
+    // A long row kit started (its name) or ended (none).
+    void kitRunningChanged(const std::optional<QString>& kitName);
 
 private:
     class Throttle;
@@ -374,7 +444,7 @@ private:
     RProject m_project;
     RTask m_task;
     EditorRows* m_rows = nullptr;
-    QList<Query::Condition> m_narrowing;
+    QList<QList<Query::Condition>> m_narrowing; // each group: any one condition holds
     QSet<qint64> m_stSelection;
     QList<qint64> m_stSelectionLastShot;
     QList<RSubtitle> m_stSelectionRows;
@@ -391,4 +461,21 @@ private:
     bool m_isFloatPreviewWindowInTaskVM = false;
     bool m_isQuickPreviewWindowFullScreen = false;
     bool m_isQuickPreviewWindowFloatingControlBox = false;
+
+    // Search.
+    void narrowRowsAnyOf(const QList<QList<Query::Condition>>& groups);
+    void finishSearch();
+    void finishReplace();
+    void searchWhileTyping();
+    std::optional<RowSearchKit::BoundedPattern> m_highlightPattern;
+    QString m_highlightKeyword;
+    // Merges.
+    void backupWhenNoSnapshot(const QString& logLine);
+    void mergeRowGroups(const QList<RSubtitle>& rows, const QList<QList<qsizetype>>& groups,
+                        const RowMergeKit::Separators& separators, bool markMerged);
+    RowMergeKit::Separators mergeSeparators(bool joinWithNewline, const QString& firstTranslation) const;
+    void splitRowsIntoSentences(const QList<qint64>& rowIds);
+    void splitSentenceRow(const QList<QPair<qint64, QString>>& work, qsizetype index);
+    // Speakers and row lists.
+    mutable std::optional<QList<RSubtitle>> m_virtualSubtitles;
 };

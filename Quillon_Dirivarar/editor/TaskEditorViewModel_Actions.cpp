@@ -181,7 +181,7 @@ void TaskEditorViewModel::toggleEditorEditMode() {
 
 void TaskEditorViewModel::searchBySpeaker(const QString& name) {
     stKeyword = name.isEmpty() ? QString() : QStringLiteral("@") + name;
-    m_services.neighbours.searchSubtitles(*this);
+    searchSubtitles();
     markChanged();
 }
 

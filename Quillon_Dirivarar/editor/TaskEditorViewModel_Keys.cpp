@@ -150,16 +150,16 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
     if (m_task.showSpeaker) {
         if (const auto index = speakerIndex(key)) {
             if (!hasControl) {
-                m_services.neighbours.setSpeakerAtIndex(*this, *index);
+                setSpeakerOfSelectedRows(qsizetype(*index));
             } else if (*index < projectSpeakers.size()) {
                 stKeyword = QStringLiteral("@") + projectSpeakers.at(*index);
-                m_services.neighbours.searchSubtitles(*this);
+                searchSubtitles();
             }
             return KeyResult::consumed;
         }
         if (key == Qt::Key_QuoteLeft && hasControl) {
             stKeyword.clear();
-            m_services.neighbours.searchSubtitles(*this);
+            searchSubtitles();
             return KeyResult::consumed;
         }
     }
@@ -229,7 +229,9 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
             stKeyword = QStringLiteral("###");
         }
         if (!SettingsStore::read(SettingsKey::realtime_stsearch))
-            m_services.neighbours.searchSubtitles(*this);
+            searchSubtitles();
+        else
+            setStKeyword(stKeyword); // searched as typed text is
         markChanged();
         return KeyResult::consumed;
     case Qt::Key_R:
@@ -259,7 +261,7 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
     case Qt::Key_M:
         if (!hasShift)
             return KeyResult::passedOn;
-        m_services.neighbours.mergeGhostSubtitles(*this);
+        mergeGhostRows();
         return KeyResult::consumed;
     case Qt::Key_L:
         toggleStored<RTask>(m_task.taskId, [](RTask& t) { t.showTransBox = !t.showTransBox; });

@@ -21,6 +21,11 @@ void printLine(const QString& line);
 QString paneWidthKey(const QString& code, const RProject& project);
 std::optional<double> rememberedPaneWidth(const QString& key);
 void rememberPaneWidth(const QString& key, double width);
+
+// Inside a write: retires the row's text-edit history and resets its cursor,
+// for bulk rewrites that record no step, so undo never brings back a text
+// they replaced. The caller writes the row.
+void dropTextHistory(WriteTxn& txn, RSubtitle& row);
 } // namespace EditorDetail
 
 // Fires its action at once when idle, then at most once per interval: a burst

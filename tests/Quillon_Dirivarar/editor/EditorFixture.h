@@ -106,6 +106,9 @@ public:
     void pasteSrtText(TaskEditorViewModel&) override { calls << "paste srt"; }
     void combineSelectedRows(TaskEditorViewModel&) override { calls << "combine"; }
     void refreshTextResult(TaskEditorViewModel&) override { calls << "big text"; }
+    void saveSubtitleAudioClips(TaskEditorViewModel&, const QList<RSubtitle>& rows) override {
+        calls << QString("audio clips %1").arg(rows.size());
+    }
     void retranscribeRange(TaskEditorViewModel&, qint64 start, qint64 end, const QList<RSubtitle>&) override {
         calls << QString("retrans %1-%2").arg(start).arg(end);
     }

@@ -77,27 +77,32 @@ TEST_F(KeysTest, TextFocusKeepsKeysForTheField) {
 // Command does not change that; with Control they search by speaker.
 TEST_F(KeysTest, SpeakerKeys) {
     showSpeakers(true);
+    vm->projectSpeakers = {"S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7"};
     const QList<QPair<int, int>> keys{
         {Qt::Key_1, 0}, {Qt::Key_5, 5}, {Qt::Key_6, 4}, {Qt::Key_Equal, 6}, {Qt::Key_9, 7}};
     for (const auto& [key, index] : keys) {
-        neighbours.calls.clear();
         EXPECT_EQ(press(key), KeyResult::consumed);
-        EXPECT_EQ(neighbours.calls.value(0), QString("speaker %1").arg(index)) << key;
+        EXPECT_EQ(stored(rows[0].id).speaker, QString("S%1").arg(index)) << key;
     }
-    neighbours.calls.clear();
     press(Qt::Key_Exclam, Ctrl | Shift);
-    EXPECT_EQ(neighbours.calls.value(0), "speaker 0") << "a shifted symbol counts as its key";
-    neighbours.calls.clear();
+    EXPECT_EQ(stored(rows[0].id).speaker, "S0") << "a shifted symbol counts as its key";
+
+    vm->projectSpeakers = {"Ann", "Bob"};
+    writeRow(rows[1].id, [](RSubtitle& r) { r.speaker = "Bob"; });
+    settle();
     press(Qt::Key_2, Meta);
-    EXPECT_EQ(neighbours.calls.value(0), "search @Bob");
-    neighbours.calls.clear();
+    EXPECT_EQ(vm->stKeyword, "@Bob");
+    EXPECT_EQ(ids(vm->subtitles()), QList<qint64>{rows[1].id});
     EXPECT_EQ(press(Qt::Key_3, Meta), KeyResult::consumed);
-    EXPECT_TRUE(neighbours.calls.isEmpty()) << "no third speaker";
+    EXPECT_EQ(vm->stKeyword, "@Bob") << "no third speaker";
     EXPECT_EQ(press(Qt::Key_7), KeyResult::passedOn);
+    press(Qt::Key_QuoteLeft, Meta);
+    EXPECT_EQ(vm->subtitles().size(), 2) << "Control+` ends the speaker search";
+
     showSpeakers(false);
-    neighbours.calls.clear();
+    vm->setStSelection({rows[0].id});
     press(Qt::Key_1);
-    EXPECT_TRUE(neighbours.calls.isEmpty());
+    EXPECT_EQ(stored(rows[0].id).speaker, "S0");
 }
 
 TEST_F(KeysTest, CommandDTogglesTheDuplicateSearch) {
@@ -105,11 +110,17 @@ TEST_F(KeysTest, CommandDTogglesTheDuplicateSearch) {
     neighbours.calls.clear();
     press(Qt::Key_D, Ctrl);
     EXPECT_EQ(vm->stKeyword, "###");
+    EXPECT_TRUE(vm->subtitles().isEmpty()) << "no row repeats another";
     vm->stReplace = "r";
     press(Qt::Key_D, Ctrl);
     EXPECT_EQ(vm->stKeyword, "");
     EXPECT_EQ(vm->stReplace, "");
-    EXPECT_EQ(neighbours.calls, (QStringList{"search ###", "search "}));
+    EXPECT_EQ(vm->subtitles().size(), 2);
+
+    SettingsStore::write(SettingsKey::realtime_stsearch, true);
+    press(Qt::Key_D, Ctrl);
+    clock.advance(300);
+    EXPECT_TRUE(vm->subtitles().isEmpty()) << "with search on typing, after the typing delay";
 }
 
 TEST_F(KeysTest, RecordTogglesUndoAndSpeedKeys) {
