@@ -69,9 +69,9 @@ ExportMenuInputs ExportMenuInputs::of(const TaskEditorViewModel& editor) {
 }
 
 QList<RTemplate> orderedMenuTemplates(QList<RTemplate> templates) {
-    templates.erase(std::remove_if(templates.begin(), templates.end(),
-                                   [](const RTemplate& t) { return t.menuName.isEmpty(); }),
-                    templates.end());
+    templates.erase(
+        std::remove_if(templates.begin(), templates.end(), [](const RTemplate& t) { return t.menuName.isEmpty(); }),
+        templates.end());
     std::stable_sort(templates.begin(), templates.end(),
                      [](const RTemplate& a, const RTemplate& b) { return a.mOrder < b.mOrder; });
     return templates;
@@ -99,8 +99,9 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
     e << divider();
     e << button(QStringLiteral("srtFile"), QStringLiteral("SRT - ⌘+S"));
     e << button(QStringLiteral("srtTranslationFile"), QStringLiteral("SRT - ") + Texts::textTranslate());
-    e << button(QStringLiteral("srtClipboard"), QStringLiteral("SRT ") + MText::sysClipboard() + QStringLiteral(" - ⌘+⇧+C"),
-                {}, Texts::textExportTheSelectedLinesAsSrtFormatToTheClipbo());
+    e << button(QStringLiteral("srtClipboard"),
+                QStringLiteral("SRT ") + MText::sysClipboard() + QStringLiteral(" - ⌘+⇧+C"), {},
+                Texts::textExportTheSelectedLinesAsSrtFormatToTheClipbo());
     e << divider();
     e << button(QStringLiteral("obsidian"), Texts::textExportToObsidian());
     if (!in.obsidianFolder.isEmpty())
@@ -184,9 +185,9 @@ EditorMenuPlan viewMenuPlan(const ViewMenuInputs& in) {
                 QStringLiteral("person.circle"), in.showSpeaker);
     e << toggle(QStringLiteral("showSpeech"), Texts::textShowSpeech(), QStringLiteral("ear"), in.showSpeech);
     e << button(QStringLiteral("customFont"), Texts::textCustomFont(), QStringLiteral("character"));
-    EditorMenuEntry sizes = button(QStringLiteral("st_font_size"),
-                                   Texts::textSubtitlesFontSize() + QStringLiteral(" - ⌘+(+/-)"),
-                                   QStringLiteral("textformat.size"));
+    EditorMenuEntry sizes =
+        button(QStringLiteral("st_font_size"), Texts::textSubtitlesFontSize() + QStringLiteral(" - ⌘+(+/-)"),
+               QStringLiteral("textformat.size"));
     sizes.kind = Kind::picker;
     for (int size : editorFontSizes())
         sizes.choices << qMakePair(QString::number(size), QString::number(size));
@@ -201,13 +202,14 @@ EditorMenuPlan viewMenuPlan(const ViewMenuInputs& in) {
     method.kind = Kind::picker;
     method.choices << qMakePair(QStringLiteral("embed"), MText::sysEmbed())
                    << qMakePair(QStringLiteral("pyannote"), QStringLiteral("Pyannote"));
-    method.chosen = in.diarization == DiarizationMethod::pyannote ? QStringLiteral("pyannote") : QStringLiteral("embed");
+    method.chosen =
+        in.diarization == DiarizationMethod::pyannote ? QStringLiteral("pyannote") : QStringLiteral("embed");
     e << method << divider();
     e << toggle(QStringLiteral("editor_edit_mode"), Texts::textEditMode() + QStringLiteral(" - ⌘+E"),
                 QStringLiteral("square.and.pencil"), in.editMode, Texts::textAllSubtitleIsEditableNo());
     e << divider();
-    e << toggle(QStringLiteral("edittopbar_hidetext"), Texts::textCompactToolbar(), QStringLiteral("flag.badge.ellipsis"),
-                in.compactToolbar);
+    e << toggle(QStringLiteral("edittopbar_hidetext"), Texts::textCompactToolbar(),
+                QStringLiteral("flag.badge.ellipsis"), in.compactToolbar);
     if (in.taskKind == TaskFileKind::file) {
         e << toggle(QStringLiteral("editor_show_preview_marked"), Texts::textShowMarkedOnPreview(),
                     QStringLiteral("bookmark"), in.previewMarked, Texts::textShowMarkedFlagOnMediaPr());

@@ -22,8 +22,8 @@ struct EditorMenuEntry {
     QString symbol;
     QString toolTip;
     bool enabled = true;
-    bool checked = false;      // toggles
-    QString templateId;        // template entries
+    bool checked = false;                   // toggles
+    QString templateId;                     // template entries
     QList<QPair<QString, QString>> choices; // pickers: (value, title)
     QString chosen;                         // pickers: the value in force
     bool operator==(const EditorMenuEntry&) const = default;

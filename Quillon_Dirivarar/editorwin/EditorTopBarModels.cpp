@@ -120,8 +120,8 @@ void findDuplicated(TaskEditorViewModel& editor, const std::function<void()>& se
 }
 
 QString searchTipsText() {
-    return Texts::textKeywordStartWithCharWillSea() + QStringLiteral("\n\n") + Texts::textFrequentlyReplacedOrSearche() +
-           QStringLiteral("\n\n") + Texts::textKeywordSupportOrConditionIn();
+    return Texts::textKeywordStartWithCharWillSea() + QStringLiteral("\n\n") +
+           Texts::textFrequentlyReplacedOrSearche() + QStringLiteral("\n\n") + Texts::textKeywordSupportOrConditionIn();
 }
 
 } // namespace EditorTopBar

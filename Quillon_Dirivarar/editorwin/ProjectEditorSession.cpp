@@ -49,12 +49,13 @@ ProjectEditorSession::ProjectEditorSession(ProjectEditorSessionServices services
     m_taskEditor->initJumpSubtitle = jumpRow;
 
     // The title follows the task editor's marks and the project's snapshots.
-    connect(m_taskEditor, &TaskEditorViewModel::changed, this, [this, mark = m_taskEditor->projectWindowTitleMark]() mutable {
-        if (!m_taskEditor || m_taskEditor->projectWindowTitleMark == mark)
-            return;
-        mark = m_taskEditor->projectWindowTitleMark;
-        emit titleChanged(windowTitle());
-    });
+    connect(m_taskEditor, &TaskEditorViewModel::changed, this,
+            [this, mark = m_taskEditor->projectWindowTitleMark]() mutable {
+                if (!m_taskEditor || m_taskEditor->projectWindowTitleMark == mark)
+                    return;
+                mark = m_taskEditor->projectWindowTitleMark;
+                emit titleChanged(windowTitle());
+            });
 }
 
 ProjectEditorSession::~ProjectEditorSession() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/RSubtitle.h"
 #include "editor/EditorKeys.h"
 #include "editorwin/ProjectEditorViewModel.h"
 
@@ -13,7 +14,6 @@
 class EditorNeighbours;
 class EditorPort;
 class EditorPlayer;
-struct RSubtitle;
 
 // What an editor session is lent beside the project model's services.
 struct ProjectEditorSessionServices {

@@ -45,8 +45,7 @@ MediaAccess MediaAccess::platform() {
             {}};
 }
 
-ProjectEditorViewModel::ProjectEditorViewModel(ProjectEditorServices services, const RProject& project,
-                                               QObject* parent)
+ProjectEditorViewModel::ProjectEditorViewModel(ProjectEditorServices services, const RProject& project, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_project(project) {
     m_mediaURL = parsedAddress(project.fileUrl);
     m_isFloatPreviewWindow = project.floatingWin;
@@ -99,8 +98,8 @@ std::optional<QUrl> ProjectEditorViewModel::getMediaURL() {
         LogMan::app().error(
             QStringLiteral("Quillon_Dirivarar/ProjectEditorViewModel->getMediaURL() media url not exist ") +
             pathOf(media));
-        const auto found = m_services.access.restore ? m_services.access.restore(media)
-                                                     : m_services.fileBook.restoreURL(media, false);
+        const auto found =
+            m_services.access.restore ? m_services.access.restore(media) : m_services.fileBook.restoreURL(media, false);
         if (found) {
             m_mediaURL = *found;
             LogMan::app().info(QStringLiteral("media url changed to ") + found->toString());
@@ -110,8 +109,7 @@ std::optional<QUrl> ProjectEditorViewModel::getMediaURL() {
     }
     if (!candidate)
         candidate = m_project.getPermissionURL(m_services.fileBook);
-    if (m_project.fileKind == ProjectFileKind::url && candidate &&
-        !pathOf(media).startsWith(pathOf(*candidate))) {
+    if (m_project.fileKind == ProjectFileKind::url && candidate && !pathOf(media).startsWith(pathOf(*candidate))) {
         candidate = media;
         if (SettingsStore::read(SettingsKey::enable_analytics))
             m_services.port.trackEvent(QStringLiteral("Bookmark Parent Restore Success"), false);

@@ -133,10 +133,21 @@ TEST(ViewMenuPlan, FileTasksEndWithThePreviewAndWaveformToggles) {
     in.showSpeaker = true;
     in.fontSize = 18;
     in.diarization = DiarizationMethod::pyannote;
-    const QStringList fileIds{"showSpeaker",        "showSpeech",          "customFont", "st_font_size", "-",
-                              "showTransBox",       "translatePreference", "-",          "diarization_method",
-                              "-",                  "editor_edit_mode",    "-",          "edittopbar_hidetext",
-                              "editor_show_preview_marked", "showWaveform"};
+    const QStringList fileIds{"showSpeaker",
+                              "showSpeech",
+                              "customFont",
+                              "st_font_size",
+                              "-",
+                              "showTransBox",
+                              "translatePreference",
+                              "-",
+                              "diarization_method",
+                              "-",
+                              "editor_edit_mode",
+                              "-",
+                              "edittopbar_hidetext",
+                              "editor_show_preview_marked",
+                              "showWaveform"};
     const EditorMenuPlan plan = viewMenuPlan(in);
     EXPECT_EQ(plan.ids(), fileIds);
     EXPECT_TRUE(plan.title.isEmpty());
@@ -155,9 +166,9 @@ TEST(SearchMenuPlan, SavedKeysAndDividers) {
                     {QStringLiteral("---"), std::nullopt},
                     {QStringLiteral(" can"), QStringLiteral(" can't")}};
     const EditorMenuPlan plan = searchMenuPlan(in);
-    EXPECT_EQ(plan.ids(), (QStringList{"find", "replace", "-", "realtime_stsearch", "-", "resetKeywords",
-                                        "findDuplicated", "searchConfig", "-", "savedKey:0", "-", "savedKey:2", "-",
-                                        "tips"}));
+    EXPECT_EQ(plan.ids(),
+              (QStringList{"find", "replace", "-", "realtime_stsearch", "-", "resetKeywords", "findDuplicated",
+                           "searchConfig", "-", "savedKey:0", "-", "savedKey:2", "-", "tips"}));
     EXPECT_EQ(entry(plan, QStringLiteral("savedKey:2"))->label, QStringLiteral(" can -->  can't"));
     // The reset entry names no shortcut: its key belongs to the waveform switch.
     EXPECT_FALSE(entry(plan, QStringLiteral("resetKeywords"))->label.contains(QStringLiteral("⌘")));

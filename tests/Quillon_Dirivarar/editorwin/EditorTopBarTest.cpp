@@ -80,13 +80,13 @@ TEST(SplitLimits, DividersKeepBothColumnsUsable) {
         double window;
         double expected;
     } cases[] = {
-        {EditorLayout::hstack, 400, 1400, 600},      // the table keeps 600
-        {EditorLayout::hstack, 1200, 1400, 1050},    // the inspector keeps 350
-        {EditorLayout::hstackLeft, 200, 1400, 350},  // the inspector keeps 350
-        {EditorLayout::hstackLeft, 900, 1400, 800},  // the table keeps 600
-        {EditorLayout::hstackLeft, 400, 900, 300},   // too narrow for both: the upper bound wins
-        {EditorLayout::vstack, 40, 1400, 100},       // the player keeps 100
-        {EditorLayout::vstack, 5000, 1400, 5000},    // and has no upper bound
+        {EditorLayout::hstack, 400, 1400, 600},     // the table keeps 600
+        {EditorLayout::hstack, 1200, 1400, 1050},   // the inspector keeps 350
+        {EditorLayout::hstackLeft, 200, 1400, 350}, // the inspector keeps 350
+        {EditorLayout::hstackLeft, 900, 1400, 800}, // the table keeps 600
+        {EditorLayout::hstackLeft, 400, 900, 300},  // too narrow for both: the upper bound wins
+        {EditorLayout::vstack, 40, 1400, 100},      // the player keeps 100
+        {EditorLayout::vstack, 5000, 1400, 5000},   // and has no upper bound
     };
     for (const auto& c : cases)
         EXPECT_EQ(clampSplit(c.layout, c.value, EditorLayoutActions::splitMinimum(c.layout), c.window), c.expected);
@@ -193,8 +193,8 @@ TEST(TopBarRules, PlayerLinesFollowTheTranslationColumn) {
         bool showText1;
         L current;
         L expected;
-    } cases[] = {{true, L::bottomSrc, L::bottomSrcTrans},  {true, L::bottomTrans, L::bottomTrans},
-                 {true, L::bottomTransSrc, L::bottomTransSrc}, {false, L::bottomTrans, L::bottomSrc},
+    } cases[] = {{true, L::bottomSrc, L::bottomSrcTrans},       {true, L::bottomTrans, L::bottomTrans},
+                 {true, L::bottomTransSrc, L::bottomTransSrc},  {false, L::bottomTrans, L::bottomSrc},
                  {false, L::bottomSrcTrans, L::bottomSrcTrans}, {false, L::bottomSrc, L::bottomSrc}};
     for (const auto& c : cases)
         EXPECT_EQ(syncedSubtitleLayout(c.showText1, c.current), c.expected);
