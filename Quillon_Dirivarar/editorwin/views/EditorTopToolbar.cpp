@@ -21,6 +21,7 @@
 #include <QActionGroup>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -78,6 +79,9 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
       m_hint2(translationHint2) {
     setObjectName(QStringLiteral("EditorTopToolbar"));
     m_lastShowText1 = editor.task().showText1;
+    m_lastSearchFocusMark = editor.searchFocusMark;
+    m_lastFindMode = editor.isFindMode;
+    m_lastReplaceMode = editor.isReplaceMode;
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(6);
@@ -139,6 +143,9 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
     connect(m_replace, &QLineEdit::textEdited, this, [this](const QString& text) { m_editor.stReplace = text; });
     connect(m_replace, &QLineEdit::returnPressed, this, [this] { replace(); });
     row->addWidget(m_replace);
+    // Escape in either field gives the focus back.
+    m_keyword->installEventFilter(this);
+    m_replace->installEventFilter(this);
     m_replaceButton = addButton(row, {}, Texts::textReplace(), {}, [this] {
         replace();
         m_clock.after(0, this, [this] { m_replace->clearFocus(); });
@@ -277,8 +284,37 @@ void EditorTopToolbar::fillMenu(QMenu& menu, const EditorMenuPlan& plan,
     }
 }
 
+bool EditorTopToolbar::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == m_keyword || watched == m_replace) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        static_cast<QWidget*>(watched)->clearFocus();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EditorTopToolbar::applyModePair() {
+    EditorTopBar::SearchModes modes{m_lastFindMode, m_lastReplaceMode};
+    if (m_editor.isReplaceMode != m_lastReplaceMode)
+        modes = EditorTopBar::afterReplaceSwitched(modes, m_editor.isReplaceMode);
+    else if (m_editor.isFindMode != m_lastFindMode) {
+        modes = EditorTopBar::afterFindSwitched(modes, m_editor.isFindMode);
+        // Leaving replace mode redraws a paused frame without its controls.
+        if (m_lastReplaceMode && !modes.replace)
+            runHook(QStringLiteral("refreshPausedVideoFrame"));
+    }
+    m_editor.isFindMode = m_lastFindMode = modes.find;
+    m_editor.isReplaceMode = m_lastReplaceMode = modes.replace;
+}
+
 void EditorTopToolbar::refresh() {
     const RTask& task = m_editor.task();
+    applyModePair();
+    // A flip of the mark asks for the keyword field.
+    if (m_editor.searchFocusMark != m_lastSearchFocusMark) {
+        m_lastSearchFocusMark = m_editor.searchFocusMark;
+        m_keyword->setFocus();
+    }
     const bool compact = SettingsStore::read(SettingsKey::edittopbar_hidetext);
     m_textView->setToolButtonStyle(SettingsStore::read(SettingsKey::latest_big_text_editor_clicked_text)
                                        ? Qt::ToolButtonIconOnly
@@ -287,8 +323,12 @@ void EditorTopToolbar::refresh() {
     m_zen->setChecked(m_editor.project().zenMode);
 
     const bool realtime = SettingsStore::read(SettingsKey::realtime_stsearch);
-    if (m_keyword->text() != m_editor.stKeyword)
+    if (m_keyword->text() != m_editor.stKeyword) {
         m_keyword->setText(m_editor.stKeyword);
+        // A keyword set by an action searches as typing does.
+        if (realtime)
+            m_clock.after(0, this, [this] { search(); });
+    }
     if (m_replace->text() != m_editor.stReplace)
         m_replace->setText(m_editor.stReplace);
     m_searchButton->setVisible(!realtime);
@@ -384,8 +424,6 @@ void EditorTopToolbar::runSearchEntry(const EditorMenuEntry& entry) {
         emit m_editor.changed();
         if (!SettingsStore::read(SettingsKey::realtime_stsearch))
             search();
-        else
-            m_clock.after(0, this, [this] { search(); });
     } else {
         runHook(id);
     }

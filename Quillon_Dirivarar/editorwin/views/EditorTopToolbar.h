@@ -46,7 +46,11 @@ public:
     // Reads the editor's state into the controls.
     void refresh();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void applyModePair();
     QToolButton* addButton(QHBoxLayout* row, const QString& symbol, const QString& text, const QString& toolTip,
                            std::function<void()> action);
     void search();
@@ -61,6 +65,9 @@ private:
     bool& m_hint;
     bool& m_hint2;
     bool m_lastShowText1 = false;
+    bool m_lastSearchFocusMark = false;
+    bool m_lastFindMode = true;
+    bool m_lastReplaceMode = false;
     QToolButton* m_textView = nullptr;
     QToolButton* m_zen = nullptr;
     QToolButton* m_searchMenuButton = nullptr;

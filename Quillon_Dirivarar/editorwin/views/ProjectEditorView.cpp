@@ -187,7 +187,7 @@ void ProjectEditorView::syncLayout() {
     case EditorLayout::hstack:
     case EditorLayout::hstackLeft:
         m_splitter->setOrientation(Qt::Horizontal);
-        inspectorLayout->insertWidget(0, m_playerArea, 0);
+        inspectorLayout->insertWidget(0, m_playerArea, 1);
         m_playerArea->show();
         if (layout == EditorLayout::hstack) {
             m_splitter->addWidget(m_editorColumn);

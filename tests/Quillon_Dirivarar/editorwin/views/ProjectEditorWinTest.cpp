@@ -124,16 +124,32 @@ TEST_F(EditorWinViewsTest, ClosingTheWindowStoresTheLayout) {
     EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->editorUpHeight, 333);
 }
 
-TEST_F(EditorWinViewsTest, KeysReachTheEditorUnlessAFieldTakesThem) {
+TEST_F(EditorWinViewsTest, KeysReachTheEditorAndTheSearchBarFollows) {
     auto win = openWindow();
     win->activateWindow();
     TaskEditorViewModel& vm = *win->session().taskEditor();
+    EditorTopToolbar& bar = *win->editorView()->topToolbar();
     auto* rows = win->findChild<QTableWidget*>(QStringLiteral("rowsStandIn"));
     rows->setFocus();
-    vm.isFindMode = false;
-    vm.isReplaceMode = true;
+    ASSERT_TRUE(vm.isFindMode);
+    EXPECT_FALSE(bar.replaceField()->isVisibleTo(&bar));
+    // Command+R: replace mode, which ends find mode, and the keyword field takes the focus.
+    QTest::keyClick(rows, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(vm.isReplaceMode);
+    EXPECT_FALSE(vm.isFindMode);
+    EXPECT_TRUE(bar.replaceField()->isVisibleTo(&bar));
+    EXPECT_TRUE(bar.keywordField()->hasFocus());
+    // Escape in the field gives the focus back and keeps the keyword.
+    QTest::keyClicks(bar.keywordField(), QStringLiteral("sales"));
+    QTest::keyClick(bar.keywordField(), Qt::Key_Escape);
+    EXPECT_FALSE(bar.keywordField()->hasFocus());
+    EXPECT_EQ(vm.stKeyword, QStringLiteral("sales"));
+    // Command+F: back to find mode.
+    rows->setFocus();
     QTest::keyClick(rows, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(vm.isFindMode);
+    EXPECT_FALSE(vm.isReplaceMode);
+    EXPECT_FALSE(bar.replaceField()->isVisibleTo(&bar));
 }
 
 } // namespace
