@@ -19,6 +19,7 @@
 #include "velkkit/MacOSKit.h"
 
 #include <QActionGroup>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -444,6 +445,25 @@ void EditorTopToolbar::saveSrt(int mode) {
     }
 }
 
+void EditorTopToolbar::saveWordTimestamps() {
+    const auto source = m_editor.project().wordTimestampsPath();
+    if (!source)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getSaveFileName(
+        window(), QString(), folder + QStringLiteral("/word-timestamps.json"), QStringLiteral("JSON (*.json)"));
+    if (path.isEmpty())
+        return;
+    QFile in(*source);
+    try {
+        if (!in.open(QIODevice::ReadOnly))
+            throw DomainError::text(MText::sysFailed() + QStringLiteral(": ") + *source);
+        EditorSrtSave::writeTextFile(path, QString::fromUtf8(in.readAll()));
+    } catch (const DomainError& error) {
+        MacOSKit::showError(error.localizedDescription());
+    }
+}
+
 void EditorTopToolbar::runExportEntry(const EditorMenuEntry& entry) {
     if (entry.id == QStringLiteral("srtFile"))
         saveSrt(1);
@@ -451,6 +471,8 @@ void EditorTopToolbar::runExportEntry(const EditorMenuEntry& entry) {
         saveSrt(2);
     else if (entry.id == QStringLiteral("srtClipboard"))
         m_editor.copySelectedRowsAsSrt();
+    else if (entry.id == QStringLiteral("wordTimestamps"))
+        saveWordTimestamps();
     else if (entry.id == QStringLiteral("active_editor_toolbar_fcpxml_autoopen"))
         SettingsStore::write(SettingsKey::active_editor_toolbar_fcpxml_autoopen, !entry.checked);
     else

@@ -57,6 +57,7 @@ private:
     void replace();
     void runHook(const QString& id, const QString& argument = {});
     void saveSrt(int mode);
+    void saveWordTimestamps();
     void taskShowText1Changed(bool showText1);
 
     TaskEditorViewModel& m_editor;

@@ -32,6 +32,15 @@ bool isTextInput(const QWidget* widget) {
            qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
 }
 
+// The keys the editor handles before the window's shortcuts: the brackets,
+// the left and right arrows, space, T, F, equals, minus and E.
+bool isEditorKey(int key) {
+    static const QSet<int> keys{
+        Qt::Key_BracketRight, Qt::Key_BracketLeft, Qt::Key_Right, Qt::Key_Left, Qt::Key_Space, Qt::Key_T, Qt::Key_F,
+        Qt::Key_Equal,        Qt::Key_Minus,       Qt::Key_E};
+    return keys.contains(key);
+}
+
 } // namespace
 
 ProjectEditorWin::ProjectEditorWin(ProjectEditorWinServices& services, const RProject& project, const RTask& task,
@@ -166,6 +175,16 @@ void ProjectEditorWin::toggleFullScreen() {
 }
 
 bool ProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
+    // The editor's own keys are not taken by the window's shortcuts, unless a
+    // text field has the focus.
+    if (event->type() == QEvent::ShortcutOverride && isVisible()) {
+        QWidget* focus = QApplication::focusWidget();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (focus && (focus == this || isAncestorOf(focus)) && !isTextInput(focus) && isEditorKey(key->key())) {
+            event->accept();
+            return false;
+        }
+    }
     if (event->type() == QEvent::KeyPress && isVisible()) {
         QWidget* focus = QApplication::focusWidget();
         // Keys pressed while this editor holds the focus, in its tab or window.

@@ -152,4 +152,26 @@ TEST_F(EditorWinViewsTest, KeysReachTheEditorAndTheSearchBarFollows) {
     EXPECT_FALSE(bar.replaceField()->isVisibleTo(&bar));
 }
 
+TEST_F(EditorWinViewsTest, TheEditorsKeysGoBeforeTheWindowsShortcuts) {
+    auto win = openWindow();
+    win->activateWindow();
+    TaskEditorViewModel& vm = *win->session().taskEditor();
+    int windowShortcuts = 0;
+    auto* find = new QAction(win.get());
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    find->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(find, &QAction::triggered, [&] { ++windowShortcuts; });
+    win->addAction(find);
+    auto* rows = win->findChild<QTableWidget*>(QStringLiteral("rowsStandIn"));
+    rows->setFocus();
+    vm.isFindMode = false;
+    QTest::keyClick(rows, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(vm.isFindMode);
+    EXPECT_EQ(windowShortcuts, 0);
+    // In a text field the window's shortcut applies.
+    win->editorView()->topToolbar()->keywordField()->setFocus();
+    QTest::keyClick(win->editorView()->topToolbar()->keywordField(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(windowShortcuts, 1);
+}
+
 } // namespace
