@@ -34,6 +34,15 @@ AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalV
     m_services.session.stopPlayer = [](MPlayerViewModel& player) { player.player().stop(); };
 }
 
+AppEditorWin::~AppEditorWin() {
+    QList<QPointer<ProjectEditorWin>> open;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* win = qobject_cast<ProjectEditorWin*>(widget))
+            open.append(win);
+    for (const QPointer<ProjectEditorWin>& win : open)
+        delete win.data();
+}
+
 void AppEditorWin::open(const RProject& project, const RTask& task, bool ownWindow,
                         std::optional<QSizeF> mainWindowSize) {
     EditorTabHost* host = m_services.tabHost;

@@ -18,6 +18,8 @@ class GlobalViewModel;
 class AppEditorWin : public EditorPort, public ProjectEditorPort {
 public:
     AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalViewModel& global, EditorTabHost* tabHost);
+    // Open editors borrow these services: they close first.
+    ~AppEditorWin() override;
 
     // Opens the project's editor in the tab host (in a window of its own when
     // asked); an editor already open is brought forward.
