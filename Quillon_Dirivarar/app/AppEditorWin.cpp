@@ -16,6 +16,7 @@
 #include "velkkit/TextKit.h"
 
 #include <QApplication>
+#include <QOpenGLWidget>
 
 #include <algorithm>
 
@@ -32,6 +33,17 @@ AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalV
                                                   0);
     };
     m_services.session.stopPlayer = [](MPlayerViewModel& player) { player.player().stop(); };
+    // The editors show video in the main window. A first video view added to a
+    // shown window makes Qt make that window's native window anew, and the
+    // X11 back end then keeps the old one as the window the mouse was last
+    // pressed in: the next window closed from the keyboard crashes. A video
+    // view that never shows, made before the window is, gives the window its
+    // final kind from the start.
+    if (tabHost && !tabHost->window()->testAttribute(Qt::WA_WState_Created)) {
+        auto* surface = new QOpenGLWidget(tabHost->window());
+        surface->setObjectName(QStringLiteral("openGLSurfaceKind"));
+        surface->hide();
+    }
 }
 
 AppEditorWin::~AppEditorWin() {

@@ -71,7 +71,10 @@ void park(QWidget* widget, QWidget* owner) {
     if (!widget)
         return;
     widget->hide();
-    widget->setParent(owner);
+    // Only a panel that sits elsewhere moves: moving a video view's host
+    // costs its render context.
+    if (widget->parentWidget() != owner)
+        widget->setParent(owner);
 }
 
 } // namespace
