@@ -16,6 +16,7 @@
 #include "velkkit/TextKit.h"
 
 #include <QApplication>
+#include <QOpenGLContext>
 #include <QOpenGLWidget>
 
 #include <algorithm>
@@ -39,7 +40,9 @@ AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalV
     // pressed in: the next window closed from the keyboard crashes. A video
     // view that never shows, made before the window is, gives the window its
     // final kind from the start.
-    if (tabHost && !tabHost->window()->testAttribute(Qt::WA_WState_Created)) {
+    // Only where OpenGL runs at all (not on the offscreen platform).
+    QOpenGLContext probe;
+    if (tabHost && !tabHost->window()->testAttribute(Qt::WA_WState_Created) && probe.create()) {
         auto* surface = new QOpenGLWidget(tabHost->window());
         surface->setObjectName(QStringLiteral("openGLSurfaceKind"));
         surface->hide();
