@@ -101,7 +101,7 @@ void ProjectEditorSession::windowWillExitFullScreen() {
             if (!m_taskEditor)
                 return;
             m_services.neighbours.exportPreviewSubtitles(*m_taskEditor);
-            emit previewSubtitlesWanted();
+            emit previewSubtitlesWanted(true);
         });
     });
     emit fullScreenChanged();
@@ -117,7 +117,7 @@ void ProjectEditorSession::windowDidResize(const QSizeF& size) {
     m_winSize = size;
     if (old.width() == 0) {
         // The first size after opening: only the preview subtitles follow.
-        m_services.project.clock.after(300, this, [this] { emit previewSubtitlesWanted(); });
+        m_services.project.clock.after(300, this, [this] { emit previewSubtitlesWanted(false); });
         return;
     }
     if (std::abs(size.width() - old.width()) > 50) {

@@ -77,8 +77,9 @@ public:
 signals:
     void titleChanged(const QString& title);
     void fullScreenChanged();
-    // The view should rebuild the player's subtitles (after full screen ends).
-    void previewSubtitlesWanted();
+    // The player should load the project's subtitles again: after the first
+    // size always, after full screen only while it shows them (afterFullScreen).
+    void previewSubtitlesWanted(bool afterFullScreen);
     // What close() did, step by step, for the log and the tests.
     void closeStep(const QString& step);
 

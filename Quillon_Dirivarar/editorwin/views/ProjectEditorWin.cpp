@@ -61,12 +61,14 @@ ProjectEditorWin::ProjectEditorWin(ProjectEditorWinServices& services, const RPr
     layout->addWidget(m_view, 1);
     updateTitle(m_session->windowTitle());
     connect(m_session.get(), &ProjectEditorSession::titleChanged, this, &ProjectEditorWin::updateTitle);
-    connect(m_session.get(), &ProjectEditorSession::previewSubtitlesWanted, this, [this] {
-        if (MPlayerViewModel* player = m_session->player()) {
-            if (player->stTrackId() == 100)
-                player->loadProjectSubtitles();
+    connect(m_session.get(), &ProjectEditorSession::previewSubtitlesWanted, this, [this](bool afterFullScreen) {
+        MPlayerViewModel* player = m_session->player();
+        if (!player)
+            return;
+        if (!afterFullScreen || player->stTrackId() == 100)
+            player->loadProjectSubtitles();
+        if (afterFullScreen)
             player->player().refreshSubtitleStyle();
-        }
     });
     qApp->installEventFilter(this);
 }
