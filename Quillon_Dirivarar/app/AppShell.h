@@ -11,8 +11,7 @@ struct AppServices;
 class QWidget;
 
 // What the shell shows, through the kit's dialogs and the application's
-// windows. Windows not built yet (the project editors, batch export) are
-// logged instead of opened.
+// windows. Windows not built yet (batch export) are logged instead of opened.
 class AppShellPort : public ShellPort {
 public:
     explicit AppShellPort(AppServices& services) : m_services(services) {}
@@ -23,6 +22,9 @@ public:
     // its own when asked).
     using PageOpener = std::function<void(const QString& projectId, const QString& title, bool ownWindow)>;
     void setPageOpener(PageOpener opener) { m_openPage = std::move(opener); }
+    // Opens a project's editor; without one its tab shows a placeholder page.
+    using EditorOpener = std::function<void(const RProject& project, const RTask& task, bool ownWindow)>;
+    void setEditorOpener(EditorOpener opener) { m_openEditor = std::move(opener); }
 
     void showAlert(const QString& title, const QString& message) override;
     void showErrorAlert(const QString& message) override;
@@ -41,4 +43,5 @@ private:
     AppServices& m_services;
     QPointer<QWidget> m_mainWindow;
     PageOpener m_openPage;
+    EditorOpener m_openEditor;
 };

@@ -4,6 +4,7 @@
 #include "access/FilePermissionFixWin.h"
 #include "access/FilePermissionManager.h"
 #include "app/AppDesktop.h"
+#include "app/AppEditorWin.h"
 #include "app/AppExchange.h"
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
@@ -240,6 +241,11 @@ int runApplication(int argc, char** argv) {
         window.openProjectPage(projectId, title);
         if (ownWindow)
             window.tabHost()->detachPage(projectId);
+    });
+    // The project editors, as pages of the main window's tab host.
+    AppEditorWin editors(services.fileBook, player, pipeline.global(), window.tabHost());
+    shellPort.setEditorOpener([&editors, &window](const RProject& project, const RTask& task, bool ownWindow) {
+        editors.open(project, task, ownWindow, QSizeF(window.size()));
     });
     window.show();
     window.raise();

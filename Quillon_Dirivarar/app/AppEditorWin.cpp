@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AppEditorWin.h"
+
+#include "app/AppPlayer.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "pipeline/GlobalViewModel.h"
+#include "platform/settings/SettingsStore.h"
+#include "player/MPlayerViewModel.h"
+#include "player/PlayerCore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_General.h"
+#include "shared/LogMan.h"
+#include "shell/views/EditorTabHost.h"
+#include "velkkit/MacOSKit.h"
+#include "velkkit/TextKit.h"
+
+#include <QApplication>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
+
+#include <algorithm>
+
+AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalViewModel& global,
+                           EditorTabHost* tabHost)
+    : m_services{ProjectEditorSessionServices{ProjectEditorServices{fileBook, *this, m_clock}, *this, m_neighbours, {}},
+                 {},
+                 tabHost,
+                 &global.isEditorNeedShowTranslationHint,
+                 false} {
+    m_services.session.makePlayer = [&player](const std::optional<QUrl>& media, const std::optional<QUrl>& fallback,
+                                              TaskEditorViewModel& editor) {
+        return std::make_unique<MPlayerViewModel>(player.pool, media, fallback, &editor, MPlayerPlace::editor, false,
+                                                  0);
+    };
+    m_services.session.stopPlayer = [](MPlayerViewModel& player) { player.player().stop(); };
+    // The editors show video in the main window. A first video view added to a
+    // shown window makes Qt make that window's native window anew, and the
+    // X11 back end then keeps the old one as the window the mouse was last
+    // pressed in: the next window closed from the keyboard crashes. A video
+    // view that never shows, made before the window is, gives the window its
+    // final kind from the start.
+    // Only where OpenGL runs at all (not on the offscreen platform).
+    QOpenGLContext probe;
+    if (tabHost && !tabHost->window()->testAttribute(Qt::WA_WState_Created) && probe.create()) {
+        auto* surface = new QOpenGLWidget(tabHost->window());
+        surface->setObjectName(QStringLiteral("openGLSurfaceKind"));
+        surface->hide();
+    }
+}
+
+AppEditorWin::~AppEditorWin() {
+    QList<QPointer<ProjectEditorWin>> open;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* win = qobject_cast<ProjectEditorWin*>(widget))
+            open.append(win);
+    for (const QPointer<ProjectEditorWin>& win : open)
+        delete win.data();
+}
+
+void AppEditorWin::open(const RProject& project, const RTask& task, bool ownWindow,
+                        std::optional<QSizeF> mainWindowSize) {
+    EditorTabHost* host = m_services.tabHost;
+    if (!host)
+        return;
+    const QString title = ProjectEditorSession::editorWindowTitle(project);
+    if (host->page(project.projectId))
+        host->openPage(project.projectId, title, nullptr);
+    else
+        host->openPage(project.projectId, title,
+                       new ProjectEditorWin(m_services, project, task, std::nullopt, mainWindowSize));
+    if (ownWindow)
+        host->detachPage(project.projectId);
+}
+
+bool AppEditorWin::confirmAreYouSure(const QString& message, const QString& confirmTitle) {
+    return MacOSKit::confirmAreYouSure(message, confirmTitle);
+}
+
+bool AppEditorWin::confirmDelete(const QString& message) {
+    return MacOSKit::confirmDelete(message);
+}
+
+void AppEditorWin::showAlert(const QString& title, const QString& message) {
+    MacOSKit::showAlert(title, message);
+}
+
+std::optional<QString> AppEditorWin::promptText(const QString& title, const QString& message, const QString& text) {
+    return MacOSKit::promptText(title, message, text);
+}
+
+void AppEditorWin::copyToClipboard(const QString& text) {
+    TextKit::copyToClipboard(text);
+}
+
+void AppEditorWin::trackEvent(const QString& event, bool once) {
+    if (once && m_sentOnce.contains(event))
+        return;
+    m_sentOnce.insert(event);
+    if (SettingsStore::read(SettingsKey::enable_analytics))
+        LogMan::app().debug(QStringLiteral("usage event ") + event);
+}
+
+void AppEditorWin::stepFontSize(FontSizeTarget target, int delta) {
+    const auto step = [delta](qint64 size) { return std::clamp<qint64>(size + delta, 8, 100); };
+    if (target == FontSizeTarget::tiny)
+        SettingsStore::write(SettingsKey::st_font_size_tiny, step(SettingsStore::read(SettingsKey::st_font_size_tiny)));
+    else
+        SettingsStore::write(SettingsKey::st_font_size, step(SettingsStore::read(SettingsKey::st_font_size)));
+}
+
+void AppEditorWin::resignTableFocus() {
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+}
+
+bool AppEditorWin::isEditorWindowFullScreen(TaskEditorViewModel& editor) {
+    const ProjectEditorWin* win = ProjectEditorWin::of(editor);
+    return win && win->isFullScreen();
+}
+
+void AppEditorWin::toggleEditorWindowFullScreen(TaskEditorViewModel& editor) {
+    if (ProjectEditorWin* win = ProjectEditorWin::of(editor))
+        win->toggleFullScreen();
+}
+
+void AppEditorWin::openTuneWindow(TaskEditorViewModel&, const QList<RSubtitle>& rows) {
+    LogMan::app().info(QStringLiteral("the fine-tune window is not built yet (%1 rows)").arg(rows.size()));
+}
+
+void AppEditorWin::openSplitWindow(TaskEditorViewModel&, const RSubtitle& row) {
+    LogMan::app().info(QStringLiteral("the split window is not built yet (row %1)").arg(row.id));
+}
+
+void AppEditorWin::showCriticalError(const QString& message) {
+    MacOSKit::showError(message);
+}
+
+QObject* AppEditorWin::openFloatingPreview(TaskEditorViewModel&, MPlayerViewModel*) {
+    LogMan::app().info(QStringLiteral("the floating preview window is not built yet"));
+    return nullptr;
+}
+
+void AppEditorWin::closeFloatingPreview(QObject* window) {
+    if (auto* widget = qobject_cast<QWidget*>(window))
+        widget->close();
+}

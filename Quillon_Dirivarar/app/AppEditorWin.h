@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editor/EditorNeighbours.h"
+#include "editor/EditorPort.h"
+#include "editorwin/ProjectEditorViewModel.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "pipeline/PipelinePort.h"
+
+struct AppPlayer;
+class EditorTabHost;
+class GlobalViewModel;
+
+// The project editors of the application: what their models show and open
+// through the kit's alerts and the clipboard, and the services every editor
+// window is lent. The launch makes one after the players and the main
+// window's tab host.
+class AppEditorWin : public EditorPort, public ProjectEditorPort {
+public:
+    AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalViewModel& global, EditorTabHost* tabHost);
+    // Open editors borrow these services: they close first.
+    ~AppEditorWin() override;
+
+    // Opens the project's editor in the tab host (in a window of its own when
+    // asked); an editor already open is brought forward.
+    void open(const RProject& project, const RTask& task, bool ownWindow, std::optional<QSizeF> mainWindowSize);
+
+    ProjectEditorWinServices& services() { return m_services; }
+    EditorWinHooks& hooks() { return m_services.hooks; }
+
+    // EditorPort.
+    bool confirmAreYouSure(const QString& message, const QString& confirmTitle) override;
+    bool confirmDelete(const QString& message) override;
+    void showAlert(const QString& title, const QString& message) override;
+    std::optional<QString> promptText(const QString& title, const QString& message, const QString& text) override;
+    void copyToClipboard(const QString& text) override;
+    void trackEvent(const QString& event, bool once) override;
+    void stepFontSize(FontSizeTarget target, int delta) override;
+    void resignTableFocus() override;
+    bool isEditorWindowFullScreen(TaskEditorViewModel& editor) override;
+    void toggleEditorWindowFullScreen(TaskEditorViewModel& editor) override;
+    void openTuneWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
+    void openSplitWindow(TaskEditorViewModel& editor, const RSubtitle& row) override;
+
+    // ProjectEditorPort.
+    void showCriticalError(const QString& message) override;
+    QObject* openFloatingPreview(TaskEditorViewModel& editor, MPlayerViewModel* player) override;
+    void closeFloatingPreview(QObject* window) override;
+
+private:
+    SystemClock m_clock;
+    EditorNeighbours m_neighbours;
+    ProjectEditorWinServices m_services;
+    QSet<QString> m_sentOnce;
+};

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class MPlayerViewModel;
+class ProjectEditorViewModel;
+class QWidget;
+class TaskEditorViewModel;
+
+// The panels of the editor window that other areas build, and the actions of
+// its menus that belong to them. The application sets what exists; an unset
+// panel shows a plain stand-in, an unset action is logged.
+struct EditorWinHooks {
+    // The table column under the top toolbar (rows, bars and waveform).
+    std::function<QWidget*(ProjectEditorViewModel&, TaskEditorViewModel&, QWidget* parent)> makeEditorColumn;
+    // The inspector's tabs and panels, shown under the player in the side-by-side layouts.
+    std::function<QWidget*(ProjectEditorViewModel&, TaskEditorViewModel&, MPlayerViewModel*, QWidget* parent)>
+        makeInspector;
+    // The bars between the top toolbar and the rows (speaker, thumbnails) and
+    // under them (bottom bar, waveform): none when unset.
+    std::function<QWidget*(ProjectEditorViewModel&, TaskEditorViewModel&, QWidget* parent)> makeBars;
+    // The tools menu's entries, filled into the given menu when it opens.
+    std::function<void(TaskEditorViewModel&, class QMenu&)> fillToolsMenu;
+    // A menu or toolbar action of another area, by its id ("obsidian",
+    // "customTemplates", "searchConfig", "replace", "reformat", ...).
+    std::function<void(const QString& id, TaskEditorViewModel&, const QString& argument)> runAction;
+    // The task's state shown in the window toolbar.
+    std::function<QWidget*(const QString& projectId, QWidget* parent)> makeStateView;
+};

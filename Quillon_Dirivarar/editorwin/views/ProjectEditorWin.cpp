@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editorwin/views/ProjectEditorWin.h"
+
+#include "editor/TaskEditorViewModel.h"
+#include "editorwin/EditorLayoutActions.h"
+#include "editorwin/views/ProjectEditorView.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "player/PlayerCore.h"
+#include "settings/SettingsKeys_Live.h"
+#include "shared/LogMan.h"
+#include "shared/MIcons.h"
+#include "shell/views/EditorTabHost.h"
+#include "texts/Texts.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+bool isTextInput(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+// The keys the editor handles before the window's shortcuts: the brackets,
+// the left and right arrows, space, T, F, equals, minus and E.
+bool isEditorKey(int key) {
+    static const QSet<int> keys{
+        Qt::Key_BracketRight, Qt::Key_BracketLeft, Qt::Key_Right, Qt::Key_Left, Qt::Key_Space, Qt::Key_T, Qt::Key_F,
+        Qt::Key_Equal,        Qt::Key_Minus,       Qt::Key_E};
+    return keys.contains(key);
+}
+
+} // namespace
+
+ProjectEditorWin::ProjectEditorWin(ProjectEditorWinServices& services, const RProject& project, const RTask& task,
+                                   const std::optional<RSubtitle>& jumpRow, std::optional<QSizeF> mainWindowSize,
+                                   QWidget* parent)
+    : QWidget(parent), m_services(services), m_projectId(project.projectId) {
+    setObjectName(QStringLiteral("ProjectEditorWin"));
+    m_session = std::make_unique<ProjectEditorSession>(services.session, project, task, jumpRow, mainWindowSize);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildToolbar();
+    layout->addWidget(m_toolbar);
+    m_view = new ProjectEditorView(m_session->projectEditor(), *m_session->taskEditor(), m_session->player(),
+                                   services.session.project.clock, services.hooks,
+                                   services.translationHint ? *services.translationHint : m_noHint,
+                                   services.translationHint2, this);
+    layout->addWidget(m_view, 1);
+    updateTitle(m_session->windowTitle());
+    connect(m_session.get(), &ProjectEditorSession::titleChanged, this, &ProjectEditorWin::updateTitle);
+    connect(m_session.get(), &ProjectEditorSession::previewSubtitlesWanted, this, [this](bool afterFullScreen) {
+        MPlayerViewModel* player = m_session->player();
+        if (!player)
+            return;
+        if (!afterFullScreen || player->stTrackId() == 100)
+            player->loadProjectSubtitles();
+        if (afterFullScreen)
+            player->player().refreshSubtitleStyle();
+    });
+    qApp->installEventFilter(this);
+}
+
+ProjectEditorWin::~ProjectEditorWin() {
+    qApp->removeEventFilter(this);
+    // The views go before the models they show; then the models close in order.
+    delete m_view;
+    m_view = nullptr;
+    m_session->close();
+    LogMan::app().trace(QStringLiteral("✅ projectEditorWin deinit"));
+}
+
+ProjectEditorWin* ProjectEditorWin::of(const TaskEditorViewModel& editor) {
+    // Open editors are found among the application's widgets.
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* win = qobject_cast<ProjectEditorWin*>(widget); win && win->m_session->taskEditor() == &editor)
+            return win;
+    return nullptr;
+}
+
+void ProjectEditorWin::buildToolbar() {
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(kToolbarId);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolbar->setMovable(false);
+    // The latest task's state, unless the project has finished.
+    QWidget* state = nullptr;
+    if (m_services.hooks.makeStateView)
+        state = m_services.hooks.makeStateView(m_projectId, m_toolbar);
+    if (state)
+        m_toolbar->addWidget(state);
+    auto* spacer = new QWidget(m_toolbar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_toolbar->addWidget(spacer);
+    auto add = [this](const QString& id, const QString& label, const QString& toolTip, const QString& symbol,
+                      void (ProjectEditorWin::*action)()) {
+        QAction* item = m_toolbar->addAction(MIcons::symbolIcon(symbol), label, this, action);
+        item->setObjectName(id);
+        item->setToolTip(toolTip);
+        return item;
+    };
+    add(QStringLiteral("editorToNewWindow"), Texts::textTabbed(), Texts::textSwitchBetweenNormalWindowOr(),
+        QStringLiteral("macwindow.on.rectangle"), &ProjectEditorWin::editorExitTabbed);
+    add(QStringLiteral("editorFloatPreview"), Texts::textFloatingPreviewWindow(), Texts::textFloatingPreviewWindow(),
+        QStringLiteral("rectangle.inset.filled.on.rectangle"), &ProjectEditorWin::showFloatingPreview);
+    add(QStringLiteral("editorUpPreview"), Texts::textUpDownPreviewLayout(), Texts::textUpDownPreviewLayout(),
+        QStringLiteral("rectangle.tophalf.filled"), &ProjectEditorWin::showHideUpPreview);
+    add(QStringLiteral("editorLeftPreview"), Texts::textLeftRightPreviewLayout(), Texts::textLeftRightPreviewLayout(),
+        QStringLiteral("square.lefthalf.filled"), &ProjectEditorWin::showHideLeftPreview);
+    add(QStringLiteral("editorRightPreview"), Texts::textLeftRightPreviewLayout(), Texts::textLeftRightPreviewLayout(),
+        QStringLiteral("square.righthalf.filled"), &ProjectEditorWin::showHideRightPreview);
+}
+
+void ProjectEditorWin::updateTitle(const QString& title) {
+    setWindowTitle(title);
+    // The tab or the own window shows it too.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+            if (const int index = tabs->indexOf(this); index >= 0)
+                tabs->setTabText(index, title);
+            break;
+        }
+    if (window() != this && window()->objectName() == QStringLiteral("DetachedPageWindow"))
+        window()->setWindowTitle(title);
+}
+
+void ProjectEditorWin::editorExitTabbed() {
+    EditorTabHost* host = m_services.tabHost;
+    if (!host)
+        return;
+    if (host->windowOf(m_projectId)) {
+        SettingsStore::write(SettingsKey::stream_win_stay_top, false);
+        host->attachPage(m_projectId);
+    } else {
+        host->detachPage(m_projectId);
+    }
+}
+
+void ProjectEditorWin::showFloatingPreview() {
+    m_session->projectEditor().toggleFloatingPreview(true);
+}
+
+void ProjectEditorWin::showHideUpPreview() {
+    EditorLayoutActions::showHideUpPreview(*m_session->taskEditor(), m_services.session.project.clock);
+}
+
+void ProjectEditorWin::showHideLeftPreview() {
+    EditorLayoutActions::showHideLeftPreview(*m_session->taskEditor(), m_services.session.project.clock);
+}
+
+void ProjectEditorWin::showHideRightPreview() {
+    EditorLayoutActions::showHideRightPreview(*m_session->taskEditor(), m_services.session.project.clock);
+}
+
+bool ProjectEditorWin::isFullScreen() const {
+    return window()->isFullScreen();
+}
+
+void ProjectEditorWin::toggleFullScreen() {
+    QWidget* top = window();
+    if (top->isFullScreen())
+        top->showNormal();
+    else
+        top->showFullScreen();
+}
+
+bool ProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
+    // The editor's own keys are not taken by the window's shortcuts, unless a
+    // text field has the focus.
+    if (event->type() == QEvent::ShortcutOverride && isVisible()) {
+        QWidget* focus = QApplication::focusWidget();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (focus && (focus == this || isAncestorOf(focus)) && !isTextInput(focus) && isEditorKey(key->key())) {
+            event->accept();
+            return false;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && isVisible()) {
+        QWidget* focus = QApplication::focusWidget();
+        // Keys pressed while this editor holds the focus, in its tab or window.
+        if (focus && (focus == this || isAncestorOf(focus)) && focus->window()->isActiveWindow()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const EditorKeyEvent editorKey{key->key(), key->modifiers(), isTextInput(focus)};
+            if (m_session->handleKeyDown(editorKey) == KeyResult::consumed)
+                return true;
+        }
+    }
+    if (watched == m_watchedWindow && event->type() == QEvent::WindowStateChange) {
+        const bool full = m_watchedWindow->isFullScreen();
+        if (full != m_wasFullScreen) {
+            m_wasFullScreen = full;
+            if (full)
+                m_session->windowWillEnterFullScreen();
+            else
+                m_session->windowWillExitFullScreen();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProjectEditorWin::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_session->windowDidResize(QSizeF(size()));
+}
+
+void ProjectEditorWin::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The page may have moved between the tabs and a window of its own.
+    m_watchedWindow = window();
+    m_wasFullScreen = m_watchedWindow->isFullScreen();
+}

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor window's widgets over a transcribed project written into the
+// test's database, and a picture of the window written into the build folder
+// for a person to look at.
+#include "../EditorWinFixture.h"
+
+#include "editorwin/views/EditorTopToolbar.h"
+#include "editorwin/views/ProjectEditorView.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+class EditorWinViewsTest : public EditorWinTest {
+protected:
+    EditorWinViewsTest() {
+        addRows({{1, 0, 2400, "Welcome to the weekly planning meeting.", "Anna", "Bienvenue à la réunion."},
+                 {2, 2400, 5100, "First, a quick look at last week's numbers.", "Anna"},
+                 {3, 5100, 8800, "Sales went up by twelve percent.", "Ben"},
+                 {4, 8800, 12000, "That is better than we planned for.", "Ben"},
+                 {5, 12000, 15500, "Let's talk about the new release next.", "Anna"}});
+        updateProject([](RProject& p) {
+            p.fileName = QStringLiteral("weekly-planning.mp4");
+            p.editorLayout = EditorLayout::hstack;
+            p.editorShowPreview = true;
+        });
+    }
+
+    std::unique_ptr<ProjectEditorWin> openWindow() {
+        auto win = std::make_unique<ProjectEditorWin>(services, project, task, std::nullopt, QSizeF(1280, 760));
+        win->resize(1280, 760);
+        win->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+        return win;
+    }
+
+    ProjectEditorWinServices services{sessionServices(), {}, nullptr, nullptr, false};
+};
+
+TEST_F(EditorWinViewsTest, WindowPicture) {
+    auto win = openWindow();
+    QTest::qWait(100);
+    EXPECT_EQ(win->windowTitle(), QStringLiteral("weekly-planning"));
+    auto* rows = win->findChild<QTableWidget*>(QStringLiteral("rowsStandIn"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->rowCount(), 5);
+    EXPECT_EQ(win->toolbar()->objectName(), ProjectEditorWin::kToolbarId);
+    const QImage picture = win->grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    const QString path = QDir(QStringLiteral(QUILLON_SCREENSHOT_DIR)).filePath(QStringLiteral("editor-window.png"));
+    ASSERT_TRUE(picture.save(path)) << path.toStdString();
+}
+
+TEST_F(EditorWinViewsTest, ToolbarButtonsRearrangeThePanels) {
+    auto win = openWindow();
+    ProjectEditorView& view = *win->editorView();
+    TaskEditorViewModel& vm = *win->session().taskEditor();
+    auto press = [&](const char* id) { win->toolbar()->findChild<QAction*>(QString::fromLatin1(id))->trigger(); };
+
+    EXPECT_EQ(view.splitter()->widget(0), view.editorColumn());
+    EXPECT_EQ(view.splitter()->widget(1), view.inspectorColumn());
+    press("editorLeftPreview");
+    EXPECT_EQ(vm.projectEditorLayout(), EditorLayout::hstackLeft);
+    EXPECT_EQ(view.splitter()->widget(0), view.inspectorColumn());
+    press("editorLeftPreview");
+    EXPECT_FALSE(view.inspectorColumn()->isVisible());
+    EXPECT_TRUE(view.editorColumn()->isVisible());
+    press("editorUpPreview");
+    EXPECT_EQ(view.splitter()->orientation(), Qt::Vertical);
+    EXPECT_EQ(view.splitter()->widget(0), view.playerArea());
+    EXPECT_FALSE(view.playerArea()->isVisible()); // the preview stays hidden
+    vm.toggleFullScreenLayout();
+    EXPECT_FALSE(view.splitter()->isVisible());
+    EXPECT_FALSE(view.editorColumn()->isVisible());
+}
+
+TEST_F(EditorWinViewsTest, ASplitIsStoredOnceTheDragEnds) {
+    auto win = openWindow();
+    ProjectEditorView& view = *win->editorView();
+    QSplitter& splitter = *view.splitter();
+    QWidget* handle = splitter.handle(1);
+    ASSERT_NE(handle, nullptr);
+    const double before = ObjectStore::object<RProject>(project.projectId)->editorLeftWidth;
+    const QPoint start = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, start);
+    for (int dx = 10; dx <= 80; dx += 10)
+        QTest::mouseMove(handle, start + QPoint(-dx, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, start + QPoint(-80, 0));
+    // Nothing is written while the divider moves.
+    EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->editorLeftWidth, before);
+    QTest::qWait(ProjectEditorView::kSplitSaveDelayMs + 200);
+    const double stored = ObjectStore::object<RProject>(project.projectId)->editorLeftWidth;
+    EXPECT_NE(stored, before);
+    EXPECT_EQ(stored, win->session().taskEditor()->projectLeftWidth);
+    EXPECT_GE(stored, 600);
+}
+
+TEST_F(EditorWinViewsTest, TheFilterChipShowsTheSegmentAndClearsIt) {
+    auto win = openWindow();
+    TaskEditorViewModel& vm = *win->session().taskEditor();
+    EditorTopToolbar& bar = *win->editorView()->topToolbar();
+    EXPECT_FALSE(bar.filteringChip()->isVisible());
+    vm.switchTask(vm.task(), std::nullopt, 0);
+    EXPECT_TRUE(bar.filteringChip()->isVisible());
+    QTest::mouseClick(bar.filteringChip(), Qt::LeftButton);
+    EXPECT_FALSE(vm.filteringSID.has_value());
+    EXPECT_FALSE(bar.filteringChip()->isVisible());
+}
+
+TEST_F(EditorWinViewsTest, ClosingTheWindowStoresTheLayout) {
+    auto win = openWindow();
+    win->session().taskEditor()->projectUpHeight = 333;
+    win.reset();
+    EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->editorUpHeight, 333);
+}
+
+TEST_F(EditorWinViewsTest, KeysReachTheEditorAndTheSearchBarFollows) {
+    auto win = openWindow();
+    win->activateWindow();
+    TaskEditorViewModel& vm = *win->session().taskEditor();
+    EditorTopToolbar& bar = *win->editorView()->topToolbar();
+    auto* rows = win->findChild<QTableWidget*>(QStringLiteral("rowsStandIn"));
+    rows->setFocus();
+    ASSERT_TRUE(vm.isFindMode);
+    EXPECT_FALSE(bar.replaceField()->isVisibleTo(&bar));
+    // Command+R: replace mode, which ends find mode, and the keyword field takes the focus.
+    QTest::keyClick(rows, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(vm.isReplaceMode);
+    EXPECT_FALSE(vm.isFindMode);
+    EXPECT_TRUE(bar.replaceField()->isVisibleTo(&bar));
+    EXPECT_TRUE(bar.keywordField()->hasFocus());
+    // Escape in the field gives the focus back and keeps the keyword.
+    QTest::keyClicks(bar.keywordField(), QStringLiteral("sales"));
+    QTest::keyClick(bar.keywordField(), Qt::Key_Escape);
+    EXPECT_FALSE(bar.keywordField()->hasFocus());
+    EXPECT_EQ(vm.stKeyword, QStringLiteral("sales"));
+    // Command+F: back to find mode.
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(vm.isFindMode);
+    EXPECT_FALSE(vm.isReplaceMode);
+    EXPECT_FALSE(bar.replaceField()->isVisibleTo(&bar));
+}
+
+TEST_F(EditorWinViewsTest, TheEditorsKeysGoBeforeTheWindowsShortcuts) {
+    auto win = openWindow();
+    win->activateWindow();
+    TaskEditorViewModel& vm = *win->session().taskEditor();
+    int windowShortcuts = 0;
+    auto* find = new QAction(win.get());
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    find->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(find, &QAction::triggered, [&] { ++windowShortcuts; });
+    win->addAction(find);
+    auto* rows = win->findChild<QTableWidget*>(QStringLiteral("rowsStandIn"));
+    rows->setFocus();
+    vm.isFindMode = false;
+    QTest::keyClick(rows, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(vm.isFindMode);
+    EXPECT_EQ(windowShortcuts, 0);
+    // In a text field the window's shortcut applies.
+    win->editorView()->topToolbar()->keywordField()->setFocus();
+    QTest::keyClick(win->editorView()->topToolbar()->keywordField(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(windowShortcuts, 1);
+}
+
+} // namespace
