@@ -1,6 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppEditorWin.h"
 
+#include "editor/views/TaskEditorView.h"
+#include "editor/windows/CellEditors.h"
+#include "editor/windows/EditorWindowsOpener.h"
+#include "editorwin/bars/EditorBottomBarView.h"
+#include "editorwin/bars/EditorTopSpeakerView.h"
+#include "editorwin/bars/EditorTopThumbnailView.h"
+#include "editorwin/bars/ProjectInspectorView.h"
+#include "editorwin/bars/ToolsMenus.h"
+
 #include "app/AppPlayer.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/ProjectEditorSession.h"
@@ -34,6 +43,7 @@ AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalV
                                                   0);
     };
     m_services.session.stopPlayer = [](MPlayerViewModel& player) { player.player().stop(); };
+    setUpPanels();
     // The editors show video in the main window. A first video view added to a
     // shown window makes Qt make that window's native window anew, and the
     // X11 back end then keeps the old one as the window the mouse was last
@@ -47,6 +57,34 @@ AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalV
         surface->setObjectName(QStringLiteral("openGLSurfaceKind"));
         surface->hide();
     }
+}
+
+void AppEditorWin::setUpPanels() {
+    EditorWinHooks& hooks = m_services.hooks;
+    // The rows: the table with its in-place editors, and the bars around it.
+    hooks.makeEditorColumn = [](ProjectEditorViewModel&, TaskEditorViewModel& editor, QWidget* parent) -> QWidget* {
+        auto* column = new TaskEditorView(editor, parent);
+        column->setCellEditorFactory([&editor](const QString& key, QWidget* at, const RSubtitle& row) {
+            return createCellEditor(key, at, row, editor);
+        });
+        column->setSpeakerBar(new EditorTopSpeakerView(editor, editor.task(), column));
+        column->setThumbnailBar(new EditorTopThumbnailView(editor, column));
+        column->setBottomBar(new EditorBottomBarView(editor, column));
+        return column;
+    };
+    // The inspector's tabs; the editor view places the player above them.
+    hooks.makeInspector = [](ProjectEditorViewModel&, TaskEditorViewModel& editor, MPlayerViewModel* player,
+                             QWidget* parent) -> QWidget* {
+        return new ProjectInspectorView(editor, player, nullptr, {}, parent);
+    };
+    hooks.fillToolsMenu = [](TaskEditorViewModel& editor, QMenu& menu) {
+        const MenuPlan plan =
+            ToolsMenus::toolsMenuPlan(editor.snapshots.value_or(QList<RTask>()), editor.task().taskId, false, {});
+        ToolsMenus::fillMenu(menu, plan, [&editor](const MenuPlanItem& item) {
+            if (!ToolsMenus::runWithEditor(editor, item))
+                LogMan::app().info(QStringLiteral("the tools entry is not built yet: ") + item.command);
+        });
+    };
 }
 
 AppEditorWin::~AppEditorWin() {
@@ -124,12 +162,12 @@ void AppEditorWin::toggleEditorWindowFullScreen(TaskEditorViewModel& editor) {
         win->toggleFullScreen();
 }
 
-void AppEditorWin::openTuneWindow(TaskEditorViewModel&, const QList<RSubtitle>& rows) {
-    LogMan::app().info(QStringLiteral("the fine-tune window is not built yet (%1 rows)").arg(rows.size()));
+void AppEditorWin::openTuneWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) {
+    EditorWindowsOpener::openTuneWindow(editor, rows);
 }
 
-void AppEditorWin::openSplitWindow(TaskEditorViewModel&, const RSubtitle& row) {
-    LogMan::app().info(QStringLiteral("the split window is not built yet (row %1)").arg(row.id));
+void AppEditorWin::openSplitWindow(TaskEditorViewModel& editor, const RSubtitle& row) {
+    EditorWindowsOpener::openSplitWindow(editor, row);
 }
 
 void AppEditorWin::showCriticalError(const QString& message) {

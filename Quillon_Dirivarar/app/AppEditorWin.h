@@ -48,6 +48,9 @@ public:
     void closeFloatingPreview(QObject* window) override;
 
 private:
+    // The table, bars, inspector and tools menu the editor windows place.
+    void setUpPanels();
+
     SystemClock m_clock;
     EditorNeighbours m_neighbours;
     ProjectEditorWinServices m_services;
