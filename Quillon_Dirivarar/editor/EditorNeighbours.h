@@ -19,16 +19,12 @@ public:
 
     // Writes the preview subtitle file of the project from the sorted rows.
     virtual void exportPreviewSubtitles(TaskEditorViewModel&) {}
-    // Applies the model's search text to its row query (see TaskEditorViewModel::narrowRows).
-    virtual void searchSubtitles(TaskEditorViewModel&) {}
     virtual void refreshTextResult(TaskEditorViewModel&) {}
     virtual void toggleTextResultView(TaskEditorViewModel&) {}
     virtual void saveTextResult(TaskEditorViewModel&, const QString& /*extension*/) {}
     virtual void saveRowsAsSrtFile(TaskEditorViewModel&, int /*mode*/) {}
     virtual void exportWithFirstTemplate(TaskEditorViewModel&) {}
     virtual void insertEmptyRow(TaskEditorViewModel&) {}
-    virtual void mergeGhostSubtitles(TaskEditorViewModel&) {}
-    virtual void setSpeakerAtIndex(TaskEditorViewModel&, int /*index*/) {}
     virtual void importClipboardSrtToReplace(TaskEditorViewModel&) {}
     virtual void pasteSrtText(TaskEditorViewModel&) {}
     // Joins the selected rows into the first (the text kits).

@@ -206,7 +206,7 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     QList<Entry> merge;
     merge.append(action(
         QStringLiteral("mergeRepeats"), QString(), Texts::textMergeContinuousRepeat(),
-        [editor, neighbours] { neighbours->mergeGhostSubtitles(*editor); }, Texts::textMergeSameSubtitlesInContinu()));
+        [editor] { editor->mergeGhostRows(); }, Texts::textMergeSameSubtitlesInContinu()));
     merge.append(unavailable(QStringLiteral("mergeByPunctuation"), QString(), Texts::textMergeByEndPunctuation(),
                              Texts::textAutomaticallyMergeBasedOnEndPunctuationMarks()));
     menu.append(submenu(QStringLiteral("mergeRules"), QStringLiteral("text.viewfinder"), MText::sysMerge(), merge));
@@ -246,7 +246,7 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
         for (int i = 0; i < vm.projectSpeakers.size(); ++i)
             menu.append(action(QStringLiteral("speaker:") + vm.projectSpeakers.at(i), QString(),
                                QStringLiteral("   ") + vm.projectSpeakers.at(i),
-                               [editor, neighbours, i] { neighbours->setSpeakerAtIndex(*editor, i); }));
+                               [editor, i] { editor->setSpeakerOfSelectedRows(qsizetype(i)); }));
         menu.append(
             unavailable(QStringLiteral("removeSpeaker"), QStringLiteral("minus.circle"), Texts::textRemoveSpeaker()));
     }

@@ -64,7 +64,7 @@ int SpeakerBarModel::setSpeakerOfSelectedRows(const QString& name) {
 
 void SpeakerBarModel::searchSpeaker(const QString& name) {
     m_editor.stKeyword = name.isEmpty() ? QString() : QStringLiteral("@") + name;
-    m_editor.services().neighbours.searchSubtitles(m_editor);
+    m_editor.searchSubtitles();
 }
 
 int SpeakerBarModel::replaceSpeaker(const QString& from, const QString& to) {
@@ -98,7 +98,7 @@ int SpeakerBarModel::replaceSpeaker(const QString& from, const QString& to) {
     if (!from.isEmpty() && m_editor.stKeyword.contains(from)) {
         m_editor.stKeyword =
             QStringLiteral("@") + from + QStringLiteral("|") + (to.isEmpty() ? QStringLiteral("-") : to);
-        m_editor.services().neighbours.searchSubtitles(m_editor);
+        m_editor.searchSubtitles();
     }
     ++m_editor.exportSubSRTMark;
     return changed;

@@ -155,7 +155,7 @@ bool runWithEditor(TaskEditorViewModel& editor, const MenuPlanItem& item) {
     } else if (item.command == Command::clipboardReplace) {
         editor.services().neighbours.importClipboardSrtToReplace(editor);
     } else if (item.command == Command::mergeRepeats) {
-        editor.services().neighbours.mergeGhostSubtitles(editor);
+        editor.mergeGhostRows();
     } else {
         return false;
     }

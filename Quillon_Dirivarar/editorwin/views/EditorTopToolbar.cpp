@@ -379,7 +379,7 @@ void EditorTopToolbar::taskShowText1Changed(bool showText1) {
 }
 
 void EditorTopToolbar::search() {
-    m_editor.services().neighbours.searchSubtitles(m_editor);
+    m_editor.searchSubtitles();
 }
 
 void EditorTopToolbar::replace() {

@@ -97,8 +97,6 @@ class RecordingNeighbours : public EditorNeighbours {
 public:
     QStringList calls;
     void exportPreviewSubtitles(TaskEditorViewModel&) override { calls << "preview"; }
-    void searchSubtitles(TaskEditorViewModel& vm) override { calls << "search " + vm.stKeyword; }
-    void setSpeakerAtIndex(TaskEditorViewModel&, int index) override { calls << "speaker " + QString::number(index); }
     void saveRowsAsSrtFile(TaskEditorViewModel&, int mode) override { calls << "save srt " + QString::number(mode); }
     void saveTextResult(TaskEditorViewModel&, const QString& ext) override { calls << "save text " + ext; }
     void toggleTextResultView(TaskEditorViewModel&) override { calls << "text view"; }

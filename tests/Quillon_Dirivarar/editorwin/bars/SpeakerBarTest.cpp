@@ -100,10 +100,11 @@ TEST_F(SpeakerBarTest, ReplaceWorksOnTheNarrowedRowsAndWidensTheSearch) {
     vm->stKeyword = QStringLiteral("@Anna");
     SpeakerBarModel bar(*vm);
     EXPECT_EQ(bar.replaceSpeaker(QStringLiteral("Anna"), QString()), 1);
+    // The model ran the widened search: Anna's row and the one left without a speaker.
+    EXPECT_EQ(vm->subtitles().size(), 2);
     vm->narrowRows({});
     EXPECT_EQ(speakers(), QStringList({"", "Anna", "Bob"}));
     EXPECT_EQ(vm->stKeyword, QStringLiteral("@Anna|-"));
-    EXPECT_EQ(neighbours.calls.last(), QStringLiteral("search @Anna|-"));
 }
 
 TEST_F(SpeakerBarTest, ReturnInAnEmptyFieldClearsTheSearch) {
