@@ -171,6 +171,11 @@ TEST(TextCatalogue, KeysAreTheBeginningOfTheirWording) {
         "textWhenYouRecordAnLongTimeAudi",
         "textWhisperAiParametersTempalte",
         "textYouCanGetAnFreeDeepl",
+        // Worded for what runs here, and new texts worded for clarity.
+        "textShortcut4ToCaptureTheRelevantScreenThenUploa",
+        "textSupportsWhisperCppWhisperkitFluidaudioAndApp",
+        "textTheEndLiesBeforeTheStart",
+        "textTimeRangeFormatHint",
     };
     static const QRegularExpression notAlphanumeric(QStringLiteral("[^A-Za-z0-9]"));
     QStringList wrong;
@@ -252,7 +257,10 @@ TEST(TextCatalogue, EveryKeyWrittenInTheSourcesIsInTheCatalogue) {
             for (auto match = literal.globalMatch(source); match.hasNext();) {
                 const QString key = match.next().captured(1);
                 const bool known = key.startsWith(QLatin1String("sys")) ? kit.contains(key) : application.contains(key);
-                if (!known && !isBuiltAtRunTime(key))
+                // The row's translation fields share the prefix; they name no text.
+                static const QSet<QString> rowFields{QStringLiteral("text1"), QStringLiteral("text2"),
+                                                     QStringLiteral("text3")};
+                if (!known && !isBuiltAtRunTime(key) && !rowFields.contains(key))
                     unknown << QFileInfo(file.fileName()).fileName() + QLatin1Char(':') + key;
             }
         }
