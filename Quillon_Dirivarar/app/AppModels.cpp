@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppModels.h"
 
+#include "ondevice/views/ModelFluidAudioView.h"
+#include "ondevice/views/WhisperKitModelPickerView.h"
+#include "recognizers/views/ModelAppleLangPickerView.h"
 #include "shared/AppPaths.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/WorkRunner.h"
@@ -19,4 +22,15 @@ ModelCatalogueServices catalogueServices(NetworkAccess& network, ModelCatalogueP
 } // namespace
 
 AppModels::AppModels(GlobalViewModel& global, NetworkAccess& network, const WorkRunner& runner)
-    : dialogs(global), modelList(catalogueServices(network, dialogs, runner)) {}
+    : dialogs(global), modelList(catalogueServices(network, dialogs, runner)), variants(network.manager(), dialogs),
+      toolkit(network.manager(), dialogs) {
+    pickers.setFactory(TranscribeEngine::whisperkit, [this](const QString& projectId, QWidget* parent) {
+        return new WhisperKitModelPickerView(variants, projectId, {}, parent);
+    });
+    pickers.setFactory(TranscribeEngine::parakeet, [this](const QString& projectId, QWidget* parent) {
+        return new FluidAudioModelSelectorView(toolkit, projectId, {}, parent);
+    });
+    pickers.setFactory(TranscribeEngine::apple, [this](const QString& projectId, QWidget* parent) {
+        return new ModelAppleLangPickerView(projectId, locales, parent);
+    });
+}

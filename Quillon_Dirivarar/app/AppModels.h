@@ -2,15 +2,21 @@
 #pragma once
 
 #include "models/ModelConfViewModel.h"
+#include "models/views/EnginePickers.h"
 #include "models/views/ModelCatalogueDialogs.h"
+#include "ondevice/FluidAudioConfViewModel.h"
+#include "ondevice/WhisperKitViewModel.h"
+#include "recognizers/ModelAppleViewModel.h"
 
 class GlobalViewModel;
 class NetworkAccess;
 class WorkRunner;
 
-// The speech-model catalogue of one run: the model list's view model, made
-// once by the launch over the application's dialogs, network manager and work
-// runner, and lent to the model views.
+// The speech-model catalogues of one run: the model list's view model, the
+// Whisper variant and Parakeet catalogues and the system recognizer's
+// locales, made once by the launch over the application's dialogs, network
+// manager and work runner, and lent to the model views; with the pickers of
+// those engines that the engine and model selector shows.
 struct AppModels {
     AppModels(GlobalViewModel& global, NetworkAccess& network, const WorkRunner& runner);
     AppModels(const AppModels&) = delete;
@@ -18,4 +24,8 @@ struct AppModels {
 
     ModelCatalogueDialogs dialogs;
     ModelConfViewModel modelList;
+    WhisperKitViewModel variants;
+    FluidAudioConfViewModel toolkit;
+    ModelAppleViewModel locales;
+    EnginePickers pickers;
 };

@@ -232,8 +232,10 @@ int runApplication(int argc, char** argv) {
     AppDesktop desktop(shell, network, exchange);
     MainWin window(shell, desktop.mainWindowHooks());
     auto* projectArea = new ProjectArea(shell, pipeline.groups(), [&window] { window.chooseAndAddMediaFiles(); });
-    projectArea->optionsColumn()->setOptionsFactory([&pipeline](const QString& projectId, QWidget* parent) {
-        return new ModelEngineSelectorView(projectId, pipeline.global(), {}, parent);
+    projectArea->optionsColumn()->setOptionsFactory([&pipeline, &models](const QString& projectId, QWidget* parent) {
+        ModelEngineSelectorView::Options options;
+        options.pickers = &models.pickers;
+        return new ModelEngineSelectorView(projectId, pipeline.global(), options, parent);
     });
     window.setProjectArea(projectArea);
     shellPort.setMainWindow(&window);

@@ -30,6 +30,7 @@ class EditorPlayer;
 class EditorPort;
 class PipelineClock;
 struct RJs;
+struct RLLMRole;
 
 // What an editor model is lent: its port, its clock (the delays and throttles
 // of selection, scrolling and exports) and the commands of other parts.
@@ -301,6 +302,16 @@ public:
     void removeChapter(const RChapter& chapter);
     void jumpToChapter(const RChapter& chapter);
     void clearChapterTitles();
+
+    // --- Rows for the LLM views ------------------------------------------------------------------------
+    // Gives every selected row (erased ones included) the speaker name in one
+    // write; with no selection it alerts and changes nothing.
+    void setSpeakerForSelectedRows(const QString& name);
+    // The rows a role works on by its process rule: all shown rows for a
+    // whole-project rule, the selected rows for a selection rule, none for the
+    // text-mode and prompt rules. None (after an alert) when the rule finds no
+    // rows, or when a prompt role meets an empty user input.
+    std::optional<QList<RSubtitle>> rowsForLLMRole(const RLLMRole& role);
 
     // --- Keys ---------------------------------------------------------------------------------------
     KeyResult handleKeyDown(const EditorKeyEvent& event);

@@ -105,8 +105,9 @@ private:
     RProject m_project;
 };
 
-// Whether the project's audio has to be made before a run.
-bool needsExtraction(const RProject& project) {
+} // namespace
+
+bool needsAudioExtraction(const RProject& project) {
     if (project.state == ProjectState::inited || !project.audioUrl)
         return true;
     const QUrl url(*project.audioUrl);
@@ -114,6 +115,8 @@ bool needsExtraction(const RProject& project) {
         return false;
     return !QFileInfo::exists(url.toLocalFile());
 }
+
+namespace {
 
 QString wavPathOf(const RProject& project) {
     return project.audioUrl ? QUrl(*project.audioUrl).toLocalFile() : QString();
@@ -171,7 +174,7 @@ ModelTestResult testModel(const RModel& model, const CancelToken& cancel, int th
     if (!project)
         throw error(noSystemProject, Texts::textSystemErrorCantGetSyste());
 
-    if (needsExtraction(*project)) {
+    if (needsAudioExtraction(*project)) {
         ObjectStore::write([&](WriteTxn& t) {
             t.modify<RProject>(systemProjectId, [](RProject& p) { p.state = ProjectState::audioExtracting; });
         });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RModel.h"
+#include "data/RProject.h"
 #include "velkkit/CancelToken.h"
 
 #include <QString>
@@ -30,6 +31,10 @@ namespace MediaKit {
 // compile, so a compile run is this same transcription. threads 0 lets the
 // run choose (half the processors, at most four).
 ModelTestResult testModel(const RModel& model, const CancelToken& cancel = {}, int threads = 0);
+
+// Whether a test project's audio has to be extracted before a run: it never
+// was (the project is new or has no audio address), or its local file is gone.
+bool needsAudioExtraction(const RProject& project);
 
 // The report shown after a test: the model, a line for an active encoder, the
 // language, the time taken, a rule and the recognised text, on separate lines.

@@ -12,6 +12,7 @@
 #include <optional>
 
 class ModelCataloguePort;
+struct PipelineServices;
 class QNetworkAccessManager;
 
 // The catalogue of the on-device toolkit's model sets: the two Parakeet
@@ -56,6 +57,11 @@ public:
     // set is on disk. The end arrives through downloadEnded().
     void downloadModel(const QString& name);
     void deleteModel(const QString& name);
+    // Transcribes the built-in test project with a Parakeet model through the
+    // pipeline, in English, and reports the result; one test at a time
+    // (currentTestingModel). The other model kinds do not run on this system
+    // and are not tested. False when no test started.
+    bool testModel(const QString& name, PipelineServices& services);
     bool isKokoroInstalled() const;
 
 signals:

@@ -13,6 +13,7 @@
 #include <optional>
 
 class ModelCataloguePort;
+struct PipelineServices;
 class QNetworkAccessManager;
 
 // The fetch state of an on-device catalogue; never stored.
@@ -65,6 +66,10 @@ public:
     void downloadModel(const QString& name);
     // After the user confirms: removes the model's folder and scans again.
     void deleteModel(const QString& name);
+    // Transcribes the built-in test project with the model through the
+    // pipeline, in English, and reports the result; one test at a time
+    // (currentTestingModel). False when it did not start.
+    bool testModel(const QString& name, PipelineServices& services);
 
 signals:
     void changed();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recognizers/ModelAppleViewModel.h"
 
+#include "pipeline/ProjectViewModel.h"
+#include "pipeline/SystemProjectTest.h"
 #include "recognizers/SentenceGrouping.h"
 #include "recognizers/SystemSpeechRun.h"
 #include "texts/Texts.h"
@@ -60,4 +62,17 @@ void ModelAppleViewModel::downloadModel(const QString& identifier) {
         throw DomainError::text(*problem);
     // Installed meanwhile: the lists catch up.
     reloadModels();
+}
+
+bool ModelAppleViewModel::testModel(const QString& identifier, PipelineServices& services) {
+    SystemProjectTest::CatalogueTest test;
+    test.domain = QStringLiteral("ModelAppleViewModel");
+    test.model = identifier;
+    test.slot = &currentTestingModel;
+    // The locale is both the task's recognizer model and its language.
+    test.makeTask = [identifier](ProjectViewModel& vm) {
+        return vm.createTask(std::nullopt, std::nullopt, std::nullopt, identifier, identifier, 0);
+    };
+    test.slotChanged = [this] { emit changed(); };
+    return SystemProjectTest::startCatalogueTest(services, std::move(test), this);
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+struct PipelineServices;
+
 // The system recognizer's locale models, one catalogue for the process: the
 // locales it knows and the installed ones, for the model list and the locale
 // pickers. Models are installed by the system's package manager, so a
@@ -43,6 +45,10 @@ public:
     // the text to show (another download runs, the locale is unknown, or the
     // package that installs it); a locale installed meanwhile reloads the lists.
     void downloadModel(const QString& identifier);
+    // Transcribes the built-in test project with the locale through the
+    // pipeline and reports the result; one test at a time
+    // (currentTestingModel). False when it did not start.
+    bool testModel(const QString& identifier, PipelineServices& services);
 
     const PocketsphinxModels& models() const { return m_models; }
 

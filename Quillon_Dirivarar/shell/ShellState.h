@@ -28,6 +28,15 @@ struct RMediaFormat;
 struct RSubtitle;
 class WriteTxn;
 
+// A quick player: a project's editor and player models with their quick
+// preview window, made for the shell by the area that owns that window.
+class QuickPlayer {
+public:
+    virtual ~QuickPlayer() = default;
+    // Brings the quick preview window up (made on first use) and to the front.
+    virtual void showQuickPreviewWindow() = 0;
+};
+
 // The converted copies of a project's extracted audio that the list offers.
 enum class AudioExportFormat { flac, m4a };
 
@@ -65,6 +74,10 @@ struct ShellHooks {
     // Opens the live project's editor as a tab (tiny as asked), raised, and
     // starts recording when asked. Empty: logged only.
     std::function<void(const RProject& project, bool tiny, bool startRecording)> openLiveProjectWindow;
+    // Makes the quick player of a project; throws DomainError with the text
+    // to show when it cannot. Empty: there is no quick preview window, and a
+    // quick play is logged only.
+    std::function<std::unique_ptr<QuickPlayer>(const RProject& project)> makeQuickPlayer;
 };
 
 // The title of the application's windows and menu items: the product name.
@@ -186,6 +199,17 @@ public:
     void toggleRecWinModeShortcut();
     void toggleRecordStartOrStopShortcut();
 
+    // --- Quick player -----------------------------------------------------------------
+    // Plays the project's media in the quick preview window without its
+    // editor. At most one call a second goes through (a double click makes
+    // one player); while a quick player exists every call shows that one,
+    // whatever the project. A project that no longer exists is told.
+    void quickPlayProjectVideo(const RProject& project);
+    // The quick preview window has closed: the quick player goes 0.1 s from
+    // now, so the closing window finishes with it first.
+    void releaseQuickPlayerViewModels();
+    QuickPlayer* quickPlayer() const { return m_quickPlayer.get(); }
+
     // --- Subtitle sizes ---------------------------------------------------------------
     // The transcript table's font size (st_font_size; the tiny live window's
     // st_font_size_tiny) one rung up or down its ladder; a value on no rung
@@ -274,6 +298,8 @@ private:
     QString m_clipAudioOutput;
     // Running media jobs by project id, each with its target file.
     QMultiHash<QString, std::pair<QString, WorkHandle>> m_mediaJobs;
+    std::unique_ptr<QuickPlayer> m_quickPlayer;
+    QDateTime m_lastQuickPlay;
 };
 
 // Gives the project the download format: its id, its label and whether it is

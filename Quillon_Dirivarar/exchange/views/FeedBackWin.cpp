@@ -5,6 +5,7 @@
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
 #include "shared/WindowFrameAutosave.h"
+#include "shared/ui/RateView.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -128,13 +129,5 @@ void FeedBackWin::refresh() {
 }
 
 void FeedBackWin::showPrivacySwitch() {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("privacySwitch"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* allow = menu->addAction(Texts::textAllowErrorReporting());
-    allow->setCheckable(true);
-    allow->setChecked(SettingsStore::read(SettingsKey::enable_crash_report));
-    connect(allow, &QAction::toggled, this,
-            [](bool on) { SettingsStore::write(SettingsKey::enable_crash_report, on); });
-    menu->popup(m_send->mapToGlobal(QPoint(0, m_send->height())));
+    RateView::popUp(this, m_send->mapToGlobal(QPoint(0, m_send->height())), true);
 }

@@ -3,6 +3,8 @@
 
 #include "models/AIParamTemplate.h"
 #include "models/EngineSelection.h"
+#include "models/views/EnginePickers.h"
+#include "models/views/ModelLangSelectorNewView.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -114,6 +116,8 @@ void ModelEngineSelectorView::rebuild() {
     auto* column = new QVBoxLayout(m_body);
     column->setContentsMargins(0, 0, 0, 0);
     m_modelPicker = m_presetPicker = m_threadsPicker = nullptr;
+    m_enginePicker = nullptr;
+    m_language = nullptr;
 
     const RProject p = project();
     auto* engineHeader = configurationHeader(QStringLiteral("cpu"), MText::sysEngine(), engineSummaryText());
@@ -206,24 +210,22 @@ QWidget* ModelEngineSelectorView::buildEngineRows() {
         break;
     }
     case TranscribeEngine::whisperkit:
-    case TranscribeEngine::deepgram:
     case TranscribeEngine::parakeet:
     case TranscribeEngine::apple:
+        m_enginePicker = m_options.pickers ? m_options.pickers->make(p.engine, m_projectId, rows) : nullptr;
+        if (m_enginePicker)
+            form->addRow(Texts::textModel(), m_enginePicker);
+        break;
+    case TranscribeEngine::deepgram:
     case TranscribeEngine::openAIRealtimeAPI:
     case TranscribeEngine::importFromMedia:
         break;
     }
     if (p.engine == TranscribeEngine::localWhisper || p.engine == TranscribeEngine::whisperkit ||
         p.engine == TranscribeEngine::deepgram) {
-        m_language = new QLineEdit(p.lang, rows);
-        connect(m_language, &QLineEdit::editingFinished, this, [this] {
-            const QString lang = m_language->text().trimmed();
-            if (lang.isEmpty() || lang == project().lang)
-                return;
-            EngineSelection::writeProject(m_projectId, [&lang](RProject& r) { r.lang = lang; });
-            if (project().isAutoDetectLang() && m_options.detectLanguage)
-                m_options.detectLanguage(project());
-        });
+        ModelLangSelectorNewView::Hooks hooks;
+        hooks.detectLanguage = m_options.detectLanguage;
+        m_language = new ModelLangSelectorNewView(m_projectId, {}, std::move(hooks), rows);
         form->addRow(Texts::textLanguage(), m_language);
     }
     return rows;

@@ -9,9 +9,10 @@
 #include <functional>
 
 class ConfigurationSection;
+class EnginePickers;
 class GlobalViewModel;
 class QComboBox;
-class QLineEdit;
+class ModelLangSelectorNewView;
 class QToolButton;
 class QVBoxLayout;
 
@@ -36,6 +37,9 @@ public:
         bool isShowPresetSelector = true;
         // Detects the spoken language of a project that asks for it; none leaves it.
         std::function<void(const RProject&)> detectLanguage;
+        // The model pickers of the engines whose catalogues lie above this
+        // area, lent by the launch; none shows no picker for them.
+        const EnginePickers* pickers = nullptr;
     };
 
     ModelEngineSelectorView(const QString& projectId, GlobalViewModel& globalViewModel, Options options,
@@ -49,6 +53,11 @@ public:
     QComboBox* modelPicker() const { return m_modelPicker; }
     QComboBox* presetPicker() const { return m_presetPicker; }
     QComboBox* threadsPicker() const { return m_threadsPicker; }
+    // The picker of the project's engine made by the lent pickers; none when
+    // the engine has none registered.
+    QWidget* enginePicker() const { return m_enginePicker; }
+    // The language menu of engines that take a language; none for the others.
+    ModelLangSelectorNewView* languageSelector() const { return m_language; }
     QString engineSummaryText() const;
     QString extraSummaryText() const;
     void rebuild();
@@ -69,6 +78,7 @@ private:
     QComboBox* m_modelPicker = nullptr;
     QComboBox* m_presetPicker = nullptr;
     QComboBox* m_threadsPicker = nullptr;
-    QLineEdit* m_language = nullptr;
+    QWidget* m_enginePicker = nullptr;
+    ModelLangSelectorNewView* m_language = nullptr;
     bool m_rebuilding = false;
 };

@@ -6,6 +6,7 @@
 #include "settings/SettingsKeys_Automation.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/MIcons.h"
+#include "shared/ui/RateView.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
@@ -168,16 +169,7 @@ void MainBottomStateView::refresh() {
 }
 
 void MainBottomStateView::showPrivacyMenu() {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("privacyMenu"));
-    const auto addSwitch = [&menu](const QString& title, const auto& key) {
-        QAction* action = menu.addAction(title);
-        action->setCheckable(true);
-        action->setChecked(SettingsStore::read(key));
-        QObject::connect(action, &QAction::toggled, [&key](bool on) { SettingsStore::write(key, on); });
-    };
-    addSwitch(Texts::textAllowUsageAnalytics(), SettingsKey::enable_analytics);
-    addSwitch(Texts::textAllowErrorReporting(), SettingsKey::enable_crash_report);
-    addSwitch(Texts::textKeepALocalLog(), SettingsKey::enable_local_logger);
-    menu.exec(m_privacy->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu.sizeHint().height()));
+    RateView* view = RateView::popUp(this, m_privacy->mapToGlobal(QPoint(0, 0)));
+    QWidget* popover = view->window();
+    popover->move(popover->pos() - QPoint(0, popover->height()));
 }

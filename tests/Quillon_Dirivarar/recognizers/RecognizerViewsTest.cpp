@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../pipeline/PipelineFixture.h"
 #include "../subtitles/QStringPrinting.h"
+#include "models/views/ModelLangSelectorNewView.h"
 #include "platform/settings/SettingsStore.h"
 #include "recognizers/ModelAppleViewModel.h"
 #include "recognizers/views/DeepgramConfView.h"
 #include "recognizers/views/DeepgramParamsView.h"
 #include "recognizers/views/ModelAppleLangPickerView.h"
+#include "recognizers/views/ModelAppleLangPickerViewStreamOption.h"
 #include "recognizers/views/ModelAppleView.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Transcription.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -199,6 +202,52 @@ TEST_F(RecognizerViewsTest, LocaleListAndPicker) {
         picker.removeTrailingComma()->setChecked(false);
         EXPECT_FALSE(project(p.projectId).cjkRemoveTrailingComma);
     }
+}
+
+// The live row: the more-breaks switch follows the project's locales and
+// flips the setting of its language; a locked recording locks only the menu.
+TEST_F(RecognizerViewsTest, LiveLocaleRowOffersTheMoreBreaksOfItsLanguage) {
+    struct Case {
+        ProjectFileKind kind;
+        std::optional<QString> locale;
+        std::optional<QString> second;
+        const Setting<bool>* setting;
+    };
+    const QList<Case> cases{
+        {ProjectFileKind::stream, "en_US", "zh_CN", &SettingsKey::apple_zh_morebreaks},
+        {ProjectFileKind::stream, "ja_JP", std::nullopt, &SettingsKey::apple_ja_morebreaks},
+        {ProjectFileKind::stream, "ko_KR", std::nullopt, &SettingsKey::apple_ko_morebreaks},
+        {ProjectFileKind::stream, "yue_CN", std::nullopt, nullptr},
+        {ProjectFileKind::stream, std::nullopt, std::nullopt, nullptr},
+        {ProjectFileKind::file, "zh_CN", std::nullopt, nullptr},
+    };
+    ModelAppleViewModel catalogue;
+    bool locked = true;
+    int n = 0;
+    for (const Case& c : cases) {
+        const RProject p = addReadyProject(QString("live%1").arg(n++), [&](RProject& r) {
+            r.engine = TranscribeEngine::apple;
+            r.fileKind = c.kind;
+            r.modelApple = c.locale;
+            r.modelAppleLang2 = c.second;
+        });
+        ModelAppleLangPickerViewStreamOption row(p.projectId, catalogue, [&locked] { return locked; });
+        EXPECT_FALSE(row.languageSelector()->isEnabled());
+        EXPECT_EQ(row.languageSelector()->flags(), (LanguageSelection::Flags{false, true, true, false}));
+        EXPECT_EQ(!row.moreBreaksSwitch()->isHidden(), c.setting != nullptr) << p.projectId.toStdString();
+        if (!c.setting)
+            continue;
+        const bool before = SettingsStore::read(*c.setting);
+        EXPECT_EQ(row.moreBreaksSwitch()->isChecked(), before);
+        EXPECT_TRUE(row.moreBreaksSwitch()->toolTip().endsWith(" " + *c.locale));
+        row.moreBreaksSwitch()->click();
+        EXPECT_EQ(SettingsStore::read(*c.setting), !before);
+        EXPECT_TRUE(row.moreBreaksSwitch()->isEnabled());
+    }
+    locked = false;
+    const RProject open = addReadyProject("open", [](RProject& r) { r.engine = TranscribeEngine::apple; });
+    ModelAppleLangPickerViewStreamOption row(open.projectId, catalogue, [&locked] { return locked; });
+    EXPECT_TRUE(row.languageSelector()->isEnabled());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "recognizers/SystemSpeechRun.h"
 #include "../pipeline/PipelineFixture.h"
 #include "../subtitles/QStringPrinting.h"
+#include "recognizers/ModelAppleViewModel.h"
+#include "texts/Texts.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -109,6 +111,47 @@ TEST_F(SystemSpeechRunTest, UnusableLocalesFailTheTaskWithTheirReason) {
         EXPECT_EQ(t.state, TaskState::paused);
         EXPECT_TRUE(rows(t.taskId).isEmpty());
     }
+}
+
+// The locale catalogue's test: the built-in project transcribed through the
+// pipeline with the locale as model and language, one test at a time.
+TEST_F(SystemSpeechRunTest, TheLocaleTestTranscribesTheBuiltInProject) {
+    ModelAppleViewModel catalogue;
+    EXPECT_FALSE(catalogue.testModel(QStringLiteral("en_US"), services));
+    ASSERT_EQ(port.errors.size(), 1) << "no built-in project";
+    EXPECT_EQ(port.errors.at(0).domain(), QStringLiteral("ModelAppleViewModel"));
+    EXPECT_EQ(port.errors.at(0).code(), 4020);
+    EXPECT_TRUE(catalogue.currentTestingModel.isEmpty());
+
+    if (!setup.models.model(QStringLiteral("en_US")))
+        GTEST_SKIP() << "the en-us recognizer model is not installed";
+    const QString wav = speechWav(m_dir.path());
+    ASSERT_FALSE(wav.isEmpty()) << "espeak-ng and ffmpeg make the speech";
+    addSpeechProject(QStringLiteral("sys.compile"), QStringLiteral("de_DE"), wav);
+    port.errors.clear();
+    ASSERT_TRUE(catalogue.testModel(QStringLiteral("en_US"), services));
+    EXPECT_EQ(catalogue.currentTestingModel, QStringLiteral("en_US"));
+    EXPECT_FALSE(catalogue.testModel(QStringLiteral("en_GB"), services));
+    EXPECT_EQ(port.alerts, QStringList{"|" + Texts::textCantTestTwoModelsAtTheSameTimePleaseWaitTheP()});
+    // The steps after a run wait on the clock, which moves only when told.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            clock.advance(500);
+            return catalogue.currentTestingModel.isEmpty();
+        },
+        60000));
+
+    const RTask t = task(*project(QStringLiteral("sys.compile")).latestTask.key());
+    EXPECT_EQ(t.modelKeyApple, QStringLiteral("en_US"));
+    EXPECT_EQ(t.lang, QStringLiteral("en_US"));
+    EXPECT_EQ(t.state, TaskState::finished);
+    EXPECT_EQ(t.transcription, QStringLiteral("hello world how are you"));
+    ASSERT_EQ(port.notifications.size(), 1);
+    EXPECT_TRUE(port.notifications.at(0).startsWith(Texts::textTestCompletedTotalUseTi() + " "));
+    ASSERT_EQ(port.alerts.size(), 2);
+    EXPECT_TRUE(port.alerts.at(1).startsWith("|Model: en_US \n"));
+    EXPECT_TRUE(port.alerts.at(1).endsWith(Texts::textResult() + ": hello world how are you"));
+    EXPECT_TRUE(port.errors.isEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "models/AIParamTemplate.h"
 #include "models/ModelConfViewModel.h"
+#include "models/views/EnginePickers.h"
 #include "models/views/ModelButtonColumnView.h"
 #include "models/views/ModelEngineSelectorView.h"
 #include "platform/settings/SettingsStore.h"
@@ -129,3 +130,43 @@ TEST_F(ModelViewsTest, TheSelectorOffersItsEnginesAndWritesTheChoice) {
 }
 
 } // namespace
+
+// The pickers of engines whose catalogues lie above the selector come from the
+// set the launch lends it; an engine without one shows no picker.
+TEST_F(ModelViewsTest, TheSelectorShowsThePickerLentForTheEngine) {
+    RProject p = addReadyProject("talk.wav", [](RProject& r) { r.engine = TranscribeEngine::whisperkit; });
+    EnginePickers pickers;
+    QStringList made;
+    const auto factory = [&made](const QString& name) {
+        return [&made, name](const QString& projectId, QWidget* parent) {
+            made << name + " " + projectId;
+            auto* picker = new QLabel(name, parent);
+            picker->setObjectName(name);
+            return picker;
+        };
+    };
+    pickers.setFactory(TranscribeEngine::whisperkit, factory("variantPicker"));
+    pickers.setFactory(TranscribeEngine::apple, factory("localePicker"));
+    ModelEngineSelectorView::Options options;
+    options.pickers = &pickers;
+    ModelEngineSelectorView view(p.projectId, *global, options);
+    ASSERT_NE(view.enginePicker(), nullptr);
+    EXPECT_EQ(view.enginePicker()->objectName(), "variantPicker");
+    EXPECT_EQ(made, QStringList{"variantPicker " + p.projectId});
+
+    const QList<QPair<TranscribeEngine, QString>> cases{{TranscribeEngine::parakeet, ""},
+                                                        {TranscribeEngine::apple, "localePicker"},
+                                                        {TranscribeEngine::localWhisper, ""}};
+    for (const auto& [engine, picker] : cases) {
+        update(p.projectId, [engine](RProject& r) { r.engine = engine; });
+        view.rebuild();
+        EXPECT_EQ(view.enginePicker() ? view.enginePicker()->objectName() : QString(), picker) << int(engine);
+    }
+
+    pickers.setFactory(TranscribeEngine::apple, {});
+    EXPECT_FALSE(pickers.has(TranscribeEngine::apple));
+    ModelEngineSelectorView::Options none;
+    update(p.projectId, [](RProject& r) { r.engine = TranscribeEngine::whisperkit; });
+    ModelEngineSelectorView alone(p.projectId, *global, none);
+    EXPECT_EQ(alone.enginePicker(), nullptr) << "no pickers lent";
+}

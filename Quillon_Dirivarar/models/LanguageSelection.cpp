@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "models/LanguageSelection.h"
+
+#include "data/RTask.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "texts/LanguageNames.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+namespace LanguageSelection {
+namespace {
+
+bool takesSourceLanguage(TransEngine engine) {
+    switch (engine) {
+    case TransEngine::google:
+    case TransEngine::microsoft:
+    case TransEngine::libreTranslate:
+    case TransEngine::appleTranslate:
+    case TransEngine::appleTranslate26:
+        return true;
+    case TransEngine::deepl:
+    case TransEngine::googleWeb:
+    case TransEngine::gpt:
+    case TransEngine::gpt2:
+    case TransEngine::gpt3:
+        return false;
+    }
+    return false;
+}
+
+QString beforeUnderscore(const QString& value) {
+    const qsizetype at = value.indexOf(u'_');
+    return at < 0 ? value : value.left(at);
+}
+
+} // namespace
+
+QList<Row> rows(const RProject& project, const Flags& flags, const QStringList& whisperLangCodes,
+                const QStringList& installedLocales) {
+    if (flags.isAutoOnly)
+        return {{QStringLiteral("auto"), MText::sysAuto(), {}, false}};
+    QList<Row> out;
+    if (project.engine == TranscribeEngine::apple) {
+        for (const QString& locale : installedLocales)
+            out.append({locale, locale, {}, false});
+        return out;
+    }
+    for (const QString& code : whisperLangCodes) {
+        if (code != QLatin1String("auto")) {
+            out.append({code, languageDisplayName(code, true, false), {}, false});
+            continue;
+        }
+        if (flags.isHideAuto)
+            continue;
+        out.append({QStringLiteral("auto"), QStringLiteral("🌏 ") + Texts::textMultilingual(),
+                    Texts::textWhenTheAudioContainsMultipleLanguagesItIsRec() + QStringLiteral("\n\n🌏 ") +
+                        Texts::textWhenTheAudioContentContainsMultipleLanguages(),
+                    false});
+        if (project.isWhisperEngine() &&
+            (project.fileKind == ProjectFileKind::file || project.fileKind == ProjectFileKind::url))
+            out.append({QStringLiteral("autoDetect"), QStringLiteral("🔍 ") + Texts::textAutoDetectLanguage(),
+                        Texts::textTheDifferenceBetweenThisOptionAndTheAutoMode(), false});
+        out.last().dividerAfter = true;
+    }
+    return out;
+}
+
+QString mirroredValue(const RProject& project) {
+    if (project.engine == TranscribeEngine::apple)
+        return project.modelApple.value_or(QString());
+    return project.lang;
+}
+
+bool choose(const QString& projectId, const QString& value) {
+    const auto project = ObjectStore::object<RProject>(projectId);
+    if (!project)
+        return false;
+    bool detect = false;
+    const auto latest = project->latestTask.key();
+    if (project->engine == TranscribeEngine::apple) {
+        if (project->modelApple != value) {
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RProject>(projectId, [&](RProject& p) { p.modelApple = value; });
+                if (latest)
+                    t.modify<RTask>(*latest, [&](RTask& task) { task.modelKeyApple = value; });
+            });
+            SettingsStore::write(SettingsKey::latest_use_model_apple, std::optional<QString>(value));
+        }
+    } else if (project->lang != value) {
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(projectId, [&](RProject& p) { p.lang = value; });
+            if (latest)
+                t.modify<RTask>(*latest, [&](RTask& task) { task.lang = value; });
+        });
+        SettingsStore::write(SettingsKey::latest_use_lang, value);
+        detect = ObjectStore::object<RProject>(projectId).value_or(RProject()).isAutoDetectLang();
+    }
+    followTranslationSource(projectId, value);
+    return detect;
+}
+
+void followTranslationSource(const QString& projectId, const QString& value) {
+    const auto project = ObjectStore::object<RProject>(projectId);
+    if (!project || !takesSourceLanguage(project->autoTransEngine))
+        return;
+    if (project->engine == TranscribeEngine::apple) {
+        const QString source = beforeUnderscore(value);
+        if (source == project->autoTransFrom)
+            return;
+        const QString previous = project->autoTransFrom;
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(projectId, [&](RProject& p) {
+                p.autoTransFrom = source;
+                if (p.autoTransTo == source)
+                    p.autoTransTo = previous;
+            });
+        });
+        return;
+    }
+    if (value == QLatin1String("auto") || value == QLatin1String("autoDetect") || value == project->autoTransFrom)
+        return;
+    ObjectStore::write(
+        [&](WriteTxn& t) { t.modify<RProject>(projectId, [&](RProject& p) { p.autoTransFrom = value; }); });
+}
+
+void secondLocaleChanged(const QString& projectId, const std::optional<QString>& locale) {
+    const auto project = ObjectStore::object<RProject>(projectId);
+    if (!project || project->engine != TranscribeEngine::apple)
+        return;
+    if (const auto latest = project->latestTask.key())
+        ObjectStore::write(
+            [&](WriteTxn& t) { t.modify<RTask>(*latest, [&](RTask& task) { task.modelKeyAppleLang2 = locale; }); });
+    SettingsStore::write(SettingsKey::latest_use_model_appleLang2, locale);
+}
+
+} // namespace LanguageSelection

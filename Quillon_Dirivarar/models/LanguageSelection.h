@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RProject.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the language menu of a project offers and writes, apart from its
+// widgets: the rows of its language list, the value it mirrors, and the writes
+// that follow a choice. Each write is one write transaction. Main thread.
+namespace LanguageSelection {
+
+// The flags an embedding view gives the menu.
+struct Flags {
+    bool isHideAuto = false;
+    bool isShowDictOption = true;
+    bool isShowProjectAutoTranslate = true;
+    bool isAutoOnly = false;
+    bool operator==(const Flags&) const = default;
+};
+
+// One row of the language list: its tag (the value chosen), its text, its
+// help, and whether a divider follows it.
+struct Row {
+    QString tag;
+    QString text;
+    QString help;
+    bool dividerAfter = false;
+    bool operator==(const Row&) const = default;
+};
+
+// The rows of the language list: the automatic row alone with isAutoOnly; the
+// installed locales for the system recognizer; else one row a language of
+// the catalogue ("auto" as the multilingual row, with the detect-first row
+// for a Whisper engine on a file or web address), in the catalogue's order.
+QList<Row> rows(const RProject& project, const Flags& flags, const QStringList& whisperLangCodes,
+                const QStringList& installedLocales);
+
+// The project's value the menu mirrors: the recognizer's locale (empty for
+// none) for the system recognizer, the language otherwise.
+QString mirroredValue(const RProject& project);
+
+// The user (or the menu's first showing) chose value: the project's field and
+// that of its latest task are written when they differ, the choice is
+// remembered for later projects, and the source language of the automatic
+// translation follows. True when the project now asks for its language to be
+// detected first (the caller starts the detection).
+bool choose(const QString& projectId, const QString& value);
+
+// The source language of the project's automatic translation after value was
+// chosen, for the engines that take a source language; swaps source and
+// target rather than making them equal for the system recognizer. Nothing
+// for "auto", "autoDetect" or an unchanged source.
+void followTranslationSource(const QString& projectId, const QString& value);
+
+// The project's second recognizer locale changed: its latest task takes it
+// and it is remembered for later projects.
+void secondLocaleChanged(const QString& projectId, const std::optional<QString>& locale);
+
+} // namespace LanguageSelection

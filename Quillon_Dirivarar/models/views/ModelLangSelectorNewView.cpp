@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "models/views/ModelLangSelectorNewView.h"
+
+#include "data/RModel.h"
+#include "models/EngineSelection.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Live.h"
+#include "settings/SettingsKeys_MediaTools.h"
+#include "shared/ui/ValueBinding.h"
+#include "texts/LanguageNames.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+QAction* projectSwitch(QMenu* menu, const QString& text, bool on, const QString& projectId,
+                       std::function<void(RProject&, bool)> write) {
+    QAction* action = menu->addAction(text);
+    action->setCheckable(true);
+    action->setChecked(on);
+    QObject::connect(action, &QAction::toggled, menu, [projectId, write = std::move(write)](bool value) {
+        EngineSelection::writeProject(projectId, [&](RProject& p) { write(p, value); });
+    });
+    return action;
+}
+
+bool isStreamLocalWhisper(const RProject& p) {
+    return p.fileKind == ProjectFileKind::stream && p.engine == TranscribeEngine::localWhisper;
+}
+
+QString dictGroupName(int group) {
+    switch (group) {
+    case 1:
+        return SettingsStore::read(SettingsKey::dict_group_1);
+    case 2:
+        return SettingsStore::read(SettingsKey::dict_group_2);
+    case 3:
+        return SettingsStore::read(SettingsKey::dict_group_3);
+    case 4:
+        return SettingsStore::read(SettingsKey::dict_group_4);
+    case 5:
+        return SettingsStore::read(SettingsKey::dict_group_5);
+    case 6:
+        return SettingsStore::read(SettingsKey::dict_group_6);
+    default:
+        return MText::sysDefault();
+    }
+}
+
+} // namespace
+
+ModelLangSelectorNewView::ModelLangSelectorNewView(const QString& projectId, LanguageSelection::Flags flags,
+                                                   Hooks hooks, QWidget* parent)
+    : QToolButton(parent), m_projectId(projectId), m_flags(flags), m_hooks(std::move(hooks)) {
+    setObjectName(QStringLiteral("modelLangSelector"));
+    setPopupMode(QToolButton::InstantPopup);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* menu = new QMenu(this);
+    setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this] { rebuildMenu(); });
+    // After the current event, so a change never rebuilds the menu that made it.
+    ObjectStore::observe<RProject>(
+        this, [this](const RecordChange&) { QTimer::singleShot(0, this, [this] { followProject(); }); });
+    ValueBinding<bool>::setting(SettingsKey::realtime_multi_auto_break).observe(this, [this] { refreshLabel(); });
+    refreshLabel();
+}
+
+RProject ModelLangSelectorNewView::project() const {
+    return ObjectStore::object<RProject>(m_projectId).value_or(RProject());
+}
+
+QStringList ModelLangSelectorNewView::whisperLangCodes() const {
+    QStringList codes;
+    for (const RLang& lang : ObjectStore::objects<RLang>(Query().where(QStringLiteral("whisper"), true)))
+        codes << lang.code;
+    return codes;
+}
+
+void ModelLangSelectorNewView::showEvent(QShowEvent* event) {
+    QToolButton::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    m_selectedLang = LanguageSelection::mirroredValue(project());
+    // The first showing is a choice of the project's own value: only the
+    // translation source can follow it.
+    LanguageSelection::followTranslationSource(m_projectId, m_selectedLang);
+    refreshLabel();
+}
+
+void ModelLangSelectorNewView::followProject() {
+    const RProject p = project();
+    const QString mirrored = LanguageSelection::mirroredValue(p);
+    if (mirrored != m_selectedLang)
+        m_selectedLang = mirrored;
+    refreshLabel();
+}
+
+void ModelLangSelectorNewView::choose(const QString& value) {
+    m_selectedLang = value;
+    if (LanguageSelection::choose(m_projectId, value) && m_hooks.detectLanguage) {
+        const RProject p = project();
+        QTimer::singleShot(0, this, [this, p] { m_hooks.detectLanguage(p); });
+    }
+    refreshLabel();
+}
+
+QString ModelLangSelectorNewView::labelText() const {
+    const RProject p = project();
+    QStringList parts;
+    if (p.engine == TranscribeEngine::apple) {
+        parts << (m_selectedLang.isEmpty() ? MText::sysUnset() : m_selectedLang);
+        const QString second = p.modelAppleLang2.value_or(QString());
+        if (p.fileKind == ProjectFileKind::stream && m_selectedLang.startsWith(QLatin1String("en_")) &&
+            !second.isEmpty())
+            parts << second.section(u'_', 0, 0);
+    } else if (m_selectedLang == QLatin1String("autoDetect") && p.isWhisperEngine()) {
+        parts << (p.langDetected ? QStringLiteral("🔍 ") + languageDisplayName(*p.langDetected, true, true)
+                                 : QStringLiteral("🔍"));
+    } else {
+        parts << languageDisplayName(m_selectedLang, true, true);
+    }
+    if (p.state == ProjectState::audioLangDetecting)
+        parts << Texts::textDetecting();
+    if (p.whisperEnglish)
+        parts << QStringLiteral("→ 🇺🇸");
+    if (p.autoDict)
+        parts << QStringLiteral("📖");
+    if (isStreamLocalWhisper(p) && SettingsStore::read(SettingsKey::realtime_multi_auto_break))
+        parts << QStringLiteral("↩️");
+    return parts.join(u' ');
+}
+
+void ModelLangSelectorNewView::refreshLabel() {
+    setText(labelText());
+    const RProject p = project();
+    QStringList tips;
+    if (p.whisperEnglish)
+        tips << Texts::textEnableWhisperEmbedTrans();
+    if (p.autoDict)
+        tips << Texts::textCommonTranscriptionErrorsSuchAsNamesPlacesAn();
+    if (isStreamLocalWhisper(p) && SettingsStore::read(SettingsKey::realtime_multi_auto_break))
+        tips << Texts::textLineBreakOnLanguageSwitch();
+    setToolTip(tips.join(u'\n'));
+    // An unset recognizer locale is shown in red.
+    setStyleSheet(p.engine == TranscribeEngine::apple && m_selectedLang.isEmpty() ? QStringLiteral("color: red;")
+                                                                                  : QString());
+}
+
+QMenu* ModelLangSelectorNewView::rebuildMenu() {
+    QMenu* m = menu();
+    m->clear();
+    m->setToolTipsVisible(true);
+    const RProject p = project();
+    const bool stream = p.fileKind == ProjectFileKind::stream;
+
+    if (stream) {
+        QAction* about = m->addAction(QStringLiteral("❓ ") + Texts::textChoosingAStreamingLanguage());
+        connect(about, &QAction::triggered, this, [] {
+            MacOSKit::showAlert(
+                QString(), QStringLiteral("💬 ") + Texts::textIfTheAudioContainsMultipleLanguagesDuringRea() +
+                               QStringLiteral("\n\n⭐ ") + Texts::textForMoreReliableResultsAndBetterPerformanceIt() +
+                               QStringLiteral("\n\n❗ ") + Texts::textPleaseNoteDoNotEnableAutomaticLanguageDetect() +
+                               QStringLiteral("\n\n⚠️ ") +
+                               Texts::textForRealTimeTranscriptionItIsRecommendedToExp());
+        });
+    }
+
+    auto* group = new QActionGroup(m);
+    const QStringList locales = m_hooks.installedLocales ? m_hooks.installedLocales() : QStringList();
+    for (const LanguageSelection::Row& row : LanguageSelection::rows(p, m_flags, whisperLangCodes(), locales)) {
+        QAction* action = m->addAction(row.text);
+        action->setCheckable(true);
+        action->setChecked(row.tag == m_selectedLang);
+        action->setToolTip(row.help);
+        action->setData(row.tag);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, tag = row.tag] { choose(tag); });
+        if (row.dividerAfter)
+            m->addSeparator();
+    }
+    m->addSeparator();
+
+    if (m_flags.isShowProjectAutoTranslate)
+        projectSwitch(m, QStringLiteral("♻️ ") + Texts::textEnableTranslation() + QStringLiteral(" ⭐"),
+                      stream ? p.recordAutoTranslate : p.autoTranslate, m_projectId, [stream](RProject& r, bool on) {
+                          if (stream)
+                              r.recordAutoTranslate = on;
+                          else
+                              r.autoTranslate = on;
+                      });
+    if (m_flags.isShowDictOption) {
+        QAction* dict = projectSwitch(m, QStringLiteral("📖 ") + Texts::textEnableDictionary(), p.autoDict, m_projectId,
+                                      [](RProject& r, bool on) { r.autoDict = on; });
+        if (!p.autoDict) {
+            dict->setToolTip(Texts::textCommonTranscriptionErrorsSuchAsNamesPlacesAn());
+        } else {
+            QAction* settings = m->addAction(QStringLiteral("📚 ") + Texts::textDictionarySettings());
+            connect(settings, &QAction::triggered, this, [this] {
+                if (m_hooks.openPreferences)
+                    m_hooks.openPreferences(QStringLiteral("prefDict"));
+            });
+            m->addSection(Texts::textDictionaryGroup());
+            auto* groups = new QActionGroup(m);
+            for (int g = 0; g <= 6; ++g) {
+                QAction* choice = m->addAction(dictGroupName(g));
+                choice->setCheckable(true);
+                choice->setChecked(p.autoDictGroup == g);
+                groups->addAction(choice);
+                connect(choice, &QAction::triggered, this, [this, g] {
+                    EngineSelection::writeProject(m_projectId, [g](RProject& r) { r.autoDictGroup = g; });
+                });
+            }
+        }
+    }
+    QAction* english = projectSwitch(m, QStringLiteral("🇺🇸 ") + Texts::textTranscribeToEnglish(), p.whisperEnglish,
+                                     m_projectId, [](RProject& r, bool on) { r.whisperEnglish = on; });
+    english->setToolTip(Texts::textThisFeatureLeveragesTheBuiltInCapabilityOfTh());
+    english->setEnabled(p.isWhisperEngine());
+    if (isStreamLocalWhisper(p)) {
+        m->addSeparator();
+        QAction* shown = projectSwitch(m, QStringLiteral("💬 ") + Texts::textShowDetectedLanguage(), p.showDetectedLang,
+                                       m_projectId, [](RProject& r, bool on) { r.showDetectedLang = on; });
+        shown->setToolTip(Texts::textWhenUsingTheWhisperCppEngineWithAutomaticLan());
+        QAction* breaks = m->addAction(QStringLiteral("↩️ ") + Texts::textLineBreakOnLanguageSwitch());
+        breaks->setCheckable(true);
+        breaks->setChecked(SettingsStore::read(SettingsKey::realtime_multi_auto_break));
+        breaks->setEnabled(p.lang == QLatin1String("auto"));
+        breaks->setToolTip(Texts::textWhenUsingWhisperCppOrApplesRealTimeTranscrip());
+        connect(breaks, &QAction::toggled, this,
+                [](bool on) { SettingsStore::write(SettingsKey::realtime_multi_auto_break, on); });
+    }
+    m->addSeparator();
+    if (p.fileKind == ProjectFileKind::file && p.isWhisperEngine() && p.state == ProjectState::waitExec) {
+        QAction* detect = m->addAction(QStringLiteral("🔎 ") + Texts::textDetectNow());
+        connect(detect, &QAction::triggered, this, [this] {
+            if (m_hooks.detectLanguage)
+                m_hooks.detectLanguage(project());
+        });
+    }
+    QAction* languages = m->addAction(QStringLiteral("⚙️ ") + Texts::textLanguageSettings());
+    connect(languages, &QAction::triggered, this, [this] {
+        if (m_hooks.openPreferences)
+            m_hooks.openPreferences(QStringLiteral("prefLangs"));
+    });
+    if (p.engine == TranscribeEngine::apple) {
+        QAction* models = m->addAction(QStringLiteral("🍏 ") + Texts::textAppleModels());
+        connect(models, &QAction::triggered, this, [this] {
+            if (m_hooks.openRecognizerModels)
+                m_hooks.openRecognizerModels();
+        });
+    }
+    return m;
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RProject.h"
+#include "models/LanguageSelection.h"
+
+#include <QString>
+#include <QStringList>
+#include <QToolButton>
+
+#include <functional>
+
+class QMenu;
+
+// The compact language control of one project: a menu button whose label is
+// the project's transcription language with marks for the language options
+// that are on, and whose menu lists the languages the project's engine takes,
+// then the project's language switches and the buttons to the language,
+// dictionary and recognizer settings. It shows the project's value from its
+// first showing on and follows changes made elsewhere; a choice is written at
+// once (LanguageSelection).
+class ModelLangSelectorNewView : public QToolButton {
+    Q_OBJECT
+public:
+    // What the control reaches above its area; an empty hook leaves its entry inert.
+    struct Hooks {
+        // The system recognizer's installed locales.
+        std::function<QStringList()> installedLocales;
+        // Detects the spoken language of a project that asks for it.
+        std::function<void(const RProject&)> detectLanguage;
+        // Opens the preferences at a tab ("prefDict", "prefLangs").
+        std::function<void(const QString& tab)> openPreferences;
+        // Opens the model preferences at the system recognizer's tab.
+        std::function<void()> openRecognizerModels;
+    };
+
+    ModelLangSelectorNewView(const QString& projectId, LanguageSelection::Flags flags, Hooks hooks = {},
+                             QWidget* parent = nullptr);
+
+    const QString& selectedLang() const { return m_selectedLang; }
+    const LanguageSelection::Flags& flags() const { return m_flags; }
+    const QString& projectId() const { return m_projectId; }
+    // Chooses a value as the menu does.
+    void choose(const QString& value);
+    // The menu as it is now, made afresh (owned by the button).
+    QMenu* rebuildMenu();
+    // The label's text as it is now.
+    QString labelText() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    RProject project() const;
+    void followProject();
+    void refreshLabel();
+    QStringList whisperLangCodes() const;
+
+    QString m_projectId;
+    LanguageSelection::Flags m_flags;
+    Hooks m_hooks;
+    QString m_selectedLang = QStringLiteral("auto");
+    bool m_shown = false;
+};

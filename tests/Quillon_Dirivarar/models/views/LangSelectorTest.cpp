@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language menu of a project: what it holds, the rows it offers, and what
+// a choice writes.
+#include "../../pipeline/PipelineFixture.h"
+
+#include "data/RModel.h"
+#include "models/LanguageSelection.h"
+#include "models/views/ModelLangSelectorNewView.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "texts/Texts.h"
+
+#include <QMenu>
+
+namespace {
+
+class LangSelectorTest : public PipelineTest {
+protected:
+    LangSelectorTest() {
+        ObjectStore::write([](WriteTxn& t) {
+            qint64 order = 0;
+            for (const char* code : {"auto", "en", "de", "zh"}) {
+                RLang lang;
+                lang.code = code;
+                lang.whisper = true;
+                lang.mOrder = order++;
+                t.put(lang);
+            }
+        });
+    }
+    // A project with a latest task, on the engine given.
+    RProject addProjectWithTask(const QString& id, TranscribeEngine engine,
+                                const std::function<void(RProject&)>& adjust = {}) {
+        addReadyProject(id, [&](RProject& p) {
+            p.engine = engine;
+            if (adjust)
+                adjust(p);
+        });
+        RTask t;
+        t.taskId = id + "-task";
+        t.project = Link<RProject>(id);
+        ObjectStore::write([&](WriteTxn& txn) {
+            txn.put(t);
+            txn.modify<RProject>(id, [&](RProject& p) { p.latestTask = Link<RTask>(t.taskId); });
+        });
+        return project(id);
+    }
+    static QStringList tags(const QList<LanguageSelection::Row>& rows) {
+        QStringList out;
+        for (const auto& r : rows)
+            out << r.tag + (r.dividerAfter ? "|" : "");
+        return out;
+    }
+};
+
+TEST_F(LangSelectorTest, TheControlHoldsItsFlagsAndShowsTheProjectsValueOnceShown) {
+    const RProject p = addProjectWithTask("p", TranscribeEngine::localWhisper, [](RProject& r) { r.lang = "de"; });
+    const LanguageSelection::Flags flags{true, false, true, false};
+    ModelLangSelectorNewView view(p.projectId, flags);
+    EXPECT_EQ(view.selectedLang(), "auto") << "before its first showing";
+    EXPECT_EQ(view.flags(), flags);
+    EXPECT_EQ(view.projectId(), "p");
+    view.show();
+    EXPECT_EQ(view.selectedLang(), "de");
+    EXPECT_EQ(task("p-task").lang, "") << "showing writes nothing";
+
+    update("p", [](RProject& r) { r.lang = "zh"; });
+    ASSERT_TRUE(waitFor([&] { return view.selectedLang() == "zh"; }));
+    EXPECT_TRUE(view.labelText().contains("zh"));
+}
+
+TEST_F(LangSelectorTest, TheListFollowsTheEngineTheKindAndTheFlags) {
+    struct Case {
+        const char* name;
+        TranscribeEngine engine;
+        ProjectFileKind kind;
+        LanguageSelection::Flags flags;
+        QStringList tags;
+    };
+    const LanguageSelection::Flags plain;
+    const QList<Case> cases{
+        {"whisper file",
+         TranscribeEngine::localWhisper,
+         ProjectFileKind::file,
+         plain,
+         {"auto", "autoDetect|", "en", "de", "zh"}},
+        {"variant address",
+         TranscribeEngine::whisperkit,
+         ProjectFileKind::url,
+         plain,
+         {"auto", "autoDetect|", "en", "de", "zh"}},
+        {"whisper subtitles", TranscribeEngine::localWhisper, ProjectFileKind::srt, plain, {"auto|", "en", "de", "zh"}},
+        {"whisper live", TranscribeEngine::localWhisper, ProjectFileKind::stream, plain, {"auto|", "en", "de", "zh"}},
+        {"parakeet file", TranscribeEngine::parakeet, ProjectFileKind::file, plain, {"auto|", "en", "de", "zh"}},
+        {"auto hidden",
+         TranscribeEngine::localWhisper,
+         ProjectFileKind::file,
+         {true, true, true, false},
+         {"en", "de", "zh"}},
+        {"auto only", TranscribeEngine::apple, ProjectFileKind::file, {false, true, true, true}, {"auto"}},
+        {"recognizer", TranscribeEngine::apple, ProjectFileKind::file, plain, {"de_DE", "en_US"}},
+    };
+    for (const Case& c : cases) {
+        RProject p;
+        p.engine = c.engine;
+        p.fileKind = c.kind;
+        EXPECT_EQ(tags(LanguageSelection::rows(p, c.flags, {"auto", "en", "de", "zh"}, {"de_DE", "en_US"})), c.tags)
+            << c.name;
+    }
+}
+
+TEST_F(LangSelectorTest, AChoiceWritesTheProjectItsTaskAndTheLatestSetting) {
+    const RProject p = addProjectWithTask("p", TranscribeEngine::localWhisper, [](RProject& r) { r.lang = "en"; });
+    QStringList detected;
+    ModelLangSelectorNewView::Hooks hooks;
+    hooks.detectLanguage = [&](const RProject& r) { detected << r.projectId; };
+    ModelLangSelectorNewView view(p.projectId, {}, hooks);
+    view.show();
+    view.choose("de");
+    EXPECT_EQ(project("p").lang, "de");
+    EXPECT_EQ(task("p-task").lang, "de");
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_lang), "de");
+
+    view.choose("autoDetect");
+    ASSERT_TRUE(waitFor([&] { return !detected.isEmpty(); }));
+    EXPECT_EQ(detected, QStringList{"p"});
+
+    // The menu's rows choose the same way.
+    QMenu* menu = view.rebuildMenu();
+    for (QAction* action : menu->actions())
+        if (action->data().toString() == "zh")
+            action->trigger();
+    EXPECT_EQ(project("p").lang, "zh");
+    if (const QByteArray out = qgetenv("QUILLON_LANGMENU_SHOT"); !out.isEmpty()) {
+        QMenu* shown = view.rebuildMenu();
+        shown->adjustSize();
+        shown->grab().save(QString::fromLocal8Bit(out));
+        view.grab().save(QString::fromLocal8Bit(out).replace(".png", "-button.png"));
+    }
+}
+
+TEST_F(LangSelectorTest, TheRecognizersLocaleSwapsTheTranslationLanguages) {
+    addProjectWithTask("r", TranscribeEngine::apple, [](RProject& p) {
+        p.autoTransEngine = TransEngine::appleTranslate;
+        p.autoTransFrom = "zh";
+        p.autoTransTo = "en";
+    });
+    LanguageSelection::choose("r", "en_US");
+    const RProject p = project("r");
+    EXPECT_EQ(p.modelApple, "en_US");
+    EXPECT_EQ(task("r-task").modelKeyApple, "en_US");
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_apple), "en_US");
+    EXPECT_EQ(p.autoTransFrom, "en");
+    EXPECT_EQ(p.autoTransTo, "zh");
+}
+
+TEST_F(LangSelectorTest, TheTranslationSourceFollowsOnlyEnginesThatTakeOne) {
+    struct Case {
+        TransEngine engine;
+        QString chosen;
+        QString from;
+    };
+    const QList<Case> cases{{TransEngine::google, "de", "de"},
+                            {TransEngine::google, "auto", "fr"},
+                            {TransEngine::google, "autoDetect", "fr"},
+                            {TransEngine::deepl, "de", "fr"},
+                            {TransEngine::gpt, "de", "fr"}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString id = QString("t%1").arg(n++);
+        addProjectWithTask(id, TranscribeEngine::localWhisper, [&](RProject& p) {
+            p.autoTransEngine = c.engine;
+            p.autoTransFrom = "fr";
+        });
+        LanguageSelection::choose(id, c.chosen);
+        EXPECT_EQ(project(id).autoTransFrom, c.from) << int(c.engine) << " " << c.chosen.toStdString();
+    }
+}
+
+// A choice equal to the project's value writes nothing; a project without a
+// task gets only its own field.
+TEST_F(LangSelectorTest, OnlyWhatChangesIsWritten) {
+    addProjectWithTask("p", TranscribeEngine::localWhisper, [](RProject& r) { r.lang = "en"; });
+    SettingsStore::write(SettingsKey::latest_use_lang, QStringLiteral("zh"));
+    LanguageSelection::choose("p", "en");
+    EXPECT_EQ(task("p-task").lang, "");
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_lang), "zh");
+
+    addReadyProject("bare", [](RProject& r) { r.lang = "en"; });
+    LanguageSelection::choose("bare", "de");
+    EXPECT_EQ(project("bare").lang, "de");
+}
+
+TEST_F(LangSelectorTest, ASecondLocaleGoesToTheLatestTaskAndIsRemembered) {
+    addProjectWithTask("r", TranscribeEngine::apple);
+    LanguageSelection::secondLocaleChanged("r", QStringLiteral("zh_CN"));
+    EXPECT_EQ(task("r-task").modelKeyAppleLang2, "zh_CN");
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_appleLang2), "zh_CN");
+    LanguageSelection::secondLocaleChanged("r", std::nullopt);
+    EXPECT_EQ(task("r-task").modelKeyAppleLang2, std::nullopt);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_appleLang2), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shared/ui/RateView.h"
+#include "UiTestSupport.h"
+#include "platform/settings/UserDefaults.h"
+#include "settings/SettingsKeys_General.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+class RateViewTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        UserDefaults::standard().removePersistentDomain();
+    }
+    void TearDown() override {
+        UserDefaults::standard().removePersistentDomain();
+        UiTest::TearDown();
+    }
+    static QList<bool> shown(const RateView& view) {
+        return {view.analyticsSwitch()->isChecked(), view.crashReportSwitch()->isChecked(),
+                view.localLoggerSwitch()->isChecked()};
+    }
+};
+
+TEST_F(RateViewTest, AFreshViewHoldsItsStartingValues) {
+    const RateView plain;
+    EXPECT_EQ(shown(plain), (QList<bool>{true, true, true})) << "a fresh installation: every switch on";
+    EXPECT_FALSE(plain.isHideRateButton());
+    EXPECT_EQ(plain.infoWidth(), 400.0);
+    ASSERT_NE(plain.rateButton(), nullptr);
+
+    const RateView feedback(true);
+    EXPECT_TRUE(feedback.isHideRateButton());
+    EXPECT_EQ(feedback.rateButton(), nullptr) << "the feedback form's view has no rating row";
+    EXPECT_EQ(feedback.infoWidth(), 400.0);
+    if (const QByteArray out = qgetenv("QUILLON_RATEVIEW_SHOT"); !out.isEmpty()) {
+        RateView shown;
+        shown.adjustSize();
+        shown.grab().save(QString::fromLocal8Bit(out));
+    }
+}
+
+// Each switch writes its own key; the other view and the store agree at once.
+TEST_F(RateViewTest, TwoViewsShareTheThreeSettings) {
+    RateView first;
+    RateView second(true);
+    first.crashReportSwitch()->setChecked(false);
+    EXPECT_FALSE(SettingsStore::read(SettingsKey::enable_crash_report));
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::enable_analytics));
+    EXPECT_EQ(shown(second), (QList<bool>{true, false, true}));
+    second.localLoggerSwitch()->setChecked(false);
+    EXPECT_EQ(shown(first), (QList<bool>{true, false, false}));
+    SettingsStore::write(SettingsKey::enable_analytics, false);
+    EXPECT_EQ(shown(first), (QList<bool>{false, false, false})) << "a change made elsewhere";
+    EXPECT_EQ(shown(second), (QList<bool>{false, false, false}));
+}
+
+TEST_F(RateViewTest, TheRateButtonAsksItsPlacingView) {
+    RateView view;
+    QSignalSpy asked(&view, &RateView::rateRequested);
+    view.rateButton()->click();
+    EXPECT_EQ(asked.size(), 1);
+}
+
+} // namespace
