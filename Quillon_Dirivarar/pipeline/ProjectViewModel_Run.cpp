@@ -337,13 +337,15 @@ void ProjectViewModel::completeRun(bool failed) {
 void ProjectViewModel::setChunkState(const RChunk& chunk, RChunkState state) {
     if (!ObjectStore::object<RChunk>(chunk.id))
         return;
-    ObjectStore::write([&](WriteTxn& t) { t.modify<RChunk>(chunk.id, [&](RChunk& stored) { stored.state = state; }); });
-    if (auto task = ObjectStore::resolve(chunk.task)) {
-        ObjectStore::write(
-            [&](WriteTxn& t) { t.modify<RTask>(task->taskId, [](RTask& stored) { stored.currentChunkPrecent = 0; }); });
-        task = ObjectStore::object<RTask>(task->taskId);
-        TaskDBHelper::chunkProgress(*task);
-    }
+    // The chunk's state and its task's chunk count change in one transaction.
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RChunk>(chunk.id, [&](RChunk& stored) { stored.state = state; });
+        if (auto task = ObjectStore::resolve(chunk.task)) {
+            t.modify<RTask>(task->taskId, [](RTask& stored) { stored.currentChunkPrecent = 0; });
+            task = ObjectStore::object<RTask>(task->taskId);
+            TaskDBHelper::chunkProgress(*task);
+        }
+    });
 }
 
 void ProjectViewModel::finishTask(const RTask& task, const QString& transcription) {
