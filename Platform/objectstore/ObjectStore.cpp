@@ -577,8 +577,17 @@ void ensureTable(Connection& c, const ClassSchema& schema) {
             c.exec(linkTableDefinition(state, schema, f));
 }
 
-QString indexName(const QString& recordClass, const QString& field) {
-    return recordClass + QLatin1String(".by.") + field;
+// An index names one field, or several separated by commas ("taskId,oid"):
+// the rows of one taskId are then kept in oid order in the index.
+QStringList indexFields(const QString& fields) {
+    QStringList names;
+    for (const QString& name : fields.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        names.append(name.trimmed());
+    return names;
+}
+
+QString indexName(const QString& recordClass, const QString& fields) {
+    return recordClass + QLatin1String(".by.") + indexFields(fields).join(QLatin1Char('.'));
 }
 
 // Whether the file already holds every table, column and index of the
@@ -1061,9 +1070,15 @@ void openLocked() {
                     if (!schema)
                         throw ObjectStoreError(Kind::badField,
                                                QStringLiteral("an index names the unknown class %1").arg(recordClass));
+                    QStringList columns;
+                    for (const QString& name : indexFields(field))
+                        columns.append(quoted(columnField(*schema, name).name));
+                    if (columns.isEmpty())
+                        throw ObjectStoreError(Kind::badField,
+                                               QStringLiteral("an index of %1 names no field").arg(recordClass));
                     conn.exec(QLatin1String("CREATE INDEX IF NOT EXISTS ") + quoted(indexName(recordClass, field)) +
                               QLatin1String(" ON ") + quoted(recordClass) + QLatin1Char('(') +
-                              quoted(columnField(*schema, field).name) + QLatin1Char(')'));
+                              columns.join(QLatin1String(", ")) + QLatin1Char(')'));
                 }
                 // Read again under the write lock: another process may have opened the file since.
                 const qint64 current = readUserVersion(conn);

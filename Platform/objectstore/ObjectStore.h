@@ -72,7 +72,8 @@ struct StoreConfig {
     QList<ClassSchema> classes;
     QList<StoreMigration> migrations;
     // Fields (record class, field) that large classes are looked up by; an
-    // index only speeds queries up and changes no result.
+    // index only speeds queries up and changes no result. Several fields,
+    // separated by commas ("taskId,oid"), make one index over them in order.
     QList<QPair<QString, QString>> indexes;
 };
 

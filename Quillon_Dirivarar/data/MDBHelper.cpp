@@ -68,8 +68,10 @@ StoreConfig MDBHelper::configuration(const QString& path) {
     config.path = path;
     config.schemaVersion = schemaVersion;
     config.classes = recordClasses();
-    // Rows are read by task and by project, tasks by project, chunks by task.
-    config.indexes = {{QStringLiteral("RSubtitle"), QStringLiteral("taskId")},
+    // Rows are read by task (in order, and a task's largest order is asked
+    // for every batch a run writes) and by project, tasks by project, chunks
+    // by task.
+    config.indexes = {{QStringLiteral("RSubtitle"), QStringLiteral("taskId,oid")},
                       {QStringLiteral("RSubtitle"), QStringLiteral("projectId")},
                       {QStringLiteral("RTask"), QStringLiteral("project")},
                       {QStringLiteral("RChunk"), QStringLiteral("task")}};

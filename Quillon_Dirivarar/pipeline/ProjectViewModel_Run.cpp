@@ -248,10 +248,17 @@ void ProjectViewModel::cancelRun() {
 void ProjectViewModel::handleRunEvents() {
     // Keeps this alive while the events are handled, when the run queue lets go.
     const auto keep = weak_from_this().lock();
+    // Rows that arrived together are written in one transaction, even when the
+    // engine's progress reports came between them: each report replaces the
+    // one before, so only the latest is stored, after the rows it followed.
     QList<SegmentEvent> segments;
+    bool progressPending = false;
+    int enginePercent = 0;
     const auto flushSegments = [&] {
         if (!segments.isEmpty())
             addTranscribedSegments(std::exchange(segments, {}));
+        if (std::exchange(progressPending, false))
+            onEngineProgress(enginePercent);
     };
     for (RunEvent& event : m_events->take()) {
         if (m_abandoned) {
@@ -264,6 +271,11 @@ void ProjectViewModel::handleRunEvents() {
         }
         if (auto* segment = std::get_if<SegmentEvent>(&event)) {
             segments.append(std::move(*segment));
+            continue;
+        }
+        if (auto* engine = std::get_if<EngineEvent>(&event); engine && engine->kind == EngineEvent::Kind::progress) {
+            enginePercent = engine->percent;
+            progressPending = true;
             continue;
         }
         flushSegments();
@@ -293,8 +305,7 @@ void ProjectViewModel::handleRunEvents() {
                 onCoreMLUsage(engine->flag ? 1 : 0);
                 break;
             case EngineEvent::Kind::progress:
-                onEngineProgress(engine->percent);
-                break;
+                break; // gathered above
             }
         }
     }
@@ -326,13 +337,15 @@ void ProjectViewModel::completeRun(bool failed) {
 void ProjectViewModel::setChunkState(const RChunk& chunk, RChunkState state) {
     if (!ObjectStore::object<RChunk>(chunk.id))
         return;
-    ObjectStore::write([&](WriteTxn& t) { t.modify<RChunk>(chunk.id, [&](RChunk& stored) { stored.state = state; }); });
-    if (auto task = ObjectStore::resolve(chunk.task)) {
-        ObjectStore::write(
-            [&](WriteTxn& t) { t.modify<RTask>(task->taskId, [](RTask& stored) { stored.currentChunkPrecent = 0; }); });
-        task = ObjectStore::object<RTask>(task->taskId);
-        TaskDBHelper::chunkProgress(*task);
-    }
+    // The chunk's state and its task's chunk count change in one transaction.
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RChunk>(chunk.id, [&](RChunk& stored) { stored.state = state; });
+        if (auto task = ObjectStore::resolve(chunk.task)) {
+            t.modify<RTask>(task->taskId, [](RTask& stored) { stored.currentChunkPrecent = 0; });
+            task = ObjectStore::object<RTask>(task->taskId);
+            TaskDBHelper::chunkProgress(*task);
+        }
+    });
 }
 
 void ProjectViewModel::finishTask(const RTask& task, const QString& transcription) {

@@ -536,6 +536,32 @@ TEST_F(StoreTest, OpeningAnOlderFileAddsFieldsAndRunsItsMigrations) {
     EXPECT_TRUE(ran.isEmpty());
 }
 
+TEST_F(StoreTest, AnIndexMayCoverSeveralFieldsInOrder) {
+    ObjectStore::closeThreadConnection();
+    StoreConfig c = config();
+    c.indexes.append({QStringLiteral("StoreNote"), QStringLiteral("group, order")});
+    ObjectStore::configure(c);
+    ObjectStore::open();
+    const QString columns = QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM "
+                                           "pragma_index_info('StoreNote.by.group.order') ORDER BY seqno)");
+    EXPECT_EQ(rawValue(path(), columns).toString(), QStringLiteral("group|order"));
+    ObjectStore::write([](WriteTxn& t) {
+        for (const auto& [group, order] : {std::pair{"a", 3.0}, {"a", 9.5}, {"b", 12.0}, {"a", -1.0}}) {
+            StoreNote n;
+            n.group = QString::fromLatin1(group);
+            n.order = order;
+            t.add(n);
+        }
+    });
+    EXPECT_EQ(ObjectStore::maxOf<StoreNote>(QStringLiteral("order"), Query().where(QStringLiteral("group"), "a")), 9.5);
+
+    // A field the class does not have is refused, whichever place it holds.
+    ObjectStore::closeThreadConnection();
+    c.indexes.append({QStringLiteral("StoreNote"), QStringLiteral("group, colour")});
+    ObjectStore::configure(c);
+    EXPECT_THROW(ObjectStore::open(), ObjectStoreError);
+}
+
 TEST_F(StoreTest, FirstAccessOpensTheFileOnceWhateverTheThread) {
     StoreConfig old = config(2);
     old.path = m_dir.filePath(QStringLiteral("older.sqlite"));

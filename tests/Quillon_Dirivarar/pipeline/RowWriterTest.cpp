@@ -141,6 +141,33 @@ TEST_F(RowWriterTest, SegmentsThatArriveTogetherAreOneTransaction) {
     EXPECT_EQ(written.last().id, 50);
 }
 
+// A run reports its progress between rows; the rows that arrived together
+// still make one transaction, and the latest report is the one stored.
+TEST_F(RowWriterTest, ProgressReportsBetweenRowsDoNotSplitTheirTransaction) {
+    int commits = 0;
+    QObject context;
+    ObjectStore::observe<RSubtitle>(&context, [&](const RecordChange&) { ++commits; });
+    const auto events = vm->runEvents();
+    for (int i = 0; i < 30; ++i) {
+        events->post(event(i * 10, i * 10 + 10, QString::number(i)));
+        if (i % 10 == 9)
+            events->post(EngineEvent{EngineEvent::Kind::progress, {}, false, i + 1});
+    }
+    // A chunk's state is written in order: the rows before it are stored first.
+    RChunk first = chunk(3, 0, 1);
+    events->post(ChunkStateEvent{first, RChunkState::finished});
+    events->post(event(400, 410, QStringLiteral("after")));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(commits, 2);
+    const auto written = rows(vm->currentTask->taskId);
+    ASSERT_EQ(written.size(), 31);
+    EXPECT_EQ(written.at(29).text, QStringLiteral("29"));
+    EXPECT_EQ(written.last().text, QStringLiteral("after"));
+    EXPECT_EQ(currentTask().currentPrecentFromC, 30);
+    EXPECT_EQ(ObjectStore::object<RChunk>(3)->state, RChunkState::finished);
+}
+
 TEST_F(RowWriterTest, WithoutARunningTaskNothingIsStored) {
     vm->currentTask.reset();
     vm->addTranscribedSegment(event(0, 10, "lost"));
