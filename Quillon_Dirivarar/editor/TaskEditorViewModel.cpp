@@ -129,7 +129,7 @@ TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject
 
     inspectorLeftWidth = std::max(inspectorLeftWidth, 350.0);
     if (!isStream)
-        m_services.neighbours.exportPreviewSubtitles(*this);
+        exportPreviewSubtitles();
     startObservingRows();
     m_services.clock.after(0, this, [this] { linkChaptersToRows(); });
     startSubscriptions();
@@ -154,7 +154,9 @@ TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject
     EditorDetail::printLine(QStringLiteral("✅✅✅ TaskVM %1 Create!!").arg(m_instanceNumber));
 }
 
-TaskEditorViewModel::~TaskEditorViewModel() = default;
+TaskEditorViewModel::~TaskEditorViewModel() {
+    LogMan::app().trace(QStringLiteral("✅✅✅ TaskVM %1 Released 💯").arg(m_instanceNumber));
+}
 
 void TaskEditorViewModel::startSubscriptions() {
     m_waveformThrottle = std::make_unique<Throttle>(m_services.clock, this, 300, [this] {
@@ -259,7 +261,7 @@ void TaskEditorViewModel::switchTask(const RTask& task, const std::optional<QStr
                                      std::optional<qint64> sid) {
     ObjectStore::write([&](WriteTxn& txn) {
         if (auto project = ObjectStore::object<RProject>(m_project.projectId)) {
-            project->latestTask = Link<RTask>(task.taskId);
+            writeLatestTask(*project, task);
             txn.update(*project);
             m_project = *project;
         }
