@@ -16,6 +16,7 @@
 #include "vocab/SettingsEnums.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -50,6 +51,11 @@ struct SearchKeyOption {
     std::optional<QString> replaceKey;
     bool operator==(const SearchKeyOption&) const = default;
 };
+// Both texts and whether a replacement is there: an absent replacement and an
+// empty one are different keys.
+inline size_t qHash(const SearchKeyOption& key, size_t seed = 0) {
+    return qHashMulti(seed, key.searchKey, key.replaceKey.has_value(), key.replaceKey.value_or(QString()));
+}
 
 // One key of the table's sort order.
 enum class RowSortKey { oid, createTime, flagRank, speaker, textLength };

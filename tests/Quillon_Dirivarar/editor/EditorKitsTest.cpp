@@ -3,6 +3,7 @@
 
 #include "data/SubTitleDBHelper.h"
 #include "editor/EditorKeys.h"
+#include "editor/kits/WrapViewModel.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -135,4 +136,61 @@ TEST_F(KitsThroughModelTest, ClipboardWithoutTimecodesShowsWhyAndStoresNothing) 
         EXPECT_EQ(vm->showToastString, c.toast);
         EXPECT_EQ(vm->task().taskId, task.taskId);
     }
+}
+
+TEST_F(KitsThroughModelTest, SpeakerTagsBecomeRowsWithSpeakersAndTheTaskListsThem) {
+    editTwice(rows[0]);
+    vm->parseSubtitleSpeakers({vm->row(rows[0].id).value()});
+    settle();
+    ASSERT_GE(vm->subtitles().size(), 2);
+    EXPECT_TRUE(vm->task().showSpeaker);
+    QStringList speakers;
+    for (const auto& r : vm->subtitles())
+        if (!r.speaker.isEmpty())
+            speakers << r.speaker + ":" + r.text;
+    EXPECT_TRUE(speakers.isEmpty()) << "no tags, no speakers";
+
+    writeRow(rows[1].id, [](RSubtitle& r) { r.text = "[Anna] Hi there [Bob] Yo"; });
+    settle();
+    vm->parseSubtitleSpeakers({vm->row(rows[1].id).value()});
+    settle();
+    speakers.clear();
+    for (const auto& r : vm->subtitles())
+        if (!r.speaker.isEmpty())
+            speakers << r.speaker + ":" + r.text;
+    EXPECT_EQ(speakers, (QStringList{"Anna:Hi there", "Bob:Yo"}));
+    EXPECT_EQ(vm->task().pyannoteSpeakers, "Anna;Bob");
+}
+
+TEST_F(KitsThroughModelTest, SymbolOnlyRowsAreErasedWithACountingToast) {
+    writeRow(rows[1].id, [](RSubtitle& r) { r.text = "[music]"; });
+    settle();
+    vm->eraseMusicRows(vm->subtitles());
+    settle();
+    EXPECT_TRUE(stored(rows[1].id).erased);
+    EXPECT_FALSE(stored(rows[0].id).erased);
+    EXPECT_TRUE(vm->showToastString.contains(" -> 1 ")) << vm->showToastString.toStdString();
+}
+
+TEST_F(KitsThroughModelTest, WrappingTheSelectionRewritesOnlyItAndDropsItsHistory) {
+    writeRow(rows[2].id, [](RSubtitle& r) { r.text = "aaaa bbbb cccc"; });
+    settle();
+    editTwice(vm->row(rows[2].id).value());
+    vm->setStSelection({rows[2].id});
+    WrapViewModel wrap;
+    EXPECT_EQ(vm->wrapRows(wrap, 9), 1);
+    settle();
+    EXPECT_EQ(stored(rows[2].id).text, "aaaa bbbb\ncccc\nedited");
+    undoAndRedoSelected({rows[2].id});
+    EXPECT_EQ(stored(rows[2].id).text, "aaaa bbbb\ncccc\nedited");
+    EXPECT_EQ(stored(rows[0].id).text, "one");
+}
+
+TEST_F(KitsThroughModelTest, ClearingRowTextsLeavesNothingForUndoToBringBack) {
+    editTwice(rows[0]);
+    vm->setStSelection({rows[0].id});
+    vm->clearRowsText();
+    settle();
+    undoAndRedoSelected({rows[0].id});
+    EXPECT_EQ(stored(rows[0].id).text, "");
 }

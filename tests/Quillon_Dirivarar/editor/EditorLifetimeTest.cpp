@@ -51,6 +51,8 @@ TEST_F(LifetimeTest, AfterReleaseRowChangesAndPlayerReportsNoLongerReachTheModel
 TEST_F(LifetimeTest, AnAbsentAndAnEmptyReplacementAreDifferentSearchKeys) {
     EXPECT_NE((SearchKeyOption{"word", std::nullopt}), (SearchKeyOption{"word", QString()}));
     EXPECT_EQ((SearchKeyOption{"word", QString()}), (SearchKeyOption{"word", QString()}));
+    const QSet<SearchKeyOption> keys{{"word", std::nullopt}, {"word", QString()}, {"word", QString()}};
+    EXPECT_EQ(keys.size(), 2);
 }
 
 class ViewSettingsTest : public EditorTest {
