@@ -128,8 +128,9 @@ TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject
     });
 
     inspectorLeftWidth = std::max(inspectorLeftWidth, 350.0);
+    // The preview file is written on the next turn, once the rows are ready for display.
     if (!isStream)
-        exportPreviewSubtitles();
+        m_services.clock.after(0, this, [this] { exportPreviewSubtitles(); });
     startObservingRows();
     m_services.clock.after(0, this, [this] { linkChaptersToRows(); });
     startSubscriptions();
