@@ -7,6 +7,7 @@
 #include "velkkit/MText.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QUrl>
 
 namespace {
@@ -38,8 +39,10 @@ TEST_F(PasteTest, ACopiedCuePastedBackReplacesTheSameRowAfterConfirmingAndABacku
     port.clipboardIn = QString(port.clipboard.last()).replace("two edited", "Hello") +
                        "\n\n5\n00:00:09,000 --> 00:00:10,000\nnowhere\n";
     const qint64 tasksBefore = taskCount();
+    QSignalSpy changes(vm.get(), &TaskEditorViewModel::rowsChanged);
     EXPECT_EQ(vm->handleKeyDown({Qt::Key_V, Qt::ControlModifier, false}), KeyResult::passedOn);
     settle();
+    EXPECT_EQ(changes.size(), 1) << "the replaced texts arrive in one transaction";
     ASSERT_EQ(port.questions.size(), 1);
     EXPECT_TRUE(port.questions[0].endsWith(stored(rows[1].id).tft + " two edited --> Hello"))
         << port.questions[0].toStdString();
