@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/TaskEditorViewModel.h"
 
-#include "editor/TaskEditorViewModel_Private.h"
-
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 
@@ -28,12 +26,11 @@ void TaskEditorViewModel::releaseResources() {
     LogMan::app().trace(QStringLiteral("✅✅✅ TaskVM %1 release resources").arg(m_instanceNumber));
     m_released = true;
     m_player = nullptr;
-    // Row changes and the player's reports end here; delayed work already
-    // queued runs against a model that no longer reaches out.
+    // Row changes and the player's reports end here. The throttles stay: a
+    // delayed firing already queued still needs them.
     disconnect(m_rows, nullptr, this, nullptr);
     disconnect(this, &TaskEditorViewModel::playerTimeArrived, this, nullptr);
     disconnect(this, &TaskEditorViewModel::videoSizeArrived, this, nullptr);
     disconnect(this, &TaskEditorViewModel::rowsToSelectArrived, this, nullptr);
-    m_previewExportThrottle.reset();
     setStSelection({});
 }

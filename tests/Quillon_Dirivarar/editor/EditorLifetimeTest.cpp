@@ -35,6 +35,8 @@ TEST_F(LifetimeTest, AfterReleaseRowChangesAndPlayerReportsNoLongerReachTheModel
     open();
     vm->attachPlayer(&player);
     vm->setStSelection({rows[0].id});
+    writeRow(rows[0].id, [](RSubtitle& r) { r.text = "arms the preview throttle"; });
+    settle();
     vm->releaseResources();
     EXPECT_TRUE(vm->isReleased());
     EXPECT_EQ(vm->player(), nullptr);
