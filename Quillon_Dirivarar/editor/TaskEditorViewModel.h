@@ -33,6 +33,7 @@ class EditorPort;
 class PipelineClock;
 struct RJs;
 class WrapViewModel;
+class TuneWindowModel;
 class QUrl;
 struct RFile;
 struct TaskExportMenuPlan;
@@ -426,6 +427,8 @@ public:
     TaskExportMenuPlan exportMenuPlan() const;
     // The quick-editor tab came on screen: selects the first row when the panel asks for one.
     void quickEditorPanelAppeared();
+    // The fine-tune window's edited block spread over its rows, which are then selected.
+    QList<RSubtitle> applyTune(const TuneWindowModel& window, const QString& text);
 
     // --- Text history of bulk rewrites ----------------------------------------------------------
     // Drops the text history of rows that an operation rewrote (entries marked

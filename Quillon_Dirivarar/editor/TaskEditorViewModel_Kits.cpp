@@ -7,6 +7,7 @@
 #include "editor/kits/RowTextKit.h"
 #include "editor/kits/SpeakerRowKit.h"
 #include "editor/kits/TaskExportMenuPlan.h"
+#include "editor/kits/TuneWindowModel.h"
 #include "editor/kits/WrapViewModel.h"
 
 #include "pipeline/PipelinePort.h"
@@ -14,6 +15,8 @@
 #include "platform/objectstore/ObjectStoreError.h"
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
+
+#include <algorithm>
 
 namespace {
 QList<qint64> idsOf(const QList<RSubtitle>& rows) {
@@ -157,4 +160,14 @@ void TaskEditorViewModel::quickEditorPanelAppeared() {
     const auto content = QuickEditorPanelModel::content(!m_stSelection.isEmpty());
     if (const auto id = QuickEditorPanelModel::rowToSelect(content, subtitles()))
         setStSelection({*id});
+}
+
+QList<RSubtitle> TaskEditorViewModel::applyTune(const TuneWindowModel& window, const QString& text) {
+    // The window's rows may have changed since it opened: take them as stored now, in cue order.
+    QList<RSubtitle> rows;
+    for (const RSubtitle& row : window.rows())
+        if (auto stored = ObjectStore::object<RSubtitle>(row.id); stored && stored->state == SubtitleState::normal)
+            rows.append(*stored);
+    std::stable_sort(rows.begin(), rows.end(), EditorRows::orderLess);
+    return distributeTextOverRows(rows, text, true);
 }

@@ -3,6 +3,7 @@
 
 #include "data/SubTitleDBHelper.h"
 #include "editor/EditorKeys.h"
+#include "editor/kits/TuneWindowModel.h"
 #include "editor/kits/WrapViewModel.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -193,4 +194,20 @@ TEST_F(KitsThroughModelTest, ClearingRowTextsLeavesNothingForUndoToBringBack) {
     settle();
     undoAndRedoSelected({rows[0].id});
     EXPECT_EQ(stored(rows[0].id).text, "");
+}
+
+// The tune window edits the block of its rows as they were when it opened; a
+// row deleted meanwhile is left out rather than brought back.
+TEST_F(KitsThroughModelTest, TheTuneWindowsBlockGoesBackOverItsRowsAsTheyAreNow) {
+    TuneWindowModel window({vm->row(rows[0].id).value(), vm->row(rows[1].id).value(), vm->row(rows[2].id).value()});
+    EXPECT_EQ(TuneWindowModel::blockText(window.rows()), "one\ntwo\nthree");
+    writeRow(rows[2].id, [](RSubtitle& r) { r.state = SubtitleState::deleted; });
+    settle();
+    const QList<RSubtitle> result = vm->applyTune(window, "uno\ndos");
+    settle();
+    EXPECT_EQ(ids(result), (QList<qint64>{rows[0].id, rows[1].id}));
+    EXPECT_EQ(liveTexts(), (QStringList{"uno", "dos"}));
+    EXPECT_EQ(stored(rows[2].id).state, SubtitleState::deleted);
+    clock.advance(300);
+    EXPECT_EQ(vm->stSelection(), (QSet<qint64>{rows[0].id, rows[1].id}));
 }
