@@ -33,6 +33,8 @@ public:
     virtual void stopPlayback() = 0;
     virtual void applyPlaybackSpeed(double speed) = 0;
     virtual void reloadProjectSubtitleTrack() = 0;
+    // Applies the subtitle style settings again.
+    virtual void refreshSubtitleStyle() {}
 };
 
 // The editor's hold on a real player view model.

@@ -40,4 +40,16 @@ public:
     // The fine-tune window for the rows, the split window for one row.
     virtual void openTuneWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) = 0;
     virtual void openSplitWindow(TaskEditorViewModel& editor, const RSubtitle& row) = 0;
+
+    // The clipboard, save panels and the batch time window of the editor's
+    // operations; each does nothing until the application overrides it.
+    // The clipboard's plain text; none when it holds no text.
+    virtual std::optional<QString> clipboardText() { return std::nullopt; }
+    // A save panel proposing the name and extension: the chosen path, none when cancelled.
+    virtual std::optional<QString> chooseSavePath(const QString& /*suggestedName*/, const QString& /*extension*/) {
+        return std::nullopt;
+    }
+    // Shows a written file in the file manager.
+    virtual void revealFile(const QString& /*path*/) {}
+    virtual void openBatchTimeWindow(TaskEditorViewModel& /*editor*/, const QList<RSubtitle>& /*rows*/) {}
 };

@@ -128,8 +128,9 @@ TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject
     });
 
     inspectorLeftWidth = std::max(inspectorLeftWidth, 350.0);
+    // The preview file is written on the next turn, once the rows are ready for display.
     if (!isStream)
-        m_services.neighbours.exportPreviewSubtitles(*this);
+        m_services.clock.after(0, this, [this] { exportPreviewSubtitles(); });
     startObservingRows();
     m_services.clock.after(0, this, [this] { linkChaptersToRows(); });
     startSubscriptions();
@@ -154,7 +155,9 @@ TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject
     EditorDetail::printLine(QStringLiteral("✅✅✅ TaskVM %1 Create!!").arg(m_instanceNumber));
 }
 
-TaskEditorViewModel::~TaskEditorViewModel() = default;
+TaskEditorViewModel::~TaskEditorViewModel() {
+    LogMan::app().trace(QStringLiteral("✅✅✅ TaskVM %1 Released 💯").arg(m_instanceNumber));
+}
 
 void TaskEditorViewModel::startSubscriptions() {
     m_waveformThrottle = std::make_unique<Throttle>(m_services.clock, this, 300, [this] {
@@ -259,7 +262,7 @@ void TaskEditorViewModel::switchTask(const RTask& task, const std::optional<QStr
                                      std::optional<qint64> sid) {
     ObjectStore::write([&](WriteTxn& txn) {
         if (auto project = ObjectStore::object<RProject>(m_project.projectId)) {
-            project->latestTask = Link<RTask>(task.taskId);
+            writeLatestTask(*project, task);
             txn.update(*project);
             m_project = *project;
         }

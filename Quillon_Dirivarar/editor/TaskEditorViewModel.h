@@ -16,12 +16,14 @@
 #include "vocab/SettingsEnums.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +33,11 @@ class EditorPort;
 class PipelineClock;
 struct RJs;
 struct RLLMRole;
+class WrapViewModel;
+class TuneWindowModel;
+class QUrl;
+struct RFile;
+struct TaskExportMenuPlan;
 
 // What an editor model is lent: its port, its clock (the delays and throttles
 // of selection, scrolling and exports) and the commands of other parts.
@@ -46,6 +53,11 @@ struct SearchKeyOption {
     std::optional<QString> replaceKey;
     bool operator==(const SearchKeyOption&) const = default;
 };
+// Both texts and whether a replacement is there: an absent replacement and an
+// empty one are different keys.
+inline size_t qHash(const SearchKeyOption& key, size_t seed = 0) {
+    return qHashMulti(seed, key.searchKey, key.replaceKey.has_value(), key.replaceKey.value_or(QString()));
+}
 
 // One key of the table's sort order.
 enum class RowSortKey { oid, createTime, flagRank, speaker, textLength };
@@ -409,6 +421,100 @@ public:
     void saveSelectedRowsAudio();
     void clearSelectionAfterLayoutSwitch();
 
+    // --- Text kits over the rows ---------------------------------------------------------------
+    // Each rewrite is one transaction and drops the text history of the rows
+    // it rewrites. A refused text (a span too short to give every part a
+    // millisecond) is shown as an alert and writes nothing.
+    QList<RSubtitle> distributeTextOverRows(const QList<RSubtitle>& rows, const QString& text, bool markAndSelect);
+    void splitRowByLines(const RSubtitle& row, const QString& text);
+    void combineSelectedRows();
+    // Clipboard lines that begin with a time code become a new snapshot task, shown at once.
+    void pasteOtherAppFormatA();
+    void parseSubtitleSpeakers(const QList<RSubtitle>& rows);
+    void eraseMusicRows(const QList<RSubtitle>& rows);
+    // The wrap panel's rewrite of the selected (or all) rows; the number of rows.
+    qint64 wrapRows(const WrapViewModel& wrap, qint64 maxChars);
+    qint64 removeLineBreaks(const WrapViewModel& wrap);
+    TaskExportMenuPlan exportMenuPlan() const;
+    // The quick-editor tab came on screen: selects the first row when the panel asks for one.
+    void quickEditorPanelAppeared();
+    // The fine-tune window's edited block spread over its rows, which are then selected.
+    QList<RSubtitle> applyTune(const TuneWindowModel& window, const QString& text);
+
+    // --- Text history of bulk rewrites ----------------------------------------------------------
+    // Drops the text history of rows that an operation rewrote (entries marked
+    // deleted, cursor back to 0), so undo and redo never bring back a text from
+    // before the rewrite. Joins the caller's write transaction.
+    static void dropTextHistory(const QList<qint64>& rowIds);
+
+    // --- Clipboard paste, dropped files and new rows ----------------------------------------------
+    // SRT on the clipboard becomes a new snapshot task that the editor shows.
+    void pasteSrtAsSnapshot();
+    // SRT cues replace the texts of the rows they number (the numbering of an
+    // SRT copy), after a confirmation; a diarization result assigns speakers.
+    void pasteFromClipboard();
+    // Dropped .srt and .fcpxml files become snapshot tasks; the editor shows the last one.
+    void importDroppedFiles(const QList<QUrl>& files);
+    // An empty row after the last selected (or last) row, or the task's first row.
+    void newEmptyRow();
+    static bool isSrtText(const QString& text);
+    static bool isDiarizationOutput(const QString& text);
+
+    // --- Exports ----------------------------------------------------------------------------------
+    // Every preview export counts up; the rows of the last one.
+    qint64 exportSRTToProjectSandboxCount = 0;
+    qint64 exportSRTToProjectSandboxRowsCount = 0;
+    // Rewrites the project's preview subtitle file from all the task's rows (no search narrowing).
+    void exportPreviewSubtitles();
+    // Mode 1: the task's SRT; mode 2: an SRT of the translations. Through a
+    // save panel; the file is written whole or left as it was.
+    void saveRowsAsSrtFile(int mode);
+    // The rows of one recording file of a live project into "stream_<fileId>.srt" beside the project.
+    void exportStreamFileSubtitles(const RFile& file);
+    void setPreviewFontSize(qint64 size);
+    void setPreviewFontScale(double scale);
+    void setPreviewLineSpacing(qint64 spacing);
+    // The name a save proposes: the media file's name without its extension.
+    QString defaultExportName() const;
+
+    // --- Batch time shift ---------------------------------------------------------------------------
+    // Opens the batch time window for the selected rows.
+    void openBatchTimeWindow();
+    // Shifts the starts and ends of every row of the table (search applied)
+    // in one write; the first shift keeps each row's source times. A shift
+    // that would leave a row ending before it starts is refused whole
+    // (DomainError 4012, shown as an alert); false then.
+    bool batchModifyTimeRange(qint64 startVal, qint64 endVal);
+    // Puts the kept source times back, in one write.
+    void restoreSourceTimes();
+    // "HH:MM:SS", "HH:MM:SS,mmm" or "HH:MM:SS.f" in whole milliseconds; the
+    // digits after the separator are a fraction of a second ("01.5" is 1,500
+    // ms). None unless there are three fields and hours and minutes read.
+    static std::optional<qint64> msFromTimecodeText(const QString& text);
+
+    // --- Lifetime ---------------------------------------------------------------------------------
+    // A model of the project's latest task. A project without one first gets a
+    // task from createTask, stored as its latest task in one write.
+    static std::unique_ptr<TaskEditorViewModel> forProject(EditorServices services, const RProject& project,
+                                                           const std::function<RTask(const RProject&)>& createTask);
+    // Cuts the model's links when its window closes: no player, no row or
+    // player reports, no selection. The object lives on while it is held.
+    void releaseResources();
+    bool isReleased() const { return m_released; }
+
+    // --- Project view settings and task switching ------------------------------------------------------
+    // Bodies of writes: the caller opens the transaction.
+    void writeEditorLayoutToProject(RProject& project) const;
+    static void writeVideoSizeToProject(RProject& project, double width, double height);
+    static void writeLatestTask(RProject& project, const RTask& task);
+    // Flips the project's zen mode and gives the latest project preset the same value.
+    void toggleZenMode();
+    // Shows the rows of one recording file of a live project, then all rows again.
+    void showStreamFileRows(const QString& taskId, qint64 fileId);
+    void clearStreamFileFilter();
+    // Asks for a name (an empty one takes the default) and switches to the new snapshot.
+    std::optional<RTask> promptAndCreateSnapshot(const std::optional<QString>& defaultName);
+
 signals:
     // Before the selection changes: the new set while stSelection still holds the old one.
     void stSelectionWillChange(const QSet<qint64>& next);
@@ -489,4 +595,5 @@ private:
     void splitSentenceRow(const QList<QPair<qint64, QString>>& work, qsizetype index);
     // Speakers and row lists.
     mutable std::optional<QList<RSubtitle>> m_virtualSubtitles;
+    bool m_released = false;
 };

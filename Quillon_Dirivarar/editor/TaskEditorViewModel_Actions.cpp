@@ -146,13 +146,7 @@ void TaskEditorViewModel::saveEditorLayout() {
         auto project = ObjectStore::object<RProject>(m_project.projectId);
         if (!project)
             return;
-        project->editorLayout = m_projectEditorLayout;
-        project->editorLeftWidth = projectLeftWidth;
-        project->editorUpHeight = projectUpHeight;
-        project->inspectorLeftWidth = inspectorLeftWidth;
-        project->editorShowPreview = projectShowPreview;
-        project->editorViewWidth = m_player ? m_player->videoViewWidth() : 0;
-        project->editorViewHeight = m_player ? m_player->videoViewHeight() : 0;
+        writeEditorLayoutToProject(*project);
         txn.update(*project);
         m_project = *project;
     });
@@ -192,8 +186,7 @@ void TaskEditorViewModel::updateVideoSize(double width, double height) {
         auto project = ObjectStore::object<RProject>(m_project.projectId);
         if (!project || project->videoWidth != 0 || project->videoHeight != 0)
             return;
-        project->videoWidth = width;
-        project->videoHeight = height;
+        writeVideoSizeToProject(*project, width, height);
         txn.update(*project);
         m_project = *project;
     });

@@ -256,7 +256,7 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
         else if (m_task.taskViewStyle == RTaskViewStyle::texteditor)
             m_services.neighbours.saveTextResult(*this, QStringLiteral("txt"));
         else
-            m_services.neighbours.saveRowsAsSrtFile(*this, 1);
+            saveRowsAsSrtFile(1);
         return KeyResult::consumed;
     case Qt::Key_M:
         if (!hasShift)
@@ -275,7 +275,7 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
         hasShift ? redo() : undo();
         return KeyResult::consumed;
     case Qt::Key_N:
-        m_services.neighbours.insertEmptyRow(*this);
+        newEmptyRow();
         return KeyResult::consumed;
     case Qt::Key_P:
         openSplitWindow();
@@ -284,7 +284,7 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
         openTuneWindow();
         return KeyResult::consumed;
     case Qt::Key_G:
-        m_services.neighbours.combineSelectedRows(*this);
+        combineSelectedRows();
         return KeyResult::consumed;
     case Qt::Key_Equal:
     case Qt::Key_Minus: {
@@ -296,8 +296,7 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
     }
     case Qt::Key_B:
         if (hasShift) {
-            if (const auto name = m_services.port.promptText(Texts::textSnapshotName(), QString(), QString()))
-                createSnapshot(name->isEmpty() ? std::nullopt : std::optional<QString>(*name), true);
+            promptAndCreateSnapshot(std::nullopt);
         } else {
             quickBackup();
         }
@@ -315,9 +314,9 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
         return KeyResult::passedOn;
     case Qt::Key_V:
         if (hasShift)
-            m_services.neighbours.pasteSrtText(*this);
+            pasteSrtAsSnapshot();
         else
-            m_services.neighbours.importClipboardSrtToReplace(*this);
+            pasteFromClipboard();
         return KeyResult::passedOn;
     default:
         return KeyResult::passedOn;

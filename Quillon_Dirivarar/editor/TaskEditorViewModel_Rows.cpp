@@ -249,7 +249,12 @@ void TaskEditorViewModel::clearRowsText() {
     if (!m_services.port.confirmAreYouSure(message, Texts::textClean()))
         return;
     LogMan::app().info(QStringLiteral("clean rows subtitles %1").arg(rows.size()));
-    writeEachRow(rows, [](RSubtitle& r) { r.text.clear(); });
+    // A cleared row starts a new text history: undo would otherwise bring back an old text.
+    writeEachRow(rows, [](RSubtitle& r) {
+        r.text.clear();
+        r.cursor = 0;
+        dropTextHistory({r.id});
+    });
 }
 
 void TaskEditorViewModel::clearRowsTranslation() {

@@ -134,7 +134,7 @@ void TaskEditorViewModel::autoExportPreviewSubtitles() {
     if (noMovie && m_project.isNoVideoStream && !m_project.isAddingVideoStream)
         return;
     LogMan::app().debug(QStringLiteral("📃 auto update export subtitle file"));
-    m_services.neighbours.exportPreviewSubtitles(*this);
+    exportPreviewSubtitles();
     if (m_player && m_player->shownSubtitleTrack() == 100)
         m_player->reloadProjectSubtitleTrack();
 }

@@ -100,7 +100,7 @@ void ProjectEditorSession::windowWillExitFullScreen() {
         m_services.project.clock.after(300, this, [this] {
             if (!m_taskEditor)
                 return;
-            m_services.neighbours.exportPreviewSubtitles(*m_taskEditor);
+            m_taskEditor->exportPreviewSubtitles();
             emit previewSubtitlesWanted(true);
         });
     });

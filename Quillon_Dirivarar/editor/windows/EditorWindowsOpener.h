@@ -41,6 +41,14 @@ public:
     void toggleEditorWindowFullScreen(TaskEditorViewModel& editor) override {
         m_inner.toggleEditorWindowFullScreen(editor);
     }
+    std::optional<QString> clipboardText() override { return m_inner.clipboardText(); }
+    std::optional<QString> chooseSavePath(const QString& suggestedName, const QString& extension) override {
+        return m_inner.chooseSavePath(suggestedName, extension);
+    }
+    void revealFile(const QString& path) override { m_inner.revealFile(path); }
+    void openBatchTimeWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override {
+        m_inner.openBatchTimeWindow(editor, rows);
+    }
     void openTuneWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
     void openSplitWindow(TaskEditorViewModel& editor, const RSubtitle& row) override;
 

@@ -97,7 +97,17 @@ void SplitRowView::saveSplit() {
         return;
     try {
         QList<RSubtitle> parts;
-        if (!storeOrReport(m_editor.data(), [&] { parts = RowTextKit::splitRowByLines(m_row, m_text->toPlainText()); }))
+        // One transaction; the parts start a new text history, so undo cannot bring back the unsplit text.
+        if (!storeOrReport(m_editor.data(), [&] {
+                parts = ObjectStore::write([&](WriteTxn&) {
+                    QList<RSubtitle> out = RowTextKit::splitRowByLines(m_row, m_text->toPlainText());
+                    QList<qint64> ids;
+                    for (const RSubtitle& row : out)
+                        ids.append(row.id);
+                    TaskEditorViewModel::dropTextHistory(ids);
+                    return out;
+                });
+            }))
             return;
         if (parts.size() > 1)
             m_editor->setStSelectionToRows(parts);

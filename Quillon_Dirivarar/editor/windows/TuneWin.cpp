@@ -5,6 +5,7 @@
 #include "editor/TaskEditorViewModel.h"
 #include "editor/kits/RowTextKit.h"
 #include "editor/kits/TuneWindowModel.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/MIcons.h"
@@ -114,8 +115,18 @@ void TuneRowsView::saveRows() {
         return;
     try {
         QList<RSubtitle> result;
-        if (!storeOrReport(m_editor.data(),
-                           [&] { result = RowTextKit::distributeTextOverRows(m_rows, m_text->toPlainText(), true); }))
+        // One transaction; the rewritten rows start a new text history, so undo cannot bring back old text.
+        if (!storeOrReport(m_editor.data(), [&] {
+                result = ObjectStore::write([&](WriteTxn&) {
+                    QList<RSubtitle> out = RowTextKit::distributeTextOverRows(m_rows, m_text->toPlainText(), true);
+                    QList<qint64> ids;
+                    for (const QList<RSubtitle>* list : {&m_rows, &out})
+                        for (const RSubtitle& row : *list)
+                            ids.append(row.id);
+                    TaskEditorViewModel::dropTextHistory(ids);
+                    return out;
+                });
+            }))
             return;
         if (!result.isEmpty()) {
             m_editor->setStSelectionToRows(result);

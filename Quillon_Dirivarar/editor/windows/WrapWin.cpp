@@ -79,14 +79,13 @@ void WrapView::updateRowCount() {
 void WrapView::wrap() {
     if (m_editor)
         storeOrReport(m_editor.data(), [this] {
-            m_model.wrapRowsByLength(m_editor->selectedOrAllRows(),
-                                     SettingsStore::read(SettingsKey::wrap_common_line_maxchars));
+            m_editor->wrapRows(m_model, SettingsStore::read(SettingsKey::wrap_common_line_maxchars));
         });
 }
 
 void WrapView::removeLineBreaks() {
     if (m_editor)
-        storeOrReport(m_editor.data(), [this] { m_model.wrapRowsByWords(m_editor->selectedOrAllRows()); });
+        storeOrReport(m_editor.data(), [this] { m_editor->removeLineBreaks(m_model); });
 }
 
 // --- Window ----------------------------------------------------------------------------------

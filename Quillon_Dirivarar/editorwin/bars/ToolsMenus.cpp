@@ -146,14 +146,12 @@ bool runWithEditor(TaskEditorViewModel& editor, const MenuPlanItem& item) {
     if (item.command == Command::quickBackup) {
         editor.quickBackup();
     } else if (item.command == Command::newSnapshot) {
-        const auto name = editor.services().port.promptText(Texts::textSnapshotName(), QString(), QString());
-        if (name)
-            editor.createSnapshot(name->isEmpty() ? std::nullopt : std::optional<QString>(*name), true);
+        editor.promptAndCreateSnapshot(std::nullopt);
     } else if (item.command == Command::switchTask) {
         if (auto task = ObjectStore::object<RTask>(item.argument))
             editor.switchTask(*task);
     } else if (item.command == Command::clipboardReplace) {
-        editor.services().neighbours.importClipboardSrtToReplace(editor);
+        editor.pasteFromClipboard();
     } else if (item.command == Command::mergeRepeats) {
         editor.mergeGhostRows();
     } else {

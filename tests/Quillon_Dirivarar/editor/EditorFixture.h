@@ -90,6 +90,24 @@ public:
         tuneWindows << ids;
     }
     void openSplitWindow(TaskEditorViewModel&, const RSubtitle& row) override { splitWindows << row.id; }
+
+    std::optional<QString> clipboardIn; // what the clipboard holds
+    std::optional<QString> savePath;    // what the save panel answers
+    QStringList savePanels;             // name + "." + extension proposed
+    QStringList revealed;
+    QList<QList<qint64>> batchTimeWindows;
+    std::optional<QString> clipboardText() override { return clipboardIn; }
+    std::optional<QString> chooseSavePath(const QString& name, const QString& extension) override {
+        savePanels << name + "." + extension;
+        return savePath;
+    }
+    void revealFile(const QString& path) override { revealed << path; }
+    void openBatchTimeWindow(TaskEditorViewModel&, const QList<RSubtitle>& rows) override {
+        QList<qint64> ids;
+        for (const auto& r : rows)
+            ids << r.id;
+        batchTimeWindows << ids;
+    }
 };
 
 // The commands of other parts, noted by name.
@@ -109,6 +127,11 @@ public:
     }
     void retranscribeRange(TaskEditorViewModel&, qint64 start, qint64 end, const QList<RSubtitle>&) override {
         calls << QString("retrans %1-%2").arg(start).arg(end);
+    }
+    QStringList diarizationNames;
+    QStringList applyDiarization(const QString&, const QList<RSubtitle>& rows) override {
+        calls << "diarization " + QString::number(rows.size());
+        return diarizationNames;
     }
 };
 

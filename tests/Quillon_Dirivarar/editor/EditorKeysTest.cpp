@@ -44,10 +44,10 @@ struct KeyCase {
 TEST_F(KeysTest, TheKeyMapCallsItsCommands) {
     const QList<KeyCase> cases{
         {"Control+Z: text view", Qt::Key_Z, Meta, KeyResult::consumed, "text view"},
-        {"Command+S: SRT save", Qt::Key_S, Ctrl, KeyResult::consumed, "save srt 1"},
-        {"Command+V: paste replaces, still passed on", Qt::Key_V, Ctrl, KeyResult::passedOn, "import clipboard"},
-        {"Command+Shift+V reported as V", Qt::Key_V, Ctrl | Shift, KeyResult::passedOn, "paste srt"},
-        {"Command+G: combine", Qt::Key_G, Ctrl, KeyResult::consumed, "combine"},
+        {"Command+S: the model saves SRT", Qt::Key_S, Ctrl, KeyResult::consumed, ""},
+        {"Command+V: the model pastes, still passed on", Qt::Key_V, Ctrl, KeyResult::passedOn, ""},
+        {"Command+Shift+V reported as V", Qt::Key_V, Ctrl | Shift, KeyResult::passedOn, ""},
+        {"Command+G: the model combines", Qt::Key_G, Ctrl, KeyResult::consumed, ""},
         {"Command+A passes", Qt::Key_A, Ctrl, KeyResult::passedOn, ""},
         {"a plain letter passes", Qt::Key_Q, {}, KeyResult::passedOn, ""},
         {"Command+M without Shift passes", Qt::Key_M, Ctrl, KeyResult::passedOn, ""},

@@ -17,7 +17,7 @@ TEST_F(LoadTest, OpensTheLiveRowsOfItsTaskInCueOrder) {
     for (const auto& r : vm->subtitles())
         texts << r.text;
     EXPECT_EQ(texts, (QStringList{"a", "b", "c"}));
-    EXPECT_EQ(neighbours.calls.count("preview"), 1); // a file project writes its preview at once
+    EXPECT_EQ(vm->exportSRTToProjectSandboxCount, 1); // a file project writes its preview at once
 }
 
 // Edits by anyone reach the model, also after the query changed (task switch,
@@ -116,7 +116,7 @@ TEST_F(LoadTest, ALiveStreamKeepsTheBaseTabWritesNoPreviewAndShowsNewestFirstOnl
     updateProject([](RProject& p) { p.fileKind = ProjectFileKind::stream; });
     open();
     EXPECT_EQ(vm->inspectorView, InspectorViewObject::base);
-    EXPECT_FALSE(neighbours.calls.contains("preview"));
+    EXPECT_EQ(vm->exportSRTToProjectSandboxCount, 0);
     EXPECT_FALSE(vm->isLatestOnTop);
     updateProject([](RProject& p) { p.editorOrderOid = true; });
     reopen();

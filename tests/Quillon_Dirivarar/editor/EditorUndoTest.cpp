@@ -71,3 +71,22 @@ TEST_F(UndoTest, EachSelectedRowIsUndoneOnItsOwn) {
     settle();
     EXPECT_EQ(text(), "x") << "nothing selected, nothing undone";
 }
+
+TEST_F(UndoTest, RedoMovesOnlyTheRowsThatHaveAStepAhead) {
+    const auto third = addRows({{3, 2000, 3000, "third"}});
+    vm->editRowText(rows[1].id, "other edited");
+    settle();
+    vm->setStSelection({rows[1].id});
+    vm->undo();
+    settle();
+    vm->setStSelection({rows[0].id, rows[1].id, third[0].id});
+    vm->redo();
+    settle();
+    EXPECT_EQ(text(), "first");
+    EXPECT_EQ(stored(rows[1].id).text, "other edited");
+    EXPECT_EQ(stored(rows[1].id).cursor, 1);
+    EXPECT_EQ(stored(third[0].id).text, "third");
+    vm->redo();
+    settle();
+    EXPECT_EQ(stored(rows[1].id).cursor, 1) << "nothing further to redo";
+}

@@ -266,8 +266,9 @@ TEST_F(ProjectEditorModelTest, LeavingFullScreenRestoresTheLayoutInUseBefore) {
     EXPECT_TRUE(session.isFullScreen());
     session.windowWillExitFullScreen();
     EXPECT_EQ(vm.projectEditorLayout(), EditorLayout::hstack);
+    const qint64 previews = vm.exportSRTToProjectSandboxCount;
     clock.advance(400);
-    EXPECT_TRUE(neighbours.calls.contains(QStringLiteral("preview")));
+    EXPECT_GT(vm.exportSRTToProjectSandboxCount, previews) << "the preview subtitle file is written again";
     // Again, with the window's own button: the same stored layout comes back.
     vm.setProjectEditorLayout(EditorLayout::vstack);
     session.windowWillEnterFullScreen();

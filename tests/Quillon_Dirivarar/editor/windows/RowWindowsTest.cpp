@@ -301,3 +301,25 @@ TEST_F(RowWindowsTest, WrapLengthIsTheStoredSetting) {
     EXPECT_EQ(stored(rows[0].id).text, "abcdefgh\nxy");
     EXPECT_EQ(WrapWin::frameAutosaveName(), WrapWin::title() + " Window 7");
 }
+
+// A window's rewrite starts the rows' text history anew: undo afterwards
+// cannot bring back a text from before the rewrite.
+TEST_F(RowWindowsTest, UndoAfterATuneOrASplitBringsBackNoOldText) {
+    const auto rows = addRows({{1, 0, 3000, "a"}, {2, 3000, 6000, "b"}});
+    open();
+    vm->editRowText(rows[0].id, "a edited");
+    vm->editRowText(rows[1].id, "b edited");
+    settle();
+    TuneWin tune(taskRows(), *vm);
+    tune.content()->textEditor()->setPlainText("x\ny");
+    tune.content()->doneButton()->click();
+    settle();
+    SplitWin split(taskRows().last(), *vm);
+    split.content()->textEditor()->setPlainText("y1\ny2");
+    split.content()->doneButton()->click();
+    settle();
+    vm->setStSelection({rows[0].id, rows[1].id});
+    vm->undo();
+    settle();
+    EXPECT_EQ((QStringList{stored(rows[0].id).text, stored(rows[1].id).text}), (QStringList{"x", "y1"}));
+}

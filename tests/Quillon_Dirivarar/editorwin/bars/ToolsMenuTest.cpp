@@ -155,7 +155,9 @@ TEST_F(ToolsMenuTest, EditorRunsSnapshotEntriesItself) {
 
     EXPECT_TRUE(ToolsMenus::runWithEditor(*vm, item(C::switchTask, task.taskId)));
     EXPECT_EQ(vm->task().taskId, task.taskId);
+    port.clipboardIn = QStringLiteral("1\n00:00:00,000 --> 00:00:01,000\npasted\n");
     EXPECT_TRUE(ToolsMenus::runWithEditor(*vm, item(C::clipboardReplace)));
-    EXPECT_EQ(neighbours.calls.last(), QStringLiteral("import clipboard"));
+    ASSERT_FALSE(vm->visibleRows().isEmpty());
+    EXPECT_EQ(ObjectStore::object<RSubtitle>(vm->visibleRows().first().id)->text, QStringLiteral("pasted"));
     EXPECT_FALSE(ToolsMenus::runWithEditor(*vm, item(C::batchTime)));
 }

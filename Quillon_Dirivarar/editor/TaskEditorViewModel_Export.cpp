@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/TaskEditorViewModel.h"
+
+#include "editor/EditorPlayer.h"
+#include "editor/EditorPort.h"
+#include "editor/kits/ExportKit_Editor.h"
+
+#include "data/RFile.h"
+#include "pipeline/ProjectKit.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Export.h"
+#include "shared/LogMan.h"
+#include "shared/MErr.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+QList<RSubtitle> inStandardOrder(QList<RSubtitle> rows) {
+    RSubtitleOrder::sortStandard(rows);
+    return rows;
+}
+
+// A record's file id becomes part of a file name: only plain names pass.
+bool isPlainFileId(const QString& id) {
+    if (id.isEmpty() || id == QStringLiteral(".") || id == QStringLiteral(".."))
+        return false;
+    for (QChar c : id)
+        if (!(c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.'))
+            return false;
+    return true;
+}
+} // namespace
+
+QString TaskEditorViewModel::defaultExportName() const {
+    return QFileInfo(m_project.fileName).completeBaseName();
+}
+
+void TaskEditorViewModel::exportPreviewSubtitles() {
+    ++exportSRTToProjectSandboxCount;
+    const QList<RSubtitle> rows = inStandardOrder(baseQuery());
+    exportSRTToProjectSandboxRowsCount = rows.size();
+    try {
+        ExportKit::exportPreviewSubtitleFiles(m_task, m_project, rows, SubtitleExportTarget::preview, std::nullopt);
+    } catch (const DomainError& error) {
+        MErr::report(error);
+        return;
+    }
+    LogMan::app().trace(QStringLiteral("video previewer subtitle exported: %1").arg(rows.size()));
+}
+
+// The text goes to a temporary file beside the target and replaces it only
+// once written in full: a failed write reports why and leaves the old file.
+void TaskEditorViewModel::saveRowsAsSrtFile(int mode) {
+    const QList<RSubtitle> rows = inStandardOrder(baseQuery());
+    const QString text = ExportKit::saveSrtText(m_task, rows, SubtitleExportTarget::file, mode == 2);
+    const std::optional<QString> path = m_services.port.chooseSavePath(defaultExportName(), QStringLiteral("srt"));
+    if (!path)
+        return;
+    QSaveFile file(*path);
+    const QByteArray bytes = text.toUtf8();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        LogMan::app().error(QStringLiteral("save srt failed: ") + *path + QStringLiteral(": ") + file.errorString());
+        m_services.port.showAlert(MText::sysError(),
+                                  QFileInfo(*path).fileName() + QStringLiteral(": ") + file.errorString());
+        return;
+    }
+    m_services.port.revealFile(*path);
+}
+
+void TaskEditorViewModel::exportStreamFileSubtitles(const RFile& file) {
+    if (!isPlainFileId(file.fileId)) {
+        LogMan::app().error(QStringLiteral("stream file id is not a plain file name: ") + file.fileId);
+        return;
+    }
+    QList<RSubtitle> rows;
+    for (const RSubtitle& row : ProjectKit::activeSubtitles(m_task.taskId))
+        if (row.sid && *row.sid == file.id)
+            rows.append(row);
+    RSubtitleOrder::sortStandard(rows);
+    const QString path =
+        QDir(m_project.projectFolder()).filePath(QStringLiteral("stream_") + file.fileId + QStringLiteral(".srt"));
+    try {
+        ExportKit::exportPreviewSubtitleFiles(m_task, m_project, rows, SubtitleExportTarget::preview, path);
+    } catch (const DomainError& error) {
+        LogMan::app().error(error.localizedDescription());
+        return;
+    }
+    LogMan::app().trace(QStringLiteral("video previewer subtitle exported: ") + path);
+}
+
+namespace {
+void afterPreviewStyleChange(TaskEditorViewModel& editor) {
+    editor.exportPreviewSubtitles();
+    if (EditorPlayer* player = editor.player()) {
+        if (player->shownSubtitleTrack() == 100)
+            player->reloadProjectSubtitleTrack();
+        player->refreshSubtitleStyle();
+    }
+}
+} // namespace
+
+void TaskEditorViewModel::setPreviewFontSize(qint64 size) {
+    SettingsStore::write(SettingsKey::embed_st_font_size, size);
+    afterPreviewStyleChange(*this);
+}
+
+void TaskEditorViewModel::setPreviewFontScale(double scale) {
+    SettingsStore::write(SettingsKey::embed_st_font_scale, scale);
+    afterPreviewStyleChange(*this);
+}
+
+void TaskEditorViewModel::setPreviewLineSpacing(qint64 spacing) {
+    SettingsStore::write(SettingsKey::embed_st_line_spacing, spacing);
+    afterPreviewStyleChange(*this);
+}

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/TaskEditorViewModel.h"
+
+#include "editor/EditorNeighbours.h"
+#include "editor/EditorPort.h"
+
+#include "data/SubTitleDBHelper.h"
+#include "pipeline/SnapshotTask.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_General.h"
+#include "shared/LogMan.h"
+#include "subtitles/FCPXMLKit.h"
+#include "subtitles/SubtitlesCoder.h"
+#include "texts/Texts.h"
+#include "velkkit/DateKit.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/FileKit.h"
+#include "velkkit/MText.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+const QString kArrow = QStringLiteral(" \n-->\n ");
+
+// Stores SRT text as a new snapshot task of the project named name. Throws
+// the decoder's DomainError (nothing stored) when the text does not decode,
+// and a DomainError of its own when it holds no cue.
+RTask storeSrtSnapshot(const RProject& project, const QString& srt, const QString& name) {
+    if (Subtitles::Coder::SRT().decode(srt).cues.empty())
+        throw DomainError(QStringLiteral("TaskEditorViewModel"), 4013,
+                          Texts::textClipboardContentIsNotAValidSrtFormat());
+    TMediaSubtitleInfo info = importedSubtitleFileInfo();
+    info.title = name;
+    return createSnapshotTask(info, project, srt, false);
+}
+
+// A cue's text into the row: with the translation shown, the last line of a
+// cue of two or more lines is the translation.
+void replaceFromCue(RSubtitle& row, const QString& cueText, bool showsTranslation) {
+    const QStringList lines = cueText.split(u'\n', Qt::SkipEmptyParts);
+    if (showsTranslation && lines.size() >= 2) {
+        const QString text = lines.mid(0, lines.size() - 1).join(u'\n');
+        const QString translation = lines.last();
+        row.srtReplacedLog = row.text + kArrow + text + QStringLiteral(" \n\n ") + row.text1 + kArrow + translation;
+        row.text = text;
+        row.text1 = translation;
+    } else {
+        row.srtReplacedLog = row.text + kArrow + cueText;
+        row.text = cueText;
+    }
+    row.srtReplaced = true;
+}
+} // namespace
+
+bool TaskEditorViewModel::isSrtText(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"((\d+)\s+(\d{2}:\d{2}:\d{2},\d{3}) --> (\d{2}:\d{2}:\d{2},\d{3})\s+([\s\S]+?)(?=\n\d+\n|\Z))"));
+    return pattern.match(text).hasMatch();
+}
+
+bool TaskEditorViewModel::isDiarizationOutput(const QString& text) {
+    static const QRegularExpression line(QStringLiteral(R"(^start=\d+\.\d+s stop=\d+\.\d+s .+)"));
+    bool any = false;
+    for (const QString& piece : text.split(u'\n')) {
+        const QString trimmed = piece.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        if (!line.match(trimmed).hasMatch())
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+void TaskEditorViewModel::pasteSrtAsSnapshot() {
+    const std::optional<QString> text = m_services.port.clipboardText();
+    if (!text || text->isEmpty()) {
+        raiseToast(Texts::textNoContentInClipboard());
+        return;
+    }
+    if (!isSrtText(*text)) {
+        raiseToast(Texts::textClipboardContentIsNotAValidSrtFormat());
+        return;
+    }
+    RTask snapshot;
+    try {
+        snapshot =
+            storeSrtSnapshot(m_project, *text, MText::sysClipboard() + QStringLiteral("-") + DateKit::nowStamp());
+    } catch (const DomainError& error) {
+        // Text that looks like SRT but does not read: say why, store nothing.
+        m_services.port.showAlert(Texts::textClipboardContentIsNotAValidSrtFormat(), error.localizedDescription());
+        return;
+    }
+    refreshSnapshots();
+    switchTask(snapshot);
+}
+
+void TaskEditorViewModel::pasteFromClipboard() {
+    const std::optional<QString> text = m_services.port.clipboardText();
+    if (!text || text->isEmpty())
+        return;
+    std::optional<QString> decodeError;
+    if (isSrtText(*text)) {
+        std::optional<Subtitles> cues;
+        try {
+            cues = Subtitles::Coder::SRT().decode(*text);
+        } catch (const DomainError& error) {
+            decodeError = error.localizedDescription();
+        }
+        if (cues) {
+            // Cue numbers count the visible rows in cue order, as an SRT copy numbers them.
+            const QList<RSubtitle> allRows = visibleRows();
+            QList<std::pair<RSubtitle, QString>> targets;
+            QStringList preview;
+            for (const Subtitles::Cue& cue : cues->cues) {
+                if (!cue.position)
+                    continue;
+                const qint64 position = *cue.position;
+                if (position < 1 || position > allRows.size()) {
+                    LogMan::app().warning(QStringLiteral("importClipboardSrtToReplace: cue position %1 out of bounds "
+                                                         "(allRows.count=%2), skipping")
+                                              .arg(position)
+                                              .arg(allRows.size()));
+                    continue;
+                }
+                const RSubtitle& row = allRows.at(position - 1);
+                targets.append({row, cue.text});
+                preview.append(row.tft + u' ' + row.text + QStringLiteral(" --> ") + cue.text);
+            }
+            const QString message = Texts::textPasteSrtContentWillReplaceCurrentSubtitlesCo() +
+                                    QStringLiteral(" \n\n ") + preview.join(QStringLiteral("\n\n"));
+            if (!m_services.port.confirmAreYouSure(message, Texts::textOK()))
+                return;
+            if (!snapshots || snapshots->size() <= 1) {
+                quickBackup();
+                LogMan::app().info(QStringLiteral("no snapshot, auto create one"));
+            }
+            QList<qint64> ids;
+            ObjectStore::write([&](WriteTxn& txn) {
+                for (const auto& [row, cueText] : targets) {
+                    auto stored = ObjectStore::object<RSubtitle>(row.id);
+                    if (!stored)
+                        continue;
+                    replaceFromCue(*stored, cueText, m_task.showText1);
+                    txn.update(*stored);
+                    ids.append(row.id);
+                }
+                dropTextHistory(ids);
+            });
+            QList<RSubtitle> selected;
+            for (const auto& target : targets)
+                selected.append(target.first);
+            setStSelectionToRows(selected);
+        }
+    }
+    if (isDiarizationOutput(*text)) {
+        if (!m_services.port.confirmAreYouSure(Texts::textTheContentInTheClipboardIsInPyannoteFormatDo(),
+                                               Texts::textOK()))
+            return;
+        const QStringList names = m_services.neighbours.applyDiarization(*text, visibleRows());
+        ObjectStore::write([&](WriteTxn& txn) {
+            if (auto stored = ObjectStore::object<RTask>(m_task.taskId)) {
+                stored->showSpeaker = true;
+                stored->pyannoteSpeakers = names.join(u';');
+                txn.update(*stored);
+                m_task = *stored;
+            }
+        });
+        raiseToast(QStringLiteral("🎉 ") + Texts::textPyannotResultReplaceDone());
+        if (SettingsStore::read(SettingsKey::enable_analytics))
+            m_services.port.trackEvent(QStringLiteral("Pyannote Clipboard"), false);
+    } else if (decodeError) {
+        m_services.port.showAlert(Texts::textClipboardContentIsNotAValidSrtFormat(), *decodeError);
+    }
+}
+
+void TaskEditorViewModel::importDroppedFiles(const QList<QUrl>& files) {
+    std::optional<RTask> last;
+    for (const QUrl& url : files) {
+        const QString path = url.toLocalFile();
+        const QString extension = QFileInfo(path).suffix().toLower();
+        if (extension != QStringLiteral("srt") && extension != QStringLiteral("fcpxml"))
+            continue;
+        std::optional<QString> text = FileKit::readText(path);
+        if (!text) {
+            m_services.port.showAlert(MText::sysCantReadContentOfFile(), QFileInfo(path).fileName());
+            continue;
+        }
+        if (extension == QStringLiteral("fcpxml"))
+            text = FCPXMLKit::convertToSrt(*text);
+        try {
+            last = storeSrtSnapshot(m_project, *text, QFileInfo(path).completeBaseName());
+        } catch (const DomainError& error) {
+            LogMan::app().error(error.localizedDescription());
+            m_services.port.showAlert(QFileInfo(path).fileName(), error.localizedDescription());
+        }
+    }
+    refreshSnapshots();
+    if (last)
+        switchTask(*last);
+}
+
+void TaskEditorViewModel::newEmptyRow() {
+    const QList<RSubtitle> selected = selectedRowsWithErased();
+    if (selected.isEmpty() && subtitles().isEmpty()) {
+        const RSubtitle first =
+            ObjectStore::write([&](WriteTxn&) { return SubTitleDBHelper::newEmptySubtitle(m_project, m_task); });
+        setStSelection({first.id});
+        if (SettingsStore::read(SettingsKey::enable_analytics))
+            m_services.port.trackEvent(QStringLiteral("Subtitle New Empty"), false);
+        return;
+    }
+    RSubtitle anchor;
+    if (!selected.isEmpty()) {
+        anchor = selected.last();
+    } else {
+        QList<RSubtitle> rows = subtitles();
+        std::stable_sort(rows.begin(), rows.end(), EditorRows::orderLess);
+        anchor = rows.last();
+    }
+    const RSubtitle row =
+        ObjectStore::write([&](WriteTxn&) { return SubTitleDBHelper::insertEmptySubtitle(anchor, true, false); });
+    setStSelection({row.id});
+    m_services.port.trackEvent(QStringLiteral("Subtitle New"), true);
+}

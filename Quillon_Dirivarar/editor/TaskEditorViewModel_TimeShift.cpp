@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/TaskEditorViewModel.h"
+
+#include "editor/EditorPort.h"
+
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+
+#include <algorithm>
+
+namespace {
+constexpr qint64 kEndBeforeStartCode = 4012;
+
+QList<RSubtitle> inCueOrder(QList<RSubtitle> rows) {
+    std::stable_sort(rows.begin(), rows.end(), EditorRows::orderLess);
+    return rows;
+}
+
+void setTimes(RSubtitle& row, qint64 t0, qint64 t1) {
+    row.t0 = t0;
+    row.t1 = t1;
+    row.tlen = t1 - t0;
+    row.tft = row.timeRangeText();
+}
+
+std::optional<qint64> signedInteger(const QString& text) {
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+// Digits after the separator as a fraction of a second, cut to whole milliseconds.
+qint64 fractionMilliseconds(const QString& digits) {
+    if (digits.isEmpty())
+        return 0;
+    for (QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return 0;
+    return digits.left(3).leftJustified(3, u'0').toLongLong();
+}
+} // namespace
+
+void TaskEditorViewModel::openBatchTimeWindow() {
+    m_services.port.openBatchTimeWindow(*this, selectedRowsWithErased());
+}
+
+bool TaskEditorViewModel::batchModifyTimeRange(qint64 startVal, qint64 endVal) {
+    LogMan::app().info(QStringLiteral("batch modify time range startVal:%1 endVal:%2").arg(startVal).arg(endVal));
+    const QList<RSubtitle> rows = inCueOrder(subtitles());
+    // Checked before anything is written, so a refused shift changes no row.
+    for (const RSubtitle& row : rows) {
+        const qint64 t0 = std::max<qint64>(0, row.t0 + startVal);
+        const qint64 t1 = std::max<qint64>(0, row.t1 + endVal);
+        if (t1 < t0) {
+            const DomainError error(QStringLiteral("MDBHelper"), kEndBeforeStartCode,
+                                    Texts::textSubtitleTimeFormatError());
+            LogMan::app().warning(
+                QStringLiteral("batch modify time range refused: row %1 would end before it starts").arg(row.id));
+            m_services.port.showAlert(QString(), error.localizedDescription() + QStringLiteral("\n") + row.tft +
+                                                     QStringLiteral(" ") + row.text);
+            return false;
+        }
+    }
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (const RSubtitle& row : rows) {
+            auto stored = ObjectStore::object<RSubtitle>(row.id);
+            if (!stored)
+                continue;
+            if (!stored->t0src) {
+                stored->t0src = stored->t0;
+                stored->t1src = stored->t1;
+            }
+            setTimes(*stored, std::max<qint64>(0, stored->t0 + startVal), std::max<qint64>(0, stored->t1 + endVal));
+            txn.update(*stored);
+        }
+    });
+    return true;
+}
+
+void TaskEditorViewModel::restoreSourceTimes() {
+    const QList<RSubtitle> rows = inCueOrder(subtitles());
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (const RSubtitle& row : rows) {
+            auto stored = ObjectStore::object<RSubtitle>(row.id);
+            if (!stored || !stored->t0src || !stored->t1src)
+                continue;
+            setTimes(*stored, *stored->t0src, *stored->t1src);
+            txn.update(*stored);
+        }
+    });
+}
+
+std::optional<qint64> TaskEditorViewModel::msFromTimecodeText(const QString& text) {
+    const QStringList fields = text.split(u':', Qt::SkipEmptyParts);
+    if (fields.size() != 3)
+        return std::nullopt;
+    const auto hours = signedInteger(fields.at(0));
+    const auto minutes = signedInteger(fields.at(1));
+    if (!hours || !minutes)
+        return std::nullopt;
+    const QString& last = fields.at(2);
+    qint64 seconds = 0;
+    qint64 ms = 0;
+    const QChar separator = last.contains(u',') ? u',' : (last.contains(u'.') ? u'.' : QChar());
+    if (!separator.isNull()) {
+        const QStringList parts = last.split(separator, Qt::SkipEmptyParts);
+        if (!parts.isEmpty())
+            seconds = signedInteger(parts.at(0)).value_or(0);
+        if (parts.size() > 1)
+            ms = fractionMilliseconds(parts.at(1));
+    } else {
+        seconds = signedInteger(last).value_or(0);
+    }
+    return *hours * 3600000 + *minutes * 60000 + seconds * 1000 + ms;
+}

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EditorFixture.h"
+
+#include "data/RFile.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Export.h"
+#include "settings/SettingsKeys_Editor.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+QString readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<missing>");
+}
+} // namespace
+
+class ExportTest : public EditorTest {
+protected:
+    void SetUp() override {
+        updateProject([](RProject& p) { p.fileName = "/media/talk.final.mp4"; });
+        rows = addRows({{1, 0, 1000, "gone", "", "weg"},
+                        {2, 1000, 2500, "two", "Anna", "Hello"},
+                        {3, 2500, 4000, "three", "", "Drei"}});
+        writeRow(rows[0].id, [](RSubtitle& r) { r.erased = true; });
+        open();
+    }
+    QString previewFile() const { return QDir(project.projectFolder()).filePath("sub1.srt"); }
+    QList<RSubtitle> rows;
+};
+
+TEST_F(ExportTest, SavingProposesTheMediaNameAndWritesEveryRowDespiteASearch) {
+    vm->narrowRows({Query::cond(QStringLiteral("text"), Query::Op::containsNoCase, QStringLiteral("three"))});
+    ASSERT_EQ(vm->subtitles().size(), 1);
+    port.savePath = m_dir.filePath("out.srt");
+    vm->saveRowsAsSrtFile(1);
+    EXPECT_EQ(port.savePanels, QStringList{"talk.final.srt"});
+    EXPECT_EQ(readFile(*port.savePath), "1\n00:00:01,000 --> 00:00:02,500\nAnna: two\n\n"
+                                        "2\n00:00:02,500 --> 00:00:04,000\nthree");
+    EXPECT_EQ(port.revealed, QStringList{*port.savePath});
+}
+
+TEST_F(ExportTest, TheTranslationSrtNumbersTheKeptRowsAndHonoursTheSpeakerSetting) {
+    port.savePath = m_dir.filePath("translation.srt");
+    vm->saveRowsAsSrtFile(2);
+    EXPECT_EQ(readFile(*port.savePath), "1\n00:00:01,000 --> 00:00:02,500\nAnna: Hello\n\n"
+                                        "2\n00:00:02,500 --> 00:00:04,000\nDrei");
+    SettingsStore::write(SettingsKey::subtitle_hide_speaker, true);
+    vm->saveRowsAsSrtFile(2);
+    EXPECT_TRUE(readFile(*port.savePath).startsWith("1\n00:00:01,000 --> 00:00:02,500\nHello\n\n"));
+}
+
+// The file is replaced only once the new text is written in full; a write
+// that cannot happen says so and leaves the old file as it was.
+TEST_F(ExportTest, AFailedSaveShowsAnErrorAndKeepsTheOldFile) {
+    const QString blocker = m_dir.filePath("not-a-folder");
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    port.savePath = blocker + "/out.srt";
+    vm->saveRowsAsSrtFile(1);
+    ASSERT_EQ(port.alerts.size(), 1);
+    EXPECT_TRUE(port.revealed.isEmpty());
+    EXPECT_EQ(readFile(blocker), "old");
+
+    port.savePath = std::nullopt; // cancelled
+    vm->saveRowsAsSrtFile(1);
+    EXPECT_EQ(port.alerts.size(), 1);
+}
+
+TEST_F(ExportTest, ThePreviewFileFollowsTheRowsAndIgnoresTheSearch) {
+    EXPECT_GE(vm->exportSRTToProjectSandboxCount, 1);
+    EXPECT_EQ(vm->exportSRTToProjectSandboxRowsCount, 3);
+    EXPECT_TRUE(readFile(previewFile()).contains("two")) << readFile(previewFile()).toStdString();
+    vm->narrowRows({Query::cond(QStringLiteral("text"), Query::Op::containsNoCase, QStringLiteral("two"))});
+    const qint64 before = vm->exportSRTToProjectSandboxCount;
+    writeRow(rows[1].id, [](RSubtitle& r) { r.text = "two changed"; });
+    settle();
+    clock.advance(3000);
+    EXPECT_GT(vm->exportSRTToProjectSandboxCount, before);
+    EXPECT_EQ(vm->exportSRTToProjectSandboxRowsCount, 3) << "the search does not narrow the preview";
+    const QString preview = readFile(previewFile());
+    EXPECT_TRUE(preview.contains("two changed")) << preview.toStdString();
+    EXPECT_TRUE(preview.contains("three"));
+    EXPECT_FALSE(preview.contains("gone")) << "erased rows are not previewed";
+}
+
+TEST_F(ExportTest, EachRecordingFileGetsItsOwnRowsAndOnlyPlainIdsNameAFile) {
+    writeRow(rows[1].id, [](RSubtitle& r) { r.sid = 7; });
+    writeRow(rows[2].id, [](RSubtitle& r) { r.sid = 8; });
+    RFile first;
+    first.id = 7;
+    first.fileId = "rec-a";
+    RFile second;
+    second.id = 8;
+    second.fileId = "rec-b";
+    vm->exportStreamFileSubtitles(first);
+    vm->exportStreamFileSubtitles(second);
+    const QDir folder(project.projectFolder());
+    EXPECT_TRUE(readFile(folder.filePath("stream_rec-a.srt")).contains("two"));
+    EXPECT_FALSE(readFile(folder.filePath("stream_rec-a.srt")).contains("three"));
+    EXPECT_TRUE(readFile(folder.filePath("stream_rec-b.srt")).contains("three"));
+
+    RFile escaping = first;
+    escaping.fileId = "../../escape";
+    vm->exportStreamFileSubtitles(escaping);
+    EXPECT_FALSE(QFile::exists(folder.filePath("stream_../../escape.srt")));
+}
+
+TEST_F(ExportTest, PreviewStyleChangesRewriteTheFileAndReloadOnlyTheProjectTrack) {
+    vm->attachPlayer(&player);
+    player.trackId = 3;
+    const qint64 before = vm->exportSRTToProjectSandboxCount;
+    vm->setPreviewFontSize(72);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::embed_st_font_size), 72);
+    EXPECT_EQ(vm->exportSRTToProjectSandboxCount, before + 1);
+    EXPECT_FALSE(player.calls.contains("load subtitles"));
+    player.trackId = 100;
+    vm->setPreviewLineSpacing(4);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::embed_st_line_spacing), 4);
+    EXPECT_TRUE(player.calls.contains("load subtitles"));
+}

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EditorFixture.h"
+
+#include "data/SubTitleDBHelper.h"
+#include "editor/EditorKeys.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QUrl>
+
+namespace {
+const QString kArrow = QStringLiteral(" \n-->\n ");
+
+qint64 taskCount() {
+    return ObjectStore::count<RTask>(Query().where(QStringLiteral("state"), Query::Op::ne, TaskState::deleted));
+}
+} // namespace
+
+class PasteTest : public EditorTest {
+protected:
+    void SetUp() override {
+        rows = addRows({{1, 0, 1000, "gone"}, {2, 1000, 2000, "two"}, {3, 2000, 3000, "three"}});
+        writeRow(rows[0].id, [](RSubtitle& r) { r.erased = true; });
+        open();
+    }
+    QList<RSubtitle> rows;
+};
+
+// An SRT copy of a row pasted back, changed, lands on the same row: copy and
+// paste number the visible rows alike, so the erased first row shifts neither.
+TEST_F(PasteTest, ACopiedCuePastedBackReplacesTheSameRowAfterConfirmingAndABackup) {
+    vm->editRowText(rows[1].id, "two edited");
+    settle();
+    vm->setStSelection({rows[1].id});
+    vm->copySelectedRowsAsSrt();
+    ASSERT_TRUE(port.clipboard.last().startsWith("1\n")) << port.clipboard.last().toStdString();
+    port.clipboardIn = QString(port.clipboard.last()).replace("two edited", "Hello") +
+                       "\n\n5\n00:00:09,000 --> 00:00:10,000\nnowhere\n";
+    const qint64 tasksBefore = taskCount();
+    QSignalSpy changes(vm.get(), &TaskEditorViewModel::rowsChanged);
+    EXPECT_EQ(vm->handleKeyDown({Qt::Key_V, Qt::ControlModifier, false}), KeyResult::passedOn);
+    settle();
+    EXPECT_EQ(changes.size(), 1) << "the replaced texts arrive in one transaction";
+    ASSERT_EQ(port.questions.size(), 1);
+    EXPECT_TRUE(port.questions[0].endsWith(stored(rows[1].id).tft + " two edited --> Hello"))
+        << port.questions[0].toStdString();
+    const RSubtitle row = stored(rows[1].id);
+    EXPECT_EQ(row.text, "Hello");
+    EXPECT_TRUE(row.srtReplaced);
+    EXPECT_EQ(row.srtReplacedLog, "two edited" + kArrow + "Hello");
+    EXPECT_EQ(stored(rows[2].id).text, "three") << "the out-of-range cue 5 changes nothing";
+    EXPECT_EQ(taskCount(), tasksBefore + 1) << "a task without snapshots is backed up first";
+    EXPECT_EQ(vm->task().taskId, task.taskId) << "the backup does not take the editor away";
+
+    vm->setStSelection({rows[1].id});
+    vm->undo();
+    settle();
+    EXPECT_EQ(stored(rows[1].id).text, "Hello") << "undo cannot bring back the text from before the paste";
+    clock.advance(300);
+    EXPECT_EQ(vm->stSelection(), (QSet<qint64>{rows[1].id}));
+}
+
+TEST_F(PasteTest, WithTheTranslationShownTheLastLineOfACueIsTheTranslation) {
+    updateTask([](RTask& t) { t.showText1 = true; });
+    reopen();
+    port.clipboardIn = "1\n00:00:01,000 --> 00:00:02,000\nHallo\nHello\n\n2\n00:00:02,000 --> 00:00:03,000\nSolo\n";
+    vm->pasteFromClipboard();
+    settle();
+    EXPECT_EQ(stored(rows[1].id).text, "Hallo");
+    EXPECT_EQ(stored(rows[1].id).text1, "Hello");
+    EXPECT_EQ(stored(rows[1].id).srtReplacedLog, "two" + kArrow + "Hallo \n\n " + kArrow + "Hello");
+    EXPECT_EQ(stored(rows[2].id).text, "Solo");
+    EXPECT_EQ(stored(rows[2].id).text1, "");
+}
+
+TEST_F(PasteTest, DecliningTheConfirmationLeavesRowsAndSnapshotsAlone) {
+    port.answer = false;
+    port.clipboardIn = "1\n00:00:01,000 --> 00:00:02,000\nHello\n";
+    const qint64 tasksBefore = taskCount();
+    vm->pasteFromClipboard();
+    settle();
+    EXPECT_EQ(stored(rows[1].id).text, "two");
+    EXPECT_EQ(taskCount(), tasksBefore);
+}
+
+// Text that looks like SRT but does not read gets a clear error; no task and
+// no row is stored, and the rows stay as they were.
+TEST_F(PasteTest, BrokenSrtIsReportedAndStoresNothing) {
+    const QString broken = "1\n00:00:01,000 --> 00:00:02,000\nHi\n\n2\nnot a time line\nYo\n";
+    const qint64 tasksBefore = taskCount();
+    const qint64 rowsBefore = ObjectStore::count<RSubtitle>(Query());
+    port.clipboardIn = broken;
+    vm->pasteSrtAsSnapshot();
+    settle();
+    ASSERT_EQ(port.alerts.size(), 1);
+    EXPECT_TRUE(port.alerts[0].startsWith(Texts::textClipboardContentIsNotAValidSrtFormat() + "|"));
+    vm->pasteFromClipboard();
+    settle();
+    EXPECT_EQ(port.alerts.size(), 2);
+    EXPECT_TRUE(port.questions.isEmpty());
+    EXPECT_EQ(taskCount(), tasksBefore);
+    EXPECT_EQ(ObjectStore::count<RSubtitle>(Query()), rowsBefore);
+    EXPECT_EQ(vm->task().taskId, task.taskId);
+}
+
+TEST_F(PasteTest, PasteAsSnapshotTellsWhatIsMissingOrShowsTheNewTask) {
+    port.clipboardIn = std::nullopt;
+    vm->pasteSrtAsSnapshot();
+    EXPECT_EQ(vm->showToastString, Texts::textNoContentInClipboard());
+    port.clipboardIn = "just words";
+    vm->pasteSrtAsSnapshot();
+    EXPECT_EQ(vm->showToastString, Texts::textClipboardContentIsNotAValidSrtFormat());
+
+    port.clipboardIn = "1\n00:00:01,000 --> 00:00:01,500\nFirst\n\n2\n00:00:02,000 --> 00:00:03,000\nSecond\n\n";
+    vm->pasteSrtAsSnapshot();
+    settle();
+    ASSERT_NE(vm->task().taskId, task.taskId);
+    QStringList texts;
+    for (const auto& r : vm->subtitles())
+        texts << r.text;
+    EXPECT_EQ(texts, (QStringList{"First", "Second"})) << "a trailing newline adds no empty row";
+    EXPECT_EQ(vm->subtitles()[0].t1, 1500);
+    EXPECT_TRUE(vm->task().snapshotName.startsWith(MText::sysClipboard() + "-"));
+}
+
+TEST_F(PasteTest, ADiarizationResultAssignsSpeakersAfterConfirming) {
+    neighbours.diarizationNames = {"SPEAKER_00", "SPEAKER_01"};
+    port.clipboardIn = "start=0.0s stop=1.5s SPEAKER_00\n\nstart=1.5s stop=3.0s SPEAKER_01\n";
+    vm->pasteFromClipboard();
+    settle();
+    EXPECT_EQ(neighbours.calls.last(), "diarization 2") << "the visible rows, erased ones left out";
+    EXPECT_TRUE(vm->task().showSpeaker);
+    EXPECT_EQ(vm->task().pyannoteSpeakers, "SPEAKER_00;SPEAKER_01");
+    EXPECT_EQ(vm->showToastString, "🎉 " + Texts::textPyannotResultReplaceDone());
+}
+
+TEST_F(PasteTest, DroppedSubtitleFilesBecomeSnapshotsAndTheEditorShowsTheLast) {
+    const auto file = [&](const QString& name, const QByteArray& content) {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return QUrl::fromLocalFile(path);
+    };
+    const QList<QUrl> files{
+        file("a.srt", "1\n00:00:01,000 --> 00:00:02,000\nfrom a\n"),
+        file("b.txt", "1\n00:00:01,000 --> 00:00:02,000\nignored\n"),
+        file("broken.srt", "1\n00:00:01,000 --> garbage\nx\n"),
+        QUrl::fromLocalFile(m_dir.filePath("missing.srt")),
+        file("c.fcpxml",
+             "<fcpxml version=\"1.5\"><title offset=\"1.5s\" duration=\"1.5s\"><text>Hi</text></title></fcpxml>"),
+    };
+    const qint64 tasksBefore = taskCount();
+    vm->importDroppedFiles(files);
+    settle();
+    EXPECT_EQ(taskCount(), tasksBefore + 2);
+    EXPECT_EQ(port.alerts.size(), 2) << "one alert for the broken file, one for the missing one";
+    EXPECT_EQ(vm->task().snapshotName, "c");
+    ASSERT_EQ(vm->subtitles().size(), 1);
+    EXPECT_EQ(vm->subtitles()[0].text, "Hi");
+    EXPECT_EQ(vm->subtitles()[0].t0, 1500);
+    ASSERT_TRUE(vm->snapshots);
+    EXPECT_EQ(vm->snapshots->size(), tasksBefore + 2);
+}
+
+TEST_F(PasteTest, NewRowsGoAfterTheLastSelectedRowOrStartAnEmptyTask) {
+    const auto more = addRows({{4, 3000, 4000, "four"}});
+    vm->setStSelection({rows[1].id, rows[2].id});
+    vm->handleKeyDown({Qt::Key_N, Qt::ControlModifier, false});
+    settle();
+    ASSERT_EQ(vm->stSelection().size(), 1);
+    const RSubtitle added = stored(*vm->stSelection().begin());
+    EXPECT_EQ(added.t0, 3000);
+    EXPECT_EQ(added.t1, 4000);
+    EXPECT_GT(added.oid, stored(rows[2].id).oid);
+    EXPECT_LT(added.oid, stored(more[0].id).oid);
+    EXPECT_TRUE(added.text.isEmpty());
+
+    const RTask empty = addTask("task-empty", clock.current);
+    vm->switchTask(empty);
+    settle();
+    vm->newEmptyRow();
+    settle();
+    ASSERT_EQ(vm->subtitles().size(), 1);
+    EXPECT_EQ(vm->subtitles()[0].tft, "00:00:00,000 - 00:00:01,000");
+    EXPECT_EQ(vm->stSelection(), (QSet<qint64>{vm->subtitles()[0].id}));
+}

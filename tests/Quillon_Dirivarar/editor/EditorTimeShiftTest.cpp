@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EditorFixture.h"
+
+class TimeShiftTest : public EditorTest {
+protected:
+    void SetUp() override {
+        rows = addRows({{1, 1000, 2000, "one"}, {2, 3000, 5000, "two"}});
+        open();
+    }
+    QString range(qint64 id) { return stored(id).tft; }
+    QList<RSubtitle> rows;
+};
+
+TEST_F(TimeShiftTest, ShiftsKeepTheFirstSourceTimesAndRestoreBringsThemBack) {
+    ASSERT_TRUE(vm->batchModifyTimeRange(1500, 1500));
+    RSubtitle row = stored(rows[0].id);
+    EXPECT_EQ(row.tft, "00:00:02,500 - 00:00:03,500");
+    EXPECT_EQ(row.tlen, 1000);
+    EXPECT_EQ(row.t0src, 1000);
+    EXPECT_EQ(row.t1src, 2000);
+    ASSERT_TRUE(vm->batchModifyTimeRange(-500, -500));
+    row = stored(rows[0].id);
+    EXPECT_EQ(row.tft, "00:00:02,000 - 00:00:03,000");
+    EXPECT_EQ(row.t0src, 1000) << "later shifts keep the times from before the first";
+    vm->restoreSourceTimes();
+    vm->restoreSourceTimes();
+    EXPECT_EQ(range(rows[0].id), "00:00:01,000 - 00:00:02,000");
+    EXPECT_EQ(range(rows[1].id), "00:00:03,000 - 00:00:05,000");
+}
+
+TEST_F(TimeShiftTest, StartsAndEndsClampAtZero) {
+    ASSERT_TRUE(vm->batchModifyTimeRange(-3000, -3000));
+    EXPECT_EQ(range(rows[0].id), "00:00:00,000 - 00:00:00,000");
+    EXPECT_EQ(stored(rows[0].id).tlen, 0);
+    EXPECT_EQ(range(rows[1].id), "00:00:00,000 - 00:00:02,000");
+}
+
+// Moving ends back past their starts would leave rows that end before they
+// begin: the shift is refused whole with an alert and no row changes.
+TEST_F(TimeShiftTest, AShiftThatWouldEndARowBeforeItsStartIsRefusedWhole) {
+    EXPECT_FALSE(vm->batchModifyTimeRange(0, -1500));
+    EXPECT_EQ(port.alerts.size(), 1);
+    EXPECT_EQ(range(rows[0].id), "00:00:01,000 - 00:00:02,000");
+    EXPECT_EQ(range(rows[1].id), "00:00:03,000 - 00:00:05,000");
+    EXPECT_FALSE(stored(rows[1].id).t0src.has_value());
+}
+
+TEST_F(TimeShiftTest, OnlyTheRowsTheSearchShowsAreShifted) {
+    vm->narrowRows({Query::cond(QStringLiteral("text"), Query::Op::containsNoCase, QStringLiteral("two"))});
+    ASSERT_TRUE(vm->batchModifyTimeRange(100, 100));
+    EXPECT_EQ(range(rows[0].id), "00:00:01,000 - 00:00:02,000");
+    EXPECT_EQ(range(rows[1].id), "00:00:03,100 - 00:00:05,100");
+}
+
+TEST_F(TimeShiftTest, TheBatchWindowOpensForTheSelectedRowsInCueOrder) {
+    vm->setStSelection({rows[1].id, rows[0].id});
+    vm->openBatchTimeWindow();
+    EXPECT_EQ(port.batchTimeWindows, (QList<QList<qint64>>{{rows[0].id, rows[1].id}}));
+}
+
+TEST(TimecodeText, ReadsWholeMillisecondsWithTheFractionAfterTheSeparator) {
+    const struct {
+        const char* text;
+        std::optional<qint64> ms;
+    } cases[] = {
+        {"00:01:02,345", 62345},    {"1:2:3", 3723000},      {"00:00:01.5", 1500},  {"00:00:01,5", 1500},
+        {"00:00:01.05", 1050},      {"00:00:01.0009", 1000}, {"00:61:00", 3660000}, {"12:34", std::nullopt},
+        {"aa:00:01", std::nullopt}, {"00:00:xx", 0},         {"+1:00:00", 3600000}, {"00::00:01", 1000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TaskEditorViewModel::msFromTimecodeText(c.text), c.ms) << c.text;
+}
