@@ -9,6 +9,7 @@
 #include "editorwin/bars/EditorTopThumbnailView.h"
 #include "editorwin/bars/ProjectInspectorView.h"
 #include "editorwin/bars/ToolsMenus.h"
+#include "velkkit/URLExt.h"
 
 #include "app/AppPlayer.h"
 #include "editor/TaskEditorViewModel.h"
@@ -25,8 +26,14 @@
 #include "velkkit/TextKit.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -168,6 +175,30 @@ void AppEditorWin::openTuneWindow(TaskEditorViewModel& editor, const QList<RSubt
 
 void AppEditorWin::openSplitWindow(TaskEditorViewModel& editor, const RSubtitle& row) {
     EditorWindowsOpener::openSplitWindow(editor, row);
+}
+
+std::optional<QString> AppEditorWin::clipboardText() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || !clipboard->mimeData() || !clipboard->mimeData()->hasText())
+        return std::nullopt;
+    return clipboard->text();
+}
+
+std::optional<QString> AppEditorWin::chooseSavePath(const QString& suggestedName, const QString& extension) {
+    const QString suffix = extension.startsWith(u'.') ? extension.mid(1) : extension;
+    QString name = suggestedName;
+    if (!suffix.isEmpty() && !name.endsWith(u'.' + suffix, Qt::CaseInsensitive))
+        name += u'.' + suffix;
+    const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
+    const QString filter = suffix.isEmpty() ? QString() : QStringLiteral("*.") + suffix;
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+void AppEditorWin::revealFile(const QString& path) {
+    URL::revealInFinder(path);
 }
 
 void AppEditorWin::showCriticalError(const QString& message) {

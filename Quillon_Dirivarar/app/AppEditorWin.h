@@ -41,6 +41,9 @@ public:
     void toggleEditorWindowFullScreen(TaskEditorViewModel& editor) override;
     void openTuneWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
     void openSplitWindow(TaskEditorViewModel& editor, const RSubtitle& row) override;
+    std::optional<QString> clipboardText() override;
+    std::optional<QString> chooseSavePath(const QString& suggestedName, const QString& extension) override;
+    void revealFile(const QString& path) override;
 
     // ProjectEditorPort.
     void showCriticalError(const QString& message) override;

@@ -17,18 +17,10 @@ class EditorNeighbours {
 public:
     virtual ~EditorNeighbours() = default;
 
-    // Writes the preview subtitle file of the project from the sorted rows.
-    virtual void exportPreviewSubtitles(TaskEditorViewModel&) {}
     virtual void refreshTextResult(TaskEditorViewModel&) {}
     virtual void toggleTextResultView(TaskEditorViewModel&) {}
     virtual void saveTextResult(TaskEditorViewModel&, const QString& /*extension*/) {}
-    virtual void saveRowsAsSrtFile(TaskEditorViewModel&, int /*mode*/) {}
     virtual void exportWithFirstTemplate(TaskEditorViewModel&) {}
-    virtual void insertEmptyRow(TaskEditorViewModel&) {}
-    virtual void importClipboardSrtToReplace(TaskEditorViewModel&) {}
-    virtual void pasteSrtText(TaskEditorViewModel&) {}
-    // Joins the selected rows into the first (the text kits).
-    virtual void combineSelectedRows(TaskEditorViewModel&) {}
     virtual void applyDictGroup(TaskEditorViewModel&, qint64 /*group*/, bool /*allRows*/) {}
     virtual void requestThumbnails(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}
     virtual void previousWaveformZoomLevel(TaskEditorViewModel&) {}

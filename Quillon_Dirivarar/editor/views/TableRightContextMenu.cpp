@@ -169,7 +169,7 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     if (selected == 1) {
         menu.append(action(
             QStringLiteral("addRow"), QStringLiteral("plus.rectangle.on.rectangle"),
-            MText::sysAdd() + QStringLiteral(" - ⌘+N"), [editor, neighbours] { neighbours->insertEmptyRow(*editor); },
+            MText::sysAdd() + QStringLiteral(" - ⌘+N"), [editor] { editor->newEmptyRow(); },
             Texts::textAppendAnNewRowUnderSelected()));
         menu.append(action(QStringLiteral("duplicate"), QStringLiteral("text.append"), Texts::textDuplicate(),
                            [editor] { editor->duplicateFirstSelectedRow(); }));
@@ -180,7 +180,7 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
         menu.append(action(
             QStringLiteral("merge"), QStringLiteral("rectangle.3.group.bubble.left"),
             Texts::textMerge() + QStringLiteral(" - ⌘+G"),
-            [editor, neighbours] { neighbours->combineSelectedRows(*editor); }, Texts::textMergeSelectedRowsIntoOn()));
+            [editor] { editor->combineSelectedRows(); }, Texts::textMergeSelectedRowsIntoOn()));
     menu.append(action(
         QStringLiteral("tune"), QStringLiteral("slider.horizontal.3"), Texts::textTune() + QStringLiteral(" - ⌘+T"),
         [editor] { editor->openTuneWindow(); }, Texts::textTuneFeatureCanSplitMergeMod()));

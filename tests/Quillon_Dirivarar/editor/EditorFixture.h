@@ -114,13 +114,8 @@ public:
 class RecordingNeighbours : public EditorNeighbours {
 public:
     QStringList calls;
-    void exportPreviewSubtitles(TaskEditorViewModel&) override { calls << "preview"; }
-    void saveRowsAsSrtFile(TaskEditorViewModel&, int mode) override { calls << "save srt " + QString::number(mode); }
     void saveTextResult(TaskEditorViewModel&, const QString& ext) override { calls << "save text " + ext; }
     void toggleTextResultView(TaskEditorViewModel&) override { calls << "text view"; }
-    void importClipboardSrtToReplace(TaskEditorViewModel&) override { calls << "import clipboard"; }
-    void pasteSrtText(TaskEditorViewModel&) override { calls << "paste srt"; }
-    void combineSelectedRows(TaskEditorViewModel&) override { calls << "combine"; }
     void refreshTextResult(TaskEditorViewModel&) override { calls << "big text"; }
     void saveSubtitleAudioClips(TaskEditorViewModel&, const QList<RSubtitle>& rows) override {
         calls << QString("audio clips %1").arg(rows.size());

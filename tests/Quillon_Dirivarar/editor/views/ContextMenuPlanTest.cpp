@@ -113,8 +113,11 @@ TEST_F(ContextMenuPlanTest, ActionsRunTheEditorsOperationsOnTheSelection) {
     EXPECT_EQ(stored(rows.at(0).id).marked, 1);
     EXPECT_EQ(stored(rows.at(1).id).marked, 0);
     EXPECT_EQ(stored(rows.at(2).id).marked, 1);
+    const QString secondText = rows.at(2).text;
     TableRightContextMenu::find(plan, "merge")->run();
-    EXPECT_TRUE(neighbours.calls.contains("combine"));
+    settle();
+    // The second selected row's text joined the first.
+    EXPECT_TRUE(stored(rows.at(0).id).text.contains(secondText));
     TableRightContextMenu::find(plan, "copy")->run();
     EXPECT_EQ(port.clipboard.size(), 1);
 
