@@ -6,6 +6,7 @@
 #include "editorwin/ProjectEditorViewModel.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "pipeline/PipelinePort.h"
+#include "velkkit/WorkRunner.h"
 
 struct AppPlayer;
 class EditorTabHost;
@@ -15,6 +16,17 @@ class GlobalViewModel;
 // through the kit's alerts and the clipboard, and the services every editor
 // window is lent. The launch makes one after the players and the main
 // window's tab host.
+// What the editor asks of the media tools: the rows' thumbnails, rendered on
+// the work runner and marked on the rows when they are written.
+class AppEditorNeighbours : public EditorNeighbours {
+public:
+    explicit AppEditorNeighbours(WorkRunner runner) : m_runner(std::move(runner)) {}
+    void requestThumbnails(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
+
+private:
+    WorkRunner m_runner;
+};
+
 class AppEditorWin : public EditorPort, public ProjectEditorPort {
 public:
     AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalViewModel& global, EditorTabHost* tabHost);
@@ -55,7 +67,7 @@ private:
     void setUpPanels();
 
     SystemClock m_clock;
-    EditorNeighbours m_neighbours;
+    AppEditorNeighbours m_neighbours;
     ProjectEditorWinServices m_services;
     QSet<QString> m_sentOnce;
 };

@@ -72,7 +72,13 @@ void SubtitleTableView::refreshLayout() {
     const bool editMode = m_delegate->settings().editMode;
     setEditTriggers(editMode ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
                              : QAbstractItemView::NoEditTriggers);
-    verticalHeader()->setDefaultSectionSize(m_delegate->placeholderHeight());
+    // Setting the default size gives every row that size again: only on a
+    // change, and then each row is measured anew.
+    if (const int placeholder = m_delegate->placeholderHeight();
+        verticalHeader()->defaultSectionSize() != placeholder) {
+        verticalHeader()->setDefaultSectionSize(placeholder);
+        scheduleAllHeights();
+    }
     if (m_appliedColumns == m_model->columns() && m_appliedLive == m_model->isLive())
         return; // widths the user set stay
     m_appliedColumns = m_model->columns();
