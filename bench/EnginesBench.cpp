@@ -55,6 +55,8 @@ void BM_WhisperKitEngineAgainstBareCall(benchmark::State& state) {
 
     whisper_context_params contextParams = whisper_context_default_params();
     contextParams.use_gpu = false;
+    // As the engine opens its model: on the processor, without flash attention.
+    contextParams.flash_attn = false;
     whisper_context* bare = whisper_init_from_file_with_params(model.toUtf8().constData(), contextParams);
     // The engine's decoding values for this context, without its callbacks.
     whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
