@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/MediaInput.h"
+#include "media/LibavLibraries.h"
 
+#include "platform/dynlib/LazyLibrary.h"
 #include "velkkit/DomainError.h"
 
 #include <QFile>
@@ -96,6 +98,12 @@ QString libavText(int code) {
 } // namespace
 
 OpenedMedia tryOpenMediaInput(const QString& path, const CancelToken& cancel) {
+    if (!libavLibraries().load()) {
+        OpenedMedia missing;
+        missing.code = AVERROR(ENOSYS);
+        missing.error = QStringLiteral("the FFmpeg libraries could not be loaded: ") + libavLibraries().errorString();
+        return missing;
+    }
     // Failures reach the caller with libav's message; its console lines would only be noise.
     static const bool quiet = [] {
         av_log_set_level(AV_LOG_QUIET);

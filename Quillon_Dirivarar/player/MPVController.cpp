@@ -3,9 +3,11 @@
 
 #include "player/MPVNode.h"
 #include "player/MPreference.h"
+#include "player/MpvLibrary.h"
 #include "player/MpvNames.h"
 #include "player/PlayerConsole.h"
 
+#include "platform/dynlib/LazyLibrary.h"
 #include "platform/settings/SettingsStore.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
@@ -130,6 +132,10 @@ void MPVController::wakeup(void* context) {
 }
 
 void MPVController::mpvInit() {
+    if (!mpvLibrary().load()) {
+        PlayerConsole::print(QStringLiteral("libmpv could not be loaded: ") + mpvLibrary().errorString());
+        return;
+    }
     m_mpv = mpv_create();
     if (!m_mpv) {
         PlayerConsole::print(QStringLiteral("mpv_create failed"));

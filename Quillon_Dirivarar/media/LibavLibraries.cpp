@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The libav functions the media code calls, each forwarding to the library
+// opened on first use. They are hidden from the dynamic symbol table, so the
+// libraries' own calls between each other never land here.
+#include "media/LibavLibraries.h"
+
+#include "platform/dynlib/LazyLibrary.h"
+
+#pragma GCC visibility push(hidden)
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/dict.h>
+#include <libavutil/frame.h>
+#include <libavutil/log.h>
+#include <libavutil/mathematics.h>
+#include <libavutil/samplefmt.h>
+#include <libswresample/swresample.h>
+}
+
+#define QUILLON_SONAME(name, major) QStringLiteral("lib" name ".so." AV_STRINGIFY(major))
+
+LazyLibrary& libavLibraries() {
+    static LazyLibrary library({QUILLON_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR),
+                                QUILLON_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR),
+                                QUILLON_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR),
+                                QUILLON_SONAME("swresample", LIBSWRESAMPLE_VERSION_MAJOR)});
+    return library;
+}
+
+#define LIBAV(R, name, params, args) QUILLON_LAZY_FORWARD(libavLibraries(), AVERROR(ENOSYS), R, name, params, args)
+
+extern "C" {
+// libavutil
+LIBAV(int, av_channel_layout_copy, (AVChannelLayout * dst, const AVChannelLayout* src), (dst, src))
+LIBAV(void, av_channel_layout_default, (AVChannelLayout * layout, int channels), (layout, channels))
+LIBAV(int, av_channel_layout_describe, (const AVChannelLayout* layout, char* buffer, size_t size),
+      (layout, buffer, size))
+LIBAV(int, av_channel_layout_from_string, (AVChannelLayout * layout, const char* text), (layout, text))
+LIBAV(int, av_channel_layout_index_from_channel, (const AVChannelLayout* layout, enum AVChannel channel),
+      (layout, channel))
+LIBAV(void, av_channel_layout_uninit, (AVChannelLayout * layout), (layout))
+LIBAV(AVDictionaryEntry*, av_dict_get,
+      (const AVDictionary* dictionary, const char* key, const AVDictionaryEntry* previous, int flags),
+      (dictionary, key, previous, flags))
+LIBAV(AVFrame*, av_frame_alloc, (void), ())
+LIBAV(void, av_frame_free, (AVFrame * *frame), (frame))
+LIBAV(void, av_frame_unref, (AVFrame * frame), (frame))
+LIBAV(const char*, av_get_media_type_string, (enum AVMediaType type), (type))
+LIBAV(void, av_log_set_level, (int level), (level))
+LIBAV(int64_t, av_rescale_rnd, (int64_t a, int64_t b, int64_t c, enum AVRounding rounding), (a, b, c, rounding))
+LIBAV(int, av_sample_fmt_is_planar, (enum AVSampleFormat format), (format))
+LIBAV(int, av_samples_fill_arrays,
+      (uint8_t * *data, int* linesize, const uint8_t* buffer, int channels, int samples, enum AVSampleFormat format,
+       int align),
+      (data, linesize, buffer, channels, samples, format, align))
+LIBAV(int, av_samples_get_buffer_size,
+      (int* linesize, int channels, int samples, enum AVSampleFormat format, int align),
+      (linesize, channels, samples, format, align))
+LIBAV(int, av_strerror, (int code, char* buffer, size_t size), (code, buffer, size))
+
+// libavcodec
+LIBAV(AVCodecContext*, avcodec_alloc_context3, (const AVCodec* codec), (codec))
+LIBAV(const AVCodecDescriptor*, avcodec_descriptor_get, (enum AVCodecID id), (id))
+LIBAV(const AVCodec*, avcodec_find_decoder, (enum AVCodecID id), (id))
+LIBAV(void, avcodec_free_context, (AVCodecContext * *context), (context))
+LIBAV(int, avcodec_open2, (AVCodecContext * context, const AVCodec* codec, AVDictionary** options),
+      (context, codec, options))
+LIBAV(int, avcodec_parameters_to_context, (AVCodecContext * context, const AVCodecParameters* parameters),
+      (context, parameters))
+LIBAV(int, avcodec_receive_frame, (AVCodecContext * context, AVFrame* frame), (context, frame))
+LIBAV(int, avcodec_send_packet, (AVCodecContext * context, const AVPacket* packet), (context, packet))
+LIBAV(AVPacket*, av_packet_alloc, (void), ())
+LIBAV(void, av_packet_free, (AVPacket * *packet), (packet))
+LIBAV(void, av_packet_unref, (AVPacket * packet), (packet))
+
+// libavformat
+LIBAV(int, av_find_best_stream,
+      (AVFormatContext * context, enum AVMediaType type, int wanted, int related, const AVCodec** decoder,
+       int flags),
+      (context, type, wanted, related, decoder, flags))
+LIBAV(int, av_read_frame, (AVFormatContext * context, AVPacket* packet), (context, packet))
+LIBAV(AVFormatContext*, avformat_alloc_context, (void), ())
+LIBAV(void, avformat_close_input, (AVFormatContext * *context), (context))
+LIBAV(int, avformat_find_stream_info, (AVFormatContext * context, AVDictionary** options), (context, options))
+LIBAV(int, avformat_open_input,
+      (AVFormatContext * *context, const char* url, const AVInputFormat* format, AVDictionary** options),
+      (context, url, format, options))
+
+// libswresample
+LIBAV(int, swr_alloc_set_opts2,
+      (SwrContext * *context, AVChannelLayout* outLayout, enum AVSampleFormat outFormat, int outRate,
+       AVChannelLayout* inLayout, enum AVSampleFormat inFormat, int inRate, int logOffset, void* logContext),
+      (context, outLayout, outFormat, outRate, inLayout, inFormat, inRate, logOffset, logContext))
+LIBAV(int, swr_convert,
+      (SwrContext * context, uint8_t** out, int outCount, const uint8_t** in, int inCount),
+      (context, out, outCount, in, inCount))
+LIBAV(void, swr_free, (SwrContext * *context), (context))
+LIBAV(int64_t, swr_get_delay, (SwrContext * context, int64_t base), (context, base))
+LIBAV(int, swr_init, (SwrContext * context), (context))
+}
+#pragma GCC visibility pop
