@@ -5,11 +5,13 @@
 // resident memory after two idle seconds. Each iteration is a whole launch
 // and quit ("--quit" to the running program).
 // Targets: the window within 0.5 s, under 150 MB resident when idle.
+// The second benchmark takes turns with a bare Qt program that shows an empty
+// main window, and gives the launch's ratio to it.
 //
-// Measured on the shared build machine (RelWithDebInfo, load around 15):
-// 0.6 s to the window and 73 MB idle. Inside main() the window is shown after
-// about 0.25-0.3 s, of which loading the 1,000 projects takes 0.1-0.15 s; the
-// rest is starting the process and loading its shared libraries.
+// Measured on an 8-core machine at load 5 (RelWithDebInfo): 125 ms to the
+// window against 36 ms for the bare window (ratio 3.4), 60 MB idle. Before
+// libmpv and libav were opened on first use, the same runs gave 252 ms
+// (ratio 7.2) and 90 MB.
 #include "data/MDBHelper.h"
 #include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -54,11 +56,14 @@ public:
         QFile log(file("app.log"));
         return log.open(QIODevice::ReadOnly) ? log.readAll().count(kShownLine) : 0;
     }
-    QProcess* start(const QStringList& arguments) {
+    QProcess* start(const QStringList& arguments, const QString& program = {}) {
         auto* process = new QProcess;
         process->setProcessEnvironment(m_env);
         // Another build of the program (an earlier one, to compare) may be named.
-        process->start(qEnvironmentVariable("QUILLON_LAUNCH_PROGRAM", QStringLiteral(QUILLON_PROGRAM)), arguments);
+        process->start(program.isEmpty()
+                           ? qEnvironmentVariable("QUILLON_LAUNCH_PROGRAM", QStringLiteral(QUILLON_PROGRAM))
+                           : program,
+                       arguments);
         process->waitForStarted();
         return process;
     }
@@ -82,8 +87,9 @@ qint64 residentKb(qint64 pid) {
     return -1;
 }
 
-// One launch: seconds to the shown window, and the idle resident size in kB.
-std::pair<double, qint64> launchOnce(Home& home) {
+// One launch: seconds to the shown window, and the idle resident size in kB
+// (none unless asked: it takes two seconds of waiting).
+std::pair<double, qint64> launchOnce(Home& home, bool idleMemory = true) {
     const qsizetype before = home.shownLines();
     QElapsedTimer clock;
     clock.start();
@@ -91,33 +97,52 @@ std::pair<double, qint64> launchOnce(Home& home) {
     while (home.shownLines() == before && clock.elapsed() < 60000)
         QThread::usleep(2000);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
-    QThread::sleep(2);
-    const qint64 rss = residentKb(program->processId());
+    qint64 rss = 0;
+    if (idleMemory) {
+        QThread::sleep(2);
+        rss = residentKb(program->processId());
+    }
     home.quit();
     program->waitForFinished(30000);
     return {seconds, rss};
 }
 
+// The yardstick: a bare Qt program showing an empty main window, timed to the
+// line it prints once the window is shown, in the same environment.
+double bareWindowOnce(Home& home) {
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QProcess> bare(home.start({}, QStringLiteral(QUILLON_BARE_WINDOW)));
+    while (!bare->canReadLine() && bare->state() == QProcess::Running && clock.elapsed() < 60000)
+        bare->waitForReadyRead(5);
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    bare->closeWriteChannel();
+    bare->waitForFinished(30000);
+    return seconds;
+}
+
+// Fills a home with its database (a first launch) and then kProjects projects.
+void fill(Home& home) {
+    launchOnce(home, false);
+    const MDBHelper database(home.file("default.sqlite"));
+    ObjectStore::open();
+    ObjectStore::write([](WriteTxn& t) {
+        for (int i = 0; i < kProjects; ++i) {
+            RProject p;
+            p.projectId = QStringLiteral("bench-%1").arg(i);
+            p.fileName = QStringLiteral("Interview %1.mp4").arg(i);
+            p.fileUrl = QStringLiteral("file:///media/interview-%1.mp4").arg(i);
+            p.state = ProjectState::finished;
+            p.audioLen = 60000 + i;
+            t.put(p);
+        }
+    });
+    ObjectStore::closeThreadConnection();
+}
+
 void BM_LaunchToShownWindow(benchmark::State& state) {
     Home home;
-    // A first launch makes the database; then it gets its projects.
-    launchOnce(home);
-    {
-        const MDBHelper database(home.file("default.sqlite"));
-        ObjectStore::open();
-        ObjectStore::write([](WriteTxn& t) {
-            for (int i = 0; i < kProjects; ++i) {
-                RProject p;
-                p.projectId = QStringLiteral("bench-%1").arg(i);
-                p.fileName = QStringLiteral("Interview %1.mp4").arg(i);
-                p.fileUrl = QStringLiteral("file:///media/interview-%1.mp4").arg(i);
-                p.state = ProjectState::finished;
-                p.audioLen = 60000 + i;
-                t.put(p);
-            }
-        });
-        ObjectStore::closeThreadConnection();
-    }
+    fill(home);
     qint64 rss = 0;
     for (auto _ : state) {
         const auto [seconds, kb] = launchOnce(home);
@@ -128,6 +153,30 @@ void BM_LaunchToShownWindow(benchmark::State& state) {
     state.counters["projects"] = kProjects;
 }
 BENCHMARK(BM_LaunchToShownWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same launch against the bare window, in turns (the order alternates),
+// so that the ratio holds on a busy or a slow machine.
+void BM_LaunchAgainstBareWindow(benchmark::State& state) {
+    Home home;
+    fill(home);
+    double ownSeconds = 0;
+    double bareSeconds = 0;
+    bool bareFirst = true;
+    for (auto _ : state) {
+        if (bareFirst)
+            bareSeconds += bareWindowOnce(home);
+        const double own = launchOnce(home, false).first;
+        ownSeconds += own;
+        if (!bareFirst)
+            bareSeconds += bareWindowOnce(home);
+        bareFirst = !bareFirst;
+        state.SetIterationTime(own);
+    }
+    state.counters["bare_ms"] = 1000 * bareSeconds / double(state.iterations());
+    state.counters["launch_ms"] = 1000 * ownSeconds / double(state.iterations());
+    state.counters["ratio"] = ownSeconds / bareSeconds;
+}
+BENCHMARK(BM_LaunchAgainstBareWindow)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
