@@ -15,8 +15,13 @@ std::unique_ptr<QTemporaryDir> g_home;
 }
 
 void isolate() {
-    g_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quillon-test-XXXXXX"));
+    // A program a test starts (and may kill) makes its home inside the test's,
+    // which goes with the test's when that ends.
+    const QString parent = qEnvironmentVariable("QUILLON_TEST_HOME");
+    const QString root = !parent.isEmpty() && QDir(parent).exists() ? parent : QDir::tempPath();
+    g_home = std::make_unique<QTemporaryDir>(root + QStringLiteral("/quillon-test-XXXXXX"));
     const QByteArray home = g_home->path().toUtf8();
+    setenv("QUILLON_TEST_HOME", home.constData(), 1);
     setenv("HOME", home.constData(), 1);
     setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
     setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
