@@ -30,6 +30,18 @@ std::optional<qint64> wholeNumber(const QString& text) {
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
+// Digits after the decimal separator as whole milliseconds: "5" is 500,
+// "05" 50, "4567" 456.
+std::optional<qint64> fractionMilliseconds(const QString& digits) {
+    if (digits.isEmpty() ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
+        return std::nullopt;
+    qint64 milliseconds = 0;
+    for (int i = 0; i < 3; ++i)
+        milliseconds = milliseconds * 10 + (i < digits.size() ? digits[i].digitValue() : 0);
+    return milliseconds;
+}
+
 std::optional<qint64> sumOf(qint64 hours, qint64 minutes, qint64 seconds, qint64 milliseconds) {
     qint64 h = 0, m = 0, s = 0, total = 0;
     if (__builtin_mul_overflow(hours, 3'600'000, &h) || __builtin_mul_overflow(minutes, 60'000, &m) ||
@@ -74,7 +86,7 @@ std::optional<TimePosition> TimePosition::parse(const QString& text) {
     const auto hours = wholeNumber(parts[0]);
     const auto minutes = wholeNumber(parts[1]);
     const auto seconds = wholeNumber(pieces[0]);
-    const auto milliseconds = pieces.size() > 1 ? wholeNumber(pieces[1]) : std::optional<qint64>(0);
+    const auto milliseconds = pieces.size() > 1 ? fractionMilliseconds(pieces[1]) : std::optional<qint64>(0);
     if (!hours || !minutes || !seconds || !milliseconds)
         return std::nullopt;
     const auto total = sumOf(*hours, *minutes, *seconds, *milliseconds);

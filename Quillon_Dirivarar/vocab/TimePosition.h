@@ -44,10 +44,11 @@ public:
     // NaN and infinite seconds give 0, too large values saturate.
     static TimePosition roundedFromSeconds(double seconds);
 
-    // A time code as people type it: "01:02:03,456", "01:02:03.5" (the fraction
-    // is taken as whole milliseconds: 5 ms) or "00:00:07". Each of the three
-    // colon-separated parts must be a whole number, signs allowed; none
-    // otherwise, or when the sum does not fit.
+    // A time code as people type it: "01:02:03,456", "01:02:03.5" (a decimal
+    // fraction of a second: 500 ms; digits past the third are cut) or
+    // "00:00:07". Each of the three colon-separated parts must be a whole
+    // number, signs allowed, and the fraction digits only; none otherwise, or
+    // when the sum does not fit.
     static std::optional<TimePosition> parse(const QString& text);
 
     constexpr qint64 totalMilliseconds() const { return m_total; }

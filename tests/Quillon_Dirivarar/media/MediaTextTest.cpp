@@ -22,7 +22,7 @@ TEST(MediaTextTest, Timecodes) {
     using T = MediaKit::Timecode;
     const std::pair<QString, T> good[] = {
         {"01:02:03,456", {1, 2, 3, 456}},
-        {"01:02:03.5", {1, 2, 3, 5}},
+        {"01:02:03.5", {1, 2, 3, 500}},
         {"00:00:07", {0, 0, 7, 0}},
         {"+1:-2:3,", {1, -2, 3, 0}},
     };

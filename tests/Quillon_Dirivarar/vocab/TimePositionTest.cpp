@@ -99,7 +99,8 @@ TEST(TimePositionTest, OrderSignAndSaturation) {
 
 TEST(TimePositionTest, ParsesTypedTimeCodes) {
     const std::pair<QString, qint64> good[] = {
-        {"01:02:03,456", 3723456}, {"01:02:03.5", 3723005}, // the fraction counts as whole milliseconds
+        {"01:02:03,456", 3723456}, {"01:02:03.5", 3723500}, // a decimal fraction of a second
+        {"00:00:01,05", 1050},     {"00:00:01.4567", 1456}, // digits past milliseconds are cut
         {"00:00:07", 7000},        {"0:75:00", 4500000},    // fields are summed as they stand
         {"+1:-2:3,", 3483000},     {"::01:02:03", 3723000},
     };
@@ -108,8 +109,9 @@ TEST(TimePositionTest, ParsesTypedTimeCodes) {
         ASSERT_TRUE(parsed) << text.toStdString();
         EXPECT_EQ(parsed->totalMilliseconds(), total) << text.toStdString();
     }
-    for (const QString bad : {"", "02:03,456", "01:02:03:04", "aa:02:03,456", "01:02:,", "01:02:03,x", "1.5:00:00",
-                              "2562047788016:00:00", "9223372036854775807:00:00", "0:0:9223372036854775,808"})
+    for (const QString bad :
+         {"", "02:03,456", "01:02:03:04", "aa:02:03,456", "01:02:,", "01:02:03,x", "01:02:03,-5", "1.5:00:00",
+          "2562047788016:00:00", "9223372036854775807:00:00", "0:0:9223372036854775,808"})
         EXPECT_FALSE(TimePosition::parse(bad)) << bad.toStdString();
 }
 
