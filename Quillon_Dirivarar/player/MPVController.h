@@ -97,6 +97,8 @@ public:
     // reported (reportIfError); otherwise the callback, when given, gets the
     // status. Without a handle nothing happens.
     void command(const char* name, const QStringList& args = {}, bool checkError = true, CommandCallback callback = {});
+    // Whether a command sent is still running (its reply has not come).
+    bool hasPendingCommands() const { return !m_pending.isEmpty(); }
 
     // Preference-bound options (only mpvInit uses it, always with sync).
     void setUserOption(const QString& prefKey, UserOptionType type, const char* optionName, bool sync,

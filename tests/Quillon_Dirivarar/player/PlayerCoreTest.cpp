@@ -218,7 +218,8 @@ TEST_F(PlayerTest, PreviewSubtitlesAreAddedOnceThenReloadedByTheirFileName) {
     core.readSelectedTracks();
     writeFile(preview, "1\n00:00:00,000 --> 00:00:02,000\nedited\n");
     core.reloadProjectSubtitles();
-    ASSERT_TRUE(waitFor([&] { return core.info().subTracks.size() == 2; }));
+    // The reload replaces the track; the style change below must see the new one.
+    ASSERT_TRUE(waitFor([&] { return !core.mpv().hasPendingCommands() && core.info().subTracks.size() == 2; }));
 
     // A change of the preview style removes the subtitle tracks mpv can
     // remove (the added files; a track inside the media stays) and clears
