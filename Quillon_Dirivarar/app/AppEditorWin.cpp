@@ -5,6 +5,7 @@
 #include "editor/windows/CellEditors.h"
 #include "editor/windows/EditorWindowsOpener.h"
 #include "editorwin/bars/EditorBottomBarView.h"
+#include "editorwin/bars/EditorBottomWaveformView.h"
 #include "editorwin/bars/EditorTopSpeakerView.h"
 #include "editorwin/bars/EditorTopThumbnailView.h"
 #include "editorwin/bars/ProjectInspectorView.h"
@@ -72,7 +73,8 @@ AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalV
 void AppEditorWin::setUpPanels() {
     EditorWinHooks& hooks = m_services.hooks;
     // The rows: the table with its in-place editors, and the bars around it.
-    hooks.makeEditorColumn = [](ProjectEditorViewModel&, TaskEditorViewModel& editor, QWidget* parent) -> QWidget* {
+    hooks.makeEditorColumn = [runner = m_neighbours.runner()](ProjectEditorViewModel& projectEditor,
+                                                             TaskEditorViewModel& editor, QWidget* parent) -> QWidget* {
         auto* column = new TaskEditorView(editor, parent);
         column->setCellEditorFactory([&editor](const QString& key, QWidget* at, const RSubtitle& row) {
             return createCellEditor(key, at, row, editor);
@@ -80,6 +82,20 @@ void AppEditorWin::setUpPanels() {
         column->setSpeakerBar(new EditorTopSpeakerView(editor, editor.task(), column));
         column->setThumbnailBar(new EditorTopThumbnailView(editor, column));
         column->setBottomBar(new EditorBottomBarView(editor, column));
+        // The waveform under the rows, while the project shows it and the layout has room for it.
+        const auto placeWaveform = [column, &editor, &projectEditor, runner] {
+            const bool placed =
+                EditorBottomWaveformView::isPlaced(editor.project(), editor.task(), editor.projectEditorLayout());
+            if (placed == (column->waveformPanel() != nullptr))
+                return;
+            column->setWaveformPanel(placed ? new EditorBottomWaveformView(editor, editor.project(),
+                                                                           projectEditor.player(), runner,
+                                                                           EditorBottomWaveformView::defaultWaveformHeight,
+                                                                           column)
+                                            : nullptr);
+        };
+        placeWaveform();
+        QObject::connect(&editor, &TaskEditorViewModel::changed, column, placeWaveform);
         return column;
     };
     // The inspector's tabs; the editor view places the player above them.

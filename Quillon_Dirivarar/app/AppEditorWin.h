@@ -22,6 +22,7 @@ class AppEditorNeighbours : public EditorNeighbours {
 public:
     explicit AppEditorNeighbours(WorkRunner runner) : m_runner(std::move(runner)) {}
     void requestThumbnails(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
+    const WorkRunner& runner() const { return m_runner; }
 
 private:
     WorkRunner m_runner;

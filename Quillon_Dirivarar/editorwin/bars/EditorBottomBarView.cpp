@@ -131,6 +131,9 @@ EditorBottomBarView::EditorBottomBarView(TaskEditorViewModel& editor, QWidget* p
     connect(m_waveform, &QToolButton::clicked, this, [this] {
         BottomBar::toggleWaveform(m_project.projectId);
         reload();
+        // The editor places or removes the waveform panel by the project's switch.
+        m_editor.reloadRecords();
+        emit m_editor.changed();
     });
     row->addWidget(m_waveform);
     row->addStretch();
