@@ -92,11 +92,15 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
     paste->setContext(Qt::WindowShortcut);
     connect(paste, &QShortcut::activated, this, &MainWin::pasteLocations);
 
-    // A frame kept by an earlier run wins over the centred default.
+    // A frame kept by an earlier run wins over the centred default, which
+    // never reaches past a small screen.
     resize(1300, 750);
     if (!WindowFrameAutosave::restore(this, kFrameName))
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        if (const QScreen* screen = this->screen()) {
+            const QRect available = screen->availableGeometry();
+            resize(size().boundedTo(available.size()));
+            move(available.center() - rect().center());
+        }
 }
 
 MainWin::~MainWin() {
