@@ -5,15 +5,12 @@
 // (target: each page painted in under 16 ms).
 
 #include "data/MDBHelper.h"
-#include "editor/EditorNeighbours.h"
-#include "editor/EditorPort.h"
-#include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleTableModel.h"
 #include "editor/views/SubtitleTableView.h"
 #include "editor/views/TaskEditorView.h"
-#include "pipeline/PipelinePort.h"
 #include "platform/objectstore/ObjectStore.h"
 
+#include "EditorStandIns.h"
 #include "SideBySide.h"
 
 #include <benchmark/benchmark.h>
@@ -25,73 +22,17 @@
 
 namespace {
 
-constexpr int kRows = 20000;
-
-class SilentPort : public EditorPort {
-public:
-    bool confirmAreYouSure(const QString&, const QString&) override { return true; }
-    bool confirmDelete(const QString&) override { return true; }
-    void showAlert(const QString&, const QString&) override {}
-    std::optional<QString> promptText(const QString&, const QString&, const QString&) override { return {}; }
-    void copyToClipboard(const QString&) override {}
-    void trackEvent(const QString&, bool) override {}
-    void stepFontSize(FontSizeTarget, int) override {}
-    void resignTableFocus() override {}
-    bool isEditorWindowFullScreen(TaskEditorViewModel&) override { return false; }
-    void toggleEditorWindowFullScreen(TaskEditorViewModel&) override {}
-    void openTuneWindow(TaskEditorViewModel&, const QList<RSubtitle>&) override {}
-    void openSplitWindow(TaskEditorViewModel&, const RSubtitle&) override {}
-};
-
-class WallClock : public PipelineClock {
-public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-    void after(int ms, QObject* context, std::function<void()> fn) override {
-        QTimer::singleShot(ms, context ? context : QCoreApplication::instance(), std::move(fn));
-    }
-};
-
-struct Fixture {
-    RProject project;
-    RTask task;
-    SilentPort port;
-    WallClock clock;
-    EditorNeighbours neighbours;
+// The long task with translations, marks and merges, and its model opened.
+struct Fixture : LongTask {
     std::unique_ptr<TaskEditorViewModel> vm;
 
-    Fixture() {
-        project.projectId = QStringLiteral("bench-project");
-        project.fileName = QStringLiteral("long.mp4");
-        task.taskId = QStringLiteral("bench-task");
-        task.project = Link<RProject>(project.projectId);
-        task.state = TaskState::finished;
-        task.showText1 = true;
-        project.latestTask = Link<RTask>(task.taskId);
-        ObjectStore::write([&](WriteTxn& txn) {
-            txn.put(project);
-            txn.put(task);
-            if (ObjectStore::count<RSubtitle>() > 0)
-                return;
-            for (int i = 0; i < kRows; ++i) {
-                RSubtitle row;
-                row.id = txn.nextKey<RSubtitle>();
-                row.oid = i + 1;
-                row.projectId = project.projectId;
-                row.taskId = task.taskId;
-                row.t0 = qint64(i) * 2000;
-                row.t1 = row.t0 + 1800;
-                row.tlen = 1800;
-                row.tft = row.timeRangeText();
-                row.text = QStringLiteral("Row %1 of the long transcript, with a few words in it").arg(i + 1);
-                row.text1 = i % 3 ? QString() : QStringLiteral("Fila %1 de la transcripción").arg(i + 1);
-                row.marked = i % 17 == 0;
-                row.merge = i % 29 == 0;
-                txn.add(row);
-            }
-        });
-        QCoreApplication::processEvents();
-        vm = std::make_unique<TaskEditorViewModel>(EditorServices{port, clock, neighbours}, project, task,
-                                                   QSizeF(1400, 900));
+    Fixture()
+        : LongTask(true, [](RSubtitle& row, int i) {
+              row.text1 = i % 3 ? QString() : QStringLiteral("Fila %1 de la transcripción").arg(i + 1);
+              row.marked = i % 17 == 0;
+              row.merge = i % 29 == 0;
+          }) {
+        vm = open();
         QCoreApplication::processEvents();
     }
     std::unique_ptr<TaskEditorView> showColumn() {
