@@ -23,12 +23,6 @@ QStringList visibleEntries(const QString& folder) {
     return names;
 }
 
-bool removeEntry(const QString& path) {
-    const QFileInfo info(path);
-    // A link is removed as a link, never followed.
-    return info.isSymLink() || !info.isDir() ? QFile::remove(path) : QDir(path).removeRecursively();
-}
-
 } // namespace
 
 FluidAudioConfViewModel::FluidAudioConfViewModel(QNetworkAccessManager& network, ModelCataloguePort& port,
@@ -155,7 +149,7 @@ void FluidAudioConfViewModel::deleteModel(const QString& name) {
         return;
     if (!m_port.confirmDelete(name))
         return;
-    if (!removeEntry(*folder)) {
+    if (!removeOnDeviceModel(*folder)) {
         m_port.showError(QStringLiteral("The model cannot be removed: ") + *folder);
         return;
     }

@@ -2,6 +2,7 @@
 #include "ondevice/OnDeviceDownload.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -37,4 +38,9 @@ void OnDeviceDownload::start() {
 void OnDeviceDownload::cancel() {
     if (m_download)
         m_download->cancel();
+}
+
+bool removeOnDeviceModel(const QString& folder) {
+    const QFileInfo info(folder);
+    return info.isSymLink() || !info.isDir() ? QFile::remove(folder) : QDir(folder).removeRecursively();
 }

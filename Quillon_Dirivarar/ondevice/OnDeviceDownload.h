@@ -45,3 +45,7 @@ private:
     std::unique_ptr<ModelDownload> m_download;
     bool m_madeFolder = false;
 };
+
+// Removes a model's folder with what it holds; a link is removed as a link,
+// never followed. True when it is gone.
+bool removeOnDeviceModel(const QString& folder);

@@ -176,10 +176,7 @@ void WhisperKitViewModel::deleteModel(const QString& name) {
         return;
     if (!m_port.confirmDelete(name))
         return;
-    const QFileInfo info(*folder);
-    // A link is removed as a link, never followed.
-    const bool removed = info.isSymLink() || !info.isDir() ? QFile::remove(*folder) : QDir(*folder).removeRecursively();
-    if (!removed) {
+    if (!removeOnDeviceModel(*folder)) {
         m_port.showError(QStringLiteral("The model cannot be removed: ") + *folder);
         return;
     }
