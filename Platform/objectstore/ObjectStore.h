@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -82,6 +83,9 @@ namespace ObjectStoreDetail {
 ClassSchema registeredClass(const char* recordClass);
 // Calls fn with each row the query selects, in order; the row is valid during the call only.
 void forEachRow(const ClassSchema& schema, const Query& query, const std::function<void(const QList<SqlValue>&)>& fn);
+// The same with only the named stored fields, in the order named.
+void forEachFieldRow(const ClassSchema& schema, const QStringList& fields, const Query& query,
+                     const std::function<void(const QList<SqlValue>&)>& fn);
 QList<StoredKey> linkListKeys(const ClassSchema& schema, const QString& field, const SqlValue& ownerKey);
 qint64 countRows(const ClassSchema& schema, const Query& query);
 std::optional<SqlValue> maxValue(const ClassSchema& schema, const QString& field, const Query& query);
@@ -183,6 +187,16 @@ template <class R> QList<R> objects(const Query& query = Query()) {
     ObjectStoreDetail::forEachRow(schema, query, [&](const QList<SqlValue>& row) {
         out.append(ObjectStoreDetail::recordOf<R>(schema, row, blank));
     });
+    return out;
+}
+
+// The stored values of the named fields of each record the query selects, in
+// query order: one list per record, in the order the fields are named. Far
+// cheaper than whole records when a few fields are all that is needed.
+template <class R> QList<QList<SqlValue>> fieldValues(const QStringList& fields, const Query& query = Query()) {
+    QList<QList<SqlValue>> out;
+    ObjectStoreDetail::forEachFieldRow(ObjectStoreDetail::registeredClass(R::recordClassName), fields, query,
+                                       [&](const QList<SqlValue>& row) { out.append(row); });
     return out;
 }
 

@@ -268,6 +268,25 @@ TEST_F(StoreTest, QueriesBindValuesAndCheckFieldNames) {
     EXPECT_THROW(ObjectStore::objects<StoreNote>(Query().orderBy(QStringLiteral("text; DROP"))), ObjectStoreError);
 }
 
+TEST_F(StoreTest, FieldValuesAreTheNamedFieldsInQueryOrder) {
+    ObjectStore::write([](WriteTxn& t) {
+        for (const auto& [text, order] : {std::pair{QStringLiteral("b"), 2.0}, std::pair{QStringLiteral("a"), 1.0}}) {
+            StoreNote n;
+            n.text = text;
+            n.order = order;
+            t.add(n);
+        }
+    });
+    const auto values = ObjectStore::fieldValues<StoreNote>({QStringLiteral("order"), QStringLiteral("text")},
+                                                            Query().orderBy(QStringLiteral("order")));
+    const QList<QList<SqlValue>> expected{{1.0, QStringLiteral("a")}, {2.0, QStringLiteral("b")}};
+    EXPECT_EQ(values, expected);
+    for (const QStringList& bad :
+         {QStringList{}, QStringList{QStringLiteral("nothing")}, QStringList{QStringLiteral("text\" FROM x; --")},
+          QStringList{QStringLiteral("pieces")}})
+        EXPECT_THROW(ObjectStore::fieldValues<StoreNote>(bad), ObjectStoreError) << bad.join(u',').toStdString();
+}
+
 TEST_F(StoreTest, WritesAreAllOrNothing) {
     StoreNote n;
     n.id = 1;
