@@ -13,6 +13,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -168,6 +169,12 @@ public:
     void run() {
         while (step()) {
         }
+    }
+    // Ready to run again with new values.
+    void reset() {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        m_texts.clear();
     }
     SqlValue column(int index) const;
     int columnCount() const { return sqlite3_column_count(m_stmt); }
@@ -909,6 +916,40 @@ StoredKey WriteTxn::insertRow(const ClassSchema& schema, QList<SqlValue> row,
     writeLinkLists(c, schema, key, linkLists);
     c.pending.mark(schema.name, key, PendingChanges::inserted);
     return *storedKeyFromSql(key);
+}
+
+void WriteTxn::insertRows(
+    const ClassSchema& schema, qsizetype count,
+    const std::function<const QList<SqlValue>&(qsizetype, QList<QPair<QString, QList<StoredKey>>>&)>& rowAt) {
+    Connection& c = connection();
+    const ClassStatements& sql = c.state->statementsOf(schema);
+    const qsizetype keyAt = sql.keyColumn;
+    std::optional<Statement> s;
+    QList<QPair<QString, QList<StoredKey>>> linkLists;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QList<SqlValue>& row = rowAt(i, linkLists);
+        const SqlValue& key = row.at(keyAt);
+        if (schema.integerKey && key == SqlValue(qint64(0))) {
+            // A record without a key gets a fresh one, as add() gives it.
+            insertRow(schema, row, linkLists);
+            continue;
+        }
+        if (s)
+            s->reset();
+        else
+            s.emplace(c, sql.insert);
+        s->bindAll(row);
+        try {
+            s->run();
+        } catch (const ObjectStoreError& error) {
+            if (error.kind() != Kind::constraint)
+                throw;
+            throw ObjectStoreError(Kind::constraint, QStringLiteral("%1: cannot add a record with key %2: %3")
+                                                         .arg(schema.name, describeSqlValue(key), error.message()));
+        }
+        writeLinkLists(c, schema, key, linkLists);
+        c.pending.mark(schema.name, key, PendingChanges::inserted);
+    }
 }
 
 void WriteTxn::updateRow(const ClassSchema& schema, const QList<SqlValue>& row,

@@ -104,6 +104,16 @@ template <class R> QList<SqlValue> rowOf(const R& record) {
     return row;
 }
 
+// The same into a row kept from the record before, so a batch reuses its buffer.
+template <class R> void rowInto(const R& record, QList<SqlValue>& row) {
+    row.clear();
+    R::visitFields([&](const char*, auto member) {
+        using T = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (!IsLinkList<T>::value)
+            row.append(Column<T>::toSql(record.*member));
+    });
+}
+
 template <class R> QList<QPair<QString, QList<StoredKey>>> linkListsOf(const R& record) {
     QList<QPair<QString, QList<StoredKey>>> lists;
     R::visitFields([&](const char* name, auto member) {
@@ -285,6 +295,17 @@ public:
             insertRow(schema, ObjectStoreDetail::rowOf(record), ObjectStoreDetail::linkListsOf(record));
         return std::get<typename R::Key>(key);
     }
+    // Inserts records in order, as add() each would, through one prepared
+    // statement: the way to store many records of a class at once.
+    template <class R> void addAll(const QList<R>& records) {
+        QList<SqlValue> row;
+        insertRows(ObjectStoreDetail::registeredClass(R::recordClassName), records.size(),
+                   [&](qsizetype i, QList<QPair<QString, QList<StoredKey>>>& linkLists) -> const QList<SqlValue>& {
+                       ObjectStoreDetail::rowInto(records.at(i), row);
+                       linkLists = ObjectStoreDetail::linkListsOf(records.at(i));
+                       return row;
+                   });
+    }
     // Rewrites every field of a stored record; a record that is not stored is an error.
     template <class R> void update(const R& record) {
         updateRow(ObjectStoreDetail::registeredClass(R::recordClassName), ObjectStoreDetail::rowOf(record),
@@ -326,6 +347,9 @@ private:
 
     StoredKey insertRow(const ClassSchema& schema, QList<SqlValue> row,
                         const QList<QPair<QString, QList<StoredKey>>>& linkLists);
+    void
+    insertRows(const ClassSchema& schema, qsizetype count,
+               const std::function<const QList<SqlValue>&(qsizetype, QList<QPair<QString, QList<StoredKey>>>&)>& rowAt);
     void updateRow(const ClassSchema& schema, const QList<SqlValue>& row,
                    const QList<QPair<QString, QList<StoredKey>>>& linkLists, bool insertWhenMissing);
     bool removeRow(const ClassSchema& schema, const SqlValue& key);
