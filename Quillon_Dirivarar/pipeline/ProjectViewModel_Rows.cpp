@@ -155,11 +155,21 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
         emit completePercentChanged(Double::percentText(double(*progress), 1, 1));
     if (remaining && *remaining > 600)
         emit ratingWanted();
-    // The project is read once for the batch: most runs translate nothing.
-    const RProject p = freshProject();
-    if (p.autoTranslate && p.autoTransInstant)
+    // Only the project's two switches are read, once for the batch: most runs
+    // translate nothing.
+    if (instantTranslationWanted())
         for (const RSubtitle& row : stored)
             translateNewRowInstantly(row);
+}
+
+bool ProjectViewModel::instantTranslationWanted() const {
+    const auto switches =
+        ObjectStore::fieldValues<RProject>({QStringLiteral("autoTranslate"), QStringLiteral("autoTransInstant")},
+                                           Query().where(QStringLiteral("projectId"), projectId).limit(1));
+    if (switches.isEmpty())
+        return project.autoTranslate && project.autoTransInstant;
+    return Column<bool>::fromSql(switches[0][0], "autoTranslate") &&
+           Column<bool>::fromSql(switches[0][1], "autoTransInstant");
 }
 
 void ProjectViewModel::translateNewRowInstantly(const RSubtitle& row) {
