@@ -5,6 +5,15 @@
 // extraction of the same file. Target: under 5 % of the extraction.
 // And the row writer alone: 10,000 segments as a background run posts them.
 // Target: under 0.5 s.
+//
+// Measured (RelWithDebInfo, 8 cores shared with other builds), runs taking
+// turns with the build of the row writer before these changes, load 1.6-3.4:
+//   before: ratio 0.135-0.164, pipeline_ms 91-101; row writer 131-154 ms
+//   after:  ratio 0.077-0.105, pipeline_ms 54-65; row writer 96-129 ms
+// A quiet round takes 38-40 ms: start 2, chunk files 7.5, rows and chunk
+// states 25, the steps after the run 3. Left: SQLite's automatic checkpoint
+// of the write-ahead log runs on the committing (main) thread about once a
+// run and then waits 10-25 ms for the disk.
 
 #include "data/MDBHelper.h"
 #include "data/RModel.h"

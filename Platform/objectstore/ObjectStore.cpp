@@ -13,6 +13,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -168,6 +170,12 @@ public:
         while (step()) {
         }
     }
+    // Ready to run again with new values.
+    void reset() {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        m_texts.clear();
+    }
     SqlValue column(int index) const;
     int columnCount() const { return sqlite3_column_count(m_stmt); }
 
@@ -176,6 +184,9 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
     bool m_cached = false;
+    // The UTF-8 texts bound, kept until the bindings are cleared, so that
+    // SQLite reads them where they are instead of copying each one.
+    std::vector<QByteArray> m_texts;
 };
 
 class Connection {
@@ -254,21 +265,23 @@ void Statement::bind(int index, const SqlValue& value) {
     struct Bind {
         sqlite3_stmt* s;
         int i;
+        std::vector<QByteArray>& texts;
         int operator()(std::nullptr_t) const { return sqlite3_bind_null(s, i); }
         int operator()(qint64 v) const { return sqlite3_bind_int64(s, i, v); }
         int operator()(double v) const { return sqlite3_bind_double(s, i, v); }
         int operator()(const QString& v) const {
-            const QByteArray utf8 = v.toUtf8();
             // A non-null pointer even for the empty text: a null pointer binds NULL.
-            return sqlite3_bind_text64(s, i, utf8.isEmpty() ? "" : utf8.constData(), sqlite3_uint64(utf8.size()),
-                                       SQLITE_TRANSIENT, SQLITE_UTF8);
+            if (v.isEmpty())
+                return sqlite3_bind_text64(s, i, "", 0, SQLITE_STATIC, SQLITE_UTF8);
+            const QByteArray& utf8 = texts.emplace_back(v.toUtf8());
+            return sqlite3_bind_text64(s, i, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_STATIC, SQLITE_UTF8);
         }
         int operator()(const QByteArray& v) const {
             return sqlite3_bind_blob64(s, i, v.isEmpty() ? "" : v.constData(), sqlite3_uint64(v.size()),
                                        SQLITE_TRANSIENT);
         }
     };
-    if (std::visit(Bind{m_stmt, index}, value) != SQLITE_OK)
+    if (std::visit(Bind{m_stmt, index, m_texts}, value) != SQLITE_OK)
         m_connection.fail(Kind::sqlFailed, QStringLiteral("cannot bind a value of %1").arg(m_sql));
 }
 
@@ -725,14 +738,17 @@ ClassSchema registeredClass(const char* recordClass) {
     return *schema;
 }
 
-void forEachRow(const ClassSchema& schema, const Query& query, const std::function<void(const QList<SqlValue>&)>& fn) {
+namespace {
+
+void eachRowOf(const ClassSchema& schema, const QString& select, const Query& query,
+               const std::function<void(const QList<SqlValue>&)>& fn) {
     Connection& c = connection();
     ColumnCodingDetail::forgetLastLocalDate();
     QList<SqlValue> binds;
     // Binds are collected in statement order: the filter's first, then the limit's.
     const QString where = whereSql(schema, query, binds);
     const QString tail = tailSql(schema, query, binds);
-    Statement s(c, c.state->statementsOf(schema).select + where + tail);
+    Statement s(c, select + where + tail);
     s.bindAll(binds);
     // One row buffer for the whole result: each row is decoded before the next is read.
     const int columns = s.columnCount();
@@ -742,6 +758,25 @@ void forEachRow(const ClassSchema& schema, const Query& query, const std::functi
             row[i] = s.column(i);
         fn(std::as_const(row));
     }
+}
+
+} // namespace
+
+void forEachRow(const ClassSchema& schema, const Query& query, const std::function<void(const QList<SqlValue>&)>& fn) {
+    eachRowOf(schema, connection().state->statementsOf(schema).select, query, fn);
+}
+
+void forEachFieldRow(const ClassSchema& schema, const QStringList& fields, const Query& query,
+                     const std::function<void(const QList<SqlValue>&)>& fn) {
+    QStringList columns;
+    for (const QString& field : fields)
+        columns.append(quoted(columnField(schema, field).name));
+    if (columns.isEmpty())
+        throw ObjectStoreError(Kind::badField, QStringLiteral("a query of %1 names no field").arg(schema.name));
+    eachRowOf(schema,
+              QLatin1String("SELECT ") + columns.join(QLatin1String(", ")) + QLatin1String(" FROM ") +
+                  quoted(schema.name),
+              query, fn);
 }
 
 QList<StoredKey> linkListKeys(const ClassSchema& schema, const QString& field, const SqlValue& ownerKey) {
@@ -881,6 +916,40 @@ StoredKey WriteTxn::insertRow(const ClassSchema& schema, QList<SqlValue> row,
     writeLinkLists(c, schema, key, linkLists);
     c.pending.mark(schema.name, key, PendingChanges::inserted);
     return *storedKeyFromSql(key);
+}
+
+void WriteTxn::insertRows(
+    const ClassSchema& schema, qsizetype count,
+    const std::function<const QList<SqlValue>&(qsizetype, QList<QPair<QString, QList<StoredKey>>>&)>& rowAt) {
+    Connection& c = connection();
+    const ClassStatements& sql = c.state->statementsOf(schema);
+    const qsizetype keyAt = sql.keyColumn;
+    std::optional<Statement> s;
+    QList<QPair<QString, QList<StoredKey>>> linkLists;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QList<SqlValue>& row = rowAt(i, linkLists);
+        const SqlValue& key = row.at(keyAt);
+        if (schema.integerKey && key == SqlValue(qint64(0))) {
+            // A record without a key gets a fresh one, as add() gives it.
+            insertRow(schema, row, linkLists);
+            continue;
+        }
+        if (s)
+            s->reset();
+        else
+            s.emplace(c, sql.insert);
+        s->bindAll(row);
+        try {
+            s->run();
+        } catch (const ObjectStoreError& error) {
+            if (error.kind() != Kind::constraint)
+                throw;
+            throw ObjectStoreError(Kind::constraint, QStringLiteral("%1: cannot add a record with key %2: %3")
+                                                         .arg(schema.name, describeSqlValue(key), error.message()));
+        }
+        writeLinkLists(c, schema, key, linkLists);
+        c.pending.mark(schema.name, key, PendingChanges::inserted);
+    }
 }
 
 void WriteTxn::updateRow(const ClassSchema& schema, const QList<SqlValue>& row,

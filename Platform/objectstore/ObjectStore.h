@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -82,6 +83,9 @@ namespace ObjectStoreDetail {
 ClassSchema registeredClass(const char* recordClass);
 // Calls fn with each row the query selects, in order; the row is valid during the call only.
 void forEachRow(const ClassSchema& schema, const Query& query, const std::function<void(const QList<SqlValue>&)>& fn);
+// The same with only the named stored fields, in the order named.
+void forEachFieldRow(const ClassSchema& schema, const QStringList& fields, const Query& query,
+                     const std::function<void(const QList<SqlValue>&)>& fn);
 QList<StoredKey> linkListKeys(const ClassSchema& schema, const QString& field, const SqlValue& ownerKey);
 qint64 countRows(const ClassSchema& schema, const Query& query);
 std::optional<SqlValue> maxValue(const ClassSchema& schema, const QString& field, const Query& query);
@@ -98,6 +102,16 @@ template <class R> QList<SqlValue> rowOf(const R& record) {
             row.append(Column<T>::toSql(record.*member));
     });
     return row;
+}
+
+// The same into a row kept from the record before, so a batch reuses its buffer.
+template <class R> void rowInto(const R& record, QList<SqlValue>& row) {
+    row.clear();
+    R::visitFields([&](const char*, auto member) {
+        using T = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (!IsLinkList<T>::value)
+            row.append(Column<T>::toSql(record.*member));
+    });
 }
 
 template <class R> QList<QPair<QString, QList<StoredKey>>> linkListsOf(const R& record) {
@@ -186,6 +200,16 @@ template <class R> QList<R> objects(const Query& query = Query()) {
     return out;
 }
 
+// The stored values of the named fields of each record the query selects, in
+// query order: one list per record, in the order the fields are named. Far
+// cheaper than whole records when a few fields are all that is needed.
+template <class R> QList<QList<SqlValue>> fieldValues(const QStringList& fields, const Query& query = Query()) {
+    QList<QList<SqlValue>> out;
+    ObjectStoreDetail::forEachFieldRow(ObjectStoreDetail::registeredClass(R::recordClassName), fields, query,
+                                       [&](const QList<SqlValue>& row) { out.append(row); });
+    return out;
+}
+
 template <class R> std::optional<R> object(const typename R::Key& key) {
     auto found = objects<R>(Query().where(QString::fromLatin1(R::primaryKeyName), key).limit(1));
     if (found.isEmpty())
@@ -271,6 +295,17 @@ public:
             insertRow(schema, ObjectStoreDetail::rowOf(record), ObjectStoreDetail::linkListsOf(record));
         return std::get<typename R::Key>(key);
     }
+    // Inserts records in order, as add() each would, through one prepared
+    // statement: the way to store many records of a class at once.
+    template <class R> void addAll(const QList<R>& records) {
+        QList<SqlValue> row;
+        insertRows(ObjectStoreDetail::registeredClass(R::recordClassName), records.size(),
+                   [&](qsizetype i, QList<QPair<QString, QList<StoredKey>>>& linkLists) -> const QList<SqlValue>& {
+                       ObjectStoreDetail::rowInto(records.at(i), row);
+                       linkLists = ObjectStoreDetail::linkListsOf(records.at(i));
+                       return row;
+                   });
+    }
     // Rewrites every field of a stored record; a record that is not stored is an error.
     template <class R> void update(const R& record) {
         updateRow(ObjectStoreDetail::registeredClass(R::recordClassName), ObjectStoreDetail::rowOf(record),
@@ -312,6 +347,9 @@ private:
 
     StoredKey insertRow(const ClassSchema& schema, QList<SqlValue> row,
                         const QList<QPair<QString, QList<StoredKey>>>& linkLists);
+    void
+    insertRows(const ClassSchema& schema, qsizetype count,
+               const std::function<const QList<SqlValue>&(qsizetype, QList<QPair<QString, QList<StoredKey>>>&)>& rowAt);
     void updateRow(const ClassSchema& schema, const QList<SqlValue>& row,
                    const QList<QPair<QString, QList<StoredKey>>>& linkLists, bool insertWhenMissing);
     bool removeRow(const ClassSchema& schema, const SqlValue& key);

@@ -68,13 +68,28 @@ void UserDefaults::change(const QString& name, const std::optional<QVariant>& va
     announceWillChange(name, oldValue);
     {
         QMutexLocker lock(&m_mutex);
-        if (value)
-            m_settings->setValue(name, *value);
-        else
-            m_settings->remove(name);
-        // Written through at once: another process (or a crash right after)
-        // must not lose a remembered choice.
-        m_settings->sync();
+        const auto stored = [&] {
+            return value ? m_settings->contains(name) && m_settings->value(name) == *value
+                         : !m_settings->contains(name);
+        };
+        // A value the file holds already leaves it alone: rewriting the file
+        // and waiting for the disk would change nothing. The file is read
+        // again first (only when another process changed it), so a value
+        // another process wrote meanwhile is still replaced.
+        bool unchanged = stored();
+        if (unchanged) {
+            m_settings->sync();
+            unchanged = stored();
+        }
+        if (!unchanged) {
+            if (value)
+                m_settings->setValue(name, *value);
+            else
+                m_settings->remove(name);
+            // Written through at once: another process (or a crash right after)
+            // must not lose a remembered choice.
+            m_settings->sync();
+        }
     }
     announceDidChange(name, oldValue, object(name));
 }

@@ -45,11 +45,15 @@ QList<RChunk> pendingVoiceChunks(const RTask& task) {
             .where(QStringLiteral("state"), Op::in, QList<RChunkState>{RChunkState::normal, RChunkState::processing}));
 }
 
-QString chunkProgress(RTask& task) {
+QString chunkProgressText(const RTask& task) {
     const qint64 total = ObjectStore::count<RChunk>(voice(notDeleted(ofTask(task))));
     const qint64 finished =
         ObjectStore::count<RChunk>(voice(ofTask(task)).where(QStringLiteral("state"), RChunkState::finished));
-    const QString text = QStringLiteral("%1/%2").arg(finished).arg(total);
+    return QStringLiteral("%1/%2").arg(finished).arg(total);
+}
+
+QString chunkProgress(RTask& task) {
+    const QString text = chunkProgressText(task);
     ObjectStore::write(
         [&](WriteTxn& t) { t.modify<RTask>(task.taskId, [&](RTask& stored) { stored.chunkState = text; }); },
         ObjectStore::Notify::no);

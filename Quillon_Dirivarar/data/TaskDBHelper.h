@@ -17,8 +17,9 @@ QList<RChunk> normalChunks(const RTask& task);       // normal only
 QList<RChunk> voiceChunks(const RTask& task);        // voice, not deleted
 QList<RChunk> pendingVoiceChunks(const RTask& task); // voice, normal or processing
 
-// "finished/total" over the task's voice chunks that are not deleted, also
-// stored as the task's chunkState.
+// "finished/total" over the task's voice chunks that are not deleted.
+QString chunkProgressText(const RTask& task);
+// The same, also stored as the task's chunkState.
 QString chunkProgress(RTask& task);
 
 } // namespace TaskDBHelper

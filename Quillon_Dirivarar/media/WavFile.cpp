@@ -6,6 +6,12 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
+
 namespace {
 
 void put16(QByteArray& out, quint16 v) {
@@ -60,6 +66,40 @@ void WavWriter::append(const int16_t* samples, size_t count) {
     if (m_file.write(bytes) != bytes.size())
         throw MediaKit::error(MediaKit::wavConversionFailed, m_file.errorString());
     m_dataBytes += bytes.size();
+}
+
+bool WavWriter::appendFrom(QFile& source, qint64 offset, qint64 bytes) {
+    if (!m_file.flush())
+        throw MediaKit::error(MediaKit::wavConversionFailed, m_file.errorString());
+    const qint64 start = m_file.pos();
+    qint64 done = 0;
+#ifdef Q_OS_LINUX
+    loff_t in = offset;
+    loff_t out = start;
+    while (done < bytes) {
+        const ssize_t n = ::copy_file_range(source.handle(), &in, m_file.handle(), &out, size_t(bytes - done), 0);
+        if (n <= 0)
+            break; // the source ended, or this pair of files is not for the kernel: the rest below
+        done += n;
+    }
+#endif
+    if (done < bytes) {
+        if (!source.seek(offset + done) || !m_file.seek(start + done))
+            return false;
+        QByteArray block;
+        while (done < bytes) {
+            block = source.read(std::min<qint64>(qint64(1) << 18, bytes - done));
+            if (block.isEmpty())
+                return false;
+            if (m_file.write(block) != block.size())
+                throw MediaKit::error(MediaKit::wavConversionFailed, m_file.errorString());
+            done += block.size();
+        }
+    }
+    if (!m_file.seek(start + bytes))
+        throw MediaKit::error(MediaKit::wavConversionFailed, m_file.errorString());
+    m_dataBytes += quint64(bytes);
+    return true;
 }
 
 void WavWriter::finish() {

@@ -16,6 +16,10 @@ class WavWriter {
 public:
     WavWriter(const QString& path, int sampleRate, int channels);
     void append(const int16_t* samples, size_t count);
+    // Appends bytes of 16-bit little-endian samples straight from another
+    // file, from the given offset: inside the kernel where the system can,
+    // else through a buffer. False when the source ends before them.
+    bool appendFrom(QFile& source, qint64 offset, qint64 bytes);
     void finish();
 
 private:

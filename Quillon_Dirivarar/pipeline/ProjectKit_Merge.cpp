@@ -8,6 +8,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Whole seconds of a length in milliseconds, as the report shows them.
@@ -21,6 +24,46 @@ QString groupHeader(const RSubtitle& head, const QString& action) {
 }
 
 constexpr qsizetype kReportLines = 15;
+
+// Whether any active row of the task could join the row before it in cue
+// order, told from the order fields and texts alone, without reading whole
+// rows. Rows whose order the fields cannot settle (same oid and creation
+// time, no creation time, no number) count as a possible repeat: the caller
+// then reads the rows and decides as before.
+bool mayHaveRepeatedRows(const QString& taskId) {
+    struct Cue {
+        double oid;
+        qint64 created;
+        QString text;
+    };
+    QList<Cue> cues;
+    const auto values = ObjectStore::fieldValues<RSubtitle>(
+        {QStringLiteral("oid"), QStringLiteral("createTime"), QStringLiteral("text")},
+        Query()
+            .where(QStringLiteral("taskId"), taskId)
+            .where(QStringLiteral("state"), SubtitleState::normal)
+            .orderBy(QStringLiteral("oid")));
+    cues.reserve(values.size());
+    for (const QList<SqlValue>& v : values) {
+        const auto* created = std::get_if<qint64>(&v.at(1));
+        if (!created)
+            return true;
+        const double oid = Column<double>::fromSql(v.at(0), "oid");
+        if (std::isnan(oid))
+            return true;
+        cues.append({oid, *created, Column<QString>::fromSql(v.at(2), "text").trimmed()});
+    }
+    // The standard cue order: oid ascending, then the later creation first.
+    std::stable_sort(cues.begin(), cues.end(),
+                     [](const Cue& a, const Cue& b) { return a.oid != b.oid ? a.oid < b.oid : a.created > b.created; });
+    for (qsizetype i = 1; i < cues.size(); ++i) {
+        const Cue& before = cues.at(i - 1);
+        const Cue& cue = cues.at(i);
+        if ((before.oid == cue.oid && before.created == cue.created) || before.text == cue.text)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -108,8 +151,12 @@ std::optional<QList<RSubtitle>> ProjectKit::mergeAfterRun(const RProject& projec
     const auto taskId = project.latestTask.key();
     if (!taskId)
         return std::nullopt;
-    QList<RSubtitle> rows = activeSubtitles(*taskId);
-    sortInCueOrder(rows);
+    // Most runs repeat nothing: then no row needs reading whole.
+    QList<RSubtitle> rows;
+    if (mayHaveRepeatedRows(*taskId)) {
+        rows = activeSubtitles(*taskId);
+        sortInCueOrder(rows);
+    }
     QList<RSubtitle> heads = mergeGhostSubtitles(rows, false, markOnly, port);
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RTask>(*taskId, [&](RTask& stored) { stored.mergeGroupFirstCount = heads.size(); });

@@ -223,6 +223,10 @@ private:
     void loadRunOptions(const RTask& task, const RProject& p);
     void prepareWhisperCpp(const RTask& task, const QString& wavPath, bool isSubTask);
     void handleRunEvents();
+    // Whether the project asks for each new row to be translated at once.
+    bool instantTranslationWanted() const;
+    void handleRunProgress(QList<RunEvent>& events, qsizetype& from, qsizetype to);
+    void handleRunEnding(RunEvent& event);
     void completeRun(bool failed);
     void completeChain();
     void markRunFinished();

@@ -46,7 +46,8 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
             RTask task = ObjectStore::object<RTask>(currentTask->taskId).value_or(*currentTask);
             qint64 nextId = ObjectStore::maxOf<RSubtitle, qint64>(QStringLiteral("id")).value_or(0) + 1;
             qint64 nextOid = RSubtitle::nextOid(task.taskId);
-            std::optional<qint64> previousT1 = lastSegment ? std::optional<qint64>(lastSegment->t1) : std::nullopt;
+            bool hasPrevious = lastSegment.has_value();
+            qint64 previousT1 = hasPrevious ? lastSegment->t1 : 0;
             // A chunk's progress is stored once per batch, as its last row leaves it.
             struct ChunkProgress {
                 qint64 currentT1 = 0;
@@ -64,7 +65,7 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
                     offset = qint64(std::trunc(chunk->startf * 1000));
                     position = segment.t1 + offset;
                 }
-                RSubtitle row = blankRow;
+                RSubtitle& row = stored.emplace_back(blankRow);
                 row.id = nextId++;
                 if (event.explicitOid) {
                     row.oid = double(*event.explicitOid);
@@ -94,16 +95,15 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
                 row.tft = row.timeRangeText();
                 row.text = rowText(segment.text, whisperSuppressNonSpeechTokens);
                 // Marks a gap or overlap with the row before, on the stored times.
-                if (previousT1 && *previousT1 != row.t0)
+                if (hasPrevious && previousT1 != row.t0)
                     row.t1t0Mark = true;
                 if (chunk) {
                     row.chunkId = chunk->id;
                     if (m_chunksAwaitingFirstRow.remove(chunk->id))
                         row.chunkFirst = true;
                 }
-                t.add(row);
                 previousT1 = row.t1;
-                stored.append(std::move(row));
+                hasPrevious = true;
 
                 task.currentT1 = position;
                 if (task.audioLen != 0) {
@@ -139,6 +139,8 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
                     }
                 }
             }
+            // The rows go in together, in order, after they are all made.
+            t.addAll(stored);
             for (const auto& [chunkId, p] : chunkProgress)
                 t.modify<RChunk>(chunkId, [&](RChunk& c) {
                     c.currentT1 = p.currentT1;
@@ -153,11 +155,21 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
         emit completePercentChanged(Double::percentText(double(*progress), 1, 1));
     if (remaining && *remaining > 600)
         emit ratingWanted();
-    // The project is read once for the batch: most runs translate nothing.
-    const RProject p = freshProject();
-    if (p.autoTranslate && p.autoTransInstant)
+    // Only the project's two switches are read, once for the batch: most runs
+    // translate nothing.
+    if (instantTranslationWanted())
         for (const RSubtitle& row : stored)
             translateNewRowInstantly(row);
+}
+
+bool ProjectViewModel::instantTranslationWanted() const {
+    const auto switches =
+        ObjectStore::fieldValues<RProject>({QStringLiteral("autoTranslate"), QStringLiteral("autoTransInstant")},
+                                           Query().where(QStringLiteral("projectId"), projectId).limit(1));
+    if (switches.isEmpty())
+        return project.autoTranslate && project.autoTransInstant;
+    return Column<bool>::fromSql(switches[0][0], "autoTranslate") &&
+           Column<bool>::fromSql(switches[0][1], "autoTransInstant");
 }
 
 void ProjectViewModel::translateNewRowInstantly(const RSubtitle& row) {

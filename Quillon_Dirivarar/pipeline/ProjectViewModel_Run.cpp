@@ -248,9 +248,33 @@ void ProjectViewModel::cancelRun() {
 void ProjectViewModel::handleRunEvents() {
     // Keeps this alive while the events are handled, when the run queue lets go.
     const auto keep = weak_from_this().lock();
-    // Rows that arrived together are written in one transaction, even when the
-    // engine's progress reports came between them: each report replaces the
-    // one before, so only the latest is stored, after the rows it followed.
+    QList<RunEvent> events = m_events->take();
+    // Everything that arrived together up to the run's end (rows, chunk
+    // states, engine reports) is stored in one transaction: one commit, one
+    // announcement. The end itself (finish or clean-up) follows on its own,
+    // since it hands the project back to the run queue.
+    qsizetype at = 0;
+    while (at < events.size()) {
+        qsizetype stop = at;
+        while (stop < events.size() && !std::holds_alternative<FinishEvent>(events.at(stop)) &&
+               !std::holds_alternative<CleanEvent>(events.at(stop)))
+            ++stop;
+        if (stop > at) {
+            if (m_abandoned)
+                at = stop;
+            else
+                ObjectStore::write([&](WriteTxn&) { handleRunProgress(events, at, stop); }, ObjectStore::Notify::yes);
+        }
+        if (at < events.size())
+            handleRunEnding(events[at++]);
+    }
+}
+
+// The events of a run in progress, from..to (none of them an end).
+void ProjectViewModel::handleRunProgress(QList<RunEvent>& events, qsizetype& from, qsizetype to) {
+    // Rows that arrived together are written together, even when the engine's
+    // progress reports came between them: each report replaces the one
+    // before, so only the latest is stored, after the rows it followed.
     QList<SegmentEvent> segments;
     bool progressPending = false;
     int enginePercent = 0;
@@ -260,15 +284,13 @@ void ProjectViewModel::handleRunEvents() {
         if (std::exchange(progressPending, false))
             onEngineProgress(enginePercent);
     };
-    for (RunEvent& event : m_events->take()) {
+    for (; from < to; ++from) {
         if (m_abandoned) {
-            // An abandoned run only lets go of its thread.
-            if (std::holds_alternative<FinishEvent>(event) || std::holds_alternative<CleanEvent>(event)) {
-                hasTaskThread = false;
-                currentTaskThread = WorkHandle();
-            }
-            continue;
+            // Abandoned meanwhile: nothing more is written.
+            from = to;
+            return;
         }
+        RunEvent& event = events[from];
         if (auto* segment = std::get_if<SegmentEvent>(&event)) {
             segments.append(std::move(*segment));
             continue;
@@ -283,12 +305,6 @@ void ProjectViewModel::handleRunEvents() {
             if (chunkState->state == RChunkState::processing)
                 m_chunksAwaitingFirstRow.insert(chunkState->chunk.id);
             setChunkState(chunkState->chunk, chunkState->state);
-        } else if (auto* finish = std::get_if<FinishEvent>(&event)) {
-            finishTask(finish->task, finish->transcription);
-        } else if (auto* clean = std::get_if<CleanEvent>(&event)) {
-            completeRun(clean->error.has_value());
-            if (clean->error)
-                m_services.port.reportError(*clean->error, clean->context, true);
         } else if (auto* engine = std::get_if<EngineEvent>(&event)) {
             switch (engine->kind) {
             case EngineEvent::Kind::started:
@@ -310,6 +326,22 @@ void ProjectViewModel::handleRunEvents() {
         }
     }
     flushSegments();
+}
+
+void ProjectViewModel::handleRunEnding(RunEvent& event) {
+    if (m_abandoned) {
+        // An abandoned run only lets go of its thread.
+        hasTaskThread = false;
+        currentTaskThread = WorkHandle();
+        return;
+    }
+    if (auto* finish = std::get_if<FinishEvent>(&event)) {
+        finishTask(finish->task, finish->transcription);
+    } else if (auto* clean = std::get_if<CleanEvent>(&event)) {
+        completeRun(clean->error.has_value());
+        if (clean->error)
+            m_services.port.reportError(*clean->error, clean->context, true);
+    }
 }
 
 // The clean-up of a failed or cancelled run.
@@ -335,16 +367,21 @@ void ProjectViewModel::completeRun(bool failed) {
 }
 
 void ProjectViewModel::setChunkState(const RChunk& chunk, RChunkState state) {
-    if (!ObjectStore::object<RChunk>(chunk.id))
-        return;
-    // The chunk's state and its task's chunk count change in one transaction.
+    // The chunk's state and its task's chunk count change in one transaction;
+    // each record is read and rewritten once.
     ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RChunk>(chunk.id, [&](RChunk& stored) { stored.state = state; });
-        if (auto task = ObjectStore::resolve(chunk.task)) {
-            t.modify<RTask>(task->taskId, [](RTask& stored) { stored.currentChunkPrecent = 0; });
-            task = ObjectStore::object<RTask>(task->taskId);
-            TaskDBHelper::chunkProgress(*task);
-        }
+        std::optional<RChunk> stored = ObjectStore::object<RChunk>(chunk.id);
+        if (!stored)
+            return;
+        stored->state = state;
+        t.update(*stored);
+        const auto taskKey = chunk.task.key();
+        std::optional<RTask> task = taskKey ? ObjectStore::object<RTask>(*taskKey) : std::nullopt;
+        if (!task)
+            return;
+        task->currentChunkPrecent = 0;
+        task->chunkState = TaskDBHelper::chunkProgressText(*task);
+        t.update(*task);
     });
 }
 

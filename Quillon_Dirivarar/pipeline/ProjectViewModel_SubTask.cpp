@@ -16,7 +16,17 @@ bool modifyTask(const std::optional<RTask>& task, const std::function<void(RTask
         LogMan::app().error(QStringLiteral("can't get sub task"));
         return false;
     }
-    ObjectStore::write([&](WriteTxn& t) { t.modify<RTask>(task->taskId, change); });
+    ObjectStore::write([&](WriteTxn& t) {
+        const std::optional<RTask> stored = ObjectStore::object<RTask>(task->taskId);
+        if (!stored)
+            return;
+        RTask changed = *stored;
+        change(changed);
+        // A report that changes nothing (the same language for every chunk)
+        // leaves the record as it is.
+        if (!(changed == *stored))
+            t.update(changed);
+    });
     return true;
 }
 

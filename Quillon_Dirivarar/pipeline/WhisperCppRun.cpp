@@ -222,19 +222,11 @@ void exportAudioSegment(const PcmWavSource& source, const QString& targetPath, d
     const QString partial = targetPath + QStringLiteral(".part");
     {
         WavWriter writer(partial, wav.sampleRate, wav.channels);
-        // Whole frames a block, about 256 KiB.
-        const qint64 blockFrames = std::max<qint64>(1, (qint64(1) << 18) / frameBytes);
-        std::vector<int16_t> block;
-        for (qint64 at = first; at < last;) {
-            const qint64 count = std::min(blockFrames, last - at);
-            block.resize(size_t(count * wav.channels));
-            const qint64 want = count * frameBytes;
-            if (in.read(reinterpret_cast<char*>(block.data()), want) != want) {
-                QFile::remove(partial);
-                throw MediaKit::error(MediaKit::cannotReachMedia, QStringLiteral("can't read ") + source.path);
-            }
-            writer.append(block.data(), block.size());
-            at += count;
+        // Source and chunk hold the same little-endian samples: the span's
+        // bytes are copied as they are.
+        if (!writer.appendFrom(in, wav.dataOffset + first * frameBytes, (last - first) * frameBytes)) {
+            QFile::remove(partial);
+            throw MediaKit::error(MediaKit::cannotReachMedia, QStringLiteral("can't read ") + source.path);
         }
         writer.finish();
     }

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vocab/TimeTexts.h"
 
+#include <QList>
+
+#include <iterator>
+
 namespace {
 
 // Which fields a format is fed, in order.
@@ -29,6 +33,27 @@ constexpr FormEntry kForms[] = {
     {TimeForm::totalMinutes, "%02d:%02d.%03d", Feed::totalMinutesMillis},
 };
 
+// Appends a number right-aligned in a field of the given width, as
+// QString::arg(value, width, 10, fill) would; written digit by digit, since
+// every row's time texts come through here.
+void appendNumber(QString& out, qint64 value, int width, char16_t fill) {
+    if (value < 0) {
+        out += QStringLiteral("%1").arg(value, width, 10, QChar(fill));
+        return;
+    }
+    char16_t digits[20];
+    int count = 0;
+    auto v = quint64(value);
+    do {
+        digits[count++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    for (int pad = width - count; pad > 0; --pad)
+        out += QChar(fill);
+    while (count > 0)
+        out += QChar(digits[--count]);
+}
+
 // Prints the fields through the format's integer conversions (%d with an
 // optional zero flag and width; "%%" is a percent sign). Only these are
 // understood, so a format text can never make the printer read anything but the
@@ -36,6 +61,7 @@ constexpr FormEntry kForms[] = {
 QString print(const QString& format, const qint64 (&fields)[4]) {
     int next = 0;
     QString out;
+    out.reserve(format.size() + 8);
     for (qsizetype i = 0; i < format.size(); ++i) {
         if (format[i] != QLatin1Char('%') || i + 1 >= format.size()) {
             out += format[i];
@@ -58,7 +84,7 @@ QString print(const QString& format, const qint64 (&fields)[4]) {
             continue;
         }
         const qint64 value = next < 4 ? fields[next++] : 0;
-        out += QStringLiteral("%1").arg(value, width, 10, zero ? QLatin1Char('0') : QLatin1Char(' '));
+        appendNumber(out, value, width, zero ? u'0' : u' ');
         i = j;
     }
     return out;
@@ -89,9 +115,16 @@ QString printSigned(const QString& format, TimePosition time, Feed feed) {
 namespace TimeTexts {
 
 QString text(TimePosition time, TimeForm form) {
-    for (const FormEntry& entry : kForms)
-        if (entry.form == form)
-            return printSigned(QLatin1String(entry.format), time, entry.feed);
+    // The format texts are made once, not at each call.
+    static const QList<QString> formats = [] {
+        QList<QString> texts;
+        for (const FormEntry& entry : kForms)
+            texts.append(QLatin1String(entry.format));
+        return texts;
+    }();
+    for (qsizetype i = 0; i < qsizetype(std::size(kForms)); ++i)
+        if (kForms[i].form == form)
+            return printSigned(formats.at(i), time, kForms[i].feed);
     return {};
 }
 

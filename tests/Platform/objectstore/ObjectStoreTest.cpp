@@ -268,6 +268,74 @@ TEST_F(StoreTest, QueriesBindValuesAndCheckFieldNames) {
     EXPECT_THROW(ObjectStore::objects<StoreNote>(Query().orderBy(QStringLiteral("text; DROP"))), ObjectStoreError);
 }
 
+TEST_F(StoreTest, FieldValuesAreTheNamedFieldsInQueryOrder) {
+    ObjectStore::write([](WriteTxn& t) {
+        for (const auto& [text, order] : {std::pair{QStringLiteral("b"), 2.0}, std::pair{QStringLiteral("a"), 1.0}}) {
+            StoreNote n;
+            n.text = text;
+            n.order = order;
+            t.add(n);
+        }
+    });
+    const auto values = ObjectStore::fieldValues<StoreNote>({QStringLiteral("order"), QStringLiteral("text")},
+                                                            Query().orderBy(QStringLiteral("order")));
+    const QList<QList<SqlValue>> expected{{1.0, QStringLiteral("a")}, {2.0, QStringLiteral("b")}};
+    EXPECT_EQ(values, expected);
+    for (const QStringList& bad :
+         {QStringList{}, QStringList{QStringLiteral("nothing")}, QStringList{QStringLiteral("text\" FROM x; --")},
+          QStringList{QStringLiteral("pieces")}})
+        EXPECT_THROW(ObjectStore::fieldValues<StoreNote>(bad), ObjectStoreError) << bad.join(u',').toStdString();
+}
+
+TEST_F(StoreTest, AddAllStoresRecordsInOrderAsAddDoes) {
+    QSignalSpy spy(ObjectStoreNotifier::instance(), &ObjectStoreNotifier::recordsChanged);
+    ObjectStore::write([](WriteTxn& t) {
+        StorePiece piece;
+        piece.id = 6;
+        t.add(piece);
+        QList<StoreNote> notes;
+        for (const auto& [id, text] : {std::pair{qint64(10), "a"}, {0, "b"}, {20, "c"}, {0, "d"}}) {
+            StoreNote n;
+            n.id = id;
+            n.text = QString::fromLatin1(text);
+            notes.append(n);
+        }
+        notes[2].pieces.appendKey(qint64(6));
+        t.addAll(notes);
+    });
+    deliverNotifications();
+    QStringList texts;
+    QList<qint64> ids;
+    for (const StoreNote& n : ObjectStore::objects<StoreNote>(Query().orderBy(QStringLiteral("id")))) {
+        texts << n.text;
+        ids << n.id;
+    }
+    // A record without a key gets the next fresh one, as add() would give it there.
+    EXPECT_EQ(ids, (QList<qint64>{10, 11, 20, 21}));
+    EXPECT_EQ(texts, (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(ObjectStore::object<StoreNote>(20)->pieces.keys(), QList<qint64>{6});
+    QVariantList inserted;
+    for (const auto& args : spy)
+        if (const auto change = args.at(0).value<RecordChange>(); change.recordClass == "StoreNote")
+            inserted = change.insertions;
+    EXPECT_EQ(inserted, (QVariantList{qint64(10), qint64(11), qint64(20), qint64(21)}));
+
+    // A key already taken fails the whole write and names the key.
+    try {
+        ObjectStore::write([](WriteTxn& t) {
+            StoreNote fresh, taken;
+            fresh.id = 30;
+            taken.id = 11;
+            t.addAll(QList<StoreNote>{fresh, taken});
+        });
+        ADD_FAILURE() << "a taken key was stored";
+    } catch (const ObjectStoreError& e) {
+        EXPECT_EQ(e.kind(), ObjectStoreError::Kind::constraint);
+        EXPECT_TRUE(e.message().contains(QLatin1String("key integer 11"))) << e.what();
+    }
+    EXPECT_FALSE(ObjectStore::object<StoreNote>(30));
+}
+
 TEST_F(StoreTest, WritesAreAllOrNothing) {
     StoreNote n;
     n.id = 1;

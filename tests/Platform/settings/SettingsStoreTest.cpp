@@ -2,6 +2,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/keychain/Keychain.h"
 
+#include <QFile>
 #include <QObject>
 #include <QSettings>
 #include <QTimeZone>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -220,6 +223,34 @@ TEST_F(SettingsStoreTest, PriorObservationIsCalledTwicePerChange) {
     EXPECT_FALSE(seen[1].isPrior);
     EXPECT_EQ(seen[1].oldValue, 7);
     EXPECT_EQ(seen[1].newValue, 9);
+}
+
+TEST_F(SettingsStoreTest, AWriteOfTheStoredValueLeavesTheFileAlone) {
+    // The file is replaced whole at each write, so its identity tells whether it was written.
+    const auto fileId = [&] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(defaults.filePath()).constData(), &info) == 0 ? info.st_ino : 0;
+    };
+    int calls = 0;
+    QObject owner;
+    SettingsStore::observe(t_name, {}, [&](const SettingsChange<QString>&) { ++calls; }).tieToLifetime(&owner);
+    SettingsStore::write(t_name, QStringLiteral("kept"));
+    const auto written = fileId();
+    ASSERT_NE(written, 0u);
+    SettingsStore::write(t_name, QStringLiteral("kept"));
+    EXPECT_EQ(fileId(), written);
+    EXPECT_EQ(calls, 2) << "an equal write is still announced";
+
+    // Another process changed the value meanwhile: the same write is stored again.
+    storeText(t_name.name(), QStringLiteral("theirs"));
+    SettingsStore::write(t_name, QStringLiteral("kept"));
+    EXPECT_EQ(QSettings(defaults.filePath(), QSettings::IniFormat).value(t_name.name()).toString(), "kept");
+
+    // Removing what is not stored writes nothing either.
+    SettingsStore::write(t_maybe, std::optional<QString>());
+    const auto afterRemoval = fileId();
+    SettingsStore::write(t_maybe, std::optional<QString>());
+    EXPECT_EQ(fileId(), afterRemoval);
 }
 
 TEST_F(SettingsStoreTest, PlainObservationIsCalledOnceAndEndsWithItsOwner) {

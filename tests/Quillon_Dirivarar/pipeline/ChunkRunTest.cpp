@@ -2,6 +2,7 @@
 #include "PipelineFixture.h"
 
 #include "data/TaskDBHelper.h"
+#include "media/WavFile.h"
 #include "pipeline/CutPointList.h"
 #include "pipeline/WhisperCppRun.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -10,6 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <vector>
 
 namespace {
 
@@ -33,6 +38,51 @@ TEST(CutPointList, ReadsPairsAndSkipsMalformedOnes) {
     EXPECT_FALSE(chunks[1].isProcess);
     EXPECT_DOUBLE_EQ(chunks[2].positionPercent, 1.0);
     EXPECT_TRUE(QCChunk::makeChunks({}).isEmpty());
+}
+
+TEST(ChunkAudio, AChunkFileHoldsTheSourceSamplesOfItsSpan) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath("audio.wav");
+    // Stereo at 1 kHz: frame f holds the samples 2f and -2f.
+    constexpr int kFrames = 1000;
+    {
+        WavWriter writer(source, 1000, 2);
+        std::vector<int16_t> samples;
+        for (int f = 0; f < kFrames; ++f)
+            samples.insert(samples.end(), {int16_t(2 * f), int16_t(-2 * f)});
+        writer.append(samples.data(), samples.size());
+        writer.finish();
+    }
+    const auto expectSpan = [&](double start, double end, int firstFrame, int frames) {
+        const QString target = dir.filePath("chunk_1.wav");
+        exportAudioSegment(source, target, start, end);
+        EXPECT_FALSE(QFileInfo::exists(target + ".part"));
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const auto layout = readWavLayout(file);
+        ASSERT_TRUE(layout) << start;
+        EXPECT_EQ(layout->channels, 2);
+        EXPECT_EQ(layout->sampleRate, 1000);
+        EXPECT_EQ(layout->frames(), frames) << start;
+        ASSERT_TRUE(file.seek(layout->dataOffset));
+        const QByteArray data = file.readAll();
+        ASSERT_EQ(data.size(), frames * 4) << start;
+        for (int f = 0; f < frames; ++f) {
+            EXPECT_EQ(qFromLittleEndian<int16_t>(data.constData() + 4 * f), 2 * (firstFrame + f));
+            EXPECT_EQ(qFromLittleEndian<int16_t>(data.constData() + 4 * f + 2), -2 * (firstFrame + f));
+        }
+    };
+    struct Case {
+        double start, end;
+        int firstFrame, frames;
+    };
+    for (const Case& c :
+         {Case{0.25, 0.75, 250, 500}, Case{-1, 0.0104, 0, 10}, Case{0.9, 5, 900, 100}, Case{0.5, 0.4, 500, 0}})
+        expectSpan(c.start, c.end, c.firstFrame, c.frames);
+    // A source cut short after its header was written holds fewer frames than
+    // the header says: the chunk gets the frames there are.
+    QFile::resize(source, QFileInfo(source).size() - 400);
+    expectSpan(0.5, 1.0, 500, 400);
 }
 
 TEST_F(ChunkRunTest, AChunkedRunTranscribesItsVoiceChunksAndFinishes) {

@@ -97,6 +97,52 @@ TEST_F(GhostMergeTest, AfterARunTheTaskCountsItsGroups) {
     EXPECT_FALSE(ProjectKit::mergeAfterRun(p, true, port));
 }
 
+TEST_F(GhostMergeTest, AfterARunRepeatsAreFoundInCueOrder) {
+    // Rows as stored: text, oid and creation time (seconds after a fixed instant).
+    struct Stored {
+        QString text;
+        double oid;
+        int created;
+    };
+    struct Case {
+        const char* name;
+        QList<Stored> rows;
+        QStringList heads;
+    };
+    const QList<Case> cases{
+        {"no repeat", {{"A", 1, 0}, {"B", 2, 0}, {"A", 3, 0}}, {}},
+        {"repeat next in oid order only", {{"A", 1, 0}, {"B", 3, 0}, {" A", 2, 0}}, {"A"}},
+        {"the later row of an oid comes first", {{"A", 1, 10}, {"B", 1, 20}, {"A", 2, 0}}, {"A"}},
+        {"the earlier row of an oid comes last", {{"A", 1, 20}, {"B", 1, 10}, {"A", 2, 0}}, {}},
+        {"rows the fields cannot order", {{"A", 1, 5}, {"A", 1, 5}, {"B", 2, 5}}, {"A"}},
+    };
+    const QDateTime base = QDateTime::fromSecsSinceEpoch(1700000000);
+    for (const Case& c : cases) {
+        clearRecords();
+        RProject p = projectWithRows({});
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (const Stored& r : c.rows) {
+                RSubtitle row;
+                row.id = txn.nextKey<RSubtitle>();
+                row.projectId = "p";
+                row.taskId = "t";
+                row.text = r.text;
+                row.oid = r.oid;
+                row.createTime = base.addSecs(r.created);
+                txn.add(row);
+            }
+        });
+        const auto heads = ProjectKit::mergeAfterRun(p, true, port);
+        ASSERT_TRUE(heads) << c.name;
+        QStringList found;
+        for (const RSubtitle& head : *heads)
+            found << head.text.trimmed();
+        EXPECT_EQ(found, c.heads) << c.name;
+        EXPECT_EQ(task("t").mergeGroupFirstCount, c.heads.size()) << c.name;
+        EXPECT_EQ(ObjectStore::count<RSubtitle>(Query().where("mergeMark", true)), c.heads.isEmpty() ? 0 : 2) << c.name;
+    }
+}
+
 TEST_F(GhostMergeTest, ALiveRowJoinsTheRowBefore) {
     projectWithRows({{"same", 0, 1000}, {"same", 1000, 3000}});
     auto list = rows("t");

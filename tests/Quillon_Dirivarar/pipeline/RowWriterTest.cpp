@@ -153,13 +153,14 @@ TEST_F(RowWriterTest, ProgressReportsBetweenRowsDoNotSplitTheirTransaction) {
         if (i % 10 == 9)
             events->post(EngineEvent{EngineEvent::Kind::progress, {}, false, i + 1});
     }
-    // A chunk's state is written in order: the rows before it are stored first.
+    // A chunk's state is written in order, in the same transaction: the rows
+    // before it are stored first, the rows after it next.
     RChunk first = chunk(3, 0, 1);
     events->post(ChunkStateEvent{first, RChunkState::finished});
     events->post(event(400, 410, QStringLiteral("after")));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(commits, 2);
+    EXPECT_EQ(commits, 1);
     const auto written = rows(vm->currentTask->taskId);
     ASSERT_EQ(written.size(), 31);
     EXPECT_EQ(written.at(29).text, QStringLiteral("29"));
