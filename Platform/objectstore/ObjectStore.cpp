@@ -11,9 +11,11 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -339,9 +341,88 @@ sqlite3* openFile(const QString& path) {
     return db;
 }
 
+// Checkpoints of the write-ahead log, on a thread of their own. SQLite runs
+// them on whichever thread commits past the threshold, mostly the main
+// thread, which then waits for the disk. Each checkpoint is passive (it never
+// blocks a writer or a reader) and opens a connection only for its own time,
+// so that the last connection the program closes still merges the log into
+// the file and removes it, as before.
+class Checkpointer {
+public:
+    static constexpr int thresholdFrames = 1000; // SQLite's own default
+
+    static Checkpointer& instance() {
+        static Checkpointer checkpointer;
+        return checkpointer;
+    }
+
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void request(quint64 generation) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_wanted = generation;
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { run(); });
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void run() {
+        for (;;) {
+            quint64 generation = 0;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stop || m_wanted != 0; });
+                if (m_stop)
+                    return;
+                generation = std::exchange(m_wanted, 0);
+            }
+            // A file the store has let go of meanwhile is left alone.
+            const auto state = currentState();
+            if (!state || state->generation != generation)
+                continue;
+            sqlite3* db = nullptr;
+            try {
+                db = openFile(state->config.path);
+            } catch (const ObjectStoreError&) {
+                continue;
+            }
+            // A connection meets the log only once it has read the file.
+            sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            sqlite3_close_v2(db);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::thread m_thread;
+    quint64 m_wanted = 0;
+    bool m_stop = false;
+};
+
+// Called by SQLite after each commit on a connection of the store.
+int walCommitted(void* state, sqlite3*, const char*, int frames) {
+    if (frames >= Checkpointer::thresholdFrames)
+        Checkpointer::instance().request(static_cast<const StoreState*>(state)->generation);
+    return SQLITE_OK;
+}
+
 void setUpConnection(Connection& c) {
     c.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     c.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // In place of SQLite's checkpoints on the committing thread.
+    sqlite3_wal_hook(c.db, &walCommitted, const_cast<StoreState*>(c.state.get()));
 }
 
 // The calling thread's connection to the current file, opened when missing.

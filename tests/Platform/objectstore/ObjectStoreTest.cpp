@@ -2,6 +2,7 @@
 #include "StoreFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimeZone>
@@ -367,6 +368,28 @@ TEST_F(StoreTest, WritesAreAllOrNothing) {
     EXPECT_TRUE(ObjectStore::write(
         [](WriteTxn& t) { return t.modify<StoreNote>(1, [](StoreNote& r) { r.text = QStringLiteral("changed"); }); }));
     EXPECT_EQ(ObjectStore::object<StoreNote>(1)->text, QStringLiteral("changed"));
+}
+
+TEST_F(StoreTest, ALongLogIsMergedIntoTheFileWhileConnectionsStayOpen) {
+    // About 6 MB with the text index: well past the log's merge threshold.
+    const QString text(3000, QLatin1Char('x'));
+    ObjectStore::write([&](WriteTxn& t) {
+        for (int i = 1; i <= 1000; ++i) {
+            StoreNote n;
+            n.id = i;
+            n.text = text + QString::number(i);
+            t.add(n);
+        }
+    });
+    // The merge runs on a thread of its own; this thread's connection stays open.
+    bool merged = false;
+    for (int i = 0; i < 1000 && !merged; ++i) {
+        merged = QFileInfo(path()).size() > 4'000'000;
+        if (!merged)
+            QThread::msleep(10);
+    }
+    EXPECT_TRUE(merged) << "the file holds " << QFileInfo(path()).size() << " bytes";
+    EXPECT_EQ(ObjectStore::count<StoreNote>(), 1000);
 }
 
 TEST_F(StoreTest, LinkToAMissingRecordFailsTheCommitClearly) {
