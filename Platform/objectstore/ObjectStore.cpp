@@ -326,11 +326,12 @@ std::shared_ptr<const StoreState> currentState() {
     return g_state;
 }
 
-sqlite3* openFile(const QString& path) {
+sqlite3* openFile(const QString& path, bool create = true) {
     sqlite3* db = nullptr;
     const QByteArray file = path.toUtf8();
-    const int rc = sqlite3_open_v2(file.constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc =
+        sqlite3_open_v2(file.constData(), &db,
+                        SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close_v2(db);
@@ -393,7 +394,8 @@ private:
                 continue;
             sqlite3* db = nullptr;
             try {
-                db = openFile(state->config.path);
+                // Never makes a file that is gone meanwhile.
+                db = openFile(state->config.path, false);
             } catch (const ObjectStoreError&) {
                 continue;
             }
