@@ -11,9 +11,10 @@
 //   before: ratio 0.135-0.164, pipeline_ms 91-101; row writer 131-154 ms
 //   after:  ratio 0.077-0.105, pipeline_ms 54-65; row writer 96-129 ms
 // A quiet round takes 38-40 ms: start 2, chunk files 7.5, rows and chunk
-// states 25, the steps after the run 3. Left: SQLite's automatic checkpoint
-// of the write-ahead log runs on the committing (main) thread about once a
-// run and then waits 10-25 ms for the disk.
+// states 25, the steps after the run 3. The log's checkpoint, which waited
+// 10-25 ms for the disk on the main thread about once a run, now runs on a
+// thread of its own: taking turns with the build before, at load 1.4, the
+// ratio went from 0.085-0.090 to 0.074-0.087.
 
 #include "data/MDBHelper.h"
 #include "data/RModel.h"
