@@ -7,6 +7,7 @@
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "vocab/TimePosition.h"
 
 #include <algorithm>
 
@@ -31,15 +32,6 @@ std::optional<qint64> signedInteger(const QString& text) {
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
-// Digits after the separator as a fraction of a second, cut to whole milliseconds.
-qint64 fractionMilliseconds(const QString& digits) {
-    if (digits.isEmpty())
-        return 0;
-    for (QChar c : digits)
-        if (c < u'0' || c > u'9')
-            return 0;
-    return digits.left(3).leftJustified(3, u'0').toLongLong();
-}
 } // namespace
 
 void TaskEditorViewModel::openBatchTimeWindow() {
@@ -109,7 +101,7 @@ std::optional<qint64> TaskEditorViewModel::msFromTimecodeText(const QString& tex
         if (!parts.isEmpty())
             seconds = signedInteger(parts.at(0)).value_or(0);
         if (parts.size() > 1)
-            ms = fractionMilliseconds(parts.at(1));
+            ms = TimePosition::fractionMilliseconds(parts.at(1)).value_or(0);
     } else {
         seconds = signedInteger(last).value_or(0);
     }

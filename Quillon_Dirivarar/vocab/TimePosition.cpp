@@ -30,18 +30,6 @@ std::optional<qint64> wholeNumber(const QString& text) {
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
-// Digits after the decimal separator as whole milliseconds: "5" is 500,
-// "05" 50, "4567" 456.
-std::optional<qint64> fractionMilliseconds(const QString& digits) {
-    if (digits.isEmpty() ||
-        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
-        return std::nullopt;
-    qint64 milliseconds = 0;
-    for (int i = 0; i < 3; ++i)
-        milliseconds = milliseconds * 10 + (i < digits.size() ? digits[i].digitValue() : 0);
-    return milliseconds;
-}
-
 std::optional<qint64> sumOf(qint64 hours, qint64 minutes, qint64 seconds, qint64 milliseconds) {
     qint64 h = 0, m = 0, s = 0, total = 0;
     if (__builtin_mul_overflow(hours, 3'600'000, &h) || __builtin_mul_overflow(minutes, 60'000, &m) ||
@@ -72,6 +60,16 @@ TimePosition TimePosition::roundedFromSeconds(double seconds) {
     const double product = std::fabs(seconds) * 1000.0;
     const qint64 magnitude = product >= kMaxProduct ? kMax : std::llround(product);
     return fromMilliseconds(seconds < 0 ? -magnitude : magnitude);
+}
+
+std::optional<qint64> TimePosition::fractionMilliseconds(const QString& digits) {
+    if (digits.isEmpty() ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
+        return std::nullopt;
+    qint64 milliseconds = 0;
+    for (int i = 0; i < 3; ++i)
+        milliseconds = milliseconds * 10 + (i < digits.size() ? digits[i].digitValue() : 0);
+    return milliseconds;
 }
 
 std::optional<TimePosition> TimePosition::parse(const QString& text) {

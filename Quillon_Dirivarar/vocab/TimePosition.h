@@ -50,6 +50,9 @@ public:
     // number, signs allowed, and the fraction digits only; none otherwise, or
     // when the sum does not fit.
     static std::optional<TimePosition> parse(const QString& text);
+    // The digits after a time code's decimal separator as whole milliseconds:
+    // "5" is 500, "05" 50, "4567" 456; none unless they are all ASCII digits.
+    static std::optional<qint64> fractionMilliseconds(const QString& digits);
 
     constexpr qint64 totalMilliseconds() const { return m_total; }
     constexpr double inSeconds() const { return double(m_total) / 1000.0; }
