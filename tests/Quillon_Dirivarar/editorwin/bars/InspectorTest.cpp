@@ -47,7 +47,19 @@ QList<InspectorViewObject> menuTabs(const QList<InspectorTabs::MenuEntry>& entri
     return out;
 }
 
-class InspectorTest : public EditorTest {};
+class InspectorTest : public EditorTest {
+protected:
+    // Shows the window and keeps its picture, for a person to look at.
+    void saveShot(QWidget& window, const QString& name) {
+        window.show();
+        const QImage image = window.grab().toImage();
+        ASSERT_FALSE(image.isNull());
+        const QString folder = qEnvironmentVariableIsSet("QUILLON_SCREENSHOT_DIR")
+                                   ? qEnvironmentVariable("QUILLON_SCREENSHOT_DIR")
+                                   : m_dir.path();
+        EXPECT_TRUE(image.save(folder + u'/' + name));
+    }
+};
 
 } // namespace
 
@@ -172,13 +184,7 @@ TEST_F(InspectorTest, InspectorAndBottomBarRenderToAnImage) {
     column->addWidget(new ProjectInspectorView(*vm, nullptr, video, standardPanels(project.projectId)), 1);
     column->addWidget(new InspectorTabView(*vm, false));
     column->addWidget(new EditorBottomBarView(*vm));
-    window.show();
-    const QImage image = window.grab().toImage();
-    ASSERT_FALSE(image.isNull());
-    const QString folder = qEnvironmentVariableIsSet("QUILLON_SCREENSHOT_DIR")
-                               ? qEnvironmentVariable("QUILLON_SCREENSHOT_DIR")
-                               : m_dir.path();
-    EXPECT_TRUE(image.save(folder + QStringLiteral("/editor-inspector-bottombar.png")));
+    saveShot(window, QStringLiteral("editor-inspector-bottombar.png"));
 }
 
 // The speaker and thumbnail bars as they stand above the rows, offscreen, for a
@@ -192,11 +198,5 @@ TEST_F(InspectorTest, TopBarsRenderToAnImage) {
     auto* column = new QVBoxLayout(&window);
     column->addWidget(new EditorTopSpeakerView(*vm, task));
     column->addWidget(new EditorTopThumbnailView(*vm));
-    window.show();
-    const QImage image = window.grab().toImage();
-    ASSERT_FALSE(image.isNull());
-    const QString folder = qEnvironmentVariableIsSet("QUILLON_SCREENSHOT_DIR")
-                               ? qEnvironmentVariable("QUILLON_SCREENSHOT_DIR")
-                               : m_dir.path();
-    EXPECT_TRUE(image.save(folder + QStringLiteral("/editor-top-bars.png")));
+    saveShot(window, QStringLiteral("editor-top-bars.png"));
 }
