@@ -34,6 +34,7 @@ struct Referrer {
 // the configuration rather than at each call.
 struct ClassStatements {
     QString columns;     // the stored columns, quoted, in field order
+    qsizetype columnCount = 0;
     QString select;      // SELECT <columns> FROM <table>
     QString insert;      // every column bound
     QString insertFresh; // every column but the integer key, which SQLite gives
@@ -83,36 +84,40 @@ QString linkTableName(const ClassSchema& schema, const QString& field) {
 // happened to it overall (an insert followed by a delete leaves no trace).
 struct PendingChanges {
     enum What { inserted, modified, deleted, vanished };
+    struct Entry {
+        QVariant key;
+        What what;
+    };
     struct PerClass {
-        QList<QString> order;
-        QHash<QString, What> what;
-        QHash<QString, QVariant> value;
+        QList<Entry> entries; // in the order first marked
+        // Where each key's entry is, by integer or text key.
+        QHash<qint64, qsizetype> byNumber;
+        QHash<QString, qsizetype> byText;
     };
     QList<QString> classOrder;
     QHash<QString, PerClass> classes;
 
-    static QString tag(const SqlValue& key) {
-        if (const auto* i = std::get_if<qint64>(&key))
-            return QLatin1Char('#') + QString::number(*i);
-        if (const auto* s = std::get_if<QString>(&key))
-            return QLatin1Char('$') + *s;
-        return QStringLiteral("?");
-    }
-
     void mark(const QString& recordClass, const SqlValue& key, What happened) {
-        if (!classes.contains(recordClass))
+        auto found = classes.find(recordClass);
+        if (found == classes.end()) {
             classOrder.append(recordClass);
-        PerClass& c = classes[recordClass];
-        const QString t = tag(key);
-        auto it = c.what.find(t);
-        if (it == c.what.end()) {
-            c.order.append(t);
-            c.what.insert(t, happened);
-            if (auto k = storedKeyFromSql(key))
-                c.value.insert(t, storedKeyVariant(*k));
+            found = classes.insert(recordClass, PerClass());
+        }
+        PerClass& c = *found;
+        // One past the entry's index; 0 when the key is new.
+        qsizetype* slot = nullptr;
+        if (const auto* number = std::get_if<qint64>(&key))
+            slot = &c.byNumber[*number];
+        else if (const auto* text = std::get_if<QString>(&key))
+            slot = &c.byText[*text];
+        else
+            return; // no record has such a key
+        if (*slot == 0) {
+            c.entries.append({storedKeyVariant(*storedKeyFromSql(key)), happened});
+            *slot = c.entries.size();
             return;
         }
-        What& was = *it;
+        What& was = c.entries[*slot - 1].what;
         if (happened == deleted)
             was = was == inserted ? vanished : deleted;
         else if (happened == inserted)
@@ -128,18 +133,18 @@ struct PendingChanges {
             const PerClass& c = classes[name];
             RecordChange change;
             change.recordClass = name;
-            for (const auto& t : c.order) {
-                switch (int(c.what.value(t))) {
+            for (const Entry& entry : c.entries) {
+                switch (entry.what) {
                 case inserted:
-                    change.insertions.append(c.value.value(t));
+                    change.insertions.append(entry.key);
                     break;
                 case modified:
-                    change.modifications.append(c.value.value(t));
+                    change.modifications.append(entry.key);
                     break;
                 case deleted:
-                    change.deletions.append(c.value.value(t));
+                    change.deletions.append(entry.key);
                     break;
-                default:
+                case vanished:
                     break;
                 }
             }
@@ -225,10 +230,34 @@ public:
         s.run();
     }
 
+    // How many rows of a class one INSERT statement carries, within SQLite's
+    // limit on bound values.
+    qsizetype rowsPerInsert(const ClassSchema& schema) const {
+        const qsizetype columns = std::max<qsizetype>(1, state->statementsOf(schema).columnCount);
+        const int limit = sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+        return std::clamp<qsizetype>(limit / columns, 1, kRowsPerInsert);
+    }
+
+    // INSERT of `rows` rows of every column; made once per class and count.
+    const QString& insertManySql(const ClassSchema& schema, qsizetype rows) {
+        QString& sql = insertMany[qMakePair(schema.name, rows)];
+        if (sql.isEmpty()) {
+            const ClassStatements& statements = state->statementsOf(schema);
+            const QString marks = QLatin1Char('(') +
+                                  QStringList(statements.columnCount, QStringLiteral("?")).join(QLatin1Char(',')) +
+                                  QLatin1Char(')');
+            sql = QLatin1String("INSERT INTO ") + quoted(schema.name) + QLatin1String(" (") + statements.columns +
+                  QLatin1String(") VALUES ") + QStringList(rows, marks).join(QLatin1Char(','));
+        }
+        return sql;
+    }
+    static constexpr qsizetype kRowsPerInsert = 32;
+
     std::shared_ptr<const StoreState> state;
     sqlite3* db;
     QHash<QString, sqlite3_stmt*> cache;
     QSet<sqlite3_stmt*> inUse;
+    QHash<QPair<QString, qsizetype>, QString> insertMany;
     int writeDepth = 0;
     bool failed = false; // a nested write threw: the transaction cannot commit
     PendingChanges pending;
@@ -719,6 +748,7 @@ ClassStatements statementsFor(const ClassSchema& schema) {
     const QString table = quoted(schema.name);
     sql.keyColumn = keyColumn(schema);
     sql.columns = names.join(QLatin1String(", "));
+    sql.columnCount = names.size();
     sql.select = QLatin1String("SELECT ") + sql.columns + QLatin1String(" FROM ") + table;
     const auto insertOf = [&](const QStringList& columns) {
         QStringList marks;
@@ -1001,38 +1031,78 @@ StoredKey WriteTxn::insertRow(const ClassSchema& schema, QList<SqlValue> row,
     return *storedKeyFromSql(key);
 }
 
-void WriteTxn::insertRows(
-    const ClassSchema& schema, qsizetype count,
-    const std::function<const QList<SqlValue>&(qsizetype, QList<QPair<QString, QList<StoredKey>>>&)>& rowAt) {
+void WriteTxn::insertRows(const ClassSchema& schema, qsizetype count, const RowFiller& rowAt) {
     Connection& c = connection();
     const ClassStatements& sql = c.state->statementsOf(schema);
     const qsizetype keyAt = sql.keyColumn;
-    std::optional<Statement> s;
-    QList<QPair<QString, QList<StoredKey>>> linkLists;
-    for (qsizetype i = 0; i < count; ++i) {
-        const QList<SqlValue>& row = rowAt(i, linkLists);
-        const SqlValue& key = row.at(keyAt);
-        if (schema.integerKey && key == SqlValue(qint64(0))) {
-            // A record without a key gets a fresh one, as add() gives it.
-            insertRow(schema, row, linkLists);
-            continue;
+    // Rows go in several to a statement: each statement opens the table and
+    // its indexes and steps through SQLite's bookkeeping once, whatever the
+    // number of rows it carries.
+    const qsizetype perStatement = std::min(count, c.rowsPerInsert(schema));
+    QList<QList<SqlValue>> rows(perStatement);
+    QList<QList<QPair<QString, QList<StoredKey>>>> links(perStatement);
+    qsizetype held = 0;
+    const auto announce = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            const SqlValue& key = rows.at(i).at(keyAt);
+            writeLinkLists(c, schema, key, links.at(i));
+            c.pending.mark(schema.name, key, PendingChanges::inserted);
         }
-        if (s)
-            s->reset();
-        else
-            s.emplace(c, sql.insert);
-        s->bindAll(row);
+    };
+    const auto insertOne = [&](qsizetype i) {
+        Statement s(c, sql.insert);
+        s.bindAll(rows.at(i));
         try {
-            s->run();
+            s.run();
         } catch (const ObjectStoreError& error) {
             if (error.kind() != Kind::constraint)
                 throw;
             throw ObjectStoreError(Kind::constraint, QStringLiteral("%1: cannot add a record with key %2: %3")
-                                                         .arg(schema.name, describeSqlValue(key), error.message()));
+                                                         .arg(schema.name, describeSqlValue(rows.at(i).at(keyAt)),
+                                                              error.message()));
         }
-        writeLinkLists(c, schema, key, linkLists);
-        c.pending.mark(schema.name, key, PendingChanges::inserted);
+        announce(i, i + 1);
+    };
+    const auto insertHeld = [&] {
+        if (held > 1 && held == perStatement) {
+            Statement s(c, c.insertManySql(schema, held));
+            int index = 1;
+            for (qsizetype i = 0; i < held; ++i)
+                for (const SqlValue& value : std::as_const(rows.at(i)))
+                    s.bind(index++, value);
+            bool inserted = true;
+            try {
+                s.run();
+            } catch (const ObjectStoreError& error) {
+                if (error.kind() != Kind::constraint)
+                    throw;
+                // The statement left no row behind: the rows go in one by
+                // one, so that the error names the record refused.
+                inserted = false;
+            }
+            if (inserted) {
+                announce(0, held);
+                held = 0;
+                return;
+            }
+        }
+        for (qsizetype i = 0; i < held; ++i)
+            insertOne(i);
+        held = 0;
+    };
+    for (qsizetype i = 0; i < count; ++i) {
+        rowAt(i, rows[held], links[held]);
+        if (schema.integerKey && rows.at(held).at(keyAt) == SqlValue(qint64(0))) {
+            // A record without a key gets a fresh one, as add() gives it.
+            const qsizetype fresh = held;
+            insertHeld();
+            insertRow(schema, rows.at(fresh), links.at(fresh));
+            continue;
+        }
+        if (++held == perStatement)
+            insertHeld();
     }
+    insertHeld();
 }
 
 void WriteTxn::updateRow(const ClassSchema& schema, const QList<SqlValue>& row,

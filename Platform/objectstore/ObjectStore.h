@@ -298,12 +298,10 @@ public:
     // Inserts records in order, as add() each would, through one prepared
     // statement: the way to store many records of a class at once.
     template <class R> void addAll(const QList<R>& records) {
-        QList<SqlValue> row;
         insertRows(ObjectStoreDetail::registeredClass(R::recordClassName), records.size(),
-                   [&](qsizetype i, QList<QPair<QString, QList<StoredKey>>>& linkLists) -> const QList<SqlValue>& {
+                   [&](qsizetype i, QList<SqlValue>& row, QList<QPair<QString, QList<StoredKey>>>& linkLists) {
                        ObjectStoreDetail::rowInto(records.at(i), row);
                        linkLists = ObjectStoreDetail::linkListsOf(records.at(i));
-                       return row;
                    });
     }
     // Rewrites every field of a stored record; a record that is not stored is an error.
@@ -347,9 +345,9 @@ private:
 
     StoredKey insertRow(const ClassSchema& schema, QList<SqlValue> row,
                         const QList<QPair<QString, QList<StoredKey>>>& linkLists);
-    void
-    insertRows(const ClassSchema& schema, qsizetype count,
-               const std::function<const QList<SqlValue>&(qsizetype, QList<QPair<QString, QList<StoredKey>>>&)>& rowAt);
+    // Fills record i's row and link lists into the buffers given.
+    using RowFiller = std::function<void(qsizetype, QList<SqlValue>&, QList<QPair<QString, QList<StoredKey>>>&)>;
+    void insertRows(const ClassSchema& schema, qsizetype count, const RowFiller& rowAt);
     void updateRow(const ClassSchema& schema, const QList<SqlValue>& row,
                    const QList<QPair<QString, QList<StoredKey>>>& linkLists, bool insertWhenMissing);
     bool removeRow(const ClassSchema& schema, const SqlValue& key);

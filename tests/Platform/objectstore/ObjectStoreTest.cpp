@@ -337,6 +337,50 @@ TEST_F(StoreTest, AddAllStoresRecordsInOrderAsAddDoes) {
     EXPECT_FALSE(ObjectStore::object<StoreNote>(30));
 }
 
+// Many records go in several to a statement: the order, the fresh keys and the
+// announcement stay those of add() one by one, and a taken key deep in the
+// list still fails the whole write and is named.
+TEST_F(StoreTest, AddAllOfManyRecordsKeepsOrderAndNamesATakenKey) {
+    QSignalSpy spy(ObjectStoreNotifier::instance(), &ObjectStoreNotifier::recordsChanged);
+    const auto notes = [](qint64 from, qint64 count) {
+        QList<StoreNote> list;
+        for (qint64 id = from; id < from + count; ++id) {
+            StoreNote n;
+            n.id = id == from + 50 ? 0 : id; // one record asks for a fresh key
+            n.text = QString::number(id);
+            list.append(n);
+        }
+        return list;
+    };
+    ObjectStore::write([&](WriteTxn& t) { t.addAll(notes(1, 100)); });
+    deliverNotifications();
+    // The fresh key follows the keys given before it: every record's key is its text.
+    QStringList texts, expectedTexts;
+    for (const StoreNote& n : ObjectStore::objects<StoreNote>(Query().orderBy(QStringLiteral("id"))))
+        texts << QStringLiteral("%1=%2").arg(n.id).arg(n.text);
+    QVariantList inserted, expected;
+    for (const auto& args : spy)
+        if (const auto change = args.at(0).value<RecordChange>(); change.recordClass == "StoreNote")
+            inserted += change.insertions;
+    for (qint64 id = 1; id <= 100; ++id) {
+        expectedTexts << QStringLiteral("%1=%1").arg(id);
+        expected << QVariant(id);
+    }
+    EXPECT_EQ(texts, expectedTexts);
+    EXPECT_EQ(inserted, expected);
+
+    QList<StoreNote> clash = notes(1000, 100);
+    clash[80].id = 77; // taken
+    try {
+        ObjectStore::write([&](WriteTxn& t) { t.addAll(clash); });
+        ADD_FAILURE() << "a taken key was stored";
+    } catch (const ObjectStoreError& e) {
+        EXPECT_EQ(e.kind(), ObjectStoreError::Kind::constraint);
+        EXPECT_TRUE(e.message().contains(QLatin1String("key integer 77"))) << e.what();
+    }
+    EXPECT_EQ(ObjectStore::count<StoreNote>(), 100);
+}
+
 TEST_F(StoreTest, WritesAreAllOrNothing) {
     StoreNote n;
     n.id = 1;
