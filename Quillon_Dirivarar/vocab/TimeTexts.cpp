@@ -2,6 +2,7 @@
 #include "vocab/TimeTexts.h"
 
 #include <QList>
+#include <QVarLengthArray>
 
 #include <iterator>
 
@@ -33,12 +34,16 @@ constexpr FormEntry kForms[] = {
     {TimeForm::totalMinutes, "%02d:%02d.%03d", Feed::totalMinutesMillis},
 };
 
+// A time text is put together here before it becomes a QString: once per
+// text, since every row's time texts come through here.
+using Buffer = QVarLengthArray<char16_t, 48>;
+
 // Appends a number right-aligned in a field of the given width, as
-// QString::arg(value, width, 10, fill) would; written digit by digit, since
-// every row's time texts come through here.
-void appendNumber(QString& out, qint64 value, int width, char16_t fill) {
+// QString::arg(value, width, 10, fill) would.
+void appendNumber(Buffer& out, qint64 value, int width, char16_t fill) {
     if (value < 0) {
-        out += QStringLiteral("%1").arg(value, width, 10, QChar(fill));
+        const QString text = QStringLiteral("%1").arg(value, width, 10, QChar(fill));
+        out.append(reinterpret_cast<const char16_t*>(text.constData()), text.size());
         return;
     }
     char16_t digits[20];
@@ -49,65 +54,71 @@ void appendNumber(QString& out, qint64 value, int width, char16_t fill) {
         v /= 10;
     } while (v != 0);
     for (int pad = width - count; pad > 0; --pad)
-        out += QChar(fill);
+        out.append(fill);
     while (count > 0)
-        out += QChar(digits[--count]);
+        out.append(digits[--count]);
 }
 
 // Prints the fields through the format's integer conversions (%d with an
 // optional zero flag and width; "%%" is a percent sign). Only these are
 // understood, so a format text can never make the printer read anything but the
 // fields; other text is copied as it is, and conversions past the fields print 0.
-QString print(const QString& format, const qint64 (&fields)[4]) {
+void print(Buffer& out, const QString& format, const qint64 (&fields)[4]) {
     int next = 0;
-    QString out;
-    out.reserve(format.size() + 8);
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        if (format[i] != QLatin1Char('%') || i + 1 >= format.size()) {
-            out += format[i];
+    const auto* f = reinterpret_cast<const char16_t*>(format.constData());
+    const qsizetype size = format.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (f[i] != u'%' || i + 1 >= size) {
+            out.append(f[i]);
             continue;
         }
-        if (format[i + 1] == QLatin1Char('%')) {
-            out += QLatin1Char('%');
+        if (f[i + 1] == u'%') {
+            out.append(u'%');
             ++i;
             continue;
         }
         qsizetype j = i + 1;
-        const bool zero = format[j] == QLatin1Char('0');
+        const bool zero = f[j] == u'0';
         if (zero)
             ++j;
         int width = 0;
-        while (j < format.size() && format[j].isDigit())
-            width = width * 10 + format[j++].digitValue();
-        if (j >= format.size() || format[j] != QLatin1Char('d')) {
-            out += format[i];
+        while (j < size && QChar(f[j]).isDigit())
+            width = width * 10 + QChar(f[j++]).digitValue();
+        if (j >= size || f[j] != u'd') {
+            out.append(f[i]);
             continue;
         }
         const qint64 value = next < 4 ? fields[next++] : 0;
         appendNumber(out, value, width, zero ? u'0' : u' ');
         i = j;
     }
-    return out;
 }
 
 // The sign of the time, then the format fed the fields of its magnitude.
 QString printSigned(const QString& format, TimePosition time, Feed feed) {
     const TimePosition t = time.magnitude();
     const qint64 h = t.hours(), m = t.minutes(), s = t.seconds(), ms = t.milliseconds();
-    QString out = time.isNegative() ? QStringLiteral("-") : QString();
+    Buffer out;
+    if (time.isNegative())
+        out.append(u'-');
     switch (feed) {
     case Feed::hoursMillis:
-        return out + print(format, {h, m, s, ms});
+        print(out, format, {h, m, s, ms});
+        break;
     case Feed::hoursHundredths:
-        return out + print(format, {h, m, s, ms / 10});
+        print(out, format, {h, m, s, ms / 10});
+        break;
     case Feed::minutesMillis:
-        return out + print(format, {m, s, ms, 0});
+        print(out, format, {m, s, ms, 0});
+        break;
     case Feed::minutesHundredths:
-        return out + print(format, {m, s, ms / 10, 0});
+        print(out, format, {m, s, ms / 10, 0});
+        break;
     case Feed::totalMinutesMillis:
-        return out + print(format, {h * 60 + m, s, ms, 0});
+        print(out, format, {h * 60 + m, s, ms, 0});
+        break;
     }
-    return out;
+    return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
 }
 
 } // namespace
