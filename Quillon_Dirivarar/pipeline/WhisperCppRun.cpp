@@ -12,8 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 #include <cmath>
 #include <vector>
 
@@ -103,21 +107,18 @@ private:
         const QString prompt = m_in.options.whisperPrompt;
         if (!m_in.chunks.isEmpty())
             log(QStringLiteral("QuickCut preflight: preparing %1 chunk wav files").arg(m_in.chunks.size()));
-        for (const RChunk& chunk : m_in.chunks) {
+        const std::vector<std::exception_ptr> failures = cutMissingChunkFiles();
+        for (qsizetype i = 0; i < m_in.chunks.size(); ++i) {
             stopIfCancelled(QStringLiteral("task is cancelled during QuickCut preflight."));
-            const QString path = chunkAudioPath(m_in.projectFolder, chunk);
-            if (!QFileInfo(path).isFile()) {
-                if (!m_source)
-                    m_source = readPcmWav(m_in.wavPath);
-                exportAudioSegment(*m_source, path, chunk.startf, chunk.endf);
-            }
+            if (failures[size_t(i)])
+                std::rethrow_exception(failures[size_t(i)]);
+            const QString path = chunkAudioPath(m_in.projectFolder, m_in.chunks.at(i));
             if (!QFileInfo(path).isFile()) {
                 LogMan::app().error(QStringLiteral("QuickCut preflight failed: output file is missing: ") + path);
                 throw ProjectViewModel::error(4009, QStringLiteral("QuickCut preflight failed: output file missing: ") +
                                                         path);
             }
         }
-        m_source.reset();
         for (const RChunk& chunk : m_in.chunks) {
             const QString path = chunkAudioPath(m_in.projectFolder, chunk);
             if (!QFileInfo(path).isFile()) {
@@ -144,6 +145,46 @@ private:
             m_texts.append(m_context->segmentTexts());
             m_events.post(ChunkStateEvent{chunk, RChunkState::finished});
         }
+    }
+
+    // Cuts the chunk files not on disk yet, several at a time: each is a copy
+    // of its span of the source's samples, and the copies wait on the disk
+    // more than on the processor. A chunk's failure is kept for its turn in
+    // the preflight, so that the first failing chunk in order is reported.
+    std::vector<std::exception_ptr> cutMissingChunkFiles() {
+        std::vector<std::exception_ptr> failures(size_t(m_in.chunks.size()));
+        QList<qsizetype> missing;
+        for (qsizetype i = 0; i < m_in.chunks.size(); ++i)
+            if (!QFileInfo(chunkAudioPath(m_in.projectFolder, m_in.chunks.at(i))).isFile())
+                missing.append(i);
+        if (missing.isEmpty())
+            return failures;
+        std::optional<PcmWavSource> source;
+        try {
+            source = readPcmWav(m_in.wavPath);
+        } catch (...) {
+            failures[size_t(missing.first())] = std::current_exception();
+            return failures;
+        }
+        std::atomic<qsizetype> next{0};
+        const auto cut = [&] {
+            for (qsizetype at = next++; at < missing.size() && !m_cancel.isCancelled(); at = next++) {
+                const RChunk& chunk = m_in.chunks.at(missing.at(at));
+                try {
+                    exportAudioSegment(*source, chunkAudioPath(m_in.projectFolder, chunk), chunk.startf, chunk.endf);
+                } catch (...) {
+                    failures[size_t(missing.at(at))] = std::current_exception();
+                }
+            }
+        };
+        const int threadCount = std::clamp(QThread::idealThreadCount(), 1, 4);
+        const int helpers = int(std::min<qsizetype>(missing.size(), threadCount)) - 1;
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < helpers; ++i)
+            threads.emplace_back(cut);
+        cut();
+        threads.clear(); // joins
+        return failures;
     }
 
     void commonEnding() {
@@ -176,7 +217,6 @@ private:
     EventObserver m_observer;
     std::unique_ptr<WhisperContextApi> m_context;
     QStringList m_texts;
-    std::optional<PcmWavSource> m_source;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "PipelineFixture.h"
 
 #include "data/TaskDBHelper.h"
+#include "media/MediaKit.h"
 #include "media/WavFile.h"
 #include "pipeline/CutPointList.h"
 #include "pipeline/WhisperCppRun.h"
@@ -220,6 +221,30 @@ TEST_F(ChunkRunTest, ARangeTaskRunsWithItsRangePrompt) {
     ASSERT_EQ(written.size(), 1);
     EXPECT_EQ(written[0].t0, 1000);
     EXPECT_EQ(written[0].t1, 1500);
+}
+
+// The chunk files are cut before any chunk runs. A chunk that cannot be cut
+// ends the run with its error before the engine hears of any chunk; the files
+// cut meanwhile stay for the next run.
+TEST_F(ChunkRunTest, AChunkFileThatCannotBeCutEndsTheRunBeforeAnyChunkRuns) {
+    addModel();
+    whisper.script = {ScriptedCall{{seg(0, 100, "a")}, false, {}}};
+    const RProject p = addReadyProject("p", [](RProject& r) {
+        r.chunkMode = true;
+        r.qcConf = "0.5=1&1.0=1&1.5=1&2.0=1";
+    });
+    // A folder stands where the third chunk's file goes.
+    ASSERT_TRUE(QDir().mkpath(QDir(p.makeProjectFolder()).filePath("chunk_2.wav")));
+    runToEnd(p);
+
+    ASSERT_EQ(port.errors.size(), 1);
+    EXPECT_EQ(port.errors[0].code(), MediaKit::cutFailed);
+    EXPECT_TRUE(whisper.seen().isEmpty());
+    EXPECT_EQ(project("p").state, ProjectState::waitExec);
+    for (const char* cut : {"chunk_0.wav", "chunk_1.wav"})
+        EXPECT_TRUE(QFileInfo(QDir(p.projectFolder()).filePath(cut)).isFile()) << cut;
+    for (const RChunk& chunk : TaskDBHelper::chunks(task(*project("p").latestTask.key())))
+        EXPECT_EQ(chunk.state, RChunkState::normal) << chunk.mOrder;
 }
 
 TEST_F(ChunkRunTest, FailuresEndTheRunAndAreReportedWithTheModelPath) {
