@@ -23,8 +23,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -472,19 +475,20 @@ QList<float> decodeWaveFile(const QString& path) {
     const qsizetype count = qsizetype(wav->dataBytes / 2);
     QList<float> samples(count);
     float* out = samples.data();
-    QByteArray block(qsizetype(64 * 1024), Qt::Uninitialized);
+    std::vector<qint16> block(32 * 1024);
     qsizetype done = 0;
     while (done < count) {
-        const qint64 want = std::min<qint64>(block.size(), qint64(count - done) * 2);
-        const qint64 got = file.read(block.data(), want);
+        const qint64 want = std::min<qint64>(qint64(block.size()) * 2, qint64(count - done) * 2);
+        const qint64 got = file.read(reinterpret_cast<char*>(block.data()), want);
         if (got <= 0)
             throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + u' ' + file.errorString());
-        const char* bytes = block.constData();
         const qsizetype pairs = qsizetype(got / 2);
-        for (qsizetype i = 0; i < pairs; ++i) {
-            const qint16 value = qint16(quint16(quint8(bytes[2 * i])) | quint16(quint8(bytes[2 * i + 1])) << 8);
-            out[done + i] = std::clamp(float(value) / 32767.0f, -1.0f, 1.0f);
-        }
+        // A plain loop the compiler turns into vector instructions: only
+        // -32768 falls below -1, and 32767 gives exactly 1.
+        const qint16* in = block.data();
+        float* to = out + done;
+        for (qsizetype i = 0; i < pairs; ++i)
+            to[i] = std::max(float(qFromLittleEndian(in[i])) / 32767.0f, -1.0f);
         done += pairs;
         // An odd byte count read keeps its last byte for the next block.
         if (got % 2 != 0 && !file.seek(file.pos() - 1))
