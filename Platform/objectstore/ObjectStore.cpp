@@ -1031,74 +1031,79 @@ StoredKey WriteTxn::insertRow(const ClassSchema& schema, QList<SqlValue> row,
     return *storedKeyFromSql(key);
 }
 
-void WriteTxn::insertRows(const ClassSchema& schema, qsizetype count, const RowFiller& rowAt) {
+void WriteTxn::insertRows(const ClassSchema& schema, qsizetype count, const RowSource& source) {
     Connection& c = connection();
     const ClassStatements& sql = c.state->statementsOf(schema);
-    const qsizetype keyAt = sql.keyColumn;
+    // Binds each column handed over to the next parameter.
+    struct Binder final : ObjectStoreDetail::ColumnSink {
+        Statement& statement;
+        int index = 1;
+        explicit Binder(Statement& s) : statement(s) {}
+        void column(const SqlValue& value) override { statement.bind(index++, value); }
+    };
     // Rows go in several to a statement: each statement opens the table and
     // its indexes and steps through SQLite's bookkeeping once, whatever the
-    // number of rows it carries.
+    // number of rows it carries. The columns go from each record straight to
+    // the statement.
     const qsizetype perStatement = std::min(count, c.rowsPerInsert(schema));
-    QList<QList<SqlValue>> rows(perStatement);
-    QList<QList<QPair<QString, QList<StoredKey>>>> links(perStatement);
+    QList<SqlValue> keys(perStatement);
+    qsizetype first = 0; // the first record of the rows held
     qsizetype held = 0;
-    const auto announce = [&](qsizetype from, qsizetype to) {
-        for (qsizetype i = from; i < to; ++i) {
-            const SqlValue& key = rows.at(i).at(keyAt);
-            writeLinkLists(c, schema, key, links.at(i));
-            c.pending.mark(schema.name, key, PendingChanges::inserted);
-        }
+    const auto announce = [&](qsizetype at) {
+        writeLinkLists(c, schema, keys.at(at), source.linkLists(first + at));
+        c.pending.mark(schema.name, keys.at(at), PendingChanges::inserted);
     };
-    const auto insertOne = [&](qsizetype i) {
+    const auto insertOne = [&](qsizetype at) {
         Statement s(c, sql.insert);
-        s.bindAll(rows.at(i));
+        Binder binder(s);
+        source.columns(first + at, binder);
         try {
             s.run();
         } catch (const ObjectStoreError& error) {
             if (error.kind() != Kind::constraint)
                 throw;
             throw ObjectStoreError(Kind::constraint, QStringLiteral("%1: cannot add a record with key %2: %3")
-                                                         .arg(schema.name, describeSqlValue(rows.at(i).at(keyAt)),
+                                                         .arg(schema.name, describeSqlValue(keys.at(at)),
                                                               error.message()));
         }
-        announce(i, i + 1);
+        announce(at);
     };
     const auto insertHeld = [&] {
+        bool inserted = false;
         if (held > 1 && held == perStatement) {
             Statement s(c, c.insertManySql(schema, held));
-            int index = 1;
-            for (qsizetype i = 0; i < held; ++i)
-                for (const SqlValue& value : std::as_const(rows.at(i)))
-                    s.bind(index++, value);
-            bool inserted = true;
+            Binder binder(s);
+            for (qsizetype at = 0; at < held; ++at)
+                source.columns(first + at, binder);
             try {
                 s.run();
+                inserted = true;
             } catch (const ObjectStoreError& error) {
                 if (error.kind() != Kind::constraint)
                     throw;
                 // The statement left no row behind: the rows go in one by
                 // one, so that the error names the record refused.
-                inserted = false;
-            }
-            if (inserted) {
-                announce(0, held);
-                held = 0;
-                return;
             }
         }
-        for (qsizetype i = 0; i < held; ++i)
-            insertOne(i);
+        for (qsizetype at = 0; at < held; ++at) {
+            if (inserted)
+                announce(at);
+            else
+                insertOne(at);
+        }
+        first += held;
         held = 0;
     };
     for (qsizetype i = 0; i < count; ++i) {
-        rowAt(i, rows[held], links[held]);
-        if (schema.integerKey && rows.at(held).at(keyAt) == SqlValue(qint64(0))) {
+        const SqlValue key = source.key(i);
+        if (schema.integerKey && key == SqlValue(qint64(0))) {
             // A record without a key gets a fresh one, as add() gives it.
-            const qsizetype fresh = held;
             insertHeld();
-            insertRow(schema, rows.at(fresh), links.at(fresh));
+            insertRow(schema, source.row(i), source.linkLists(i));
+            first = i + 1;
             continue;
         }
+        keys[held] = key;
         if (++held == perStatement)
             insertHeld();
     }

@@ -104,13 +104,21 @@ template <class R> QList<SqlValue> rowOf(const R& record) {
     return row;
 }
 
-// The same into a row kept from the record before, so a batch reuses its buffer.
-template <class R> void rowInto(const R& record, QList<SqlValue>& row) {
-    row.clear();
+// Takes a record's stored columns one by one, in order.
+class ColumnSink {
+public:
+    virtual void column(const SqlValue& value) = 0;
+
+protected:
+    ~ColumnSink() = default;
+};
+
+// A record's columns straight into a sink, without a row list between.
+template <class R> void columnsInto(const R& record, ColumnSink& sink) {
     R::visitFields([&](const char*, auto member) {
         using T = std::remove_cvref_t<decltype(record.*member)>;
         if constexpr (!IsLinkList<T>::value)
-            row.append(Column<T>::toSql(record.*member));
+            sink.column(Column<T>::toSql(record.*member));
     });
 }
 
@@ -298,11 +306,14 @@ public:
     // Inserts records in order, as add() each would, through one prepared
     // statement: the way to store many records of a class at once.
     template <class R> void addAll(const QList<R>& records) {
-        insertRows(ObjectStoreDetail::registeredClass(R::recordClassName), records.size(),
-                   [&](qsizetype i, QList<SqlValue>& row, QList<QPair<QString, QList<StoredKey>>>& linkLists) {
-                       ObjectStoreDetail::rowInto(records.at(i), row);
-                       linkLists = ObjectStoreDetail::linkListsOf(records.at(i));
-                   });
+        RowSource source;
+        source.key = [&](qsizetype i) { return Column<typename R::Key>::toSql(records.at(i).primaryKey()); };
+        source.columns = [&](qsizetype i, ObjectStoreDetail::ColumnSink& sink) {
+            ObjectStoreDetail::columnsInto(records.at(i), sink);
+        };
+        source.row = [&](qsizetype i) { return ObjectStoreDetail::rowOf(records.at(i)); };
+        source.linkLists = [&](qsizetype i) { return ObjectStoreDetail::linkListsOf(records.at(i)); };
+        insertRows(ObjectStoreDetail::registeredClass(R::recordClassName), records.size(), source);
     }
     // Rewrites every field of a stored record; a record that is not stored is an error.
     template <class R> void update(const R& record) {
@@ -345,9 +356,14 @@ private:
 
     StoredKey insertRow(const ClassSchema& schema, QList<SqlValue> row,
                         const QList<QPair<QString, QList<StoredKey>>>& linkLists);
-    // Fills record i's row and link lists into the buffers given.
-    using RowFiller = std::function<void(qsizetype, QList<SqlValue>&, QList<QPair<QString, QList<StoredKey>>>&)>;
-    void insertRows(const ClassSchema& schema, qsizetype count, const RowFiller& rowAt);
+    // Record i of a list to insert: its key, its columns, its whole row and its link lists.
+    struct RowSource {
+        std::function<SqlValue(qsizetype)> key;
+        std::function<void(qsizetype, ObjectStoreDetail::ColumnSink&)> columns;
+        std::function<QList<SqlValue>(qsizetype)> row;
+        std::function<QList<QPair<QString, QList<StoredKey>>>(qsizetype)> linkLists;
+    };
+    void insertRows(const ClassSchema& schema, qsizetype count, const RowSource& source);
     void updateRow(const ClassSchema& schema, const QList<SqlValue>& row,
                    const QList<QPair<QString, QList<StoredKey>>>& linkLists, bool insertWhenMissing);
     bool removeRow(const ClassSchema& schema, const SqlValue& key);
