@@ -30,6 +30,19 @@ bool modifyTask(const std::optional<RTask>& task, const std::function<void(RTask
     return true;
 }
 
+// One field of the run's task as stored now; none when the task is gone.
+// Reports that repeat for every chunk mostly change nothing: one field tells.
+template <class T> std::optional<T> storedTaskField(const std::optional<RTask>& task, const char* field) {
+    if (!task)
+        return std::nullopt;
+    const auto values =
+        ObjectStore::fieldValues<RTask>({QString::fromLatin1(field)},
+                                        Query().where(QString::fromLatin1(RTask::primaryKeyName), task->taskId).limit(1));
+    if (values.isEmpty())
+        return std::nullopt;
+    return Column<T>::fromSql(values[0][0], field);
+}
+
 } // namespace
 
 void ProjectViewModel::interruptSubTask() {
@@ -74,8 +87,7 @@ void ProjectViewModel::onEngineStarted() {
         LogMan::app().error(QStringLiteral("can't get sub task"));
         return;
     }
-    const auto stored = ObjectStore::object<RTask>(currentTask->taskId);
-    if (!stored || stored->state != TaskState::preProcessing)
+    if (storedTaskField<TaskState>(currentTask, "state") != TaskState::preProcessing)
         return;
     modifyTask(currentTask, [](RTask& task) { task.state = TaskState::processing; });
     currentTaskPreProcessingState = TaskPreProcessingState::finish;
@@ -85,11 +97,13 @@ void ProjectViewModel::onEngineStarted() {
 void ProjectViewModel::onLanguageDetected(const QString& code) {
     lang = code;
     emit changed();
-    modifyTask(currentTask, [&](RTask& stored) { stored.lang = code; });
+    if (storedTaskField<QString>(currentTask, "lang") != code)
+        modifyTask(currentTask, [&](RTask& stored) { stored.lang = code; });
 }
 
 void ProjectViewModel::onCoreMLUsage(int flag) {
-    modifyTask(currentTask, [&](RTask& stored) { stored.useCoreML = flag == 1; });
+    if (storedTaskField<bool>(currentTask, "useCoreML") != (flag == 1))
+        modifyTask(currentTask, [&](RTask& stored) { stored.useCoreML = flag == 1; });
 }
 
 void ProjectViewModel::onEngineProgress(int percent) {
