@@ -159,8 +159,10 @@ public:
     // --- Writing the run back (main thread) ----------------------------------
     void setChunkState(const RChunk& chunk, RChunkState state);
     void finishTask(const RTask& task, const QString& transcription);
-    // Writes segments in one transaction, in order; the engines' rows arrive here.
-    void addTranscribedSegments(const QList<SegmentEvent>& segments);
+    // Writes segments in one transaction, in order; the engines' rows arrive
+    // here. The engine's latest progress report, when one came after them, is
+    // stored with the task they change.
+    void addTranscribedSegments(const QList<SegmentEvent>& segments, std::optional<int> enginePercent = std::nullopt);
     void addTranscribedSegment(const SegmentEvent& segment) { addTranscribedSegments({segment}); }
     void translateNewRowInstantly(const RSubtitle& row);
 
@@ -217,6 +219,7 @@ signals:
     void subTaskStartWanted(const RProject& project, SubTaskDone done);
 
 private:
+    void logEngineProgress(int percent);
     explicit ProjectViewModel(PipelineServices& services);
     void resetToInitialValues();
     void takeProject(const RProject& record);

@@ -22,9 +22,12 @@ QString rowText(const QString& text, bool dropTrailingComma) {
 
 } // namespace
 
-void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segments) {
-    if (segments.isEmpty())
+void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segments, std::optional<int> enginePercent) {
+    if (segments.isEmpty()) {
+        if (enginePercent)
+            onEngineProgress(*enginePercent);
         return;
+    }
     if (!currentTask) {
         LogMan::app().error(QStringLiteral("can't get sub task"));
         return;
@@ -146,6 +149,10 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
                     c.currentT1 = p.currentT1;
                     c.percent = p.percent;
                 });
+            if (enginePercent) {
+                logEngineProgress(*enginePercent);
+                task.currentPrecentFromC = *enginePercent;
+            }
             t.update(task);
             currentTask = task;
         },

@@ -279,9 +279,11 @@ void ProjectViewModel::handleRunProgress(QList<RunEvent>& events, qsizetype& fro
     bool progressPending = false;
     int enginePercent = 0;
     const auto flushSegments = [&] {
+        const bool progress = std::exchange(progressPending, false);
         if (!segments.isEmpty())
-            addTranscribedSegments(std::exchange(segments, {}));
-        if (std::exchange(progressPending, false))
+            addTranscribedSegments(std::exchange(segments, {}),
+                                   progress ? std::optional<int>(enginePercent) : std::nullopt);
+        else if (progress)
             onEngineProgress(enginePercent);
     };
     for (; from < to; ++from) {

@@ -107,6 +107,10 @@ void ProjectViewModel::onCoreMLUsage(int flag) {
 }
 
 void ProjectViewModel::onEngineProgress(int percent) {
-    LogMan::app().debug(QStringLiteral("task process change to ") + QString::number(percent));
+    logEngineProgress(percent);
     modifyTask(currentTask, [&](RTask& stored) { stored.currentPrecentFromC = percent; });
+}
+
+void ProjectViewModel::logEngineProgress(int percent) {
+    LogMan::app().debug(QStringLiteral("task process change to ") + QString::number(percent));
 }
