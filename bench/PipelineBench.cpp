@@ -6,15 +6,17 @@
 // And the row writer alone: 10,000 segments as a background run posts them.
 // Target: under 0.5 s.
 //
-// Measured (RelWithDebInfo, 8 cores shared with other builds), runs taking
-// turns with the build of the row writer before these changes, load 1.6-3.4:
-//   before: ratio 0.135-0.164, pipeline_ms 91-101; row writer 131-154 ms
-//   after:  ratio 0.077-0.105, pipeline_ms 54-65; row writer 96-129 ms
-// A quiet round takes 38-40 ms: start 2, chunk files 7.5, rows and chunk
-// states 25, the steps after the run 3. The log's checkpoint, which waited
-// 10-25 ms for the disk on the main thread about once a run, now runs on a
-// thread of its own: taking turns with the build before, at load 1.4, the
-// ratio went from 0.085-0.090 to 0.074-0.087.
+// Measured (RelWithDebInfo, 8 cores shared with other work), each build run in
+// turn with the one before, both with the untimed first round:
+//   before: ratio 0.069-0.081, pipeline_ms 39-46 (bare 560-565 ms)
+//   after:  ratio 0.047-0.061, pipeline_ms 27-36 (bare 566-580 ms)
+//   row writer: 75-85 ms against 108-136 ms
+// What changed: rows go in 32 to an INSERT, their columns bound straight from
+// the records; the chunk files are cut several at a time; WAV samples are
+// converted in a vectorised loop; engine reports that repeat for each chunk
+// read one field of the task; the progress after a batch of rows is stored
+// with their task. A quiet round now spends about 3 ms starting, 4 ms waiting
+// for the chunk files, 20 ms storing rows and states and 4 ms after the run.
 
 #include "data/MDBHelper.h"
 #include "data/RModel.h"
@@ -144,25 +146,33 @@ void BM_PipelineAgainstExtraction(benchmark::State& state) {
     const RModel model = addModel();
     pipeline.global.refreshModels();
     int round = 0;
+    const auto extraction = [&] {
+        BenchWavTarget target(media, path(QStringLiteral("extracted")));
+        MediaKit::extractWav(target);
+    };
+    // Runs a project and tells whether it finished with its rows.
+    const auto run = [&](const QString& id) {
+        const RProject p = addProject(id, wav, model);
+        pipeline.global.startProject(p, true);
+        while (pipeline.global.runningProjectMap.contains(id))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const auto task = ObjectStore::resolve(ObjectStore::object<RProject>(id)->latestTask);
+        return task && task->state == TaskState::finished &&
+               ObjectStore::count<RSubtitle>(Query().where(QStringLiteral("taskId"), task->taskId)) == kSegments;
+    };
+    // One round first, untimed: it makes the WAV the runs read, and pays what
+    // a process pays once (opening the media libraries, preparing the store's
+    // statements), which the application has paid before its first run, when
+    // the file was added.
+    extraction();
+    if (!run(QStringLiteral("warm-up")))
+        state.SkipWithError("the warm-up run did not finish with its rows");
     SideBySide sides;
     for (auto _ : state) {
         const QString id = QStringLiteral("bench-%1").arg(round++);
-        const auto extraction = [&] {
-            BenchWavTarget target(media, path(QStringLiteral("extracted")));
-            MediaKit::extractWav(target);
-        };
-        const auto run = [&] {
-            const RProject p = addProject(id, wav, model);
-            pipeline.global.startProject(p, true);
-            while (pipeline.global.runningProjectMap.contains(id))
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        };
-        if (round == 1)
-            extraction(); // the run needs the WAV
-        sides.round(extraction, run);
-        const auto task = ObjectStore::resolve(ObjectStore::object<RProject>(id)->latestTask);
-        if (!task || task->state != TaskState::finished ||
-            ObjectStore::count<RSubtitle>(Query().where(QStringLiteral("taskId"), task->taskId)) != kSegments)
+        bool finished = false;
+        sides.round(extraction, [&] { finished = run(id); });
+        if (!finished)
             state.SkipWithError("the run did not finish with its rows");
     }
     sides.report(state, "pipeline");
