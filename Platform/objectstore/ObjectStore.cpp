@@ -33,7 +33,7 @@ struct Referrer {
 // The statements of one class that every read and write uses, made once with
 // the configuration rather than at each call.
 struct ClassStatements {
-    QString columns;     // the stored columns, quoted, in field order
+    QString columns; // the stored columns, quoted, in field order
     qsizetype columnCount = 0;
     QString select;      // SELECT <columns> FROM <table>
     QString insert;      // every column bound
@@ -1062,9 +1062,9 @@ void WriteTxn::insertRows(const ClassSchema& schema, qsizetype count, const RowS
         } catch (const ObjectStoreError& error) {
             if (error.kind() != Kind::constraint)
                 throw;
-            throw ObjectStoreError(Kind::constraint, QStringLiteral("%1: cannot add a record with key %2: %3")
-                                                         .arg(schema.name, describeSqlValue(keys.at(at)),
-                                                              error.message()));
+            throw ObjectStoreError(Kind::constraint,
+                                   QStringLiteral("%1: cannot add a record with key %2: %3")
+                                       .arg(schema.name, describeSqlValue(keys.at(at)), error.message()));
         }
         announce(at);
     };
@@ -1134,6 +1134,31 @@ void WriteTxn::updateRow(const ClassSchema& schema, const QList<SqlValue>& row,
     }
     writeLinkLists(c, schema, row.at(keyAt), linkLists);
     c.pending.mark(schema.name, row.at(keyAt), PendingChanges::modified);
+}
+
+bool WriteTxn::updateColumns(const ClassSchema& schema, const SqlValue& key, const QList<FieldValue>& values) {
+    Connection& c = connection();
+    if (values.isEmpty())
+        throw ObjectStoreError(Kind::badField, QStringLiteral("an update of %1 names no field").arg(schema.name));
+    QStringList sets;
+    for (const FieldValue& v : values) {
+        if (v.field == schema.keyField)
+            throw ObjectStoreError(Kind::badField,
+                                   QStringLiteral("the key of %1 cannot be rewritten in place").arg(schema.name));
+        sets.append(quoted(columnField(schema, v.field).name) + QLatin1String(" = ?"));
+    }
+    Statement s(c, QLatin1String("UPDATE ") + quoted(schema.name) + QLatin1String(" SET ") +
+                       sets.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + quoted(schema.keyField) +
+                       QLatin1String(" IS ?"));
+    int index = 1;
+    for (const FieldValue& v : values)
+        s.bind(index++, v.value);
+    s.bind(index, key);
+    s.run();
+    if (sqlite3_changes(c.db) == 0)
+        return false;
+    c.pending.mark(schema.name, key, PendingChanges::modified);
+    return true;
 }
 
 bool WriteTxn::removeRow(const ClassSchema& schema, const SqlValue& key) {

@@ -325,6 +325,29 @@ public:
         updateRow(ObjectStoreDetail::registeredClass(R::recordClassName), ObjectStoreDetail::rowOf(record),
                   ObjectStoreDetail::linkListsOf(record), true);
     }
+    // One stored field and the value it is to take, for setFields().
+    struct FieldValue {
+        QString field;
+        SqlValue value;
+    };
+    template <class R, class T> static FieldValue assign(T R::*member, const std::type_identity_t<T>& value) {
+        static_assert(!IsLinkList<T>::value, "a list of links is not a column");
+        const char* name = nullptr;
+        R::visitFields([&](const char* fieldName, auto m) {
+            if constexpr (std::is_same_v<decltype(m), T R::*>)
+                if (m == member)
+                    name = fieldName;
+        });
+        return {storedFieldName(name), Column<T>::toSql(value)};
+    }
+    // Rewrites the given fields of a stored record and leaves the others as
+    // they are stored: far cheaper than modify() when a few fields of a large
+    // record change. False when no record has the key.
+    //   t.setFields<RTask>(id, {WriteTxn::assign(&RTask::chunkState, text)});
+    template <class R> bool setFields(const typename R::Key& key, const QList<FieldValue>& values) {
+        return updateColumns(ObjectStoreDetail::registeredClass(R::recordClassName),
+                             Column<typename R::Key>::toSql(key), values);
+    }
     // Fetches, changes and rewrites one record; false when no record has the key.
     template <class R, class F> bool modify(const typename R::Key& key, F&& change) {
         auto record = ObjectStore::object<R>(key);
@@ -366,6 +389,7 @@ private:
     void insertRows(const ClassSchema& schema, qsizetype count, const RowSource& source);
     void updateRow(const ClassSchema& schema, const QList<SqlValue>& row,
                    const QList<QPair<QString, QList<StoredKey>>>& linkLists, bool insertWhenMissing);
+    bool updateColumns(const ClassSchema& schema, const SqlValue& key, const QList<FieldValue>& values);
     bool removeRow(const ClassSchema& schema, const SqlValue& key);
     qint64 nextIntegerKey(const ClassSchema& schema);
 };

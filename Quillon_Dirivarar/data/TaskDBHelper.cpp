@@ -46,9 +46,14 @@ QList<RChunk> pendingVoiceChunks(const RTask& task) {
 }
 
 QString chunkProgressText(const RTask& task) {
-    const qint64 total = ObjectStore::count<RChunk>(voice(notDeleted(ofTask(task))));
+    return chunkProgressText(task.taskId);
+}
+
+QString chunkProgressText(const QString& taskId) {
+    const Query ofTask = Query().where(QStringLiteral("task"), taskId);
+    const qint64 total = ObjectStore::count<RChunk>(voice(notDeleted(ofTask)));
     const qint64 finished =
-        ObjectStore::count<RChunk>(voice(ofTask(task)).where(QStringLiteral("state"), RChunkState::finished));
+        ObjectStore::count<RChunk>(voice(ofTask).where(QStringLiteral("state"), RChunkState::finished));
     return QStringLiteral("%1/%2").arg(finished).arg(total);
 }
 

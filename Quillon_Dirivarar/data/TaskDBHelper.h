@@ -19,6 +19,7 @@ QList<RChunk> pendingVoiceChunks(const RTask& task); // voice, normal or process
 
 // "finished/total" over the task's voice chunks that are not deleted.
 QString chunkProgressText(const RTask& task);
+QString chunkProgressText(const QString& taskId);
 // The same, also stored as the task's chunkState.
 QString chunkProgress(RTask& task);
 

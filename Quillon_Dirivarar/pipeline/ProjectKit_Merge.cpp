@@ -159,7 +159,7 @@ std::optional<QList<RSubtitle>> ProjectKit::mergeAfterRun(const RProject& projec
     }
     QList<RSubtitle> heads = mergeGhostSubtitles(rows, false, markOnly, port);
     ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RTask>(*taskId, [&](RTask& stored) { stored.mergeGroupFirstCount = heads.size(); });
+        t.setFields<RTask>(*taskId, {WriteTxn::assign(&RTask::mergeGroupFirstCount, heads.size())});
     });
     return heads;
 }

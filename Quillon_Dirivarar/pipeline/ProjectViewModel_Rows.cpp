@@ -149,11 +149,19 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
                     c.currentT1 = p.currentT1;
                     c.percent = p.percent;
                 });
+            // Only the run's progress fields of the task change.
+            QList<WriteTxn::FieldValue> progressFields{
+                WriteTxn::assign(&RTask::currentT1, task.currentT1),
+                WriteTxn::assign(&RTask::currentPrecent, task.currentPrecent),
+                WriteTxn::assign(&RTask::currentChunkPrecent, task.currentChunkPrecent),
+                WriteTxn::assign(&RTask::currentSpeed, task.currentSpeed),
+                WriteTxn::assign(&RTask::currentRemainTime, task.currentRemainTime)};
             if (enginePercent) {
                 logEngineProgress(*enginePercent);
                 task.currentPrecentFromC = *enginePercent;
+                progressFields.append(WriteTxn::assign(&RTask::currentPrecentFromC, task.currentPrecentFromC));
             }
-            t.update(task);
+            t.setFields<RTask>(task.taskId, progressFields);
             currentTask = task;
         },
         ObjectStore::Notify::yes);

@@ -370,20 +370,16 @@ void ProjectViewModel::completeRun(bool failed) {
 
 void ProjectViewModel::setChunkState(const RChunk& chunk, RChunkState state) {
     // The chunk's state and its task's chunk count change in one transaction;
-    // each record is read and rewritten once.
+    // only those fields are rewritten (a task is a large record, and this
+    // comes twice for every chunk).
     ObjectStore::write([&](WriteTxn& t) {
-        std::optional<RChunk> stored = ObjectStore::object<RChunk>(chunk.id);
-        if (!stored)
+        if (!t.setFields<RChunk>(chunk.id, {WriteTxn::assign(&RChunk::state, state)}))
             return;
-        stored->state = state;
-        t.update(*stored);
         const auto taskKey = chunk.task.key();
-        std::optional<RTask> task = taskKey ? ObjectStore::object<RTask>(*taskKey) : std::nullopt;
-        if (!task)
+        if (!taskKey)
             return;
-        task->currentChunkPrecent = 0;
-        task->chunkState = TaskDBHelper::chunkProgressText(*task);
-        t.update(*task);
+        t.setFields<RTask>(*taskKey, {WriteTxn::assign(&RTask::currentChunkPrecent, 0.0f),
+                                      WriteTxn::assign(&RTask::chunkState, TaskDBHelper::chunkProgressText(*taskKey))});
     });
 }
 

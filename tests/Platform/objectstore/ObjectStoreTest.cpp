@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <QTimeZone>
 
@@ -412,6 +413,53 @@ TEST_F(StoreTest, WritesAreAllOrNothing) {
     EXPECT_TRUE(ObjectStore::write(
         [](WriteTxn& t) { return t.modify<StoreNote>(1, [](StoreNote& r) { r.text = QStringLiteral("changed"); }); }));
     EXPECT_EQ(ObjectStore::object<StoreNote>(1)->text, QStringLiteral("changed"));
+}
+
+TEST_F(StoreTest, SetFieldsRewritesTheNamedFieldsAndLeavesTheRest) {
+    StoreNote n;
+    n.id = 1;
+    n.text = QStringLiteral("kept");
+    n.pieces.appendKey(qint64(4));
+    ObjectStore::write([&](WriteTxn& t) {
+        StorePiece piece;
+        piece.id = 4;
+        t.add(piece);
+        t.add(n);
+    });
+    QCoreApplication::processEvents(); // the announcement of the adds
+    QSignalSpy spy(ObjectStoreNotifier::instance(), &ObjectStoreNotifier::recordsChanged);
+    const bool found = ObjectStore::write([](WriteTxn& t) {
+        return t.setFields<StoreNote>(1, {WriteTxn::assign(&StoreNote::ratio, 0.25f),
+                                          WriteTxn::assign(&StoreNote::note, QStringLiteral("set")),
+                                          WriteTxn::assign(&StoreNote::maybeShade, std::nullopt)});
+    });
+    EXPECT_TRUE(found);
+    StoreNote expected = n;
+    expected.ratio = 0.25f;
+    expected.note = QStringLiteral("set");
+    EXPECT_EQ(ObjectStore::object<StoreNote>(1), expected);
+    // Announced as a modification, like any rewrite.
+    const auto noteChanges = [&] {
+        QList<RecordChange> changes;
+        for (const QList<QVariant>& signal : spy)
+            if (const auto c = signal.first().value<RecordChange>(); c.recordClass == QStringLiteral("StoreNote"))
+                changes.append(c);
+        return changes;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !noteChanges().isEmpty(); }, 1000));
+    ASSERT_EQ(noteChanges().size(), 1);
+    EXPECT_EQ(noteChanges().first().modifications, QVariantList{qint64(1)});
+    EXPECT_TRUE(noteChanges().first().insertions.isEmpty());
+
+    EXPECT_FALSE(ObjectStore::write(
+        [](WriteTxn& t) { return t.setFields<StoreNote>(2, {WriteTxn::assign(&StoreNote::flag, true)}); }));
+    EXPECT_EQ(ObjectStore::count<StoreNote>(), 1);
+    // The key stays: a record is rewritten in place, never moved.
+    EXPECT_THROW(
+        ObjectStore::write([](WriteTxn& t) { t.setFields<StoreNote>(1, {WriteTxn::assign(&StoreNote::id, 9)}); }),
+        ObjectStoreError);
+    EXPECT_THROW(ObjectStore::write([](WriteTxn& t) { t.setFields<StoreNote>(1, {}); }), ObjectStoreError);
+    EXPECT_TRUE(ObjectStore::object<StoreNote>(1));
 }
 
 TEST_F(StoreTest, ALongLogIsMergedIntoTheFileWhileConnectionsStayOpen) {
