@@ -218,6 +218,15 @@ template <class R> QList<QList<SqlValue>> fieldValues(const QStringList& fields,
     return out;
 }
 
+// The same values handed to fn one record at a time, as they are read: for
+// long results that are looked through once. The list fn gets is only valid
+// during the call.
+template <class R>
+void forEachFieldValues(const QStringList& fields, const Query& query,
+                        const std::function<void(const QList<SqlValue>&)>& fn) {
+    ObjectStoreDetail::forEachFieldRow(ObjectStoreDetail::registeredClass(R::recordClassName), fields, query, fn);
+}
+
 template <class R> std::optional<R> object(const typename R::Key& key) {
     auto found = objects<R>(Query().where(QString::fromLatin1(R::primaryKeyName), key).limit(1));
     if (found.isEmpty())

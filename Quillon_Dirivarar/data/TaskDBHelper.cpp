@@ -50,10 +50,17 @@ QString chunkProgressText(const RTask& task) {
 }
 
 QString chunkProgressText(const QString& taskId) {
-    const Query ofTask = Query().where(QStringLiteral("task"), taskId);
-    const qint64 total = ObjectStore::count<RChunk>(voice(notDeleted(ofTask)));
-    const qint64 finished =
-        ObjectStore::count<RChunk>(voice(ofTask).where(QStringLiteral("state"), RChunkState::finished));
+    // Both counts from one pass over the task's voice chunks' states.
+    const SqlValue deleted = Column<RChunkState>::toSql(RChunkState::deleted);
+    const SqlValue done = Column<RChunkState>::toSql(RChunkState::finished);
+    qint64 total = 0;
+    qint64 finished = 0;
+    ObjectStore::forEachFieldValues<RChunk>({QStringLiteral("state")},
+                                            voice(Query().where(QStringLiteral("task"), taskId)),
+                                            [&](const QList<SqlValue>& values) {
+                                                total += values.at(0) != deleted ? 1 : 0;
+                                                finished += values.at(0) == done ? 1 : 0;
+                                            });
     return QStringLiteral("%1/%2").arg(finished).arg(total);
 }
 

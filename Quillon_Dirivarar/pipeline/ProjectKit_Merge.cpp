@@ -37,22 +37,25 @@ bool mayHaveRepeatedRows(const QString& taskId) {
         QString text;
     };
     QList<Cue> cues;
-    const auto values = ObjectStore::fieldValues<RSubtitle>(
+    bool unsettled = false;
+    ObjectStore::forEachFieldValues<RSubtitle>(
         {QStringLiteral("oid"), QStringLiteral("createTime"), QStringLiteral("text")},
         Query()
             .where(QStringLiteral("taskId"), taskId)
             .where(QStringLiteral("state"), SubtitleState::normal)
-            .orderBy(QStringLiteral("oid")));
-    cues.reserve(values.size());
-    for (const QList<SqlValue>& v : values) {
-        const auto* created = std::get_if<qint64>(&v.at(1));
-        if (!created)
-            return true;
-        const double oid = Column<double>::fromSql(v.at(0), "oid");
-        if (std::isnan(oid))
-            return true;
-        cues.append({oid, *created, Column<QString>::fromSql(v.at(2), "text").trimmed()});
-    }
+            .orderBy(QStringLiteral("oid")),
+        [&](const QList<SqlValue>& v) {
+            if (unsettled)
+                return;
+            const auto* created = std::get_if<qint64>(&v.at(1));
+            const double oid = created ? Column<double>::fromSql(v.at(0), "oid") : 0.0;
+            if (!created || std::isnan(oid))
+                unsettled = true;
+            else
+                cues.append({oid, *created, Column<QString>::fromSql(v.at(2), "text").trimmed()});
+        });
+    if (unsettled)
+        return true;
     // The standard cue order: oid ascending, then the later creation first.
     std::stable_sort(cues.begin(), cues.end(),
                      [](const Cue& a, const Cue& b) { return a.oid != b.oid ? a.oid < b.oid : a.created > b.created; });
