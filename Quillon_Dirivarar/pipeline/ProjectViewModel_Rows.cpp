@@ -145,10 +145,8 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
             // The rows go in together, in order, after they are all made.
             t.addAll(stored);
             for (const auto& [chunkId, p] : chunkProgress)
-                t.modify<RChunk>(chunkId, [&](RChunk& c) {
-                    c.currentT1 = p.currentT1;
-                    c.percent = p.percent;
-                });
+                t.setFields<RChunk>(chunkId, {WriteTxn::assign(&RChunk::currentT1, p.currentT1),
+                                              WriteTxn::assign(&RChunk::percent, p.percent)});
             // Only the run's progress fields of the task change.
             QList<WriteTxn::FieldValue> progressFields{
                 WriteTxn::assign(&RTask::currentT1, task.currentT1),
