@@ -17,6 +17,14 @@
 // read one field of the task; the progress after a batch of rows is stored
 // with their task. A quiet round now spends about 3 ms starting, 4 ms waiting
 // for the chunk files, 20 ms storing rows and states and 4 ms after the run.
+// Then, on a slower machine (bare 710-760 ms), 14 alternating runs each:
+//   before: pipeline_ms median 41.2 (35-53), ratio median 0.053
+//   after:  pipeline_ms median 37.7 (33-45), ratio median 0.050
+// What changed: chunk states and the run's progress rewrite only their fields
+// of the chunk and the task (a task has some 90 columns), chunk counts are one
+// query, and the check for repeated rows after the run reads its fields as
+// they come. Of a round's main-thread time, about 40 % is SQLite inserting the
+// rows and their two index entries, and 12 % writing the log at each commit.
 
 #include "data/MDBHelper.h"
 #include "data/RModel.h"
