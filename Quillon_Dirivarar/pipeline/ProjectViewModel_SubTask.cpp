@@ -35,9 +35,8 @@ bool modifyTask(const std::optional<RTask>& task, const std::function<void(RTask
 template <class T> std::optional<T> storedTaskField(const std::optional<RTask>& task, const char* field) {
     if (!task)
         return std::nullopt;
-    const auto values =
-        ObjectStore::fieldValues<RTask>({QString::fromLatin1(field)},
-                                        Query().where(QString::fromLatin1(RTask::primaryKeyName), task->taskId).limit(1));
+    const auto values = ObjectStore::fieldValues<RTask>(
+        {QString::fromLatin1(field)}, Query().where(QString::fromLatin1(RTask::primaryKeyName), task->taskId).limit(1));
     if (values.isEmpty())
         return std::nullopt;
     return Column<T>::fromSql(values[0][0], field);
@@ -108,7 +107,14 @@ void ProjectViewModel::onCoreMLUsage(int flag) {
 
 void ProjectViewModel::onEngineProgress(int percent) {
     logEngineProgress(percent);
-    modifyTask(currentTask, [&](RTask& stored) { stored.currentPrecentFromC = percent; });
+    if (!currentTask) {
+        LogMan::app().error(QStringLiteral("can't get sub task"));
+        return;
+    }
+    // Comes many times a run: only the one field is rewritten.
+    ObjectStore::write([&](WriteTxn& t) {
+        t.setFields<RTask>(currentTask->taskId, {WriteTxn::assign(&RTask::currentPrecentFromC, percent)});
+    });
 }
 
 void ProjectViewModel::logEngineProgress(int percent) {
