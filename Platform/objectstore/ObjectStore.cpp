@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -160,6 +161,51 @@ struct PendingChanges {
 class Connection;
 
 // A prepared statement, cached per connection by its text; reset on release.
+// UTF-8 copies of the texts bound to a statement, in blocks that live until
+// the bindings are cleared, so that SQLite reads each text where it is
+// instead of copying it. One block serves a statement of many short texts.
+class TextArena {
+public:
+    // The UTF-8 of a text and its length in bytes.
+    std::pair<const char*, qsizetype> put(QStringView text) {
+        // Texts of plain ASCII, the most common, are narrowed in place;
+        // others go through Qt's converter, as before.
+        const qsizetype worst = text.size() * 3;
+        if (worst > m_end - m_at)
+            grow(worst);
+        char* start = m_at;
+        const char16_t* from = text.utf16();
+        for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+            if (from[i] >= 0x80) {
+                const QByteArray utf8 = text.toUtf8();
+                std::memcpy(start, utf8.constData(), size_t(utf8.size()));
+                m_at = start + utf8.size();
+                return {start, utf8.size()};
+            }
+            *m_at++ = char(from[i]);
+        }
+        return {start, m_at - start};
+    }
+    void clear() {
+        if (m_blocks.size() > 1)
+            m_blocks.erase(m_blocks.begin(), m_blocks.end() - 1);
+        if (!m_blocks.empty())
+            m_at = m_blocks.back().get();
+    }
+
+private:
+    void grow(qsizetype need) {
+        const qsizetype size = std::max<qsizetype>(need, m_blocks.empty() ? 8192 : 65536);
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(size_t(size)));
+        m_at = m_blocks.back().get();
+        m_end = m_at + size;
+    }
+
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_at = nullptr;
+    char* m_end = nullptr;
+};
+
 class Statement {
 public:
     Statement(Connection& connection, const QString& sql);
@@ -171,6 +217,22 @@ public:
     void bindAll(const QList<SqlValue>& values) {
         for (int i = 0; i < values.size(); ++i)
             bind(i + 1, values.at(i));
+    }
+    void bindNull(int index) { check(sqlite3_bind_null(m_stmt, index)); }
+    void bindInteger(int index, qint64 value) { check(sqlite3_bind_int64(m_stmt, index, value)); }
+    void bindReal(int index, double value) { check(sqlite3_bind_double(m_stmt, index, value)); }
+    void bindText(int index, QStringView text) {
+        // A non-null pointer even for the empty text: a null pointer binds NULL.
+        if (text.isEmpty()) {
+            check(sqlite3_bind_text64(m_stmt, index, "", 0, SQLITE_STATIC, SQLITE_UTF8));
+            return;
+        }
+        const auto [utf8, size] = m_texts.put(text);
+        check(sqlite3_bind_text64(m_stmt, index, utf8, sqlite3_uint64(size), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    void bindBlob(int index, const QByteArray& blob) {
+        check(sqlite3_bind_blob64(m_stmt, index, blob.isEmpty() ? "" : blob.constData(), sqlite3_uint64(blob.size()),
+                                  SQLITE_TRANSIENT));
     }
     bool step(); // true while a row is ready
     void run() {
@@ -187,13 +249,13 @@ public:
     int columnCount() const { return sqlite3_column_count(m_stmt); }
 
 private:
+    void check(int rc);
+
     Connection& m_connection;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
     bool m_cached = false;
-    // The UTF-8 texts bound, kept until the bindings are cleared, so that
-    // SQLite reads them where they are instead of copying each one.
-    std::vector<QByteArray> m_texts;
+    TextArena m_texts;
 };
 
 class Connection {
@@ -294,25 +356,19 @@ Statement::~Statement() {
 
 void Statement::bind(int index, const SqlValue& value) {
     struct Bind {
-        sqlite3_stmt* s;
+        Statement& s;
         int i;
-        std::vector<QByteArray>& texts;
-        int operator()(std::nullptr_t) const { return sqlite3_bind_null(s, i); }
-        int operator()(qint64 v) const { return sqlite3_bind_int64(s, i, v); }
-        int operator()(double v) const { return sqlite3_bind_double(s, i, v); }
-        int operator()(const QString& v) const {
-            // A non-null pointer even for the empty text: a null pointer binds NULL.
-            if (v.isEmpty())
-                return sqlite3_bind_text64(s, i, "", 0, SQLITE_STATIC, SQLITE_UTF8);
-            const QByteArray& utf8 = texts.emplace_back(v.toUtf8());
-            return sqlite3_bind_text64(s, i, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_STATIC, SQLITE_UTF8);
-        }
-        int operator()(const QByteArray& v) const {
-            return sqlite3_bind_blob64(s, i, v.isEmpty() ? "" : v.constData(), sqlite3_uint64(v.size()),
-                                       SQLITE_TRANSIENT);
-        }
+        void operator()(std::nullptr_t) const { s.bindNull(i); }
+        void operator()(qint64 v) const { s.bindInteger(i, v); }
+        void operator()(double v) const { s.bindReal(i, v); }
+        void operator()(const QString& v) const { s.bindText(i, v); }
+        void operator()(const QByteArray& v) const { s.bindBlob(i, v); }
     };
-    if (std::visit(Bind{m_stmt, index, m_texts}, value) != SQLITE_OK)
+    std::visit(Bind{*this, index}, value);
+}
+
+void Statement::check(int rc) {
+    if (rc != SQLITE_OK)
         m_connection.fail(Kind::sqlFailed, QStringLiteral("cannot bind a value of %1").arg(m_sql));
 }
 
@@ -1040,6 +1096,10 @@ void WriteTxn::insertRows(const ClassSchema& schema, qsizetype count, const RowS
         int index = 1;
         explicit Binder(Statement& s) : statement(s) {}
         void column(const SqlValue& value) override { statement.bind(index++, value); }
+        void null() override { statement.bindNull(index++); }
+        void integer(qint64 value) override { statement.bindInteger(index++, value); }
+        void real(double value) override { statement.bindReal(index++, value); }
+        void text(const QString& value) override { statement.bindText(index++, value); }
     };
     // Rows go in several to a statement: each statement opens the table and
     // its indexes and steps through SQLite's bookkeeping once, whatever the

@@ -104,21 +104,48 @@ template <class R> QList<SqlValue> rowOf(const R& record) {
     return row;
 }
 
-// Takes a record's stored columns one by one, in order.
+// Takes a record's stored columns one by one, in order. The common kinds
+// come through their own calls, without a SqlValue made for each column;
+// each must take its value as column() would take Column<T>::toSql of it.
 class ColumnSink {
 public:
     virtual void column(const SqlValue& value) = 0;
+    virtual void null() { column(SqlValue(nullptr)); }
+    virtual void integer(qint64 value) { column(SqlValue(value)); }
+    virtual void real(double value) { column(SqlValue(value)); }
+    virtual void text(const QString& value) { column(SqlValue(value)); } // never a null text
 
 protected:
     ~ColumnSink() = default;
 };
+
+// One field into a sink, as Column<T>::toSql stores it.
+template <class T> void sinkColumn(ColumnSink& sink, const T& value) {
+    if constexpr (std::is_same_v<T, bool>)
+        sink.integer(value ? 1 : 0);
+    else if constexpr (std::is_integral_v<T>)
+        sink.integer(qint64(value));
+    else if constexpr (std::is_floating_point_v<T>)
+        sink.real(double(value));
+    else if constexpr (std::is_same_v<T, QString>)
+        sink.text(value.isNull() ? QString(QLatin1String("")) : value);
+    else if constexpr (StoredEnumType<T>)
+        sinkColumn(sink, StoredEnum<T>::code(value));
+    else if constexpr (IsOptional<T>::value) {
+        if (value)
+            sinkColumn(sink, *value);
+        else
+            sink.null();
+    } else
+        sink.column(Column<T>::toSql(value));
+}
 
 // A record's columns straight into a sink, without a row list between.
 template <class R> void columnsInto(const R& record, ColumnSink& sink) {
     R::visitFields([&](const char*, auto member) {
         using T = std::remove_cvref_t<decltype(record.*member)>;
         if constexpr (!IsLinkList<T>::value)
-            sink.column(Column<T>::toSql(record.*member));
+            sinkColumn(sink, record.*member);
     });
 }
 

@@ -483,11 +483,17 @@ QList<float> decodeWaveFile(const QString& path) {
         if (got <= 0)
             throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + u' ' + file.errorString());
         const qsizetype pairs = qsizetype(got / 2);
-        // A plain loop the compiler turns into vector instructions: only
-        // -32768 falls below -1, and 32767 gives exactly 1.
+        // Only -32768 falls below -1, and 32767 gives exactly 1. The inner
+        // loop has a fixed count, so that the compiler makes it vector
+        // instructions at any optimisation level.
         const qint16* in = block.data();
         float* to = out + done;
-        for (qsizetype i = 0; i < pairs; ++i)
+        constexpr qsizetype lanes = 16;
+        qsizetype i = 0;
+        for (; i + lanes <= pairs; i += lanes)
+            for (qsizetype j = 0; j < lanes; ++j)
+                to[i + j] = std::max(float(qFromLittleEndian(in[i + j])) / 32767.0f, -1.0f);
+        for (; i < pairs; ++i)
             to[i] = std::max(float(qFromLittleEndian(in[i])) / 32767.0f, -1.0f);
         done += pairs;
         // An odd byte count read keeps its last byte for the next block.

@@ -177,7 +177,7 @@ private:
                 }
             }
         };
-        const int threadCount = std::clamp(QThread::idealThreadCount(), 1, 4);
+        const int threadCount = std::clamp(QThread::idealThreadCount(), 1, 8);
         const int helpers = int(std::min<qsizetype>(missing.size(), threadCount)) - 1;
         std::vector<std::jthread> threads;
         for (int i = 0; i < helpers; ++i)

@@ -181,6 +181,61 @@ TEST_F(StoreTest, EveryFieldKindRoundTrips) {
     EXPECT_EQ(ObjectStore::count<StoreNote>(), 2);
 }
 
+// Records hand their columns to a statement through typed calls; each kind
+// must arrive as its column coding stores it, and texts of any length and
+// script must come back as they went in, however many share a statement.
+TEST_F(StoreTest, ColumnsHandedOverTypedAreStoredAsTheirCodingSays) {
+    struct Recorder final : ObjectStoreDetail::ColumnSink {
+        QList<SqlValue> values;
+        void column(const SqlValue& value) override { values.append(value); }
+        void null() override { values.append(nullptr); }
+        void integer(qint64 value) override { values.append(value); }
+        void real(double value) override { values.append(value); }
+        void text(const QString& value) override {
+            EXPECT_FALSE(value.isNull());
+            values.append(value);
+        }
+    };
+    StoreNote full;
+    full.text = QStringLiteral("a");
+    full.note = QString();
+    full.flag = true;
+    full.count = -7;
+    full.big = 9;
+    full.ratio = 0.1f;
+    full.finishedAt = QDateTime::fromMSecsSinceEpoch(5, QTimeZone::utc());
+    full.shade = Shade::light;
+    full.maybeShade = Shade::dark;
+    full.flavour = Flavour::sweet;
+    full.tags = {QStringLiteral("x")};
+    full.task = Link<StoreTask>(QStringLiteral("t1"));
+    for (const StoreNote& n : {full, StoreNote()}) {
+        Recorder typed;
+        ObjectStoreDetail::columnsInto(n, typed);
+        EXPECT_EQ(typed.values, ObjectStoreDetail::rowOf(n));
+    }
+
+    const QString mixed = QStringLiteral("é\u4e2d🎙 \"q\" ") + QChar(0xd800); // a lone surrogate too
+    QList<StoreNote> notes;
+    for (int i = 0; i < 70; ++i) {
+        StoreNote n;
+        n.id = i + 1;
+        n.text = i % 3 == 0 ? QString(i * 97, QLatin1Char('a')) : mixed.repeated(i * 13);
+        n.note = i % 2 ? std::optional<QString>(mixed.left(i % 5)) : std::nullopt;
+        n.group = QStringLiteral("plain %1").arg(i);
+        notes.append(n);
+    }
+    ObjectStore::write([&](WriteTxn& t) { t.addAll(notes); });
+    const QList<StoreNote> back = ObjectStore::objects<StoreNote>(Query().orderBy(QStringLiteral("id")));
+    ASSERT_EQ(back.size(), notes.size());
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(back.at(i).text.toUtf8(), notes.at(i).text.toUtf8()) << i;
+        const auto utf8 = [](const std::optional<QString>& text) { return text ? std::optional(text->toUtf8()) : std::nullopt; };
+        EXPECT_EQ(utf8(back.at(i).note), utf8(notes.at(i).note)) << i;
+        EXPECT_EQ(back.at(i).group, notes.at(i).group);
+    }
+}
+
 TEST_F(StoreTest, UnknownStoredCodeIsAClearErrorNotAGuess) {
     StoreNote n;
     n.id = 1;
