@@ -8,9 +8,11 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace DatePattern {
 
@@ -103,9 +105,10 @@ std::unique_ptr<icu::TimeZone> localZone(const QDateTime& date) {
     return std::make_unique<icu::SimpleTimeZone>(offsetSeconds * 1000, toIcu(name));
 }
 
-// The last formatter each thread made, kept for the next call with the same
+// The last formatters each thread made, kept for the next calls with the same
 // pattern and locale: making one costs far more than using it, and callers
-// tend to write many dates in one pattern.
+// tend to write many dates in a few patterns (a log line's time and a
+// record's dated key, say, in turn).
 struct CachedFormatter {
     QString pattern;
     std::string locale;
@@ -113,15 +116,21 @@ struct CachedFormatter {
 };
 
 icu::SimpleDateFormat* formatterFor(const QString& pattern, const icu::Locale& locale) {
-    thread_local CachedFormatter cache;
-    if (cache.formatter && cache.pattern == pattern && cache.locale == locale.getName())
-        return cache.formatter.get();
+    constexpr std::size_t kKept = 4;
+    thread_local std::vector<CachedFormatter> cache; // the most recently used first
+    for (auto it = cache.begin(); it != cache.end(); ++it)
+        if (it->pattern == pattern && it->locale == locale.getName()) {
+            std::rotate(cache.begin(), it, it + 1);
+            return cache.front().formatter.get();
+        }
     UErrorCode status = U_ZERO_ERROR;
     auto formatter = std::make_unique<icu::SimpleDateFormat>(formatterPattern(pattern), locale, status);
     if (U_FAILURE(status))
         return nullptr;
-    cache = CachedFormatter{pattern, locale.getName(), std::move(formatter)};
-    return cache.formatter.get();
+    if (cache.size() == kKept)
+        cache.pop_back();
+    cache.insert(cache.begin(), CachedFormatter{pattern, locale.getName(), std::move(formatter)});
+    return cache.front().formatter.get();
 }
 
 QString formatWith(const QDateTime& date, const QString& pattern, const icu::Locale& locale) {

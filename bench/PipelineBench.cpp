@@ -58,6 +58,8 @@
 
 #include <thread>
 
+#include <time.h>
+
 namespace {
 
 QTemporaryDir* g_dir = nullptr;
@@ -66,6 +68,12 @@ constexpr int kSegments = 2000;
 
 QString path(const QString& name) {
     return g_dir->filePath(name);
+}
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 // Reports what whisper.cpp reports for a chunk, with its share of the rows.
@@ -176,14 +184,22 @@ void BM_PipelineAgainstExtraction(benchmark::State& state) {
     if (!run(QStringLiteral("warm-up")))
         state.SkipWithError("the warm-up run did not finish with its rows");
     SideBySide sides;
+    // The main thread's own processor time in the runs: steadier than the
+    // wall-clock time on a shared machine, and where the rows are written.
+    double mainThreadMs = 0;
     for (auto _ : state) {
         const QString id = QStringLiteral("bench-%1").arg(round++);
         bool finished = false;
-        sides.round(extraction, [&] { finished = run(id); });
+        sides.round(extraction, [&] {
+            const double before = threadCpuMs();
+            finished = run(id);
+            mainThreadMs += threadCpuMs() - before;
+        });
         if (!finished)
             state.SkipWithError("the run did not finish with its rows");
     }
     sides.report(state, "pipeline");
+    state.counters["pipeline_main_cpu_ms"] = mainThreadMs / double(state.iterations());
 }
 BENCHMARK(BM_PipelineAgainstExtraction)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 

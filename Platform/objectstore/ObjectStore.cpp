@@ -412,6 +412,11 @@ std::shared_ptr<const StoreState> currentState() {
 }
 
 sqlite3* openFile(const QString& path, bool create = true) {
+    // SQLite counts the memory it holds under a global lock at each allocation
+    // unless told not to, before its first use; nothing here reads the count.
+    // Too late (the library already in use) is harmless: it counts, as before.
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(configured);
     sqlite3* db = nullptr;
     const QByteArray file = path.toUtf8();
     const int rc =

@@ -160,7 +160,7 @@ template <class R> QList<QPair<QString, QList<StoredKey>>> linkListsOf(const R& 
 }
 
 // Every stored field is set from the row; the rest of the record starts as a
-// copy of blank, a default record made once per query rather than once per row
+// copy of blank, a default record made once rather than once per row
 // (defaults such as the current date cost a time-zone conversion each).
 template <class R> R recordOf(const ClassSchema& schema, const QList<SqlValue>& row, const R& blank = R()) {
     R record = blank;
@@ -227,7 +227,10 @@ template <class F> auto write(F&& fn, Notify notify = Notify::yes) -> std::invok
 
 template <class R> QList<R> objects(const Query& query = Query()) {
     const ClassSchema schema = ObjectStoreDetail::registeredClass(R::recordClassName);
-    const R blank;
+    // Every stored field of the blank is overwritten from the row, so one made
+    // once per thread serves every query: a record's defaults (the current
+    // date, say) cost a time-zone look-up each time they are made.
+    static thread_local const R blank;
     QList<R> out;
     ObjectStoreDetail::forEachRow(schema, query, [&](const QList<SqlValue>& row) {
         out.append(ObjectStoreDetail::recordOf<R>(schema, row, blank));

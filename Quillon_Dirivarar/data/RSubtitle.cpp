@@ -18,6 +18,14 @@ QString text(qint64 ms, TimeForm form) {
 }
 } // namespace RowTime
 
+namespace {
+// A row's two times as one text, made in one piece: each written row has one.
+QString rangeOf(qint64 t0, qint64 t1, TimeForm form, QStringView separator) {
+    return TimeTexts::rangeText(TimePosition::fromMilliseconds(t0).notNegative(),
+                                TimePosition::fromMilliseconds(t1).notNegative(), form, separator);
+}
+} // namespace
+
 const RSubtitle& RecordOps<RSubtitle>::self() const {
     return static_cast<const RSubtitle&>(*this);
 }
@@ -60,18 +68,16 @@ qint64 RecordOps<RSubtitle>::nextOid(const QString& taskId) {
 }
 
 QString RecordOps<RSubtitle>::timeRangeText() const {
-    return RowTime::text(self().t0, TimeForm::srt) + QStringLiteral(" - ") + RowTime::text(self().t1, TimeForm::srt);
+    return rangeOf(self().t0, self().t1, TimeForm::srt, u" - ");
 }
 QString RecordOps<RSubtitle>::srtTimeLine() const {
-    return RowTime::text(self().t0, TimeForm::srt) + QStringLiteral(" --> ") + RowTime::text(self().t1, TimeForm::srt);
+    return rangeOf(self().t0, self().t1, TimeForm::srt, u" --> ");
 }
 QString RecordOps<RSubtitle>::clockRangeText() const {
-    return RowTime::text(self().t0, TimeForm::clock) + QStringLiteral(" - ") +
-           RowTime::text(self().t1, TimeForm::clock);
+    return rangeOf(self().t0, self().t1, TimeForm::clock, u" - ");
 }
 QString RecordOps<RSubtitle>::assTimeRange() const {
-    return RowTime::text(self().t0, TimeForm::hundredthsPoint) + QLatin1Char(',') +
-           RowTime::text(self().t1, TimeForm::hundredthsPoint);
+    return rangeOf(self().t0, self().t1, TimeForm::hundredthsPoint, u",");
 }
 
 QString RecordOps<RSubtitle>::startTimeSrtText() const {

@@ -29,15 +29,27 @@ constexpr qsizetype kReportLines = 15;
 // order, told from the order fields and texts alone, without reading whole
 // rows. Rows whose order the fields cannot settle (same oid and creation
 // time, no creation time, no number) count as a possible repeat: the caller
-// then reads the rows and decides as before.
+// then reads the rows and decides as before. The rows come in oid order;
+// those of one oid, mostly one row, are put in cue order (the later creation
+// first) and compared with the row before as they come.
 bool mayHaveRepeatedRows(const QString& taskId) {
     struct Cue {
-        double oid;
         qint64 created;
         QString text;
     };
-    QList<Cue> cues;
-    bool unsettled = false;
+    bool found = false;
+    std::optional<QString> textBefore;
+    double groupOid = 0;
+    QList<Cue> group; // the rows of one oid
+    const auto closeGroup = [&] {
+        std::stable_sort(group.begin(), group.end(), [](const Cue& a, const Cue& b) { return a.created > b.created; });
+        for (qsizetype i = 0; i < group.size() && !found; ++i) {
+            if ((i > 0 && group.at(i - 1).created == group.at(i).created) || textBefore == group.at(i).text)
+                found = true;
+            textBefore = group.at(i).text;
+        }
+        group.clear();
+    };
     ObjectStore::forEachFieldValues<RSubtitle>(
         {QStringLiteral("oid"), QStringLiteral("createTime"), QStringLiteral("text")},
         Query()
@@ -45,27 +57,22 @@ bool mayHaveRepeatedRows(const QString& taskId) {
             .where(QStringLiteral("state"), SubtitleState::normal)
             .orderBy(QStringLiteral("oid")),
         [&](const QList<SqlValue>& v) {
-            if (unsettled)
+            if (found)
                 return;
             const auto* created = std::get_if<qint64>(&v.at(1));
             const double oid = created ? Column<double>::fromSql(v.at(0), "oid") : 0.0;
-            if (!created || std::isnan(oid))
-                unsettled = true;
-            else
-                cues.append({oid, *created, Column<QString>::fromSql(v.at(2), "text").trimmed()});
+            if (!created || std::isnan(oid)) {
+                found = true;
+                return;
+            }
+            if (!group.isEmpty() && oid != groupOid)
+                closeGroup();
+            groupOid = oid;
+            group.append({*created, Column<QString>::fromSql(v.at(2), "text").trimmed()});
         });
-    if (unsettled)
-        return true;
-    // The standard cue order: oid ascending, then the later creation first.
-    std::stable_sort(cues.begin(), cues.end(),
-                     [](const Cue& a, const Cue& b) { return a.oid != b.oid ? a.oid < b.oid : a.created > b.created; });
-    for (qsizetype i = 1; i < cues.size(); ++i) {
-        const Cue& before = cues.at(i - 1);
-        const Cue& cue = cues.at(i);
-        if ((before.oid == cue.oid && before.created == cue.created) || before.text == cue.text)
-            return true;
-    }
-    return false;
+    if (!found)
+        closeGroup();
+    return found;
 }
 
 } // namespace

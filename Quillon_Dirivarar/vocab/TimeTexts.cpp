@@ -95,10 +95,9 @@ void print(Buffer& out, const QString& format, const qint64 (&fields)[4]) {
 }
 
 // The sign of the time, then the format fed the fields of its magnitude.
-QString printSigned(const QString& format, TimePosition time, Feed feed) {
+void appendSigned(Buffer& out, const QString& format, TimePosition time, Feed feed) {
     const TimePosition t = time.magnitude();
     const qint64 h = t.hours(), m = t.minutes(), s = t.seconds(), ms = t.milliseconds();
-    Buffer out;
     if (time.isNegative())
         out.append(u'-');
     switch (feed) {
@@ -118,14 +117,20 @@ QString printSigned(const QString& format, TimePosition time, Feed feed) {
         print(out, format, {h * 60 + m, s, ms, 0});
         break;
     }
+}
+
+QString toText(const Buffer& out) {
     return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
 }
 
-} // namespace
+QString printSigned(const QString& format, TimePosition time, Feed feed) {
+    Buffer out;
+    appendSigned(out, format, time, feed);
+    return toText(out);
+}
 
-namespace TimeTexts {
-
-QString text(TimePosition time, TimeForm form) {
+// The format text and feed of a form; null for a form not in the table.
+const FormEntry* entryOf(TimeForm form, const QString** format) {
     // The format texts are made once, not at each call.
     static const QList<QString> formats = [] {
         QList<QString> texts;
@@ -134,9 +139,33 @@ QString text(TimePosition time, TimeForm form) {
         return texts;
     }();
     for (qsizetype i = 0; i < qsizetype(std::size(kForms)); ++i)
-        if (kForms[i].form == form)
-            return printSigned(formats.at(i), time, kForms[i].feed);
-    return {};
+        if (kForms[i].form == form) {
+            *format = &formats.at(i);
+            return &kForms[i];
+        }
+    return nullptr;
+}
+
+} // namespace
+
+namespace TimeTexts {
+
+QString text(TimePosition time, TimeForm form) {
+    const QString* format = nullptr;
+    const FormEntry* entry = entryOf(form, &format);
+    return entry ? printSigned(*format, time, entry->feed) : QString();
+}
+
+QString rangeText(TimePosition from, TimePosition to, TimeForm form, QStringView separator) {
+    const QString* format = nullptr;
+    const FormEntry* entry = entryOf(form, &format);
+    if (!entry)
+        return separator.toString();
+    Buffer out;
+    appendSigned(out, *format, from, entry->feed);
+    out.append(reinterpret_cast<const char16_t*>(separator.utf16()), separator.size());
+    appendSigned(out, *format, to, entry->feed);
+    return toText(out);
 }
 
 QString formatted(const QString& format, TimePosition time) {

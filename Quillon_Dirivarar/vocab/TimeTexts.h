@@ -28,6 +28,8 @@ enum class TimeForm {
 namespace TimeTexts {
 
 QString text(TimePosition time, TimeForm form);
+// Two times in one form with a separator between, as one text.
+QString rangeText(TimePosition from, TimePosition to, TimeForm form, QStringView separator);
 
 // A printf-style format fed hour, minute, second and millisecond.
 QString formatted(const QString& format, TimePosition time);

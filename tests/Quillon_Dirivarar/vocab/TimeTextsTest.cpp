@@ -43,6 +43,11 @@ TEST(TimeTextsTest, FixedForms) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimeTexts::text(c.time, c.form), c.text) << int(c.form) << " " << c.time.totalMilliseconds();
+    // A range is its two texts with the separator between, whatever the form.
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeTexts::rangeText(c.time, t, c.form, u" --> "), c.text + QStringLiteral(" --> ") +
+                                                                        TimeTexts::text(t, c.form))
+            << int(c.form);
 }
 
 TEST(TimeTextsTest, FreeFormats) {
