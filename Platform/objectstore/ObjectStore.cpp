@@ -160,7 +160,6 @@ struct PendingChanges {
 
 class Connection;
 
-// A prepared statement, cached per connection by its text; reset on release.
 // UTF-8 copies of the texts bound to a statement, in blocks that live until
 // the bindings are cleared, so that SQLite reads each text where it is
 // instead of copying it. One block serves a statement of many short texts.
@@ -206,6 +205,7 @@ private:
     char* m_end = nullptr;
 };
 
+// A prepared statement, cached per connection by its text; reset on release.
 class Statement {
 public:
     Statement(Connection& connection, const QString& sql);

@@ -127,8 +127,10 @@ template <class T> void sinkColumn(ColumnSink& sink, const T& value) {
         sink.integer(qint64(value));
     else if constexpr (std::is_floating_point_v<T>)
         sink.real(double(value));
-    else if constexpr (std::is_same_v<T, QString>)
-        sink.text(value.isNull() ? QString(QLatin1String("")) : value);
+    else if constexpr (std::is_same_v<T, QString>) {
+        static const QString empty(QLatin1String(""));
+        sink.text(value.isNull() ? empty : value);
+    }
     else if constexpr (StoredEnumType<T>)
         sinkColumn(sink, StoredEnum<T>::code(value));
     else if constexpr (IsOptional<T>::value) {
