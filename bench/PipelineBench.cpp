@@ -25,9 +25,12 @@
 // query, and the check for repeated rows after the run reads its fields as
 // they come. Of a round's main-thread time, about 40 % is SQLite inserting the
 // rows and their two index entries, and 12 % writing the log at each commit.
-// Then, eight rounds a run (bare 600-860 ms), 10 alternating runs each:
-//   before: pipeline_ms median 31.7, main thread 21.0 ms, ratio median 0.049
-//   after:  pipeline_ms median 28.9, main thread 18.6 ms, ratio median 0.047
+// Then, eight rounds a run (bare 600-860 ms), two series of 10 alternating
+// runs each:
+//   before: pipeline_ms median 31.7 / 34.8, main thread 21.0 / 21.6 ms,
+//           ratio median 0.049 / 0.053, 11 of 20 runs under 0.05
+//   after:  pipeline_ms median 28.9 / 30.4, main thread 18.6 / 18.4 ms,
+//           ratio median 0.047 / 0.044, 18 of 20 runs under 0.05
 // What changed: records bind their columns through typed calls (no SqlValue
 // per column, texts as UTF-8 in one block), WAV samples are converted with
 // vector instructions at -O2 (a chunk decodes in about 0.35 ms instead of
