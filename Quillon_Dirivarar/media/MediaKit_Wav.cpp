@@ -488,13 +488,14 @@ QList<float> decodeWaveFile(const QString& path) {
         // instructions at any optimisation level.
         const qint16* in = block.data();
         float* to = out + done;
+        const auto sample = [](qint16 v) { return std::max(float(qFromLittleEndian(v)) / 32767.0f, -1.0f); };
         constexpr qsizetype lanes = 16;
         qsizetype i = 0;
         for (; i + lanes <= pairs; i += lanes)
             for (qsizetype j = 0; j < lanes; ++j)
-                to[i + j] = std::max(float(qFromLittleEndian(in[i + j])) / 32767.0f, -1.0f);
+                to[i + j] = sample(in[i + j]);
         for (; i < pairs; ++i)
-            to[i] = std::max(float(qFromLittleEndian(in[i])) / 32767.0f, -1.0f);
+            to[i] = sample(in[i]);
         done += pairs;
         // An odd byte count read keeps its last byte for the next block.
         if (got % 2 != 0 && !file.seek(file.pos() - 1))

@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -129,8 +130,14 @@ QString printSigned(const QString& format, TimePosition time, Feed feed) {
     return toText(out);
 }
 
-// The format text and feed of a form; null for a form not in the table.
-const FormEntry* entryOf(TimeForm form, const QString** format) {
+// A form's format text and feed.
+struct Form {
+    const QString& format;
+    Feed feed;
+};
+
+// None for a form not in the table.
+std::optional<Form> formOf(TimeForm form) {
     // The format texts are made once, not at each call.
     static const QList<QString> formats = [] {
         QList<QString> texts;
@@ -139,11 +146,9 @@ const FormEntry* entryOf(TimeForm form, const QString** format) {
         return texts;
     }();
     for (qsizetype i = 0; i < qsizetype(std::size(kForms)); ++i)
-        if (kForms[i].form == form) {
-            *format = &formats.at(i);
-            return &kForms[i];
-        }
-    return nullptr;
+        if (kForms[i].form == form)
+            return Form{formats.at(i), kForms[i].feed};
+    return std::nullopt;
 }
 
 } // namespace
@@ -151,20 +156,18 @@ const FormEntry* entryOf(TimeForm form, const QString** format) {
 namespace TimeTexts {
 
 QString text(TimePosition time, TimeForm form) {
-    const QString* format = nullptr;
-    const FormEntry* entry = entryOf(form, &format);
-    return entry ? printSigned(*format, time, entry->feed) : QString();
+    const auto f = formOf(form);
+    return f ? printSigned(f->format, time, f->feed) : QString();
 }
 
 QString rangeText(TimePosition from, TimePosition to, TimeForm form, QStringView separator) {
-    const QString* format = nullptr;
-    const FormEntry* entry = entryOf(form, &format);
-    if (!entry)
+    const auto f = formOf(form);
+    if (!f)
         return separator.toString();
     Buffer out;
-    appendSigned(out, *format, from, entry->feed);
+    appendSigned(out, f->format, from, f->feed);
     out.append(reinterpret_cast<const char16_t*>(separator.utf16()), separator.size());
-    appendSigned(out, *format, to, entry->feed);
+    appendSigned(out, f->format, to, f->feed);
     return toText(out);
 }
 
