@@ -7,6 +7,10 @@
         <source>Preferences</source>
         <translation>Preferences</translation>
     </message>
+    <message id="textNotAvailableYet">
+        <source>Not available yet: this part of Quillon is still being built.</source>
+        <translation>Not available yet: this part of Quillon is still being built.</translation>
+    </message>
     <message id="textOK">
         <source>OK</source>
         <translation>OK</translation>
