@@ -6,9 +6,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
-#include "shell/ShellPort.h"
 #include "shell/ShellState.h"
-#include "texts/Texts.h"
 
 ProjectMenuCommands::ProjectMenuCommands(ShellState& shell, ProjectGroupViewModel& groups, ProjectMenuHooks hooks)
     : m_shell(shell), m_groups(groups), m_hooks(std::move(hooks)) {}
@@ -22,17 +20,32 @@ QList<ProjectMenuEntry> ProjectMenuCommands::plan() const {
         input.firstKind = chosen.first().fileKind;
     input.pluginProjectSidebar = SettingsStore::read(SettingsKey::plugin_project_sidebar);
     input.groups = m_groups.allGroups;
+    using A = ProjectMenuAction;
+    for (A action : {A::quickCut, A::selectStreamByPrefix, A::batchExport})
+        if (!isAvailable(action))
+            input.unavailable.append(action);
     return projectMenuPlan(input);
 }
 
-void ProjectMenuCommands::notAvailable(const char* what) {
-    LogMan::app().info(QStringLiteral("project menu: %1 is not available in this build").arg(QLatin1String(what)));
+bool ProjectMenuCommands::isAvailable(ProjectMenuAction action) const {
+    switch (action) {
+    case ProjectMenuAction::quickCut:
+        return bool(m_hooks.openQuickCut);
+    case ProjectMenuAction::selectStreamByPrefix:
+        return bool(m_hooks.selectDownloadFormatByPrefix);
+    case ProjectMenuAction::batchExport:
+        return bool(m_hooks.batchExportSelected);
+    default:
+        return true;
+    }
 }
 
 void ProjectMenuCommands::run(const ProjectMenuEntry& entry) {
     GlobalViewModel& global = m_shell.global();
     const QList<RProject> chosen = global.selectedProjects();
     using A = ProjectMenuAction;
+    if (!isAvailable(entry.action))
+        return;
     switch (entry.action) {
     case A::none:
         return;
@@ -44,19 +57,17 @@ void ProjectMenuCommands::run(const ProjectMenuEntry& entry) {
             m_groups.moveSelectedProjects(*group);
         return;
     case A::quickCut:
-        if (chosen.isEmpty())
-            return;
-        m_hooks.openQuickCut ? m_hooks.openQuickCut(chosen.first()) : notAvailable("QuickCut");
+        if (!chosen.isEmpty())
+            m_hooks.openQuickCut(chosen.first());
         return;
     case A::copyURL:
-        copyURLs(chosen);
+        m_shell.copySelectedProjectURLs();
         return;
     case A::selectStreamByPrefix:
-        m_hooks.selectDownloadFormatByPrefix ? m_hooks.selectDownloadFormatByPrefix()
-                                             : notAvailable("download format by prefix");
+        m_hooks.selectDownloadFormatByPrefix();
         return;
     case A::batchExport:
-        m_shell.batchExportSelected();
+        m_hooks.batchExportSelected();
         return;
     case A::batchStart:
         m_shell.batchStart();
@@ -76,26 +87,16 @@ void ProjectMenuCommands::run(const ProjectMenuEntry& entry) {
         m_shell.showSelectedProjectsInFinder();
         return;
     case A::audioWav:
-        if (!chosen.isEmpty())
-            m_hooks.saveExtractedAudioAsWav ? m_hooks.saveExtractedAudioAsWav(chosen.first())
-                                            : notAvailable("WAV copy");
+        m_shell.saveExtractedAudioAsWav();
         return;
     case A::audioFlac:
-        if (!chosen.isEmpty())
-            global.exportFlacAudio(chosen.first(), [this](const std::optional<QString>& path, const auto& error) {
-                if (path)
-                    m_shell.port().revealInFileManager({*path});
-                else if (error)
-                    m_shell.port().showErrorAlert(error->localizedDescription());
-            });
+        m_shell.exportExtractedAudioAsFlac();
         return;
     case A::audioMp3:
         global.exportExtractedAudioAsMp3();
         return;
     case A::audioM4a:
-        if (!chosen.isEmpty())
-            m_hooks.exportExtractedAudioAsM4a ? m_hooks.exportExtractedAudioAsM4a(chosen.first())
-                                              : notAvailable("M4A export");
+        m_shell.exportExtractedAudioAsM4a();
         return;
     case A::duplicate:
         duplicate(chosen);
@@ -108,7 +109,7 @@ void ProjectMenuCommands::run(const ProjectMenuEntry& entry) {
         m_shell.resetSelectedProjects();
         return;
     case A::diarizationWav:
-        m_hooks.exportDiarizationWavs ? m_hooks.exportDiarizationWavs(chosen) : notAvailable("diarization WAV");
+        m_shell.exportSelectedPyannoteWavs();
         return;
     case A::diarizationCommand:
         m_shell.copySelectedPyannoteCommands();
@@ -125,17 +126,6 @@ void ProjectMenuCommands::moveToNewGroup() {
     m_groups.moveSelectedProjects(group);
     m_groups.viewLocalSelectedGroup = m_groups.group(group.groupId);
     emit m_groups.changed();
-}
-
-void ProjectMenuCommands::copyURLs(const QList<RProject>& chosen) {
-    QStringList addresses;
-    for (const RProject& p : chosen)
-        if (p.fileKind == ProjectFileKind::url && !p.url.isEmpty())
-            addresses << p.url;
-    if (addresses.isEmpty())
-        return;
-    m_shell.port().copyToClipboard(addresses.join(QLatin1Char('\n')));
-    m_shell.showToast(Texts::textUrlsCopied());
 }
 
 void ProjectMenuCommands::duplicate(const QList<RProject>& chosen) {

@@ -9,14 +9,20 @@
 class ProjectGroupViewModel;
 class ShellState;
 
-// What areas not in this library do for menu entries. A member left empty
-// logs that the command is not available and does nothing else.
+// What areas not yet in the build do for menu entries. An entry whose member
+// is empty is shown disabled with a tooltip saying so, and choosing it does
+// nothing; every other entry runs through the shell, the run queue or the
+// groups.
 struct ProjectMenuHooks {
+    // Opens QuickCut for a project.
     std::function<void(const RProject& project)> openQuickCut;
+    // Picks the download format of the selected online-media projects by a
+    // keyword (ShellState::batchSelectDownloadFormatByPrefix once downloads
+    // list their formats).
     std::function<void()> selectDownloadFormatByPrefix;
-    std::function<void(const RProject& project)> saveExtractedAudioAsWav;
-    std::function<void(const RProject& project)> exportExtractedAudioAsM4a;
-    std::function<void(const QList<RProject>& projects)> exportDiarizationWavs;
+    // Opens the batch export window for the selection
+    // (ShellState::batchExportSelected once that window exists).
+    std::function<void()> batchExportSelected;
 };
 
 // Runs the entries of the project context menu on the list's selection
@@ -27,16 +33,17 @@ public:
 
     // The plan for the current selection, groups and setting.
     QList<ProjectMenuEntry> plan() const;
-    // Runs a chosen entry (an item, a group or a priority option).
+    // Runs a chosen entry (an item, a group or a priority option); an entry
+    // that is not available does nothing.
     void run(const ProjectMenuEntry& entry);
+    // False for the entries whose feature is not in this build.
+    bool isAvailable(ProjectMenuAction action) const;
 
     ProjectMenuHooks& hooks() { return m_hooks; }
 
 private:
     void moveToNewGroup();
-    void copyURLs(const QList<RProject>& chosen);
     void duplicate(const QList<RProject>& chosen);
-    static void notAvailable(const char* what);
 
     ShellState& m_shell;
     ProjectGroupViewModel& m_groups;

@@ -51,6 +51,14 @@ ProjectMenuEntry priorityPicker() {
     return picker;
 }
 
+void markUnavailable(QList<ProjectMenuEntry>& entries, const QList<A>& unavailable) {
+    for (ProjectMenuEntry& e : entries) {
+        if (e.action != A::none && unavailable.contains(e.action))
+            e.available = false;
+        markUnavailable(e.children, unavailable);
+    }
+}
+
 } // namespace
 
 qsizetype graphemeCount(const QString& text) {
@@ -105,5 +113,6 @@ QList<ProjectMenuEntry> projectMenuPlan(const ProjectMenuInput& input) {
                  Texts::textManualExportProjectWavFileT())
          << item(A::diarizationCommand, QStringLiteral("person.fill.viewfinder"), Texts::textPyannoteShell(),
                  Texts::textCopyThePythonPyannoteComman());
+    markUnavailable(plan, input.unavailable);
     return plan;
 }

@@ -46,6 +46,9 @@ struct ProjectMenuEntry {
     QString groupId;
     qint64 value = -1;
     bool monospace = false;
+    // False while the feature behind the entry is not in this build: the
+    // menu shows it disabled and says so.
+    bool available = true;
     QList<ProjectMenuEntry> children;
 };
 
@@ -56,6 +59,8 @@ struct ProjectMenuInput {
     std::optional<ProjectFileKind> firstKind;
     bool pluginProjectSidebar = true;
     QList<RProjectGroup> groups;
+    // Entries whose feature is not in this build.
+    QList<ProjectMenuAction> unavailable;
 };
 
 // The context menu of the selected projects: empty with nothing selected.

@@ -59,7 +59,7 @@ struct ShellHooks {
     // what it showed.
     std::function<void(const RProjectGroup& group)> selectGroup;
     // Returns a project to its initial state for another run (the project is
-    // not running). Empty: the reset is refused with a log line.
+    // not running). Empty: the run queue's own reset.
     std::function<void(const RProject& project)> resetProjectForRerun;
     // Rewrites the preview subtitles of every open project editor window (and
     // of every quick preview window too when asked), reloads them in players

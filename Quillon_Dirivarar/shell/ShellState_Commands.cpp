@@ -45,10 +45,6 @@ void ShellState::resetSelectedProjects() {
                          QLatin1Char(']');
     if (!m_port.confirmWarning(text, Texts::textOK()))
         return;
-    if (!m_hooks.resetProjectForRerun) {
-        LogMan::app().warn(QStringLiteral("project reset is not available"));
-        return;
-    }
     // A project that runs is interrupted first; its reset waits for the run
     // to stop, so the finishing run cannot write over the reset record.
     QList<RProject> idle;
@@ -77,8 +73,12 @@ void ShellState::resetSelectedProjects() {
 void ShellState::resetNow(const QList<RProject>& projects) {
     if (projects.isEmpty())
         return;
-    for (const RProject& p : projects)
-        m_hooks.resetProjectForRerun(p);
+    for (const RProject& p : projects) {
+        if (m_hooks.resetProjectForRerun)
+            m_hooks.resetProjectForRerun(p);
+        else
+            m_global.resetProject(p);
+    }
     QList<RProject> media;
     for (const RProject& p : projects)
         if (p.fileKind == ProjectFileKind::file)
@@ -291,6 +291,7 @@ void ShellState::exportSelectedPyannoteWavs() {
         return;
     }
     QStringList exported;
+    QStringList failed;
     for (const RProject& p : selected) {
         if (p.fileKind != ProjectFileKind::file && p.fileKind != ProjectFileKind::url)
             continue;
@@ -299,7 +300,16 @@ void ShellState::exportSelectedPyannoteWavs() {
             continue;
         if (const auto copy = MediaKit::exportPyannoteWav(wav, p.projectId, String::deletingPathExtension(p.fileName)))
             exported.append(*copy);
+        else
+            failed.append(p.fileName);
     }
+    // The user is told when a copy could not be written, and when nothing
+    // selected had audio to copy, rather than seeing nothing happen.
+    if (!failed.isEmpty())
+        m_port.showErrorAlert(Texts::textCouldNotWriteTheDiarizationWavOf() + QLatin1Char('\n') +
+                              failed.join(QLatin1Char('\n')));
+    else if (exported.isEmpty())
+        m_port.showAlert(QString(), Texts::textAudioFileNotExtract());
     if (!exported.isEmpty())
         m_port.revealInFileManager(exported);
 }

@@ -11,6 +11,10 @@
         <source>Not available yet: this part of Quillon is still being built.</source>
         <translation>Not available yet: this part of Quillon is still being built.</translation>
     </message>
+    <message id="textCouldNotWriteTheDiarizationWavOf">
+        <source>Could not write the diarization WAV of:</source>
+        <translation>Could not write the diarization WAV of:</translation>
+    </message>
     <message id="textOK">
         <source>OK</source>
         <translation>OK</translation>

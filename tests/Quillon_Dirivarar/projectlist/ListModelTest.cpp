@@ -11,10 +11,13 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Live.h"
+#include "settings/SettingsKeys_MediaTools.h"
+#include "texts/Texts.h"
 #include "velkkit/MText.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QSignalSpy>
 
@@ -201,6 +204,155 @@ TEST_F(ProjectMenuCommandsTest, ActionsWorkOnTheSelection) {
     port.confirmAnswer = true;
     commands.run(entry(ProjectMenuAction::remove));
     EXPECT_EQ(project("p1").state, ProjectState::deleted);
+}
+
+// The entries of the plan, children included, by action.
+QList<ProjectMenuEntry> flatten(const QList<ProjectMenuEntry>& plan) {
+    QList<ProjectMenuEntry> out;
+    for (const ProjectMenuEntry& e : plan) {
+        out << e;
+        out << flatten(e.children);
+    }
+    return out;
+}
+
+TEST_F(ProjectMenuCommandsTest, EntriesOfFeaturesNotInTheBuildAreUnavailableUntilTheirHookIsSet) {
+    using A = ProjectMenuAction;
+    update("p1", [](RProject& p) {
+        p.fileKind = ProjectFileKind::url;
+        p.url = "https://example.org/v";
+    });
+    global->reloadProjects();
+    shell->setSelection({"p1", "p2"});
+    const QList<A> notBuilt{A::quickCut, A::selectStreamByPrefix, A::batchExport};
+    QList<A> seen;
+    for (const ProjectMenuEntry& e : flatten(commands.plan())) {
+        if (e.action == A::none || e.kind == ProjectMenuEntry::Kind::separator)
+            continue;
+        EXPECT_EQ(e.available, !notBuilt.contains(e.action)) << e.text.toStdString();
+        seen << e.action;
+    }
+    for (A action : notBuilt) {
+        EXPECT_TRUE(seen.contains(action));
+        commands.run(entry(action));
+    }
+    // Nothing was asked, shown or changed.
+    EXPECT_TRUE(shellPort.alerts.isEmpty());
+    EXPECT_TRUE(shellPort.confirmations.isEmpty());
+    EXPECT_EQ(project("p1").urlStreamDownId, "");
+
+    QStringList called;
+    commands.hooks().openQuickCut = [&](const RProject& p) { called << "quickcut " + p.projectId; };
+    commands.hooks().selectDownloadFormatByPrefix = [&] { called << "prefix"; };
+    commands.hooks().batchExportSelected = [&] { called << "batch"; };
+    for (const ProjectMenuEntry& e : flatten(commands.plan()))
+        EXPECT_TRUE(e.available) << e.text.toStdString();
+    for (A action : notBuilt)
+        commands.run(entry(action));
+    EXPECT_EQ(called, (QStringList{"quickcut " + global->selectedProjects().first().projectId, "prefix", "batch"}));
+}
+
+TEST_F(ProjectMenuCommandsTest, ResetAsksWithTheFileNamesThenStartsTheProjectsOver) {
+    addTask("p1");
+    addTask("p2");
+    update("p2", [](RProject& p) { p.fileKind = ProjectFileKind::url; });
+    QList<QStringList> prepared;
+    services.prepareAddedProjects = [&](const QList<RProject>& projects, std::function<void()> then) {
+        QStringList ids;
+        for (const RProject& p : projects)
+            ids << p.projectId;
+        prepared << ids;
+        then();
+    };
+    global->reloadProjects();
+    shell->setSelection({"p1", "p2"});
+    const QString names = global->selectedProjects().at(0).fileName + "," + global->selectedProjects().at(1).fileName;
+
+    shellPort.confirmAnswer = false;
+    commands.run(entry(ProjectMenuAction::reset));
+    ASSERT_EQ(shellPort.confirmations.size(), 1);
+    EXPECT_EQ(shellPort.confirmations[0], Texts::textResetTheMediaToInitStat() + " \n [" + names + "]");
+    EXPECT_EQ(task("p1-task").state, TaskState::finished) << "refused: nothing changes";
+    EXPECT_EQ(project("p1").state, ProjectState::waitExec);
+
+    shellPort.confirmAnswer = true;
+    commands.run(entry(ProjectMenuAction::reset));
+    for (const char* id : {"p1", "p2"}) {
+        EXPECT_EQ(task(QString(id) + "-task").state, TaskState::deleted) << id;
+        EXPECT_EQ(project(id).state, ProjectState::inited) << id;
+        EXPECT_TRUE(project(id).latestTask.isNull()) << id;
+    }
+    // Only the file project has its audio prepared again.
+    EXPECT_EQ(prepared, QList<QStringList>{{"p1"}});
+}
+
+TEST_F(ProjectMenuCommandsTest, ExtractedAudioIsOfferedAsWavOrM4aAndRefusedWhereThereIsNone) {
+    const auto extract = [](const QString& id) {
+        QDir().mkpath(projectFolderPath(id));
+        QFile::copy(QUrl(*project(id).audioUrl).toLocalFile(), QDir(projectFolderPath(id)).filePath("audio.wav"));
+    };
+    extract("p1");
+    shell->setSelection({"p1"});
+    const QString wav = QDir(projectFolderPath("p1")).filePath("audio.wav");
+
+    commands.run(entry(ProjectMenuAction::audioWav));
+    EXPECT_EQ(port.savePanels, QStringList{wav + "|p1"});
+
+    commands.run(entry(ProjectMenuAction::audioM4a));
+    ASSERT_TRUE(waitFor([&] { return port.savePanels.size() == 2; }));
+    const QString m4a = QDir(projectFolderPath("p1")).filePath("audio.m4a");
+    EXPECT_EQ(port.savePanels[1], m4a + "|p1");
+    EXPECT_GT(QFileInfo(m4a).size(), 0);
+    EXPECT_EQ(project("p1").extraState, std::nullopt) << "the progress text is cleared";
+
+    // A project whose audio is not there yet: the conversion's error is shown.
+    shell->setSelection({"p2"});
+    commands.run(entry(ProjectMenuAction::audioM4a));
+    ASSERT_TRUE(waitFor([&] { return !shellPort.errorAlerts.isEmpty(); }));
+    EXPECT_EQ(shellPort.errorAlerts, QStringList{Texts::textAudioFileNotExtract()});
+    EXPECT_FALSE(QFile::exists(QDir(projectFolderPath("p2")).filePath("audio.m4a")));
+
+    // Live and subtitle projects have no extracted audio to offer.
+    const struct {
+        ProjectFileKind kind;
+        QString alert;
+    } refusals[] = {{ProjectFileKind::stream, Texts::textStreamProjectHasNoExtra()},
+                    {ProjectFileKind::srt, Texts::textAudioFilesThatCannotBeExtractedFromTextBased()}};
+    for (const auto& r : refusals) {
+        update("p2", [&](RProject& p) { p.fileKind = r.kind; });
+        global->reloadProjects();
+        shellPort.alerts.clear();
+        commands.run(entry(ProjectMenuAction::audioWav));
+        commands.run(entry(ProjectMenuAction::audioM4a));
+        EXPECT_EQ(shellPort.alerts, (QStringList{"|" + r.alert, "|" + r.alert}));
+    }
+    EXPECT_EQ(port.savePanels.size(), 2);
+}
+
+TEST_F(ProjectMenuCommandsTest, DiarizationWavsAreWrittenIntoTheFolderOrTheUserIsToldWhyNot) {
+    shell->setSelection({"p1", "p2"});
+    commands.run(entry(ProjectMenuAction::diarizationWav));
+    EXPECT_EQ(shellPort.alerts, QStringList{"|" + Texts::textPleaseFirstSetThePyannoteWavExportDirectoryO()});
+
+    const QString folder = m_dir.filePath("diarization");
+    QDir().mkpath(folder);
+    SettingsStore::write(SettingsKey::auto_wav_folder, std::optional<QUrl>(QUrl::fromLocalFile(folder)));
+    shellPort.alerts.clear();
+    commands.run(entry(ProjectMenuAction::diarizationWav));
+    EXPECT_EQ(shellPort.alerts, QStringList{"|" + Texts::textAudioFileNotExtract()}) << "no project has audio yet";
+    EXPECT_TRUE(shellPort.revealed.isEmpty());
+
+    for (const QString id : {"p1", "p2"}) {
+        QDir().mkpath(projectFolderPath(id));
+        QFile::copy(QUrl(*project(id).audioUrl).toLocalFile(), QDir(projectFolderPath(id)).filePath("audio.wav"));
+    }
+    // A copy that cannot be written (a folder stands where p2's file goes) is named.
+    QDir().mkpath(QDir(folder).filePath("p2.wav/inside"));
+    commands.run(entry(ProjectMenuAction::diarizationWav));
+    EXPECT_EQ(shellPort.errorAlerts, QStringList{Texts::textCouldNotWriteTheDiarizationWavOf() + "\np2.mp4"});
+    EXPECT_EQ(shellPort.revealed, QList<QStringList>{{QDir(folder).filePath("p1.wav")}});
+    EXPECT_EQ(QFileInfo(QDir(folder).filePath("p1.wav")).size(),
+              QFileInfo(QDir(projectFolderPath("p1")).filePath("audio.wav")).size());
 }
 
 TEST_F(ProjectMenuCommandsTest, CopyURLTakesOnlyWebProjects) {

@@ -13,6 +13,8 @@
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
+#include "shared/ui/NotYetAvailable.h"
+#include "texts/Texts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -70,6 +72,42 @@ TEST_F(ProjectListViewsTest, TheContextMenuIsDrawnFromThePlan) {
     ASSERT_NE(mark, shown.end());
     (*mark)->trigger();
     EXPECT_TRUE(project("p1").marked);
+}
+
+TEST_F(ProjectListViewsTest, MenuEntriesOfFeaturesNotInTheBuildAreDisabledAndSaySo) {
+    addReadyProject("p1", [](RProject& p) { p.fileKind = ProjectFileKind::url; });
+    addReadyProject("p2");
+    ProjectListView view(*shell, groups);
+    shell->setSelection({"p1", "p2"});
+    const auto menu = view.makeContextMenu();
+    ASSERT_TRUE(menu);
+    const QStringList notBuilt{Texts::textQuickCut(), Texts::textBatchSelectStream(), Texts::textBatchExport()};
+    QStringList disabled;
+    std::function<void(QMenu*)> walk = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->menu())
+                walk(a->menu());
+            if (a->isSeparator() || a->isEnabled())
+                continue;
+            disabled << a->text();
+            EXPECT_TRUE(NotYetAvailable::isMarked(a)) << a->text().toStdString();
+            EXPECT_EQ(a->toolTip(), NotYetAvailable::tooltip());
+        }
+    };
+    walk(menu.get());
+    EXPECT_EQ(disabled, notBuilt);
+
+    // Once the area is there, its entry is enabled and runs it.
+    int opened = 0;
+    view.commands().hooks().batchExportSelected = [&] { ++opened; };
+    const auto again = view.makeContextMenu();
+    for (QAction* a : again->actions())
+        if (a->text() == Texts::textBatchExport()) {
+            EXPECT_TRUE(a->isEnabled());
+            EXPECT_FALSE(NotYetAvailable::isMarked(a));
+            a->trigger();
+        }
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ProjectListViewsTest, RowsDraggedOntoAGroupJoinItAndGroupRowsReorder) {
