@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppModels.h"
 
+#include "models/views/ModelEngineSelectorView.h"
 #include "ondevice/views/ModelFluidAudioView.h"
 #include "ondevice/views/WhisperKitModelPickerView.h"
 #include "recognizers/views/ModelAppleLangPickerView.h"
 #include "shared/AppPaths.h"
+#include "shell/views/MWinKit.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/WorkRunner.h"
 
@@ -33,4 +35,17 @@ AppModels::AppModels(GlobalViewModel& global, NetworkAccess& network, const Work
     pickers.setFactory(TranscribeEngine::apple, [this](const QString& projectId, QWidget* parent) {
         return new ModelAppleLangPickerView(projectId, locales, parent);
     });
+}
+
+std::function<QWidget*(const QString& projectId, QWidget* parent)>
+AppModels::engineSelectorFactory(GlobalViewModel& global, MWinKit& windows) {
+    return [this, &global, &windows](const QString& projectId, QWidget* parent) -> QWidget* {
+        ModelEngineSelectorView::Options options;
+        options.pickers = &pickers;
+        if (windows.knows(MWinKit::Window::preferences)) {
+            options.openPreferences = [&windows](const QString& tab) { windows.showPrefWinNew(tab, true); };
+            options.openRecognizerModels = [&windows] { windows.showModelPreferences(); };
+        }
+        return new ModelEngineSelectorView(projectId, global, options, parent);
+    };
 }

@@ -9,7 +9,9 @@
 #include "recognizers/ModelAppleViewModel.h"
 
 class GlobalViewModel;
+class MWinKit;
 class NetworkAccess;
+class QWidget;
 class WorkRunner;
 
 // The speech-model catalogues of one run: the model list's view model, the
@@ -21,6 +23,13 @@ struct AppModels {
     AppModels(GlobalViewModel& global, NetworkAccess& network, const WorkRunner& runner);
     AppModels(const AppModels&) = delete;
     AppModels& operator=(const AppModels&) = delete;
+
+    // Makes the engine and model selector of a project for the project
+    // options column: the model pickers of these catalogues, the pipeline's
+    // language detection, and the preferences panes while the window opener
+    // can open the preferences (else those entries say they are not there yet).
+    std::function<QWidget*(const QString& projectId, QWidget* parent)> engineSelectorFactory(GlobalViewModel& global,
+                                                                                             MWinKit& windows);
 
     ModelCatalogueDialogs dialogs;
     ModelConfViewModel modelList;

@@ -4,6 +4,7 @@
 #include "data/EnumDisplayTexts.h"
 #include "data/RModel.h"
 #include "pipeline/PipelineNeighbours.h"
+#include "pipeline/PipelineServices.h"
 #include "pipeline/WhisperContextApi.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -52,7 +53,68 @@ void logSegmentPlan(qsizetype count, qsizetype segments, int tries) {
                             .arg(tries));
 }
 
+// Work of the project in hand: detecting now would clobber its state.
+bool isBusy(ProjectState state) {
+    switch (state) {
+    case ProjectState::waitExec:
+    case ProjectState::finished:
+    case ProjectState::inited:
+    case ProjectState::audioExtractFail:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void storeDetection(const QString& projectId, ProjectState stateBefore, const std::optional<QString>& code) {
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [&](RProject& p) {
+            if (p.state == ProjectState::deleted)
+                return;
+            p.langDetected = code;
+            p.state = stateBefore == ProjectState::finished ? ProjectState::finished : ProjectState::waitExec;
+            if (!code)
+                return;
+            if (p.lang != QLatin1String("autoDetect"))
+                p.lang = QStringLiteral("autoDetect");
+            p.autoTransFrom = *code;
+        });
+    });
+}
+
 } // namespace
+
+bool detectLanguage(const QString& projectId, PipelineServices& services) {
+    const auto project = ObjectStore::object<RProject>(projectId);
+    if (!project || project->state == ProjectState::deleted || isBusy(project->state))
+        return false;
+    const auto wav = project->audioWavPath();
+    if (!wav || !QFileInfo::exists(*wav)) {
+        LogMan::app().info(QStringLiteral("language detection waits for the extracted audio of ") + projectId);
+        return false;
+    }
+    const ProjectState stateBefore = project->state;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [](RProject& p) {
+            p.langDetected = std::nullopt;
+            p.state = ProjectState::audioLangDetecting;
+        });
+    });
+    const RProject frozen = ObjectStore::object<RProject>(projectId).value_or(*project);
+    const Engines engines{services.whisperContexts, &services.neighbours};
+    // No context: the result is stored even when the view that asked is gone,
+    // so the project never stays marked as detecting.
+    services.runner.run(
+        nullptr, [frozen, engines] { return detectForEngine(frozen, engines); },
+        std::function<void(const WorkResult<std::optional<QString>>&)>(
+            [projectId, stateBefore](const WorkResult<std::optional<QString>>& result) {
+                if (result.error)
+                    LogMan::app().error(QStringLiteral("language detection failed: ") +
+                                        result.error->localizedDescription());
+                storeDetection(projectId, stateBefore, result.value ? *result.value : std::nullopt);
+            }));
+    return true;
+}
 
 std::optional<QString> detectForEngine(const RProject& project, const Engines& engines) {
     const LogMan& log = LogMan::app();

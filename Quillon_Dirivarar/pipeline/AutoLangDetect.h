@@ -10,6 +10,7 @@
 
 class PipelineNeighbours;
 class WhisperContextFactory;
+struct PipelineServices;
 
 // Finds the spoken language of a project's extracted audio with the project's
 // own engine, before transcription. Reads at most the first 150 s and tries up
@@ -31,6 +32,16 @@ struct Engines {
     WhisperContextFactory* whisper = nullptr;
     PipelineNeighbours* neighbours = nullptr;
 };
+
+// Detection asked for from a project's language or engine choice: the
+// project is marked as detecting, its language is detected on the work runner
+// and the result is stored: the detected code (none when nothing was found)
+// and, with a code, the language "autoDetect" and the translation source. The
+// project then waits to be started, or stays finished when it was. Nothing
+// starts, and false is returned, while the project is busy (running, queued,
+// extracting or already detecting) or has no extracted audio yet: the
+// extraction detects by itself once the audio exists. Main thread.
+bool detectLanguage(const QString& projectId, PipelineServices& services);
 
 // The language code, or none; engines without detection answer none.
 std::optional<QString> detectForEngine(const RProject& project, const Engines& engines);

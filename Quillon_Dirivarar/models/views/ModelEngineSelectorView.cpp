@@ -5,6 +5,7 @@
 #include "models/EngineSelection.h"
 #include "models/views/EnginePickers.h"
 #include "models/views/ModelLangSelectorNewView.h"
+#include "pipeline/AutoLangDetect.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -59,6 +60,10 @@ ModelEngineSelectorView::ModelEngineSelectorView(const QString& projectId, Globa
       m_layout(new QVBoxLayout(this)) {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setAlignment(Qt::AlignTop);
+    if (!m_options.detectLanguage)
+        m_options.detectLanguage = [&services = globalViewModel.services()](const RProject& p) {
+            AutoLangDetect::detectLanguage(p.projectId, services);
+        };
     // Redrawn after the current event, so a change never rebuilds the control that made it.
     auto later = [this] { QTimer::singleShot(0, this, [this] { rebuild(); }); };
     ObjectStore::observe<RProject>(this, [later](const RecordChange&) { later(); });
@@ -84,15 +89,21 @@ bool ModelEngineSelectorView::folded(const QString& key, bool fallback) const {
 }
 
 QList<TranscribeEngine> ModelEngineSelectorView::engineChoices() const {
-    // The system recognizer has no stand-in view on this system yet, so it is not offered.
-    return EngineSelection::offeredEngines({SettingsStore::read(SettingsKey::plugin_deepgram), false});
+    // The system recognizer needs a locale to run, so it is offered only where
+    // its locale picker can be shown.
+    const bool systemRecognizer = m_options.pickers && m_options.pickers->has(TranscribeEngine::apple);
+    return EngineSelection::offeredEngines({SettingsStore::read(SettingsKey::plugin_deepgram), systemRecognizer});
 }
 
 void ModelEngineSelectorView::chooseEngine(TranscribeEngine engine) {
     if (project().engine == engine)
         return;
     EngineSelection::writeProject(m_projectId, [engine](RProject& p) { p.engine = engine; });
-    EngineSelection::engineChanged(m_projectId, m_options.detectLanguage);
+    // Detection starts after this change has been handled everywhere, also
+    // when this view is rebuilt or closed meanwhile.
+    EngineSelection::engineChanged(m_projectId, [this](const RProject& p) {
+        QTimer::singleShot(0, &m_globalViewModel, [detect = m_options.detectLanguage, p] { detect(p); });
+    });
 }
 
 QString ModelEngineSelectorView::engineSummaryText() const {
@@ -225,6 +236,8 @@ QWidget* ModelEngineSelectorView::buildEngineRows() {
         p.engine == TranscribeEngine::deepgram) {
         ModelLangSelectorNewView::Hooks hooks;
         hooks.detectLanguage = m_options.detectLanguage;
+        hooks.openPreferences = m_options.openPreferences;
+        hooks.openRecognizerModels = m_options.openRecognizerModels;
         m_language = new ModelLangSelectorNewView(m_projectId, {}, std::move(hooks), rows);
         form->addRow(Texts::textLanguage(), m_language);
     }

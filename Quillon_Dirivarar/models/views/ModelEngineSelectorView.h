@@ -35,8 +35,14 @@ public:
         bool variantCollapsedDefault = true;
         bool isInRetranscribe = false;
         bool isShowPresetSelector = true;
-        // Detects the spoken language of a project that asks for it; none leaves it.
+        // Detects the spoken language of a project that asks for it; none
+        // uses the pipeline's detection.
         std::function<void(const RProject&)> detectLanguage;
+        // Opens the preferences at a tab ("prefDict", "prefLangs"), and the
+        // model preferences at the system recognizer's tab; none shows those
+        // entries of the language menu as not available yet.
+        std::function<void(const QString& tab)> openPreferences;
+        std::function<void()> openRecognizerModels;
         // The model pickers of the engines whose catalogues lie above this
         // area, lent by the launch; none shows no picker for them.
         const EnginePickers* pickers = nullptr;
@@ -45,7 +51,8 @@ public:
     ModelEngineSelectorView(const QString& projectId, GlobalViewModel& globalViewModel, Options options,
                             QWidget* parent = nullptr);
 
-    // The engine menu's button and its picker choices, the model picker and the
+    // The engine menu's button and its picker choices (the system recognizer
+    // among them while its locale picker is lent), the model picker and the
     // preset picker, for the embedding views and tests.
     QToolButton* engineMenu() const { return m_engineMenu; }
     QList<TranscribeEngine> engineChoices() const;

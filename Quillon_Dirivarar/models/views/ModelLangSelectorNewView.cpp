@@ -7,6 +7,8 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_MediaTools.h"
+#include "shared/MIcons.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "shared/ui/ValueBinding.h"
 #include "texts/LanguageNames.h"
 #include "texts/Texts.h"
@@ -14,6 +16,7 @@
 #include "velkkit/MacOSKit.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QTimer>
 
@@ -105,8 +108,11 @@ void ModelLangSelectorNewView::followProject() {
 void ModelLangSelectorNewView::choose(const QString& value) {
     m_selectedLang = value;
     if (LanguageSelection::choose(m_projectId, value) && m_hooks.detectLanguage) {
+        // After the choice has been handled everywhere; the view that embeds
+        // this control may rebuild it meanwhile, so the application carries
+        // the call.
         const RProject p = project();
-        QTimer::singleShot(0, this, [this, p] { m_hooks.detectLanguage(p); });
+        QTimer::singleShot(0, QCoreApplication::instance(), [detect = m_hooks.detectLanguage, p] { detect(p); });
     }
     refreshLabel();
 }
@@ -121,8 +127,9 @@ QString ModelLangSelectorNewView::labelText() const {
             !second.isEmpty())
             parts << second.section(u'_', 0, 0);
     } else if (m_selectedLang == QLatin1String("autoDetect") && p.isWhisperEngine()) {
-        parts << (p.langDetected ? QStringLiteral("🔍 ") + languageDisplayName(*p.langDetected, true, true)
-                                 : QStringLiteral("🔍"));
+        // The detection mark is the button's icon; the text names what was found.
+        if (p.langDetected)
+            parts << languageDisplayName(*p.langDetected, true, true);
     } else {
         parts << languageDisplayName(m_selectedLang, true, true);
     }
@@ -137,9 +144,16 @@ QString ModelLangSelectorNewView::labelText() const {
     return parts.join(u' ');
 }
 
+bool ModelLangSelectorNewView::showsDetectionMark() const {
+    return m_selectedLang == QLatin1String("autoDetect") && project().isWhisperEngine();
+}
+
 void ModelLangSelectorNewView::refreshLabel() {
     setText(labelText());
     const RProject p = project();
+    const bool detection = p.engine != TranscribeEngine::apple && showsDetectionMark();
+    setIcon(detection ? MIcons::symbolIcon(QStringLiteral("waveform.and.magnifyingglass")) : QIcon());
+    setToolButtonStyle(detection ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextOnly);
     QStringList tips;
     if (p.whisperEnglish)
         tips << Texts::textEnableWhisperEmbedTrans();
@@ -148,9 +162,17 @@ void ModelLangSelectorNewView::refreshLabel() {
     if (isStreamLocalWhisper(p) && SettingsStore::read(SettingsKey::realtime_multi_auto_break))
         tips << Texts::textLineBreakOnLanguageSwitch();
     setToolTip(tips.join(u'\n'));
-    // An unset recognizer locale is shown in red.
-    setStyleSheet(p.engine == TranscribeEngine::apple && m_selectedLang.isEmpty() ? QStringLiteral("color: red;")
-                                                                                  : QString());
+    // An unset recognizer locale is shown in red; a language the engine
+    // settles itself (multilingual, or detection with nothing found yet) in orange.
+    QString colour;
+    if (p.engine == TranscribeEngine::apple) {
+        if (m_selectedLang.isEmpty())
+            colour = QStringLiteral("color: red;");
+    } else if (p.isWhisperEngine() && (m_selectedLang == QLatin1String("auto") ||
+                                       (m_selectedLang == QLatin1String("autoDetect") && !p.langDetected))) {
+        colour = QStringLiteral("color: orange;");
+    }
+    setStyleSheet(colour);
 }
 
 QMenu* ModelLangSelectorNewView::rebuildMenu() {
@@ -187,25 +209,32 @@ QMenu* ModelLangSelectorNewView::rebuildMenu() {
     }
     m->addSeparator();
 
-    if (m_flags.isShowProjectAutoTranslate)
-        projectSwitch(m, QStringLiteral("♻️ ") + Texts::textEnableTranslation() + QStringLiteral(" ⭐"),
-                      stream ? p.recordAutoTranslate : p.autoTranslate, m_projectId, [stream](RProject& r, bool on) {
-                          if (stream)
-                              r.recordAutoTranslate = on;
-                          else
-                              r.autoTranslate = on;
-                      });
+    if (m_flags.isShowProjectAutoTranslate) {
+        QAction* translate = projectSwitch(
+            m, QStringLiteral("♻️ ") + Texts::textEnableTranslation() + QStringLiteral(" ⭐"),
+            stream ? p.recordAutoTranslate : p.autoTranslate, m_projectId, [stream](RProject& r, bool on) {
+                if (stream)
+                    r.recordAutoTranslate = on;
+                else
+                    r.autoTranslate = on;
+            });
+        if (!m_hooks.translationAvailable)
+            NotYetAvailable::mark(translate);
+    }
     if (m_flags.isShowDictOption) {
         QAction* dict = projectSwitch(m, QStringLiteral("📖 ") + Texts::textEnableDictionary(), p.autoDict, m_projectId,
                                       [](RProject& r, bool on) { r.autoDict = on; });
-        if (!p.autoDict) {
+        if (!m_hooks.dictionaryAvailable) {
+            NotYetAvailable::mark(dict);
+        } else if (!p.autoDict) {
             dict->setToolTip(Texts::textCommonTranscriptionErrorsSuchAsNamesPlacesAn());
         } else {
             QAction* settings = m->addAction(QStringLiteral("📚 ") + Texts::textDictionarySettings());
-            connect(settings, &QAction::triggered, this, [this] {
-                if (m_hooks.openPreferences)
-                    m_hooks.openPreferences(QStringLiteral("prefDict"));
-            });
+            if (m_hooks.openPreferences)
+                connect(settings, &QAction::triggered, this,
+                        [this] { m_hooks.openPreferences(QStringLiteral("prefDict")); });
+            else
+                NotYetAvailable::mark(settings);
             m->addSection(Texts::textDictionaryGroup());
             auto* groups = new QActionGroup(m);
             for (int g = 0; g <= 6; ++g) {
@@ -239,22 +268,22 @@ QMenu* ModelLangSelectorNewView::rebuildMenu() {
     m->addSeparator();
     if (p.fileKind == ProjectFileKind::file && p.isWhisperEngine() && p.state == ProjectState::waitExec) {
         QAction* detect = m->addAction(QStringLiteral("🔎 ") + Texts::textDetectNow());
-        connect(detect, &QAction::triggered, this, [this] {
-            if (m_hooks.detectLanguage)
-                m_hooks.detectLanguage(project());
-        });
+        if (m_hooks.detectLanguage)
+            connect(detect, &QAction::triggered, this, [this] { m_hooks.detectLanguage(project()); });
+        else
+            NotYetAvailable::mark(detect);
     }
     QAction* languages = m->addAction(QStringLiteral("⚙️ ") + Texts::textLanguageSettings());
-    connect(languages, &QAction::triggered, this, [this] {
-        if (m_hooks.openPreferences)
-            m_hooks.openPreferences(QStringLiteral("prefLangs"));
-    });
+    if (m_hooks.openPreferences)
+        connect(languages, &QAction::triggered, this, [this] { m_hooks.openPreferences(QStringLiteral("prefLangs")); });
+    else
+        NotYetAvailable::mark(languages);
     if (p.engine == TranscribeEngine::apple) {
         QAction* models = m->addAction(QStringLiteral("🍏 ") + Texts::textAppleModels());
-        connect(models, &QAction::triggered, this, [this] {
-            if (m_hooks.openRecognizerModels)
-                m_hooks.openRecognizerModels();
-        });
+        if (m_hooks.openRecognizerModels)
+            connect(models, &QAction::triggered, this, [this] { m_hooks.openRecognizerModels(); });
+        else
+            NotYetAvailable::mark(models);
     }
     return m;
 }

@@ -12,6 +12,24 @@
 
 class QMenu;
 
+// What the control reaches above its area. An entry whose hook is empty,
+// or whose feature is not in this build, is shown disabled with a tooltip
+// saying so.
+struct ModelLangSelectorHooks {
+    // The system recognizer's installed locales.
+    std::function<QStringList()> installedLocales;
+    // Detects the spoken language of a project that asks for it.
+    std::function<void(const RProject&)> detectLanguage;
+    // Opens the preferences at a tab ("prefDict", "prefLangs").
+    std::function<void(const QString& tab)> openPreferences;
+    // Opens the model preferences at the system recognizer's tab.
+    std::function<void()> openRecognizerModels;
+    // Whether the project's automatic translation and replacement
+    // dictionaries run in this build; their switches wait until they do.
+    bool translationAvailable = false;
+    bool dictionaryAvailable = false;
+};
+
 // The compact language control of one project: a menu button whose label is
 // the project's transcription language with marks for the language options
 // that are on, and whose menu lists the languages the project's engine takes,
@@ -22,17 +40,7 @@ class QMenu;
 class ModelLangSelectorNewView : public QToolButton {
     Q_OBJECT
 public:
-    // What the control reaches above its area; an empty hook leaves its entry inert.
-    struct Hooks {
-        // The system recognizer's installed locales.
-        std::function<QStringList()> installedLocales;
-        // Detects the spoken language of a project that asks for it.
-        std::function<void(const RProject&)> detectLanguage;
-        // Opens the preferences at a tab ("prefDict", "prefLangs").
-        std::function<void(const QString& tab)> openPreferences;
-        // Opens the model preferences at the system recognizer's tab.
-        std::function<void()> openRecognizerModels;
-    };
+    using Hooks = ModelLangSelectorHooks;
 
     ModelLangSelectorNewView(const QString& projectId, LanguageSelection::Flags flags, Hooks hooks = {},
                              QWidget* parent = nullptr);
@@ -46,6 +54,9 @@ public:
     QMenu* rebuildMenu();
     // The label's text as it is now.
     QString labelText() const;
+    // The label leads with the detection mark: the project's language is
+    // detected before its run.
+    bool showsDetectionMark() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,12 +4,18 @@
 #include "../../pipeline/PipelineFixture.h"
 
 #include "data/RModel.h"
+#include "media/WavFile.h"
 #include "models/LanguageSelection.h"
+#include "models/views/ModelEngineSelectorView.h"
 #include "models/views/ModelLangSelectorNewView.h"
+#include "pipeline/AutoLangDetect.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Transcription.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace {
@@ -199,6 +205,151 @@ TEST_F(LangSelectorTest, ASecondLocaleGoesToTheLatestTaskAndIsRemembered) {
     LanguageSelection::secondLocaleChanged("r", std::nullopt);
     EXPECT_EQ(task("r-task").modelKeyAppleLang2, std::nullopt);
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_appleLang2), std::nullopt);
+}
+
+// A downloaded multilingual whisper.cpp model, which detection needs.
+class DetectionTest : public LangSelectorTest {
+protected:
+    DetectionTest() {
+        RModel model = addModel();
+        model.lang = ModelLang::multiLang;
+        ObjectStore::write([&](WriteTxn& t) { t.put(model); });
+    }
+};
+
+// A whisper.cpp project whose extracted audio lies in its folder, as the
+// extraction leaves it.
+RProject addExtractedWhisperProject(const QString& id, ProjectState state) {
+    RProject p;
+    p.projectId = id;
+    p.fileName = id + ".mp4";
+    p.engine = TranscribeEngine::localWhisper;
+    p.lang = "en";
+    p.state = state;
+    p.autoTransEngine = TransEngine::google;
+    p.autoTransFrom = "en";
+    if (const auto model = ObjectStore::first<RModel>(Query()))
+        p.model = Link<RModel>::to(*model);
+    ObjectStore::write([&](WriteTxn& t) { t.put(p); });
+    const QString wav = *p.audioWavPath();
+    QDir().mkpath(QFileInfo(wav).absolutePath());
+    WavWriter writer(wav, 16000, 1);
+    const std::vector<int16_t> samples(16000 * 5, 1000);
+    writer.append(samples.data(), samples.size());
+    writer.finish();
+    return p;
+}
+
+TEST_F(DetectionTest, ChoosingDetectionDetectsTheExtractedAudioAndShowsWhatWasFound) {
+    addExtractedWhisperProject("p", ProjectState::waitExec);
+    whisper.guesses = {LanguageGuess{"fr", 0.95f}};
+    QList<ProjectState> states;
+    QObject watcher;
+    ObjectStore::observe<RProject>(&watcher, [&](const RecordChange&) { states << project("p").state; });
+
+    // The selector as the project's options show it, with the pipeline's detection.
+    ModelEngineSelectorView panel("p", *global, {});
+    panel.show();
+    ASSERT_NE(panel.languageSelector(), nullptr);
+    panel.languageSelector()->choose("autoDetect");
+    ASSERT_TRUE(waitFor([&] { return project("p").langDetected.has_value(); }));
+    const RProject p = project("p");
+    EXPECT_EQ(p.langDetected, "fr");
+    EXPECT_EQ(p.lang, "autoDetect");
+    EXPECT_EQ(p.autoTransFrom, "fr");
+    EXPECT_EQ(p.state, ProjectState::waitExec);
+    EXPECT_TRUE(states.contains(ProjectState::audioLangDetecting)) << "marked as detecting meanwhile";
+    EXPECT_EQ(whisper.detectedSamples(), QList<qsizetype>{16000 * 5});
+
+    ASSERT_TRUE(
+        waitFor([&] { return panel.languageSelector() && panel.languageSelector()->labelText().contains("fr"); }));
+    EXPECT_TRUE(panel.languageSelector()->showsDetectionMark());
+    EXPECT_FALSE(panel.languageSelector()->icon().isNull());
+
+    // "Detect now" runs it again from the menu.
+    whisper.guesses.append(LanguageGuess{"de", 0.97f}); // the detector answers in turn
+    QAction* now = nullptr;
+    for (QAction* a : panel.languageSelector()->rebuildMenu()->actions())
+        if (a->text().endsWith(Texts::textDetectNow()))
+            now = a;
+    ASSERT_NE(now, nullptr);
+    now->trigger();
+    ASSERT_TRUE(waitFor([&] { return project("p").langDetected == "de"; }));
+    EXPECT_EQ(project("p").state, ProjectState::waitExec);
+}
+
+TEST_F(DetectionTest, DetectionWaitsForTheAudioAndLeavesBusyProjectsAlone) {
+    struct Case {
+        const char* name;
+        ProjectState state;
+        bool withAudio;
+        bool detects;
+        ProjectState after;
+    };
+    const QList<Case> cases{
+        {"waiting with audio", ProjectState::waitExec, true, true, ProjectState::waitExec},
+        {"finished stays finished", ProjectState::finished, true, true, ProjectState::finished},
+        {"audio still extracting", ProjectState::audioExtracting, false, false, ProjectState::audioExtracting},
+        {"waiting, audio gone", ProjectState::waitExec, false, false, ProjectState::waitExec},
+        {"running", ProjectState::running, true, false, ProjectState::running},
+        {"queued", ProjectState::queued, true, false, ProjectState::queued},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = QString("d%1").arg(n++);
+        const RProject p = addExtractedWhisperProject(id, c.state);
+        if (!c.withAudio)
+            QFile::remove(*p.audioWavPath());
+        whisper.guesses.append(LanguageGuess{"it", 0.99f}); // the detector answers in turn
+        EXPECT_EQ(AutoLangDetect::detectLanguage(id, services), c.detects);
+        if (c.detects) {
+            EXPECT_EQ(project(id).state, ProjectState::audioLangDetecting);
+            ASSERT_TRUE(waitFor([&] { return project(id).langDetected == "it"; }));
+        }
+        EXPECT_EQ(project(id).state, c.after);
+        EXPECT_EQ(project(id).langDetected.has_value(), c.detects);
+    }
+}
+
+TEST_F(LangSelectorTest, SwitchesAndButtonsOfAreasNotInTheBuildAreDisabledAndSaySo) {
+    addProjectWithTask("p", TranscribeEngine::localWhisper, [](RProject& r) { r.lang = "en"; });
+    const auto entry = [](QMenu* menu, const QString& text) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (a->text().contains(text))
+                return a;
+        return nullptr;
+    };
+    const QStringList waiting{Texts::textEnableTranslation(), Texts::textEnableDictionary(),
+                              Texts::textLanguageSettings()};
+    {
+        ModelLangSelectorNewView view("p", {});
+        QMenu* menu = view.rebuildMenu();
+        for (const QString& text : waiting) {
+            QAction* a = entry(menu, text);
+            ASSERT_NE(a, nullptr) << text.toStdString();
+            EXPECT_FALSE(a->isEnabled()) << text.toStdString();
+            EXPECT_TRUE(NotYetAvailable::isMarked(a)) << text.toStdString();
+        }
+        // Nothing is written through a disabled switch.
+        entry(menu, Texts::textEnableTranslation())->trigger();
+        EXPECT_FALSE(project("p").autoTranslate);
+    }
+    ModelLangSelectorNewView::Hooks hooks;
+    hooks.translationAvailable = true;
+    hooks.dictionaryAvailable = true;
+    QStringList opened;
+    hooks.openPreferences = [&](const QString& tab) { opened << tab; };
+    ModelLangSelectorNewView view("p", {}, hooks);
+    QMenu* menu = view.rebuildMenu();
+    for (const QString& text : waiting) {
+        EXPECT_TRUE(entry(menu, text)->isEnabled()) << text.toStdString();
+        EXPECT_FALSE(NotYetAvailable::isMarked(entry(menu, text))) << text.toStdString();
+    }
+    entry(menu, Texts::textEnableTranslation())->trigger();
+    EXPECT_TRUE(project("p").autoTranslate);
+    entry(menu, Texts::textLanguageSettings())->trigger();
+    EXPECT_EQ(opened, QStringList{"prefLangs"});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "../ModelsFixture.h"
 
 #include "models/AIParamTemplate.h"
+#include "models/EngineSelection.h"
 #include "models/ModelConfViewModel.h"
 #include "models/views/EnginePickers.h"
 #include "models/views/ModelButtonColumnView.h"
@@ -10,10 +11,12 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Transcription.h"
+#include "texts/Texts.h"
 #include "velkkit/MText.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -107,6 +110,8 @@ TEST_F(ModelViewsTest, TheSelectorOffersItsEnginesAndWritesTheChoice) {
 
     update(p.projectId, [](RProject& r) { r.lang = "autoDetect"; });
     view.chooseEngine(TranscribeEngine::localWhisper);
+    EXPECT_TRUE(detected.isEmpty()) << "detection waits until the change has been handled";
+    ASSERT_TRUE(waitFor([&] { return !detected.isEmpty(); }));
     EXPECT_EQ(detected, QStringList({p.projectId}));
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_engine), TranscribeEngine::localWhisper);
 
@@ -169,4 +174,41 @@ TEST_F(ModelViewsTest, TheSelectorShowsThePickerLentForTheEngine) {
     update(p.projectId, [](RProject& r) { r.engine = TranscribeEngine::whisperkit; });
     ModelEngineSelectorView alone(p.projectId, *global, none);
     EXPECT_EQ(alone.enginePicker(), nullptr) << "no pickers lent";
+}
+
+TEST_F(ModelViewsTest, TheSystemRecognizerIsOfferedWithItsLocalePickerAndRunsWhenStarted) {
+    const RProject p = addReadyProject("talk", [](RProject& r) { r.engine = TranscribeEngine::localWhisper; });
+    ModelEngineSelectorView bare(p.projectId, *global, {});
+    EXPECT_FALSE(bare.engineChoices().contains(TranscribeEngine::apple)) << "no locale picker, no recognizer";
+
+    EnginePickers pickers;
+    pickers.setFactory(TranscribeEngine::apple,
+                       [](const QString&, QWidget* parent) { return new QLabel(QStringLiteral("locales"), parent); });
+    ModelEngineSelectorView::Options options;
+    options.pickers = &pickers;
+    ModelEngineSelectorView view(p.projectId, *global, options);
+    EXPECT_EQ(view.engineChoices().last(), TranscribeEngine::apple);
+
+    // Chosen from the engine menu as a person does.
+    QAction* apple = nullptr;
+    for (QAction* a : view.engineMenu()->menu()->actions())
+        if (a->text() == EngineSelection::menuLabel(TranscribeEngine::apple))
+            apple = a;
+    ASSERT_NE(apple, nullptr);
+    apple->trigger();
+    EXPECT_EQ(project(p.projectId).engine, TranscribeEngine::apple);
+    ASSERT_TRUE(waitFor([&] { return view.enginePicker() != nullptr; }));
+    EXPECT_EQ(view.languageSelector(), nullptr) << "the locale picker holds the language";
+
+    // Started without a locale it asks for one; with one the system recognizer runs.
+    global->startProject(project(p.projectId), true);
+    EXPECT_EQ(port.alerts, QStringList{"|" + Texts::textPleaseSelectProcessMode()});
+    QStringList ran;
+    neighbours.appleSpeech = [&](ProjectViewModel&, const RTask& task, const QString&) {
+        ran << (task.engine == TranscribeEngine::apple ? "apple " : "other ") + task.modelKeyApple;
+    };
+    update(p.projectId, [](RProject& r) { r.modelApple = "en_US"; });
+    global->startProject(project(p.projectId), true);
+    ASSERT_TRUE(waitFor([&] { return !ran.isEmpty(); }));
+    EXPECT_EQ(ran, QStringList{"apple en_US"});
 }
