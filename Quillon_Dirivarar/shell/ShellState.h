@@ -44,8 +44,8 @@ enum class AudioExportFormat { flac, m4a };
 // empty falls back to what the shell can do over the records alone (noted
 // where it differs).
 struct ShellHooks {
-    // Makes URL projects of web addresses. Empty: each address is inserted as
-    // a URL project waiting for its download.
+    // Makes URL projects of web addresses. Empty: there is no downloader; the
+    // addresses are refused with an alert and no project is made.
     std::function<void(const QList<QUrl>& addresses)> addURLProjects;
     // Starts the download of a URL project. Empty: logged only.
     std::function<void(const RProject& project)> startURLProjectDownload;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ShellState.h"
 
-#include "data/ProjectDBHelper.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
 #include "shell/ShellPort.h"
+#include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/UIDKit.h"
 
@@ -80,9 +80,14 @@ void ShellState::addWebAddresses(const QList<QUrl>& addresses) {
         m_hooks.addURLProjects(addresses);
         return;
     }
+    // Without the downloader a URL project could never run: the user is told
+    // instead, and no project is made.
+    QStringList shown;
     for (const QUrl& address : addresses)
-        ProjectDBHelper::insertURLProject(m_global.services().newProjects, address);
-    m_global.reloadProjects();
+        shown.append(address.toDisplayString(QUrl::RemoveUserInfo));
+    LogMan::app().info(QStringLiteral("web addresses refused, no downloader: %1").arg(shown.size()));
+    m_port.showAlert(QString(), Texts::textWebAddressesCannotBeAddedYetOnlineDownloadIs() + QStringLiteral("\n\n") +
+                                    shown.join(QLatin1Char('\n')));
 }
 
 void ShellState::addFileProjects(const CollectedSelection& selection) {

@@ -131,10 +131,11 @@ void SingleInstance::onConnection() {
             socket->write(kAcknowledged);
             socket->flush();
             socket->disconnectFromServer();
-            if (!message->open.isEmpty())
-                emit openRequested(message->open);
+            // A launch with nothing to open still asks for the window.
             if (message->quit)
                 emit quitRequested();
+            else
+                emit openRequested(message->open);
         });
     }
 }

@@ -45,6 +45,8 @@ public:
     static std::optional<Message> parse(const QByteArray& line);
 
 signals:
+    // A later launch: the main window is to come forward, and the locations
+    // (possibly none) to be added.
     void openRequested(const QList<QUrl>& locations);
     void quitRequested();
 

@@ -6373,5 +6373,29 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Type a range as "00:00:01,500 - 00:00:03,000".</source>
         <translation>Type a range as "00:00:01,500 - 00:00:03,000".</translation>
     </message>
+    <message id="textWebAddressesCannotBeAddedYetOnlineDownloadIs">
+        <source>Web addresses cannot be added yet: downloading media from the web is still being built. Download the file yourself, then add it here.</source>
+        <translation>Web addresses cannot be added yet: downloading media from the web is still being built. Download the file yourself, then add it here.</translation>
+    </message>
+    <message id="textUpdateChecksNeedAnUpdateFeedAddressAndNoneIs">
+        <source>Update checks need the address of an update feed, and none is set.</source>
+        <translation>Update checks need the address of an update feed, and none is set.</translation>
+    </message>
+    <message id="textYourFeedbackIsKeptOnThisComputerNothingIsSe">
+        <source>Your feedback is kept on this computer, in the file below. Nothing is sent anywhere and no one will reply; attach the file to a report of your own if you want someone to read it.</source>
+        <translation>Your feedback is kept on this computer, in the file below. Nothing is sent anywhere and no one will reply; attach the file to a report of your own if you want someone to read it.</translation>
+    </message>
+    <message id="textSaveFeedback">
+        <source>Save Feedback</source>
+        <translation>Save Feedback</translation>
+    </message>
+    <message id="textSavingFeedback">
+        <source>Saving...</source>
+        <translation>Saving...</translation>
+    </message>
+    <message id="textFeedbackSavedOnThisComputer">
+        <source>Saved on this computer</source>
+        <translation>Saved on this computer</translation>
+    </message>
 </context>
 </TS>

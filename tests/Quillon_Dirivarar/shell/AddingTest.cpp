@@ -5,6 +5,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
+#include "texts/Texts.h"
 #include "velkkit/MText.h"
 
 #include <QDir>
@@ -92,23 +93,36 @@ TEST_F(AddingTest, AnUnreadableFileRefusesItsListWithTheCannotAccessAlert) {
     EXPECT_EQ(ProjectDBHelper::allProjects()[0].fileUrl, fine.toString());
 }
 
-TEST_F(AddingTest, WebAddressesBecomeURLProjectsOnce) {
+TEST_F(AddingTest, WithoutADownloaderWebAddressesAreRefusedAndFilesStillAdded) {
+    // A URL project could never run without the downloader: the user is told
+    // once for the whole batch, credentials are not echoed, and the files of
+    // the same batch are still added.
+    const QUrl video("https://video.example/watch?v=42");
+    const QUrl withLogin("https://user:secret@video.example/other");
+    const QUrl file = QUrl::fromLocalFile(makeWav("talk.wav", 0.1));
+    shell->addLocations({video, video, withLogin, file});
+    ASSERT_EQ(shellPort.alerts.size(), 1);
+    const QString alert = shellPort.alerts[0];
+    EXPECT_TRUE(alert.startsWith("|" + Texts::textWebAddressesCannotBeAddedYetOnlineDownloadIs()));
+    EXPECT_EQ(alert.count("video.example/watch?v=42"), 1) << alert.toStdString();
+    EXPECT_TRUE(alert.contains("video.example/other"));
+    EXPECT_FALSE(alert.contains("secret"));
+    const QList<RProject> listed = ProjectDBHelper::allProjects();
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].fileUrl, file.toString());
+    EXPECT_EQ(ObjectStore::count<RProjectGroup>(), 0);
+}
+
+TEST_F(AddingTest, ADownloaderGetsTheWebAddressesOnceEach) {
     QList<QList<QUrl>> handed;
     const QUrl video("https://video.example/watch?v=42");
-    shell->addLocations({video, video, QUrl("HTTP://video.example/other")});
-    const QList<RProject> listed = ProjectDBHelper::allProjects();
-    ASSERT_EQ(listed.size(), 2);
-    for (const RProject& p : listed)
-        EXPECT_EQ(p.fileKind, ProjectFileKind::url);
-    EXPECT_EQ(ObjectStore::count<RProjectGroup>(), 0);
-
-    // A downloader that is there gets the addresses instead.
     ShellHooks hooks;
     hooks.addURLProjects = [&](const QList<QUrl>& addresses) { handed << addresses; };
     makeShell(hooks);
-    shell->addLocations({video});
-    EXPECT_EQ(handed, (QList<QList<QUrl>>{{video}}));
-    EXPECT_EQ(ProjectDBHelper::allProjects().size(), 2);
+    shell->addLocations({video, video, QUrl("HTTP://video.example/other")});
+    EXPECT_EQ(handed, (QList<QList<QUrl>>{{video, QUrl("HTTP://video.example/other")}}));
+    EXPECT_TRUE(shellPort.alerts.isEmpty());
+    EXPECT_TRUE(ProjectDBHelper::allProjects().isEmpty());
 }
 
 TEST_F(AddingTest, NothingImportableAddsNothingAndSaysNothing) {

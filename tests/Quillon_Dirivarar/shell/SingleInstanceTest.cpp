@@ -42,12 +42,19 @@ TEST(SingleInstance, ASecondLaunchHandsItsItemsToTheFirst) {
     EXPECT_EQ(opened[0][0].value<QList<QUrl>>(),
               (QList<QUrl>{QUrl::fromLocalFile("/media/a talk.mp4"), QUrl("https://video.example/watch?v=1")}));
 
+    // A launch with nothing to open still reaches the first: its window comes forward.
+    EXPECT_TRUE(whileServing([&] { return SingleInstance::handOver(name, {}); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 2; }, 5000));
+    EXPECT_TRUE(opened[1][0].value<QList<QUrl>>().isEmpty());
+    EXPECT_TRUE(quit.isEmpty());
+
     // A second program cannot take the place of the one that answers.
     SingleInstance second(name);
     EXPECT_FALSE(second.listen());
 
     EXPECT_TRUE(whileServing([&] { return SingleInstance::askToQuit(name); }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return quit.size() == 1; }, 5000));
+    EXPECT_EQ(opened.size(), 2);
 }
 
 TEST(SingleInstance, NobodyListeningMeansThisLaunchIsTheFirst) {
