@@ -2,9 +2,14 @@
 #include "app/AppDesktop.h"
 
 #include "app/AppExchange.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editor/views/SubtitleTableModel.h"
+#include "editor/views/SubtitleTableView.h"
 #include "exchange/views/FeedBackWin.h"
 #include "models/views/WelcomeWin.h"
+#include "pipeline/GlobalViewModel.h"
 #include "platform/settings/SettingsStore.h"
+#include "projectlist/views/ProjectListView.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
 #include "shell/AppAnalytics.h"
@@ -20,12 +25,87 @@
 #include "vocab/BuildInfo.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTimer>
+
+namespace {
+
+// The project list: Delete and Select All act on its rows, Paste adds the
+// clipboard's files and web addresses; it has no undo and no copy of rows.
+std::optional<EditTarget> projectListEditTarget(QWidget* focus, GlobalViewModel& global, QPointer<MainWin> window) {
+    ProjectListView* list = nullptr;
+    for (QWidget* w = focus; w && !list; w = w->parentWidget())
+        list = qobject_cast<ProjectListView*>(w);
+    if (!list || (focus != list->table() && !list->table()->isAncestorOf(focus)))
+        return std::nullopt;
+    EditTarget target;
+    if (!global.selectedProjects().isEmpty())
+        target.del = [&global] {
+            if (const QList<RProject> chosen = global.selectedProjects(); !chosen.isEmpty())
+                global.deleteProjects(chosen);
+        };
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (window && data && (data->hasUrls() || !data->text().trimmed().isEmpty()))
+        target.paste = [window] {
+            if (window)
+                window->addClipboardLocations();
+        };
+    if (list->table()->model() && list->table()->model()->rowCount() > 0)
+        target.selectAll = [table = QPointer<QTableView>(list->table())] {
+            if (table)
+                table->selectAll();
+        };
+    return target;
+}
+
+// A transcript table: the editor's own undo, redo, copy, paste and delete of
+// rows, as its keys do; rows are not cut.
+std::optional<EditTarget> transcriptTableEditTarget(QWidget* focus) {
+    SubtitleTableView* table = nullptr;
+    for (QWidget* w = focus; w && !table; w = w->parentWidget())
+        table = qobject_cast<SubtitleTableView*>(w);
+    if (!table || !table->tableModel())
+        return std::nullopt;
+    TaskEditorViewModel& editor = table->tableModel()->editor();
+    const QPointer<SubtitleTableView> guard(table);
+    // Each command runs only while its table is still there.
+    const auto on = [guard, &editor](void (TaskEditorViewModel::*command)()) {
+        return [guard, &editor, command] {
+            if (guard)
+                (editor.*command)();
+        };
+    };
+    EditTarget target;
+    target.undo = on(&TaskEditorViewModel::undo);
+    target.redo = on(&TaskEditorViewModel::redo);
+    target.paste = on(&TaskEditorViewModel::pasteFromClipboard);
+    if (!editor.selectedRows().isEmpty()) {
+        target.copy = [guard, &editor] {
+            if (!guard)
+                return;
+            // As the copy key: with speakers shown the rows go with their times.
+            if (editor.task().showSpeaker)
+                editor.copySelectedRowsWithTimes();
+            else
+                editor.copyRowsToClipboard();
+        };
+        target.del = on(&TaskEditorViewModel::deleteRows);
+    }
+    target.selectAll = [guard] {
+        if (guard)
+            guard->selectAll();
+    };
+    return target;
+}
+
+} // namespace
 
 AppDesktop::AppDesktop(ShellState& shell, NetworkAccess& network, AppExchange& exchange)
     : m_shell(shell), m_exchange(exchange), m_updates(network.manager(), VelkApp::appVersion()) {
@@ -46,13 +126,21 @@ AppDesktop::AppDesktop(ShellState& shell, NetworkAccess& network, AppExchange& e
 AppDesktop::~AppDesktop() = default;
 
 MainWin::Hooks AppDesktop::mainWindowHooks() {
+    // Entries whose window or subsystem is not built stay without a hook:
+    // the main window shows them disabled. Live recording, QuickCut and the
+    // online-download bar are not built.
     MainWin::Hooks hooks;
-    hooks.showPreferences = [this] { m_windows.showPrefWinNew(std::nullopt, true); };
-    hooks.showFeedback = [this] { m_windows.open(MWinKit::Window::feedback); };
+    if (m_windows.knows(MWinKit::Window::preferences))
+        hooks.showPreferences = [this] { m_windows.showPrefWinNew(std::nullopt, true); };
+    if (m_windows.knows(MWinKit::Window::feedback))
+        hooks.showFeedback = [this] { m_windows.open(MWinKit::Window::feedback); };
     hooks.checkForUpdates = [this] {
         m_userCheck = true;
         m_updates.usesPreReleaseFeed = false;
         m_updates.checkForUpdates();
+    };
+    hooks.updateCheckUnavailable = [this] {
+        return m_updates.feedAddress() ? QString() : Texts::textUpdateChecksNeedAnUpdateFeedAddressAndNoneIs();
     };
     hooks.canHideToTray = [this] { return m_tray && m_tray->isShown(); };
     hooks.track = [this](const QString& event) { m_track.track(event); };
@@ -62,16 +150,14 @@ MainWin::Hooks AppDesktop::mainWindowHooks() {
 void AppDesktop::attach(MainWin& window) {
     m_window = &window;
     m_windows.setTabHost(window.tabHost());
+    window.addEditTargetProvider(
+        [this](QWidget* focus) { return projectListEditTarget(focus, m_shell.global(), m_window); });
+    window.addEditTargetProvider(transcriptTableEditTarget);
     StatusBarItem::Hooks hooks;
-    hooks.showMainWindow = [this] {
-        if (m_window) {
-            m_window->showNormal();
-            m_window->raise();
-            m_window->activateWindow();
-        }
-    };
-    hooks.showLivePreferences = [this] { m_windows.showPrefWinNew(QStringLiteral("prefLives"), true); };
-    hooks.openLiveProject = [this](const RProject& project) { m_shell.port().openStreamProjectEditor(project); };
+    hooks.showMainWindow = [this] { raiseMainWindow(); };
+    if (m_windows.knows(MWinKit::Window::preferences))
+        hooks.showLivePreferences = [this] { m_windows.showPrefWinNew(QStringLiteral("prefLives"), true); };
+    // No live editor is built: the tray's live entries stay disabled.
     hooks.quit = [this] {
         if (m_window)
             m_window->requestQuit();
@@ -80,6 +166,11 @@ void AppDesktop::attach(MainWin& window) {
     };
     hooks.track = [this](const QString& event) { m_track.track(event); };
     m_tray = std::make_unique<StatusBarItem>(m_shell, QApplication::windowIcon(), std::move(hooks));
+}
+
+void AppDesktop::raiseMainWindow() {
+    if (m_window)
+        m_window->bringToFront();
 }
 
 void AppDesktop::setUpTracking() {

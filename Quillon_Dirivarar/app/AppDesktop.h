@@ -27,8 +27,12 @@ public:
 
     // What the main window's toolbar and menus reach here.
     MainWin::Hooks mainWindowHooks();
-    // The tray icon and the opener's tab host, once the main window exists.
+    // The tray icon, the opener's tab host and the Edit menu's tables, once
+    // the main window exists.
     void attach(MainWin& window);
+    // A later launch asked for the program: the main window comes forward,
+    // also from the tray or a minimised state.
+    void raiseMainWindow();
     // Analytics and crash reporting; after a crash of the previous run the
     // feedback window opens six seconds later.
     void setUpTracking();
@@ -46,6 +50,8 @@ public:
     MWinKit& windows() { return m_windows; }
     MTrack& track() { return m_track; }
     MUpdateViewModel& updates() { return m_updates; }
+    // The tray icon and its menu; null until `attach`.
+    StatusBarItem* tray() { return m_tray.get(); }
 
 private:
     void offerUpdate(const UpdateOffer& offer, bool fromUser);

@@ -11,6 +11,9 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 ProjectArea::ProjectArea(ShellState& shell, ProjectGroupViewModel& groups, std::function<void()> chooseAndAddMediaFiles,
                          QWidget* parent)
     : QWidget(parent), m_shell(shell), m_splitter(new QSplitter(Qt::Horizontal, this)),
@@ -29,7 +32,14 @@ ProjectArea::ProjectArea(ShellState& shell, ProjectGroupViewModel& groups, std::
     m_splitter->setChildrenCollapsible(false);
     m_sidebar->setMinimumWidth(180);
     m_options->setMinimumWidth(240);
-    m_splitter->setSizes({200, 760, 300});
+    // The sidebar keeps the width the user dragged it to, across launches.
+    const double stored = SettingsStore::read(SettingsKey::project_sidebar_width);
+    const int sidebarWidth = std::isfinite(stored) ? std::clamp(int(stored), m_sidebar->minimumWidth(), 1000) : 200;
+    m_splitter->setSizes({sidebarWidth, 760, 300});
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        if (m_sidebar->isVisible())
+            SettingsStore::write(SettingsKey::project_sidebar_width, double(m_splitter->sizes().value(0)));
+    });
 
     const auto refresh = [this] { showColumns(); };
     SettingsViewBinding(SettingsKey::project_sidebar_show).onChange(this, refresh);

@@ -55,7 +55,10 @@ QWidget* MWinKit::open(Window window) {
     const Factory factory = m_factories.value(window);
     QWidget* made = factory ? factory() : nullptr;
     if (!made) {
-        LogMan::app().info(QStringLiteral("the %1 window is not built yet").arg(windowName(window)));
+        // Entries that lead here are disabled while the window is not built
+        // (see knows()); a caller that still asks is a fault of its own.
+        LogMan::app().warn(
+            QStringLiteral("the %1 window is not built yet; its entry should be disabled").arg(windowName(window)));
         return nullptr;
     }
     if (isKept(window)) {

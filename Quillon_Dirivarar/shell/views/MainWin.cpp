@@ -9,6 +9,7 @@
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "shared/WindowFrameAutosave.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "shell/MainWindowItems.h"
 #include "shell/MediaImport.h"
 #include "shell/ShellPort.h"
@@ -16,6 +17,7 @@
 #include "shell/views/ContentView.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainBottomStateView.h"
+#include "shell/views/MediaOpenDialog.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
@@ -28,16 +30,13 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
@@ -45,10 +44,13 @@
 namespace {
 const QString kFrameName = QStringLiteral("Main Window 22");
 
-// Sends a standard edit command to the widget with the keyboard focus.
-void sendToFocus(const char* method) {
-    if (QWidget* focus = QApplication::focusWidget())
-        QMetaObject::invokeMethod(focus, method);
+// An entry that reaches another area: it runs the hook, or is shown disabled
+// while that area is not built.
+void bindOrMark(QAction* action, const std::function<void()>& hook) {
+    if (hook)
+        QObject::connect(action, &QAction::triggered, action, [hook] { hook(); });
+    else
+        NotYetAvailable::mark(action);
 }
 } // namespace
 
@@ -85,12 +87,35 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
     statusBar()->addWidget(m_bottom, 1);
 
     buildMenus();
-    // A quit asked for elsewhere (the tray, a second launch) asks nothing more here.
+    // The program ends through Quit or this window's close rule only: closing
+    // some other window while this one hides in the tray must not end it (and
+    // the work running in it) without a word.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // A quit asked for elsewhere (the tray, a second launch) asks nothing more
+    // here. The quit event comes before the application's own handlers close
+    // the windows, so the flag is set in time.
+    qApp->installEventFilter(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || now->window() != this || qobject_cast<QMenu*>(now) || qobject_cast<QMenuBar*>(now))
+            return;
+        m_editFocus = now;
+        updateEditActions();
+    });
 
     auto* paste = new QShortcut(QKeySequence::Paste, this);
     paste->setContext(Qt::WindowShortcut);
     connect(paste, &QShortcut::activated, this, &MainWin::pasteLocations);
+    // The transcript table's font size, also from a text field; an editor
+    // page takes these keys itself.
+    auto* larger = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this);
+    larger->setObjectName(QStringLiteral("fontSizeUp"));
+    larger->setContext(Qt::WindowShortcut);
+    connect(larger, &QShortcut::activated, this, [this] { m_shell.increaseSubtitleFontSize(); });
+    auto* smaller = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), this);
+    smaller->setObjectName(QStringLiteral("fontSizeDown"));
+    smaller->setContext(Qt::WindowShortcut);
+    connect(smaller, &QShortcut::activated, this, [this] { m_shell.decreaseSubtitleFontSize(); });
 
     // A frame kept by an earlier run wins over the centred default, which
     // never reaches past a small screen.
@@ -104,7 +129,18 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
 }
 
 MainWin::~MainWin() {
+    qApp->removeEventFilter(this);
     WindowFrameAutosave::save(this, kFrameName);
+}
+
+bool MainWin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        m_quitting = true;
+        // A window that refused to close cancels the quit: the close rule
+        // holds again from the next turn.
+        QTimer::singleShot(0, this, [this] { m_quitting = false; });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWin::rebuildMainToolbar() {
@@ -125,28 +161,26 @@ void MainWin::rebuildMainToolbar() {
             action->setToolTip(Texts::textThereAreMultipleWaysToA() + QStringLiteral("\n\n") + Texts::textSupports() +
                                QStringLiteral(" .srt & .fcpxml"));
         } else if (id == MainToolbarItem::recordApp) {
-            action = m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("record.circle")), Texts::textLive(), this,
-                                          [this] { m_shell.createNamedLiveProject(); });
+            action = m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("record.circle")), Texts::textLive());
             action->setToolTip(Texts::textLive());
+            bindOrMark(action, m_hooks.newLiveProject);
         } else if (id == MainToolbarItem::addProjectURL) {
-            action = m_toolbar->addAction(
-                MIcons::symbolIcon(QStringLiteral("arrow.down.circle")), MText::sysDownload(), this, [] {
-                    SettingsStore::write(SettingsKey::plugin_downloader_action_bar_show,
-                                         !SettingsStore::read(SettingsKey::plugin_downloader_action_bar_show));
-                });
+            action =
+                m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("arrow.down.circle")), MText::sysDownload());
             action->setToolTip(Texts::textAddVideoUrlOfYtIngTk());
+            bindOrMark(action, m_hooks.toggleDownloadBar);
         } else if (id == MainToolbarItem::quickCut) {
-            action = m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("scissors")), MText::sysCut(), this,
-                                          [this] { runHook(m_hooks.quickCut, "QuickCut"); });
+            action = m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("scissors")), MText::sysCut());
             action->setToolTip(Texts::textQuickCutMediaToChunksThenQu());
+            bindOrMark(action, m_hooks.quickCut);
         } else if (id == MainToolbarItem::searchSt) {
             action = m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("magnifyingglass")), MText::sysSearch(),
                                           this, &MainWin::toggleSearchBar);
             action->setToolTip(Texts::textSearchSubtitleContentIn());
         } else if (id == MainToolbarItem::confItemNew) {
-            action = m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("gearshape")), Texts::textPreferences(),
-                                          this, [this] { runHook(m_hooks.showPreferences, "preferences"); });
+            action = m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("gearshape")), Texts::textPreferences());
             action->setToolTip(Texts::textPreferences());
+            bindOrMark(action, m_hooks.showPreferences);
         }
         if (action)
             action->setObjectName(id);
@@ -158,11 +192,13 @@ void MainWin::buildMenus() {
 
     QMenu* file = bar->addMenu(Texts::textFile());
     file->setObjectName(QStringLiteral("fileMenu"));
+    file->setToolTipsVisible(true);
     QAction* add = file->addAction(Texts::textAddMedia(), this, &MainWin::chooseAndAddMediaFiles);
     add->setShortcut(QKeySequence::Open);
     file->addSeparator();
-    QAction* preferences =
-        file->addAction(Texts::textPreferences(), this, [this] { runHook(m_hooks.showPreferences, "preferences"); });
+    QAction* preferences = file->addAction(Texts::textPreferences());
+    preferences->setObjectName(QStringLiteral("preferences"));
+    bindOrMark(preferences, m_hooks.showPreferences);
     preferences->setShortcut(QKeySequence::Preferences);
     if (preferences->shortcut().isEmpty())
         preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
@@ -172,35 +208,46 @@ void MainWin::buildMenus() {
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
 
-    // Edit: the standard commands of whichever widget has the keyboard focus.
+    // Edit: the commands of whichever widget has the keyboard focus (a text
+    // field, the project list, a transcript table); what cannot act there is
+    // disabled.
     QMenu* edit = bar->addMenu(Texts::textEdit());
     edit->setObjectName(QStringLiteral("editMenu"));
     const struct {
+        EditCommand command;
         const QString& title;
         QKeySequence key;
-        const char* method;
+        const char* name;
     } commands[] = {
-        {Texts::textUndo(), QKeySequence::Undo, "undo"},
-        {Texts::textRedo(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "redo"},
-        {Texts::textCut(), QKeySequence::Cut, "cut"},
-        {Texts::textCopy(), QKeySequence::Copy, "copy"},
-        {Texts::textPaste(), QKeySequence(), "paste"},
-        {Texts::textDelete(), QKeySequence(), "del"},
-        {Texts::textSelectAll(), QKeySequence::SelectAll, "selectAll"},
+        {undo, Texts::textUndo(), QKeySequence::Undo, "editUndo"},
+        {redo, Texts::textRedo(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "editRedo"},
+        {cut, Texts::textCut(), QKeySequence::Cut, "editCut"},
+        {copy, Texts::textCopy(), QKeySequence::Copy, "editCopy"},
+        {paste, Texts::textPaste(), QKeySequence::Paste, "editPaste"},
+        {del, Texts::textDelete(), QKeySequence::Delete, "editDelete"},
+        {selectAll, Texts::textSelectAll(), QKeySequence::SelectAll, "editSelectAll"},
     };
-    for (const auto& command : commands) {
-        QAction* action = edit->addAction(command.title, this, [method = command.method] { sendToFocus(method); });
+    for (const auto& entry : commands) {
+        QAction* action =
+            edit->addAction(entry.title, this, [this, command = entry.command] { runEditCommand(command); });
+        action->setObjectName(QLatin1String(entry.name));
         // Text fields and tables keep their own keys; the menu shows them.
-        action->setShortcut(command.key);
+        action->setShortcut(entry.key);
         action->setShortcutContext(Qt::WidgetShortcut);
-        if (qstrcmp(command.method, "redo") == 0 || qstrcmp(command.method, "del") == 0)
+        m_editActions[entry.command] = action;
+        if (entry.command == redo || entry.command == del)
             edit->addSeparator();
     }
+    connect(edit, &QMenu::aboutToShow, this, &MainWin::updateEditActions);
+    updateEditActions();
 
     QMenu* view = bar->addMenu(Texts::textView());
     view->setObjectName(QStringLiteral("viewMenu"));
     QAction* sidebar = view->addAction(Texts::textToggleSidebar(), this, &MainWin::toggleSidebar);
     sidebar->setEnabled(SettingsStore::read(SettingsKey::plugin_project_sidebar));
+    SettingsViewBinding(SettingsKey::plugin_project_sidebar).onChange(sidebar, [sidebar] {
+        sidebar->setEnabled(SettingsStore::read(SettingsKey::plugin_project_sidebar));
+    });
     QAction* search = view->addAction(MText::sysSearch(), this, &MainWin::toggleSearchBar);
     search->setShortcut(QKeySequence::Find);
     view->addSeparator();
@@ -213,19 +260,25 @@ void MainWin::buildMenus() {
 
     QMenu* window = bar->addMenu(MText::sysWindow());
     window->setObjectName(QStringLiteral("windowMenu"));
+    // Closes the page shown, or on the project list the window (its close rule).
     QAction* closeTab = window->addAction(MText::sysClose(), this, [this] {
         if (const QString key = m_tabs->currentKey(); !key.isEmpty())
             m_tabs->closePage(key);
+        else
+            close();
     });
     closeTab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     QAction* minimize = window->addAction(MText::sysMinimize(), this, &QWidget::showMinimized);
     minimize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     window->addAction(MText::sysZoom(), this, [this] { isMaximized() ? showNormal() : showMaximized(); });
     window->addSeparator();
-    window->addAction(Texts::textMoveToNewWindow(), this, [this] {
+    QAction* detach = window->addAction(Texts::textMoveToNewWindow(), this, [this] {
         if (const QString key = m_tabs->currentKey(); !key.isEmpty())
             m_tabs->detachPage(key);
     });
+    // The project list stays in the main window.
+    connect(window, &QMenu::aboutToShow, detach,
+            [this, detach] { detach->setEnabled(!m_tabs->currentKey().isEmpty()); });
 
     QMenu* help = bar->addMenu(Texts::textHelp());
     help->setObjectName(QStringLiteral("helpMenu"));
@@ -234,8 +287,15 @@ void MainWin::buildMenus() {
         if (!log.isEmpty())
             QDesktopServices::openUrl(QUrl::fromLocalFile(log));
     });
-    help->addAction(Texts::textCheckForUpdates(), this, [this] { runHook(m_hooks.checkForUpdates, "update check"); });
-    help->addAction(Texts::textFeedback(), this, [this] { runHook(m_hooks.showFeedback, "feedback"); });
+    help->setToolTipsVisible(true);
+    m_checkForUpdates = help->addAction(Texts::textCheckForUpdates());
+    m_checkForUpdates->setObjectName(QStringLiteral("checkForUpdates"));
+    bindOrMark(m_checkForUpdates, m_hooks.checkForUpdates);
+    QAction* feedback = help->addAction(Texts::textFeedback());
+    feedback->setObjectName(QStringLiteral("feedback"));
+    bindOrMark(feedback, m_hooks.showFeedback);
+    connect(help, &QMenu::aboutToShow, this, &MainWin::updateHelpActions);
+    updateHelpActions();
     help->addSeparator();
     QAction* about = help->addAction(Texts::textAbout(), this, [this] {
         QMessageBox::about(this, Texts::textAbout(),
@@ -246,11 +306,63 @@ void MainWin::buildMenus() {
     about->setMenuRole(QAction::AboutRole);
 }
 
-void MainWin::runHook(const std::function<void()>& hook, const char* what) {
-    if (hook)
-        hook();
-    else
-        LogMan::app().info(QStringLiteral("the %1 window is not built yet").arg(QLatin1String(what)));
+void MainWin::updateHelpActions() {
+    // Not built at all: marked once, at build time.
+    if (!m_hooks.checkForUpdates)
+        return;
+    const QString reason = m_hooks.updateCheckUnavailable ? m_hooks.updateCheckUnavailable() : QString();
+    m_checkForUpdates->setEnabled(reason.isEmpty());
+    m_checkForUpdates->setToolTip(reason);
+    m_checkForUpdates->setStatusTip(reason);
+}
+
+void MainWin::addEditTargetProvider(EditTargetProvider provider) {
+    m_editProviders.append(std::move(provider));
+    updateEditActions();
+}
+
+EditTarget MainWin::currentEditTarget() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this || qobject_cast<QMenu*>(focus) || qobject_cast<QMenuBar*>(focus))
+        focus = m_editFocus;
+    return EditCommands::targetFor(focus, m_editProviders);
+}
+
+const std::function<void()>& MainWin::commandOf(const EditTarget& target, EditCommand command) {
+    switch (command) {
+    case undo:
+        return target.undo;
+    case redo:
+        return target.redo;
+    case cut:
+        return target.cut;
+    case copy:
+        return target.copy;
+    case paste:
+        return target.paste;
+    case del:
+        return target.del;
+    case selectAll:
+    case editCommandCount:
+        break;
+    }
+    return target.selectAll;
+}
+
+void MainWin::updateEditActions() {
+    const EditTarget target = currentEditTarget();
+    for (int i = 0; i < editCommandCount; ++i)
+        if (m_editActions[i])
+            m_editActions[i]->setEnabled(bool(commandOf(target, EditCommand(i))));
+}
+
+void MainWin::runEditCommand(EditCommand command) {
+    // Asked again now: the focus, the selection or the clipboard may have
+    // changed since the menu was drawn.
+    const EditTarget target = currentEditTarget();
+    if (const auto& run = commandOf(target, command))
+        run();
+    updateEditActions();
 }
 
 void MainWin::openProjectPage(const QString& projectId, const QString& title) {
@@ -325,12 +437,20 @@ void MainWin::setProjectArea(QWidget* area) {
 }
 
 void MainWin::chooseAndAddMediaFiles() {
-    const QStringList types = supportedImportContentTypes();
-    const QList<QUrl> chosen =
-        QFileDialog::getOpenFileUrls(this, Texts::textAddMedia(), QUrl(), QString(), nullptr, QFileDialog::Options());
-    if (chosen.isEmpty())
+    MediaOpenDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    m_shell.addFileProjects(collectImportableFiles(chosen, types));
+    const QList<QUrl> chosen = dialog.chosen();
+    if (!chosen.isEmpty())
+        m_shell.addFileProjects(collectImportableFiles(chosen, supportedImportContentTypes()));
+}
+
+void MainWin::bringToFront() {
+    // Hidden to the tray, minimised, or only behind other windows.
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 void MainWin::dragEnterEvent(QDragEnterEvent* event) {
@@ -357,10 +477,15 @@ void MainWin::keyPressEvent(QKeyEvent* event) {
 void MainWin::pasteLocations() {
     // A text field keeps its own paste.
     QWidget* focus = QApplication::focusWidget();
-    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus)) {
-        QMetaObject::invokeMethod(focus, "paste");
+    if (const auto text = EditCommands::textFieldTarget(focus)) {
+        if (text->paste)
+            text->paste();
         return;
     }
+    addClipboardLocations();
+}
+
+void MainWin::addClipboardLocations() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data)
         return;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/views/EditCommands.h"
+
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -14,19 +17,29 @@ class ShellState;
 // The main window: the toolbar, the menus (File, Edit, View, Window, Help),
 // the tab host whose first tab is the project list, and the status bar.
 // Files, folders and web addresses dropped on it or pasted into it become
-// projects; Return runs the main action of the selected projects. Its frame
-// is kept between runs. Closing it quits, after asking while a project runs,
-// or only hides it while the program is to keep running.
+// projects; Return runs the main action of the selected projects; Ctrl+= and
+// Ctrl+- step the transcript table's font size. Its frame is kept between
+// runs. Closing it quits, after asking while a project runs, or only hides it
+// while the program is to keep running. The program ends only through Quit or
+// this close rule, never because its last visible window closed.
 class MainWin : public QMainWindow {
     Q_OBJECT
 public:
-    // What the toolbar and menus reach in other areas; an empty member leaves
-    // its action doing nothing but a log line.
+    // What the toolbar and menus reach in other areas. An entry whose member
+    // is empty is shown disabled, with a tooltip saying it is not available
+    // yet.
     struct Hooks {
         std::function<void()> quickCut;
         std::function<void()> showPreferences;
         std::function<void()> showFeedback;
         std::function<void()> checkForUpdates;
+        // Why an update check cannot start now (no feed address); empty when
+        // it can. Asked each time the Help menu opens.
+        std::function<QString()> updateCheckUnavailable;
+        // A new live project from the toolbar.
+        std::function<void()> newLiveProject;
+        // Shows or hides the online-download bar.
+        std::function<void()> toggleDownloadBar;
         // Whether the window can come back after hiding (a tray icon exists).
         std::function<bool()> canHideToTray;
         std::function<void(const QString&)> track;
@@ -44,28 +57,43 @@ public:
     QToolBar* mainToolbar() const { return m_toolbar; }
     // The project area (list, groups, options), made by the launch.
     void setProjectArea(QWidget* area);
-    // The open dialog: the chosen files become projects.
+    // The open dialog: the chosen files, and the media under the chosen
+    // folders, become projects.
     void chooseAndAddMediaFiles();
+    // The files and web addresses on the clipboard become projects.
+    void addClipboardLocations();
     // Rebuilds the toolbar's items from the current settings.
     void rebuildMainToolbar();
     // Quit (Ctrl+Q, the tray's Quit): asks first while a project runs, then
     // ends the program even when closing the window only hides it.
     void requestQuit();
+    // Shows the window again from the tray, a minimised state or behind
+    // other windows, and gives it the keyboard (a second launch, the tray).
+    void bringToFront();
     // The editor tab of the project (a placeholder page until the editor exists).
     void openProjectPage(const QString& projectId, const QString& title);
+    // Lets the Edit menu act on widgets of other areas (tables).
+    void addEditTargetProvider(EditTargetProvider provider);
+    // The Edit menu's entries follow the focus widget now.
+    void updateEditActions();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum EditCommand { undo, redo, cut, copy, paste, del, selectAll, editCommandCount };
     void buildMenus();
     void pasteLocations();
     void toggleSidebar();
     void toggleSearchBar();
-    void runHook(const std::function<void()>& hook, const char* what);
+    void updateHelpActions();
+    EditTarget currentEditTarget() const;
+    static const std::function<void()>& commandOf(const EditTarget& target, EditCommand command);
+    void runEditCommand(EditCommand command);
     bool mayBreakRuns();
 
     ShellState& m_shell;
@@ -74,6 +102,12 @@ private:
     EditorTabHost* m_tabs;
     MainBottomStateView* m_bottom;
     QToolBar* m_toolbar;
+    QAction* m_editActions[editCommandCount] = {};
+    QAction* m_checkForUpdates = nullptr;
+    QList<EditTargetProvider> m_editProviders;
+    // The last widget of this window that had the keyboard focus: opening a
+    // menu does not change what the Edit menu acts on.
+    QPointer<QWidget> m_editFocus;
     // The sidebar's usage event goes once per run.
     bool m_sidebarTracked = false;
     bool m_quitting = false;

@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "shell/MainWindowItems.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
@@ -134,20 +135,29 @@ QIcon StatusBarItem::badgedIcon(const QIcon& base, std::optional<double> fractio
 QMenu* StatusBarItem::buildStatusMenu() {
     QMenu* menu = m_menu;
     menu->clear();
+    menu->setToolTipsVisible(true);
     menu->addAction(VelkApp::appDisplayName(), this, &StatusBarItem::showMainWindowFromMenu);
     menu->addSeparator();
-    menu->addAction(Texts::textPreferences(), this, [this] {
-        if (m_hooks.showLivePreferences)
-            m_hooks.showLivePreferences();
-    });
+    QAction* preferences = menu->addAction(Texts::textPreferences());
+    preferences->setObjectName(QStringLiteral("livePreferences"));
+    if (m_hooks.showLivePreferences)
+        connect(preferences, &QAction::triggered, this, [this] { m_hooks.showLivePreferences(); });
+    else
+        NotYetAvailable::mark(preferences);
+    // Without live editors the live entries have nothing to open: shown, disabled.
+    const bool liveBuilt = bool(m_hooks.openLiveProject);
     QAction* markedOnly = menu->addAction(Texts::textMarkedOnly());
+    markedOnly->setObjectName(QStringLiteral("markedOnly"));
     markedOnly->setCheckable(true);
     markedOnly->setChecked(SettingsStore::read(SettingsKey::only_fav_streams_in_menu));
     markedOnly->setToolTip(Texts::textInTheQuickRecordingMenuInTheStatusBarYouCanC());
-    connect(markedOnly, &QAction::triggered, this, [] {
-        SettingsStore::write(SettingsKey::only_fav_streams_in_menu,
-                             !SettingsStore::read(SettingsKey::only_fav_streams_in_menu));
-    });
+    if (liveBuilt)
+        connect(markedOnly, &QAction::triggered, this, [] {
+            SettingsStore::write(SettingsKey::only_fav_streams_in_menu,
+                                 !SettingsStore::read(SettingsKey::only_fav_streams_in_menu));
+        });
+    else
+        NotYetAvailable::mark(markedOnly, Texts::textInTheQuickRecordingMenuInTheStatusBarYouCanC());
     menu->addSeparator();
     const QList<RProject> live = SettingsStore::read(SettingsKey::only_fav_streams_in_menu)
                                      ? ProjectDBHelper::markedStreamProjects()
@@ -156,6 +166,10 @@ QMenu* StatusBarItem::buildStatusMenu() {
         QAction* item = menu->addAction(QFileInfo(project.fileName).completeBaseName() + QLatin1Char(' '));
         item->setIcon(MIcons::symbolIcon(project.recordSource == RecordSource::mic ? QStringLiteral("mic")
                                                                                    : QStringLiteral("display")));
+        if (!liveBuilt) {
+            NotYetAvailable::mark(item);
+            continue;
+        }
         connect(item, &QAction::triggered, this, [this, project] {
             // Opened on the next turn, once the menu has closed.
             QTimer::singleShot(0, this, [this, project] {
