@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/views/FeedBackWin.h"
 
+#include "exchange/FeedbackClient.h"
+
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
@@ -9,6 +11,7 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,7 +82,13 @@ FeedBackWin::FeedBackWin(FeedbackClient& client, ExchangePort& port, QWidget* pa
     auto* notes = new QWidget(this);
     auto* noteColumn = new QVBoxLayout(notes);
     noteColumn->setContentsMargins(0, 0, 0, 0);
-    noteColumn->addWidget(footnote(Texts::textYouCanProvideFeedbackInYourNativeLanguageOpt(), notes));
+    // Nothing leaves this computer: the note says where the text is kept, so
+    // no one expects an answer.
+    noteColumn->addWidget(footnote(Texts::textYourFeedbackIsKeptOnThisComputerNothingIsSe(), notes));
+    QLabel* file = footnote(QDir::toNativeSeparators(client.filePath()), notes);
+    file->setObjectName(QStringLiteral("feedbackFile"));
+    file->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    noteColumn->addWidget(file);
     noteColumn->addWidget(footnote(Texts::textShortcut4ToCaptureTheRelevantScreenThenUploa(), notes));
     noteColumn->addWidget(
         footnote(QStringLiteral("https://imgur.com https://imgbb.com https://postimages.org"), notes));
@@ -115,14 +124,14 @@ void FeedBackWin::refresh() {
     const RFeedbackState state = m_viewModel.state();
     switch (state) {
     case RFeedbackState::submitting:
-        m_send->setText(Texts::textSubmitting());
+        m_send->setText(Texts::textSavingFeedback());
         break;
     case RFeedbackState::submitted:
-        m_send->setText(QStringLiteral("🤝 ") + Texts::textThankYouForYourFeedback());
+        m_send->setText(QStringLiteral("✅ ") + Texts::textFeedbackSavedOnThisComputer());
         break;
     case RFeedbackState::idle:
     case RFeedbackState::loading:
-        m_send->setText(Texts::textSubmitFeedback());
+        m_send->setText(Texts::textSaveFeedback());
         break;
     }
     m_send->setEnabled(!m_comment->toPlainText().isEmpty() && state != RFeedbackState::submitting);

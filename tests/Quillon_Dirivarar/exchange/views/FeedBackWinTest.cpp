@@ -7,6 +7,8 @@
 #include "settings/SettingsKeys_General.h"
 #include "texts/Texts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -59,8 +61,15 @@ TEST_F(FeedBackWinTest, SendsOnceAndKeepsTheTextInTheSettings) {
     EXPECT_EQ(SettingsStore::read(SettingsKey::feedback_comment), QStringLiteral("It stopped while exporting."));
     ASSERT_TRUE(window.sendButton()->isEnabled());
     window.sendButton()->click();
-    EXPECT_TRUE(window.sendButton()->text().contains(Texts::textThankYouForYourFeedback()));
+    EXPECT_TRUE(window.sendButton()->text().contains(Texts::textFeedbackSavedOnThisComputer()));
     EXPECT_TRUE(window.crashRow()->isHidden()) << "the crash was answered";
+    // Kept on this computer, in the file the window names.
+    const auto* file = window.findChild<QLabel*>(QStringLiteral("feedbackFile"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->text(), QDir::toNativeSeparators(client.filePath()));
+    QFile kept(client.filePath());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains("It stopped while exporting."));
 
     // A new window shows the sent text; sending it again is refused.
     FeedBackWin again(client, port);
