@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 void breadcrumb(PipelinePort& port, const QString& message) {
@@ -24,7 +26,9 @@ void breadcrumb(PipelinePort& port, const QString& message) {
 }
 
 // A chunk that a cancelled or killed run left unfinished is run again from
-// its start: the rows it had already written are removed first.
+// its start: the rows it had already written are removed first, and the
+// task's position goes back to where the first of them starts, so that the
+// progress shown matches the rows that are left.
 void reopenInterruptedChunks(const RTask& task) {
     const auto interrupted =
         ObjectStore::objects<RChunk>(Query()
@@ -49,6 +53,17 @@ void reopenInterruptedChunks(const RTask& task) {
             chunk.percent = 0;
             t.update(chunk);
         }
+        const qint64 reopenedFrom =
+            std::min_element(interrupted.cbegin(), interrupted.cend(), [](const RChunk& a, const RChunk& b) {
+                return a.start < b.start;
+            })->start;
+        t.modify<RTask>(task.taskId, [&](RTask& stored) {
+            if (stored.currentT1 <= reopenedFrom)
+                return;
+            stored.currentT1 = reopenedFrom;
+            if (stored.audioLen != 0)
+                stored.currentPrecent = std::min(1.0f, float(double(reopenedFrom) / double(stored.audioLen)));
+        });
     });
     LogMan::app().info(
         QStringLiteral("reopened %1 interrupted chunks of task %2").arg(interrupted.size()).arg(task.taskId));
@@ -60,7 +75,8 @@ void ProjectViewModel::transcribe(const RTask& task, const QString& wavPath) {
     const bool isSubTask = task.taskType != RTaskType::base;
     const RProject p = freshProject();
     project = p;
-    if (task.taskType == RTaskType::base && p.chunkMode) {
+    const bool chunked = task.taskType == RTaskType::base && p.chunkMode;
+    if (chunked) {
         if (!p.qcConf)
             throw error(chunkModeWithoutCutPoints, Texts::textPleaseUseQuickCutInAiModelS());
         reopenInterruptedChunks(task);
@@ -81,6 +97,14 @@ void ProjectViewModel::transcribe(const RTask& task, const QString& wavPath) {
     taskExecStartTime = m_services.clock.now();
     currentTask = ObjectStore::object<RTask>(task.taskId).value_or(task);
     taskT1 = currentTask->currentT1;
+    if (chunked) {
+        // No chunk still to run holds rows (an interrupted one was reopened
+        // above), so each is transcribed whole: the position the task reached
+        // must not make the engine start inside one. The last row of a chunk
+        // may also end past the chunk, inside the next.
+        for (const RChunk& chunk : whipserChunksUnProcessVoice)
+            taskT1 = std::min(taskT1, chunk.start);
+    }
     taskId = task.taskId;
     loadRunOptions(*currentTask, p);
     emit changed();
