@@ -74,6 +74,12 @@ public:
     // translation; throws DomainError when the translation cannot start.
     virtual void translateRowsSilently(const QList<RSubtitle>&, ProjectViewModel&) {}
 
+    // Whether the replacement dictionaries and translation are in this
+    // build. Until they are, a run that asks for them ends with the user told
+    // that the step was not done, instead of looking as if it had been.
+    virtual bool hasDictionaries() { return false; }
+    virtual bool hasTranslation() { return false; }
+
     // --- What the steps after a run need of the dictionaries, translation,
     // scripts and LLM roles; until they arrive there is nothing to apply.
     // The dictionary group's replacement of one row's texts, callable from

@@ -5,6 +5,7 @@
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
 namespace {
@@ -18,6 +19,13 @@ struct RowReplacement {
 } // namespace
 
 void ProjectKit::applyAutoDictionary(const RProject& project, ProjectViewModel& vm, std::function<void()> next) {
+    if (!vm.services().neighbours.hasDictionaries()) {
+        // The rows stay as transcribed; the user learns why they were not replaced.
+        LogMan::app().warn(QStringLiteral("auto dictionary is not available, skipped for ") + project.fileName);
+        vm.services().port.showAlert(QString(), Texts::textDictionariesNotAppliedTo().arg(project.fileName));
+        next();
+        return;
+    }
     const DictReplacer replace = vm.services().neighbours.dictionaryReplacer(project.autoDictGroup);
     if (!replace) {
         next();
@@ -91,6 +99,15 @@ void ProjectKit::translateOnFinish(const RProject& project, ProjectViewModel& vm
     const auto finished = [&services, projectId, id = *taskId] {
         markTranslateFinished(projectId, id, services.clock.now());
     };
+    if (!services.neighbours.hasTranslation()) {
+        // As when translation cannot start: the transcription is finished
+        // and the user is told that its rows were not translated.
+        LogMan::app().warn(QStringLiteral("auto translate is not available, skipped for ") + project.fileName);
+        finished();
+        services.port.showAlert(QString(), Texts::textRowsOfNotTranslated().arg(project.fileName));
+        next();
+        return;
+    }
     if (project.autoTransInstant) {
         LogMan::app().info(QStringLiteral("auto translate instant skip translate on project finish"));
         finished();

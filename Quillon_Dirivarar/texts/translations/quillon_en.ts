@@ -103,6 +103,14 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>Project must start process (transcribe) before its editor can be opened.</translation>
     </message>
+    <message id="textDictionariesNotAppliedTo">
+        <source>Dictionaries not applied to "%1": replacement dictionaries are not available yet. The transcription itself is complete.</source>
+        <translation>Dictionaries not applied to "%1": replacement dictionaries are not available yet. The transcription itself is complete.</translation>
+    </message>
+    <message id="textRowsOfNotTranslated">
+        <source>Rows of "%1" not translated: translation is not available yet. The transcription itself is complete.</source>
+        <translation>Rows of "%1" not translated: translation is not available yet. The transcription itself is complete.</translation>
+    </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>
         <translation>Audio file not extracted.</translation>

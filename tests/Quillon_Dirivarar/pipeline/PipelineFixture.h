@@ -138,15 +138,28 @@ public:
         else
             done();
     }
-    void applyAutoDictionary(const RProject&, ProjectViewModel&, Done done) override {
+    // The dictionaries and translation are in the build unless a test says
+    // otherwise; with realFinishSteps their steps after a run are the
+    // pipeline's own rather than only noted.
+    bool dictionariesBuilt = true;
+    bool translationBuilt = true;
+    bool realFinishSteps = false;
+    bool hasDictionaries() override { return dictionariesBuilt; }
+    bool hasTranslation() override { return translationBuilt; }
+    void applyAutoDictionary(const RProject& p, ProjectViewModel& vm, Done done) override {
         calls << "dict";
-        done();
+        if (realFinishSteps)
+            PipelineNeighbours::applyAutoDictionary(p, vm, std::move(done));
+        else
+            done();
     }
     // While a translation is held, the step after the run waits for this.
     Done pendingTranslation;
-    void translateOnFinish(const RProject&, ProjectViewModel&, Done done) override {
+    void translateOnFinish(const RProject& p, ProjectViewModel& vm, Done done) override {
         calls << "translate";
-        if (holdsTranslation)
+        if (realFinishSteps)
+            PipelineNeighbours::translateOnFinish(p, vm, std::move(done));
+        else if (holdsTranslation)
             pendingTranslation = std::move(done);
         else
             done();
