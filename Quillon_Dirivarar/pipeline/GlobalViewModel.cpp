@@ -4,6 +4,7 @@
 #include "data/ProjectDBHelper.h"
 #include "pipeline/PipelineNeighbours.h"
 #include "pipeline/PipelinePort.h"
+#include "pipeline/ProjectSettingsCopy.h"
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -132,6 +133,85 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
     else
         m_services.clock.after(0, this, std::move(start));
     return added;
+}
+
+QList<QUrl> GlobalViewModel::duplicateProjects(const QList<RProject>& projects) {
+    QList<QUrl> files;
+    QList<RProject> sources;
+    QList<RProject> recordings;
+    QList<QUrl> webAddresses;
+    for (const RProject& listed : projects) {
+        const RProject p = ObjectStore::object<RProject>(listed.projectId).value_or(listed);
+        switch (p.fileKind) {
+        case ProjectFileKind::file:
+        case ProjectFileKind::srt:
+        case ProjectFileKind::fcpxml: {
+            std::optional<QUrl> file = m_services.fileBook.restoreURL(p.fileUrl);
+            if (!file) {
+                const QUrl parsed(p.fileUrl);
+                if (parsed.isValid() && !parsed.isEmpty())
+                    file = parsed;
+            }
+            if (!file) {
+                LogMan::app().warn(QStringLiteral("duplicate skipped, no file of project ") + p.projectId);
+                continue;
+            }
+            files.append(*file);
+            sources.append(p);
+            break;
+        }
+        case ProjectFileKind::stream:
+            recordings.append(p);
+            break;
+        case ProjectFileKind::url:
+            webAddresses.append(QUrl(p.url));
+            break;
+        }
+    }
+    if (!files.isEmpty())
+        addProjects(files, sources);
+
+    const auto copySettings =
+        m_services.newProjects.copySettings ? m_services.newProjects.copySettings : copyProjectSettings;
+    QStringList copies;
+    for (const RProject& source : recordings) {
+        const RProject copy = ProjectDBHelper::insertStreamProject(m_services.newProjects, source.fileName);
+        ObjectStore::write([&](WriteTxn& t) {
+            RProject target = ObjectStore::object<RProject>(copy.projectId).value_or(copy);
+            copySettings(source, target);
+            t.update(target);
+        });
+        copies.append(copy.projectId);
+    }
+    if (!copies.isEmpty()) {
+        reloadProjects();
+        m_services.clock.after(300, this, [this, copies] {
+            selection = QSet<QString>(copies.begin(), copies.end());
+            emit changed();
+        });
+    }
+
+    if (!webAddresses.isEmpty()) {
+        QStringList texts;
+        for (const QUrl& address : webAddresses)
+            texts.append(address.toString());
+        LogMan::app().info(QStringLiteral("add url strings ") + texts.join(QLatin1Char('\n')));
+    }
+    return webAddresses;
+}
+
+RTask GlobalViewModel::createEmptyTaskForEditor(const RProject& project) {
+    LogMan::app().info(QStringLiteral("open an unprocess project. Auto create empty subtitle now"));
+    const RProject p = ObjectStore::object<RProject>(project.projectId).value_or(project);
+    // Made as a run makes its task, so that starting the project later runs
+    // this task with the project's engine and models.
+    const auto vm = ProjectViewModel::make(m_services, p);
+    const RTask task = vm->createTask(ObjectStore::resolve(p.model), {}, {}, {}, p.lang, 0);
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(p.projectId, [&](RProject& stored) { stored.latestTask = Link<RTask>::to(task); });
+    });
+    reloadProjects();
+    return task;
 }
 
 void GlobalViewModel::reloadProjects() {

@@ -62,6 +62,16 @@ public:
     QList<RProject> addProjects(const QList<QUrl>& urls, const QList<RProject>& sources = {},
                                 const std::optional<RProjectApppendParam>& appendParam = std::nullopt);
     void reloadProjects();
+    // Adds a copy of each project with its source's name and per-project
+    // settings: a media or subtitle project again from its file (none of the
+    // files when one cannot be used), a live project under the same name.
+    // The copies become the selection. The web addresses of online-media
+    // projects are returned, for the address import to add.
+    QList<QUrl> duplicateProjects(const QList<RProject>& projects);
+    // The task a project that never ran opens its editor with: made from the
+    // project's settings as a run makes one, with no rows, and stored as the
+    // project's latest task.
+    RTask createEmptyTaskForEditor(const RProject& project);
     QList<RProject> selectedProjects() const;
     // The list as shown: the user's sort, then marked projects and higher priorities first.
     QList<RProject> sortedProjects() const;

@@ -5,6 +5,7 @@
 #include "data/ProjectDBHelper.h"
 #include "pipeline/PipelineNeighbours.h"
 #include "pipeline/PipelinePort.h"
+#include "pipeline/ProjectSettingsCopy.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
@@ -82,7 +83,12 @@ std::shared_ptr<ProjectViewModel> ProjectViewModel::make(PipelineServices& servi
                                                          const std::optional<RProject>& source) {
     std::shared_ptr<ProjectViewModel> vm(new ProjectViewModel(services));
     vm->mediaFileURL = url;
-    vm->takeProject(ProjectDBHelper::insertFileProject(services.newProjects, url, appendParam, source));
+    // A copy of a project always takes its source's settings, whether or not
+    // the launch lent a copy of its own.
+    ProjectDBHelper::NewProjectServices newProjects = services.newProjects;
+    if (!newProjects.copySettings)
+        newProjects.copySettings = copyProjectSettings;
+    vm->takeProject(ProjectDBHelper::insertFileProject(newProjects, url, appendParam, source));
     vm->projectFreeze = vm->project;
     return vm;
 }

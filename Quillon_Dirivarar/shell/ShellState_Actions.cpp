@@ -74,17 +74,39 @@ void ShellState::doMainActionToSelectedProjects() {
         doMainActionToProject(p);
 }
 
+namespace {
+
+// Whether a project without a task may open its editor with an empty one:
+// only while it waits to run (or its audio could not be extracted), and with
+// a model to make the task for. The user is told why not.
+bool canOpenWithEmptyTask(const RProject& project, ShellPort& port) {
+    if (project.fileKind != ProjectFileKind::stream && project.state != ProjectState::waitExec &&
+        project.state != ProjectState::audioExtractFail) {
+        port.showAlert(QString(), Texts::textCurrentProjectStatusCan());
+        return false;
+    }
+    if (!project.model.key()) {
+        port.showAlert(QString(), Texts::textPleaseSelectProcessMode());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void ShellState::openProjectEditor(const RProject& project, const std::optional<RTask>& task, bool forceNew,
                                    bool separateWindow) {
-    if (!forceNew && !checkFilePermission(project))
+    const RProject p = ObjectStore::object<RProject>(project.projectId).value_or(project);
+    std::optional<RTask> chosen = task ? task : ObjectStore::resolve(p.latestTask);
+    if (!chosen && !canOpenWithEmptyTask(p, m_port))
         return;
-    const std::optional<RTask> chosen = task ? task : ObjectStore::resolve(project.latestTask);
-    if (!chosen) {
-        m_port.showErrorAlert(Texts::textProjectMustStartProcess());
+    if (!forceNew && !checkFilePermission(p))
         return;
-    }
-    m_port.openProjectEditor(project, *chosen, forceNew, separateWindow);
-    SettingsStore::write(SettingsKey::latest_open_project_id, std::optional<QString>(project.projectId));
+    // A project that never ran opens with an empty task, ready for rows.
+    if (!chosen)
+        chosen = m_global.createEmptyTaskForEditor(p);
+    m_port.openProjectEditor(p, *chosen, forceNew, separateWindow);
+    SettingsStore::write(SettingsKey::latest_open_project_id, std::optional<QString>(p.projectId));
 }
 
 void ShellState::openProjectFromNotification(const QString& projectId) {

@@ -112,12 +112,63 @@ TEST_F(ActionsTest, MainActionOpensEditorsAndLiveWindowsByKind) {
     EXPECT_EQ(shellPort.streamEditors, QStringList{"live"});
 }
 
-TEST_F(ActionsTest, EditorNeedsATaskAndAReachableFile) {
-    addReadyProject("new");
-    QFile(QUrl(project("new").fileUrl).toLocalFile()).open(QIODevice::WriteOnly);
-    shell->openProjectEditor(project("new"));
-    EXPECT_EQ(shellPort.errorAlerts, QStringList{Texts::textProjectMustStartProcess()});
+// A project that never ran opens its editor with an empty task when it
+// could run now; otherwise the user is told why and nothing is made.
+TEST_F(ActionsTest, ANeverRunProjectOpensWithAnEmptyTask) {
+    const RModel model = addModel();
+    const struct {
+        const char* name;
+        ProjectState state;
+        bool withModel;
+        QString alert; // empty: the editor opens
+    } cases[] = {
+        {"waiting", ProjectState::waitExec, true, {}},
+        {"audio extraction failed", ProjectState::audioExtractFail, true, {}},
+        {"queued", ProjectState::queued, true, Texts::textCurrentProjectStatusCan()},
+        {"being extracted", ProjectState::audioExtracting, true, Texts::textCurrentProjectStatusCan()},
+        {"no model", ProjectState::waitExec, false, Texts::textPleaseSelectProcessMode()},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = QStringLiteral("new%1").arg(n++);
+        addReadyProject(id, [&](RProject& p) {
+            p.state = c.state;
+            p.engine = TranscribeEngine::localWhisper;
+            p.lang = "de";
+            if (!c.withModel)
+                p.model = {};
+        });
+        QFile(QUrl(project(id).fileUrl).toLocalFile()).open(QIODevice::WriteOnly);
+        shellPort.alerts.clear();
+        shellPort.editors.clear();
+        shell->openProjectEditor(project(id));
+        const auto latest = project(id).latestTask.key();
+        if (!c.alert.isEmpty()) {
+            EXPECT_EQ(shellPort.alerts, QStringList{"|" + c.alert});
+            EXPECT_TRUE(shellPort.editors.isEmpty());
+            EXPECT_FALSE(latest);
+            EXPECT_EQ(project(id).state, c.state);
+            continue;
+        }
+        EXPECT_TRUE(shellPort.alerts.isEmpty());
+        ASSERT_TRUE(latest);
+        EXPECT_EQ(shellPort.editors, QStringList{id + "/" + *latest});
+        const RTask made = task(*latest);
+        EXPECT_EQ(made.modelKey, model.modelKey);
+        EXPECT_EQ(made.lang, "de");
+        EXPECT_EQ(made.audioLen, project(id).audioLen);
+        EXPECT_EQ(made.engine, TranscribeEngine::localWhisper);
+        EXPECT_TRUE(rows(*latest).isEmpty());
+        EXPECT_EQ(SettingsStore::read(SettingsKey::latest_open_project_id), id);
+        // Opened again: the same task, no second one.
+        shell->openProjectEditor(project(id));
+        EXPECT_EQ(shellPort.editors, (QStringList{id + "/" + *latest, id + "/" + *latest}));
+        EXPECT_EQ(ObjectStore::count<RTask>(Query().where(QStringLiteral("project"), id)), 1);
+    }
+}
 
+TEST_F(ActionsTest, EditorNeedsAReachableFile) {
     // The media file is gone: the repair window lists it for this project.
     addReadyProject("lost");
     addTask("lost");
