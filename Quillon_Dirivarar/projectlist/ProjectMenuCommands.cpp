@@ -5,7 +5,6 @@
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
-#include "shared/LogMan.h"
 #include "shell/ShellState.h"
 
 ProjectMenuCommands::ProjectMenuCommands(ShellState& shell, ProjectGroupViewModel& groups, ProjectMenuHooks hooks)
@@ -129,14 +128,10 @@ void ProjectMenuCommands::moveToNewGroup() {
 }
 
 void ProjectMenuCommands::duplicate(const QList<RProject>& chosen) {
+    // Files come back under the source's name with its settings; web
+    // addresses go through the address import like any other.
     CollectedSelection again;
-    for (const RProject& p : chosen) {
-        if (p.fileKind == ProjectFileKind::url) {
-            LogMan::app().info(QStringLiteral("add url strings ") + p.url);
-            again.webURLs << QUrl(p.url);
-        } else if (!p.fileUrl.isEmpty()) {
-            again.files << QUrl(p.fileUrl);
-        }
-    }
-    m_shell.addFileProjects(again);
+    again.webURLs = m_shell.global().duplicateProjects(chosen);
+    if (!again.webURLs.isEmpty())
+        m_shell.addFileProjects(again);
 }

@@ -23,10 +23,10 @@
 #include "velkkit/MText.h"
 #include "velkkit/VelkApp.h"
 
+#include "velkkit/DesktopGate.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -212,6 +212,7 @@ void MainWin::buildMenus() {
     // field, the project list, a transcript table); what cannot act there is
     // disabled.
     QMenu* edit = bar->addMenu(Texts::textEdit());
+    edit->setToolTipsVisible(true);
     edit->setObjectName(QStringLiteral("editMenu"));
     const struct {
         EditCommand command;
@@ -244,10 +245,14 @@ void MainWin::buildMenus() {
     QMenu* view = bar->addMenu(Texts::textView());
     view->setObjectName(QStringLiteral("viewMenu"));
     QAction* sidebar = view->addAction(Texts::textToggleSidebar(), this, &MainWin::toggleSidebar);
-    sidebar->setEnabled(SettingsStore::read(SettingsKey::plugin_project_sidebar));
-    SettingsViewBinding(SettingsKey::plugin_project_sidebar).onChange(sidebar, [sidebar] {
-        sidebar->setEnabled(SettingsStore::read(SettingsKey::plugin_project_sidebar));
-    });
+    const auto showSidebarState = [sidebar] {
+        const bool groups = SettingsStore::read(SettingsKey::plugin_project_sidebar);
+        sidebar->setEnabled(groups);
+        sidebar->setToolTip(groups ? QString() : Texts::textTurnOnProjectGroupsFirst());
+    };
+    showSidebarState();
+    SettingsViewBinding(SettingsKey::plugin_project_sidebar).onChange(sidebar, showSidebarState);
+    view->setToolTipsVisible(true);
     QAction* search = view->addAction(MText::sysSearch(), this, &MainWin::toggleSearchBar);
     search->setShortcut(QKeySequence::Find);
     view->addSeparator();
@@ -277,15 +282,19 @@ void MainWin::buildMenus() {
             m_tabs->detachPage(key);
     });
     // The project list stays in the main window.
-    connect(window, &QMenu::aboutToShow, detach,
-            [this, detach] { detach->setEnabled(!m_tabs->currentKey().isEmpty()); });
+    connect(window, &QMenu::aboutToShow, detach, [this, detach] {
+        const bool onProject = !m_tabs->currentKey().isEmpty();
+        detach->setEnabled(onProject);
+        detach->setToolTip(onProject ? QString() : Texts::textTheProjectListStaysInTheMain());
+    });
+    window->setToolTipsVisible(true);
 
     QMenu* help = bar->addMenu(Texts::textHelp());
     help->setObjectName(QStringLiteral("helpMenu"));
     help->addAction(MText::sysLogs(), this, [] {
         const QString log = LogMan::app().logFileURL();
         if (!log.isEmpty())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(log));
+            DesktopGate::openUrl(QUrl::fromLocalFile(log));
     });
     help->setToolTipsVisible(true);
     m_checkForUpdates = help->addAction(Texts::textCheckForUpdates());
@@ -352,8 +361,11 @@ const std::function<void()>& MainWin::commandOf(const EditTarget& target, EditCo
 void MainWin::updateEditActions() {
     const EditTarget target = currentEditTarget();
     for (int i = 0; i < editCommandCount; ++i)
-        if (m_editActions[i])
-            m_editActions[i]->setEnabled(bool(commandOf(target, EditCommand(i))));
+        if (m_editActions[i]) {
+            const bool possible = bool(commandOf(target, EditCommand(i)));
+            m_editActions[i]->setEnabled(possible);
+            m_editActions[i]->setToolTip(possible ? QString() : Texts::textNotPossibleWhereTheFocusIs());
+        }
 }
 
 void MainWin::runEditCommand(EditCommand command) {

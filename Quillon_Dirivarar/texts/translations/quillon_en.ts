@@ -15,6 +15,18 @@
         <source>Could not write the diarization WAV of:</source>
         <translation>Could not write the diarization WAV of:</translation>
     </message>
+    <message id="textNotPossibleWhereTheFocusIs">
+        <source>Not possible where the keyboard focus is now</source>
+        <translation>Not possible where the keyboard focus is now</translation>
+    </message>
+    <message id="textTheProjectListStaysInTheMain">
+        <source>The project list stays in the main window: choose a project&apos;s tab to move it to a window of its own</source>
+        <translation>The project list stays in the main window: choose a project&apos;s tab to move it to a window of its own</translation>
+    </message>
+    <message id="textTurnOnProjectGroupsFirst">
+        <source>Project groups are turned off in the preferences</source>
+        <translation>Project groups are turned off in the preferences</translation>
+    </message>
     <message id="textOK">
         <source>OK</source>
         <translation>OK</translation>

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AppSession.h"
+
+#include "access/FilePermissionFixWin.h"
+#include "access/FilePermissionManager.h"
+#include "app/AppDesktop.h"
+#include "app/AppEditorWin.h"
+#include "app/AppExchange.h"
+#include "app/AppModels.h"
+#include "app/AppPipeline.h"
+#include "app/AppPlayer.h"
+#include "app/AppServices.h"
+#include "app/AppShell.h"
+#include "app/AppWork.h"
+#include "data/ProjectDBHelper.h"
+#include "models/ModelDBHelper.h"
+#include "platform/bundle/Bundle.h"
+#include "platform/settings/SettingsStore.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectOptionsColumn.h"
+#include "settings/InterfaceLanguageLaunch.h"
+#include "settings/SettingsKeys_Download.h"
+#include "settings/SettingsKeys_MediaTools.h"
+#include "settings/SettingsLaunch.h"
+#include "shared/LogMan.h"
+#include "shared/ui/UiColors.h"
+#include "shell/DoneSound.h"
+#include "shell/GlobalShortcuts.h"
+#include "shell/LaunchSteps.h"
+#include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+#include "velkkit/Colours.h"
+#include "velkkit/NetworkAccess.h"
+#include "velkkit/VelkApp.h"
+#include "vocab/BuildInfo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+
+namespace {
+
+void describeBundle() {
+    Bundle::setMainInfo({
+        {QStringLiteral("CFBundleIdentifier"), QString::fromLatin1(BuildInfo::bundleId)},
+        {QStringLiteral("CFBundleShortVersionString"), QString::fromLatin1(BuildInfo::version)},
+        {QStringLiteral("CFBundleVersion"), QString::fromLatin1(BuildInfo::buildNumber)},
+        {QStringLiteral("CFBundleDisplayName"), QString::fromLatin1(BuildInfo::displayName)},
+    });
+    // Installed builds ship their resources in share/quillon next to bin/.
+    const QDir binDir(QCoreApplication::applicationDirPath());
+    const QString installed = binDir.absoluteFilePath(QStringLiteral("../share/quillon"));
+    Bundle::setResourcesPath(QDir(installed).exists() ? QDir::cleanPath(installed) : binDir.absolutePath());
+}
+
+void createDataFolders() {
+    for (const QString& folder : {VelkApp::documentsURL(), VelkApp::cachesURL(), VelkApp::projectsFolder(),
+                                  VelkApp::tasksFolder(), VelkApp::logsURL()})
+        QDir().mkpath(folder);
+}
+
+} // namespace
+
+// What the session holds that no other part reaches.
+struct AppSession::Parts {
+    DoneSound doneSound;
+    GlobalShortcuts shortcuts;
+};
+
+AppSession::AppSession() : m_work(std::make_unique<AppWork>()) {
+    // However the event loop ends, the windows close and the long work stops
+    // while the services it reports to still exist.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] {
+        QApplication::closeAllWindows();
+        shutDown();
+    });
+}
+
+AppSession::~AppSession() {
+    shutDown();
+    if (m_desktop && m_built)
+        m_desktop->endSession();
+    // The editors and the window go before the models their pages show.
+    m_editors.reset();
+    m_window.reset();
+}
+
+bool AppSession::prepare() {
+    describeBundle();
+    VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
+    // Before anything reads a text: each keeps the language of its first read.
+    InterfaceLanguageLaunch::install(QLocale::system().uiLanguages());
+    createDataFolders();
+    m_firstRun = LaunchSteps::isFirstRun();
+    LaunchSteps::applyFirstRunSettings(VelkApp::isArm64());
+    // The seeded projects' media, from the resources into the asset folder;
+    // one that is missing only fails its own project later.
+    ProjectDBHelper::copySeedMediaFiles();
+    // The one manager every HTTP client borrows, made before any of them; its
+    // disk cache stays in the folder the picture cache has always used.
+    m_network = std::make_unique<NetworkAccess>(QDir(VelkApp::cachesURL()).filePath(QStringLiteral("images")));
+    const QLocale system = QLocale::system();
+    m_systemLanguage = system.language() == QLocale::C ? QString() : QLocale::languageToCode(system.language());
+    SettingsLaunch::apply(m_systemLanguage);
+    // Every window takes the colours of the chosen scheme (not the desktop's),
+    // the same colours the themed parts of the views draw with.
+    const auto applyColorScheme = [] { QApplication::setPalette(UiColors::palette(isLightColorScheme())); };
+    applyColorScheme();
+    UiColors::onThemeChanged(qApp, applyColorScheme);
+    m_services = std::make_unique<AppServices>();
+    // The players, once the application object and the settings exist.
+    m_player = std::make_unique<AppPlayer>();
+    LogMan::app().info(QStringLiteral("%1 %2 (%3) started, launch %4")
+                           .arg(VelkApp::appDisplayName(), VelkApp::appVersion())
+                           .arg(VelkApp::buildNumber())
+                           .arg(VelkApp::startupCount()));
+    LogMan::app().info(QStringLiteral("Data folder: %1").arg(VelkApp::containerDataPath()));
+
+    // The database: guard, upgrades and seeds, launch repair, demo projects.
+    DBStartup::Contributions contributions;
+    contributions.steps = ModelDBHelper::launchSteps();
+    // The demo projects of a first launch get their audio once the pipeline exists.
+    contributions.prepareDemoProjects = [this](const QStringList& ids) { m_demoProjects = ids; };
+    const auto database = LaunchSteps::prepareDatabase(m_services->database, contributions, VelkApp::buildNumber());
+    if (!database.ready()) {
+        m_stopReason = database.message;
+        shutDown();
+        return false;
+    }
+    return true;
+}
+
+void AppSession::build(bool showWindow) {
+    // The project list and the run queue, lent the services and the work runner.
+    m_pipeline = std::make_unique<AppPipeline>(*m_services, m_work->runner(), *m_network);
+    m_pipeline->prepareDemoProjects(m_demoProjects);
+    // Notifications, Slack, e-mail and the watched diarization folder.
+    m_exchange = std::make_unique<AppExchange>(*m_network, m_work->runner(), *m_services, *m_pipeline);
+    // The model list, made once; its file check runs later in the launch.
+    m_models = std::make_unique<AppModels>(m_pipeline->global(), *m_network, m_work->runner());
+    m_shellPort = std::make_unique<AppShellPort>(*m_services);
+    m_shell = std::make_unique<ShellState>(m_pipeline->global(), *m_shellPort);
+    m_parts = std::make_unique<Parts>();
+    ShellState& shell = *m_shell;
+    // A click on a project's notification opens that project.
+    QObject::connect(&m_exchange->notifications(), &DesktopNotifications::activated, &shell,
+                     &ShellState::openProjectFromNotification);
+    m_pipeline->port().onRateRequest = [&shell] { shell.scheduleRateRequest(); };
+    m_pipeline->port().onDoneSound = [this] { m_parts->doneSound.play(); };
+    shell.restoreLastOpenedProject();
+
+    if (SettingsStore::read(SettingsKey::plugin_downloader_save_folder).isEmpty()) {
+        SettingsStore::write(SettingsKey::plugin_downloader_save_folder, VelkApp::downloadsURL());
+        LogMan::download().info(QStringLiteral("✅ init downloader save folder to: ") + VelkApp::downloadsURL());
+    }
+
+    // The window opener, tray icon, analytics, update checks and desktop entry.
+    m_desktop = std::make_unique<AppDesktop>(shell, *m_network, *m_exchange);
+    m_window = std::make_unique<MainWin>(shell, m_desktop->mainWindowHooks());
+    MainWin& window = *m_window;
+    m_projectArea = new ProjectArea(shell, m_pipeline->groups(), [&window] { window.chooseAndAddMediaFiles(); });
+    m_projectArea->optionsColumn()->setOptionsFactory(
+        m_models->engineSelectorFactory(m_pipeline->global(), m_desktop->windows()));
+    window.setProjectArea(m_projectArea);
+    m_shellPort->setMainWindow(&window);
+    m_shellPort->setPageOpener([&window](const QString& projectId, const QString& title, bool ownWindow) {
+        window.openProjectPage(projectId, title);
+        if (ownWindow)
+            window.tabHost()->detachPage(projectId);
+    });
+    // The project editors, as pages of the main window's tab host.
+    m_editors = std::make_unique<AppEditorWin>(m_services->fileBook, *m_player, m_pipeline->global(), window.tabHost());
+    m_shellPort->setEditorOpener([this](const RProject& project, const RTask& task, bool ownWindow) {
+        m_editors->open(project, task, ownWindow, QSizeF(m_window->size()));
+    });
+    if (showWindow) {
+        window.show();
+        window.raise();
+        window.activateWindow();
+    }
+    m_desktop->attach(window);
+    m_desktop->setUpTracking();
+    m_desktop->installDesktopEntry();
+    // The welcome window, opened by itself on the first run.
+    m_desktop->offerWelcome(m_models->modelList, m_pipeline->global(), m_firstRun);
+
+    // What arrived meanwhile.
+    m_built = true;
+    open(std::exchange(m_waitingLocations, {}));
+    LogMan::app().info(QStringLiteral("current running ") + VelkApp::appDisplayName());
+    finishLaunch();
+}
+
+void AppSession::finishLaunch() {
+    LaunchSteps::reconcileLaunchSettings(VelkApp::isArm64());
+    if (SettingsStore::read(SettingsKey::auto_wav_monitor_active))
+        m_exchange->wavMonitor().startAutoWavFolderMonitor(true);
+    const QList<FixFileItem> unwritable =
+        FilePermissionManager(m_services->filePermissions, m_services->fileBook).checkWatchedFolders();
+    if (!unwritable.isEmpty())
+        FilePermissionFixWin::showOver(unwritable, m_services->filePermissions, m_services->fileBook);
+    LaunchSteps::seedLaunchDefaults(m_systemLanguage);
+    // Downloaded models whose file is gone are reset; the files are looked at on a worker.
+    m_models->modelList.verifyModelFiles();
+    // The two global shortcuts, where the desktop portal offers them.
+    GlobalShortcuts& shortcuts = m_parts->shortcuts;
+    ShellState& shell = *m_shell;
+    shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecWinMode),
+                        [&shell] { shell.toggleRecWinModeShortcut(); });
+    shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecording),
+                        [&shell] { shell.toggleRecordStartOrStopShortcut(); });
+    shortcuts.registerShortcuts();
+    LaunchSteps::migrateSpeakerSeparator();
+    if (m_firstRun)
+        LaunchSteps::finishFirstRun();
+    m_desktop->startUpdateChecks();
+    m_desktop->sendLaunchPing();
+}
+
+void AppSession::open(const QList<QUrl>& locations) {
+    if (locations.isEmpty())
+        return;
+    QStringList shown;
+    for (const QUrl& url : locations)
+        shown.append(url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+    LogMan::app().info(QStringLiteral("Init from urls: [") + shown.join(QStringLiteral(", ")) + QLatin1Char(']'));
+    if (m_built)
+        m_shell->addLocations(locations);
+    else
+        m_waitingLocations.append(locations);
+}
+
+void AppSession::raiseMainWindow() {
+    if (!m_window)
+        return;
+    m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void AppSession::shutDown() {
+    if (std::exchange(m_shutDown, true))
+        return;
+    m_work->shutDown();
+    if (m_player)
+        m_player->stopForQuit();
+}

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class AppDesktop;
+class AppEditorWin;
+class AppExchange;
+class AppModels;
+class AppPipeline;
+class AppPlayer;
+class AppServices;
+class AppShellPort;
+class AppWork;
+class MainWin;
+class NetworkAccess;
+class ProjectArea;
+class ShellState;
+class StatusBarItem;
+
+// Everything the running application is made of, put together in launch
+// order and taken apart in the reverse order. The program's `main` makes one;
+// the application-level tests make one too, on the offscreen platform in a
+// home of their own, so they walk the very windows, hooks and services a
+// person meets, not stand-ins that could hide a hook the launch forgot.
+//
+// The application object must exist first. Nothing here reads the command
+// line or talks to other instances of the program: that stays in the launch.
+class AppSession {
+public:
+    AppSession();
+    ~AppSession();
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    // The data folders, settings and the database (guard, upgrades, seeds,
+    // repair). False when the launch must stop; `stopReason()` says why.
+    bool prepare();
+    QString stopReason() const { return m_stopReason; }
+
+    // The services over the database, the main window and its tray icon,
+    // then the launch steps that follow the window. The window is shown
+    // unless `showWindow` is false.
+    void build(bool showWindow = true);
+
+    // Files and web addresses to add as projects; those that arrive before
+    // `build()` wait and are added once the project list exists.
+    void open(const QList<QUrl>& locations);
+    // A later launch of the program: the window comes to the front, out of
+    // the tray or the dock.
+    void raiseMainWindow();
+
+    // Cancels and waits for all long work and stops the players; the session
+    // quits this way however the event loop ended. Idempotent.
+    void shutDown();
+
+    AppWork& work() { return *m_work; }
+    AppServices& services() { return *m_services; }
+    AppPipeline& pipeline() { return *m_pipeline; }
+    AppModels& models() { return *m_models; }
+    AppExchange& exchange() { return *m_exchange; }
+    ShellState& shell() { return *m_shell; }
+    AppShellPort& shellPort() { return *m_shellPort; }
+    AppDesktop& desktop() { return *m_desktop; }
+    AppEditorWin& editors() { return *m_editors; }
+    MainWin& mainWindow() { return *m_window; }
+    ProjectArea* projectArea() { return m_projectArea; }
+
+private:
+    struct Parts;
+
+    void finishLaunch();
+
+    // Declared in the order they are made; destroyed in reverse.
+    std::unique_ptr<AppWork> m_work;
+    std::unique_ptr<NetworkAccess> m_network;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<AppPlayer> m_player;
+    std::unique_ptr<AppPipeline> m_pipeline;
+    std::unique_ptr<AppExchange> m_exchange;
+    std::unique_ptr<AppModels> m_models;
+    std::unique_ptr<AppShellPort> m_shellPort;
+    std::unique_ptr<ShellState> m_shell;
+    std::unique_ptr<Parts> m_parts;
+    std::unique_ptr<AppDesktop> m_desktop;
+    std::unique_ptr<MainWin> m_window;
+    std::unique_ptr<AppEditorWin> m_editors;
+    ProjectArea* m_projectArea = nullptr;
+
+    QString m_stopReason;
+    QString m_systemLanguage;
+    QStringList m_demoProjects;
+    QList<QUrl> m_waitingLocations;
+    bool m_firstRun = false;
+    bool m_built = false;
+    bool m_shutDown = false;
+};

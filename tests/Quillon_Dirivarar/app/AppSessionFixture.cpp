@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
+#include "support/DatabaseContents.h"
+
+#include "app/AppPipeline.h"
+#include "data/RProject.h"
+#include "data/RProjectGroup.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/ProjectGroupViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/UserDefaults.h"
+#include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+#include "velkkit/VelkApp.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+AppSession* AppSessionTest::s_session = nullptr;
+
+namespace {
+MediaFixtures* media() {
+    static MediaFixtures fixtures;
+    return &fixtures;
+}
+} // namespace
+
+void AppSessionTest::SetUpTestSuite() {
+    if (s_session)
+        return;
+    s_session = new AppSession;
+    ASSERT_TRUE(s_session->prepare()) << s_session->stopReason().toStdString();
+    s_session->build();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s_session->mainWindow()));
+}
+
+void AppSessionTest::TearDownTestSuite() {
+    delete std::exchange(s_session, nullptr);
+}
+
+QString AppSessionTest::database() {
+    QDirIterator it(VelkApp::containerDataPath(), {QStringLiteral("default.sqlite")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    if (it.hasNext())
+        return it.next();
+    QDirIterator home(QDir::homePath(), {QStringLiteral("default.sqlite")}, QDir::Files, QDirIterator::Subdirectories);
+    return home.hasNext() ? home.next() : QString();
+}
+
+QString AppSessionTest::addTranscribedProject(const QString& name) {
+    const QString media_ = media()->tone(name + QStringLiteral(".m4a"), 3.0);
+    const QString wav = media()->tone(name + QStringLiteral(".wav"), 3.0, 16000, 1);
+    RProject p;
+    p.projectId = name;
+    p.fileName = name + QStringLiteral(".m4a");
+    p.fileUrl = QUrl::fromLocalFile(media_).toString();
+    p.audioUrl = QUrl::fromLocalFile(wav).toString();
+    p.channelsMeta = QStringLiteral("stream|index=0");
+    p.audioLen = 3000;
+    p.state = ProjectState::finished;
+    p.createTime = QDateTime::currentDateTime();
+    // In the group the sidebar shows, as a project added now would be.
+    if (const auto& group = session().pipeline().groups().selectedGroup)
+        p.group = Link<RProjectGroup>::to(*group);
+    RTask task;
+    task.taskId = name + QStringLiteral("-task");
+    task.project = Link<RProject>::to(p);
+    task.state = TaskState::finished;
+    task.createTime = p.createTime;
+    p.latestTask = Link<RTask>::to(task);
+    ObjectStore::write([&](WriteTxn& t) {
+        t.put(p);
+        t.put(task);
+        for (int i = 0; i < 2; ++i) {
+            RSubtitle row;
+            row.id = ObjectStore::count<RSubtitle>() + i + 1;
+            row.taskId = task.taskId;
+            row.projectId = p.projectId;
+            row.oid = i;
+            row.t0 = i * 1000;
+            row.t1 = i * 1000 + 900;
+            row.text = i == 0 ? QStringLiteral("hello there") : QStringLiteral("general kenobi");
+            t.put(row);
+        }
+    });
+    session().pipeline().global().reloadProjects();
+    session().pipeline().groups().reloadGroups();
+    session().shell().setSelection({name});
+    return name;
+}
+
+QString effectName(Effect effect) {
+    switch (effect) {
+    case Effect::dialog:
+        return QStringLiteral("dialog");
+    case Effect::window:
+        return QStringLiteral("window");
+    case Effect::setting:
+        return QStringLiteral("setting");
+    case Effect::record:
+        return QStringLiteral("record");
+    case Effect::clipboard:
+        return QStringLiteral("clipboard");
+    case Effect::file:
+        return QStringLiteral("file");
+    case Effect::mainWindow:
+        return QStringLiteral("main window");
+    case Effect::desktop:
+        return QStringLiteral("desktop");
+    case Effect::custom:
+        return QStringLiteral("custom");
+    }
+    return {};
+}
+
+WorldState WorldState::take(const QString& databasePath, QWidget* mainWindow, const QStringList& folders) {
+    WorldState state;
+    // Settings objects of one file share their contents within the process.
+    QSettings settings(UserDefaults::standard().filePath(), QSettings::IniFormat);
+    for (const QString& key : settings.allKeys())
+        state.settings += key + QLatin1Char('=') + settings.value(key).toString() + QLatin1Char('\n');
+    state.database = databaseContents(databasePath);
+    state.clipboard = QApplication::clipboard()->text();
+    for (const QString& folder : folders) {
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            if (info.suffix() == QLatin1String("log") || info.fileName().startsWith(QLatin1String("default.sqlite")) ||
+                info.suffix() == QLatin1String("conf") || info.suffix() == QLatin1String("ini"))
+                continue;
+            state.files += info.filePath() + QLatin1Char(' ') + QString::number(info.size()) + QLatin1Char(' ') +
+                           info.lastModified().toString(Qt::ISODateWithMs) + QLatin1Char('\n');
+        }
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget != mainWindow && !qobject_cast<QMenu*>(widget))
+            state.windows.insert(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('@') +
+                                 QString::number(reinterpret_cast<quintptr>(widget), 16));
+    if (auto* win = qobject_cast<MainWin*>(mainWindow))
+        state.mainWindow = QStringLiteral("%1 %2 %3 %4")
+                               .arg(win->isVisible())
+                               .arg(int(win->windowState()))
+                               .arg(win->tabHost()->pageKeys().join(u','))
+                               .arg(win->tabHost()->currentKey());
+    return state;
+}
+
+QSet<Effect> WorldState::differencesTo(const WorldState& after) const {
+    QSet<Effect> effects;
+    if (settings != after.settings)
+        effects.insert(Effect::setting);
+    if (database != after.database)
+        effects.insert(Effect::record);
+    if (clipboard != after.clipboard)
+        effects.insert(Effect::clipboard);
+    if (files != after.files)
+        effects.insert(Effect::file);
+    if (!(after.windows - windows).isEmpty())
+        effects.insert(Effect::window);
+    if (mainWindow != after.mainWindow)
+        effects.insert(Effect::mainWindow);
+    return effects;
+}
+
+ModalCloser::ModalCloser(bool accept) : m_accept(accept), m_timer(std::make_unique<QTimer>()) {
+    QObject::connect(m_timer.get(), &QTimer::timeout, [this] { closeOpenModal(); });
+    m_timer->start(20);
+}
+
+ModalCloser::~ModalCloser() = default;
+
+void ModalCloser::closeOpenModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    m_seen << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(':') + modal->windowTitle();
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    if (m_accept) {
+        // The default button confirms, as Return would.
+        for (QPushButton* button : modal->findChildren<QPushButton*>())
+            if (button->isDefault() && button->isVisible()) {
+                button->click();
+                return;
+            }
+        if (dialog) {
+            dialog->accept();
+            return;
+        }
+    }
+    if (dialog)
+        dialog->reject();
+    else
+        modal->close();
+}
+
+QList<QPair<QString, QAction*>> reachableActions(const QString& root, const QList<QAction*>& actions) {
+    QList<QPair<QString, QAction*>> found;
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString name = root + QLatin1Char('/') + QString(action->text()).remove(QLatin1Char('&'));
+        if (QMenu* sub = action->menu()) {
+            found << reachableActions(name, sub);
+            continue;
+        }
+        found.append({name, action});
+    }
+    return found;
+}
+
+QList<QPair<QString, QAction*>> reachableActions(const QString& root, QMenu* menu) {
+    if (!menu)
+        return {};
+    // A menu brings its entries up to date as it opens.
+    emit menu->aboutToShow();
+    return reachableActions(root, menu->actions());
+}

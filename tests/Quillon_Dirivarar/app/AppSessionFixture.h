@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/AppSession.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+// The application as the launch puts it together (the real services, pipeline,
+// hooks and windows), in the test process's own home on the offscreen
+// platform. One session per test program: the settings and the database stay
+// between tests, as they would for a person using the program.
+class AppSessionTest : public testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+
+    static AppSession& session() { return *s_session; }
+
+    // A project with its extracted audio and a finished task of two rows,
+    // made as a transcribed file is stored; selected in the list.
+    static QString addTranscribedProject(const QString& name);
+    static QString database();
+
+private:
+    static AppSession* s_session;
+};
+
+// What an action visibly did, in the words of the action table.
+enum class Effect {
+    dialog,     // a modal window or alert opened (it is closed again by the walk)
+    window,     // a window of its own appeared
+    setting,    // a stored setting changed
+    record,     // the database changed
+    clipboard,  // the clipboard's text changed
+    file,       // a file appeared or changed under the data or export folders
+    mainWindow, // the main window was shown, hidden, minimised or changed its tabs
+    desktop,    // an address or file was handed to the desktop (browser, file manager)
+    custom,     // the entry's own check passed
+};
+
+QString effectName(Effect effect);
+
+// The state of the world an action could change, taken before and after it.
+struct WorldState {
+    QString settings;
+    QString database;
+    QString clipboard;
+    QString files;
+    QSet<QString> windows;
+    QString mainWindow;
+
+    static WorldState take(const QString& databasePath, QWidget* mainWindow, const QStringList& folders);
+    QSet<Effect> differencesTo(const WorldState& after) const;
+};
+
+// Closes every modal window that opens while it lives, noting what it was;
+// confirmations are answered as asked.
+class ModalCloser {
+public:
+    explicit ModalCloser(bool accept);
+    ~ModalCloser();
+    const QStringList& seen() const { return m_seen; }
+
+private:
+    void closeOpenModal();
+
+    bool m_accept;
+    QStringList m_seen;
+    std::unique_ptr<class QTimer> m_timer;
+};
+
+// Every action a person reaches from a menu, named by its path of texts
+// ("File/Add Media…"); submenus are walked, separators and hidden entries left out.
+QList<QPair<QString, QAction*>> reachableActions(const QString& root, const QList<QAction*>& actions);
+QList<QPair<QString, QAction*>> reachableActions(const QString& root, QMenu* menu);
