@@ -232,12 +232,8 @@ void AppSession::open(const QList<QUrl>& locations) {
 }
 
 void AppSession::raiseMainWindow() {
-    if (!m_window)
-        return;
-    m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    if (m_desktop)
+        m_desktop->raiseMainWindow();
 }
 
 void AppSession::shutDown() {

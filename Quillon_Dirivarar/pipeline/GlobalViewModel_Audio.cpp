@@ -189,8 +189,14 @@ void GlobalViewModel::exportExtractedAudioAsMp3() {
             return true;
         },
         std::function<void(const WorkResult<bool>&)>([this, target, name, projectId](const WorkResult<bool>& result) {
-            if (!result.succeeded())
+            if (result.cancelled)
                 return;
+            // A conversion that fails says so; the project's audio is untouched.
+            if (!result.succeeded()) {
+                if (result.error)
+                    m_services.port.reportError(*result.error, QStringLiteral("mp3 export"), true);
+                return;
+            }
             if (*result.value)
                 ObjectStore::write([&](WriteTxn& t) {
                     t.modify<RProject>(projectId, [](RProject& stored) { stored.extraState = std::nullopt; });

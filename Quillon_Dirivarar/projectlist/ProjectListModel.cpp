@@ -36,6 +36,23 @@ ProjectListModel::ProjectListModel(ShellState& shell, QObject* parent) : QAbstra
 // ---- Following the global list -------------------------------------------------
 
 void ProjectListModel::sync() {
+    // A view answers removed rows by changing its selection, and the shell's
+    // selection change announces the global state again while the rows are
+    // still being changed here; that announcement is followed once this
+    // change is complete, never in the middle of it.
+    if (m_syncing) {
+        m_syncAgain = true;
+        return;
+    }
+    m_syncing = true;
+    do {
+        m_syncAgain = false;
+        followGlobalList();
+    } while (m_syncAgain);
+    m_syncing = false;
+}
+
+void ProjectListModel::followGlobalList() {
     const QList<RProject>& source = m_shell.global().projects;
     const bool sameSource = source.constData() == m_source.constData() && source.size() == m_source.size();
     const bool sameOrder = m_shell.sortOrder() == m_order;

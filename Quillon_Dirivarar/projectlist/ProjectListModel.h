@@ -59,6 +59,7 @@ public:
 
     // Follows the global state now (also done on each of its changes).
     void sync();
+    void followGlobalList();
     // Handles one announcement of the database (also done as they come).
     void recordsChanged(const RecordChange& change);
 
@@ -87,4 +88,6 @@ private:
     QHash<QString, QString> m_projectOfTask;
     mutable QHash<QString, std::optional<RTask>> m_tasks;
     StateContext m_context;
+    bool m_syncing = false;
+    bool m_syncAgain = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/MIcons.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
@@ -377,13 +378,11 @@ std::unique_ptr<QMenu> ProjectGroupSidebar::makeContextMenu() {
         SettingsStore::write(SettingsKey::projectgroup_showall, on);
         rebuild();
     });
+    // Groups get presets once project presets can be made; until then there
+    // is nothing to show beside their names.
     QAction* showPreset = menu->addAction(MIcons::symbolIcon(QStringLiteral("eye")), Texts::textShowGroupPreset());
-    showPreset->setCheckable(true);
-    showPreset->setChecked(m_groups.isShowGroupPreset);
-    connect(showPreset, &QAction::toggled, this, [this](bool on) {
-        m_groups.isShowGroupPreset = on;
-        emit m_groups.changed();
-    });
+    NotYetAvailable::mark(showPreset);
+    menu->setToolTipsVisible(true);
     menu->addAction(MIcons::symbolIcon(QStringLiteral("lightbulb")), Texts::textTips(), this, [] {
         MacOSKit::showAlert(QString(),
                             QStringLiteral("1. ") + Texts::textAfterSelectingAProjectInTheListHoldTheDragIc() +

@@ -6,14 +6,15 @@
 #include "settings/SettingsKeys_Automation.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/MIcons.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "shared/ui/RateView.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
+#include "velkkit/DesktopGate.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 #include "velkkit/VelkApp.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,11 +73,23 @@ MainBottomStateView::MainBottomStateView(ShellState& shell, Hooks hooks, QWidget
 
     m_webPage = iconButton(this, QStringLiteral("webPage"), QStringLiteral("book.closed"), 10,
                            Texts::textShowVersionChangeDocUsa());
-    connect(m_webPage, &QToolButton::clicked, this, [] {
+    // Only an https page is opened; without one the button says so instead
+    // of doing nothing.
+    const auto productPage = [] {
         const QUrl page(SettingsStore::read(SettingsKey::product_web_page), QUrl::StrictMode);
-        if (page.isValid() && page.scheme() == QLatin1String("https"))
-            QDesktopServices::openUrl(page);
+        return page.isValid() && page.scheme() == QLatin1String("https") ? page : QUrl();
+    };
+    connect(m_webPage, &QToolButton::clicked, this, [productPage] {
+        if (const QUrl page = productPage(); !page.isEmpty())
+            DesktopGate::openUrl(page);
     });
+    const auto showPageState = [this, productPage] {
+        const bool known = !productPage().isEmpty();
+        m_webPage->setEnabled(known);
+        m_webPage->setToolTip(known ? Texts::textShowVersionChangeDocUsa() : Texts::textNoProductWebPageIsSet());
+    };
+    showPageState();
+    SettingsViewBinding(SettingsKey::product_web_page).onChange(m_webPage, showPageState);
     m_privacy =
         iconButton(this, QStringLiteral("privacy"), QStringLiteral("lock.shield"), 11, MText::sysClickToViewDetails());
     if (m_isPrivacyAll)
@@ -90,10 +103,10 @@ MainBottomStateView::MainBottomStateView(ShellState& shell, Hooks hooks, QWidget
     });
     m_folder = iconButton(this, QStringLiteral("folderMonitor"), QStringLiteral("folder.circle"), 11,
                           QStringLiteral("🤖 ") + Texts::textMonitorFolderMediasChangesT());
-    connect(m_folder, &QToolButton::clicked, this, [this] {
-        if (m_hooks.toggleFolderMonitorPopup)
-            m_hooks.toggleFolderMonitorPopup();
-    });
+    if (m_hooks.toggleFolderMonitorPopup)
+        connect(m_folder, &QToolButton::clicked, this, [this] { m_hooks.toggleFolderMonitorPopup(); });
+    else
+        NotYetAvailable::mark(m_folder);
     m_theme = iconButton(this, QStringLiteral("theme"), QStringLiteral("moon.circle"), 11,
                          QStringLiteral("🔆 ") + MText::sysLightDarkThemeSwitch());
     connect(m_theme, &QToolButton::clicked, this, [] {

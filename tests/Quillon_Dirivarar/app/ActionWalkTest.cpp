@@ -7,10 +7,17 @@
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppDesktop.h"
+#include "app/AppPipeline.h"
+#include "data/RProject.h"
+#include "data/RProjectGroup.h"
 #include "pipeline/GlobalViewModel.h"
+#include "pipeline/ProjectGroupViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectGroupSidebar.h"
 #include "projectlist/views/ProjectListView.h"
+#include "settings/SettingsKeys_General.h"
 #include "shared/ui/NotYetAvailable.h"
 #include "shell/ShellState.h"
 #include "shell/views/MainWin.h"
@@ -18,13 +25,16 @@
 #include "velkkit/DesktopGate.h"
 #include "velkkit/VelkApp.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -77,8 +87,8 @@ const std::map<QString, Expected>& table() {
         {"Project/Copy URL", {{E::clipboard}}},
         {"Project/Mark", {{E::record}}},
         {"Project/Group/New Group", {{E::record}}},
-        {"Project/Group/*", {{E::record}}},
-        {"Project/Priority/*", {{E::record}}},
+        {"Project/Group/*", {{E::custom}}},
+        {"Project/Priority/*", {{E::custom}}},
         {"Project/Audio File/wav", {{E::dialog}}},
         {"Project/Audio File/flac", {{E::dialog}}},
         {"Project/Audio File/mp3", {{E::dialog}}},
@@ -86,17 +96,20 @@ const std::map<QString, Expected>& table() {
         {"Project/Duplicate", {{E::record}}},
         {"Project/Reset", {{E::record}, true}},
         {"Project/Pyannote WAV", {{E::dialog, E::file}}},
-        {"Project/Pyannote Shell", {{E::clipboard}}},
+        {"Project/Pyannote Shell", {{E::clipboard, E::dialog}}},
         {"Project/Batch Start", {{E::record, E::dialog}}},
         {"Project/Delete", {{E::record}, true, 1}},
         // The group sidebar's context menu.
         {"Groups/Add Group", {{E::record}}},
         {"Groups/Add Files", {{E::dialog}}},
-        {"Groups/Edit Group Name", {{E::dialog}}},
+        {"Groups/Edit Group Name", {{E::custom}}},
         {"Groups/Show All Projects", {{E::setting, E::record, E::mainWindow}}},
-        {"Groups/Show Group Preset", {{E::window, E::dialog}}},
         {"Groups/Tips", {{E::dialog, E::window}}},
         {"Groups/Delete Group", {{E::record}, true, 1}},
+        // The buttons of the status bar.
+        {"StatusBar/privacy", {{E::window, E::dialog}}},
+        {"StatusBar/autoStart", {{E::setting}}},
+        {"StatusBar/theme", {{E::setting}}},
     };
     return entries;
 }
@@ -114,10 +127,43 @@ const Expected* expectedFor(const QString& name) {
 
 // Where the walk finds entries, opened afresh for each entry as a person
 // would open the menu again.
+// An entry is a menu or toolbar action, or a button of the status bar.
+using Found = QList<QPair<QString, QObject*>>;
+
 struct Source {
     QString root;
-    std::function<QList<QPair<QString, QAction*>>()> collect;
+    std::function<Found()> collect;
 };
+
+Found asFound(const QList<QPair<QString, QAction*>>& actions) {
+    Found found;
+    for (const auto& [name, action] : actions)
+        found.append({name, action});
+    return found;
+}
+
+bool isEnabled(QObject* entry) {
+    if (auto* action = qobject_cast<QAction*>(entry))
+        return action->isEnabled();
+    return static_cast<QWidget*>(entry)->isEnabled();
+}
+
+// Disabled, and the tooltip says why (more than the entry's own words).
+bool explainsItself(QObject* entry) {
+    if (auto* action = qobject_cast<QAction*>(entry)) {
+        const QString text = QString(action->text()).remove(QLatin1Char('&'));
+        return NotYetAvailable::isMarked(action) || (!action->toolTip().isEmpty() && action->toolTip() != text);
+    }
+    auto* widget = static_cast<QWidget*>(entry);
+    return NotYetAvailable::isMarked(widget) || !widget->toolTip().isEmpty();
+}
+
+void activate(QObject* entry) {
+    if (auto* action = qobject_cast<QAction*>(entry))
+        action->trigger();
+    else if (auto* button = qobject_cast<QAbstractButton*>(entry))
+        button->click();
+}
 
 class ActionWalkTest : public AppSessionTest {
 protected:
@@ -125,16 +171,16 @@ protected:
         MainWin& window = session().mainWindow();
         QList<Source> all;
         all.append({QStringLiteral("Menu"), [&window] {
-                        QList<QPair<QString, QAction*>> found;
+                        Found found;
                         for (QAction* top : window.menuBar()->actions())
                             if (QMenu* menu = top->menu())
-                                found << reachableActions(
-                                    QStringLiteral("Menu/") + QString(top->text()).remove(QLatin1Char('&')), menu);
+                                found << asFound(reachableActions(
+                                    QStringLiteral("Menu/") + QString(top->text()).remove(QLatin1Char('&')), menu));
                         return found;
                     }});
         all.append({QStringLiteral("Toolbar"), [&window] {
                         auto* bar = window.findChild<QToolBar*>(QStringLiteral("mainToolbar"));
-                        QList<QPair<QString, QAction*>> found;
+                        Found found;
                         if (!bar)
                             return found;
                         for (QAction* action : bar->actions())
@@ -144,23 +190,42 @@ protected:
                     }});
         all.append({QStringLiteral("Tray"), [this] {
                         StatusBarItem* tray = session().desktop().tray();
-                        return tray ? reachableActions(QStringLiteral("Tray"), tray->buildStatusMenu())
-                                    : QList<QPair<QString, QAction*>>();
+                        return tray ? asFound(reachableActions(QStringLiteral("Tray"), tray->buildStatusMenu()))
+                                    : Found();
                     }});
         all.append({QStringLiteral("Project"), [this] {
+                        // The sidebar shows the project's group, as a person
+                        // would look for the project there after moving it.
+                        ProjectGroupViewModel& groups = session().pipeline().groups();
+                        if (const auto project = ObjectStore::object<RProject>(m_project))
+                            if (const auto key = project->group.key<RProjectGroup>())
+                                if (!groups.selectedGroup || groups.selectedGroup->groupId != *key)
+                                    groups.selectGroup(ObjectStore::object<RProjectGroup>(*key));
+                        QApplication::processEvents();
                         session().shell().setSelection({m_project});
                         m_menus.clear();
                         ProjectArea* area = session().projectArea();
                         auto menu = area->listView()->makeContextMenu();
-                        QList<QPair<QString, QAction*>> found = reachableActions(QStringLiteral("Project"), menu.get());
+                        const Found found = asFound(reachableActions(QStringLiteral("Project"), menu.get()));
                         m_menus.push_back(std::move(menu));
                         return found;
                     }});
         all.append({QStringLiteral("Groups"), [this] {
+                        // The group menu belongs to the sidebar, shown here.
+                        SettingsStore::write(SettingsKey::plugin_project_sidebar, true);
+                        SettingsStore::write(SettingsKey::project_sidebar_show, true);
+                        QApplication::processEvents();
                         ProjectArea* area = session().projectArea();
                         auto menu = area->groupSidebar()->makeContextMenu();
-                        QList<QPair<QString, QAction*>> found = reachableActions(QStringLiteral("Groups"), menu.get());
+                        const Found found = asFound(reachableActions(QStringLiteral("Groups"), menu.get()));
                         m_menus.push_back(std::move(menu));
+                        return found;
+                    }});
+        all.append({QStringLiteral("StatusBar"), [&window] {
+                        Found found;
+                        for (QAbstractButton* button : window.statusBar()->findChildren<QAbstractButton*>())
+                            if (button->isVisible())
+                                found.append({QStringLiteral("StatusBar/") + button->objectName(), button});
                         return found;
                     }});
         return all;
@@ -186,26 +251,33 @@ protected:
     // Triggers the entry found under `name` and gives what it did.
     QSet<Effect> trigger(const Source& source, const QString& name, const Expected& expected) {
         restoreMainWindow();
-        QAction* action = nullptr;
+        QObject* entry = nullptr;
         for (const auto& [found, candidate] : source.collect())
             if (found == name)
-                action = candidate;
-        if (!action) {
+                entry = candidate;
+        if (!entry) {
             ADD_FAILURE() << name.toStdString() << " is gone when its menu opens again";
             return {};
         }
         const QStringList folders{VelkApp::containerDataPath(), VelkApp::documentsURL()};
         const WorldState before = WorldState::take(database(), &session().mainWindow(), folders);
-        ModalCloser closer(expected.confirm);
+        ModalCloser& closer = m_closer;
+        closer.restart(expected.confirm);
         int handedToDesktop = 0;
         DesktopGate::setHandlerForTesting([&handedToDesktop](DesktopGate::Request, const QStringList&) {
             ++handedToDesktop;
             return true;
         });
-        action->trigger();
-        QTest::qWait(150);
-        const WorldState after = WorldState::take(database(), &session().mainWindow(), folders);
-        QSet<Effect> effects = before.differencesTo(after);
+        activate(entry);
+        // Work that runs in the background shows its effect a little later.
+        QSet<Effect> effects;
+        (void)QTest::qWaitFor(
+            [&] {
+                effects = before.differencesTo(WorldState::take(database(), &session().mainWindow(), folders));
+                return !effects.isEmpty() || !closer.seen().isEmpty() || handedToDesktop > 0 || customCheck(name);
+            },
+            3000);
+        QTest::qWait(50);
         DesktopGate::setHandlerForTesting({});
         if (!closer.seen().isEmpty())
             effects.insert(Effect::dialog);
@@ -219,6 +291,17 @@ protected:
     // Entries whose effect leaves the process (a file manager, a browser, the
     // focused widget's own state) and is checked here.
     bool customCheck(const QString& name) {
+        const auto project = ObjectStore::object<RProject>(m_project);
+        // A choice of a value shows as that value on the project.
+        if (name.startsWith(QLatin1String("Project/Priority/")))
+            return project && QString::number(project->priority) == name.section(u'/', -1);
+        if (name.startsWith(QLatin1String("Project/Group/")) && project)
+            if (const auto group = project->group.key<RProjectGroup>())
+                if (const auto stored = ObjectStore::object<RProjectGroup>(*group))
+                    return name.section(u'/', -1) == stored->groupName;
+        // The group's name opens for editing in the sidebar.
+        if (name == QLatin1String("Groups/Edit Group Name"))
+            return session().projectArea()->groupSidebar()->findChild<QLineEdit*>() != nullptr;
         // The project table has the focus: every project listed is chosen.
         if (name == QLatin1String("Menu/Edit/Select All"))
             return session().shell().global().selection.size() > 1;
@@ -228,6 +311,8 @@ protected:
     }
 
     QString m_project;
+    // Lives for the whole walk: an alert may open after its entry's turn.
+    ModalCloser m_closer{false};
     std::vector<std::unique_ptr<QMenu>> m_menus;
 };
 
@@ -258,12 +343,8 @@ TEST_F(ActionWalkTest, EveryEnabledEntryDoesSomethingAndEveryDisabledOneSaysWhy)
             bool explained;
         };
         QList<Seen> entries;
-        for (const auto& [name, action] : source.collect()) {
-            const QString text = QString(action->text()).remove(QLatin1Char('&'));
-            entries.append(
-                {name, action->isEnabled(),
-                 NotYetAvailable::isMarked(action) || (!action->toolTip().isEmpty() && action->toolTip() != text)});
-        }
+        for (const auto& [name, entry] : source.collect())
+            entries.append({name, isEnabled(entry), explainsItself(entry)});
         for (const Seen& seen : entries) {
             if (walked.contains(seen.name))
                 continue;

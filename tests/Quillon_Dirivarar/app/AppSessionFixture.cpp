@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -184,6 +185,11 @@ ModalCloser::ModalCloser(bool accept) : m_accept(accept), m_timer(std::make_uniq
 ModalCloser::~ModalCloser() = default;
 
 void ModalCloser::closeOpenModal() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        m_seen << QString::fromLatin1(popup->metaObject()->className());
+        popup->close();
+        return;
+    }
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal)
         return;
@@ -212,7 +218,10 @@ QList<QPair<QString, QAction*>> reachableActions(const QString& root, const QLis
     for (QAction* action : actions) {
         if (action->isSeparator() || !action->isVisible())
             continue;
-        const QString name = root + QLatin1Char('/') + QString(action->text()).remove(QLatin1Char('&'));
+        // Counts that follow a name ("Default   3") change as entries run.
+        static const QRegularExpression trailingCount(QStringLiteral("\\s+\\d+$"));
+        const QString name =
+            root + QLatin1Char('/') + QString(action->text()).remove(QLatin1Char('&')).remove(trailingCount).trimmed();
         if (QMenu* sub = action->menu()) {
             found << reachableActions(name, sub);
             continue;

@@ -66,13 +66,18 @@ struct WorldState {
     QSet<Effect> differencesTo(const WorldState& after) const;
 };
 
-// Closes every modal window that opens while it lives, noting what it was;
-// confirmations are answered as asked.
+// Closes every modal window and popup that opens while it lives, noting what
+// it was; confirmations are answered as asked.
 class ModalCloser {
 public:
     explicit ModalCloser(bool accept);
     ~ModalCloser();
     const QStringList& seen() const { return m_seen; }
+    // From now on: how to answer, and a fresh list of what was seen.
+    void restart(bool accept) {
+        m_accept = accept;
+        m_seen.clear();
+    }
 
 private:
     void closeOpenModal();
