@@ -29,11 +29,13 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -52,7 +54,14 @@ struct Expected {
     // Walked after the others (1), or at the very end (2): it removes or ends
     // something the others need.
     int order = 0;
+    // What a person would have done first (put a file on the clipboard, say).
+    std::function<void()> prepare = {};
 };
+
+// A file's path on the clipboard, as a file manager's copy leaves it.
+void copyFileToClipboard() {
+    QApplication::clipboard()->setText(AppSessionTest::makeTone(QStringLiteral("pasted.wav")));
+}
 
 using E = Effect;
 
@@ -106,6 +115,10 @@ const std::map<QString, Expected>& table() {
         {"Groups/Show All Projects", {{E::setting, E::record, E::mainWindow}}},
         {"Groups/Tips", {{E::dialog, E::window}}},
         {"Groups/Delete Group", {{E::record}, true, 1}},
+        // The main window's own keys.
+        {"Shortcut/Ctrl+V", {{E::record}, false, 0, copyFileToClipboard}},
+        {"Shortcut/Ctrl+=", {{E::setting}}},
+        {"Shortcut/Ctrl+-", {{E::setting}}},
         // The buttons of the status bar.
         {"StatusBar/privacy", {{E::window, E::dialog}}},
         {"StatusBar/autoStart", {{E::setting}}},
@@ -145,6 +158,8 @@ Found asFound(const QList<QPair<QString, QAction*>>& actions) {
 bool isEnabled(QObject* entry) {
     if (auto* action = qobject_cast<QAction*>(entry))
         return action->isEnabled();
+    if (auto* shortcut = qobject_cast<QShortcut*>(entry))
+        return shortcut->isEnabled();
     return static_cast<QWidget*>(entry)->isEnabled();
 }
 
@@ -154,6 +169,8 @@ bool explainsItself(QObject* entry) {
         const QString text = QString(action->text()).remove(QLatin1Char('&'));
         return NotYetAvailable::isMarked(action) || (!action->toolTip().isEmpty() && action->toolTip() != text);
     }
+    if (qobject_cast<QShortcut*>(entry))
+        return false; // a key has nowhere to say why it is off
     auto* widget = static_cast<QWidget*>(entry);
     return NotYetAvailable::isMarked(widget) || !widget->toolTip().isEmpty();
 }
@@ -163,6 +180,8 @@ void activate(QObject* entry) {
         action->trigger();
     else if (auto* button = qobject_cast<QAbstractButton*>(entry))
         button->click();
+    else if (auto* shortcut = qobject_cast<QShortcut*>(entry))
+        emit shortcut->activated();
 }
 
 class ActionWalkTest : public AppSessionTest {
@@ -221,6 +240,13 @@ protected:
                         m_menus.push_back(std::move(menu));
                         return found;
                     }});
+        all.append(
+            {QStringLiteral("Shortcut"), [&window] {
+                 Found found;
+                 for (QShortcut* key : window.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+                     found.append({QStringLiteral("Shortcut/") + key->key().toString(QKeySequence::PortableText), key});
+                 return found;
+             }});
         all.append({QStringLiteral("StatusBar"), [&window] {
                         Found found;
                         for (QAbstractButton* button : window.statusBar()->findChildren<QAbstractButton*>())
@@ -261,6 +287,8 @@ protected:
         }
         const QStringList folders{VelkApp::containerDataPath(), VelkApp::documentsURL()};
         const WorldState before = WorldState::take(database(), &session().mainWindow(), folders);
+        if (expected.prepare)
+            expected.prepare();
         ModalCloser& closer = m_closer;
         closer.restart(expected.confirm);
         int handedToDesktop = 0;

@@ -62,6 +62,10 @@ QString AppSessionTest::database() {
     return home.hasNext() ? home.next() : QString();
 }
 
+QString AppSessionTest::makeTone(const QString& name) {
+    return media()->tone(name, 3.0, 16000, 1);
+}
+
 QString AppSessionTest::addTranscribedProject(const QString& name) {
     const QString media_ = media()->tone(name + QStringLiteral(".m4a"), 3.0);
     const QString wav = media()->tone(name + QStringLiteral(".wav"), 3.0, 16000, 1);

@@ -23,6 +23,10 @@ class QWidget;
 // platform. One session per test program: the settings and the database stay
 // between tests, as they would for a person using the program.
 class AppSessionTest : public testing::Test {
+public:
+    // Three seconds of tone in a 16 kHz mono WAV file of that name.
+    static QString makeTone(const QString& name);
+
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
@@ -32,6 +36,7 @@ protected:
     // A project with its extracted audio and a finished task of two rows,
     // made as a transcribed file is stored; selected in the list.
     static QString addTranscribedProject(const QString& name);
+
     static QString database();
 
 private:
