@@ -140,7 +140,7 @@ MainWin::Hooks AppDesktop::mainWindowHooks() {
         m_updates.checkForUpdates();
     };
     hooks.updateCheckUnavailable = [this] {
-        return m_updates.feedAddress() ? QString() : Texts::textUpdateChecksNeedAnUpdateFeedAddressAndNoneIs();
+        return m_updates.feedAddress() ? QString() : Texts::textUpdateChecksNeedTheAddressOfAnUpdateFeedAndN();
     };
     hooks.canHideToTray = [this] { return m_tray && m_tray->isShown(); };
     hooks.track = [this](const QString& event) { m_track.track(event); };

@@ -22,7 +22,8 @@ void ProjectKit::applyAutoDictionary(const RProject& project, ProjectViewModel& 
     if (!vm.services().neighbours.hasDictionaries()) {
         // The rows stay as transcribed; the user learns why they were not replaced.
         LogMan::app().warn(QStringLiteral("auto dictionary is not available, skipped for ") + project.fileName);
-        vm.services().port.showAlert(QString(), Texts::textDictionariesNotAppliedTo().arg(project.fileName));
+        vm.services().port.showAlert(QString(),
+                                     Texts::textDictionariesNotAppliedTo1ReplacementDictiona().arg(project.fileName));
         next();
         return;
     }
@@ -104,7 +105,8 @@ void ProjectKit::translateOnFinish(const RProject& project, ProjectViewModel& vm
         // and the user is told that its rows were not translated.
         LogMan::app().warn(QStringLiteral("auto translate is not available, skipped for ") + project.fileName);
         finished();
-        services.port.showAlert(QString(), Texts::textRowsOfNotTranslated().arg(project.fileName));
+        services.port.showAlert(QString(),
+                                Texts::textRowsOf1NotTranslatedTranslationIsNotAvailabl().arg(project.fileName));
         next();
         return;
     }

@@ -86,7 +86,7 @@ void ShellState::addWebAddresses(const QList<QUrl>& addresses) {
     for (const QUrl& address : addresses)
         shown.append(address.toDisplayString(QUrl::RemoveUserInfo));
     LogMan::app().info(QStringLiteral("web addresses refused, no downloader: %1").arg(shown.size()));
-    m_port.showAlert(QString(), Texts::textWebAddressesCannotBeAddedYetOnlineDownloadIs() + QStringLiteral("\n\n") +
+    m_port.showAlert(QString(), Texts::textWebAddressesCannotBeAddedYetDownloadingMedia() + QStringLiteral("\n\n") +
                                     shown.join(QLatin1Char('\n')));
 }
 

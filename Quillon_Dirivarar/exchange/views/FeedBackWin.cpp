@@ -84,7 +84,7 @@ FeedBackWin::FeedBackWin(FeedbackClient& client, ExchangePort& port, QWidget* pa
     noteColumn->setContentsMargins(0, 0, 0, 0);
     // Nothing leaves this computer: the note says where the text is kept, so
     // no one expects an answer.
-    noteColumn->addWidget(footnote(Texts::textYourFeedbackIsKeptOnThisComputerNothingIsSe(), notes));
+    noteColumn->addWidget(footnote(Texts::textYourFeedbackIsKeptOnThisComputerInTheFileBel(), notes));
     QLabel* file = footnote(QDir::toNativeSeparators(client.filePath()), notes);
     file->setObjectName(QStringLiteral("feedbackFile"));
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -124,10 +124,10 @@ void FeedBackWin::refresh() {
     const RFeedbackState state = m_viewModel.state();
     switch (state) {
     case RFeedbackState::submitting:
-        m_send->setText(Texts::textSavingFeedback());
+        m_send->setText(Texts::textSaving());
         break;
     case RFeedbackState::submitted:
-        m_send->setText(QStringLiteral("✅ ") + Texts::textFeedbackSavedOnThisComputer());
+        m_send->setText(QStringLiteral("✅ ") + Texts::textSavedOnThisComputer());
         break;
     case RFeedbackState::idle:
     case RFeedbackState::loading:

@@ -13,7 +13,8 @@ constexpr const char* kMarker = "quillonNotYetAvailable";
 namespace NotYetAvailable {
 
 QString tooltip(const QString& detail) {
-    return detail.isEmpty() ? Texts::textNotAvailableYet() : Texts::textNotAvailableYet() + u'\n' + detail;
+    return detail.isEmpty() ? Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing()
+                            : Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing() + u'\n' + detail;
 }
 
 void mark(QAction* action, const QString& detail) {

@@ -248,7 +248,7 @@ void MainWin::buildMenus() {
     const auto showSidebarState = [sidebar] {
         const bool groups = SettingsStore::read(SettingsKey::plugin_project_sidebar);
         sidebar->setEnabled(groups);
-        sidebar->setToolTip(groups ? QString() : Texts::textTurnOnProjectGroupsFirst());
+        sidebar->setToolTip(groups ? QString() : Texts::textProjectGroupsAreTurnedOffInThePreferences());
     };
     showSidebarState();
     SettingsViewBinding(SettingsKey::plugin_project_sidebar).onChange(sidebar, showSidebarState);
@@ -285,7 +285,7 @@ void MainWin::buildMenus() {
     connect(window, &QMenu::aboutToShow, detach, [this, detach] {
         const bool onProject = !m_tabs->currentKey().isEmpty();
         detach->setEnabled(onProject);
-        detach->setToolTip(onProject ? QString() : Texts::textTheProjectListStaysInTheMain());
+        detach->setToolTip(onProject ? QString() : Texts::textTheProjectListStaysInTheMainWindowChooseAPro());
     });
     window->setToolTipsVisible(true);
 
@@ -364,7 +364,7 @@ void MainWin::updateEditActions() {
         if (m_editActions[i]) {
             const bool possible = bool(commandOf(target, EditCommand(i)));
             m_editActions[i]->setEnabled(possible);
-            m_editActions[i]->setToolTip(possible ? QString() : Texts::textNotPossibleWhereTheFocusIs());
+            m_editActions[i]->setToolTip(possible ? QString() : Texts::textNotPossibleWhereTheKeyboardFocusIsNow());
         }
 }
 

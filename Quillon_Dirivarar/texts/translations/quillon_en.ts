@@ -7,7 +7,7 @@
         <source>Preferences</source>
         <translation>Preferences</translation>
     </message>
-    <message id="textNotAvailableYet">
+    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
         <source>Not available yet: this part of Quillon is still being built.</source>
         <translation>Not available yet: this part of Quillon is still being built.</translation>
     </message>
@@ -15,15 +15,15 @@
         <source>Could not write the diarization WAV of:</source>
         <translation>Could not write the diarization WAV of:</translation>
     </message>
-    <message id="textNotPossibleWhereTheFocusIs">
+    <message id="textNotPossibleWhereTheKeyboardFocusIsNow">
         <source>Not possible where the keyboard focus is now</source>
         <translation>Not possible where the keyboard focus is now</translation>
     </message>
-    <message id="textTheProjectListStaysInTheMain">
+    <message id="textTheProjectListStaysInTheMainWindowChooseAPro">
         <source>The project list stays in the main window: choose a project&apos;s tab to move it to a window of its own</source>
         <translation>The project list stays in the main window: choose a project&apos;s tab to move it to a window of its own</translation>
     </message>
-    <message id="textTurnOnProjectGroupsFirst">
+    <message id="textProjectGroupsAreTurnedOffInThePreferences">
         <source>Project groups are turned off in the preferences</source>
         <translation>Project groups are turned off in the preferences</translation>
     </message>
@@ -119,11 +119,11 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>Project must start process (transcribe) before its editor can be opened.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo">
+    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
         <source>Dictionaries not applied to "%1": replacement dictionaries are not available yet. The transcription itself is complete.</source>
         <translation>Dictionaries not applied to "%1": replacement dictionaries are not available yet. The transcription itself is complete.</translation>
     </message>
-    <message id="textRowsOfNotTranslated">
+    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
         <source>Rows of "%1" not translated: translation is not available yet. The transcription itself is complete.</source>
         <translation>Rows of "%1" not translated: translation is not available yet. The transcription itself is complete.</translation>
     </message>
@@ -6397,15 +6397,15 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Type a range as "00:00:01,500 - 00:00:03,000".</source>
         <translation>Type a range as "00:00:01,500 - 00:00:03,000".</translation>
     </message>
-    <message id="textWebAddressesCannotBeAddedYetOnlineDownloadIs">
+    <message id="textWebAddressesCannotBeAddedYetDownloadingMedia">
         <source>Web addresses cannot be added yet: downloading media from the web is still being built. Download the file yourself, then add it here.</source>
         <translation>Web addresses cannot be added yet: downloading media from the web is still being built. Download the file yourself, then add it here.</translation>
     </message>
-    <message id="textUpdateChecksNeedAnUpdateFeedAddressAndNoneIs">
+    <message id="textUpdateChecksNeedTheAddressOfAnUpdateFeedAndN">
         <source>Update checks need the address of an update feed, and none is set.</source>
         <translation>Update checks need the address of an update feed, and none is set.</translation>
     </message>
-    <message id="textYourFeedbackIsKeptOnThisComputerNothingIsSe">
+    <message id="textYourFeedbackIsKeptOnThisComputerInTheFileBel">
         <source>Your feedback is kept on this computer, in the file below. Nothing is sent anywhere and no one will reply; attach the file to a report of your own if you want someone to read it.</source>
         <translation>Your feedback is kept on this computer, in the file below. Nothing is sent anywhere and no one will reply; attach the file to a report of your own if you want someone to read it.</translation>
     </message>
@@ -6413,11 +6413,11 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Save Feedback</source>
         <translation>Save Feedback</translation>
     </message>
-    <message id="textSavingFeedback">
+    <message id="textSaving">
         <source>Saving...</source>
         <translation>Saving...</translation>
     </message>
-    <message id="textFeedbackSavedOnThisComputer">
+    <message id="textSavedOnThisComputer">
         <source>Saved on this computer</source>
         <translation>Saved on this computer</translation>
     </message>

@@ -53,8 +53,8 @@ TEST_F(ChainTest, EveryStepInItsOrder) {
 // success.
 TEST_F(ChainTest, AStepNotInTheBuildIsReportedAndTheRunStillFinishes) {
     neighbours.realFinishSteps = true;
-    const QString dictNotice = "|" + Texts::textDictionariesNotAppliedTo().arg("p.mp4");
-    const QString translationNotice = "|" + Texts::textRowsOfNotTranslated().arg("p.mp4");
+    const QString dictNotice = "|" + Texts::textDictionariesNotAppliedTo1ReplacementDictiona().arg("p.mp4");
+    const QString translationNotice = "|" + Texts::textRowsOf1NotTranslatedTranslationIsNotAvailabl().arg("p.mp4");
     const struct {
         const char* name;
         bool built, dict, translate, instant;

@@ -103,7 +103,7 @@ TEST_F(AddingTest, WithoutADownloaderWebAddressesAreRefusedAndFilesStillAdded) {
     shell->addLocations({video, video, withLogin, file});
     ASSERT_EQ(shellPort.alerts.size(), 1);
     const QString alert = shellPort.alerts[0];
-    EXPECT_TRUE(alert.startsWith("|" + Texts::textWebAddressesCannotBeAddedYetOnlineDownloadIs()));
+    EXPECT_TRUE(alert.startsWith("|" + Texts::textWebAddressesCannotBeAddedYetDownloadingMedia()));
     EXPECT_EQ(alert.count("video.example/watch?v=42"), 1) << alert.toStdString();
     EXPECT_TRUE(alert.contains("video.example/other"));
     EXPECT_FALSE(alert.contains("secret"));

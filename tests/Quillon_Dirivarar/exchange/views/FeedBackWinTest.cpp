@@ -61,7 +61,7 @@ TEST_F(FeedBackWinTest, SendsOnceAndKeepsTheTextInTheSettings) {
     EXPECT_EQ(SettingsStore::read(SettingsKey::feedback_comment), QStringLiteral("It stopped while exporting."));
     ASSERT_TRUE(window.sendButton()->isEnabled());
     window.sendButton()->click();
-    EXPECT_TRUE(window.sendButton()->text().contains(Texts::textFeedbackSavedOnThisComputer()));
+    EXPECT_TRUE(window.sendButton()->text().contains(Texts::textSavedOnThisComputer()));
     EXPECT_TRUE(window.crashRow()->isHidden()) << "the crash was answered";
     // Kept on this computer, in the file the window names.
     const auto* file = window.findChild<QLabel*>(QStringLiteral("feedbackFile"));
