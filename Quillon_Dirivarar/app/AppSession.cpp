@@ -203,14 +203,20 @@ void AppSession::finishLaunch() {
     LaunchSteps::seedLaunchDefaults(m_systemLanguage);
     // Downloaded models whose file is gone are reset; the files are looked at on a worker.
     m_models->modelList.verifyModelFiles();
-    // The two global shortcuts, where the desktop portal offers them.
-    GlobalShortcuts& shortcuts = m_parts->shortcuts;
+    // The two global shortcuts, where the desktop portal offers them. Both
+    // reach the live windows; without those a key would do nothing, so none
+    // is offered to the desktop.
     ShellState& shell = *m_shell;
-    shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecWinMode),
-                        [&shell] { shell.toggleRecWinModeShortcut(); });
-    shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecording),
-                        [&shell] { shell.toggleRecordStartOrStopShortcut(); });
-    shortcuts.registerShortcuts();
+    if (shell.canOpenLiveWindows()) {
+        GlobalShortcuts& shortcuts = m_parts->shortcuts;
+        shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecWinMode),
+                            [&shell] { shell.toggleRecWinModeShortcut(); });
+        shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecording),
+                            [&shell] { shell.toggleRecordStartOrStopShortcut(); });
+        shortcuts.registerShortcuts();
+    } else {
+        LogMan::app().info(QStringLiteral("global shortcuts are not offered: live transcription is not built"));
+    }
     LaunchSteps::migrateSpeakerSeparator();
     if (m_firstRun)
         LaunchSteps::finishFirstRun();
