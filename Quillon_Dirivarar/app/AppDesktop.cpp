@@ -87,15 +87,7 @@ std::optional<EditTarget> transcriptTableEditTarget(QWidget* focus) {
     target.redo = on(&TaskEditorViewModel::redo);
     target.paste = on(&TaskEditorViewModel::pasteFromClipboard);
     if (!editor.selectedRows().isEmpty()) {
-        target.copy = [guard, &editor] {
-            if (!guard)
-                return;
-            // As the copy key: with speakers shown the rows go with their times.
-            if (editor.task().showSpeaker)
-                editor.copySelectedRowsWithTimes();
-            else
-                editor.copyRowsToClipboard();
-        };
+        target.copy = on(&TaskEditorViewModel::copySelectedRows);
         target.del = on(&TaskEditorViewModel::deleteRows);
     }
     target.selectAll = [guard] {

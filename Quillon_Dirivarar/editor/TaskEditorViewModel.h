@@ -262,6 +262,9 @@ public:
     QString selectedRowsAsSrt() const;
     void copySelectedRowsAsSrt();
     void copySelectedRowsWithTimes();
+    // The copy key's copy: with speakers shown the rows go with their times,
+    // else their text.
+    void copySelectedRows();
     void duplicateFirstSelectedRow();
     std::optional<RSubtitle> rowForSrtNumber(qint64 number) const;
 

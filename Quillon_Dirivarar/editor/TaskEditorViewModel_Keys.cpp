@@ -245,10 +245,8 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
     case Qt::Key_C:
         if (hasShift)
             copySelectedRowsAsSrt();
-        else if (m_task.showSpeaker)
-            copySelectedRowsWithTimes();
         else
-            copyRowsToClipboard();
+            copySelectedRows();
         return KeyResult::consumed;
     case Qt::Key_S:
         if (hasShift)

@@ -445,6 +445,13 @@ void TaskEditorViewModel::copySelectedRowsAsSrt() {
     raiseToast(QStringLiteral("🎉 ") + Texts::textCopyDone() + QStringLiteral(" (SRT)"));
 }
 
+void TaskEditorViewModel::copySelectedRows() {
+    if (m_task.showSpeaker)
+        copySelectedRowsWithTimes();
+    else
+        copyRowsToClipboard();
+}
+
 void TaskEditorViewModel::copySelectedRowsWithTimes() {
     const QList<RSubtitle> rows = selectedRows();
     if (rows.isEmpty())

@@ -66,13 +66,15 @@ bool isBusy(ProjectState state) {
     }
 }
 
-void storeDetection(const QString& projectId, ProjectState stateBefore, const std::optional<QString>& code) {
+} // namespace
+
+void storeDetection(const QString& projectId, ProjectState stateAfter, const std::optional<QString>& code) {
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(projectId, [&](RProject& p) {
             if (p.state == ProjectState::deleted)
                 return;
             p.langDetected = code;
-            p.state = stateBefore == ProjectState::finished ? ProjectState::finished : ProjectState::waitExec;
+            p.state = stateAfter;
             if (!code)
                 return;
             if (p.lang != QLatin1String("autoDetect"))
@@ -81,8 +83,6 @@ void storeDetection(const QString& projectId, ProjectState stateBefore, const st
         });
     });
 }
-
-} // namespace
 
 bool detectLanguage(const QString& projectId, PipelineServices& services) {
     const auto project = ObjectStore::object<RProject>(projectId);
@@ -111,7 +111,9 @@ bool detectLanguage(const QString& projectId, PipelineServices& services) {
                 if (result.error)
                     LogMan::app().error(QStringLiteral("language detection failed: ") +
                                         result.error->localizedDescription());
-                storeDetection(projectId, stateBefore, result.value ? *result.value : std::nullopt);
+                storeDetection(projectId,
+                               stateBefore == ProjectState::finished ? ProjectState::finished : ProjectState::waitExec,
+                               result.value ? *result.value : std::nullopt);
             }));
     return true;
 }

@@ -42,6 +42,11 @@ struct Engines {
 // extracting or already detecting) or has no extracted audio yet: the
 // extraction detects by itself once the audio exists. Main thread.
 bool detectLanguage(const QString& projectId, PipelineServices& services);
+// A detection's result on the stored project: the detected code (none when
+// nothing was found), the project's state afterwards and, with a code, the
+// language "autoDetect" and the translation source. A deleted project is left
+// alone. Main thread.
+void storeDetection(const QString& projectId, ProjectState stateAfter, const std::optional<QString>& code);
 
 // The language code, or none; engines without detection answer none.
 std::optional<QString> detectForEngine(const RProject& project, const Engines& engines);

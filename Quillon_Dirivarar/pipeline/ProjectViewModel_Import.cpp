@@ -125,15 +125,8 @@ void ProjectViewModel::applyDetectedLanguage(const RProject& frozen) {
         this, [frozen, engines] { return AutoLangDetect::detectForEngine(frozen, engines); },
         std::function<void(const WorkResult<std::optional<QString>>&)>(
             [self](const WorkResult<std::optional<QString>>& result) {
-                const std::optional<QString> code = result.value ? *result.value : std::nullopt;
-                ObjectStore::write([&](WriteTxn& t) {
-                    t.modify<RProject>(self->projectId, [&](RProject& stored) {
-                        stored.langDetected = code;
-                        setProjectStateUnlessDeleted(stored, ProjectState::waitExec);
-                        if (code)
-                            stored.autoTransFrom = *code;
-                    });
-                });
+                AutoLangDetect::storeDetection(self->projectId, ProjectState::waitExec,
+                                               result.value ? *result.value : std::nullopt);
                 self->project = self->freshProject();
                 emit self->changed();
             }));
