@@ -10,8 +10,6 @@
 #include "editorwin/bars/EditorTopThumbnailView.h"
 #include "editorwin/bars/ProjectInspectorView.h"
 #include "editorwin/bars/ToolsMenus.h"
-#include "media/MediaAnalysis.h"
-#include "platform/objectstore/ObjectStore.h"
 #include "velkkit/URLExt.h"
 
 #include "app/AppPlayer.h"
@@ -74,7 +72,8 @@ void AppEditorWin::setUpPanels() {
     EditorWinHooks& hooks = m_services.hooks;
     // The rows: the table with its in-place editors, and the bars around it.
     hooks.makeEditorColumn = [runner = m_neighbours.runner()](ProjectEditorViewModel& projectEditor,
-                                                             TaskEditorViewModel& editor, QWidget* parent) -> QWidget* {
+                                                              TaskEditorViewModel& editor,
+                                                              QWidget* parent) -> QWidget* {
         auto* column = new TaskEditorView(editor, parent);
         column->setCellEditorFactory([&editor](const QString& key, QWidget* at, const RSubtitle& row) {
             return createCellEditor(key, at, row, editor);
@@ -88,11 +87,10 @@ void AppEditorWin::setUpPanels() {
                 EditorBottomWaveformView::isPlaced(editor.project(), editor.task(), editor.projectEditorLayout());
             if (placed == (column->waveformPanel() != nullptr))
                 return;
-            column->setWaveformPanel(placed ? new EditorBottomWaveformView(editor, editor.project(),
-                                                                           projectEditor.player(), runner,
-                                                                           EditorBottomWaveformView::defaultWaveformHeight,
-                                                                           column)
-                                            : nullptr);
+            column->setWaveformPanel(
+                placed ? new EditorBottomWaveformView(editor, editor.project(), projectEditor.player(), runner,
+                                                      EditorBottomWaveformView::defaultWaveformHeight, column)
+                       : nullptr);
         };
         placeWaveform();
         QObject::connect(&editor, &TaskEditorViewModel::changed, column, placeWaveform);
@@ -232,42 +230,4 @@ QObject* AppEditorWin::openFloatingPreview(TaskEditorViewModel&, MPlayerViewMode
 void AppEditorWin::closeFloatingPreview(QObject* window) {
     if (auto* widget = qobject_cast<QWidget*>(window))
         widget->close();
-}
-
-void AppEditorNeighbours::requestThumbnails(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) {
-    // One ffmpeg run renders a batch; a long list goes in several.
-    constexpr qsizetype kBatch = 100;
-    constexpr int kWidth = 320;
-    QList<qint64> starts;
-    QList<qint64> ids;
-    for (const RSubtitle& row : rows) {
-        starts << row.t0;
-        ids << row.id;
-    }
-    if (starts.isEmpty())
-        return;
-    const RProject project = editor.project();
-    const QUrl address(project.fileUrl);
-    const QString media = address.isLocalFile() ? address.toLocalFile() : project.fileUrl;
-    const QString folder = project.thumbnailsFolder();
-    m_runner.run(
-        &editor,
-        [media, folder, starts](const CancelToken& cancel) {
-            QDir().mkpath(folder);
-            for (qsizetype at = 0; at < starts.size() && !cancel.isCancelled(); at += kBatch)
-                MediaKit::generateSubtitleThumbnails(media, folder, starts.mid(at, kBatch), kWidth, cancel);
-        },
-        std::function<void(const WorkResult<void>&)>([&editor, ids](const WorkResult<void>& result) {
-            if (result.cancelled)
-                return;
-            if (result.error) {
-                LogMan::app().error(QStringLiteral("thumbnails failed: ") + result.error->localizedDescription());
-                editor.raiseToast(QStringLiteral("⚠️ ") + result.error->localizedDescription());
-                return;
-            }
-            ObjectStore::write([&](WriteTxn& txn) {
-                for (qint64 id : ids)
-                    txn.modify<RSubtitle>(id, [](RSubtitle& row) { row.thumbnail = true; });
-            });
-        }));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/EditorNeighbours.h"
+#include "app/AppEditorNeighbours.h"
 #include "editor/EditorPort.h"
 #include "editorwin/ProjectEditorViewModel.h"
 #include "editorwin/views/ProjectEditorWin.h"
@@ -16,18 +16,6 @@ class GlobalViewModel;
 // through the kit's alerts and the clipboard, and the services every editor
 // window is lent. The launch makes one after the players and the main
 // window's tab host.
-// What the editor asks of the media tools: the rows' thumbnails, rendered on
-// the work runner and marked on the rows when they are written.
-class AppEditorNeighbours : public EditorNeighbours {
-public:
-    explicit AppEditorNeighbours(WorkRunner runner) : m_runner(std::move(runner)) {}
-    void requestThumbnails(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
-    const WorkRunner& runner() const { return m_runner; }
-
-private:
-    WorkRunner m_runner;
-};
-
 class AppEditorWin : public EditorPort, public ProjectEditorPort {
 public:
     AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalViewModel& global, EditorTabHost* tabHost);
