@@ -96,11 +96,9 @@ void AppEditorWin::setUpPanels() {
         QObject::connect(&editor, &TaskEditorViewModel::changed, column, placeWaveform);
         return column;
     };
-    // The inspector's tabs; the editor view places the player above them.
+    // The inspector's panel and tab bar; the editor view places the player above them.
     hooks.makeInspector = [](ProjectEditorViewModel&, TaskEditorViewModel& editor, MPlayerViewModel* player,
-                             QWidget* parent) -> QWidget* {
-        return new ProjectInspectorView(editor, player, nullptr, {}, parent);
-    };
+                             QWidget* parent) -> QWidget* { return makeInspectorColumn(editor, player, parent); };
     hooks.fillToolsMenu = [](TaskEditorViewModel& editor, QMenu& menu) {
         const MenuPlan plan =
             ToolsMenus::toolsMenuPlan(editor.snapshots.value_or(QList<RTask>()), editor.task().taskId, false, {});

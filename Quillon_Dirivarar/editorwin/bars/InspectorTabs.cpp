@@ -77,6 +77,10 @@ QString title(InspectorViewObject tab) {
     return QString();
 }
 
+bool hasPanel(InspectorViewObject tab) {
+    return tab == InspectorViewObject::memo;
+}
+
 QList<MenuEntry> tabBarMenu(bool isStreamProject, InspectorViewObject current) {
     QList<MenuEntry> entries;
     for (const TabItem& tab : tabs(isStreamProject)) {
@@ -97,8 +101,8 @@ QList<MenuEntry> inspectorMenu(bool isStreamProject, InspectorViewObject current
     QList<MenuEntry> entries;
     for (const TabItem& tab : tabs(isStreamProject))
         if (isVisible(tab, isStreamProject))
-            entries.append(
-                {MenuEntry::Kind::jump, tab.iconName, tab.text, tab.tabObj, nullptr, false, tab.tabObj != current});
+            entries.append({MenuEntry::Kind::jump, tab.iconName, tab.text, tab.tabObj, nullptr, false,
+                            tab.tabObj != current && hasPanel(tab.tabObj)});
     return entries;
 }
 

@@ -33,6 +33,9 @@ bool isVisible(const TabItem& tab, bool isStreamProject);
 bool existsIn(const TabItem& tab, bool isStreamProject);
 // The tab's title as the default-tab button and its usage event name it.
 QString title(InspectorViewObject tab);
+// The tab's panel is in this build. The others are shown, but their cells and
+// jumps are disabled and say the panel is not available yet.
+bool hasPanel(InspectorViewObject tab);
 
 // One entry of the tab bar's context menu or of the inspector's menu.
 struct MenuEntry {
@@ -48,7 +51,7 @@ struct MenuEntry {
 // The switches of the tabs that exist here, then (not in live projects) the
 // default-tab button naming the current tab.
 QList<MenuEntry> tabBarMenu(bool isStreamProject, InspectorViewObject current);
-// One jump per visible tab; the current one disabled.
+// One jump per visible tab; the current one, and those without a panel, disabled.
 QList<MenuEntry> inspectorMenu(bool isStreamProject, InspectorViewObject current);
 
 // Stores the current tab as the one editors open with, and notes it as a

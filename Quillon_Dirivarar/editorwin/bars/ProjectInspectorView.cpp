@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorwin/bars/ProjectInspectorView.h"
 
+#include "data/RProject.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/bars/BarStyle.h"
 #include "editorwin/bars/InspectorTabs.h"
 #include "pipeline/PipelinePort.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "player/MPlayerViewModel.h"
 #include "player/PlayerCore.h"
 #include "projectlist/views/ProjectMemoEditorView.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 
 #include <QContextMenuEvent>
@@ -26,7 +30,25 @@ InspectorTabView::InspectorTabView(TaskEditorViewModel& editor, bool isStreamPro
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
     connect(&m_editor, &TaskEditorViewModel::changed, this, &InspectorTabView::reload);
+    // A switch turned in another editor window shows here at once.
+    for (const TabItem& tab : InspectorTabs::tabs(m_isStreamProject))
+        if (tab.binding)
+            SettingsViewBinding(*tab.binding).onChange(this, [this] { reload(); });
+    ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
+        if (change.modifications.contains(m_editor.project().projectId))
+            followMemoRequest();
+    });
     reload();
+}
+
+void InspectorTabView::followMemoRequest() {
+    const auto project = ObjectStore::object<RProject>(m_editor.project().projectId);
+    const bool asked = project && project->showMemo;
+    const bool newRequest = asked && !m_memoAsked;
+    m_memoAsked = asked;
+    // Cleared the next time the bar comes on screen.
+    if (newRequest && isVisible())
+        InspectorTabs::revealMemoIfAsked(m_editor, false);
 }
 
 void InspectorTabView::reload() {
@@ -51,6 +73,8 @@ void InspectorTabView::reload() {
             m_editor.inspectorView = tab;
             emit m_editor.changed();
         });
+        if (!InspectorTabs::hasPanel(tab.tabObj))
+            NotYetAvailable::mark(cell, tab.text);
         m_row->addWidget(cell);
     }
 }
@@ -87,6 +111,7 @@ void InspectorTabView::fillContextMenu(QMenu& menu) {
 void InspectorTabView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     InspectorTabs::revealMemoIfAsked(m_editor, true);
+    m_memoAsked = false;
 }
 
 void InspectorTabView::contextMenuEvent(QContextMenuEvent* event) {
@@ -99,12 +124,18 @@ QWidget* placeholderPanel(InspectorViewObject tab, QWidget* parent) {
     if (tab == InspectorViewObject::files)
         return nullptr;
     auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("placeholderPanel"));
     auto* column = new QVBoxLayout(panel);
     auto* title = new QLabel(InspectorTabs::title(tab), panel);
     QFont font = title->font();
     font.setBold(true);
     title->setFont(font);
     column->addWidget(title);
+    auto* notice = new QLabel(NotYetAvailable::tooltip(), panel);
+    notice->setObjectName(QStringLiteral("notYetAvailable"));
+    notice->setWordWrap(true);
+    BarStyle::setTextColor(notice, BarStyle::secondary());
+    column->addWidget(notice);
     column->addStretch();
     return panel;
 }
@@ -138,6 +169,18 @@ ProjectInspectorView::PanelFactory standardPanels(const QString& projectId) {
             return memoPanel(projectId, parent);
         return placeholderPanel(tab, parent);
     };
+}
+
+QWidget* makeInspectorColumn(TaskEditorViewModel& editor, MPlayerViewModel* player, QWidget* parent) {
+    auto* holder = new QWidget(parent);
+    holder->setObjectName(QStringLiteral("inspectorTabsColumn"));
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(
+        new ProjectInspectorView(editor, player, nullptr, standardPanels(editor.project().projectId), holder), 1);
+    column->addWidget(new InspectorTabView(editor, false, holder));
+    return holder;
 }
 
 ProjectInspectorView::ProjectInspectorView(TaskEditorViewModel& editor, MPlayerViewModel* player, QWidget* playerArea,
@@ -209,11 +252,19 @@ void ProjectInspectorView::fillInspectorMenu(QMenu& menu) {
     for (const auto& entry : InspectorTabs::inspectorMenu(false, m_editor.inspectorView)) {
         QAction* action = menu.addAction(BarStyle::tintedIcon(entry.iconName, BarStyle::secondary()), entry.text);
         action->setEnabled(entry.enabled);
+        if (entry.tab != m_editor.inspectorView && !InspectorTabs::hasPanel(entry.tab))
+            NotYetAvailable::mark(action, entry.text);
         connect(action, &QAction::triggered, this, [this, tab = entry.tab] {
             m_editor.inspectorView = tab;
             emit m_editor.changed();
         });
     }
+}
+
+void ProjectInspectorView::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu;
+    fillInspectorMenu(menu);
+    menu.exec(event->globalPos());
 }
 
 void ProjectInspectorView::syncPlayerWidth() {

@@ -32,9 +32,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The project's request to show its memo, as last seen (a request shows
+    // the memo tab once, when it is made).
+    void followMemoRequest();
+
     TaskEditorViewModel& m_editor;
     bool m_isStreamProject;
     QHBoxLayout* m_row = nullptr;
+    bool m_memoAsked = false;
 };
 
 // The inspector column: the inline player (unless the preview floats in its
@@ -66,6 +71,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void showCurrentPanel();
@@ -81,10 +87,15 @@ private:
     bool m_previewShown = true;
 };
 
-// A panel that only names its tab, for tabs whose panels are not placed.
+// A panel that names its tab and says its panel is not available yet.
 QWidget* placeholderPanel(InspectorViewObject tab, QWidget* parent);
 // The memo column: the project's memo editor over its hint.
 QWidget* memoPanel(const QString& projectId, QWidget* parent);
 // The panels this library has: the memo column for the memo tab, none for
 // the files tab, the placeholder for the others.
 ProjectInspectorView::PanelFactory standardPanels(const QString& projectId);
+
+// The inspector as the editor window shows it, under the player: the column
+// with the panel of the current tab (its context menu jumps to the tabs) over
+// the tab bar.
+QWidget* makeInspectorColumn(TaskEditorViewModel& editor, MPlayerViewModel* player, QWidget* parent);

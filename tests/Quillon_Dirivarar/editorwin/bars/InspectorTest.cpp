@@ -6,13 +6,18 @@
 #include "editorwin/bars/InspectorTabs.h"
 #include "editorwin/bars/ProjectInspectorView.h"
 #include "platform/settings/SettingsStore.h"
+#include "projectlist/views/ProjectMemoEditorView.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Transcription.h"
+#include "shared/ui/NotYetAvailable.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,13 +96,15 @@ TEST_F(InspectorTest, InspectorTabsFollowTheProjectKindAndTheSwitches) {
     EXPECT_EQ(InspectorTabs::tabs(false).first().iconName, QStringLiteral("play.rectangle"));
 }
 
-TEST_F(InspectorTest, InspectorMenuJumpsToVisibleTabsButNotTheCurrentOne) {
+TEST_F(InspectorTest, InspectorMenuJumpsToVisibleTabsButNotTheCurrentOneNorUnbuiltOnes) {
     setAllSwitches(false);
     SettingsStore::write(SettingsKey::inspector_tab_chapters, true);
+    SettingsStore::write(SettingsKey::inspector_tab_memo, true);
     const auto menu = InspectorTabs::inspectorMenu(false, chapters);
-    ASSERT_EQ(menuTabs(menu, Kind::jump), QList<InspectorViewObject>({base, chapters}));
-    EXPECT_TRUE(menu[0].enabled);
-    EXPECT_FALSE(menu[1].enabled);
+    ASSERT_EQ(menuTabs(menu, Kind::jump), QList<InspectorViewObject>({base, chapters, memo}));
+    EXPECT_FALSE(menu[0].enabled); // no panel yet
+    EXPECT_FALSE(menu[1].enabled); // the current tab
+    EXPECT_TRUE(menu[2].enabled);
 }
 
 TEST_F(InspectorTest, DefaultTabIsStoredAndReportedOnlyWithAnalytics) {
@@ -128,12 +135,26 @@ TEST_F(InspectorTest, AMemoRequestSelectsTheMemoTabAndIsClearedOnShow) {
     EXPECT_FALSE(ObjectStore::object<RProject>(project.projectId)->showMemo);
     EXPECT_TRUE(bar.findChild<QToolButton*>(QStringLiteral("tab:6")));
 
+    // A request made while the bar is shown selects the memo once and stays
+    // set; a later change of the project does not select it again.
+    vm->inspectorView = chapters;
+    SettingsStore::write(SettingsKey::inspector_tab_memo, false);
+    updateProject([](RProject& p) { p.showMemo = true; });
+    settle();
+    EXPECT_EQ(vm->inspectorView, memo);
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::inspector_tab_memo));
+    EXPECT_TRUE(ObjectStore::object<RProject>(project.projectId)->showMemo);
+    vm->inspectorView = chapters;
+    updateProject([](RProject& p) { p.memo = QStringLiteral("later"); });
+    settle();
+    EXPECT_EQ(vm->inspectorView, chapters);
+
     // A click rebuilds the bar from inside the clicked cell's own signal.
     setAllSwitches(true);
     bar.reload();
     QCoreApplication::processEvents();
-    bar.findChild<QToolButton*>(QStringLiteral("tab:4"))->click();
-    EXPECT_EQ(vm->inspectorView, chapters);
+    bar.findChild<QToolButton*>(QStringLiteral("tab:6"))->click();
+    EXPECT_EQ(vm->inspectorView, memo);
     QCoreApplication::processEvents();
     EXPECT_EQ(bar.findChildren<QToolButton*>().size(), 9);
 }
@@ -159,6 +180,143 @@ TEST_F(InspectorTest, InspectorPanelFollowsTheCurrentTab) {
     ASSERT_TRUE(standard.panel());
     EXPECT_EQ(standard.panel()->objectName(), QStringLiteral("memoPanel"));
     EXPECT_GE(column.minimumWidth(), 350);
+}
+
+namespace {
+
+struct InspectorColumn {
+    std::unique_ptr<QWidget> holder;
+    InspectorTabView* bar = nullptr;
+    ProjectInspectorView* view = nullptr;
+
+    explicit InspectorColumn(TaskEditorViewModel& editor) : holder(makeInspectorColumn(editor, nullptr, nullptr)) {
+        bar = holder->findChild<InspectorTabView*>();
+        view = holder->findChild<ProjectInspectorView*>();
+        holder->resize(420, 500);
+        holder->show();
+    }
+    QToolButton* cell(InspectorViewObject tab) const {
+        return bar->findChild<QToolButton*>(QStringLiteral("tab:") + QString::number(int(tab)));
+    }
+    ProjectMemoEditorView* memoEditor() const { return view->findChild<ProjectMemoEditorView*>(); }
+};
+
+QAction* actionNamed(QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions())
+        if (action->text() == text || action->text().startsWith(text))
+            return action;
+    return nullptr;
+}
+
+void settleDeletes() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// The column the editor window shows: cells of tabs without a panel are off
+// and say why; the cell, the column's menu and the bar's menu each do their job.
+TEST_F(InspectorTest, TheEditorsInspectorColumnSwitchesTabsFromItsBarAndMenus) {
+    setAllSwitches(true);
+    SettingsStore::write(SettingsKey::inspector_default_tab, base);
+    open();
+    InspectorColumn column(*vm);
+    ASSERT_TRUE(column.bar && column.view);
+    for (InspectorViewObject tab : {base, quickEditor, chapters, subtitleStyle, export_, llmchat, llmRole, kits}) {
+        ASSERT_TRUE(column.cell(tab)) << int(tab);
+        EXPECT_FALSE(column.cell(tab)->isEnabled()) << int(tab);
+        EXPECT_TRUE(NotYetAvailable::isMarked(column.cell(tab))) << int(tab);
+    }
+    EXPECT_EQ(column.view->panel()->objectName(), QStringLiteral("placeholderPanel"));
+    EXPECT_TRUE(column.view->panel()->findChild<QLabel*>(QStringLiteral("notYetAvailable")));
+
+    // The memo cell.
+    ASSERT_TRUE(column.cell(memo)->isEnabled());
+    column.cell(memo)->click();
+    settleDeletes();
+    EXPECT_EQ(vm->inspectorView, memo);
+    EXPECT_EQ(column.view->panel()->objectName(), QStringLiteral("memoPanel"));
+
+    // The column's menu: the current tab is off, tabs without a panel say why.
+    {
+        QMenu menu;
+        column.view->fillInspectorMenu(menu);
+        EXPECT_EQ(menu.actions().size(), 9);
+        EXPECT_FALSE(actionNamed(menu, MText::sysMemo())->isEnabled());
+        EXPECT_TRUE(NotYetAvailable::isMarked(actionNamed(menu, Texts::textChapters())));
+    }
+    vm->inspectorView = chapters;
+    emit vm->changed();
+    settleDeletes();
+    EXPECT_EQ(column.view->panel()->objectName(), QStringLiteral("placeholderPanel"));
+    {
+        QMenu menu;
+        column.view->fillInspectorMenu(menu);
+        QAction* toMemo = actionNamed(menu, MText::sysMemo());
+        ASSERT_TRUE(toMemo && toMemo->isEnabled());
+        toMemo->trigger();
+        settleDeletes();
+        EXPECT_EQ(vm->inspectorView, memo);
+        EXPECT_EQ(column.view->panel()->objectName(), QStringLiteral("memoPanel"));
+    }
+
+    // The bar's menu: the default-tab button stores the current tab; turning
+    // the current tab's switch off removes its cell but keeps its panel.
+    {
+        QMenu menu;
+        column.bar->fillContextMenu(menu);
+        QAction* setDefault = actionNamed(menu, Texts::textSetCurrentAsDefault());
+        ASSERT_TRUE(setDefault && setDefault->isEnabled());
+        setDefault->trigger();
+        EXPECT_EQ(SettingsStore::read(SettingsKey::inspector_default_tab), memo);
+        QAction* memoSwitch = actionNamed(menu, MText::sysMemo());
+        ASSERT_TRUE(memoSwitch && memoSwitch->isCheckable() && memoSwitch->isChecked());
+        memoSwitch->trigger();
+    }
+    settleDeletes();
+    EXPECT_FALSE(SettingsStore::read(SettingsKey::inspector_tab_memo));
+    EXPECT_FALSE(column.cell(memo));
+    EXPECT_EQ(vm->inspectorView, memo);
+    EXPECT_EQ(column.view->panel()->objectName(), QStringLiteral("memoPanel"));
+    // A switch turned elsewhere (another editor window) shows at once.
+    SettingsStore::write(SettingsKey::inspector_tab_memo, true);
+    settleDeletes();
+    EXPECT_TRUE(column.cell(memo));
+}
+
+TEST_F(InspectorTest, AMemoTypedInTheInspectorIsStoredAndShownAgain) {
+    SettingsStore::write(SettingsKey::inspector_tab_memo, true);
+    open();
+    {
+        InspectorColumn column(*vm);
+        column.cell(memo)->click();
+        settleDeletes();
+        ProjectMemoEditorView* memoEditor = column.memoEditor();
+        ASSERT_TRUE(memoEditor);
+        memoEditor->editor()->setFocus();
+        memoEditor->editor()->insertPlainText(QStringLiteral("Call Anna about the intro."));
+        // Leaving the tab keeps what was typed.
+        vm->inspectorView = base;
+        emit vm->changed();
+        settleDeletes();
+        EXPECT_FALSE(column.memoEditor());
+        EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo, QStringLiteral("Call Anna about the intro."));
+        vm->inspectorView = memo;
+        emit vm->changed();
+        settleDeletes();
+        ASSERT_TRUE(column.memoEditor());
+        column.memoEditor()->editor()->moveCursor(QTextCursor::End);
+        column.memoEditor()->editor()->insertPlainText(QStringLiteral("\nAnd the outro."));
+    } // the editor window closes
+    settleDeletes();
+    const QString stored = QStringLiteral("Call Anna about the intro.\nAnd the outro.");
+    EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo, stored);
+    reopen();
+    vm->inspectorView = memo;
+    InspectorColumn again(*vm);
+    ASSERT_TRUE(again.memoEditor());
+    EXPECT_EQ(again.memoEditor()->editor()->toPlainText(), stored);
 }
 
 // Renders the inspector column with its tab bar and the bottom bar, offscreen,
