@@ -2,6 +2,8 @@
 #include "analysis/PyannoteKit.h"
 
 #include "platform/objectstore/ObjectStore.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -47,9 +49,24 @@ QStringList speakersForRows(const QList<Segment>& segments, const QList<RSubtitl
     return speakers;
 }
 
-QStringList applyDiarization(const QString& text, const QList<RSubtitle>& rows) {
-    const QList<Segment> segments = parseDiarization(text);
-    const QStringList speakers = speakersForRows(segments, rows);
+namespace {
+// The result's speaker names, each once, in the order people expect in a list
+// ("SPEAKER_2" before "SPEAKER_10"); the C locale has no collation of its own,
+// so English stands in for it.
+QStringList sortedNames(const QList<Segment>& segments) {
+    QStringList names;
+    for (const Segment& s : segments) {
+        if (!names.contains(s.speaker))
+            names.append(s.speaker);
+    }
+    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    QCollator collator{locale};
+    collator.setNumericMode(true);
+    std::sort(names.begin(), names.end(), collator);
+    return names;
+}
+
+void writeSpeakers(const QList<RSubtitle>& rows, const QStringList& speakers) {
     ObjectStore::write([&](WriteTxn& t) {
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (speakers.at(i).isEmpty())
@@ -57,18 +74,23 @@ QStringList applyDiarization(const QString& text, const QList<RSubtitle>& rows) 
             t.modify<RSubtitle>(rows.at(i).id, [&](RSubtitle& r) { r.speaker = speakers.at(i); });
         }
     });
-    QStringList names;
-    for (const Segment& s : segments) {
-        if (!names.contains(s.speaker))
-            names.append(s.speaker);
-    }
-    // The order people expect in a list ("SPEAKER_2" before "SPEAKER_10"); the
-    // C locale has no collation of its own, so English stands in for it.
-    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
-    QCollator collator{locale};
-    collator.setNumericMode(true);
-    std::sort(names.begin(), names.end(), collator);
-    return names;
+}
+} // namespace
+
+QStringList applyDiarization(const QString& text, const QList<RSubtitle>& rows) {
+    const QList<Segment> segments = parseDiarization(text);
+    writeSpeakers(rows, speakersForRows(segments, rows));
+    return sortedNames(segments);
+}
+
+QStringList assignSpeakers(const QString& text, const QList<RSubtitle>& rows) {
+    const QList<Segment> segments = parseDiarization(text);
+    const QStringList speakers = speakersForRows(segments, rows);
+    if (std::all_of(speakers.begin(), speakers.end(), [](const QString& s) { return s.isEmpty(); }))
+        throw DomainError(QStringLiteral("PyannoteKit"), 4001,
+                          Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea());
+    writeSpeakers(rows, speakers);
+    return sortedNames(segments);
 }
 
 } // namespace PyannoteKit

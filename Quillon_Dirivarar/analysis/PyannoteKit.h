@@ -30,4 +30,10 @@ QStringList speakersForRows(const QList<Segment>& segments, const QList<RSubtitl
 // nothing.
 QStringList applyDiarization(const QString& text, const QList<RSubtitle>& rows);
 
+// As applyDiarization, for a result a person hands in: one that gives no row a
+// speaker (no line reads, or no segment overlaps a row) writes nothing and
+// throws a DomainError (domain "PyannoteKit", code 4001) saying so, so the
+// caller keeps the speakers it has.
+QStringList assignSpeakers(const QString& text, const QList<RSubtitle>& rows);
+
 } // namespace PyannoteKit

@@ -1,47 +1,245 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppEditorNeighbours.h"
 
+#include "analysis/PyannoteKit.h"
+#include "data/RTask.h"
+#include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "media/MediaAnalysis.h"
+#include "media/MediaCutting.h"
+#include "media/MediaJoin.h"
+#include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
+#include "velkkit/StringExt.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace {
+
+bool isRegularFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+// The pixels across of the thumbnail setting; 0 keeps the source's own size.
+int thumbnailWidth() {
+    return int(StoredEnum<ThumbnailExtractSize>::code(SettingsStore::read(SettingsKey::thumbnail_extract_image_size)));
+}
+
+// One row's clip: where it is kept in the project folder, and the audio it is cut from.
+struct ClipSource {
+    qint64 t0 = 0;
+    qint64 t1 = 0;
+    QString clip;
+    std::optional<QString> audio;
+};
+
+// Read on the main thread, where the records are.
+QList<ClipSource> clipSources(const QList<RSubtitle>& rows) {
+    QList<ClipSource> sources;
+    for (const RSubtitle& row : rows) {
+        const auto clip = row.clipAudioPath();
+        if (!clip)
+            throw DomainError::text(Texts::textSubtitleAudioClipNotExi() + u' ' + QString::number(qint64(row.oid)));
+        sources.append({row.t0, row.t1, *clip, row.audioFilePath()});
+    }
+    return sources;
+}
+
+// The clip on disk, cut from the row's audio first when missing (a
+// recording's CAF file is converted to WAV for that).
+QString readyClip(const ClipSource& source, const CancelToken& cancel) {
+    if (isRegularFile(source.clip))
+        return source.clip;
+    LogMan::app().debug(QStringLiteral("audio clip not exist : ") + source.clip);
+    std::optional<QString> audio = source.audio;
+    if (audio && GlobalViewModel::fullPathExtension(*audio).toLower() == QStringLiteral("caf"))
+        audio = MediaKit::extractSandboxCaf2Wav(*audio, cancel);
+    if (!audio || !isRegularFile(*audio))
+        throw DomainError::text(Texts::textAudioFileNotExtract());
+    MediaKit::cutStWav(source.t0, source.t1, *audio, source.clip, cancel);
+    return source.clip;
+}
+
+// Writes the clips (one copied, several joined) to the target through a
+// hidden file beside it, so the target is only ever a whole file.
+void writeClips(const QList<ClipSource>& sources, const QString& target, const CancelToken& cancel) {
+    QStringList clips;
+    for (const ClipSource& source : sources) {
+        if (cancel.isCancelled())
+            return;
+        clips.append(readyClip(source, cancel));
+    }
+    const QString partial = MediaKit::partialOutputPath(target);
+    QFile::remove(partial);
+    if (clips.size() == 1) {
+        if (!QFile::copy(clips.first(), partial)) {
+            QFile::remove(partial);
+            throw DomainError::text(Texts::textCutAudioFail() + u' ' + target);
+        }
+    } else {
+        QTemporaryFile list(QFileInfo(clips.first()).dir().filePath(QStringLiteral("merge-XXXXXX.txt")));
+        if (!list.open())
+            throw DomainError::text(Texts::textMergeAudioFilesFail() + u' ' + list.errorString());
+        list.close();
+        MediaKit::writeConcatList(list.fileName(), clips);
+        MediaKit::mergeFiles(list.fileName(), partial, cancel);
+    }
+    if (cancel.isCancelled()) {
+        QFile::remove(partial);
+        return;
+    }
+    if (!MediaKit::commitPartialOutput(partial, target))
+        throw DomainError::text(Texts::textMergeAudioFilesFail() + u' ' + target);
+}
+
+} // namespace
+
+// --- Thumbnails -----------------------------------------------------------------------------------
 
 void AppEditorNeighbours::requestThumbnails(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) {
-    // One ffmpeg run renders a batch; a long list goes in several.
-    constexpr qsizetype kBatch = 100;
-    constexpr int kWidth = 320;
-    QList<qint64> starts;
-    QList<qint64> ids;
-    for (const RSubtitle& row : rows) {
-        starts << row.t0;
-        ids << row.id;
-    }
-    if (starts.isEmpty())
+    if (rows.isEmpty())
         return;
+    const QString folder = editor.project().thumbnailsFolder();
+    QList<qint64> link;
+    QList<RSubtitle> render;
+    for (const RSubtitle& row : rows) {
+        const bool onDisk = isRegularFile(QDir(folder).filePath(MediaKit::thumbnailFileName(row.t0)));
+        if (!onDisk)
+            render.append(row);
+        else if (!row.thumbnail)
+            link.append(row.id);
+    }
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.modify<RTask>(editor.task().taskId, [](RTask& task) {
+            task.thumbnailGenerated = true;
+            if (task.thumbnailShowIn == ThumbnailShowIn::hide)
+                task.thumbnailShowIn = ThumbnailShowIn::subtitle;
+        });
+    });
+    if (!link.isEmpty())
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (qint64 id : link)
+                txn.modify<RSubtitle>(id, [](RSubtitle& row) { row.thumbnail = true; });
+        });
+    editor.reloadRecords();
+    if (render.isEmpty())
+        return;
+    ThumbnailRun& run = m_thumbnails[&editor];
+    if (run.editor.isNull()) // an earlier editor at the same address is gone
+        run = ThumbnailRun{&editor, {}, 0, false};
+    run.queue.append(render);
+    if (!run.generating)
+        nextThumbnailBatch(editor);
+    else
+        emit editor.changed();
+}
+
+EditorNeighbours::ThumbnailProgress AppEditorNeighbours::thumbnailProgress(const TaskEditorViewModel& editor) const {
+    const auto found = m_thumbnails.constFind(&editor);
+    if (found == m_thumbnails.cend() || found->editor.isNull())
+        return {};
+    return {found->generating, found->queue.size(), found->running};
+}
+
+void AppEditorNeighbours::nextThumbnailBatch(TaskEditorViewModel& editor) {
+    ThumbnailRun& run = m_thumbnails[&editor];
+    if (run.queue.isEmpty()) {
+        run.generating = false;
+        emit editor.changed();
+        return;
+    }
+    const QList<RSubtitle> batch = run.queue.mid(0, thumbnailBatch);
+    run.queue.remove(0, batch.size());
+    run.generating = true;
+    run.running = batch.size();
+    QList<qint64> starts;
+    for (const RSubtitle& row : batch)
+        starts << row.t0;
     const RProject project = editor.project();
     const QUrl address(project.fileUrl);
     const QString media = address.isLocalFile() ? address.toLocalFile() : project.fileUrl;
     const QString folder = project.thumbnailsFolder();
+    const int width = thumbnailWidth();
+    emit editor.changed();
     m_runner.run(
         &editor,
-        [media, folder, starts](const CancelToken& cancel) {
-            QDir().mkpath(folder);
-            for (qsizetype at = 0; at < starts.size() && !cancel.isCancelled(); at += kBatch)
-                MediaKit::generateSubtitleThumbnails(media, folder, starts.mid(at, kBatch), kWidth, cancel);
+        [media, folder, starts, width](const CancelToken& cancel) {
+            MediaKit::generateSubtitleThumbnails(media, folder, starts, width, cancel);
         },
-        std::function<void(const WorkResult<void>&)>([&editor, ids](const WorkResult<void>& result) {
+        std::function<void(const WorkResult<void>&)>(
+            [this, &editor](const WorkResult<void>& result) { thumbnailBatchEnded(editor, result); }));
+}
+
+void AppEditorNeighbours::thumbnailBatchEnded(TaskEditorViewModel& editor, const WorkResult<void>& result) {
+    ThumbnailRun& run = m_thumbnails[&editor];
+    if (!result.succeeded()) {
+        run.queue.clear();
+        run.running = 0;
+        run.generating = false;
+        emit editor.changed();
+        if (result.cancelled)
+            return;
+        const QString reason = result.error ? result.error->localizedDescription() : QString();
+        LogMan::app().error(QStringLiteral("Thumbnail generation error: ") + reason);
+        editor.services().port.showAlert(QString(), Texts::textGenerateThumbnailFail());
+        return;
+    }
+    // Every shown row whose image is there now, not only the batch's: rows
+    // that share a start time share one file.
+    const QString folder = editor.project().thumbnailsFolder();
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (const RSubtitle& row : editor.subtitles())
+            if (!row.thumbnail && isRegularFile(QDir(folder).filePath(MediaKit::thumbnailFileName(row.t0))))
+                txn.modify<RSubtitle>(row.id, [](RSubtitle& stored) { stored.thumbnail = true; });
+    });
+    nextThumbnailBatch(editor);
+}
+
+// --- Diarization ----------------------------------------------------------------------------------
+
+QStringList AppEditorNeighbours::applyDiarization(const QString& result, const QList<RSubtitle>& rows) {
+    return PyannoteKit::assignSpeakers(result, rows);
+}
+
+// --- Row clips ------------------------------------------------------------------------------------
+
+void AppEditorNeighbours::saveSubtitleAudioClips(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) {
+    if (rows.isEmpty())
+        return;
+    EditorPort& port = editor.services().port;
+    QList<ClipSource> sources;
+    try {
+        sources = clipSources(rows);
+    } catch (const DomainError& error) {
+        port.showAlert(Texts::textCutAudioFail(), error.localizedDescription());
+        return;
+    }
+    const RProject project = editor.project();
+    QString name = GlobalViewModel::clipCopyName(project, rows.first());
+    if (rows.size() > 1)
+        name = String::deletingPathExtension(project.fileName) + QStringLiteral("_clips_") +
+               GlobalViewModel::clipsRangeText(rows.first(), rows.last());
+    const std::optional<QString> target = port.chooseSavePath(name, QStringLiteral("wav"));
+    if (!target)
+        return;
+    m_runner.run(
+        &editor, [sources, target = *target](const CancelToken& cancel) { writeClips(sources, target, cancel); },
+        std::function<void(const WorkResult<void>&)>([&port, target = *target](const WorkResult<void>& result) {
             if (result.cancelled)
                 return;
             if (result.error) {
-                LogMan::app().error(QStringLiteral("thumbnails failed: ") + result.error->localizedDescription());
-                editor.raiseToast(QStringLiteral("⚠️ ") + result.error->localizedDescription());
+                LogMan::app().error(QStringLiteral("saving row clips failed: ") + result.error->localizedDescription());
+                port.showAlert(Texts::textCutAudioFail(), result.error->localizedDescription());
                 return;
             }
-            ObjectStore::write([&](WriteTxn& txn) {
-                for (qint64 id : ids)
-                    txn.modify<RSubtitle>(id, [](RSubtitle& row) { row.thumbnail = true; });
-            });
+            port.revealFile(target);
         }));
 }

@@ -4,14 +4,44 @@
 #include "editor/EditorNeighbours.h"
 #include "velkkit/WorkRunner.h"
 
-// What the editor asks of the media tools: the rows' thumbnails, rendered on
-// the work runner and marked on the rows when they are written.
+#include <QHash>
+#include <QPointer>
+
+// What the editor asks of the application's other areas: the rows'
+// thumbnails and audio clips, cut on the work runner, and the speakers of a
+// pasted diarization result.
 class AppEditorNeighbours : public EditorNeighbours {
 public:
+    // Rows rendered by one run of the media tools.
+    static constexpr qsizetype thumbnailBatch = 44;
+
     explicit AppEditorNeighbours(WorkRunner runner) : m_runner(std::move(runner)) {}
+
+    // Marks rows whose image is already on disk, marks the task as having
+    // thumbnails and queues the rest; the queue is rendered a batch at a time
+    // at the width of the thumbnail setting. The editor's changed signal tells
+    // of each step (see thumbnailProgress).
     void requestThumbnails(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
+    ThumbnailProgress thumbnailProgress(const TaskEditorViewModel& editor) const override;
+    // Throws a DomainError, writing nothing, when the result gives no row a speaker.
+    QStringList applyDiarization(const QString& result, const QList<RSubtitle>& rows) override;
+    // Asks where to save, then writes one row's clip (cut from the project's
+    // audio when missing) or several rows' clips joined into one WAV file
+    // there, and shows it; a failure is shown and leaves no partial file.
+    void saveSubtitleAudioClips(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
+
     const WorkRunner& runner() const { return m_runner; }
 
 private:
+    struct ThumbnailRun {
+        QPointer<TaskEditorViewModel> editor;
+        QList<RSubtitle> queue;
+        qsizetype running = 0;
+        bool generating = false;
+    };
+    void nextThumbnailBatch(TaskEditorViewModel& editor);
+    void thumbnailBatchEnded(TaskEditorViewModel& editor, const WorkResult<void>& result);
+
     WorkRunner m_runner;
+    QHash<const TaskEditorViewModel*, ThumbnailRun> m_thumbnails;
 };

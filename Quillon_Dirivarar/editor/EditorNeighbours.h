@@ -23,11 +23,21 @@ public:
     virtual void exportWithFirstTemplate(TaskEditorViewModel&) {}
     virtual void applyDictGroup(TaskEditorViewModel&, qint64 /*group*/, bool /*allRows*/) {}
     virtual void requestThumbnails(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}
+    // How far the editor's thumbnails have come: whether a batch is being
+    // rendered, the rows waiting and the rows of the running batch.
+    struct ThumbnailProgress {
+        bool generating = false;
+        qsizetype queued = 0;
+        qsizetype running = 0;
+    };
+    virtual ThumbnailProgress thumbnailProgress(const TaskEditorViewModel&) const { return {}; }
     virtual void previousWaveformZoomLevel(TaskEditorViewModel&) {}
     virtual void nextWaveformZoomLevel(TaskEditorViewModel&) {}
     virtual void selectPreviousSubtitleOnWaveform(TaskEditorViewModel&) {}
     virtual void selectNextSubtitleOnWaveform(TaskEditorViewModel&) {}
     // Assigns the speakers of a diarization result to the rows; the names found.
+    // Throws a DomainError (and assigns nothing) when the result gives no row a
+    // speaker; an empty list also means nothing was assigned.
     virtual QStringList applyDiarization(const QString& /*result*/, const QList<RSubtitle>& /*rows*/) { return {}; }
     // Offers the rows' audio through a save panel: one row's clip, or several rows' clips merged.
     virtual void saveSubtitleAudioClips(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}

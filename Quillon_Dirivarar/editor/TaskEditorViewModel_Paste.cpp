@@ -162,7 +162,21 @@ void TaskEditorViewModel::pasteFromClipboard() {
         if (!m_services.port.confirmAreYouSure(Texts::textTheContentInTheClipboardIsInPyannoteFormatDo(),
                                                Texts::textOK()))
             return;
-        const QStringList names = m_services.neighbours.applyDiarization(*text, visibleRows());
+        // The task's speaker list changes only once the result has given rows
+        // their speakers; a result that gives none keeps the list and says why.
+        QStringList names;
+        try {
+            names = m_services.neighbours.applyDiarization(*text, visibleRows());
+        } catch (const DomainError& error) {
+            LogMan::app().warning(QStringLiteral("pasted diarization not applied: ") + error.localizedDescription());
+            m_services.port.showAlert(Texts::textSpeakerDiarization(), error.localizedDescription());
+            return;
+        }
+        if (names.isEmpty()) {
+            m_services.port.showAlert(Texts::textSpeakerDiarization(),
+                                      Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea());
+            return;
+        }
         ObjectStore::write([&](WriteTxn& txn) {
             if (auto stored = ObjectStore::object<RTask>(m_task.taskId)) {
                 stored->showSpeaker = true;

@@ -174,9 +174,10 @@ RowSearchKit::BoundedPattern& TaskEditorViewModel::searchHighlightPattern() {
     return *m_highlightPattern;
 }
 
-// Literal and case-sensitive, unlike the search. The rewritten rows' text
-// history is dropped in the same write: an undo must not bring back a text
-// the replace has overwritten.
+// Literal and case-sensitive, unlike the search. Only rows whose text changed
+// are written and marked as replaced, whatever the number of alternatives.
+// The rewritten rows' text history is dropped in the same write: an undo must
+// not bring back a text the replace has overwritten.
 void TaskEditorViewModel::replaceSubtitles() {
     if (stKeyword.isEmpty())
         return;
@@ -194,25 +195,21 @@ void TaskEditorViewModel::replaceSubtitles() {
             if (!stored)
                 return;
             const QString before = stored->text;
-            bool write = false;
+            const QString before1 = stored->text1;
             if (terms.size() == 1) {
                 const QString& term = terms.first();
-                if (stored->text.contains(term)) {
+                if (stored->text.contains(term))
                     stored->text = RowSearchKit::replaceAll(stored->text, term, replacement);
-                    write = true;
-                }
-                if (stored->text1.contains(term)) {
+                if (stored->text1.contains(term))
                     stored->text1 = RowSearchKit::replaceAll(stored->text1, term, replacement);
-                    write = true;
-                }
             } else {
                 for (const QString& term : terms) {
                     stored->text = RowSearchKit::replaceAll(stored->text, term, replacement);
                     stored->text1 = RowSearchKit::replaceAll(stored->text1, term, replacement);
                 }
-                write = true;
             }
-            if (!write)
+            // Only a row whose text the replace changed is written and marked.
+            if (stored->text == before && stored->text1 == before1)
                 return;
             stored->replaced = true;
             if (stored->text != before)
@@ -230,14 +227,12 @@ void TaskEditorViewModel::replaceSpeaker(const QString& expression) {
             auto stored = ObjectStore::object<RSubtitle>(row.id);
             if (!stored)
                 return;
-            if (terms.size() == 1) {
-                if (!stored->speaker.contains(terms.first()))
-                    return;
-                stored->speaker = RowSearchKit::replaceAll(stored->speaker, terms.first(), stReplace);
-            } else {
-                for (const QString& term : terms)
+            const QString before = stored->speaker;
+            for (const QString& term : terms)
+                if (stored->speaker.contains(term))
                     stored->speaker = RowSearchKit::replaceAll(stored->speaker, term, stReplace);
-            }
+            if (stored->speaker == before)
+                return;
             stored->replaced = true;
             txn.update(*stored);
         });

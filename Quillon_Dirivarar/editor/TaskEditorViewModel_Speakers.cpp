@@ -95,7 +95,8 @@ void TaskEditorViewModel::renameSpeaker(const QString& oldName, const QString& n
         setPyannoteSpeakers(txn, names);
     });
     const QString shownNew = newName.isEmpty() ? QStringLiteral("-") : newName;
-    if (stKeyword.contains(oldName)) {
+    // An empty old name is contained in every search text; it widens none.
+    if (!oldName.isEmpty() && stKeyword.contains(oldName)) {
         stKeyword = QStringLiteral("@") + oldName + QStringLiteral("|") + shownNew;
         searchSubtitles();
     }

@@ -65,9 +65,12 @@ std::optional<QList<TimeSpan>> evenSpans(qint64 start, qint64 end, qint64 count,
 }
 
 QList<RSubtitle> distributeTextOverRows(const QList<RSubtitle>& rows, const QString& text, bool markAndSelect) {
-    if (rows.isEmpty())
+    return distributePartsOverRows(rows, distributionParts(text), markAndSelect);
+}
+
+QList<RSubtitle> distributePartsOverRows(const QList<RSubtitle>& rows, const QStringList& parts, bool markAndSelect) {
+    if (rows.isEmpty() || parts.isEmpty())
         return {};
-    const QStringList parts = distributionParts(text);
     const qint64 n = rows.size();
     const qint64 k = parts.size();
     std::optional<QList<TimeSpan>> spans;

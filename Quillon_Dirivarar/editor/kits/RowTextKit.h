@@ -45,6 +45,8 @@ std::optional<QList<TimeSpan>> evenSpans(qint64 start, qint64 end, qint64 count,
 // run is re-timed evenly when the number of rows changed. Returns the rows that
 // carry the parts, in order, as stored; nothing is written for no rows.
 QList<RSubtitle> distributeTextOverRows(const QList<RSubtitle>& rows, const QString& text, bool markAndSelect);
+// The same with the text already cut into its parts.
+QList<RSubtitle> distributePartsOverRows(const QList<RSubtitle>& rows, const QStringList& parts, bool markAndSelect);
 
 // One row per line of the text, the row's span cut into equal parts (the last
 // takes the remainder). One line only replaces the text. Returns the row and

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/kits/TuneWindowModel.h"
 
+#include "editor/kits/KitText.h"
+
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "texts/Texts.h"
@@ -46,6 +48,19 @@ QString TuneWindowModel::blockText(const QList<RSubtitle>& rows) {
     for (const RSubtitle& r : rows)
         texts.append(r.text);
     return texts.join(u'\n');
+}
+
+QStringList TuneWindowModel::pieces(const QString& text) {
+    const QString separator = text.contains(QStringLiteral("##")) ? QStringLiteral("##") : QStringLiteral("\n");
+    QStringList out;
+    for (const QString& piece : text.split(separator)) {
+        const QString trimmed = KitText::trimWhiteAndNewlines(piece);
+        if (!trimmed.isEmpty())
+            out.append(trimmed);
+    }
+    if (out.isEmpty())
+        out.append(QString());
+    return out;
 }
 
 bool TuneWindowModel::handleKeyDown(int key, Qt::KeyboardModifiers modifiers) {

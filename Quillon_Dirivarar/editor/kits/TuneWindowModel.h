@@ -36,6 +36,12 @@ public:
 
     // The rows' texts as one block, one row per line.
     static QString blockText(const QList<RSubtitle>& rows);
+    // The row texts an edited block gives: cut at "##" when it holds one
+    // (line breaks then stay inside a row), else at line breaks; each piece
+    // trimmed, and blank pieces (a line break at the end, an empty line in the
+    // middle) give no row. A block with no text left gives one empty row.
+    // The header counts these and Done writes these, so the two agree.
+    static QStringList pieces(const QString& text);
 
     // Ctrl+Return and Ctrl+keypad Enter ask the rows view to apply and are
     // consumed (true); every other key passes.

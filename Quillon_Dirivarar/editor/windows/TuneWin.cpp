@@ -104,10 +104,7 @@ void TuneRowsView::applyFontSize() {
 }
 
 qint64 TuneRowsView::countLines(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (text.contains(QStringLiteral("##")))
-        return trimmed.split(QStringLiteral("##")).size();
-    return trimmed.split(u'\n', Qt::SkipEmptyParts).size();
+    return TuneWindowModel::pieces(text).size();
 }
 
 void TuneRowsView::saveRows() {
@@ -118,7 +115,8 @@ void TuneRowsView::saveRows() {
         // One transaction; the rewritten rows start a new text history, so undo cannot bring back old text.
         if (!storeOrReport(m_editor.data(), [&] {
                 result = ObjectStore::write([&](WriteTxn&) {
-                    QList<RSubtitle> out = RowTextKit::distributeTextOverRows(m_rows, m_text->toPlainText(), true);
+                    QList<RSubtitle> out = RowTextKit::distributePartsOverRows(
+                        m_rows, TuneWindowModel::pieces(m_text->toPlainText()), true);
                     QList<qint64> ids;
                     for (const QList<RSubtitle>* list : {&m_rows, &out})
                         for (const RSubtitle& row : *list)

@@ -19,6 +19,7 @@ class TuneWindowModel;
 // one transaction: missing rows are added after the last one, surplus rows
 // deleted, and when the number of rows changed the rows' overall span is
 // shared among them. A text cut at "##" keeps its line breaks inside a row.
+// Blank lines give no row, so the header's count is the number of rows written.
 class TuneRowsView : public QWidget {
     Q_OBJECT
 public:

@@ -2,12 +2,14 @@
 #include "editorwin/bars/EditorTopThumbnailView.h"
 
 #include "data/RTask.h"
+#include "editor/EditorNeighbours.h"
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/bars/BarStyle.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsEnumLabels.h"
 #include "settings/SettingsKeys_Editor.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/URLExt.h"
@@ -17,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -53,7 +56,16 @@ EditorTopThumbnailView::EditorTopThumbnailView(TaskEditorViewModel& editor, QWid
     connect(m_settings->menu(), &QMenu::aboutToShow, this, &EditorTopThumbnailView::fillSettingsMenu);
     row->addWidget(m_settings);
 
+    // The thumbnail maker tells the editor of each batch; the bar shows how many rows are still to come.
+    connect(&m_editor, &TaskEditorViewModel::changed, this, &EditorTopThumbnailView::followProgress);
+    followProgress();
     reload();
+}
+
+void EditorTopThumbnailView::followProgress() {
+    const auto progress = m_editor.services().neighbours.thumbnailProgress(m_editor);
+    if (progress.generating != m_generating || progress.queued != m_queued || progress.running != m_running)
+        setProgress(progress.generating, progress.queued, progress.running);
 }
 
 ThumbnailAction EditorTopThumbnailView::action() const {
@@ -146,8 +158,10 @@ void EditorTopThumbnailView::fillSettingsMenu() {
             [this](ThumbnailShowIn v) { ThumbnailBar::setShowIn(m_editor, v); });
     }
     menu->addSeparator();
-    connect(menu->addAction(Texts::textExportHtmlExample()), &QAction::triggered, this,
-            &EditorTopThumbnailView::htmlExampleRequested);
+    QAction* html = menu->addAction(Texts::textExportHtmlExample());
+    connect(html, &QAction::triggered, this, &EditorTopThumbnailView::htmlExampleRequested);
+    if (!isSignalConnected(QMetaMethod::fromSignal(&EditorTopThumbnailView::htmlExampleRequested)))
+        NotYetAvailable::mark(html, Texts::textExportHtmlExample());
     connect(menu->addAction(Texts::textOpenThumbnailsFolder()), &QAction::triggered, this, [this] {
         const QString folder = m_editor.project().thumbnailsFolder();
         QTimer::singleShot(0, this, [folder] { URL::selectInFinder(folder); });

@@ -6,8 +6,6 @@
 #include "exchange/DiarizationHandoff.h"
 #include "platform/objectstore/ObjectStore.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 QList<SpeakerBarModel::SpeakerButton> SpeakerBarModel::speakerButtons(const QStringList& projectSpeakers) {
@@ -68,38 +66,13 @@ void SpeakerBarModel::searchSpeaker(const QString& name) {
 }
 
 int SpeakerBarModel::replaceSpeaker(const QString& from, const QString& to) {
-    const QList<RSubtitle> rows = m_editor.subtitles();
-    const bool noSpeaker = from == QStringLiteral("-");
+    const QString matched = from == QStringLiteral("-") ? QString() : from;
     int changed = 0;
-    ObjectStore::write([&](WriteTxn& txn) {
-        QStringList names;
-        QSet<QString> seen;
-        for (const RSubtitle& row : rows) {
-            auto stored = ObjectStore::object<RSubtitle>(row.id);
-            if (!stored)
-                continue;
-            const bool matches = noSpeaker ? stored->speaker.isEmpty() : stored->speaker == from;
-            if (matches) {
-                stored->speaker = to;
-                txn.update(*stored);
-                ++changed;
-            }
-            const QString name = stored->speaker.trimmed();
-            if (!name.isEmpty() && !seen.contains(name)) {
-                seen.insert(name);
-                names.append(name);
-            }
-        }
-        if (auto task = ObjectStore::object<RTask>(m_editor.task().taskId)) {
-            task->pyannoteSpeakers = names.join(u';');
-            txn.update(*task);
-        }
-    });
-    if (!from.isEmpty() && m_editor.stKeyword.contains(from)) {
-        m_editor.stKeyword =
-            QStringLiteral("@") + from + QStringLiteral("|") + (to.isEmpty() ? QStringLiteral("-") : to);
-        m_editor.searchSubtitles();
-    }
-    ++m_editor.exportSubSRTMark;
+    for (const RSubtitle& row : m_editor.subtitles())
+        if (row.speaker == matched)
+            ++changed;
+    // The model renames in the shown rows and rebuilds the task's speaker
+    // list from all its rows, so speakers of rows a search hides stay listed.
+    m_editor.renameSpeaker(from, to);
     return changed;
 }

@@ -47,11 +47,11 @@ public:
     int setSpeakerOfSelectedRows(const QString& name);
     // Narrows the rows to a speaker ("@" and the name); an empty name clears the search.
     void searchSpeaker(const QString& name);
-    // Renames a speaker in the rows of the current query: rows whose speaker
-    // is exactly `from` ("-" for rows without one) get `to` (empty clears it).
-    // Stores the names left in the query as the task's diarized speakers and,
-    // when the search shows the old name, widens it to both names. The number
-    // of rows changed.
+    // Renames a speaker in the rows of the current query through the editor
+    // model: rows whose speaker is exactly `from` ("-" for rows without one)
+    // get `to` (empty clears it). The task's diarized speakers are rebuilt from
+    // all its rows, shown or not, and a search that shows the old name widens
+    // to both names. The number of rows changed.
     int replaceSpeaker(const QString& from, const QString& to);
 
 private:

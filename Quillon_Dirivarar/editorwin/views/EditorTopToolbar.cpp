@@ -382,8 +382,12 @@ void EditorTopToolbar::search() {
     m_editor.searchSubtitles();
 }
 
+// The replace of the editor model: literal and case-sensitive over the rows
+// the search shows, marking only the rows it changed.
 void EditorTopToolbar::replace() {
-    runHook(QStringLiteral("replace"));
+    m_editor.stReplace = m_replace->text();
+    m_editor.replaceSubtitles();
+    refresh();
 }
 
 void EditorTopToolbar::runHook(const QString& id, const QString& argument) {

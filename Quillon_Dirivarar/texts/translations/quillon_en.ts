@@ -6421,5 +6421,9 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Saved on this computer</source>
         <translation>Saved on this computer</translation>
     </message>
+    <message id="textTheDiarizationResultGaveNoRowASpeakerTheSpea">
+        <source>The diarization result gave no row a speaker; the speaker list is unchanged.</source>
+        <translation>The diarization result gave no row a speaker; the speaker list is unchanged.</translation>
+    </message>
 </context>
 </TS>

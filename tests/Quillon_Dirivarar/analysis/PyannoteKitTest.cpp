@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/PyannoteKit.h"
+#include "velkkit/DomainError.h"
 
 #include "../exchange/ProjectRecords.h"
 
@@ -38,4 +39,22 @@ TEST_F(PyannoteKitRecords, WritesTheRowsAndReturnsSortedNames) {
     EXPECT_EQ(names, (QStringList{QStringLiteral("SPEAKER_2"), QStringLiteral("SPEAKER_10")}));
     EXPECT_EQ(speakers(QStringLiteral("p1")),
               (QStringList{QStringLiteral("SPEAKER_2"), QStringLiteral("SPEAKER_10"), QString()}));
+}
+
+// A result a person hands in that gives no row a speaker is refused whole.
+TEST_F(PyannoteKitRecords, AssigningAResultThatFitsNoRowWritesNothingAndThrows) {
+    addProject(QStringLiteral("p1"), TaskState::finished, {{0, 1000}, {1000, 2000}});
+    const auto rows = project(QStringLiteral("p1")).frozenSortedSubtitles();
+    for (const QString& result : {QStringLiteral("start=5.0s stop=6.0s A\n"),
+                                  QStringLiteral("start=2.0s stop=1.0s A\n"), QStringLiteral("no segment here\n")}) {
+        try {
+            PyannoteKit::assignSpeakers(result, rows);
+            ADD_FAILURE() << result.toStdString();
+        } catch (const DomainError& error) {
+            EXPECT_EQ(error.code(), 4001) << result.toStdString();
+        }
+        EXPECT_EQ(speakers(QStringLiteral("p1")), (QStringList{QString(), QString()}));
+    }
+    EXPECT_EQ(PyannoteKit::assignSpeakers(QStringLiteral("start=0.0s stop=1.0s A\n"), rows), QStringList{"A"});
+    EXPECT_EQ(speakers(QStringLiteral("p1")), (QStringList{QStringLiteral("A"), QString()}));
 }

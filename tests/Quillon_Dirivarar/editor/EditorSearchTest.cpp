@@ -138,11 +138,17 @@ TEST_F(SearchTest, ReplaceReachesBothTextsWhateverTheColumns) {
     EXPECT_EQ(stored(rows[0].id).text1, "Hallo Welt, earth");
 }
 
-TEST_F(SearchTest, SeveralTermsReplaceEachAndMarkEveryShownRow) {
-    search("Bye|again");
+// Each term is replaced in turn; a shown row none of them changes (found
+// without regard to case, replaced only where the case matches) is neither
+// written nor marked.
+TEST_F(SearchTest, SeveralTermsReplaceEachAndMarkOnlyTheRowsChanged) {
+    search("hello|Bye");
+    EXPECT_EQ(vm->subtitles().size(), 4);
     vm->stReplace = "x";
     vm->replaceSubtitles();
-    EXPECT_EQ(stored(rows[1].id).text, "hello x");
+    EXPECT_EQ(stored(rows[0].id).text, "Hello world");
+    EXPECT_FALSE(stored(rows[0].id).replaced);
+    EXPECT_EQ(stored(rows[1].id).text, "x again");
     EXPECT_EQ(stored(rows[4].id).text, "x");
     for (const qsizetype i : {1, 4, 5}) {
         EXPECT_TRUE(stored(rows[i].id).replaced) << i;

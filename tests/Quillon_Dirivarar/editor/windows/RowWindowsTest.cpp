@@ -224,10 +224,35 @@ TEST_F(RowWindowsTest, TuneHeaderShowsTheSpanAndCountsPieces) {
     TuneWin window(rows, *vm);
     EXPECT_EQ(window.content()->textEditor()->toPlainText(), "a\nb\nc");
     EXPECT_EQ(window.content()->headerText(), "00:00:01,000 - 00:00:09,500 8s 3 --> 3 " + Texts::textRows());
-    const QList<std::pair<QString, qint64>> counts{
-        {"a\n\nb\n", 2}, {"a##b\nc##", 3}, {"", 0}, {"one\ntwo\nthree\nfour", 4}};
-    for (const auto& [text, n] : counts)
-        EXPECT_EQ(TuneRowsView::countLines(text), n) << text.toStdString();
+}
+
+// Blank lines, a line break at the end and blank "##" pieces make no row: the
+// header's count is the number of rows Done writes.
+TEST_F(RowWindowsTest, TuneHeaderCountIsTheNumberOfRowsWritten) {
+    const QList<std::pair<QString, QStringList>> cases{
+        {"a\nb\nc\n", {"a", "b", "c"}},
+        {"a\n\n  \nb\n", {"a", "b"}},
+        {"\n\na\nb", {"a", "b"}},
+        {"a##b\nc##", {"a", "b\nc"}},
+        {"a####b", {"a", "b"}},
+        {"one\ntwo\nthree\nfour", {"one", "two", "three", "four"}},
+        {"", {""}},
+        {" \n ", {""}},
+    };
+    for (const auto& [text, written] : cases) {
+        ObjectStore::write([](WriteTxn& txn) { txn.removeAll<RSubtitle>(); });
+        const auto rows = addRows({{1, 0, 3000, "a"}, {2, 3000, 6000, "b"}, {3, 6000, 9000, "c"}});
+        reopen();
+        TuneWin window(rows, *vm);
+        window.content()->textEditor()->setPlainText(text);
+        EXPECT_EQ(window.content()->newLines(), written.size()) << text.toStdString();
+        window.content()->doneButton()->click();
+        settle();
+        QStringList texts;
+        for (const RSubtitle& row : taskRows())
+            texts << row.text;
+        EXPECT_EQ(texts, written) << text.toStdString();
+    }
 }
 
 TEST_F(RowWindowsTest, TuneKeysAndCancelBelongToTheirOwnWindow) {

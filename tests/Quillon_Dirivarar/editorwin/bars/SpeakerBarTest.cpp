@@ -6,6 +6,7 @@
 #include "settings/SettingsKeys_Transcription.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -141,4 +142,28 @@ TEST_F(SpeakerBarTest, BarShowsButtonsAndHidesDiarizationForLiveTasks) {
     ObjectStore::write([&](WriteTxn& txn) { txn.update(live); });
     liveBar.reload();
     EXPECT_TRUE(liveBar.findChild<QToolButton*>(QStringLiteral("diarize"))->parentWidget()->isHidden());
+}
+
+// Renaming from the bar while a search hides rows: only the shown rows are
+// renamed, and the task's speaker list keeps the speakers of the hidden ones.
+TEST_F(SpeakerBarTest, RenameFromTheBarKeepsTheHiddenRowsSpeakersListed) {
+    addRows({{1, 0, 1000, "one", "Anna"},
+             {2, 1000, 2000, "two", "Bob"},
+             {3, 2000, 3000, "three", "Cleo"},
+             {4, 3000, 4000, "one more", "Anna"}});
+    updateTask([](RTask& t) { t.pyannoteSpeakers = QStringLiteral("Anna;Bob;Cleo"); });
+    open();
+    vm->stKeyword = QStringLiteral("one");
+    vm->searchSubtitles();
+    ASSERT_EQ(vm->subtitles().size(), 2);
+    EditorTopSpeakerView bar(*vm, task);
+    bar.findChild<QLineEdit*>(QStringLiteral("speakerFrom"))->setText(QStringLiteral("Anna"));
+    bar.findChild<QLineEdit*>(QStringLiteral("speakerTo"))->setText(QStringLiteral("Ann"));
+    bar.findChild<QPushButton*>(QStringLiteral("speakerReplace"))->click();
+    settle();
+    vm->narrowRows({});
+    EXPECT_EQ(speakers(), QStringList({"Ann", "Bob", "Cleo", "Ann"}));
+    QStringList listed = ObjectStore::object<RTask>(task.taskId)->pyannoteSpeakers.value_or(QString()).split(u';');
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"Ann", "Bob", "Cleo"}));
 }

@@ -9,6 +9,7 @@
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
+#include "texts/Texts.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -150,6 +152,68 @@ TEST_F(EditorWinViewsTest, KeysReachTheEditorAndTheSearchBarFollows) {
     EXPECT_TRUE(vm.isFindMode);
     EXPECT_FALSE(vm.isReplaceMode);
     EXPECT_FALSE(bar.replaceField()->isVisibleTo(&bar));
+}
+
+// Replace (Return in the replace field, or its button) runs the editor's
+// replace over the shown rows: literal, and only rows it changed are marked.
+TEST_F(EditorWinViewsTest, ReplaceRewritesAndMarksOnlyTheRowsItChanges) {
+    SettingsStore::write(SettingsKey::realtime_stsearch, false);
+    auto win = openWindow();
+    TaskEditorViewModel& vm = *win->session().taskEditor();
+    EditorTopToolbar& bar = *win->editorView()->topToolbar();
+    auto* table = win->findChild<QTableWidget*>(QStringLiteral("rowsStandIn"));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(bar.replaceField()->isVisibleTo(&bar));
+    QToolButton* replaceButton = nullptr;
+    for (QToolButton* button : bar.findChildren<QToolButton*>())
+        if (button->text() == Texts::textReplace())
+            replaceButton = button;
+    ASSERT_NE(replaceButton, nullptr);
+    const auto rowsInOrder = [] { return ObjectStore::objects<RSubtitle>(Query().orderBy(QStringLiteral("oid"))); };
+
+    const struct {
+        QString keyword;
+        QString replacement;
+        bool byButton;
+        QList<qsizetype> shown;
+        QList<qsizetype> changed;
+        QStringList texts;
+    } cases[] = {
+        // Found without regard to case, replaced only where the case matches.
+        {"We|First",
+         "Our",
+         false,
+         {0, 1, 2, 3},
+         {0, 1},
+         {"Ourlcome to the weekly planning meeting.", "Our, a quick look at last week's numbers."}},
+        {"Sales", "Revenue", true, {2}, {2}, {"Revenue went up by twelve percent."}},
+    };
+    for (const auto& c : cases) {
+        ObjectStore::write([](WriteTxn& txn) {
+            for (RSubtitle row : ObjectStore::objects<RSubtitle>(Query())) {
+                row.replaced = false;
+                txn.update(row);
+            }
+        });
+        bar.keywordField()->clear();
+        QTest::keyClicks(bar.keywordField(), c.keyword);
+        QTest::keyClick(bar.keywordField(), Qt::Key_Return);
+        EXPECT_EQ(vm.subtitles().size(), c.shown.size()) << c.keyword.toStdString();
+        bar.replaceField()->clear();
+        QTest::keyClicks(bar.replaceField(), c.replacement);
+        if (c.byButton)
+            replaceButton->click();
+        else
+            QTest::keyClick(bar.replaceField(), Qt::Key_Return);
+        settle();
+        const auto rows = rowsInOrder();
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].replaced, c.changed.contains(i)) << c.keyword.toStdString() << " row " << i;
+        for (qsizetype i = 0; i < c.changed.size(); ++i)
+            EXPECT_EQ(rows[c.changed[i]].text, c.texts[i]);
+        EXPECT_EQ(bar.keywordField()->text(), c.keyword + "|" + c.replacement) << "the search now finds both";
+    }
 }
 
 TEST_F(EditorWinViewsTest, TheEditorsKeysGoBeforeTheWindowsShortcuts) {

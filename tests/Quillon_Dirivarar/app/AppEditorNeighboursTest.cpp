@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor's neighbours as the application makes them: a pasted
+// diarization result, row thumbnails and saved row clips, through the editor
+// model and the real media tools.
+#include "app/AppEditorNeighbours.h"
+
+#include "../editor/EditorFixture.h"
+#include "../media/MediaFixtures.h"
+#include "support/TestWork.h"
+
+#include "editorwin/bars/EditorTopThumbnailView.h"
+#include "media/MediaAnalysis.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "texts/Texts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPushButton>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+class AppNeighboursTest : public EditorTest {
+protected:
+    AppNeighboursTest() : app(work.runner()) {}
+
+    // The editor model over the application's neighbours instead of the recording ones.
+    TaskEditorViewModel& openWithApp() {
+        if (auto p = ObjectStore::object<RProject>(project.projectId))
+            project = *p;
+        if (auto t = ObjectStore::object<RTask>(task.taskId))
+            task = *t;
+        vm = std::make_unique<TaskEditorViewModel>(EditorServices{port, clock, app}, project, task);
+        settle();
+        return *vm;
+    }
+    QStringList speakers() {
+        QStringList out;
+        for (const RSubtitle& row : ObjectStore::objects<RSubtitle>(
+                 Query().where(QStringLiteral("taskId"), task.taskId).orderBy(QStringLiteral("oid"))))
+            out << row.speaker;
+        return out;
+    }
+    QString storedSpeakerList() const {
+        return ObjectStore::object<RTask>(task.taskId)->pyannoteSpeakers.value_or(QString());
+    }
+    // Runs the event loop until the condition holds (ten seconds at most).
+    static bool waitUntil(const std::function<bool()>& done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+    // Seconds of audio in a WAV file, as ffprobe reads it.
+    static double durationOf(const QString& path) {
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"),
+                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                     QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+        probe.waitForFinished(10000);
+        return probe.readAllStandardOutput().trimmed().toDouble();
+    }
+
+    TestWork work;
+    AppEditorNeighbours app;
+    MediaFixtures media;
+};
+
+// --- Pasting a diarization result ------------------------------------------------------------------
+
+TEST_F(AppNeighboursTest, PastedDiarizationGivesTheRowsSpeakersAndListsThem) {
+    addRows({{1, 0, 1000, "a"}, {2, 1000, 2000, "b"}, {3, 5000, 6000, "c", "Old"}});
+    updateTask([](RTask& t) {
+        t.pyannoteSpeakers = QStringLiteral("Old;Keep");
+        t.showSpeaker = false;
+    });
+    openWithApp();
+    port.clipboardIn = QStringLiteral("start=0.0s stop=1.0s SPEAKER_10\nstart=1.0s stop=2.0s SPEAKER_2\n");
+    vm->pasteFromClipboard();
+    settle();
+    ASSERT_EQ(port.questions.size(), 1) << "asked before anything is written";
+    EXPECT_EQ(speakers(), QStringList({"SPEAKER_10", "SPEAKER_2", "Old"})) << "a row no segment covers keeps its own";
+    EXPECT_EQ(storedSpeakerList(), "SPEAKER_2;SPEAKER_10");
+    EXPECT_TRUE(ObjectStore::object<RTask>(task.taskId)->showSpeaker);
+    EXPECT_TRUE(port.alerts.isEmpty());
+}
+
+TEST_F(AppNeighboursTest, ADiarizationResultThatFitsNoRowKeepsTheSpeakersAndSaysSo) {
+    addRows({{1, 0, 1000, "a", "Ann"}, {2, 1000, 2000, "b"}});
+    updateTask([](RTask& t) { t.pyannoteSpeakers = QStringLiteral("Ann;Bob"); });
+    openWithApp();
+    const QStringList broken{
+        "start=9.0s stop=9.5s SPEAKER_00\n",                                  // after every row
+        "start=2.0s stop=1.0s SPEAKER_00\n",                                  // ends before it starts
+        "start=0.0s stop=0.0s SPEAKER_00\nstart=3.0s stop=4.0s SPEAKER_01\n", // empty, then past the rows
+    };
+    for (const QString& result : broken) {
+        port.alerts.clear();
+        port.clipboardIn = result;
+        vm->pasteFromClipboard();
+        settle();
+        EXPECT_EQ(speakers(), QStringList({"Ann", ""})) << result.toStdString();
+        EXPECT_EQ(storedSpeakerList(), "Ann;Bob") << result.toStdString();
+        ASSERT_EQ(port.alerts.size(), 1) << result.toStdString();
+        EXPECT_TRUE(port.alerts.first().contains(Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea()));
+    }
+}
+
+// --- Thumbnails -----------------------------------------------------------------------------------
+
+TEST_F(AppNeighboursTest, ThumbnailsTakeTheWidthOfTheSettingAndShowTheirProgress) {
+    // testsrc is 320 pixels wide.
+    const QString video =
+        media.make(QStringLiteral("clip.mp4"), {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                QStringLiteral("testsrc=duration=3:size=320x240:rate=10"),
+                                                QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")});
+    QDir().mkpath(projectFolderPath(project.projectId));
+    updateProject([&](RProject& p) { p.fileUrl = QUrl::fromLocalFile(video).toString(); });
+    const auto rows = addRows({{1, 0, 1000, "a"}, {2, 1000, 2000, "b"}});
+    openWithApp();
+    EditorTopThumbnailView bar(*vm);
+    QList<bool> barShowedProgress;
+    QObject::connect(vm.get(), &TaskEditorViewModel::changed, &bar,
+                     [&] { barShowedProgress << bar.runButton()->isHidden(); });
+
+    const struct {
+        ThumbnailExtractSize setting;
+        int width;
+    } cases[] = {{ThumbnailExtractSize::s240, 240}, {ThumbnailExtractSize::sAsSrc, 320}};
+    for (const auto& c : cases) {
+        QDir(project.thumbnailsFolder()).removeRecursively();
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (const RSubtitle& row : rows)
+                txn.modify<RSubtitle>(row.id, [](RSubtitle& r) { r.thumbnail = false; });
+        });
+        SettingsStore::write(SettingsKey::thumbnail_extract_image_size, c.setting);
+        barShowedProgress.clear();
+        app.requestThumbnails(*vm, vm->subtitles());
+        EXPECT_TRUE(app.thumbnailProgress(*vm).generating);
+        EXPECT_EQ(app.thumbnailProgress(*vm).running, 2);
+        ASSERT_TRUE(waitUntil([&] { return !app.thumbnailProgress(*vm).generating; }));
+        EXPECT_TRUE(barShowedProgress.contains(true)) << "the bar showed the progress while the batch ran";
+        EXPECT_FALSE(bar.runButton()->isHidden()) << "and its run button again after";
+        EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join(u'\n').toStdString();
+        for (const RSubtitle& row : rows) {
+            const QImage image(QDir(project.thumbnailsFolder()).filePath(MediaKit::thumbnailFileName(row.t0)));
+            ASSERT_FALSE(image.isNull()) << row.t0;
+            EXPECT_EQ(image.width(), c.width) << row.t0;
+            EXPECT_TRUE(stored(row.id).thumbnail);
+        }
+    }
+    EXPECT_TRUE(ObjectStore::object<RTask>(task.taskId)->thumbnailGenerated);
+}
+
+TEST_F(AppNeighboursTest, AFailedThumbnailBatchEmptiesTheQueueAndSaysSo) {
+    updateProject([&](RProject& p) { p.fileUrl = QUrl::fromLocalFile(m_dir.filePath("missing.mp4")).toString(); });
+    addRows({{1, 0, 1000, "a"}});
+    openWithApp();
+    app.requestThumbnails(*vm, vm->subtitles());
+    ASSERT_TRUE(waitUntil([&] { return !app.thumbnailProgress(*vm).generating; }));
+    EXPECT_EQ(app.thumbnailProgress(*vm).queued, 0);
+    EXPECT_EQ(app.thumbnailProgress(*vm).running, 0);
+    ASSERT_EQ(port.alerts.size(), 1);
+    EXPECT_TRUE(port.alerts.first().contains(Texts::textGenerateThumbnailFail()));
+}
+
+// --- Row clips ------------------------------------------------------------------------------------
+
+TEST_F(AppNeighboursTest, SavingRowClipsWritesOneClipOrSeveralJoined) {
+    // The project's extracted audio: three seconds of tone.
+    QDir().mkpath(projectFolderPath(project.projectId));
+    const QString tone = media.tone(QStringLiteral("tone.wav"), 3.0, 16000, 1);
+    ASSERT_TRUE(QFile::copy(tone, QDir(projectFolderPath(project.projectId)).filePath(QStringLiteral("audio.wav"))));
+    const auto rows = addRows({{1, 0, 1000, "a"}, {2, 1500, 2500, "b"}});
+    openWithApp();
+
+    const struct {
+        QList<RSubtitle> rows;
+        QString file;
+        QString proposed;
+        double seconds;
+    } cases[] = {
+        {{rows[0]}, "one.wav", "talk_clip_1.wav", 1.0},
+        {rows, "both.wav", "talk_clips_00.00.00.000-00.00.02.500.wav", 2.0},
+    };
+    for (const auto& c : cases) {
+        port.revealed.clear();
+        port.savePanels.clear();
+        port.savePath = m_dir.filePath(c.file);
+        app.saveSubtitleAudioClips(*vm, c.rows);
+        EXPECT_EQ(port.savePanels, QStringList({c.proposed}));
+        ASSERT_TRUE(waitUntil([&] { return !port.revealed.isEmpty() || !port.alerts.isEmpty(); }));
+        ASSERT_TRUE(port.alerts.isEmpty()) << port.alerts.join(u'\n').toStdString();
+        EXPECT_EQ(port.revealed, QStringList({*port.savePath}));
+        EXPECT_NEAR(durationOf(*port.savePath), c.seconds, 0.05) << c.file.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(".partial-" + c.file))) << "no partial file is left";
+    }
+
+    // A cancelled panel writes nothing; audio that is not there is reported.
+    port.savePath.reset();
+    port.revealed.clear();
+    app.saveSubtitleAudioClips(*vm, {rows[1]});
+    EXPECT_TRUE(port.revealed.isEmpty());
+    QFile::remove(QDir(projectFolderPath(project.projectId)).filePath(QStringLiteral("audio.wav")));
+    QFile::remove(*rows[1].clipAudioPath());
+    port.savePath = m_dir.filePath(QStringLiteral("lost.wav"));
+    app.saveSubtitleAudioClips(*vm, {rows[1]});
+    ASSERT_TRUE(waitUntil([&] { return !port.alerts.isEmpty(); }));
+    EXPECT_TRUE(port.alerts.first().startsWith(Texts::textCutAudioFail()));
+    EXPECT_FALSE(QFileInfo::exists(*port.savePath));
+}
+
+} // namespace
