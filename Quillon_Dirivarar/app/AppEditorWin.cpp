@@ -99,6 +99,9 @@ void AppEditorWin::setUpPanels() {
     // The inspector's panel and tab bar; the editor view places the player above them.
     hooks.makeInspector = [](ProjectEditorViewModel&, TaskEditorViewModel& editor, MPlayerViewModel* player,
                              QWidget* parent) -> QWidget* { return makeInspectorColumn(editor, player, parent); };
+    // The export menu's audio-only MP4 runs on the application's pool.
+    hooks.exportRunner = m_neighbours.runner();
+    hooks.fileBook = &m_services.session.project.fileBook;
     hooks.fillToolsMenu = [](TaskEditorViewModel& editor, QMenu& menu) {
         const MenuPlan plan =
             ToolsMenus::toolsMenuPlan(editor.snapshots.value_or(QList<RTask>()), editor.task().taskId, false, {});

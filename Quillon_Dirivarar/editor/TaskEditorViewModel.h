@@ -28,6 +28,8 @@
 #include <optional>
 
 class EditorNeighbours;
+class MFileBook;
+class WorkRunner;
 class EditorPlayer;
 class EditorPort;
 class PipelineClock;
@@ -479,6 +481,17 @@ public:
     void setPreviewLineSpacing(qint64 spacing);
     // The name a save proposes: the media file's name without its extension.
     QString defaultExportName() const;
+    // A copy of the project's word-timestamp file through a save panel (an
+    // existing file there is replaced); nothing when the project has none.
+    void saveWordTimestampsCopy();
+    // The project's audio as an MP4 video (black picture, the rows as a soft
+    // subtitle track) into the folder, on the runner; the folder is remembered
+    // for the next time. A refusal (an export already running, no audio, the
+    // rows not written) is shown as an alert.
+    void exportAudioMp4(const WorkRunner& runner, const QString& folder);
+    // The same into the remembered folder; nothing when none is remembered, an
+    // alert when it can no longer be reached.
+    void exportAudioMp4ToLatestFolder(const WorkRunner& runner, const MFileBook& book);
 
     // --- Batch time shift ---------------------------------------------------------------------------
     // Opens the batch time window for the selected rows.

@@ -6,16 +6,22 @@
 #include "editor/kits/ExportKit_Editor.h"
 
 #include "data/RFile.h"
+#include "media/MediaExports.h"
 #include "pipeline/ProjectKit.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Export.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "shared/MFileBook.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
+#include "velkkit/WorkRunner.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 
 namespace {
@@ -70,6 +76,58 @@ void TaskEditorViewModel::saveRowsAsSrtFile(int mode) {
         return;
     }
     m_services.port.revealFile(*path);
+}
+
+void TaskEditorViewModel::saveWordTimestampsCopy() {
+    const std::optional<QString> source = m_project.wordTimestampsPath();
+    if (!source || !QFileInfo::exists(*source))
+        return;
+    const std::optional<QString> path =
+        m_services.port.chooseSavePath(QStringLiteral("word-timestamps"), QFileInfo(*source).suffix());
+    if (!path)
+        return;
+    QFile in(*source);
+    QSaveFile out(*path);
+    QByteArray bytes;
+    const bool read = in.open(QIODevice::ReadOnly);
+    if (read)
+        bytes = in.readAll();
+    const bool written = read && in.error() == QFileDevice::NoError && out.open(QIODevice::WriteOnly) &&
+                         out.write(bytes) == bytes.size() && out.commit();
+    if (!written) {
+        const QString reason = read ? out.errorString() : in.errorString();
+        LogMan::app().error(QStringLiteral("save word timestamps failed: ") + *path + QStringLiteral(": ") + reason);
+        m_services.port.showAlert(MText::sysError(), QFileInfo(*path).fileName() + QStringLiteral(": ") + reason);
+        return;
+    }
+    m_services.port.revealFile(*path);
+}
+
+namespace {
+// A failed export is said while its editor is open; the project's progress is cleared either way.
+MediaKit::AudioMp4Finished reportFailedAudioMp4(TaskEditorViewModel& editor) {
+    return [editor = QPointer<TaskEditorViewModel>(&editor)](bool success) {
+        if (!success && editor)
+            editor->services().port.showAlert(QString(), Texts::textExportToAudioMp4() + QStringLiteral(": ") +
+                                                             MText::sysFailed());
+    };
+}
+} // namespace
+
+void TaskEditorViewModel::exportAudioMp4(const WorkRunner& runner, const QString& folder) {
+    try {
+        MediaKit::exportAudioMP4(runner, m_project, m_task, folder, reportFailedAudioMp4(*this));
+    } catch (const DomainError& refusal) {
+        m_services.port.showAlert(QString(), refusal.localizedDescription());
+    }
+}
+
+void TaskEditorViewModel::exportAudioMp4ToLatestFolder(const WorkRunner& runner, const MFileBook& book) {
+    try {
+        MediaKit::exportAudioMP4ToLatestFolder(runner, book, m_project, m_task, reportFailedAudioMp4(*this));
+    } catch (const DomainError& refusal) {
+        m_services.port.showAlert(QString(), refusal.localizedDescription());
+    }
 }
 
 void TaskEditorViewModel::exportStreamFileSubtitles(const RFile& file) {

@@ -32,6 +32,11 @@ EditorMenuEntry button(const QString& id, const QString& label, const QString& s
     return e;
 }
 
+EditorMenuEntry notBuilt(EditorMenuEntry e, bool missing = true) {
+    e.notBuilt = missing;
+    return e;
+}
+
 EditorMenuEntry toggle(const QString& id, const QString& label, const QString& symbol, bool checked,
                        const QString& toolTip = {}) {
     EditorMenuEntry e = button(id, label, symbol, toolTip);
@@ -95,7 +100,10 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
     if (!in.compactToolbar && in.layout != EditorLayout::vstack)
         plan.title = Texts::textExport();
     auto& e = plan.entries;
-    e << button(QStringLiteral("customTemplates"), Texts::textCustomExportTemplates(), QStringLiteral("gearshape"));
+    // Templates, the notes made from them, the burning and the clip windows
+    // are not in this build yet.
+    e << notBuilt(
+        button(QStringLiteral("customTemplates"), Texts::textCustomExportTemplates(), QStringLiteral("gearshape")));
     e << divider();
     e << button(QStringLiteral("srtFile"), QStringLiteral("SRT - ⌘+S"));
     e << button(QStringLiteral("srtTranslationFile"), QStringLiteral("SRT - ") + Texts::textTranslate());
@@ -103,17 +111,19 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
                 QStringLiteral("SRT ") + MText::sysClipboard() + QStringLiteral(" - ⌘+⇧+C"), {},
                 Texts::textExportTheSelectedLinesAsSrtFormatToTheClipbo());
     e << divider();
-    e << button(QStringLiteral("obsidian"), Texts::textExportToObsidian());
+    e << notBuilt(button(QStringLiteral("obsidian"), Texts::textExportToObsidian()));
     if (!in.obsidianFolder.isEmpty())
-        e << button(QStringLiteral("obsidianLatest"), Texts::textExportToObsidianLatest(), {},
-                    tildeAbbreviatedPath(in.obsidianFolder, QDir::homePath()));
+        e << notBuilt(button(QStringLiteral("obsidianLatest"), Texts::textExportToObsidianLatest(), {},
+                             tildeAbbreviatedPath(in.obsidianFolder, QDir::homePath())));
     e << divider();
     const bool mediaProject = in.projectKind != ProjectFileKind::srt && in.projectKind != ProjectFileKind::fcpxml;
     if (mediaProject) {
-        e << button(QStringLiteral("audioMp4"), Texts::textExportToAudioMp4(), {},
-                    Texts::textExportAsAnAudioOnlyMp4VideoFileWithASolidBla());
+        e << notBuilt(button(QStringLiteral("audioMp4"), Texts::textExportToAudioMp4(), {},
+                             Texts::textExportAsAnAudioOnlyMp4VideoFileWithASolidBla()),
+                      !in.mediaExports);
         if (!in.audioMp4Folder.isEmpty())
-            e << button(QStringLiteral("audioMp4Latest"), Texts::textExportToAudioMp4Latest());
+            e << notBuilt(button(QStringLiteral("audioMp4Latest"), Texts::textExportToAudioMp4Latest()),
+                          !in.mediaExports);
         e << divider();
     }
     // The shortcut hint goes with the template the shortcut runs: the first.
@@ -125,7 +135,7 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
         EditorMenuEntry entry =
             button(QStringLiteral("template"), t.menuName + (i == 0 ? QStringLiteral(" - ⌘+⇧+S") : QString()));
         entry.templateId = t.id;
-        e << entry;
+        e << notBuilt(entry);
     }
     e << divider();
     if (in.exportedWordTiming) {
@@ -135,12 +145,13 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
         e << divider();
     }
     if (in.isVideo)
-        e << button(QStringLiteral("videoOrGif"), Texts::textExportVideoOrGif(), QStringLiteral("shippingbox"));
+        e << notBuilt(
+            button(QStringLiteral("videoOrGif"), Texts::textExportVideoOrGif(), QStringLiteral("shippingbox")));
     if (in.taskKind == TaskFileKind::file) {
         EditorMenuEntry media = button(QStringLiteral("selectedRowsMedia"), Texts::textExportSelectedRowsMedia(),
                                        QStringLiteral("scissors"), Texts::textCutSelectedRowsRangeToA());
         media.enabled = in.hasSelection;
-        e << media;
+        e << notBuilt(media);
     }
     EditorMenuEntry clips = button(QStringLiteral("audioClips"), Texts::textDownloadSelectedAudioCl(),
                                    QStringLiteral("square.and.arrow.down"));

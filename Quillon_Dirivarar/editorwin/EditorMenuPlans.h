@@ -22,6 +22,8 @@ struct EditorMenuEntry {
     QString symbol;
     QString toolTip;
     bool enabled = true;
+    // The area the entry calls is not in this build: drawn disabled, saying so.
+    bool notBuilt = false;
     bool checked = false;                   // toggles
     QString templateId;                     // template entries
     QList<QPair<QString, QString>> choices; // pickers: (value, title)
@@ -50,6 +52,8 @@ struct ExportMenuInputs {
     bool isVideo = false;
     bool hasSelection = false;
     QList<RTemplate> templates;
+    // Whether the window has what the audio-only MP4 runs on (a work runner).
+    bool mediaExports = true;
     // The editor's state and the settings in force.
     static ExportMenuInputs of(const TaskEditorViewModel& editor);
 };

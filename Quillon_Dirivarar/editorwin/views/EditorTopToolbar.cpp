@@ -4,7 +4,6 @@
 #include "editor/EditorNeighbours.h"
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
-#include "editorwin/EditorSrtSave.h"
 #include "editorwin/EditorTopBarModels.h"
 #include "pipeline/PipelinePort.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -13,13 +12,13 @@
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 
 #include <QActionGroup>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,7 +26,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QStandardPaths>
 #include <QToolButton>
 
 namespace {
@@ -196,7 +194,9 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
     };
     m_exportButton = makeMenuButton(QStringLiteral("exportMenu"), QStringLiteral("square.and.arrow.up"));
     connect(m_exportButton->menu(), &QMenu::aboutToShow, this, [this] {
-        fillMenu(*m_exportButton->menu(), exportMenuPlan(ExportMenuInputs::of(m_editor)),
+        ExportMenuInputs in = ExportMenuInputs::of(m_editor);
+        in.mediaExports = m_hooks.exportRunner.has_value() && m_hooks.fileBook;
+        fillMenu(*m_exportButton->menu(), exportMenuPlan(in),
                  [this](const EditorMenuEntry& e, const QString&) { runExportEntry(e); });
     });
     m_toolsButton = makeMenuButton(QStringLiteral("toolsMenu"), QStringLiteral("hammer"));
@@ -261,6 +261,8 @@ void EditorTopToolbar::fillMenu(QMenu& menu, const EditorMenuPlan& plan,
             action->setObjectName(e.id);
             action->setToolTip(e.toolTip);
             action->setEnabled(e.enabled);
+            if (e.notBuilt)
+                NotYetAvailable::mark(action);
             if (e.kind == EditorMenuEntryKind::toggle) {
                 action->setCheckable(true);
                 action->setChecked(e.checked);
@@ -435,52 +437,53 @@ void EditorTopToolbar::runSearchEntry(const EditorMenuEntry& entry) {
 }
 
 void EditorTopToolbar::saveSrt(int mode) {
-    const QString name = EditorSrtSave::defaultName(m_editor.project()) + QStringLiteral(".srt");
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(window(), QString(), folder + QLatin1Char('/') + name,
-                                                      QStringLiteral("SRT (*.srt)"));
-    if (path.isEmpty())
-        return;
-    const auto srtMode = mode == 2 ? EditorSrtSave::Mode::translation : EditorSrtSave::Mode::rows;
-    try {
-        EditorSrtSave::writeTextFile(path, EditorSrtSave::srtText(m_editor.task(), m_editor.baseQuery(), srtMode));
-    } catch (const DomainError& error) {
-        MacOSKit::showError(error.localizedDescription());
-    }
+    // The save panel, the write and a failure's alert are the editor's.
+    m_editor.saveRowsAsSrtFile(mode);
 }
 
 void EditorTopToolbar::saveWordTimestamps() {
-    const auto source = m_editor.project().wordTimestampsPath();
-    if (!source)
+    m_editor.saveWordTimestampsCopy();
+}
+
+void EditorTopToolbar::exportAudioMp4(bool toLatestFolder) {
+    if (!m_hooks.exportRunner || !m_hooks.fileBook)
+        return; // drawn as not built
+    if (toLatestFolder) {
+        m_editor.exportAudioMp4ToLatestFolder(*m_hooks.exportRunner, *m_hooks.fileBook);
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(
-        window(), QString(), folder + QStringLiteral("/word-timestamps.json"), QStringLiteral("JSON (*.json)"));
-    if (path.isEmpty())
-        return;
-    QFile in(*source);
-    try {
-        if (!in.open(QIODevice::ReadOnly))
-            throw DomainError::text(MText::sysFailed() + QStringLiteral(": ") + *source);
-        EditorSrtSave::writeTextFile(path, QString::fromUtf8(in.readAll()));
-    } catch (const DomainError& error) {
-        MacOSKit::showError(error.localizedDescription());
     }
+    const std::optional<QString> folder =
+        m_hooks.chooseExportFolder ? m_hooks.chooseExportFolder() : [this]() -> std::optional<QString> {
+        const QString chosen = QFileDialog::getExistingDirectory(window());
+        return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+    }();
+    if (folder)
+        m_editor.exportAudioMp4(*m_hooks.exportRunner, *folder);
 }
 
 void EditorTopToolbar::runExportEntry(const EditorMenuEntry& entry) {
-    if (entry.id == QStringLiteral("srtFile"))
+    // Entries of areas not in this build are drawn disabled and never arrive here.
+    if (entry.notBuilt)
+        return;
+    const QString& id = entry.id;
+    if (id == QStringLiteral("srtFile"))
         saveSrt(1);
-    else if (entry.id == QStringLiteral("srtTranslationFile"))
+    else if (id == QStringLiteral("srtTranslationFile"))
         saveSrt(2);
-    else if (entry.id == QStringLiteral("srtClipboard"))
+    else if (id == QStringLiteral("srtClipboard"))
         m_editor.copySelectedRowsAsSrt();
-    else if (entry.id == QStringLiteral("wordTimestamps"))
+    else if (id == QStringLiteral("audioMp4"))
+        exportAudioMp4(false);
+    else if (id == QStringLiteral("audioMp4Latest"))
+        exportAudioMp4(true);
+    else if (id == QStringLiteral("wordTimestamps"))
         saveWordTimestamps();
-    else if (entry.id == QStringLiteral("active_editor_toolbar_fcpxml_autoopen"))
+    else if (id == QStringLiteral("audioClips"))
+        m_editor.saveSelectedRowsAudio();
+    else if (id == QStringLiteral("active_editor_toolbar_fcpxml_autoopen"))
         SettingsStore::write(SettingsKey::active_editor_toolbar_fcpxml_autoopen, !entry.checked);
     else
-        runHook(entry.id, entry.templateId);
+        runHook(id, entry.templateId);
 }
 
 void EditorTopToolbar::runViewEntry(const EditorMenuEntry& entry, const QString& value) {

@@ -37,8 +37,9 @@ public:
     static void fillMenu(QMenu& menu, const EditorMenuPlan& plan,
                          const std::function<void(const EditorMenuEntry&, const QString& value)>& run);
 
-    // Runs an export menu entry (the SRT saves ask where to write and report
-    // a failed write).
+    // Runs an export menu entry: the saves ask where to write (through the
+    // editor's port) and report a failed write; the audio-only MP4 asks for a
+    // folder and runs on the window's export runner.
     void runExportEntry(const EditorMenuEntry& entry);
     void runViewEntry(const EditorMenuEntry& entry, const QString& value);
     void runSearchEntry(const EditorMenuEntry& entry);
@@ -58,6 +59,7 @@ private:
     void runHook(const QString& id, const QString& argument = {});
     void saveSrt(int mode);
     void saveWordTimestamps();
+    void exportAudioMp4(bool toLatestFolder);
     void taskShowText1Changed(bool showText1);
 
     TaskEditorViewModel& m_editor;

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "velkkit/WorkRunner.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class MFileBook;
 class MPlayerViewModel;
 class ProjectEditorViewModel;
 class QWidget;
@@ -27,6 +31,14 @@ struct EditorWinHooks {
     // A menu or toolbar action of another area, by its id ("obsidian",
     // "customTemplates", "searchConfig", "replace", "reformat", ...).
     std::function<void(const QString& id, TaskEditorViewModel&, const QString& argument)> runAction;
+    // What the export menu's audio-only MP4 runs on, and the store that
+    // reaches the folder of the previous export; without a runner those
+    // entries are drawn as not built.
+    std::optional<WorkRunner> exportRunner;
+    const MFileBook* fileBook = nullptr;
+    // Asks for the folder an export goes into; none when cancelled. Unset:
+    // the file dialog.
+    std::function<std::optional<QString>()> chooseExportFolder;
     // The task's state shown in the window toolbar.
     std::function<QWidget*(const QString& projectId, QWidget* parent)> makeStateView;
 };
