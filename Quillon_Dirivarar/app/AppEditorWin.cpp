@@ -16,13 +16,16 @@
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "player/MPlayerViewModel.h"
 #include "player/PlayerCore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
+#include "settings/SubtitleStyleSettings.h"
 #include "shared/LogMan.h"
 #include "shell/views/EditorTabHost.h"
+#include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/TextKit.h"
 
@@ -46,6 +49,11 @@ AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalV
                  tabHost,
                  &global.isEditorNeedShowTranslationHint,
                  false} {
+    chooseSubtitleFiles = [] {
+        return QFileDialog::getOpenFileNames(QApplication::activeWindow(), Texts::textImportSrtSubtitle(),
+                                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                             QStringLiteral("SRT, FCPXML (*.srt *.fcpxml)"));
+    };
     m_services.session.makePlayer = [&player](const std::optional<QUrl>& media, const std::optional<QUrl>& fallback,
                                               TaskEditorViewModel& editor) {
         return std::make_unique<MPlayerViewModel>(player.pool, media, fallback, &editor, MPlayerPlace::editor, false,
@@ -102,14 +110,32 @@ void AppEditorWin::setUpPanels() {
     // The export menu's audio-only MP4 runs on the application's pool.
     hooks.exportRunner = m_neighbours.runner();
     hooks.fileBook = &m_services.session.project.fileBook;
-    hooks.fillToolsMenu = [](TaskEditorViewModel& editor, QMenu& menu) {
-        const MenuPlan plan =
-            ToolsMenus::toolsMenuPlan(editor.snapshots.value_or(QList<RTask>()), editor.task().taskId, false, {});
-        ToolsMenus::fillMenu(menu, plan, [&editor](const MenuPlanItem& item) {
-            if (!ToolsMenus::runWithEditor(editor, item))
-                LogMan::app().info(QStringLiteral("the tools entry is not built yet: ") + item.command);
-        });
-    };
+    hooks.fillToolsMenu = [this](TaskEditorViewModel& editor, QMenu& menu) { fillToolsMenu(editor, menu); };
+}
+
+void AppEditorWin::fillToolsMenu(TaskEditorViewModel& editor, QMenu& menu) {
+    const bool scriptsOn = SettingsStore::read(SettingsKey::plugin_batchjs);
+    QList<ScriptEntry> scripts;
+    if (scriptsOn)
+        for (const RJs& js : ObjectStore::objects<RJs>(Query().orderBy(QStringLiteral("mOrder"))))
+            scripts << ScriptEntry{js.id, js.menuName, js.mOrder, js.applyWith};
+    const MenuPlan plan =
+        ToolsMenus::toolsMenuPlan(editor.snapshots.value_or(QList<RTask>()), editor.task().taskId, scriptsOn, scripts);
+    QPointer<TaskEditorViewModel> guard(&editor);
+    ToolsMenus::fillMenu(menu, plan, [this, guard](const MenuPlanItem& item) {
+        if (!guard || ToolsMenus::runWithEditor(*guard, item))
+            return;
+        // The one entry the model leaves to the window: a subtitle file
+        // chosen here becomes a snapshot, which the editor then shows.
+        if (item.command == ToolsMenus::Command::importSrt) {
+            const QStringList paths = chooseSubtitleFiles ? chooseSubtitleFiles() : QStringList();
+            QList<QUrl> files;
+            for (const QString& path : paths)
+                files << QUrl::fromLocalFile(path);
+            if (!files.isEmpty() && guard)
+                guard->importDroppedFiles(files);
+        }
+    });
 }
 
 AppEditorWin::~AppEditorWin() {
@@ -165,6 +191,16 @@ void AppEditorWin::trackEvent(const QString& event, bool once) {
 }
 
 void AppEditorWin::stepFontSize(FontSizeTarget target, int delta) {
+    if (target == FontSizeTarget::embedded) {
+        // The size of the subtitles the players draw over the video; open
+        // editors' players take the new style at once.
+        SubtitleStyleSettings::stepEmbeddedSubtitleSize(delta > 0);
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* win = qobject_cast<ProjectEditorWin*>(widget))
+                if (MPlayerViewModel* player = win->session().player())
+                    player->player().refreshSubtitleStyle();
+        return;
+    }
     const auto step = [delta](qint64 size) { return std::clamp<qint64>(size + delta, 8, 100); };
     if (target == FontSizeTarget::tiny)
         SettingsStore::write(SettingsKey::st_font_size_tiny, step(SettingsStore::read(SettingsKey::st_font_size_tiny)));
@@ -219,12 +255,20 @@ void AppEditorWin::revealFile(const QString& path) {
     URL::revealInFinder(path);
 }
 
+void AppEditorWin::openBatchTimeWindow(TaskEditorViewModel& editor, const QList<RSubtitle>&) {
+    EditorWindowsOpener::openBatchTimeWindow(editor);
+}
+
+void AppEditorWin::openWrapWindow(TaskEditorViewModel& editor) {
+    EditorWindowsOpener::openWrapWindow(editor);
+}
+
 void AppEditorWin::showCriticalError(const QString& message) {
     MacOSKit::showError(message);
 }
 
 QObject* AppEditorWin::openFloatingPreview(TaskEditorViewModel&, MPlayerViewModel*) {
-    LogMan::app().info(QStringLiteral("the floating preview window is not built yet"));
+    // Never asked while hasFloatingPreview() is false.
     return nullptr;
 }
 

@@ -45,15 +45,25 @@ public:
     std::optional<QString> clipboardText() override;
     std::optional<QString> chooseSavePath(const QString& suggestedName, const QString& extension) override;
     void revealFile(const QString& path) override;
+    void openBatchTimeWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
+    void openWrapWindow(TaskEditorViewModel& editor) override;
 
     // ProjectEditorPort.
     void showCriticalError(const QString& message) override;
+    // There is no floating preview window yet: the editors show their own
+    // video and the window's floating-preview button says it is not available.
+    bool hasFloatingPreview() const override { return false; }
     QObject* openFloatingPreview(TaskEditorViewModel& editor, MPlayerViewModel* player) override;
     void closeFloatingPreview(QObject* window) override;
+
+    // The subtitle files the tools menu's import asks for; tests answer it.
+    std::function<QStringList()> chooseSubtitleFiles;
 
 private:
     // The table, bars, inspector and tools menu the editor windows place.
     void setUpPanels();
+    // The tools menu of an editor's top toolbar, filled when it opens.
+    void fillToolsMenu(TaskEditorViewModel& editor, QMenu& menu);
 
     SystemClock m_clock;
     AppEditorNeighbours m_neighbours;

@@ -52,4 +52,6 @@ public:
     // Shows a written file in the file manager.
     virtual void revealFile(const QString& /*path*/) {}
     virtual void openBatchTimeWindow(TaskEditorViewModel& /*editor*/, const QList<RSubtitle>& /*rows*/) {}
+    // The wrap window, which rewraps the selected (or all) rows.
+    virtual void openWrapWindow(TaskEditorViewModel& /*editor*/) {}
 };

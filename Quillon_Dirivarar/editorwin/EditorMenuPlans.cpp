@@ -206,7 +206,9 @@ EditorMenuPlan viewMenuPlan(const ViewMenuInputs& in) {
     e << sizes << divider();
     e << toggle(QStringLiteral("showTransBox"), Texts::textShowTranslateControl() + QStringLiteral(" - ⌘+L"),
                 QStringLiteral("text.book.closed"), in.showTransBox);
-    e << button(QStringLiteral("translatePreference"), Texts::textTranslatePreference(), QStringLiteral("gearshape"));
+    // The preferences window is not built yet.
+    e << notBuilt(
+        button(QStringLiteral("translatePreference"), Texts::textTranslatePreference(), QStringLiteral("gearshape")));
     e << divider();
     EditorMenuEntry method = button(QStringLiteral("diarization_method"), Texts::textSpeakerDiarization(),
                                     QStringLiteral("person.fill.viewfinder"));
@@ -246,7 +248,8 @@ EditorMenuPlan searchMenuPlan(const SearchMenuInputs& in) {
     e << button(QStringLiteral("resetKeywords"), Texts::textResetKeywords(), {}, Texts::textResetSearchKeywordsText());
     e << button(QStringLiteral("findDuplicated"), Texts::textFindDuplicated() + QStringLiteral(" - ⌘+D"), {},
                 Texts::textWhisperAiModelSometimeW());
-    e << button(QStringLiteral("searchConfig"), Texts::textConfigSearchReplace());
+    // The search and replace settings window is not built yet.
+    e << notBuilt(button(QStringLiteral("searchConfig"), Texts::textConfigSearchReplace()));
     e << divider();
     for (int i = 0; i < in.savedKeys.size(); ++i) {
         const auto& [keyword, replacement] = in.savedKeys[i];

@@ -48,7 +48,9 @@ MediaAccess MediaAccess::platform() {
 ProjectEditorViewModel::ProjectEditorViewModel(ProjectEditorServices services, const RProject& project, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_project(project) {
     m_mediaURL = parsedAddress(project.fileUrl);
-    m_isFloatPreviewWindow = project.floatingWin;
+    // A stored choice of a floating preview counts only where that window
+    // exists; otherwise the editor's own video shows.
+    m_isFloatPreviewWindow = project.floatingWin && floatingPreviewAvailable();
     m_tasks = ObjectStore::objects<RTask>(Query()
                                               .where(QStringLiteral("project"), project.projectId)
                                               .orderBy(QStringLiteral("createTime"), Query::Order::ascending));
@@ -149,6 +151,8 @@ void ProjectEditorViewModel::releaseResources() {
 }
 
 void ProjectEditorViewModel::toggleFloatingPreview(bool byUser) {
+    if (!floatingPreviewAvailable())
+        return;
     if (byUser) {
         m_isFloatPreviewWindow = !m_isFloatPreviewWindow;
         const bool on = m_isFloatPreviewWindow;

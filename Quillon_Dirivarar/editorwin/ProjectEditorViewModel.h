@@ -34,6 +34,9 @@ public:
     // Closes a floating preview opened above; its closing reports back through
     // ProjectEditorViewModel::closeFloatingPreview.
     virtual void closeFloatingPreview(QObject* window) = 0;
+    // Whether this application has a floating preview window at all. Without
+    // one the stored choice is ignored and the editor shows its own video.
+    virtual bool hasFloatingPreview() const { return true; }
 };
 
 // Security-scoped access as the model uses it; the default is the platform's.
@@ -90,8 +93,11 @@ public:
     void releaseResources();
 
     bool isFloatPreviewWindow() const { return m_isFloatPreviewWindow; }
+    // Whether the floating preview exists in this application (see the port).
+    bool floatingPreviewAvailable() const { return m_services.port.hasFloatingPreview(); }
     QObject* floatingPreviewWin() const { return m_floatingPreviewWin; }
-    // Opens or closes the floating preview; byUser first inverts and stores the choice.
+    // Opens or closes the floating preview; byUser first inverts and stores the
+    // choice. Does nothing where there is no floating preview.
     void toggleFloatingPreview(bool byUser);
     // The floating preview window closed (by itself or through the toggle).
     void closeFloatingPreview();

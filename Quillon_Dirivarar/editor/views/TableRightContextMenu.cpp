@@ -2,6 +2,7 @@
 #include "editor/views/TableRightContextMenu.h"
 
 #include "editor/EditorNeighbours.h"
+#include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/STMarkView.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -9,6 +10,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/MIcons.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -32,10 +34,12 @@ Entry action(const QString& id, const QString& symbol, const QString& title, std
     return e;
 }
 
-// An entry whose operation is not part of this build yet.
+// An entry whose part of the application is not built yet: shown, disabled,
+// and saying so.
 Entry unavailable(const QString& id, const QString& symbol, const QString& title, const QString& help = {}) {
     Entry e = action(id, symbol, title, {}, help);
     e.enabled = false;
+    e.notYetAvailable = true;
     return e;
 }
 
@@ -108,11 +112,12 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
 
     // Re-transcription, media and exports: files only.
     if (vm.task().fileKind == TaskFileKind::file) {
+        // The range re-transcription panel is not built yet.
         if (vm.task().subRefillTask.isNull())
-            menu.append(action(QStringLiteral("retranscribe"), QStringLiteral("shuffle"),
-                               Texts::textReTranscribe() + QStringLiteral(" - ⌘+⇧+R"),
-                               [editor] { editor->openQuickRetranscription(); }));
-        menu.append(unavailable(QStringLiteral("wrapLines"), QStringLiteral("text.redaction"), Texts::textWrapLines()));
+            menu.append(unavailable(QStringLiteral("retranscribe"), QStringLiteral("shuffle"),
+                                    Texts::textReTranscribe() + QStringLiteral(" - ⌘+⇧+R")));
+        menu.append(action(QStringLiteral("wrapLines"), QStringLiteral("text.redaction"), Texts::textWrapLines(),
+                           [editor] { editor->services().port.openWrapWindow(*editor); }));
         menu.append(action(QStringLiteral("playSegment"), QStringLiteral("play.circle"), Texts::textPlaySegment(),
                            [editor] { editor->playSelection(); }));
         menu.append(unavailable(QStringLiteral("speechSynthesis"), QStringLiteral("message.and.waveform"),
@@ -179,8 +184,8 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     if (selected > 1)
         menu.append(action(
             QStringLiteral("merge"), QStringLiteral("rectangle.3.group.bubble.left"),
-            Texts::textMerge() + QStringLiteral(" - ⌘+G"),
-            [editor] { editor->combineSelectedRows(); }, Texts::textMergeSelectedRowsIntoOn()));
+            Texts::textMerge() + QStringLiteral(" - ⌘+G"), [editor] { editor->combineSelectedRows(); },
+            Texts::textMergeSelectedRowsIntoOn()));
     menu.append(action(
         QStringLiteral("tune"), QStringLiteral("slider.horizontal.3"), Texts::textTune() + QStringLiteral(" - ⌘+T"),
         [editor] { editor->openTuneWindow(); }, Texts::textTuneFeatureCanSplitMergeMod()));
@@ -199,7 +204,8 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
             QStringLiteral("cleanAllMarks"), QString(), Texts::textCleanAllEditMark(),
             [editor] { editor->clearRowMarks(false); }, Texts::textCleanAllTheSplitDulpicateWa()));
     }
-    clean.append(unavailable(QStringLiteral("cleanSpeakers"), QString(), Texts::textCleanSpeakers()));
+    clean.append(action(QStringLiteral("cleanSpeakers"), QString(), Texts::textCleanSpeakers(),
+                        [editor] { ObjectStore::write([editor](WriteTxn& txn) { editor->clearAllSpeakers(txn); }); }));
     clean.append(unavailable(QStringLiteral("cleanThumbnails"), QString(), Texts::textCleanThumbnails()));
     menu.append(submenu(QStringLiteral("clean"), QStringLiteral("eraser"), MText::sysClean(), clean));
 
@@ -207,8 +213,10 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     merge.append(action(
         QStringLiteral("mergeRepeats"), QString(), Texts::textMergeContinuousRepeat(),
         [editor] { editor->mergeGhostRows(); }, Texts::textMergeSameSubtitlesInContinu()));
-    merge.append(unavailable(QStringLiteral("mergeByPunctuation"), QString(), Texts::textMergeByEndPunctuation(),
-                             Texts::textAutomaticallyMergeBasedOnEndPunctuationMarks()));
+    merge.append(action(
+        QStringLiteral("mergeByPunctuation"), QString(), Texts::textMergeByEndPunctuation(),
+        [editor] { editor->mergeByEndPunctuation(editor->selectedOrAllRows(), true); },
+        Texts::textAutomaticallyMergeBasedOnEndPunctuationMarks()));
     menu.append(submenu(QStringLiteral("mergeRules"), QStringLiteral("text.viewfinder"), MText::sysMerge(), merge));
 
     if (env.pluginBatchJs) {
@@ -222,21 +230,20 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
                             scripts));
     }
 
+    // The replacement dictionaries are not built yet.
     QList<Entry> dictionary;
     dictionary.append(unavailable(QStringLiteral("dictSetup"), QString(), MText::sysSetup()));
     dictionary.append(unavailable(QStringLiteral("dictQuickAdd"), QString(), Texts::textQuickAdd(),
                                   Texts::textQuicklyAddTheCurrentlySelectedRowsToTheDicti()));
-    dictionary.append(action(
-        QStringLiteral("dictDefault"), QString(), MText::sysDefault() + QStringLiteral(" - ⌘+Y"),
-        [editor, neighbours] { neighbours->applyDictGroup(*editor, 0, false); },
-        Texts::textReplaceKeywordUsingDictionary()));
+    dictionary.append(unavailable(QStringLiteral("dictDefault"), QString(),
+                                  MText::sysDefault() + QStringLiteral(" - ⌘+Y"),
+                                  Texts::textReplaceKeywordUsingDictionary()));
     const QString groups[] = {
         SettingsStore::read(SettingsKey::dict_group_1), SettingsStore::read(SettingsKey::dict_group_2),
         SettingsStore::read(SettingsKey::dict_group_3), SettingsStore::read(SettingsKey::dict_group_4),
         SettingsStore::read(SettingsKey::dict_group_5), SettingsStore::read(SettingsKey::dict_group_6)};
     for (qint64 group = 1; group <= 6; ++group)
-        dictionary.append(action(QStringLiteral("dictGroup%1").arg(group), QString(), groups[group - 1],
-                                 [editor, neighbours, group] { neighbours->applyDictGroup(*editor, group, false); }));
+        dictionary.append(unavailable(QStringLiteral("dictGroup%1").arg(group), QString(), groups[group - 1]));
     menu.append(
         submenu(QStringLiteral("dictionary"), QStringLiteral("text.book.closed"), MText::sysDictionary(), dictionary));
 
@@ -247,8 +254,8 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
             menu.append(action(QStringLiteral("speaker:") + vm.projectSpeakers.at(i), QString(),
                                QStringLiteral("   ") + vm.projectSpeakers.at(i),
                                [editor, i] { editor->setSpeakerOfSelectedRows(qsizetype(i)); }));
-        menu.append(
-            unavailable(QStringLiteral("removeSpeaker"), QStringLiteral("minus.circle"), Texts::textRemoveSpeaker()));
+        menu.append(action(QStringLiteral("removeSpeaker"), QStringLiteral("minus.circle"), Texts::textRemoveSpeaker(),
+                           [editor] { editor->setSpeakerOfSelectedRows(QString()); }));
     }
 
     menu.append(divider());
@@ -267,6 +274,7 @@ void fill(QMenu* menu, const QList<ContextMenuEntry>& entries) {
             break;
         case Kind::submenu: {
             QMenu* sub = menu->addMenu(MIcons::symbolIcon(entry.symbol), entry.title);
+            sub->setObjectName(entry.id);
             fill(sub, entry.children);
             break;
         }
@@ -275,6 +283,8 @@ void fill(QMenu* menu, const QList<ContextMenuEntry>& entries) {
             item->setObjectName(entry.id);
             item->setToolTip(entry.help);
             item->setEnabled(entry.enabled);
+            if (entry.notYetAvailable)
+                NotYetAvailable::mark(item);
             if (entry.run)
                 QObject::connect(item, &QAction::triggered, menu, entry.run);
             break;

@@ -22,6 +22,9 @@ struct ContextMenuEntry {
     QString title;
     QString help;
     bool enabled = true;
+    // Disabled because its part of the application is not built yet; the
+    // menu says so in the entry's tooltip.
+    bool notYetAvailable = false;
     std::function<void()> run;
     QList<ContextMenuEntry> children;
 
@@ -40,7 +43,7 @@ struct ContextMenuEnvironment {
 // its condition and enabled state worked out from the editor's selection and
 // switches, and its action bound to an editor operation. Commands always act
 // on the editor's selection. An entry whose operation this build lacks is
-// listed but disabled.
+// listed but disabled, and its tooltip says it is not available yet.
 namespace TableRightContextMenu {
 
 QList<ContextMenuEntry> plan(TaskEditorViewModel& editor, const ContextMenuEnvironment& environment);

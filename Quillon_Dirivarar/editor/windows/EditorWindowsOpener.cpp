@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/windows/EditorWindowsOpener.h"
 
+#include "editor/windows/BatchTimeWin.h"
 #include "editor/windows/SplitWin.h"
 #include "editor/windows/TuneWin.h"
 #include "editor/windows/WrapWin.h"
@@ -23,10 +24,24 @@ WrapWin* EditorWindowsOpener::openWrapWindow(TaskEditorViewModel& editor) {
     return window;
 }
 
+BatchTimeWin* EditorWindowsOpener::openBatchTimeWindow(TaskEditorViewModel& editor) {
+    auto* window = new BatchTimeWin(editor);
+    window->present();
+    return window;
+}
+
 void EditorWindowsPort::openTuneWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) {
     EditorWindowsOpener::openTuneWindow(editor, rows);
 }
 
 void EditorWindowsPort::openSplitWindow(TaskEditorViewModel& editor, const RSubtitle& row) {
     EditorWindowsOpener::openSplitWindow(editor, row);
+}
+
+void EditorWindowsPort::openBatchTimeWindow(TaskEditorViewModel& editor, const QList<RSubtitle>&) {
+    EditorWindowsOpener::openBatchTimeWindow(editor);
+}
+
+void EditorWindowsPort::openWrapWindow(TaskEditorViewModel& editor) {
+    EditorWindowsOpener::openWrapWindow(editor);
 }

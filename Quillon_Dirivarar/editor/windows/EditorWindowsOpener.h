@@ -3,11 +3,12 @@
 
 #include "editor/EditorPort.h"
 
+class BatchTimeWin;
 class SplitWin;
 class TuneWin;
 class WrapWin;
 
-// Opens the editor's small windows: a new split, fine-tune or wrap window
+// Opens the editor's small windows: a new split, fine-tune, wrap or batch time window
 // per request, shown and brought to the front. The windows delete
 // themselves when closed; the opener keeps no reference to them.
 class EditorWindowsOpener {
@@ -15,6 +16,7 @@ public:
     static SplitWin* openSplitWindow(TaskEditorViewModel& editor, const RSubtitle& row);
     static TuneWin* openTuneWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows);
     static WrapWin* openWrapWindow(TaskEditorViewModel& editor);
+    static BatchTimeWin* openBatchTimeWindow(TaskEditorViewModel& editor);
 };
 
 // The editor's port for the views: opens the windows itself and hands every
@@ -46,9 +48,8 @@ public:
         return m_inner.chooseSavePath(suggestedName, extension);
     }
     void revealFile(const QString& path) override { m_inner.revealFile(path); }
-    void openBatchTimeWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override {
-        m_inner.openBatchTimeWindow(editor, rows);
-    }
+    void openBatchTimeWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
+    void openWrapWindow(TaskEditorViewModel& editor) override;
     void openTuneWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
     void openSplitWindow(TaskEditorViewModel& editor, const RSubtitle& row) override;
 

@@ -8,6 +8,7 @@
 #include "editorwin/bars/BarStyle.h"
 #include "editorwin/bars/BottomBarModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -36,6 +37,11 @@ MenuPlanItem action(const QString& command, const QString& icon, const QString& 
 MenuPlanItem divider() {
     return {Kind::divider, QString(), QString(), QString(), QString(), QString()};
 }
+
+MenuPlanItem notYet(MenuPlanItem item) {
+    item.notYetAvailable = true;
+    return item;
+}
 } // namespace
 
 Title toolsTitle(bool hideText, EditorLayout layout) {
@@ -47,8 +53,9 @@ MenuPlan toolsMenuPlan(const QList<RTask>& snapshots, const QString& editedTaskI
                        const QList<ScriptEntry>& scripts) {
     using namespace EditorKeys;
     MenuPlan plan{
-        action(Command::snapshotWindow, QStringLiteral("camera"), Texts::textSnapshots(),
-               Texts::textMakeAnSnapshotOfCurrentProj()),
+        // The snapshot window is not built yet.
+        notYet(action(Command::snapshotWindow, QStringLiteral("camera"), Texts::textSnapshots(),
+                      Texts::textMakeAnSnapshotOfCurrentProj())),
         action(Command::quickBackup, QStringLiteral("rectangle.dashed"),
                Texts::textQuickBackup() + keys({command}, QStringLiteral("B")),
                Texts::textQuickMakeSnapshotOfCurrentE()),
@@ -96,10 +103,13 @@ MenuPlan scriptMenuPlan(const QList<ScriptEntry>& scripts) {
             listed << script;
     std::stable_sort(listed.begin(), listed.end(),
                      [](const ScriptEntry& a, const ScriptEntry& b) { return a.mOrder < b.mOrder; });
-    MenuPlan plan{action(Command::scriptEditor, QStringLiteral("applescript"), Texts::textJavascriptProcessor()),
-                  divider()};
+    // The script editor and runner are not built yet: the section lists the
+    // scripts, disabled.
+    MenuPlan plan{
+        notYet(action(Command::scriptEditor, QStringLiteral("applescript"), Texts::textJavascriptProcessor())),
+        divider()};
     for (const ScriptEntry& script : listed) {
-        MenuPlanItem item = action(Command::runScript, QString(), script.displayName());
+        MenuPlanItem item = notYet(action(Command::runScript, QString(), script.displayName()));
         item.argument = script.id;
         plan << item;
     }
@@ -130,7 +140,12 @@ void fillMenu(QMenu& menu, const MenuPlan& plan, const std::function<void(const 
         QAction* entry = item.iconName.isEmpty()
                              ? menu.addAction(item.text)
                              : menu.addAction(BarStyle::tintedIcon(item.iconName, BarStyle::secondary()), item.text);
+        entry->setObjectName(item.command + (item.argument.isEmpty() ? QString() : u':' + item.argument));
         entry->setToolTip(item.tooltip);
+        if (item.notYetAvailable) {
+            NotYetAvailable::mark(entry);
+            continue;
+        }
         if (item.kind == Kind::currentTask) {
             // The edited task stays ticked; choosing it does nothing.
             entry->setCheckable(true);
@@ -143,6 +158,8 @@ void fillMenu(QMenu& menu, const MenuPlan& plan, const std::function<void(const 
 }
 
 bool runWithEditor(TaskEditorViewModel& editor, const MenuPlanItem& item) {
+    if (item.notYetAvailable)
+        return false;
     if (item.command == Command::quickBackup) {
         editor.quickBackup();
     } else if (item.command == Command::newSnapshot) {
@@ -150,10 +167,18 @@ bool runWithEditor(TaskEditorViewModel& editor, const MenuPlanItem& item) {
     } else if (item.command == Command::switchTask) {
         if (auto task = ObjectStore::object<RTask>(item.argument))
             editor.switchTask(*task);
+    } else if (item.command == Command::clipboardAsSnapshot) {
+        editor.pasteSrtAsSnapshot();
     } else if (item.command == Command::clipboardReplace) {
         editor.pasteFromClipboard();
+    } else if (item.command == Command::batchTime) {
+        editor.openBatchTimeWindow();
     } else if (item.command == Command::mergeRepeats) {
         editor.mergeGhostRows();
+    } else if (item.command == Command::mergeByPunctuation) {
+        editor.mergeByEndPunctuation(editor.selectedOrAllRows(), true);
+    } else if (item.command == Command::hyphenFix) {
+        editor.splitRowsAtSpeakerDash(editor.visibleRows());
     } else {
         return false;
     }

@@ -24,6 +24,8 @@ struct MenuPlanItem {
     QString text;
     QString tooltip;
     QString argument; // the task id or script id the command is for
+    // Its part of the application is not built yet: shown disabled, saying so.
+    bool notYetAvailable = false;
     bool operator==(const MenuPlanItem&) const = default;
 };
 using MenuPlan = QList<MenuPlanItem>;
@@ -84,8 +86,10 @@ QString scriptConfirmMessage(const ScriptEntry& script, qsizetype selectedInQuer
 void fillMenu(QMenu& menu, const MenuPlan& plan, const std::function<void(const MenuPlanItem&)>& run);
 
 // Runs the entries the editor model carries out itself (backups, snapshots,
-// task switches, clipboard rows, merges of repeats); false for entries that
-// open windows or belong to other parts, which the caller handles.
+// task switches, clipboard rows, merges, the speaker-dash split, the batch
+// time window through the editor's port); false for the entries that need
+// the caller (the subtitle file import asks for files) and for entries not
+// available yet.
 bool runWithEditor(TaskEditorViewModel& editor, const MenuPlanItem& item);
 
 } // namespace ToolsMenus

@@ -12,6 +12,7 @@
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
+#include "shared/ui/FontPickerWin.h"
 #include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
@@ -166,10 +167,13 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
     row->addStretch(1);
 
     // The view toggles and the menus.
-    addButton(row, QStringLiteral("text.append"), {}, Texts::textReformatBasedOnPunctuation(), [this] {
-        runHook(QStringLiteral("reformat"));
-        m_editor.services().port.trackEvent(QStringLiteral("Editor Top Reformat"), true);
-    });
+    // Reformat: the listed rows join up to each sentence end, marked as merged.
+    QToolButton* reformat =
+        addButton(row, QStringLiteral("text.append"), {}, Texts::textReformatBasedOnPunctuation(), [this] {
+            m_editor.mergeByEndPunctuation(m_editor.visibleRows(), true);
+            m_editor.services().port.trackEvent(QStringLiteral("Editor Top Reformat"), true);
+        });
+    reformat->setObjectName(QStringLiteral("reformatButton"));
     m_thumbnail =
         addButton(row, QStringLiteral("photo.on.rectangle.angled"), {}, Texts::textShowThumbnailEditingToolbar(),
                   [this] { EditorTopBar::flipTaskFlag(m_editor, &RTask::showThumbnail); });
@@ -177,8 +181,10 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
                          [this] { EditorTopBar::flipTaskFlag(m_editor, &RTask::showSpeech); });
     m_speaker = addButton(row, QStringLiteral("person.fill.viewfinder"), {}, Texts::textShowSpeaker(),
                           [this] { EditorTopBar::flipTaskFlag(m_editor, &RTask::showSpeaker); });
-    m_retranscribe = addButton(row, QStringLiteral("shuffle"), {}, Texts::textReTranscribe(),
-                               [this] { m_editor.openQuickRetranscription(); });
+    // The range re-transcription panel is not built yet.
+    m_retranscribe = addButton(row, QStringLiteral("shuffle"), {}, Texts::textReTranscribe(), [] {});
+    m_retranscribe->setObjectName(QStringLiteral("retranscribeButton"));
+    NotYetAvailable::mark(m_retranscribe);
     for (QToolButton* toggle : {m_thumbnail, m_speech, m_speaker})
         toggle->setCheckable(true);
 
@@ -304,7 +310,7 @@ void EditorTopToolbar::applyModePair() {
         modes = EditorTopBar::afterFindSwitched(modes, m_editor.isFindMode);
         // Leaving replace mode redraws a paused frame without its controls.
         if (m_lastReplaceMode && !modes.replace)
-            runHook(QStringLiteral("refreshPausedVideoFrame"));
+            m_editor.refreshPausedVideoFrame();
     }
     m_editor.isFindMode = m_lastFindMode = modes.find;
     m_editor.isReplaceMode = m_lastReplaceMode = modes.replace;
@@ -494,9 +500,15 @@ void EditorTopToolbar::runViewEntry(const EditorMenuEntry& entry, const QString&
         EditorTopBar::flipTaskFlag(m_editor, &RTask::showSpeech);
     else if (id == QStringLiteral("showTransBox")) {
         EditorTopBar::flipTaskFlag(m_editor, &RTask::showTransBox);
-        if (!m_editor.task().showTransBox)
-            runHook(QStringLiteral("refreshPausedVideoFrame"));
-    } else if (id == QStringLiteral("st_font_size"))
+        // Once the menu's update is over: controls turned off leave a paused
+        // frame to be drawn again without them.
+        m_clock.after(0, this, [this] {
+            if (!m_editor.task().showTransBox)
+                m_editor.refreshPausedVideoFrame();
+        });
+    } else if (id == QStringLiteral("customFont"))
+        FontPickerWin::present(EFontPickerTarget::tableText);
+    else if (id == QStringLiteral("st_font_size"))
         SettingsStore::write(SettingsKey::st_font_size, value.toLongLong());
     else if (id == QStringLiteral("diarization_method"))
         SettingsStore::write(SettingsKey::diarization_method, value == QStringLiteral("pyannote")

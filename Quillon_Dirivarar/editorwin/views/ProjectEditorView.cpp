@@ -11,12 +11,14 @@
 #include "player/views/MPlayerView.h"
 #include "player/views/QuickPlayerControlBox.h"
 #include "settings/SettingsKeys_Editor.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -91,8 +93,13 @@ ProjectEditorView::ProjectEditorView(ProjectEditorViewModel& projectEditor, Task
     m_editorColumn = makeEditorColumn(hooks, translationHint, translationHint2);
     m_playerArea = makePlayerArea();
     if (m_player) {
-        m_controlBox = new QuickPlayerControlBox(*m_player, editor, this);
-        m_controlBox->hide();
+        auto* box = new QuickPlayerControlBox(*m_player, editor, this);
+        box->hide();
+        // The floating control box and the full screen of the quick preview
+        // window belong to that window, which is not built yet.
+        NotYetAvailable::mark(box->floatingControlButton());
+        NotYetAvailable::mark(box->fullScreenButton());
+        m_controlBox = box;
     }
     m_inspectorColumn = new QWidget(this);
     m_inspectorColumn->setObjectName(QStringLiteral("inspectorColumn"));

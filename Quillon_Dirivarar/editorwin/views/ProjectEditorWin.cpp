@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "shell/views/EditorTabHost.h"
 #include "texts/Texts.h"
 
@@ -113,8 +114,11 @@ void ProjectEditorWin::buildToolbar() {
     };
     add(QStringLiteral("editorToNewWindow"), Texts::textTabbed(), Texts::textSwitchBetweenNormalWindowOr(),
         QStringLiteral("macwindow.on.rectangle"), &ProjectEditorWin::editorExitTabbed);
-    add(QStringLiteral("editorFloatPreview"), Texts::textFloatingPreviewWindow(), Texts::textFloatingPreviewWindow(),
-        QStringLiteral("rectangle.inset.filled.on.rectangle"), &ProjectEditorWin::showFloatingPreview);
+    QAction* floating = add(QStringLiteral("editorFloatPreview"), Texts::textFloatingPreviewWindow(),
+                            Texts::textFloatingPreviewWindow(), QStringLiteral("rectangle.inset.filled.on.rectangle"),
+                            &ProjectEditorWin::showFloatingPreview);
+    if (!m_session->projectEditor().floatingPreviewAvailable())
+        NotYetAvailable::mark(floating);
     add(QStringLiteral("editorUpPreview"), Texts::textUpDownPreviewLayout(), Texts::textUpDownPreviewLayout(),
         QStringLiteral("rectangle.tophalf.filled"), &ProjectEditorWin::showHideUpPreview);
     add(QStringLiteral("editorLeftPreview"), Texts::textLeftRightPreviewLayout(), Texts::textLeftRightPreviewLayout(),

@@ -2,6 +2,7 @@
 #include "../EditorFixture.h"
 
 #include "editor/views/TableRightContextMenu.h"
+#include "shared/ui/NotYetAvailable.h"
 
 #include <QMenu>
 
@@ -42,7 +43,7 @@ TEST_F(ContextMenuPlanTest, EntriesFollowSelectionTaskAndSettings) {
          false,
          true,
          false,
-         {"retranscribe", "tune", "copy", "copySrt", "delete", "makeEditable", "cleanMarks", "scripts"},
+         {"retranscribe-", "tune", "copy", "copySrt", "delete", "makeEditable", "cleanMarks", "scripts"},
          {"undo", "undo-", "addRow", "duplicate", "split", "merge"}},
         {"one row", 1, false, false, false, true, false, {"undo-", "addRow", "duplicate", "split", "tune"}, {"merge"}},
         {"two rows", 2, false, false, false, true, false, {"merge", "tune"}, {"undo", "undo-", "split", "addRow"}},
@@ -54,8 +55,8 @@ TEST_F(ContextMenuPlanTest, EntriesFollowSelectionTaskAndSettings) {
          true,
          false,
          {"bookmark", "erase"},
-         {"retranscribe", "wrapLines-", "playSegment", "exportClips-"}},
-        {"refill task", 1, false, true, false, true, false, {"playSegment", "wrapLines-"}, {"retranscribe"}},
+         {"retranscribe-", "wrapLines", "playSegment", "exportClips-"}},
+        {"refill task", 1, false, true, false, true, false, {"playSegment", "wrapLines"}, {"retranscribe-"}},
         {"edit mode",
          1,
          false,
@@ -63,10 +64,10 @@ TEST_F(ContextMenuPlanTest, EntriesFollowSelectionTaskAndSettings) {
          true,
          true,
          false,
-         {"cleanText", "cleanSpeakers-"},
+         {"cleanText", "cleanSpeakers"},
          {"makeEditable", "cleanMarks", "cleanAllMarks"}},
         {"no scripts", 1, false, false, false, false, false, {"dictionary"}, {"scripts", "scriptSetup-"}},
-        {"speakers", 1, false, false, false, true, true, {"speaker:Ana", "speaker:Bo", "removeSpeaker-"}, {}},
+        {"speakers", 1, false, false, false, true, true, {"speaker:Ana", "speaker:Bo", "removeSpeaker"}, {}},
     };
     for (const Case& c : cases) {
         updateProject([&](RProject& p) { p.fileKind = c.stream ? ProjectFileKind::stream : ProjectFileKind::file; });
@@ -121,13 +122,17 @@ TEST_F(ContextMenuPlanTest, ActionsRunTheEditorsOperationsOnTheSelection) {
     TableRightContextMenu::find(plan, "copy")->run();
     EXPECT_EQ(port.clipboard.size(), 1);
 
-    // The menu made from the plan carries the same entries, disabled ones greyed.
+    // The menu made from the plan carries the same entries; those of parts
+    // not built yet are disabled and say so.
     QMenu menu;
     TableRightContextMenu::fill(&menu, plan);
-    auto* wrap = menu.findChild<QAction*>("wrapLines");
-    ASSERT_NE(wrap, nullptr);
-    EXPECT_FALSE(wrap->isEnabled());
+    auto* retranscribe = menu.findChild<QAction*>("retranscribe");
+    ASSERT_NE(retranscribe, nullptr);
+    EXPECT_FALSE(retranscribe->isEnabled());
+    EXPECT_TRUE(NotYetAvailable::isMarked(retranscribe));
+    EXPECT_FALSE(retranscribe->toolTip().isEmpty());
     ASSERT_NE(menu.findChild<QAction*>("tune"), nullptr);
+    EXPECT_TRUE(menu.findChild<QAction*>("tune")->isEnabled());
 }
 
 TEST_F(ContextMenuPlanTest, DoubleClickOpensAndClosesOneRow) {

@@ -159,5 +159,10 @@ TEST_F(ToolsMenuTest, EditorRunsSnapshotEntriesItself) {
     EXPECT_TRUE(ToolsMenus::runWithEditor(*vm, item(C::clipboardReplace)));
     ASSERT_FALSE(vm->visibleRows().isEmpty());
     EXPECT_EQ(ObjectStore::object<RSubtitle>(vm->visibleRows().first().id)->text, QStringLiteral("pasted"));
-    EXPECT_FALSE(ToolsMenus::runWithEditor(*vm, item(C::batchTime)));
+    // The subtitle file import asks for files, which the window does; entries
+    // of parts not built yet run nothing.
+    EXPECT_FALSE(ToolsMenus::runWithEditor(*vm, item(C::importSrt)));
+    MenuPlanItem snapshotWindow = item(C::snapshotWindow);
+    snapshotWindow.notYetAvailable = true;
+    EXPECT_FALSE(ToolsMenus::runWithEditor(*vm, snapshotWindow));
 }

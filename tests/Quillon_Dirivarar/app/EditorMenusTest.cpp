@@ -1,0 +1,426 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The row commands of a transcript editor the application opened: the rows'
+// context menu, the top bar's Tools menu and its Reformat button, run through
+// the application's own wiring (its editor port, its tools-menu hook), each
+// checked by the rows it leaves; the entries of parts not built yet are
+// disabled and say so; the subtitle size keys and the stored floating preview.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "app/AppEditorWin.h"
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editor/views/TableRightContextMenu.h"
+#include "editor/windows/BatchTimeWin.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/ProjectEditorViewModel.h"
+#include "editorwin/views/EditorTopToolbar.h"
+#include "editorwin/views/ProjectEditorView.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Export.h"
+#include "shared/ui/NotYetAvailable.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+struct Row {
+    QString text;
+    qint64 t0 = 0;
+    qint64 t1 = 0;
+    QString speaker = {};
+    bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+    return out << '"' << row.text.toStdString() << "\" " << row.t0 << '-' << row.t1 << " @"
+               << row.speaker.toStdString();
+}
+
+class EditorMenusTest : public AppSessionTest {
+protected:
+    void SetUp() override {
+        if (m_project.isEmpty())
+            m_project = addTranscribedProject(QStringLiteral("editormenus"));
+        restore();
+    }
+
+    ProjectEditorWin* window() const {
+        return qobject_cast<ProjectEditorWin*>(session().mainWindow().tabHost()->page(m_project));
+    }
+    TaskEditorViewModel* editor() const {
+        ProjectEditorWin* win = window();
+        return win ? win->session().taskEditor() : nullptr;
+    }
+
+    // The editor open on the project's first task, no other window open.
+    void restore() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != &session().mainWindow() && widget->isVisible() && !qobject_cast<QMenu*>(widget) &&
+                !qobject_cast<ProjectEditorWin*>(widget))
+                widget->close();
+        if (TaskEditorViewModel* vm = editor(); vm && vm->task().taskId != taskId())
+            if (const auto task = ObjectStore::object<RTask>(taskId()))
+                vm->switchTask(*task);
+        if (!editor()) {
+            const auto project = ObjectStore::object<RProject>(m_project);
+            const auto task = ObjectStore::object<RTask>(taskId());
+            ASSERT_TRUE(project && task);
+            session().editors().open(*project, *task, false, std::nullopt);
+            ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 5000));
+        }
+        QApplication::processEvents();
+    }
+
+    QString taskId() const { return m_project + QStringLiteral("-task"); }
+
+    // The task's rows become these, one second apart unless times are given.
+    void setRows(const QList<Row>& rows) {
+        ObjectStore::write([&](WriteTxn& txn) {
+            txn.removeAll<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId()));
+            qint64 id = ObjectStore::maxOf<RSubtitle, qint64>(QStringLiteral("id")).value_or(0);
+            for (int i = 0; i < rows.size(); ++i) {
+                RSubtitle row;
+                row.id = ++id;
+                row.taskId = taskId();
+                row.projectId = m_project;
+                row.oid = i;
+                row.t0 = rows[i].t1 > 0 ? rows[i].t0 : i * 1000;
+                row.t1 = rows[i].t1 > 0 ? rows[i].t1 : i * 1000 + 900;
+                row.tlen = row.t1 - row.t0;
+                row.tft = row.timeRangeText();
+                row.text = rows[i].text;
+                row.speaker = rows[i].speaker;
+                txn.put(row);
+            }
+        });
+        QTest::qWait(50);
+    }
+
+    void select(const QList<int>& positions) {
+        const QList<RSubtitle> rows = editor()->visibleRows();
+        QSet<qint64> ids;
+        for (int at : positions)
+            ids.insert(rows.at(at).id);
+        editor()->setStSelection(ids);
+    }
+
+    // The rows the editor lists, in cue order, once its work has settled.
+    QList<Row> shownRows() const {
+        QList<Row> out;
+        for (const RSubtitle& row : editor()->visibleRows())
+            out.append({row.text, row.t0, row.t1, row.speaker});
+        return out;
+    }
+
+    QList<QString> shownTexts() const {
+        QList<QString> out;
+        for (const Row& row : shownRows())
+            out << row.text;
+        return out;
+    }
+
+    // The context menu the table opens over the selection.
+    std::unique_ptr<QMenu> contextMenu() {
+        auto menu = std::make_unique<QMenu>();
+        TableRightContextMenu::fill(menu.get(), TableRightContextMenu::plan(*editor(), ContextMenuEnvironment::read()));
+        return menu;
+    }
+
+    // The top bar's Tools menu, filled as when it opens.
+    QMenu* toolsMenu() {
+        auto* button = window()->editorView()->topToolbar()->findChild<QToolButton*>(QStringLiteral("toolsMenu"));
+        EXPECT_NE(button, nullptr);
+        if (!button)
+            return nullptr;
+        emit button->menu()->aboutToShow();
+        return button->menu();
+    }
+
+    static QAction* entry(QMenu* menu, const QString& name) {
+        QAction* found = menu->findChild<QAction*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    // Runs the menu's entry and lets the editor's delayed steps finish.
+    void trigger(QAction* action) {
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+        ModalCloser closer(true);
+        action->trigger();
+        QTest::qWait(400);
+    }
+
+    static QList<QAction*> allActions(QMenu* menu) {
+        QList<QAction*> out;
+        for (QAction* action : menu->actions()) {
+            if (action->menu())
+                out << allActions(action->menu());
+            else if (!action->isSeparator())
+                out << action;
+        }
+        return out;
+    }
+
+    static QString m_project;
+};
+
+QString EditorMenusTest::m_project;
+
+// Each enabled row command changes the rows as its operation says.
+TEST_F(EditorMenusTest, RowCommandsOfTheMenusChangeTheRows) {
+    struct Case {
+        const char* name;
+        const char* menu; // "context", "tools" or the top bar's "reformat" button
+        QString entry;
+        QList<Row> rows;
+        QList<int> selected;
+        QList<Row> expected;
+    };
+    const QList<Row> sentences{{"hello"}, {"world."}, {"next one"}, {"ends here."}};
+    const Case cases[] = {
+        {"context merge by end punctuation, nothing selected: all rows",
+         "context",
+         "mergeByPunctuation",
+         sentences,
+         {},
+         {{"hello world.", 0, 1900}, {"next one ends here.", 2000, 3900}}},
+        {"tools merge by end punctuation, the selected rows only",
+         "tools",
+         "mergeByPunctuation",
+         sentences,
+         {0, 1},
+         {{"hello world.", 0, 1900}, {"next one", 2000, 2900}, {"ends here.", 3000, 3900}}},
+        {"reformat button: every listed row",
+         "reformat",
+         {},
+         sentences,
+         {1},
+         {{"hello world.", 0, 1900}, {"next one ends here.", 2000, 3900}}},
+        {"context clean speakers: every row",
+         "context",
+         "cleanSpeakers",
+         {{"a", 0, 0, "Ann"}, {"b", 0, 0, "Bo"}},
+         {0},
+         {{"a", 0, 900}, {"b", 1000, 1900}}},
+        {"context remove speaker: the selected row",
+         "context",
+         "removeSpeaker",
+         {{"a", 0, 0, "Ann"}, {"b", 0, 0, "Bo"}},
+         {0},
+         {{"a", 0, 900}, {"b", 1000, 1900, "Bo"}}},
+        {"tools hyphen fix: a row of two turns becomes two rows",
+         "tools",
+         "hyphenFix",
+         {{"- Where? - Here.", 0, 3000}, {"plain", 5000, 6000}},
+         {},
+         {{"- Where?", 0, 1500}, {"- Here.", 1500, 3000}, {"plain", 5000, 6000}}},
+        {"tools merge continuous repeats",
+         "tools",
+         "mergeRepeats",
+         {{"same"}, {"same"}, {"other"}},
+         {},
+         {{"same", 0, 1900}, {"other", 2000, 2900}}},
+    };
+    for (const Case& c : cases) {
+        restore();
+        ObjectStore::write([&](WriteTxn& txn) { txn.modify<RTask>(taskId(), [](RTask& t) { t.showSpeaker = true; }); });
+        editor()->reloadRecords();
+        setRows(c.rows);
+        select(c.selected);
+        const QString menu = QString::fromLatin1(c.menu);
+        if (menu == QStringLiteral("context")) {
+            auto context = contextMenu();
+            trigger(entry(context.get(), c.entry));
+        } else if (menu == QStringLiteral("tools")) {
+            trigger(entry(toolsMenu(), c.entry));
+        } else {
+            auto* reformat =
+                window()->editorView()->topToolbar()->findChild<QToolButton*>(QStringLiteral("reformatButton"));
+            ASSERT_NE(reformat, nullptr);
+            reformat->click();
+            QTest::qWait(400);
+        }
+        EXPECT_EQ(shownRows(), c.expected) << c.name;
+    }
+}
+
+// The two windows the menus open work on the editor's rows.
+TEST_F(EditorMenusTest, BatchTimeWindowShiftsAndResetsEveryRowAndWrapOpensItsWindow) {
+    setRows({{"one", 1000, 2000}, {"two", 3000, 9000}});
+    trigger(entry(toolsMenu(), QStringLiteral("batchTime")));
+    BatchTimeWin* batch = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* win = qobject_cast<BatchTimeWin*>(widget); win && win->isVisible())
+            batch = win;
+    ASSERT_NE(batch, nullptr);
+    batch->startShift()->setValue(1500);
+    batch->endShift()->setValue(1500);
+    batch->confirmButton()->click();
+    QTest::qWait(50);
+    EXPECT_EQ(shownRows(), (QList<Row>{{"one", 2500, 3500}, {"two", 4500, 10500}}));
+    EXPECT_TRUE(batch->doneNote()->isVisible());
+    // A shift that would end a row before it starts changes nothing.
+    batch->startShift()->setValue(0);
+    batch->endShift()->setValue(-1200);
+    {
+        ModalCloser closer(true);
+        batch->confirmButton()->click();
+        QTest::qWait(300);
+        EXPECT_FALSE(closer.seen().isEmpty()) << "the refusal is shown";
+    }
+    EXPECT_EQ(shownRows(), (QList<Row>{{"one", 2500, 3500}, {"two", 4500, 10500}}));
+    batch->resetButton()->click();
+    QTest::qWait(50);
+    EXPECT_EQ(shownRows(), (QList<Row>{{"one", 1000, 2000}, {"two", 3000, 9000}}));
+    batch->close();
+
+    auto context = contextMenu();
+    trigger(entry(context.get(), QStringLiteral("wrapLines")));
+    bool wrapShown = false;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        wrapShown |= widget->objectName() == QStringLiteral("wrapWin") && widget->isVisible();
+    EXPECT_TRUE(wrapShown);
+}
+
+// SRT from the clipboard or from a chosen file becomes a snapshot the editor shows.
+TEST_F(EditorMenusTest, SubtitlesFromTheClipboardOrAFileBecomeTheShownSnapshot) {
+    const QString srt = QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nfirst cue\n\n"
+                                       "2\n00:00:03,000 --> 00:00:04,500\nsecond cue\n");
+    struct Case {
+        const char* name;
+        QString entry;
+        std::function<void()> prepare;
+    };
+    const QString file = QDir(QDir::tempPath()).filePath(QStringLiteral("editormenus-import.srt"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(srt.toUtf8());
+    }
+    const Case cases[] = {
+        {"clipboard SRT as snapshot", QStringLiteral("clipboardAsSnapshot"),
+         [&] { QApplication::clipboard()->setText(srt); }},
+        {"import SRT subtitle", QStringLiteral("importSrt"),
+         [&] { session().editors().chooseSubtitleFiles = [file] { return QStringList{file}; }; }},
+    };
+    for (const Case& c : cases) {
+        restore();
+        setRows({{"old"}});
+        c.prepare();
+        trigger(entry(toolsMenu(), c.entry));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor()->task().taskId != taskId(); }, 2000)) << c.name;
+        EXPECT_EQ(shownRows(), (QList<Row>{{"first cue", 1000, 2000}, {"second cue", 3000, 4500}})) << c.name;
+        EXPECT_EQ(ObjectStore::count<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId())), 1)
+            << c.name << ": the edited task keeps its rows";
+    }
+    session().editors().chooseSubtitleFiles = {};
+}
+
+// Entries whose part of the application is not built yet are disabled and say
+// so; every other disabled entry explains itself in its tooltip.
+TEST_F(EditorMenusTest, EntriesOfPartsNotBuiltYetAreDisabledWithATooltip) {
+    setRows({{"a"}, {"b"}});
+    select({0});
+    auto context = contextMenu();
+    QMenu* tools = toolsMenu();
+    ProjectEditorWin* win = window();
+    struct Case {
+        const char* where;
+        QObject* entry;
+    };
+    const auto action = [](QMenu* menu, const char* name) { return static_cast<QObject*>(entry(menu, name)); };
+    const Case notYet[] = {
+        {"context retranscribe", action(context.get(), "retranscribe")},
+        {"context export clips", action(context.get(), "exportClips")},
+        {"context translate", action(context.get(), "translate")},
+        {"context dictionary default", action(context.get(), "dictDefault")},
+        {"context dictionary group", action(context.get(), "dictGroup1")},
+        {"tools snapshot window", action(tools, "snapshotWindow")},
+        {"tools script editor", action(tools, "scriptEditor")},
+        {"window floating preview", win->toolbar()->findChild<QAction*>(QStringLiteral("editorFloatPreview"))},
+        {"top bar re-transcribe", win->editorView()->topToolbar()->findChild<QToolButton*>("retranscribeButton")},
+    };
+    for (const Case& c : notYet) {
+        ASSERT_NE(c.entry, nullptr) << c.where;
+        if (auto* a = qobject_cast<QAction*>(c.entry)) {
+            EXPECT_FALSE(a->isEnabled()) << c.where;
+            EXPECT_TRUE(NotYetAvailable::isMarked(a)) << c.where;
+            EXPECT_EQ(a->toolTip(), NotYetAvailable::tooltip()) << c.where;
+        } else {
+            auto* w = static_cast<QWidget*>(c.entry);
+            EXPECT_FALSE(w->isEnabled()) << c.where;
+            EXPECT_TRUE(NotYetAvailable::isMarked(w)) << c.where;
+        }
+    }
+    for (QMenu* menu : {context.get(), tools})
+        for (QAction* a : allActions(menu))
+            if (!a->isEnabled())
+                EXPECT_FALSE(a->toolTip().isEmpty() || a->toolTip() == a->text()) << a->text().toStdString();
+}
+
+// Ctrl+Shift+= and Ctrl+Shift+- step the size of the subtitles over the
+// video; the table's font keeps its size.
+TEST_F(EditorMenusTest, ShiftedSizeKeysStepTheVideoSubtitlesNotTheTable) {
+    const qint64 table = SettingsStore::read(SettingsKey::st_font_size);
+    for (const bool fixed : {true, false}) {
+        SettingsStore::write(SettingsKey::embed_st_font_size_fixed, fixed);
+        const qint64 size = SettingsStore::read(SettingsKey::embed_st_font_size);
+        const double scale = SettingsStore::read(SettingsKey::embed_st_font_scale);
+        const auto press = [this](int key) {
+            editor()->handleKeyDown(EditorKeyEvent{key, Qt::ControlModifier | Qt::ShiftModifier, false});
+        };
+        press(Qt::Key_Equal);
+        if (fixed)
+            EXPECT_GT(SettingsStore::read(SettingsKey::embed_st_font_size), size);
+        else
+            EXPECT_GT(SettingsStore::read(SettingsKey::embed_st_font_scale), scale);
+        press(Qt::Key_Minus);
+        EXPECT_EQ(SettingsStore::read(SettingsKey::embed_st_font_size), size);
+        EXPECT_EQ(SettingsStore::read(SettingsKey::embed_st_font_scale), scale);
+        EXPECT_EQ(SettingsStore::read(SettingsKey::st_font_size), table) << "the table keeps its font";
+    }
+}
+
+// A floating preview stored by an earlier version is ignored while there is
+// no such window: the editor shows its own video.
+TEST_F(EditorMenusTest, AStoredFloatingPreviewLeavesTheEditorsVideoShown) {
+    const QString name = addTranscribedProject(QStringLiteral("editorfloating"));
+    ObjectStore::write([&](WriteTxn& txn) { txn.modify<RProject>(name, [](RProject& p) { p.floatingWin = true; }); });
+    const auto project = ObjectStore::object<RProject>(name);
+    const auto task = ObjectStore::object<RTask>(name + QStringLiteral("-task"));
+    ASSERT_TRUE(project && task);
+    session().editors().open(*project, *task, false, std::nullopt);
+    ProjectEditorWin* win = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (win = qobject_cast<ProjectEditorWin*>(session().mainWindow().tabHost()->page(name))); }, 5000));
+    QTest::qWait(500);
+    EXPECT_FALSE(win->session().projectEditor().isFloatPreviewWindow());
+    EXPECT_TRUE(win->session().taskEditor()->projectShowPreview);
+    EXPECT_FALSE(win->session().taskEditor()->isFloatPreviewWindowInTaskVM());
+    QAction* floating = win->toolbar()->findChild<QAction*>(QStringLiteral("editorFloatPreview"));
+    ASSERT_NE(floating, nullptr);
+    EXPECT_FALSE(floating->isEnabled());
+    session().mainWindow().tabHost()->closePage(name);
+}
+
+} // namespace
