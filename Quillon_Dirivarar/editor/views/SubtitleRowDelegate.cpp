@@ -4,6 +4,7 @@
 #include "editor/views/RowTextMatch.h"
 #include "editor/views/STTextColorModifier.h"
 #include "editor/views/SubtitleTableModel.h"
+#include "editor/views/SubtitleTableView.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Live.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHash>
 #include <QHelpEvent>
 #include <QImageReader>
@@ -33,6 +35,15 @@ namespace {
 
 constexpr int kPadding = 4;
 constexpr int kThumbMargin = 2;
+// The Timestamp cell: range texts, the stream-file block's small texts, the
+// chapter label, the gaps in its rows and stacks, and the block's inset.
+constexpr int kRangePx = 12;
+constexpr int kSmallPx = 10;
+constexpr int kLabelPx = 15;
+constexpr int kChapterGap = 12;
+constexpr int kTimeGap = 6;
+constexpr int kBlockInset = 8;
+constexpr int kTimeFieldMaxWidth = 230;
 const char* const kFallbackKey = "quillonCellKey";
 const QColor kBookmarkOrange(0xFF, 0x95, 0x00);
 
@@ -145,6 +156,20 @@ QColor dimmed(const QStyleOptionViewItem& option, int emphasis) {
     return look.resolved(textColor(option));
 }
 
+QFont monoFont(int pixels) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QFont plainFont(int pixels, bool bold = false) {
+    QFont font = QApplication::font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
 } // namespace
 
 TableLookSettings TableLookSettings::read() {
@@ -156,11 +181,21 @@ TableLookSettings TableLookSettings::read() {
     s.editMode = SettingsStore::read(SettingsKey::editor_edit_mode);
     s.thumbnailHeight = int(SettingsStore::read(SettingsKey::thumbnail_view_size));
     s.hideLiveSidebar = SettingsStore::read(SettingsKey::stream_project_hidesidebar);
+    s.chaptersShown = SettingsStore::read(SettingsKey::inspector_tab_chapters);
     return s;
 }
 
 SubtitleRowDelegate::SubtitleRowDelegate(SubtitleTableModel& model, QObject* parent)
-    : QStyledItemDelegate(parent), m_model(model), m_settings(TableLookSettings::read()) {}
+    : QStyledItemDelegate(parent), m_model(model), m_settings(TableLookSettings::read()) {
+    // The chapter labels come and go with the inspector's chapter tab, and
+    // change the height of the rows that carry them.
+    SettingsViewBinding(SettingsKey::inspector_tab_chapters).onChange(this, [this] {
+        if (auto* view = qobject_cast<SubtitleTableView*>(this->parent()))
+            view->reloadSettings();
+        else
+            reloadSettings();
+    });
+}
 
 void SubtitleRowDelegate::reloadSettings() {
     m_settings = TableLookSettings::read();
@@ -251,7 +286,10 @@ SubtitleRowDelegate::SubtitleGeometry SubtitleRowDelegate::subtitleGeometry(cons
 int SubtitleRowDelegate::rowHeight(const RSubtitle& row, int subtitleWidth) const {
     if (row.virtual_)
         return placeholderHeight();
-    const int height = subtitleGeometry(row, QRect(0, 0, subtitleWidth, 1)).height;
+    int height = subtitleGeometry(row, QRect(0, 0, subtitleWidth, 1)).height;
+    // A chapter label or a stream-file block may need more than the texts.
+    if (m_model.sectionOf(TableColumn::timestamp) >= 0)
+        height = std::max(height, timeParts(row, QRect(0, 0, 240, 1)).height);
     return std::max(height, QFontMetrics(tableFont(m_settings.fontFamily)).height() + 2 * kPadding);
 }
 
@@ -424,16 +462,138 @@ void SubtitleRowDelegate::paintMark(QPainter* painter, const QStyleOptionViewIte
     }
 }
 
+SubtitleRowDelegate::TimeParts SubtitleRowDelegate::timeParts(const RSubtitle& row, const QRect& cell) const {
+    using RowTimeCell::Content;
+    TimeParts p;
+    p.look = RowTimeCell::look(row, m_model.editor().task(), m_settings.editMode, m_settings.chaptersShown);
+    const QFontMetrics mono(monoFont(kRangePx));
+    const int cy = cell.top() + cell.height() / 2;
+    int x = cell.left() + kPadding;
+    int needed = 0;
+    if (p.look.chunkMark) {
+        p.scissors = QRect(x, cy - 6, 12, 12);
+        x += 12 + kTimeGap;
+        needed = 12;
+    }
+    const int available = std::max(1, cell.right() - kPadding - x + 1);
+    const auto line = [&](int width, int height) {
+        return QRect(x, cy - height / 2, std::min(width, available), height);
+    };
+    switch (p.look.content) {
+    case Content::none:
+        break;
+    case Content::editField:
+        p.range = line(kTimeFieldMaxWidth, mono.height() + 6);
+        needed = std::max(needed, p.range.height());
+        break;
+    case Content::chapter: {
+        // The label over the range, centred on each other.
+        const QFontMetrics label(plainFont(kLabelPx, true));
+        const int labelWidth = std::min(label.horizontalAdvance(p.look.chapterLabel), available);
+        const int rangeWidth = std::min(mono.horizontalAdvance(p.look.rangeText), available);
+        const int stack = std::max(labelWidth, rangeWidth);
+        const int total = label.height() + kChapterGap + mono.height();
+        const int top = cy - total / 2;
+        p.label = QRect(x + (stack - labelWidth) / 2, top, labelWidth, label.height());
+        p.range = QRect(x + (stack - rangeWidth) / 2, top + label.height() + kChapterGap, rangeWidth, mono.height());
+        needed = std::max(needed, total);
+        break;
+    }
+    case Content::streamFileBlock: {
+        const QFontMetrics small(plainFont(kSmallPx));
+        const int fileWidth = small.horizontalAdvance(p.look.streamFile);
+        const int createdWidth = small.horizontalAdvance(p.look.createdText);
+        const int rangeWidth = mono.horizontalAdvance(p.look.rangeText);
+        const int height = std::max(small.height(), mono.height()) + 2 * kBlockInset;
+        p.block = line(fileWidth + createdWidth + rangeWidth + 2 * kTimeGap + 2 * kBlockInset, height);
+        int tx = p.block.left() + kBlockInset;
+        p.fileText = QRect(tx, cy - small.height() / 2, fileWidth, small.height());
+        tx += fileWidth + kTimeGap;
+        p.createdText = QRect(tx, cy - small.height() / 2, createdWidth, small.height());
+        tx += createdWidth + kTimeGap;
+        p.range = QRect(tx, cy - mono.height() / 2,
+                        std::max(0, std::min(rangeWidth, p.block.right() - kBlockInset - tx)), mono.height());
+        needed = std::max(needed, height);
+        break;
+    }
+    case Content::shortRange:
+    case Content::longRange:
+        p.range = line(mono.horizontalAdvance(p.look.rangeText), mono.height());
+        needed = std::max(needed, mono.height());
+        break;
+    }
+    p.height = needed + 2 * kPadding;
+    return p;
+}
+
 void SubtitleRowDelegate::paintTime(QPainter* painter, const QStyleOptionViewItem& option, const RSubtitle& row) const {
-    QFont font = tableFont(QString());
-    font.setPixelSize(std::max(9, m_settings.fontSize - 2));
-    font.setStyleHint(QFont::Monospace);
+    using RowTimeCell::Content;
+    const TimeParts p = timeParts(row, option.rect);
+    const QColor base = textColor(option);
+    // An erased row is drawn in the tertiary style throughout, marks included.
+    const auto tone = [&](const QColor& color, int emphasis) {
+        TextLook look;
+        look.color = color;
+        look.emphasis = p.look.dimmed ? 3 : emphasis;
+        return look.resolved(base);
+    };
+    const auto text = [&](const QRect& box, const QFont& font, const QColor& color, const QString& value,
+                          int align = Qt::AlignLeft | Qt::AlignVCenter) {
+        painter->setFont(font);
+        painter->setPen(color);
+        painter->drawText(box, align, QFontMetrics(font).elidedText(value, Qt::ElideRight, box.width()));
+    };
     painter->save();
-    painter->setFont(font);
-    painter->setPen(option.state.testFlag(QStyle::State_Selected) ? textColor(option) : dimmed(option, 2));
-    painter->drawText(option.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding), Qt::AlignLeft | Qt::AlignTop,
-                      row.timeRangeText());
+    painter->setClipRect(option.rect);
+    if (!p.scissors.isNull())
+        drawSymbol(painter, p.scissors, QStringLiteral("scissors"), tone(UiColors::systemBlue(), 1));
+    switch (p.look.content) {
+    case Content::none:
+        break;
+    case Content::editField: {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(tone(QColor(), 3), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(p.range).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        painter->restore();
+        text(p.range.adjusted(4, 0, -4, 0), monoFont(kRangePx), tone(QColor(), 1),
+             row.tft.isEmpty() ? row.timeRangeText() : row.tft, Qt::AlignCenter);
+        break;
+    }
+    case Content::chapter:
+        text(p.label, plainFont(kLabelPx, true), tone(UiColors::systemRed(), 1), p.look.chapterLabel);
+        text(p.range, monoFont(kRangePx), tone(QColor(), 1), p.look.rangeText);
+        break;
+    case Content::streamFileBlock:
+        if (m_hoverStreamFileRow == row.id) {
+            QColor hover(Qt::gray);
+            hover.setAlphaF(0.1);
+            painter->fillRect(p.block, hover);
+        }
+        text(p.fileText, plainFont(kSmallPx), tone(QColor(), 3), p.look.streamFile);
+        text(p.createdText, plainFont(kSmallPx), tone(QColor(), 3), p.look.createdText);
+        text(p.range, monoFont(kRangePx), tone(QColor(), 2), p.look.rangeText);
+        break;
+    case Content::shortRange:
+        text(p.range, monoFont(kRangePx), tone(QColor(), 2), p.look.rangeText);
+        break;
+    case Content::longRange:
+        text(p.range, monoFont(kRangePx), tone(QColor(), 1), p.look.rangeText);
+        break;
+    }
     painter->restore();
+}
+
+QString SubtitleRowDelegate::timeTipAt(const RSubtitle& row, const QRect& cell, const QPoint& at) const {
+    const TimeParts p = timeParts(row, cell);
+    if (p.scissors.adjusted(-1, -1, 1, 1).contains(at))
+        return Texts::textChunks();
+    if (p.label.contains(at))
+        return Texts::textChapters();
+    if (p.block.contains(at))
+        return Texts::textClickToFilterAndShowOnlyTheSubtitleContentRe();
+    return {};
 }
 
 void SubtitleRowDelegate::paintSpeaker(QPainter* painter, const QStyleOptionViewItem& option,
@@ -511,8 +671,10 @@ QString SubtitleRowDelegate::markTipAt(const RSubtitle& row, const QRect& cell, 
 bool SubtitleRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) {
     const RSubtitle* row = m_model.rowAt(index.row());
-    if (event && row && !row->virtual_ && m_model.columnAt(index.column()) == TableColumn::mark) {
-        const QString tip = markTipAt(*row, option.rect, event->pos());
+    const TableColumn column = m_model.columnAt(index.column());
+    if (event && row && !row->virtual_ && (column == TableColumn::mark || column == TableColumn::timestamp)) {
+        const QString tip = column == TableColumn::mark ? markTipAt(*row, option.rect, event->pos())
+                                                        : timeTipAt(*row, option.rect, event->pos());
         if (!tip.isEmpty()) {
             QToolTip::showText(event->globalPos(), tip, view);
             return true;
@@ -542,6 +704,22 @@ bool SubtitleRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, 
             const RSubtitle copy = *row; // the write below replaces the model's row
             if (clickMark(copy, option.rect, at))
                 return true;
+        }
+    }
+    if (column == TableColumn::timestamp && mouse) {
+        // The stream-file block: hover shades it, a click narrows the table to its file.
+        const bool over = timeParts(*row, option.rect).block.contains(mouse->position().toPoint());
+        if (event->type() == QEvent::MouseMove) {
+            const qint64 hover = over ? row->id : -1;
+            if (hover != m_hoverStreamFileRow) {
+                m_hoverStreamFileRow = hover;
+                if (auto* view = const_cast<QWidget*>(option.widget))
+                    view->update();
+            }
+        } else if (over && event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+            const RSubtitle copy = *row; // the switch below replaces the model's rows
+            RowTimeCell::showStreamFileRows(m_model.editor(), copy);
+            return true;
         }
     }
     if (column == TableColumn::subtitle && mouse &&

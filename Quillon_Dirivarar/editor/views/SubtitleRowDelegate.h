@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RSubtitle.h"
+#include "editor/RowTimeCell.h"
 #include "editor/views/STMarkView.h"
 #include "editor/views/SubtitleTableLayout.h"
 
@@ -22,13 +23,15 @@ struct TableLookSettings {
     bool editMode = false;
     int thumbnailHeight = 90;
     bool hideLiveSidebar = false;
+    bool chaptersShown = true; // chapter labels in the Timestamp column
     static TableLookSettings read();
 };
 
 // Paints every cell of the transcript table (no widget per row): the
 // Subtitle column as thumbnail, source text and translation with their
 // search marks and colours, memo, zen-mode bookmark and detected language;
-// the Timestamp column's time range; the speaker in the speaker's colour; the
+// the Timestamp column's time range with the chunk mark, chapter label and
+// stream-file block (a click narrows the table to that file); the speaker in the speaker's colour; the
 // M column's bookmark, edit pencil, spinner and state icons, whose clicks
 // write the row. Placeholder rows of a live table are blank rows as tall as a
 // real row.
@@ -74,6 +77,22 @@ public:
         STMarkIcon icon;
     };
     QList<MarkPart> markParts(const RSubtitle& row, const QRect& cell) const;
+
+    // Parts of the Timestamp cell, for painting, clicks, tips and the row's
+    // height. Rectangles are empty where the look has no such part.
+    struct TimeParts {
+        RowTimeCell::Look look;
+        QRect scissors; // the chunk mark
+        QRect label;    // the chapter label
+        QRect range;    // the range text, or the edit field's box
+        QRect block;    // the stream-file block, its inset included
+        QRect fileText;
+        QRect createdText;
+        int height = 0; // what the cell needs
+    };
+    TimeParts timeParts(const RSubtitle& row, const QRect& cell) const;
+    // The tip at a point of the Timestamp cell; empty where there is none.
+    QString timeTipAt(const RSubtitle& row, const QRect& cell, const QPoint& at) const;
     // A click in the M column at the point: writes the row, or asks for a
     // log popup (detailsRequested). True when something was hit.
     bool clickMark(const RSubtitle& row, const QRect& cell, const QPoint& at);
@@ -109,5 +128,6 @@ private:
     TableLookSettings m_settings;
     CellEditorFactory m_factory;
     qint64 m_hoverBookmarkRow = -1;
+    qint64 m_hoverStreamFileRow = -1;
     mutable QString m_pendingKey;
 };

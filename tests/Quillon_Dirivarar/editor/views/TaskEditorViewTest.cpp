@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -287,6 +289,143 @@ TEST_F(TaskEditorViewTest, RendersRowsWithSpeakersMarksAndHighlights) {
 } // namespace
 
 namespace {
+
+// The Timestamp cell as the table's delegate paints it, black on white.
+QImage paintTimeCell(SubtitleTableView& table, qint64 rowId) {
+    SubtitleTableModel& model = *table.tableModel();
+    const QModelIndex index = model.index(model.positionOf(rowId), model.sectionOf(TableColumn::timestamp));
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 240, 70);
+    option.state = QStyle::State_Enabled;
+    option.palette.setColor(QPalette::Text, Qt::black);
+    option.palette.setColor(QPalette::Base, Qt::white);
+    QImage image(option.rect.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    table.rowDelegate()->paint(&painter, option, index);
+    return image;
+}
+
+// What a picture of a cell holds: strong red (the chapter label), strong
+// blue (the chunk mark) and the darkest grey of its other pixels.
+struct CellInk {
+    QList<QPoint> red, blue;
+    int darkest = 255;
+    double inkY = 0; // mean height of the dark (text) pixels
+    explicit CellInk(const QImage& image) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 120 && c.blue() < 120)
+                    red << QPoint(x, y);
+                else if (c.blue() > 180 && c.red() < 100 && c.green() < 170)
+                    blue << QPoint(x, y);
+                else if (const int g = qGray(c.rgb()); g < 250) {
+                    darkest = std::min(darkest, g);
+                    if (g < 160) {
+                        inkY += y;
+                        ++dark;
+                    }
+                }
+            }
+        inkY = dark ? inkY / dark : -1;
+    }
+    double redY() const {
+        double sum = 0;
+        for (const QPoint& p : red)
+            sum += p.y();
+        return red.isEmpty() ? -1 : sum / red.size();
+    }
+};
+
+TEST_F(TaskEditorViewTest, TheTimestampCellShowsChaptersChunksStreamFilesAndDimsErasedRows) {
+    SettingsStore::write(SettingsKey::inspector_tab_chapters, true);
+    SettingsStore::write(SettingsKey::editor_edit_mode, false);
+    const QList<RSubtitle> rows = addRows({{1, 0, 2000, "Opening words"},
+                                           {2, 2000, 4000, "A plain row"},
+                                           {3, 4000, 6000, "A chunk starts here"},
+                                           {4, 6000, 8000, "The second chapter"},
+                                           {5, 8000, 10000, "An erased row"}});
+    writeRow(rows[2].id, [](RSubtitle& r) { r.chunkFirst = true; });
+    writeRow(rows[4].id, [](RSubtitle& r) { r.erased = true; });
+    open();
+    auto view = show();
+    SubtitleTableView& table = *view->table();
+    vm->setStSelection({rows[3].id});
+    vm->insertChapterAtSelection(); // chapters start at the first and the selected row
+    settle();
+
+    struct Case {
+        const char* name;
+        qint64 id;
+        bool chapterLabel;
+        bool chunkMark;
+        bool dimmed;
+    };
+    const Case cases[] = {
+        {"first chapter", rows[0].id, true, false, false}, {"plain", rows[1].id, false, false, false},
+        {"chunk start", rows[2].id, false, true, false},   {"second chapter", rows[3].id, true, false, false},
+        {"erased", rows[4].id, false, false, true},
+    };
+    for (const Case& c : cases) {
+        const CellInk ink(paintTimeCell(table, c.id));
+        EXPECT_EQ(!ink.red.isEmpty(), c.chapterLabel) << c.name;
+        EXPECT_EQ(!ink.blue.isEmpty(), c.chunkMark) << c.name;
+        // Primary text is near black; an erased row's is faint but present.
+        if (c.dimmed) {
+            EXPECT_TRUE(ink.darkest > 120 && ink.darkest < 240) << c.name << " " << ink.darkest;
+        } else {
+            EXPECT_LT(ink.darkest, 80) << c.name;
+        }
+        if (c.chapterLabel) {
+            EXPECT_LT(ink.redY(), ink.inkY) << c.name << ": the label stands over the range";
+        }
+        for (const QPoint& p : ink.blue)
+            ASSERT_LT(p.x(), 20) << c.name << ": the mark stands before the range";
+    }
+    // Rows with a chapter label are taller than a one-line row.
+    SubtitleTableModel& model = *table.tableModel();
+    EXPECT_GT(table.rowHeight(model.positionOf(rows[0].id)), table.rowHeight(model.positionOf(rows[1].id)));
+
+    // The labels follow the inspector's chapter switch.
+    SettingsStore::write(SettingsKey::inspector_tab_chapters, false);
+    settle();
+    EXPECT_TRUE(CellInk(paintTimeCell(table, rows[0].id)).red.isEmpty());
+    EXPECT_EQ(table.rowHeight(model.positionOf(rows[0].id)), table.rowHeight(model.positionOf(rows[1].id)));
+    SettingsStore::write(SettingsKey::inspector_tab_chapters, true);
+    settle();
+
+    // In a live task a new stream file shows as a block; a click on it keeps
+    // only that file's rows.
+    writeRow(rows[1].id, [](RSubtitle& r) {
+        r.sid = 12;
+        r.chunkFirst = true;
+    });
+    writeRow(rows[2].id, [](RSubtitle& r) { r.sid = 13; });
+    writeRow(rows[4].id, [](RSubtitle& r) {
+        r.sid = 12;
+        r.erased = false;
+    });
+    updateTask([](RTask& t) { t.fileKind = TaskFileKind::stream; });
+    settle();
+    for (qint64 id : {rows[1].id, rows[2].id}) {
+        const CellInk ink(paintTimeCell(table, id));
+        EXPECT_TRUE(ink.blue.isEmpty()) << "no chunk mark in a live task";
+        EXPECT_LT(ink.darkest, 200);
+        const SubtitleRowDelegate::TimeParts parts = table.rowDelegate()->timeParts(stored(id), QRect(0, 0, 240, 70));
+        EXPECT_EQ(parts.look.content, RowTimeCell::Content::streamFileBlock);
+        EXPECT_TRUE(parts.block.contains(parts.range));
+    }
+    const QModelIndex index = model.index(model.positionOf(rows[1].id), model.sectionOf(TableColumn::timestamp));
+    QStyleOptionViewItem option;
+    option.rect = table.visualRect(index);
+    const QPoint at = table.rowDelegate()->timeParts(stored(rows[1].id), option.rect).block.center();
+    QMouseEvent release(QEvent::MouseButtonRelease, at, table.viewport()->mapToGlobal(at), Qt::LeftButton, {}, {});
+    EXPECT_TRUE(table.rowDelegate()->editorEvent(&release, &model, option, index));
+    settle();
+    EXPECT_EQ(ids(vm->subtitles()), (QList<qint64>{rows[1].id, rows[4].id}));
+}
 
 TEST_F(TaskEditorViewTest, PlaceholderRowsAreAsTallAsTheShownTextLines) {
     addNumberedRows(1);

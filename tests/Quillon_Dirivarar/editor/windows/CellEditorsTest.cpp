@@ -5,8 +5,8 @@
 
 #include "data/RChapter.h"
 #include "data/REditorHistory.h"
+#include "editor/RowTimeCell.h"
 #include "editor/windows/CellEditors.h"
-#include "editor/windows/RowTimeCell.h"
 #include "editor/windows/RowTimeEdit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/windows/RowTimeCell.h"
+#include "editor/RowTimeCell.h"
 
 #include "data/RChapter.h"
 #include "editor/TaskEditorViewModel.h"
