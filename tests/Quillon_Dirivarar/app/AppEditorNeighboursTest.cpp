@@ -20,15 +20,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QUrl>
 
 namespace {
 
 class AppNeighboursTest : public EditorTest {
 protected:
-    AppNeighboursTest() : app(work.runner()) {}
+    // Each test starts with an empty project folder (thumbnails, clips, audio).
+    AppNeighboursTest() : app(work.runner()) {
+        QDir(projectFolderPath(project.projectId)).removeRecursively();
+        QDir().mkpath(projectFolderPath(project.projectId));
+    }
 
     // The editor model over the application's neighbours instead of the recording ones.
     TaskEditorViewModel& openWithApp() {
@@ -121,7 +125,6 @@ TEST_F(AppNeighboursTest, ThumbnailsTakeTheWidthOfTheSettingAndShowTheirProgress
         media.make(QStringLiteral("clip.mp4"), {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                                                 QStringLiteral("testsrc=duration=3:size=320x240:rate=10"),
                                                 QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")});
-    QDir().mkpath(projectFolderPath(project.projectId));
     updateProject([&](RProject& p) { p.fileUrl = QUrl::fromLocalFile(video).toString(); });
     const auto rows = addRows({{1, 0, 1000, "a"}, {2, 1000, 2000, "b"}});
     openWithApp();
@@ -175,7 +178,6 @@ TEST_F(AppNeighboursTest, AFailedThumbnailBatchEmptiesTheQueueAndSaysSo) {
 
 TEST_F(AppNeighboursTest, SavingRowClipsWritesOneClipOrSeveralJoined) {
     // The project's extracted audio: three seconds of tone.
-    QDir().mkpath(projectFolderPath(project.projectId));
     const QString tone = media.tone(QStringLiteral("tone.wav"), 3.0, 16000, 1);
     ASSERT_TRUE(QFile::copy(tone, QDir(projectFolderPath(project.projectId)).filePath(QStringLiteral("audio.wav"))));
     const auto rows = addRows({{1, 0, 1000, "a"}, {2, 1500, 2500, "b"}});
