@@ -5,20 +5,27 @@
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "projectlist/ProjectCells.h"
+#include "projectlist/TaskExportCommands.h"
 #include "projectlist/views/ProjectMemoEditorView.h"
 #include "shared/MIcons.h"
+#include "shared/ui/NotYetAvailable.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,9 +90,36 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
     m_open->setToolTip(Texts::textPreviewConvertResultOrE());
     m_leaveQueue = new QPushButton(MIcons::symbolIcon(QStringLiteral("airplane.arrival")), QString(), m_one);
     m_leaveQueue->setToolTip(Texts::textExitFromRunQueue());
+    // The task's export menu; while an export of the project runs, its progress instead.
+    m_export = new QToolButton(m_one);
+    m_export->setObjectName(QStringLiteral("taskExportButton"));
+    m_export->setIcon(MIcons::symbolIcon(QStringLiteral("square.and.arrow.up")));
+    m_export->setPopupMode(QToolButton::InstantPopup);
+    m_export->setAutoRaise(true);
+    m_export->setMinimumSize(24, 20);
+    m_export->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none;}"));
+    m_export->setMenu(new QMenu(m_export));
+    connect(m_export->menu(), &QMenu::aboutToShow, this, &ProjectOptionsColumn::fillExportMenu);
+    m_exportProgress = new QLabel(m_one);
+    m_exportProgress->setObjectName(QStringLiteral("taskExportProgress"));
+    m_exportCommands = std::make_unique<TaskExportCommands>(
+        shell, TaskExportPanels{[this](const QString& name, const QString& extension) -> std::optional<QString> {
+                                    const QString start =
+                                        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                            .filePath(name + u'.' + extension);
+                                    const QString path = QFileDialog::getSaveFileName(window(), QString(), start,
+                                                                                      QStringLiteral("*.") + extension);
+                                    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+                                },
+                                [this]() -> std::optional<QString> {
+                                    const QString folder = QFileDialog::getExistingDirectory(window());
+                                    return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
+                                }});
     actions->addStretch();
     for (QPushButton* b : {m_start, m_stop, m_open, m_leaveQueue})
         actions->addWidget(b);
+    actions->addWidget(m_export);
+    actions->addWidget(m_exportProgress);
     actions->addStretch();
     one->addLayout(actions);
     one->addStretch(0);
@@ -118,6 +152,40 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
             refreshProject();
     });
     follow();
+}
+
+ProjectOptionsColumn::~ProjectOptionsColumn() = default;
+
+void ProjectOptionsColumn::fillExportMenu() {
+    QMenu& menu = *m_export->menu();
+    menu.clear();
+    menu.setToolTipsVisible(true);
+    const auto p = ObjectStore::object<RProject>(m_projectId);
+    const auto task = m_taskId.isEmpty() ? std::nullopt : ObjectStore::object<RTask>(m_taskId);
+    if (!p || !task)
+        return;
+    const TaskExportMenuPlan plan = TaskExportMenu::plan(*p, *task);
+    for (const TaskExportMenuEntry& entry : plan.entries) {
+        if (entry.action == TaskExportAction::divider) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action =
+            menu.addAction(entry.symbol.isEmpty() ? QIcon() : MIcons::symbolIcon(entry.symbol), entry.label);
+        action->setObjectName(TaskExportCommands::actionName(entry.action));
+        action->setToolTip(entry.toolTip);
+        if (!TaskExportCommands::isAvailable(entry.action)) {
+            NotYetAvailable::mark(action);
+            continue;
+        }
+        // The records as they are when the entry is chosen.
+        connect(action, &QAction::triggered, this, [this, projectId = p->projectId, taskId = task->taskId, entry] {
+            const auto project = ObjectStore::object<RProject>(projectId);
+            const auto current = ObjectStore::object<RTask>(taskId);
+            if (project && current)
+                m_exportCommands->run(*project, *current, entry);
+        });
+    }
 }
 
 void ProjectOptionsColumn::setOptionsFactory(OptionsFactory factory) {
@@ -194,6 +262,9 @@ void ProjectOptionsColumn::refreshProject() {
     m_open->setVisible(media && task && task->state != TaskState::preProcessing &&
                        (!restricted || task->state == TaskState::finished));
     m_leaveQueue->setVisible(p->state == ProjectState::queued);
+    m_export->setVisible(task.has_value() && !p->exportState);
+    m_exportProgress->setVisible(task.has_value() && p->exportState.has_value());
+    m_exportProgress->setText(p->exportState.value_or(QString()));
 }
 
 void ProjectOptionsColumn::beginNameEdit() {

@@ -3,30 +3,38 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include <functional>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
+class QToolButton;
 class ShellState;
+class TaskExportCommands;
 
 // The column beside the list that shows the selection: for one project its
 // name (a click edits it; Save stores it, Escape drops the edit), the actions
 // that fit its state (start, stop, open, leave the run queue) and its memo;
-// for several projects their count; for none a pointer that closes the column.
+// and the export menu of its task; for several projects their count; for none a pointer that closes the column.
 // The transcription options of the project (engine, model, language) come
 // from the factory the launch sets, so the column needs no engine code.
 class ProjectOptionsColumn : public QWidget {
     Q_OBJECT
 public:
     explicit ProjectOptionsColumn(ShellState& shell, QWidget* parent = nullptr);
+    ~ProjectOptionsColumn() override;
 
     QString shownProjectId() const { return m_projectId; }
 
     using OptionsFactory = std::function<QWidget*(const QString& projectId, QWidget* parent)>;
     // Makes the options of the shown project, now and whenever another is shown.
     void setOptionsFactory(OptionsFactory factory);
+    // The export control's commands (tests answer its panels).
+    TaskExportCommands& exportCommands() { return *m_exportCommands; }
+    QToolButton* exportButton() const { return m_export; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,6 +45,7 @@ private:
     void refreshProject();
     void beginNameEdit();
     void saveName();
+    void fillExportMenu();
 
     ShellState& m_shell;
     QString m_projectId;
@@ -51,6 +60,10 @@ private:
     QPushButton* m_stop = nullptr;
     QPushButton* m_open = nullptr;
     QPushButton* m_leaveQueue = nullptr;
+    // The task's export menu, or the progress of the export that runs.
+    QToolButton* m_export = nullptr;
+    QLabel* m_exportProgress = nullptr;
+    std::unique_ptr<TaskExportCommands> m_exportCommands;
     QWidget* m_memo = nullptr;
     OptionsFactory m_makeOptions;
     QWidget* m_options = nullptr;

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "projectlist/TaskExportCommands.h"
+
+#include "editor/kits/ExportKit_Editor.h"
+#include "media/MediaExports.h"
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/PipelineServices.h"
+#include "pipeline/ProjectKit.h"
+#include "shared/LogMan.h"
+#include "shell/ShellPort.h"
+#include "shell/ShellState.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QList<RSubtitle> rowsOf(const RTask& task) {
+    QList<RSubtitle> rows = ProjectKit::activeSubtitles(task.taskId);
+    RSubtitleOrder::sortStandard(rows);
+    return rows;
+}
+
+// The media file's name without its extension.
+QString defaultName(const RProject& project) {
+    const QString last = QFileInfo(project.fileName).fileName();
+    const QString base = QFileInfo(last).completeBaseName();
+    return base.isEmpty() ? last : base;
+}
+
+} // namespace
+
+TaskExportCommands::TaskExportCommands(ShellState& shell, TaskExportPanels panels)
+    : m_shell(shell), m_panels(std::move(panels)) {}
+
+bool TaskExportCommands::isAvailable(TaskExportAction action) {
+    switch (action) {
+    case TaskExportAction::obsidian:
+    case TaskExportAction::obsidianLatest:
+    case TaskExportAction::exportTemplate:
+    case TaskExportAction::customTemplate:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString TaskExportCommands::actionName(TaskExportAction action) {
+    switch (action) {
+    case TaskExportAction::divider:
+        return QStringLiteral("divider");
+    case TaskExportAction::srtFile:
+        return QStringLiteral("srtFile");
+    case TaskExportAction::srtTranslationFile:
+        return QStringLiteral("srtTranslationFile");
+    case TaskExportAction::srtClipboard:
+        return QStringLiteral("srtClipboard");
+    case TaskExportAction::obsidian:
+        return QStringLiteral("obsidian");
+    case TaskExportAction::obsidianLatest:
+        return QStringLiteral("obsidianLatest");
+    case TaskExportAction::audioMp4:
+        return QStringLiteral("audioMp4");
+    case TaskExportAction::audioMp4Latest:
+        return QStringLiteral("audioMp4Latest");
+    case TaskExportAction::exportTemplate:
+        return QStringLiteral("template");
+    case TaskExportAction::wordTimestamps:
+        return QStringLiteral("wordTimestamps");
+    case TaskExportAction::customTemplate:
+        return QStringLiteral("customTemplate");
+    }
+    return {};
+}
+
+void TaskExportCommands::run(const RProject& project, const RTask& task, const TaskExportMenuEntry& entry) {
+    if (!isAvailable(entry.action))
+        return;
+    switch (entry.action) {
+    case TaskExportAction::srtFile:
+        saveSrt(project, task, false);
+        break;
+    case TaskExportAction::srtTranslationFile:
+        saveSrt(project, task, true);
+        break;
+    case TaskExportAction::srtClipboard:
+        copySrt(task);
+        break;
+    case TaskExportAction::audioMp4:
+        exportAudioMp4(project, task, false);
+        break;
+    case TaskExportAction::audioMp4Latest:
+        exportAudioMp4(project, task, true);
+        break;
+    case TaskExportAction::wordTimestamps:
+        saveWordTimestamps(project);
+        break;
+    default:
+        break;
+    }
+}
+
+bool TaskExportCommands::write(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    LogMan::app().error(QStringLiteral("task export failed: ") + path + QStringLiteral(": ") + file.errorString());
+    m_shell.port().showErrorAlert(QFileInfo(path).fileName() + QStringLiteral(": ") + file.errorString());
+    return false;
+}
+
+void TaskExportCommands::saveSrt(const RProject& project, const RTask& task, bool translations) {
+    if (!m_panels.savePath)
+        return;
+    const QString text = ExportKit::saveSrtText(task, rowsOf(task), SubtitleExportTarget::file, translations);
+    const std::optional<QString> path = m_panels.savePath(defaultName(project), QStringLiteral("srt"));
+    if (path && write(*path, text.toUtf8()))
+        m_shell.port().revealInFileManager({*path});
+}
+
+void TaskExportCommands::copySrt(const RTask& task) {
+    const QList<RSubtitle> rows = rowsOf(task);
+    const QString text = ExportKit::copyRowsSrtText(task, rows, rows);
+    if (text.isEmpty())
+        return;
+    m_shell.port().copyToClipboard(text);
+    m_shell.showToast(QStringLiteral("🎉 ") + Texts::textCopyDone());
+}
+
+void TaskExportCommands::exportAudioMp4(const RProject& project, const RTask& task, bool toLatestFolder) {
+    const PipelineServices& services = m_shell.global().services();
+    ShellPort& port = m_shell.port();
+    // The project's progress is cleared either way; a failure is said.
+    const MediaKit::AudioMp4Finished finished = [&port](bool success) {
+        if (!success)
+            port.showErrorAlert(Texts::textExportToAudioMp4() + QStringLiteral(": ") + MText::sysFailed());
+    };
+    try {
+        if (toLatestFolder) {
+            MediaKit::exportAudioMP4ToLatestFolder(services.runner, services.fileBook, project, task, finished);
+            return;
+        }
+        const std::optional<QString> folder = m_panels.folder ? m_panels.folder() : std::nullopt;
+        if (folder)
+            MediaKit::exportAudioMP4(services.runner, project, task, *folder, finished);
+    } catch (const DomainError& refusal) {
+        port.showErrorAlert(refusal.localizedDescription());
+    }
+}
+
+void TaskExportCommands::saveWordTimestamps(const RProject& project) {
+    const std::optional<QString> source = project.wordTimestampsPath();
+    if (!source || !m_panels.savePath)
+        return;
+    const std::optional<QString> path =
+        m_panels.savePath(QStringLiteral("word-timestamps"), QFileInfo(*source).suffix());
+    if (!path)
+        return;
+    QFile in(*source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        m_shell.port().showErrorAlert(QFileInfo(*source).fileName() + QStringLiteral(": ") + in.errorString());
+        return;
+    }
+    if (write(*path, in.readAll()))
+        m_shell.port().revealInFileManager({*path});
+}

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editor/kits/TaskExportMenuPlan.h"
+
+#include <functional>
+#include <optional>
+
+class ShellState;
+
+// Where the task export asks the user: a file to save under (the name and
+// extension proposed) and a folder to export into; none when cancelled.
+struct TaskExportPanels {
+    std::function<std::optional<QString>(const QString& suggestedName, const QString& extension)> savePath;
+    std::function<std::optional<QString>()> folder;
+};
+
+// Runs the entries of the export control beside a project's task, without an
+// editor: the task's rows as SRT (sources, or source and translation as the
+// task shows them) or as an SRT of their translations, SRT on the clipboard,
+// the audio-only MP4 into a chosen or the remembered folder, and a copy of the
+// word-timestamp file. Failures are shown through the shell's port. Main thread.
+class TaskExportCommands {
+public:
+    TaskExportCommands(ShellState& shell, TaskExportPanels panels);
+
+    // False for the entries whose area is not in this build (templates and
+    // the notes made from them).
+    static bool isAvailable(TaskExportAction action);
+    // The entry's name for the menu's action ("srtFile", "audioMp4", ...).
+    static QString actionName(TaskExportAction action);
+    void run(const RProject& project, const RTask& task, const TaskExportMenuEntry& entry);
+
+    TaskExportPanels& panels() { return m_panels; }
+
+private:
+    void saveSrt(const RProject& project, const RTask& task, bool translations);
+    void copySrt(const RTask& task);
+    void exportAudioMp4(const RProject& project, const RTask& task, bool toLatestFolder);
+    void saveWordTimestamps(const RProject& project);
+    // Writes the bytes whole or not at all; false (and the reason shown) when it failed.
+    bool write(const QString& path, const QByteArray& bytes);
+
+    ShellState& m_shell;
+    TaskExportPanels m_panels;
+};
