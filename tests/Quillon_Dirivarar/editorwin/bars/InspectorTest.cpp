@@ -12,12 +12,14 @@
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
+#include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -54,17 +56,47 @@ QList<InspectorViewObject> menuTabs(const QList<InspectorTabs::MenuEntry>& entri
 
 class InspectorTest : public EditorTest {
 protected:
-    // Shows the window and keeps its picture, for a person to look at.
-    void saveShot(QWidget& window, const QString& name) {
+    // Shows the window, keeps its picture for a person to look at (in
+    // $QUILLON_SCREENSHOT_DIR when set) and returns it.
+    QImage shoot(QWidget& window, const QString& name) {
         window.show();
-        const QImage image = window.grab().toImage();
-        ASSERT_FALSE(image.isNull());
+        QCoreApplication::processEvents();
+        const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QString folder = qEnvironmentVariableIsSet("QUILLON_SCREENSHOT_DIR")
                                    ? qEnvironmentVariable("QUILLON_SCREENSHOT_DIR")
                                    : m_dir.path();
-        EXPECT_TRUE(image.save(folder + u'/' + name));
+        image.save(folder + u'/' + name);
+        return image;
     }
 };
+
+// The part of a window's picture that a widget inside it covers.
+QImage regionOf(const QImage& picture, const QWidget& window, const QWidget& widget) {
+    return picture.copy(QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size()));
+}
+
+// Distinct colours in a picture: a drawn text or icon gives several, an empty area one.
+int colourCount(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+// Pixels within a small distance of a colour.
+int pixelsNear(const QImage& image, const QColor& colour, int tolerance = 40) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) <=
+                tolerance)
+                ++count;
+        }
+    return count;
+}
 
 } // namespace
 
@@ -319,14 +351,17 @@ TEST_F(InspectorTest, AMemoTypedInTheInspectorIsStoredAndShownAgain) {
     EXPECT_EQ(again.memoEditor()->editor()->toPlainText(), stored);
 }
 
-// Renders the inspector column with its tab bar and the bottom bar, offscreen,
-// into a PNG (in $QUILLON_SCREENSHOT_DIR when set) for a person to look at.
-TEST_F(InspectorTest, InspectorAndBottomBarRenderToAnImage) {
+// The inspector column with its tab bar and the bottom bar, offscreen: the
+// video area is black, the memo tab's cell alone carries the accent, and the
+// memo and the bottom bar are drawn.
+TEST_F(InspectorTest, InspectorAndBottomBarPicture) {
     setAllSwitches(true);
     SettingsStore::write(SettingsKey::inspector_tab_chat, false);
+    SettingsStore::write(SettingsKey::color_scheme_light, false);
     const auto rows = addRows({{1, 0, 1000, "Hello there"}, {2, 1000, 2000, "General Kenobi"}, {3, 2000, 3000, "x"}});
     addTask(QStringLiteral("task-2"), clock.current);
     updateTask([](RTask& t) { t.mergeGroupFirstCount = 2; });
+    updateProject([](RProject& p) { p.memo = QStringLiteral("Ask about the budget."); });
     open();
     vm->refreshSnapshots();
     vm->setStSelection({rows[0].id, rows[1].id});
@@ -339,15 +374,31 @@ TEST_F(InspectorTest, InspectorAndBottomBarRenderToAnImage) {
     video->setAlignment(Qt::AlignCenter);
     video->setMinimumHeight(220);
     video->setStyleSheet(QStringLiteral("background: black; color: white;"));
-    column->addWidget(new ProjectInspectorView(*vm, nullptr, video, standardPanels(project.projectId)), 1);
-    column->addWidget(new InspectorTabView(*vm, false));
-    column->addWidget(new EditorBottomBarView(*vm));
-    saveShot(window, QStringLiteral("editor-inspector-bottombar.png"));
+    auto* inspector = new ProjectInspectorView(*vm, nullptr, video, standardPanels(project.projectId));
+    auto* bar = new InspectorTabView(*vm, false);
+    auto* bottom = new EditorBottomBarView(*vm);
+    column->addWidget(inspector, 1);
+    column->addWidget(bar);
+    column->addWidget(bottom);
+    const QImage picture = shoot(window, QStringLiteral("editor-inspector-bottombar.png"));
+
+    const QImage videoArea = regionOf(picture, window, *video);
+    EXPECT_GT(pixelsNear(videoArea, Qt::black), videoArea.width() * videoArea.height() * 9 / 10);
+    const QColor accent(255, 149, 0); // the current tab in the dark appearance
+    for (QToolButton* cell : bar->findChildren<QToolButton*>()) {
+        const bool current = cell->objectName() == QStringLiteral("tab:6");
+        EXPECT_EQ(pixelsNear(regionOf(picture, window, *cell), accent, 90) > 0, current)
+            << cell->objectName().toStdString();
+    }
+    auto* memoEditor = inspector->findChild<ProjectMemoEditorView*>();
+    ASSERT_TRUE(memoEditor);
+    EXPECT_GT(colourCount(regionOf(picture, window, *memoEditor->editor()->viewport())), 4) << "the memo's text";
+    EXPECT_GT(colourCount(regionOf(picture, window, *bottom)), 4);
 }
 
-// The speaker and thumbnail bars as they stand above the rows, offscreen, for a
-// person to look at.
-TEST_F(InspectorTest, TopBarsRenderToAnImage) {
+// The speaker and thumbnail bars as they stand above the rows, offscreen: a
+// button for each speaker, with its name drawn.
+TEST_F(InspectorTest, TopBarsPicture) {
     SettingsStore::write(SettingsKey::latest_speakers, QStringLiteral("Anna;Bob"));
     open();
     vm->reloadProjectSpeakers();
@@ -356,5 +407,11 @@ TEST_F(InspectorTest, TopBarsRenderToAnImage) {
     auto* column = new QVBoxLayout(&window);
     column->addWidget(new EditorTopSpeakerView(*vm, task));
     column->addWidget(new EditorTopThumbnailView(*vm));
-    saveShot(window, QStringLiteral("editor-top-bars.png"));
+    const QImage picture = shoot(window, QStringLiteral("editor-top-bars.png"));
+    for (const QString& name : {QStringLiteral("Anna"), QStringLiteral("Bob")}) {
+        auto* button = window.findChild<QToolButton*>(QStringLiteral("speaker:") + name);
+        ASSERT_TRUE(button) << name.toStdString();
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_GT(colourCount(regionOf(picture, window, *button)), 3) << name.toStdString();
+    }
 }
