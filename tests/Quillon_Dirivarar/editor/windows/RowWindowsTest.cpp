@@ -160,6 +160,8 @@ TEST_F(RowWindowsTest, StayOnTopFollowsTheSettingInEverySplitWindow) {
     EXPECT_EQ(SplitWin::frameAutosaveName(), SplitWin::title() + " Window 4");
 }
 
+// The split window's picture: the header naming the row over the editor,
+// whose three lines are drawn, and the two buttons under it with their labels.
 TEST_F(RowWindowsTest, SplitWindowPicture) {
     const auto rows = addRows({{3, 61999, 70500,
                                 QStringLiteral("So we started with the interviews in March. Then the lectures "
@@ -172,10 +174,45 @@ TEST_F(RowWindowsTest, SplitWindowPicture) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(100);
-    const QImage picture = window.grab().toImage();
+    const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());
     const QString path = QDir(QStringLiteral(QUILLON_SCREENSHOT_DIR)).filePath(QStringLiteral("split-window.png"));
-    ASSERT_TRUE(picture.save(path)) << path.toStdString();
+    picture.save(path); // for a person to look at
+
+    const auto areaOf = [&](const QWidget& widget) {
+        return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size()).intersected(picture.rect());
+    };
+    // Rows of the area holding something other than its background colour,
+    // grouped into bands (lines of text).
+    const auto inkBands = [&](const QRect& area) {
+        const QRgb background = picture.pixel(area.right() - 1, area.bottom() - 1);
+        int bands = 0;
+        bool inBand = false;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            bool ink = false;
+            for (int x = area.left() + 4; x <= area.right() - 4 && !ink; ++x)
+                ink = std::abs(qGray(picture.pixel(x, y)) - qGray(background)) > 60;
+            bands += ink && !inBand;
+            inBand = ink;
+        }
+        return bands;
+    };
+    SplitRowView& content = *window.content();
+    QLabel* range = nullptr;
+    for (QLabel* label : content.findChildren<QLabel*>())
+        if (label->text() == rows[0].timeRangeText())
+            range = label;
+    ASSERT_TRUE(range);
+    const QRect header = areaOf(*range);
+    const QRect editor = areaOf(*content.textEditor()->viewport());
+    EXPECT_EQ(inkBands(header), 1) << "the row's range is drawn";
+    EXPECT_LT(header.bottom(), editor.top());
+    EXPECT_EQ(inkBands(editor), 3) << "one band per line of the edited text";
+    for (const QPushButton* button : {content.cancelButton(), content.doneButton()}) {
+        const QRect area = areaOf(*button);
+        EXPECT_GT(area.top(), editor.bottom()) << button->text().toStdString();
+        EXPECT_GE(inkBands(area.adjusted(0, 3, 0, -3)), 1) << button->text().toStdString();
+    }
 }
 
 // --- Fine-tune -----------------------------------------------------------------------------------
