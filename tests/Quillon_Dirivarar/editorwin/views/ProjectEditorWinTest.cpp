@@ -49,6 +49,8 @@ protected:
     ProjectEditorWinServices services{sessionServices(), {}, nullptr, nullptr, false};
 };
 
+// The window's picture: the toolbar over the rows, each row's text drawn in
+// its cell, and the dark video area on the right in the side-by-side layout.
 TEST_F(EditorWinViewsTest, WindowPicture) {
     auto win = openWindow();
     QTest::qWait(100);
@@ -57,10 +59,42 @@ TEST_F(EditorWinViewsTest, WindowPicture) {
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->rowCount(), 5);
     EXPECT_EQ(win->toolbar()->objectName(), ProjectEditorWin::kToolbarId);
-    const QImage picture = win->grab().toImage();
+    const QImage picture = win->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());
     const QString path = QDir(QStringLiteral(QUILLON_SCREENSHOT_DIR)).filePath(QStringLiteral("editor-window.png"));
-    ASSERT_TRUE(picture.save(path)) << path.toStdString();
+    picture.save(path); // for a person to look at
+
+    const auto inWindow = [&](const QWidget& widget, QRect area) {
+        return area.translated(widget.mapTo(win.get(), QPoint(0, 0))).intersected(picture.rect());
+    };
+    // Pixels of an area that stand out from its own background (its corner).
+    const auto inkIn = [&](const QRect& area) {
+        const int background = qGray(picture.pixel(area.right() - 1, area.bottom() - 1));
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ink += std::abs(qGray(picture.pixel(x, y)) - background) > 80;
+        return ink;
+    };
+    const QRect toolbar = inWindow(*win->toolbar(), win->toolbar()->rect());
+    const QRect table = inWindow(*rows->viewport(), rows->viewport()->rect());
+    const QRect video = inWindow(*win->editorView()->playerArea(), win->editorView()->playerArea()->rect());
+    EXPECT_GT(inkIn(toolbar), 20) << "the toolbar's buttons";
+    EXPECT_LE(toolbar.bottom(), table.top());
+    EXPECT_LT(table.right(), video.left()) << "the rows on the left, the video on the right";
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        for (int column = 0; column < rows->columnCount(); ++column) {
+            if (rows->isColumnHidden(column))
+                continue;
+            const QRect cell = inWindow(*rows->viewport(), rows->visualRect(rows->model()->index(row, column)));
+            EXPECT_GT(inkIn(cell), 10) << "row " << row << " column " << column;
+        }
+    }
+    int dark = 0;
+    for (int y = video.top(); y <= video.bottom(); ++y)
+        for (int x = video.left(); x <= video.right(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 40;
+    EXPECT_GT(dark, video.width() * video.height() / 2) << "the video area is dark";
 }
 
 TEST_F(EditorWinViewsTest, ToolbarButtonsRearrangeThePanels) {
