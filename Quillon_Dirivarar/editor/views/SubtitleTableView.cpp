@@ -6,6 +6,7 @@
 #include "editor/views/TableRightContextMenu.h"
 #include "velkkit/MText.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -44,14 +45,20 @@ SubtitleTableView::SubtitleTableView(TaskEditorViewModel& editor, QWidget* paren
         refreshLayout();
         scheduleAllHeights();
         applyEditorSelection();
+        syncRowEditors(0, m_model->rowCount() - 1);
     });
-    connect(m_model, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { updateRowHeights(first, last); });
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { scheduleAllHeights(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        updateRowHeights(first, last);
+        syncRowEditors(first, last);
+    });
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] {
+        scheduleAllHeights();
+        syncRowEditors(0, m_model->rowCount() - 1);
+    });
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { scheduleAllHeights(); });
     connect(m_model, &SubtitleTableModel::rowsRepainted, this, [this](int first, int last) {
         updateRowHeights(first, last);
-        openEditorIfWaiting(first, last);
+        syncRowEditors(first, last);
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
         if (m_model->columnAt(section) == TableColumn::subtitle)
@@ -61,6 +68,16 @@ SubtitleTableView::SubtitleTableView(TaskEditorViewModel& editor, QWidget* paren
     refreshLayout();
     updateRowHeights(0, m_model->rowCount() - 1);
     applyEditorSelection();
+    syncRowEditors(0, m_model->rowCount() - 1);
+}
+
+SubtitleTableView::~SubtitleTableView() {
+    // An open cell editor reports its focus loss (and records its edit) while
+    // the table is whole; the table then hears no more from the model.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+    disconnect(&m_editor, nullptr, this, nullptr);
+    disconnect(m_model, nullptr, this, nullptr);
 }
 
 void SubtitleTableView::setCellEditorFactory(SubtitleRowDelegate::CellEditorFactory factory) {
@@ -101,6 +118,7 @@ void SubtitleTableView::reloadSettings() {
     m_delegate->reloadSettings();
     refreshLayout();
     scheduleAllHeights();
+    syncRowEditors(0, m_model->rowCount() - 1);
     viewport()->update();
 }
 
@@ -214,20 +232,43 @@ void SubtitleTableView::mouseDoubleClickEvent(QMouseEvent* event) {
     TableRightContextMenu::onDoubleClick(m_editor, {row->id}, editMode, [this](qint64 id) { m_editingRowId = id; });
 }
 
-void SubtitleTableView::openEditorIfWaiting(int first, int last) {
-    if (m_editingRowId < 0)
+void SubtitleTableView::syncRowEditors(int first, int last) {
+    const int section = m_model->sectionOf(TableColumn::subtitle);
+    if (section < 0)
         return;
-    const int position = m_model->positionOf(m_editingRowId);
-    if (position < first || position > last)
-        return;
-    const RSubtitle* row = m_model->rowAt(position);
-    if (!row || !row->editable)
-        return;
-    const qint64 id = m_editingRowId;
-    m_editingRowId = -1;
-    const QModelIndex index = m_model->index(position, std::max(0, m_model->sectionOf(TableColumn::subtitle)));
-    if (m_model->sectionOf(TableColumn::subtitle) >= 0 && edit(index, QAbstractItemView::AllEditTriggers, nullptr))
-        emit rowEditingStarted(id);
+    // In edit mode every row edits through a click; no row keeps an editor open.
+    const bool editMode = m_delegate->settings().editMode;
+    last = std::min(last, m_model->rowCount() - 1);
+    for (int position = std::max(first, 0); position <= last; ++position) {
+        const RSubtitle* row = m_model->rowAt(position);
+        const QModelIndex index = m_model->index(position, section);
+        const bool wanted = row && !row->virtual_ && row->editable && !editMode;
+        const bool open = isPersistentEditorOpen(index);
+        if (wanted && !open) {
+            const qint64 id = row->id;
+            openPersistentEditor(index);
+            if (id == m_editingRowId) {
+                m_editingRowId = -1;
+                emit rowEditingStarted(id);
+            }
+        } else if (!wanted && open) {
+            closePersistentEditor(index);
+        }
+    }
+}
+
+void SubtitleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Escape in a row's open editor ends the row's editing the editor's own
+    // way (its edit is recorded); the editor closes when the row leaves editing.
+    if (hint == QAbstractItemDelegate::RevertModelCache && editor &&
+        editor->metaObject()->indexOfMethod("endEditing()") >= 0) {
+        const QModelIndex index = indexAt(editor->geometry().center());
+        if (index.isValid() && isPersistentEditorOpen(index)) {
+            QMetaObject::invokeMethod(editor, "endEditing");
+            return;
+        }
+    }
+    QTableView::closeEditor(editor, hint);
 }
 
 void SubtitleTableView::keyPressEvent(QKeyEvent* event) {

@@ -15,10 +15,16 @@ class TaskEditorViewModel;
 // ways to the model's stSelection, sort by header, the right-click menu,
 // double-click to open a row for editing and Delete to delete the selection.
 // Typing does not jump between rows.
+//
+// A row in editing (its stored `editable` flag, set by a double-click or the
+// menu's Make Editable) shows its text in an open cell editor until the flag
+// is cleared; with the table's edit mode on, a click on a selected cell opens
+// its editor instead.
 class SubtitleTableView : public QTableView {
     Q_OBJECT
 public:
     explicit SubtitleTableView(TaskEditorViewModel& editor, QWidget* parent = nullptr);
+    ~SubtitleTableView() override;
 
     SubtitleTableModel* tableModel() const { return m_model; }
     SubtitleRowDelegate* rowDelegate() const { return m_delegate; }
@@ -38,6 +44,10 @@ public:
 
     void keyboardSearch(const QString&) override {} // no type-select
 
+    // Opens the cell editors of the rows in editing among first..last and
+    // closes those of rows that left it.
+    void syncRowEditors(int first, int last);
+
 signals:
     // A row was opened for editing by a double-click and its cell editor shows.
     void rowEditingStarted(qint64 rowId);
@@ -45,6 +55,7 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -54,7 +65,6 @@ private:
     void updateRowHeights(int first, int last);
     void scheduleAllHeights();
     void showDetails(qint64 rowId, STMarkIcon::Kind kind, const QPoint& at);
-    void openEditorIfWaiting(int first, int last);
 
     TaskEditorViewModel& m_editor;
     SubtitleTableModel* m_model = nullptr;

@@ -14,12 +14,14 @@
 #include "shared/LogMan.h"
 #include "shared/ui/AlertToastModifier.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -119,7 +121,19 @@ TaskEditorView::TaskEditorView(TaskEditorViewModel& editor, QWidget* parent) : Q
     refresh();
 }
 
-TaskEditorView::~TaskEditorView() = default;
+TaskEditorView::~TaskEditorView() {
+    // A cell editor reports its focus loss to the editor model, which tells
+    // every view: that report comes now, while the column is whole, and the
+    // column hears nothing more from the model once it starts coming apart.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+    disconnect(&m_editor, nullptr, this, nullptr);
+    disconnect(ObjectStoreNotifier::instance(), nullptr, this, nullptr);
+    disconnect(m_table->tableModel(), nullptr, this, nullptr);
+    disconnect(m_table->verticalScrollBar(), nullptr, this, nullptr);
+    // The table and its editors go before the bars and slots it lies between.
+    delete std::exchange(m_table, nullptr);
+}
 
 void TaskEditorView::setSlot(QPointer<QWidget>& slot, QWidget* widget, int order) {
     QWidget* holder = m_stack->itemAt(order)->widget();

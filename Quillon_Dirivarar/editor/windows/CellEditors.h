@@ -81,7 +81,7 @@ public:
     void focusIfEditing();
     void focusChanged(bool focused) override;
     // Return or Escape: leaves editing and records the edit.
-    void endEditing();
+    Q_INVOKABLE void endEditing();
     // Records the edit when the text differs from the start text.
     void commitEdit();
 
