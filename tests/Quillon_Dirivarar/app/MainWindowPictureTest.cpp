@@ -9,13 +9,17 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectGroupSidebar.h"
+#include "projectlist/views/ProjectListView.h"
 #include "settings/SettingsKeys_General.h"
 #include "shell/views/MainWin.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QTableView>
 #include <QTest>
+#include <QToolBar>
 
 TEST_F(ShellTest, MainWindowPicture) {
     const QList<QPair<QString, QStringList>> groups{
@@ -50,12 +54,54 @@ TEST_F(ShellTest, MainWindowPicture) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(200);
-    const QImage picture = window.grab().toImage();
+    const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());
     EXPECT_GE(picture.width(), 1000);
     const auto* area = window.findChild<ProjectArea*>();
     ASSERT_NE(area, nullptr);
     EXPECT_TRUE(area->isVisible()) << "the list is in the tab shown first";
     const QString path = QDir(QStringLiteral(QUILLON_SCREENSHOT_DIR)).filePath(QStringLiteral("main-window.png"));
-    ASSERT_TRUE(picture.save(path)) << path.toStdString();
+    picture.save(path); // for a person to look at
+
+    const auto areaOf = [&](const QWidget& widget) {
+        return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size()).intersected(picture.rect());
+    };
+    // Rows of an area holding text or icons (far from its background's
+    // grey), grouped into bands: one band per line drawn.
+    const auto inkBands = [&](const QRect& area) {
+        const int background = qGray(picture.pixel(area.right() - 2, area.bottom() - 2));
+        int bands = 0;
+        bool inBand = false;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            bool ink = false;
+            for (int x = area.left(); x <= area.right() && !ink; ++x)
+                ink = std::abs(qGray(picture.pixel(x, y)) - background) > 80;
+            bands += ink && !inBand;
+            inBand = ink;
+        }
+        return bands;
+    };
+    // The toolbar across the top with its buttons drawn, the group sidebar on
+    // the left and the list beside it, one drawn line per project of the
+    // group shown.
+    const QRect toolbar = areaOf(*window.mainToolbar());
+    const auto* list = area->findChild<ProjectListView*>();
+    const auto* sidebar = area->findChild<ProjectGroupSidebar*>();
+    ASSERT_TRUE(list && sidebar);
+    const QRect rows = areaOf(*list->table()->viewport());
+    const QRect groupsArea = areaOf(*sidebar);
+    EXPECT_GE(toolbar.width(), picture.width() * 9 / 10);
+    EXPECT_GE(inkBands(toolbar), 1);
+    EXPECT_LE(toolbar.bottom(), rows.top());
+    EXPECT_LT(groupsArea.right(), rows.left());
+    const int shown = list->table()->model()->rowCount();
+    EXPECT_GE(shown, 2);
+    EXPECT_EQ(inkBands(rows), shown);
+    // The group shown is marked in the sidebar with the selection colour.
+    const QColor highlight = sidebar->palette().color(QPalette::Highlight);
+    int marked = 0;
+    for (int y = groupsArea.top(); y <= groupsArea.bottom(); ++y)
+        for (int x = groupsArea.left(); x <= groupsArea.right(); ++x)
+            marked += QColor(picture.pixel(x, y)) == highlight;
+    EXPECT_GT(marked, 100);
 }
