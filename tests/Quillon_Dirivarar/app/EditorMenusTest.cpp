@@ -31,6 +31,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -58,6 +59,8 @@ std::ostream& operator<<(std::ostream& out, const Row& row) {
 class EditorMenusTest : public AppSessionTest {
 protected:
     void SetUp() override {
+        // Alerts the desktop raises meanwhile (no sleep prevention here) are answered.
+        m_closer = std::make_unique<ModalCloser>(true);
         if (m_project.isEmpty())
             m_project = addTranscribedProject(QStringLiteral("editormenus"));
         restore();
@@ -165,7 +168,7 @@ protected:
     void trigger(QAction* action) {
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
-        ModalCloser closer(true);
+        m_closer->restart(true);
         action->trigger();
         QTest::qWait(400);
     }
@@ -181,6 +184,7 @@ protected:
         return out;
     }
 
+    std::unique_ptr<ModalCloser> m_closer;
     static QString m_project;
 };
 
@@ -282,12 +286,10 @@ TEST_F(EditorMenusTest, BatchTimeWindowShiftsAndResetsEveryRowAndWrapOpensItsWin
     // A shift that would end a row before it starts changes nothing.
     batch->startShift()->setValue(0);
     batch->endShift()->setValue(-1200);
-    {
-        ModalCloser closer(true);
-        batch->confirmButton()->click();
-        QTest::qWait(300);
-        EXPECT_FALSE(closer.seen().isEmpty()) << "the refusal is shown";
-    }
+    m_closer->restart(true);
+    batch->confirmButton()->click();
+    QTest::qWait(300);
+    EXPECT_FALSE(m_closer->seen().isEmpty()) << "the refusal is shown";
     EXPECT_EQ(shownRows(), (QList<Row>{{"one", 2500, 3500}, {"two", 4500, 10500}}));
     batch->resetButton()->click();
     QTest::qWait(50);
@@ -374,8 +376,9 @@ TEST_F(EditorMenusTest, EntriesOfPartsNotBuiltYetAreDisabledWithATooltip) {
     }
     for (QMenu* menu : {context.get(), tools})
         for (QAction* a : allActions(menu))
-            if (!a->isEnabled())
+            if (!a->isEnabled()) {
                 EXPECT_FALSE(a->toolTip().isEmpty() || a->toolTip() == a->text()) << a->text().toStdString();
+            }
 }
 
 // Ctrl+Shift+= and Ctrl+Shift+- step the size of the subtitles over the
@@ -389,12 +392,12 @@ TEST_F(EditorMenusTest, ShiftedSizeKeysStepTheVideoSubtitlesNotTheTable) {
         const auto press = [this](int key) {
             editor()->handleKeyDown(EditorKeyEvent{key, Qt::ControlModifier | Qt::ShiftModifier, false});
         };
-        press(Qt::Key_Equal);
+        press(Qt::Key_Plus); // Ctrl+Shift+= as a keyboard reports it
         if (fixed)
             EXPECT_GT(SettingsStore::read(SettingsKey::embed_st_font_size), size);
         else
             EXPECT_GT(SettingsStore::read(SettingsKey::embed_st_font_scale), scale);
-        press(Qt::Key_Minus);
+        press(Qt::Key_Underscore); // Ctrl+Shift+-
         EXPECT_EQ(SettingsStore::read(SettingsKey::embed_st_font_size), size);
         EXPECT_EQ(SettingsStore::read(SettingsKey::embed_st_font_scale), scale);
         EXPECT_EQ(SettingsStore::read(SettingsKey::st_font_size), table) << "the table keeps its font";
