@@ -5,7 +5,9 @@
 #include "settings/SettingsKeys_General.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 
 namespace {
@@ -37,10 +39,25 @@ TEST_F(RateViewTest, AFreshViewHoldsItsStartingValues) {
     EXPECT_TRUE(feedback.isHideRateButton());
     EXPECT_EQ(feedback.rateButton(), nullptr) << "the feedback form's view has no rating row";
     EXPECT_EQ(feedback.infoWidth(), 400.0);
-    if (const QByteArray out = qgetenv("QUILLON_RATEVIEW_SHOT"); !out.isEmpty()) {
-        RateView shown;
-        shown.adjustSize();
-        shown.grab().save(QString::fromLocal8Bit(out));
+
+    // Its picture: each switch and the rate button are drawn where they stand.
+    RateView shown;
+    shown.adjustSize();
+    const QImage picture = shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (const QByteArray out = qgetenv("QUILLON_RATEVIEW_SHOT"); !out.isEmpty())
+        picture.save(QString::fromLocal8Bit(out));
+    const auto colours = [&](const QWidget* widget) {
+        const QRect area = QRect(widget->mapTo(&shown, QPoint(0, 0)), widget->size()).intersected(picture.rect());
+        QSet<QRgb> seen;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                seen.insert(picture.pixel(x, y));
+        return seen.size();
+    };
+    for (const QWidget* part : std::initializer_list<const QWidget*>{shown.analyticsSwitch(), shown.crashReportSwitch(),
+                                                                     shown.localLoggerSwitch(), shown.rateButton()}) {
+        ASSERT_TRUE(part->isVisibleTo(&shown)) << part->metaObject()->className();
+        EXPECT_GT(colours(part), 3) << part->metaObject()->className();
     }
 }
 
