@@ -283,6 +283,12 @@ public:
     void jumpToInitialRow();
     // Selects the row alone or, with extend, every row between the selection and it.
     void tapSelect(const RSubtitle& row, bool extend = false);
+    // The previous or next row on the waveform (from its picked row, else
+    // from the play head), chosen as a tap would; while the player is paused
+    // it becomes the waveform's picked row.
+    void selectPreviousSubtitleOnWaveform();
+    void selectNextSubtitleOnWaveform();
+    void selectSubtitleFromWaveform(const RSubtitle& row);
     void jumpToNextMergeGroup();
     void handleSortOrderChange(const QList<RowComparator>& order);
     // The table finished an animated scroll of the first reveal.

@@ -112,14 +112,14 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
         case Qt::Key_Right:
             if (waveform && !hasShift) {
                 mTableHelper.lastRightArrowKeyPressed = now();
-                m_services.neighbours.selectNextSubtitleOnWaveform(*this);
+                selectNextSubtitleOnWaveform();
                 return KeyResult::consumed;
             }
             break;
         case Qt::Key_Left:
             if (waveform && !hasShift) {
                 mTableHelper.lastLeftArrowKeyPressed = now();
-                m_services.neighbours.selectPreviousSubtitleOnWaveform(*this);
+                selectPreviousSubtitleOnWaveform();
                 return KeyResult::consumed;
             }
             break;
@@ -318,5 +318,92 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
         return KeyResult::passedOn;
     default:
         return KeyResult::passedOn;
+    }
+}
+
+// --- Rows on the waveform ------------------------------------------------------------------------
+
+// The arrow keys beside the waveform step its picked row; with none picked
+// they start from the play head. The row is chosen in the table as a tap
+// would choose it, so the player moves to it.
+void TaskEditorViewModel::selectPreviousSubtitleOnWaveform() {
+    EditorDetail::printLine(QStringLiteral("'[' onTapLeftBracketOnWaveform"));
+    const QList<RSubtitle> rows = visibleRows();
+    if (rows.isEmpty()) {
+        EditorDetail::printLine(QStringLiteral("❌ 没有可用的字幕"));
+        return;
+    }
+    if (waveformSelectedSubtitle) {
+        const qint64 id = waveformSelectedSubtitle->id;
+        const auto at = std::find_if(rows.begin(), rows.end(), [id](const RSubtitle& r) { return r.id == id; });
+        if (at == rows.end())
+            EditorDetail::printLine(QStringLiteral("❌ 找不到当前选中的字幕"));
+        else if (at == rows.begin())
+            EditorDetail::printLine(QStringLiteral("⚠️ 已经是第一个字幕"));
+        else {
+            selectSubtitleFromWaveform(*(at - 1));
+            EditorDetail::printLine(QStringLiteral("✅ 选中前一个字幕: ") + (at - 1)->text);
+        }
+        return;
+    }
+    const qint64 ms = qint64(currentPlayerTime * 1000);
+    std::optional<RSubtitle> before;
+    for (const RSubtitle& row : rows) {
+        if (row.t0 <= ms && ms <= row.t1) {
+            before = row;
+            break;
+        }
+        if (row.t1 < ms)
+            before = row;
+    }
+    if (before) {
+        selectSubtitleFromWaveform(*before);
+        EditorDetail::printLine(QStringLiteral("✅ 根据时间选中字幕: ") + before->text +
+                                QStringLiteral(" (%1ms)").arg(ms));
+        return;
+    }
+    selectSubtitleFromWaveform(rows.first());
+    EditorDetail::printLine(QStringLiteral("✅ 选中第一个字幕: ") + rows.first().text);
+}
+
+void TaskEditorViewModel::selectNextSubtitleOnWaveform() {
+    EditorDetail::printLine(QStringLiteral("']' onTapRightBracketOnWaveform"));
+    const QList<RSubtitle> rows = visibleRows();
+    if (rows.isEmpty()) {
+        EditorDetail::printLine(QStringLiteral("❌ 没有可用的字幕"));
+        return;
+    }
+    if (waveformSelectedSubtitle) {
+        const qint64 id = waveformSelectedSubtitle->id;
+        const auto at = std::find_if(rows.begin(), rows.end(), [id](const RSubtitle& r) { return r.id == id; });
+        if (at == rows.end())
+            EditorDetail::printLine(QStringLiteral("❌ 找不到当前选中的字幕"));
+        else if (at + 1 == rows.end())
+            EditorDetail::printLine(QStringLiteral("⚠️ 已经是最后一个字幕"));
+        else {
+            selectSubtitleFromWaveform(*(at + 1));
+            EditorDetail::printLine(QStringLiteral("✅ 选中下一个字幕: ") + (at + 1)->text);
+        }
+        return;
+    }
+    const qint64 ms = qint64(currentPlayerTime * 1000);
+    for (const RSubtitle& row : rows) {
+        if ((row.t0 <= ms && ms <= row.t1) || row.t0 > ms) {
+            selectSubtitleFromWaveform(row);
+            EditorDetail::printLine(QStringLiteral("✅ 根据时间选中字幕: ") + row.text +
+                                    QStringLiteral(" (%1ms)").arg(ms));
+            return;
+        }
+    }
+    selectSubtitleFromWaveform(rows.last());
+    EditorDetail::printLine(QStringLiteral("✅ 选中最后一个字幕: ") + rows.last().text);
+}
+
+void TaskEditorViewModel::selectSubtitleFromWaveform(const RSubtitle& row) {
+    tapSelect(row);
+    if (m_player && m_player->playbackState() == MPlayState::paused) {
+        waveformSelectedSubtitle = row;
+        m_services.port.resignTableFocus();
+        markChanged();
     }
 }

@@ -15,8 +15,11 @@
 #include "shared/ui/AlertToastModifier.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -69,6 +72,7 @@ TaskEditorView::TaskEditorView(TaskEditorViewModel& editor, QWidget* parent) : Q
     m_containerStrip->setFixedHeight(0);
     m_containerStrip->installEventFilter(this);
     m_stack->addWidget(m_containerStrip);
+    setAcceptDrops(true);
 
     ValueBinding<bool> presenting(
         [this] { return m_editor.showToast; }, [this](const bool& on) { m_editor.showToast = on; },
@@ -86,18 +90,19 @@ TaskEditorView::TaskEditorView(TaskEditorViewModel& editor, QWidget* parent) : Q
             scrollToSubtitle(*row, seconds, [this] { m_editor.markScrollViewFixed(); });
     });
     connect(&m_editor, &TaskEditorViewModel::changed, this, [this] { refresh(); });
-    // The switches of the shown task and its project (not every task's progress).
+    // The switches of the shown task and its project (not every task's
+    // progress): the editor model takes them and tells its views.
     ObjectStore::observe<RTask>(this, [this](const RecordChange& change) {
         if (!touches(change, m_editor.task().taskId))
             return;
         m_editor.reloadRecords();
-        refresh();
+        emit m_editor.changed(); // this column and the window's panels follow
     });
     ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
         if (!touches(change, m_editor.project().projectId))
             return;
         m_editor.reloadRecords();
-        refresh();
+        emit m_editor.changed();
     });
     SettingsViewBinding(SettingsKey::stream_project_hidesidebar).onChange(this, [this] {
         m_table->reloadSettings();
@@ -369,4 +374,48 @@ bool TaskEditorView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_containerStrip && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         reportContainerFrame();
     return QWidget::eventFilter(watched, event);
+}
+
+// --- Dropped files -------------------------------------------------------------------------------
+
+QList<QUrl> TaskEditorView::subtitleFiles(const QList<QUrl>& urls) {
+    QList<QUrl> files;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString extension = QFileInfo(url.toLocalFile()).suffix().toLower();
+        if (extension == QLatin1String("srt") || extension == QLatin1String("fcpxml"))
+            files.append(url);
+    }
+    return files;
+}
+
+void TaskEditorView::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TaskEditorView::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TaskEditorView::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    const QList<QUrl> files = subtitleFiles(event->mimeData()->urls());
+    QStringList names;
+    for (const QUrl& url : files)
+        names.append(url.toString());
+    LogMan::app().info(QStringLiteral("drag file in subtitle editor: [") + names.join(QStringLiteral(", ")) +
+                       QStringLiteral("]"));
+    if (files.isEmpty())
+        return;
+    // The import may ask and alert: it runs once the drop has finished.
+    QPointer<TaskEditorViewModel> editor(&m_editor);
+    m_editor.services().clock.after(0, this, [editor, files] {
+        if (editor)
+            editor->importDroppedFiles(files);
+    });
 }

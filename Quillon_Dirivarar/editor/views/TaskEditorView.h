@@ -28,6 +28,9 @@ class TaskEditorViewModel;
 // the editor's scroll requests: rows the user chose are centred, rows the
 // player reaches are followed when the setting asks for it, and a live table
 // follows new rows only while its end (the live mark row) is in view.
+//
+// Subtitle files (.srt, .fcpxml) dropped on the column become snapshots of
+// the task, and the editor shows the last one; other files are left out.
 class TaskEditorView : public QWidget {
     Q_OBJECT
 public:
@@ -75,6 +78,9 @@ public:
     // The last row of a live table, as a manual request.
     void scrollToLastRow();
 
+    // The dropped files the editor takes: local .srt and .fcpxml files, in order.
+    static QList<QUrl> subtitleFiles(const QList<QUrl>& urls);
+
 signals:
     // A row was brought to the middle of the table.
     void rowCentred(qint64 rowId, bool animated);
@@ -83,6 +89,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void setSlot(QPointer<QWidget>& slot, QWidget* widget, int order);

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -191,12 +192,26 @@ bool ProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
+    // Mouse presses anywhere in this editor: the editor model tells a row the
+    // user clicked from one the player or the program chose.
+    if (event->type() == QEvent::MouseButtonPress && isVisible()) {
+        auto* target = qobject_cast<QWidget*>(watched);
+        TaskEditorViewModel* editor = m_session->taskEditor();
+        if (editor && target && (target == this || isAncestorOf(target))) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            editor->recordMouseDown(mouse->modifiers(), mouse->button());
+        }
+    }
     if (event->type() == QEvent::KeyPress && isVisible()) {
         QWidget* focus = QApplication::focusWidget();
-        // Keys pressed while this editor holds the focus, in its tab or window.
-        if (focus && (focus == this || isAncestorOf(focus)) && focus->window()->isActiveWindow()) {
+        // Keys pressed while this editor holds the focus, in its tab or window,
+        // or while nothing holds it there (the table gave it up) and the
+        // editor is what its window shows.
+        const bool ours = focus ? (focus == this || isAncestorOf(focus)) && focus->window()->isActiveWindow()
+                                : watched == window() && window()->isActiveWindow();
+        if (ours) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            const EditorKeyEvent editorKey{key->key(), key->modifiers(), isTextInput(focus)};
+            const EditorKeyEvent editorKey{key->key(), key->modifiers(), focus && isTextInput(focus)};
             if (m_session->handleKeyDown(editorKey) == KeyResult::consumed)
                 return true;
         }

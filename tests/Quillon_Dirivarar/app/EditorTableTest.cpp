@@ -10,9 +10,11 @@
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "editor/EditorPlayer.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleTableModel.h"
 #include "editor/views/SubtitleTableView.h"
+#include "editor/views/TableRightContextMenu.h"
 #include "editor/views/TaskEditorView.h"
 #include "editor/windows/CellEditors.h"
 #include "editorwin/ProjectEditorSession.h"
@@ -22,6 +24,7 @@
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
@@ -33,12 +36,51 @@
 
 namespace {
 
+// The window's own player, with the positions the editor seeks it to noted
+// (the test's X server has no sound device, so the player cannot be asked
+// where it stands).
+class SeekNotingPlayer final : public EditorPlayer {
+public:
+    explicit SeekNotingPlayer(MPlayerViewModel& player) : m_real(player) {}
+    QList<double> seeks;
+
+    MPlayState playbackState() const override { return m_real.playbackState(); }
+    CoverType mediaCover() const override { return m_real.mediaCover(); }
+    bool isOpeningFile() const override { return m_real.isOpeningFile(); }
+    qint64 shownSubtitleTrack() const override { return m_real.shownSubtitleTrack(); }
+    double videoViewWidth() const override { return m_real.videoViewWidth(); }
+    double videoViewHeight() const override { return m_real.videoViewHeight(); }
+    void markSeekAsManual(bool manual) override { m_real.markSeekAsManual(manual); }
+    void seekPlayerTo(double seconds) override {
+        seeks.append(seconds);
+        m_real.seekPlayerTo(seconds);
+    }
+    void toggleCorePause() override { m_real.toggleCorePause(); }
+    void togglePlayPauseFromEditor() override { m_real.togglePlayPauseFromEditor(); }
+    void resumeFromPause() override { m_real.resumeFromPause(); }
+    void stopPlayback() override { m_real.stopPlayback(); }
+    void applyPlaybackSpeed(double speed) override { m_real.applyPlaybackSpeed(speed); }
+    void reloadProjectSubtitleTrack() override { m_real.reloadProjectSubtitleTrack(); }
+
+private:
+    MPlayerEditorPlayer m_real;
+};
+
 class EditorTableTest : public AppSessionTest {
 protected:
     void TearDown() override {
+        if (m_player && editor())
+            editor()->attachPlayer(nullptr); // the noting player goes with the test
         if (!m_project.isEmpty() && session().mainWindow().tabHost()->page(m_project))
             session().mainWindow().tabHost()->closePage(m_project);
-        QTest::qWait(50);
+        (void)QTest::qWaitFor([this] { return window() == nullptr; }, 3000);
+    }
+
+    // Notes the seeks the editor sends to its window's player.
+    SeekNotingPlayer& notePlayerSeeks() {
+        m_player = std::make_unique<SeekNotingPlayer>(*window()->session().player());
+        editor()->attachPlayer(m_player.get());
+        return *m_player;
     }
 
     // A transcribed project of the test's own, open in the main window's tabs.
@@ -117,6 +159,7 @@ protected:
     // The desktop's alerts (no sleep prevention on the test's X server) are
     // answered as they come.
     ModalCloser m_alerts{true};
+    std::unique_ptr<SeekNotingPlayer> m_player;
 };
 
 // Closing the editor, or taking its table column away, while a row's text
@@ -151,6 +194,191 @@ TEST_F(EditorTableTest, ClosingWhileTypingInACellKeepsTheTextAndDoesNotCrash) {
         if (!c.closeWindow)
             session().mainWindow().tabHost()->closePage(m_project);
         (void)QTest::qWaitFor([this] { return window() == nullptr; }, 3000);
+    }
+}
+
+// A plain click on a row moves the player to the row's start; a press that
+// is dragged over a second row is put back to the row it reached.
+TEST_F(EditorTableTest, ClickingARowMovesThePlayerToItsStart) {
+    ASSERT_NE(openEditor(QStringLiteral("click-seeks")), nullptr);
+    TaskEditorViewModel& vm = *editor();
+    ASSERT_NE(window()->session().player(), nullptr);
+    SeekNotingPlayer& player = notePlayerSeeks();
+    const QList<RSubtitle> all = rows();
+    ASSERT_EQ(all.size(), 2);
+    QTest::qWait(700); // the selection the opening made has settled
+
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(all.at(1).id));
+    EXPECT_EQ(vm.stSelection(), QSet<qint64>{all.at(1).id});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.seeks == QList<double>{1.0}; }, 2000)) << player.seeks.size();
+
+    // A selection made by the program moves nothing.
+    QTest::qWait(700);
+    player.seeks.clear();
+    vm.selectOnlyRow(all.at(0));
+    QTest::qWait(100);
+    EXPECT_TRUE(player.seeks.isEmpty());
+
+    // A press on the second row dragged over the first leaves the first alone selected.
+    QTest::mousePress(table()->viewport(), Qt::LeftButton, {}, cellCentre(all.at(1).id));
+    QTest::mouseMove(table()->viewport(), cellCentre(all.at(0).id));
+    QTest::mouseRelease(table()->viewport(), Qt::LeftButton, {}, cellCentre(all.at(0).id));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vm.stSelection() == QSet<qint64>{all.at(0).id}; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !player.seeks.isEmpty() && player.seeks.last() == 0.0; }, 2000));
+    EXPECT_EQ(player.seeks.first(), 1.0);
+}
+
+// Return ends the row's editing and records the edit; text typed when the
+// row is opened again is a step of its own, and undo takes them back one by one.
+TEST_F(EditorTableTest, ReturnEndsTheEditAndEachEditIsItsOwnUndoStep) {
+    ASSERT_NE(openEditor(QStringLiteral("return-history")), nullptr);
+    TaskEditorViewModel& vm = *editor();
+    const RSubtitle row = rows().first();
+    const QString first = row.text + QStringLiteral(" one");
+    const QString second = first + QStringLiteral(" two");
+
+    for (const QString& typed : {QStringLiteral(" one"), QStringLiteral(" two")}) {
+        RowTextField* field = openTextField(row.id);
+        ASSERT_NE(field, nullptr);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_FALSE(stored(row.id).editable);
+        EXPECT_FALSE(vm.isTextFieldFocused);
+        // The row shows plain text again.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !table()->isPersistentEditorOpen(table()->indexOfRow(row.id)); }, 2000));
+        QTest::qWait(300); // the next double-click is not part of this one
+    }
+    EXPECT_EQ(stored(row.id).text, second);
+    const QList<REditorHistory> steps = history(row.id);
+    ASSERT_EQ(steps.size(), 2);
+    EXPECT_EQ(steps.at(0).fromStr, row.text);
+    EXPECT_EQ(steps.at(0).toStr, first);
+    EXPECT_EQ(steps.at(1).fromStr, first);
+    EXPECT_EQ(steps.at(1).toStr, second);
+    EXPECT_EQ(stored(row.id).cursor, 2);
+
+    vm.selectOnlyRow(stored(row.id));
+    vm.undo();
+    EXPECT_EQ(stored(row.id).text, first);
+    vm.undo();
+    EXPECT_EQ(stored(row.id).text, row.text);
+    EXPECT_EQ(stored(row.id).cursor, 0);
+}
+
+// The menu's Make Editable opens the selected rows' text editors in place;
+// choosing it again closes them.
+TEST_F(EditorTableTest, MakeEditableOpensTheRowsEditors) {
+    ASSERT_NE(openEditor(QStringLiteral("make-editable")), nullptr);
+    TaskEditorViewModel& vm = *editor();
+    const QList<RSubtitle> all = rows();
+    vm.setStSelection({all.at(0).id, all.at(1).id});
+    const auto choose = [&] {
+        QMenu menu;
+        TableRightContextMenu::fill(&menu, TableRightContextMenu::plan(vm, ContextMenuEnvironment::read()));
+        auto* entry = menu.findChild<QAction*>(QStringLiteral("makeEditable"));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isEnabled());
+        entry->trigger();
+    };
+    choose();
+    for (const RSubtitle& row : all) {
+        const QModelIndex index = table()->indexOfRow(row.id);
+        EXPECT_TRUE(stored(row.id).editable);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table()->isPersistentEditorOpen(index); }, 2000));
+        auto* field = qobject_cast<RowTextField*>(table()->indexWidget(index));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->rowId(), row.id);
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_EQ(field->toPlainText(), row.text);
+    }
+    choose();
+    for (const RSubtitle& row : all)
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !table()->isPersistentEditorOpen(table()->indexOfRow(row.id)); }, 2000));
+}
+
+// Subtitle files dropped on the editor become snapshots of the task and the
+// editor shows the last one; other files are left out.
+TEST_F(EditorTableTest, DroppedSubtitleFilesBecomeSnapshots) {
+    ASSERT_NE(openEditor(QStringLiteral("drop-files")), nullptr);
+    TaskEditorViewModel& vm = *editor();
+    const QString original = vm.task().taskId;
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    const QList<QUrl> urls{
+        write(QStringLiteral("a.srt"), "1\n00:00:00,000 --> 00:00:01,000\nfrom a\n"),
+        write(QStringLiteral("b.txt"), "not subtitles"),
+        write(QStringLiteral("c.SRT"), "1\n00:00:00,000 --> 00:00:01,000\nfrom c\n\n2\n00:00:01,000 --> "
+                                       "00:00:02,000\nmore c\n"),
+    };
+    EXPECT_EQ(TaskEditorView::subtitleFiles(urls), (QList<QUrl>{urls.at(0), urls.at(2)}));
+    // The table takes no drops: what is dropped on the rows reaches the column.
+    EXPECT_FALSE(table()->viewport()->acceptDrops());
+    EXPECT_TRUE(column()->acceptDrops());
+
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPointF at = QPointF(column()->rect().center());
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(column(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(column(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.task().taskId != original; }, 3000));
+    EXPECT_EQ(vm.task().snapshotName, QStringLiteral("c"));
+    QStringList texts;
+    for (const RSubtitle& row : vm.sortedRows())
+        texts << row.text;
+    EXPECT_EQ(texts, (QStringList{"from c", "more c"}));
+    QStringList snapshots;
+    for (const RTask& snapshot : vm.snapshots.value_or(QList<RTask>()))
+        snapshots << snapshot.snapshotName;
+    EXPECT_TRUE(snapshots.contains(QStringLiteral("a"))) << snapshots.join(u',').toStdString();
+    EXPECT_TRUE(snapshots.contains(QStringLiteral("c"))) << snapshots.join(u',').toStdString();
+    EXPECT_FALSE(snapshots.contains(QStringLiteral("b")));
+}
+
+// Beside the waveform, Right and Left step the row picked on the waveform
+// (from the play head at first) and the player follows the table.
+TEST_F(EditorTableTest, ArrowKeysBesideTheWaveformStepThroughTheRows) {
+    ASSERT_NE(openEditor(QStringLiteral("waveform-keys")), nullptr);
+    TaskEditorViewModel& vm = *editor();
+    ObjectStore::write([&](WriteTxn& txn) {
+        auto project = ObjectStore::object<RProject>(m_project);
+        project->showWaveform = true;
+        txn.update(*project);
+    });
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return column()->waveformPanel() && column()->waveformPanel()->isVisible(); }, 3000));
+    SeekNotingPlayer& player = notePlayerSeeks();
+    const QList<RSubtitle> all = rows();
+    table()->setFocus();
+    QTest::qWait(700); // the selection the opening made has settled
+    struct Step {
+        Qt::Key key;
+        int row;
+        double seconds;
+    };
+    for (const Step& step : {Step{Qt::Key_Right, 0, 0.0}, Step{Qt::Key_Right, 1, 1.0}, Step{Qt::Key_Right, 1, 1.0},
+                             Step{Qt::Key_Left, 0, 0.0}}) {
+        SCOPED_TRACE(step.key == Qt::Key_Right ? "right" : "left");
+        // The first step leaves the table without the focus: the key goes to the window.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window()->window(), step.key);
+        const qint64 id = all.at(step.row).id;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vm.stSelection() == QSet<qint64>{id}; }, 2000));
+        ASSERT_TRUE(vm.waveformSelectedSubtitle.has_value());
+        EXPECT_EQ(vm.waveformSelectedSubtitle->id, id);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !player.seeks.isEmpty() && player.seeks.last() == step.seconds; }, 2000));
+        QTest::qWait(700); // the next key is a move of its own
     }
 }
 
