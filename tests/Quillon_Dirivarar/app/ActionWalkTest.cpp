@@ -4,7 +4,7 @@
 // application's own wiring: an enabled entry must visibly do something, a
 // disabled one must say why. An entry added later is walked without editing
 // this file, and fails until the table below says what it does.
-#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/app/ActionWalk.h"
 
 #include "app/AppDesktop.h"
 #include "app/AppPipeline.h"
@@ -18,11 +18,9 @@
 #include "projectlist/views/ProjectGroupSidebar.h"
 #include "projectlist/views/ProjectListView.h"
 #include "settings/SettingsKeys_General.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shell/ShellState.h"
 #include "shell/views/MainWin.h"
 #include "shell/views/StatusBarItem.h"
-#include "velkkit/DesktopGate.h"
 #include "velkkit/VelkApp.h"
 
 #include <QAbstractButton>
@@ -40,23 +38,9 @@
 #include <QTest>
 #include <QToolBar>
 
-#include <map>
 #include <memory>
 
 namespace {
-
-// What one entry is expected to do. The walk passes an entry when at least
-// one of its effects is seen.
-struct Expected {
-    QSet<Effect> effects;
-    // Confirmations it asks for are accepted (the default answers no).
-    bool confirm = false;
-    // Walked after the others (1), or at the very end (2): it removes or ends
-    // something the others need.
-    int order = 0;
-    // What a person would have done first (put a file on the clipboard, say).
-    std::function<void()> prepare = {};
-};
 
 // A file's path on the clipboard, as a file manager's copy leaves it.
 void copyFileToClipboard() {
@@ -67,12 +51,14 @@ using E = Effect;
 
 // The entries, by their path of English texts. Keep it in the order the
 // menus show them.
-const std::map<QString, Expected>& table() {
-    static const std::map<QString, Expected> entries{
+const ActionTable& table() {
+    static const ActionTable entries{
         // The main window's menus.
         {"Menu/File/Add Media", {{E::dialog}}},
         {"Menu/File/Quit", {{E::mainWindow}, false, 2}},
         {"Menu/Edit/Select All", {{E::custom}}},
+        // Offered while an editor's rows have the focus: removes the chosen rows.
+        {"Menu/Edit/Delete", {{E::record, E::dialog}, true, 1}},
         {"Menu/View/Toggle Sidebar", {{E::setting}}},
         {"Menu/View/Search", {{E::setting}}},
         {"Menu/View/Enter Full Screen", {{E::mainWindow}}},
@@ -125,63 +111,6 @@ const std::map<QString, Expected>& table() {
         {"StatusBar/theme", {{E::setting}}},
     };
     return entries;
-}
-
-// The table's entry for a name: its own, else its menu's "/*" entry (for
-// menus of user data, such as the groups).
-const Expected* expectedFor(const QString& name) {
-    if (const auto exact = table().find(name); exact != table().end())
-        return &exact->second;
-    const QString any = name.left(name.lastIndexOf(u'/')) + QStringLiteral("/*");
-    if (const auto menu = table().find(any); menu != table().end())
-        return &menu->second;
-    return nullptr;
-}
-
-// Where the walk finds entries, opened afresh for each entry as a person
-// would open the menu again.
-// An entry is a menu or toolbar action, or a button of the status bar.
-using Found = QList<QPair<QString, QObject*>>;
-
-struct Source {
-    QString root;
-    std::function<Found()> collect;
-};
-
-Found asFound(const QList<QPair<QString, QAction*>>& actions) {
-    Found found;
-    for (const auto& [name, action] : actions)
-        found.append({name, action});
-    return found;
-}
-
-bool isEnabled(QObject* entry) {
-    if (auto* action = qobject_cast<QAction*>(entry))
-        return action->isEnabled();
-    if (auto* shortcut = qobject_cast<QShortcut*>(entry))
-        return shortcut->isEnabled();
-    return static_cast<QWidget*>(entry)->isEnabled();
-}
-
-// Disabled, and the tooltip says why (more than the entry's own words).
-bool explainsItself(QObject* entry) {
-    if (auto* action = qobject_cast<QAction*>(entry)) {
-        const QString text = QString(action->text()).remove(QLatin1Char('&'));
-        return NotYetAvailable::isMarked(action) || (!action->toolTip().isEmpty() && action->toolTip() != text);
-    }
-    if (qobject_cast<QShortcut*>(entry))
-        return false; // a key has nowhere to say why it is off
-    auto* widget = static_cast<QWidget*>(entry);
-    return NotYetAvailable::isMarked(widget) || !widget->toolTip().isEmpty();
-}
-
-void activate(QObject* entry) {
-    if (auto* action = qobject_cast<QAction*>(entry))
-        action->trigger();
-    else if (auto* button = qobject_cast<QAbstractButton*>(entry))
-        button->click();
-    else if (auto* shortcut = qobject_cast<QShortcut*>(entry))
-        emit shortcut->activated();
 }
 
 class ActionWalkTest : public AppSessionTest {
@@ -274,48 +203,6 @@ protected:
         QApplication::processEvents();
     }
 
-    // Triggers the entry found under `name` and gives what it did.
-    QSet<Effect> trigger(const Source& source, const QString& name, const Expected& expected) {
-        restoreMainWindow();
-        QObject* entry = nullptr;
-        for (const auto& [found, candidate] : source.collect())
-            if (found == name)
-                entry = candidate;
-        if (!entry) {
-            ADD_FAILURE() << name.toStdString() << " is gone when its menu opens again";
-            return {};
-        }
-        const QStringList folders{VelkApp::containerDataPath(), VelkApp::documentsURL()};
-        const WorldState before = WorldState::take(database(), &session().mainWindow(), folders);
-        if (expected.prepare)
-            expected.prepare();
-        ModalCloser& closer = m_closer;
-        closer.restart(expected.confirm);
-        int handedToDesktop = 0;
-        DesktopGate::setHandlerForTesting([&handedToDesktop](DesktopGate::Request, const QStringList&) {
-            ++handedToDesktop;
-            return true;
-        });
-        activate(entry);
-        // Work that runs in the background shows its effect a little later.
-        QSet<Effect> effects;
-        (void)QTest::qWaitFor(
-            [&] {
-                effects = before.differencesTo(WorldState::take(database(), &session().mainWindow(), folders));
-                return !effects.isEmpty() || !closer.seen().isEmpty() || handedToDesktop > 0 || customCheck(name);
-            },
-            3000);
-        QTest::qWait(50);
-        DesktopGate::setHandlerForTesting({});
-        if (!closer.seen().isEmpty())
-            effects.insert(Effect::dialog);
-        if (handedToDesktop > 0)
-            effects.insert(Effect::desktop);
-        if (customCheck(name))
-            effects.insert(Effect::custom);
-        return effects;
-    }
-
     // Entries whose effect leaves the process (a file manager, a browser, the
     // focused widget's own state) and is checked here.
     bool customCheck(const QString& name) {
@@ -339,74 +226,17 @@ protected:
     }
 
     QString m_project;
-    // Lives for the whole walk: an alert may open after its entry's turn.
-    ModalCloser m_closer{false};
     std::vector<std::unique_ptr<QMenu>> m_menus;
 };
 
 TEST_F(ActionWalkTest, EveryEnabledEntryDoesSomethingAndEveryDisabledOneSaysWhy) {
     m_project = addTranscribedProject(QStringLiteral("walk"));
-    QStringList unlisted;
-    QStringList silent;
-    QStringList unexplained;
-    QList<QPair<Source, QString>> walkLast;
-    QSet<QString> walked;
-    const auto walk = [&](const Source& source, const QString& name) {
-        const Expected& expected = *expectedFor(name);
-        const QSet<Effect> effects = trigger(source, name, expected);
-        if (!effects.intersects(expected.effects)) {
-            QStringList seen;
-            for (Effect effect : effects)
-                seen << effectName(effect);
-            silent << name + QStringLiteral(" (seen: ") + seen.join(u',') + u')';
-        }
-    };
-    // The menus are made afresh each time they open, so the first pass notes
-    // names and states only; each entry is found again when it is triggered.
-    const QList<Source> all = sources();
-    for (const Source& source : all) {
-        struct Seen {
-            QString name;
-            bool enabled;
-            bool explained;
-        };
-        QList<Seen> entries;
-        for (const auto& [name, entry] : source.collect())
-            entries.append({name, isEnabled(entry), explainsItself(entry)});
-        for (const Seen& seen : entries) {
-            if (walked.contains(seen.name))
-                continue;
-            walked.insert(seen.name);
-            if (!seen.enabled) {
-                if (!seen.explained)
-                    unexplained << seen.name;
-                continue;
-            }
-            const Expected* entry = expectedFor(seen.name);
-            if (!entry) {
-                unlisted << seen.name;
-                continue;
-            }
-            if (entry->order > 0)
-                walkLast.append({source, seen.name});
-            else
-                walk(source, seen.name);
-        }
-    }
-    std::stable_sort(walkLast.begin(), walkLast.end(), [](const auto& a, const auto& b) {
-        return expectedFor(a.second)->order < expectedFor(b.second)->order;
-    });
-    for (const auto& [source, name] : walkLast)
-        walk(source, name);
-    restoreMainWindow();
-
-    EXPECT_TRUE(unlisted.isEmpty()) << "enabled entries the table does not know:\n  "
-                                    << unlisted.join(QStringLiteral("\n  ")).toStdString();
-    EXPECT_TRUE(silent.isEmpty()) << "enabled entries that did nothing visible:\n  "
-                                  << silent.join(QStringLiteral("\n  ")).toStdString();
-    EXPECT_TRUE(unexplained.isEmpty()) << "disabled entries without a tooltip saying why:\n  "
-                                       << unexplained.join(QStringLiteral("\n  ")).toStdString();
-    EXPECT_GT(walked.size(), 30) << "the walk found the menus";
+    const QStringList folders{VelkApp::containerDataPath(), VelkApp::documentsURL()};
+    ActionWalker walker(table(), {[this] { restoreMainWindow(); },
+                                  [&folders] { return WorldState::take(database(), &session().mainWindow(), folders); },
+                                  [this](const QString& name) { return customCheck(name); }});
+    walker.walk(sources());
+    walker.expectEveryEntryAccountedFor(30);
 }
 
 } // namespace

@@ -126,6 +126,8 @@ QString effectName(Effect effect) {
         return QStringLiteral("main window");
     case Effect::desktop:
         return QStringLiteral("desktop");
+    case Effect::view:
+        return QStringLiteral("view");
     case Effect::custom:
         return QStringLiteral("custom");
     }
@@ -178,6 +180,8 @@ QSet<Effect> WorldState::differencesTo(const WorldState& after) const {
         effects.insert(Effect::window);
     if (mainWindow != after.mainWindow)
         effects.insert(Effect::mainWindow);
+    if (view != after.view)
+        effects.insert(Effect::view);
     return effects;
 }
 

@@ -53,6 +53,7 @@ enum class Effect {
     file,       // a file appeared or changed under the data or export folders
     mainWindow, // the main window was shown, hidden, minimised or changed its tabs
     desktop,    // an address or file was handed to the desktop (browser, file manager)
+    view,       // what an editor shows changed: a panel, a field, a mode, the chosen rows
     custom,     // the entry's own check passed
 };
 
@@ -66,6 +67,8 @@ struct WorldState {
     QString files;
     QSet<QString> windows;
     QString mainWindow;
+    // What the walked window shows, in the test's own words (empty: not followed).
+    QString view;
 
     static WorldState take(const QString& databasePath, QWidget* mainWindow, const QStringList& folders);
     QSet<Effect> differencesTo(const WorldState& after) const;

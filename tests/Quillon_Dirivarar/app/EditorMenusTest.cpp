@@ -385,6 +385,16 @@ TEST_F(EditorMenusTest, EntriesOfPartsNotBuiltYetAreDisabledWithATooltip) {
 // video; the table's font keeps its size.
 TEST_F(EditorMenusTest, ShiftedSizeKeysStepTheVideoSubtitlesNotTheTable) {
     const qint64 table = SettingsStore::read(SettingsKey::st_font_size);
+    // With the speakers shown, = and - choose speakers instead (an earlier
+    // step may have shown them).
+    ObjectStore::write([&](WriteTxn& txn) {
+        if (auto task = ObjectStore::object<RTask>(editor()->task().taskId)) {
+            task->showSpeaker = false;
+            txn.update(*task);
+        }
+    });
+    editor()->reloadRecords();
+    ASSERT_FALSE(editor()->task().showSpeaker);
     for (const bool fixed : {true, false}) {
         SettingsStore::write(SettingsKey::embed_st_font_size_fixed, fixed);
         const qint64 size = SettingsStore::read(SettingsKey::embed_st_font_size);

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Quillon_Dirivarar/app/ActionWalk.h"
+
+#include "shared/ui/NotYetAvailable.h"
+#include "velkkit/DesktopGate.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QShortcut>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+Found asFound(const QList<QPair<QString, QAction*>>& actions) {
+    Found found;
+    for (const auto& [name, action] : actions)
+        found.append({name, action});
+    return found;
+}
+
+namespace {
+
+bool isEnabled(QObject* entry) {
+    if (auto* action = qobject_cast<QAction*>(entry))
+        return action->isEnabled();
+    if (auto* shortcut = qobject_cast<QShortcut*>(entry))
+        return shortcut->isEnabled();
+    return static_cast<QWidget*>(entry)->isEnabled();
+}
+
+// Disabled, and the tooltip says why (more than the entry's own words).
+bool explainsItself(QObject* entry) {
+    if (auto* action = qobject_cast<QAction*>(entry)) {
+        const QString text = QString(action->text()).remove(QLatin1Char('&'));
+        return NotYetAvailable::isMarked(action) || (!action->toolTip().isEmpty() && action->toolTip() != text);
+    }
+    if (qobject_cast<QShortcut*>(entry))
+        return false; // a key has nowhere to say why it is off
+    auto* widget = static_cast<QWidget*>(entry);
+    return NotYetAvailable::isMarked(widget) || !widget->toolTip().isEmpty();
+}
+
+void activate(QObject* entry) {
+    if (auto* action = qobject_cast<QAction*>(entry))
+        action->trigger();
+    else if (auto* button = qobject_cast<QAbstractButton*>(entry))
+        button->click();
+    else if (auto* shortcut = qobject_cast<QShortcut*>(entry))
+        emit shortcut->activated();
+}
+
+} // namespace
+
+const Expected* ActionWalker::expectedFor(const QString& name) const {
+    if (const auto exact = m_table.find(name); exact != m_table.end())
+        return &exact->second;
+    const QString any = name.left(name.lastIndexOf(u'/')) + QStringLiteral("/*");
+    if (const auto menu = m_table.find(any); menu != m_table.end())
+        return &menu->second;
+    return nullptr;
+}
+
+QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, const Expected& expected) {
+    m_hooks.restore();
+    QObject* entry = nullptr;
+    for (const auto& [found, candidate] : source.collect())
+        if (found == name)
+            entry = candidate;
+    if (!entry) {
+        ADD_FAILURE() << name.toStdString() << " is gone when its menu opens again";
+        return {};
+    }
+    if (expected.prepare) {
+        expected.prepare();
+        QApplication::processEvents();
+    }
+    const WorldState before = m_hooks.takeState();
+    m_closer.restart(expected.confirm);
+    int handedToDesktop = 0;
+    DesktopGate::setHandlerForTesting([&handedToDesktop](DesktopGate::Request, const QStringList&) {
+        ++handedToDesktop;
+        return true;
+    });
+    activate(entry);
+    // Work that runs in the background shows its effect a little later.
+    QSet<Effect> effects;
+    (void)QTest::qWaitFor(
+        [&] {
+            effects = before.differencesTo(m_hooks.takeState());
+            return !effects.isEmpty() || !m_closer.seen().isEmpty() || handedToDesktop > 0 || m_hooks.customCheck(name);
+        },
+        3000);
+    QTest::qWait(50);
+    DesktopGate::setHandlerForTesting({});
+    if (!m_closer.seen().isEmpty())
+        effects.insert(Effect::dialog);
+    if (handedToDesktop > 0)
+        effects.insert(Effect::desktop);
+    if (m_hooks.customCheck(name))
+        effects.insert(Effect::custom);
+    return effects;
+}
+
+void ActionWalker::walkOne(const Source& source, const QString& name) {
+    const Expected& expected = *expectedFor(name);
+    const QSet<Effect> effects = trigger(source, name, expected);
+    if (!effects.intersects(expected.effects)) {
+        QStringList seen;
+        for (Effect effect : effects)
+            seen << effectName(effect);
+        m_silent << name + QStringLiteral(" (seen: ") + seen.join(u',') + u')';
+    }
+}
+
+void ActionWalker::walk(const QList<Source>& sources) {
+    QList<QPair<Source, QString>> walkLast;
+    // The menus are made afresh each time they open, so the first pass notes
+    // names and states only; each entry is found again when it is triggered.
+    for (const Source& source : sources) {
+        struct Seen {
+            QString name;
+            bool enabled;
+            bool explained;
+        };
+        m_hooks.restore();
+        QList<Seen> entries;
+        for (const auto& [name, entry] : source.collect())
+            entries.append({name, isEnabled(entry), explainsItself(entry)});
+        for (const Seen& seen : entries) {
+            if (m_walked.contains(seen.name))
+                continue;
+            m_walked.insert(seen.name);
+            if (!seen.enabled) {
+                if (!seen.explained)
+                    m_unexplained << seen.name;
+                continue;
+            }
+            const Expected* entry = expectedFor(seen.name);
+            if (!entry) {
+                m_unlisted << seen.name;
+                // QUILLON_WALK_DISCOVER=1 triggers unlisted entries and prints
+                // what each did, to help write their lines of the table.
+                if (qEnvironmentVariableIsSet("QUILLON_WALK_DISCOVER")) {
+                    QStringList seenEffects;
+                    for (Effect effect : trigger(source, seen.name, Expected{}))
+                        seenEffects << effectName(effect);
+                    std::printf("discovered %s: %s\n", qPrintable(seen.name), qPrintable(seenEffects.join(u',')));
+                }
+                continue;
+            }
+            if (entry->order > 0)
+                walkLast.append({source, seen.name});
+            else
+                walkOne(source, seen.name);
+        }
+    }
+    std::stable_sort(walkLast.begin(), walkLast.end(), [this](const auto& a, const auto& b) {
+        return expectedFor(a.second)->order < expectedFor(b.second)->order;
+    });
+    for (const auto& [source, name] : walkLast)
+        walkOne(source, name);
+    m_hooks.restore();
+}
+
+void ActionWalker::expectEveryEntryAccountedFor(int least) const {
+    EXPECT_TRUE(m_unlisted.isEmpty()) << "enabled entries the table does not know:\n  "
+                                      << m_unlisted.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(m_silent.isEmpty()) << "enabled entries that did nothing visible:\n  "
+                                    << m_silent.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(m_unexplained.isEmpty()) << "disabled entries without a tooltip saying why:\n  "
+                                         << m_unexplained.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_GT(m_walked.size(), least) << "the walk found the menus";
+}

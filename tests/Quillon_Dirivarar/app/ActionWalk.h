@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+
+// What one entry is expected to do. The walk passes an entry when at least
+// one of its effects is seen.
+struct Expected {
+    QSet<Effect> effects;
+    // Confirmations it asks for are accepted (the default answers no).
+    bool confirm = false;
+    // Walked after the others (1), or at the very end (2): it removes or ends
+    // something the others need.
+    int order = 0;
+    // What a person would have done first (put a file on the clipboard, say),
+    // before the state to compare with is taken.
+    std::function<void()> prepare = {};
+};
+
+// The entries, by their path of English texts; "menu/*" stands for every
+// entry of a menu of user data (the groups, say).
+using ActionTable = std::map<QString, Expected>;
+
+// An entry is a menu or toolbar action, a button or a key, named by its path.
+using Found = QList<QPair<QString, QObject*>>;
+
+// Where the walk finds entries, opened afresh for each entry as a person
+// would open the menu again.
+struct Source {
+    QString root;
+    std::function<Found()> collect;
+};
+
+Found asFound(const QList<QPair<QString, QAction*>>& actions);
+
+// What the walk needs of the test: bring the window back to its resting
+// state, take the state of the world, and check effects only the test can see.
+struct WalkHooks {
+    std::function<void()> restore;
+    std::function<WorldState()> takeState;
+    std::function<bool(const QString&)> customCheck = [](const QString&) { return false; };
+};
+
+// Triggers every enabled entry of the sources once and compares what changed
+// with the table; notes disabled entries that do not say why.
+class ActionWalker {
+public:
+    ActionWalker(const ActionTable& table, WalkHooks hooks) : m_table(table), m_hooks(std::move(hooks)) {}
+
+    void walk(const QList<Source>& sources);
+    // Fails the running test for every entry that broke the rule; `least`
+    // guards against a walk that found no menus at all.
+    void expectEveryEntryAccountedFor(int least) const;
+
+    const QSet<QString>& walked() const { return m_walked; }
+
+private:
+    const Expected* expectedFor(const QString& name) const;
+    QSet<Effect> trigger(const Source& source, const QString& name, const Expected& expected);
+    void walkOne(const Source& source, const QString& name);
+
+    const ActionTable& m_table;
+    WalkHooks m_hooks;
+    // Lives for the whole walk: an alert may open after its entry's turn.
+    ModalCloser m_closer{false};
+    QStringList m_unlisted;
+    QStringList m_silent;
+    QStringList m_unexplained;
+    QSet<QString> m_walked;
+};

@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every entry a person can reach in a transcript editor: the window's toolbar,
+// the buttons and menus of the top bar (Tools, Export, View, Search) and the
+// rows' context menu, found at run time in an editor the application opened
+// and triggered through its own wiring. An enabled entry must visibly do
+// something, a disabled one must say why; an entry added later fails until
+// the table below says what it does.
+#include "Quillon_Dirivarar/app/ActionWalk.h"
+
+#include "app/AppEditorWin.h"
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editor/views/TableRightContextMenu.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/EditorTopToolbar.h"
+#include "editorwin/views/ProjectEditorView.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "player/MPlayerViewModel.h"
+#include "player/PlayerCore.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+#include "velkkit/VelkApp.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHash>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using E = Effect;
+
+// The entries, by their path of English texts, in the order the editor shows
+// them.
+// The editor the walk opened.
+TaskEditorViewModel* shownEditor() {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* win = qobject_cast<ProjectEditorWin*>(widget))
+            return win->session().taskEditor();
+    return nullptr;
+}
+
+// Rows a command that joins, splits or cleans has work in: a sentence over
+// two rows and a row of two speakers' dashes, each with a speaker; every row
+// chosen.
+void rowsToWorkOn() {
+    TaskEditorViewModel* vm = shownEditor();
+    if (!vm)
+        return;
+    const QString task = vm->task().taskId;
+    ObjectStore::write([&](WriteTxn& txn) {
+        const QStringList texts{QStringLiteral("a sentence that"), QStringLiteral("ends here."),
+                                QStringLiteral("- Who is it? - Me.")};
+        qint64 start = 0;
+        for (const RSubtitle& row : vm->sortedRows())
+            start = std::max(start, row.t1 + 100);
+        for (int i = 0; i < texts.size(); ++i) {
+            RSubtitle row;
+            row.id = ObjectStore::count<RSubtitle>() + 5000 + i;
+            row.taskId = task;
+            row.projectId = vm->project().projectId;
+            row.oid = 1000 + int(start / 100) + i;
+            row.t0 = start + i * 400;
+            row.t1 = row.t0 + 300;
+            row.text = texts[i];
+            row.speaker = QStringLiteral("Ann");
+            txn.put(row);
+        }
+    });
+    vm->reloadRecords();
+    (void)QTest::qWaitFor(
+        [&] {
+            const QList<RSubtitle> rows = vm->sortedRows();
+            return std::any_of(rows.begin(), rows.end(),
+                               [](const RSubtitle& row) { return row.speaker == QLatin1String("Ann"); });
+        },
+        2000);
+    QSet<qint64> all;
+    for (const RSubtitle& row : vm->sortedRows())
+        all.insert(row.id);
+    vm->setStSelection(all);
+}
+
+// An SRT of one row on the clipboard, as another program's copy leaves it.
+void putSrtOnClipboard() {
+    QApplication::clipboard()->setText(QStringLiteral("1\n00:00:00,000 --> 00:00:01,000\npasted row\n"));
+}
+
+const ActionTable& table() {
+    static const ActionTable entries{
+        // The window's toolbar.
+        {"Window/Tabbed", {{E::window, E::mainWindow}, false, 1}},
+        {"Window/Up / Down Preview Layout", {{E::setting, E::view}}},
+        {"Window/Left / Right Preview Layout", {{E::setting, E::view}}},
+        // The top bar: its switches, buttons and menus.
+        {"TopBar/Text", {{E::view}}},
+        {"TopBar/Show only subtitle text, hiding timecodes and markers", {{E::record, E::view}}},
+        {"Search/Find - ⌘+F", {{E::view}}},
+        {"Search/Replace - ⌘+R", {{E::view}}},
+        {"Search/Search on Typing", {{E::setting}}},
+        {"Search/Reset Keywords", {{E::view}}},
+        {"Search/Find Duplicated - ⌘+D", {{E::view}}},
+        {"Search/can", {{E::view}}},
+        {"Search/can -->  can't", {{E::view}}},
+        {"Search/Tips", {{E::dialog}}},
+        {"TopBar/translateButton", {{E::record, E::view}}},
+        {"TopBar/reformatButton", {{E::record}, false, 0, rowsToWorkOn}},
+        {"TopBar/Show Thumbnail Editing Toolbar", {{E::record, E::view}}},
+        {"TopBar/Show Speech", {{E::record, E::view}}},
+        {"TopBar/Show Speaker", {{E::record, E::view}}},
+        {"Export/SRT - ⌘+S", {{E::dialog}}},
+        {"Export/SRT - Translate", {{E::dialog}}},
+        {"Export/SRT Clipboard - ⌘+⇧+C", {{E::clipboard}}},
+        {"Export/Export to Audio MP4...", {{E::dialog}}},
+        {"Export/Download Selected Audio Clips", {{E::dialog}}},
+        {"Tools/Quick Backup - Ctrl+B", {{E::record}}},
+        {"Tools/New Snapshot - Ctrl+Shift+B", {{E::dialog}}},
+        {"Tools/Import SRT Subtitle", {{E::dialog}}},
+        {"Tools/Clipboard SRT as Snapshot - Ctrl+Shift+V", {{E::record}, false, 0, putSrtOnClipboard}},
+        {"Tools/Clipboard SRT Replace Rows - Ctrl+V", {{E::record}, true, 0, putSrtOnClipboard}},
+        {"Tools/Batch Modify Time", {{E::window}}},
+        {"Tools/Merge Continuous Repeat - Ctrl+Shift+M", {{E::window, E::dialog}}},
+        {"Tools/Merge by End Punctuation", {{E::record}, false, 0, rowsToWorkOn}},
+        {"Tools/Hyphen Auto Fix", {{E::record}, false, 0, rowsToWorkOn}},
+        {"View/Show Speaker - ⌘+K", {{E::record, E::view}}},
+        {"View/Show Speech", {{E::record, E::view}}},
+        {"View/Custom Font", {{E::window, E::dialog}}},
+        {"View/Subtitles Font Size - ⌘+(+/-)/*", {{E::setting}}},
+        {"View/Show Translate Control - ⌘+L", {{E::record, E::view}}},
+        {"View/Speaker Diarization/Embed", {{E::setting}}},
+        {"View/Speaker Diarization/Pyannote", {{E::setting}}},
+        {"View/Edit Mode - ⌘+E", {{E::setting}}},
+        {"View/Compact Toolbar", {{E::setting}}},
+        {"View/Show Marked on Preview", {{E::setting}}},
+        {"View/Show Waveform Under Slider - w", {{E::record, E::view}}},
+        // The rows' context menu, over the first row.
+        {"Context/Wrap Lines", {{E::window}}},
+        {"Context/Play Segment", {{E::view}}},
+        {"Context/Generate Subtitle Thumbnail - /", {{E::record, E::file, E::dialog}}},
+        {"Context/Bookmark", {{E::record}}},
+        {"Context/Insert / Remove Chapter", {{E::record, E::view}}},
+        {"Context/Memo", {{E::dialog, E::record, E::view}}},
+        {"Context/Make Editable", {{E::record, E::view}}},
+        {"Context/Copy ⌘+C", {{E::clipboard}}},
+        {"Context/Copy - SRT ⌘+⇧+C", {{E::clipboard}}},
+        {"Context/Add - ⌘+N", {{E::record}}},
+        {"Context/Duplicate", {{E::record}}},
+        {"Context/Split - ⌘+P", {{E::window}}},
+        {"Context/Tune - ⌘+T", {{E::window}}},
+        {"Context/Clean/Clean Subtitle", {{E::record}, true}},
+        {"Context/Clean/Clean Translate", {{E::record, E::view}, true}},
+        {"Context/Clean/Clean Marks", {{E::record, E::view}, true}},
+        {"Context/Clean/Clean All Edit Marks", {{E::record, E::view}, true}},
+        {"Context/Clean/Clean Speakers", {{E::record}, true, 0, rowsToWorkOn}},
+        {"Context/Merge/Merge Continuous Repeat", {{E::record, E::window, E::dialog}, true}},
+        {"Context/Merge/Merge by End Punctuation", {{E::record}, false, 0, rowsToWorkOn}},
+        {"Context/Remove Speaker", {{E::record}, false, 0, rowsToWorkOn}},
+        {"Context/Erase - D", {{E::record}, false, 1}},
+        {"Context/Delete", {{E::record}, true, 1}},
+    };
+    return entries;
+}
+
+// A name for a button: its text, else its tooltip, else its object's name.
+QString buttonName(const QAbstractButton* button) {
+    static const QHash<QString, QString> menus{{QStringLiteral("searchMenu"), QStringLiteral("Search")},
+                                               {QStringLiteral("exportMenu"), QStringLiteral("Export")},
+                                               {QStringLiteral("toolsMenu"), QStringLiteral("Tools")},
+                                               {QStringLiteral("viewMenu"), QStringLiteral("View")}};
+    if (const auto menu = menus.find(button->objectName()); menu != menus.end())
+        return *menu;
+    const QString text = QString(button->text()).remove(QLatin1Char('&')).trimmed();
+    if (!text.isEmpty())
+        return text;
+    return button->objectName().isEmpty() ? button->toolTip() : button->objectName();
+}
+
+class EditorActionWalkTest : public AppSessionTest {
+protected:
+    ProjectEditorWin* window() const {
+        QWidget* page = session().mainWindow().tabHost()->page(m_project);
+        return qobject_cast<ProjectEditorWin*>(page);
+    }
+
+    TaskEditorViewModel* editor() const {
+        ProjectEditorWin* win = window();
+        return win ? win->session().taskEditor() : nullptr;
+    }
+
+    // Opens the editor as the project list's Editor entry does, or brings it forward.
+    void openEditor() {
+        const auto project = ObjectStore::object<RProject>(m_project);
+        const auto task = ObjectStore::object<RTask>(m_project + QStringLiteral("-task"));
+        ASSERT_TRUE(project && task);
+        session().editors().open(*project, *task, false, std::nullopt);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 5000));
+    }
+
+    // The editor page in front, nothing else open, the first row chosen.
+    void restore() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != &session().mainWindow() && widget->isVisible() && !qobject_cast<QMenu*>(widget) &&
+                !qobject_cast<ProjectEditorWin*>(widget))
+                widget->close();
+        if (ProjectEditorWin* win = window(); win && win->window() != &session().mainWindow())
+            session().mainWindow().tabHost()->attachPage(m_project);
+        if (!editor())
+            openEditor();
+        session().mainWindow().showNormal();
+        session().mainWindow().raise();
+        session().mainWindow().activateWindow();
+        TaskEditorViewModel* vm = editor();
+        if (!vm)
+            return;
+        // The last command's work done (a sentence split runs a row at a time).
+        (void)QTest::qWaitFor([vm] { return !vm->reformatSingleRowByEndPunctuationState; }, 3000);
+        // Back on the project's own task, every row shown, two rows at least.
+        if (vm->task().taskId != m_task)
+            if (const auto task = ObjectStore::object<RTask>(m_task))
+                vm->switchTask(*task);
+        if (!vm->stKeyword.isEmpty() || vm->sortedRows().size() < 2) {
+            vm->setStKeyword(QString());
+            vm->searchSubtitles();
+        }
+        if (vm->sortedRows().size() < 2) {
+            addRows(4);
+            vm->reloadRecords();
+        }
+        if (const QList<RSubtitle> rows = vm->sortedRows(); !rows.isEmpty())
+            vm->selectOnlyRow(rows.first());
+        QApplication::processEvents();
+    }
+
+    // Rows as a transcription writes them, after the task's last one.
+    void addRows(int count) {
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (int i = 0; i < count; ++i) {
+                RSubtitle row;
+                row.id = ObjectStore::count<RSubtitle>() + 1000 + i;
+                row.taskId = m_task;
+                row.projectId = m_project;
+                row.oid = 100 + i;
+                row.t0 = 2000 + i * 200;
+                row.t1 = row.t0 + 150;
+                row.text = QStringLiteral("- again. - and again");
+                txn.put(row);
+            }
+        });
+    }
+
+    // The editor's player started, stopped, paused or resumed.
+    void followPlayer() {
+        if (MPlayerViewModel* player = window()->session().player())
+            QObject::connect(&player->player(), &PlayerCore::playStateSynced, [this](bool) { ++m_playerEvents; });
+    }
+
+    // What the editor shows: its visible panels and fields, its modes and its selection.
+    QString editorView() const {
+        ProjectEditorWin* win = window();
+        TaskEditorViewModel* vm = editor();
+        if (!win || !vm)
+            return QStringLiteral("closed");
+        QStringList shown;
+        for (QWidget* widget : win->findChildren<QWidget*>())
+            if (widget->isVisible() && !widget->objectName().isEmpty())
+                shown << widget->objectName();
+        shown.sort();
+        QList<qint64> selection(vm->stSelection().begin(), vm->stSelection().end());
+        std::sort(selection.begin(), selection.end());
+        QStringList ids;
+        for (qint64 id : selection)
+            ids << QString::number(id);
+        return QStringLiteral("%1|find %2 replace %3 layout %4 keyword %5|%6|%7|player %8")
+            .arg(shown.join(u','))
+            .arg(vm->isFindMode)
+            .arg(vm->isReplaceMode)
+            .arg(int(vm->projectEditorLayout()))
+            .arg(vm->stKeyword, ids.join(u','), win->window()->windowTitle())
+            .arg(m_playerEvents);
+    }
+
+    WorldState state() const {
+        const QStringList folders{VelkApp::containerDataPath(), VelkApp::documentsURL()};
+        WorldState world = WorldState::take(database(), &session().mainWindow(), folders);
+        world.view = editorView();
+        return world;
+    }
+
+    QList<Source> sources() {
+        QList<Source> all;
+        all.append({QStringLiteral("Window"), [this] {
+                        Found found;
+                        ProjectEditorWin* win = window();
+                        if (!win || !win->toolbar())
+                            return found;
+                        for (QAction* action : win->toolbar()->actions()) {
+                            if (action->isSeparator() || !action->isVisible())
+                                continue;
+                            QString name = QString(action->text()).remove(QLatin1Char('&')).trimmed();
+                            if (name.isEmpty())
+                                name = action->objectName();
+                            if (!name.isEmpty())
+                                found.append({QStringLiteral("Window/") + name, action});
+                        }
+                        return found;
+                    }});
+        // The top bar's buttons, and the menus its menu buttons open.
+        all.append({QStringLiteral("TopBar"), [this] {
+                        Found found;
+                        ProjectEditorWin* win = window();
+                        if (!win)
+                            return found;
+                        EditorTopToolbar* bar = win->editorView()->topToolbar();
+                        for (QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
+                            if (!button->isVisible())
+                                continue;
+                            auto* tool = qobject_cast<QToolButton*>(button);
+                            if (tool && tool->menu()) {
+                                found << asFound(reachableActions(buttonName(button), tool->menu()));
+                                continue;
+                            }
+                            found.append({QStringLiteral("TopBar/") + buttonName(button), button});
+                        }
+                        return found;
+                    }});
+        // The rows' context menu over the first row.
+        all.append({QStringLiteral("Context"), [this] {
+                        Found found;
+                        TaskEditorViewModel* vm = editor();
+                        if (!vm)
+                            return found;
+                        auto menu = std::make_unique<QMenu>();
+                        TableRightContextMenu::fill(menu.get(),
+                                                    TableRightContextMenu::plan(*vm, ContextMenuEnvironment::read()));
+                        found = asFound(reachableActions(QStringLiteral("Context"), menu.get()));
+                        m_menus.push_back(std::move(menu));
+                        return found;
+                    }});
+        return all;
+    }
+
+    QString m_project;
+    QString m_task;
+    int m_playerEvents = 0;
+    std::vector<std::unique_ptr<QMenu>> m_menus;
+};
+
+TEST_F(EditorActionWalkTest, EveryEnabledEntryDoesSomethingAndEveryDisabledOneSaysWhy) {
+    m_project = addTranscribedProject(QStringLiteral("editorwalk"));
+    // The walker answers the alerts opening the editor may show.
+    ActionWalker walker(table(), {[this] { restore(); }, [this] { return state(); }});
+    m_task = m_project + QStringLiteral("-task");
+    addRows(4);
+    openEditor();
+    followPlayer();
+    walker.walk(sources());
+    walker.expectEveryEntryAccountedFor(20);
+}
+
+} // namespace
