@@ -10,6 +10,7 @@
 #include "app/AppPipeline.h"
 #include "data/RProject.h"
 #include "data/RProjectGroup.h"
+#include "data/RTask.h"
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -19,6 +20,7 @@
 #include "projectlist/views/ProjectListView.h"
 #include "settings/SettingsKeys_General.h"
 #include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "shell/views/StatusBarItem.h"
 #include "velkkit/VelkApp.h"
@@ -37,6 +39,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 
@@ -76,6 +79,11 @@ const ActionTable& table() {
         // The tray menu: its first entry brings the main window back.
         {"Tray/Quillon", {{E::mainWindow, E::custom}}},
         {"Tray/Quit", {{E::mainWindow}, false, 2}},
+        // The options column's export menu: save panels and the clipboard.
+        {"Options/Export/SRT", {{E::dialog}}},
+        {"Options/Export/SRT - Translate", {{E::dialog}}},
+        {"Options/Export/SRT Clipboard", {{E::clipboard}}},
+        {"Options/Export/Export to Audio MP4...", {{E::dialog}}},
         // The project list's context menu, over one transcribed project.
         {"Project/Editor", {{E::mainWindow, E::window}}},
         {"Project/Finder", {{E::desktop}}},
@@ -140,6 +148,20 @@ protected:
                         StatusBarItem* tray = session().desktop().tray();
                         return tray ? asFound(reachableActions(QStringLiteral("Tray"), tray->buildStatusMenu()))
                                     : Found();
+                    }});
+        all.append({QStringLiteral("Options"), [this, &window] {
+                        // The options column beside the list, over the chosen project
+                        // (before its context menu resets it). The project list in front (an editor may have opened in
+                        // a tab), its options shown.
+                        window.tabHost()->setCurrentIndex(0);
+                        session().shell().setProjectOptionsSidebarShow(true);
+                        session().shell().setSelection({m_project});
+                        QTest::qWait(100);
+                        Found found;
+                        for (auto* button : window.findChildren<QToolButton*>(QStringLiteral("taskExportButton")))
+                            if (button->isVisible() && button->menu())
+                                found << asFound(reachableActions(QStringLiteral("Options/Export"), button->menu()));
+                        return found;
                     }});
         all.append({QStringLiteral("Project"), [this] {
                         // The sidebar shows the project's group, as a person
