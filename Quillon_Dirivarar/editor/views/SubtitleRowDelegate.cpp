@@ -541,7 +541,11 @@ void SubtitleRowDelegate::paintTime(QPainter* painter, const QStyleOptionViewIte
                           int align = Qt::AlignLeft | Qt::AlignVCenter) {
         painter->setFont(font);
         painter->setPen(color);
-        painter->drawText(box, align, QFontMetrics(font).elidedText(value, Qt::ElideRight, box.width()));
+        // The boxes are measured in whole pixels; a text they were made for
+        // is drawn whole, though its exact width has a fraction more.
+        const bool fits = QFontMetricsF(font).horizontalAdvance(value) < box.width() + 1.0;
+        painter->drawText(fits ? QRect(box.left(), box.top(), box.width() + 1, box.height()) : box, align,
+                          fits ? value : QFontMetrics(font).elidedText(value, Qt::ElideRight, box.width()));
     };
     painter->save();
     painter->setClipRect(option.rect);
