@@ -289,6 +289,8 @@ public:
     void selectPreviousSubtitleOnWaveform();
     void selectNextSubtitleOnWaveform();
     void selectSubtitleFromWaveform(const RSubtitle& row);
+    // One of the two steps above: forwards or backwards.
+    void stepOnWaveform(bool forward);
     void jumpToNextMergeGroup();
     void handleSortOrderChange(const QList<RowComparator>& order);
     // The table finished an animated scroll of the first reveal.

@@ -323,80 +323,72 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
 
 // --- Rows on the waveform ------------------------------------------------------------------------
 
+namespace {
+
+// Where a step beside the waveform lands: the picked row's neighbour; with
+// none picked, the row under the play head, else the nearest row in the
+// step's direction, else the first (backwards) or last (forwards) row. None
+// past either end. `note` says what happened, for the log.
+struct WaveformStep {
+    std::optional<RSubtitle> row;
+    QString note;
+};
+
+WaveformStep waveformStep(const QList<RSubtitle>& rows, const std::optional<RSubtitle>& picked, qint64 ms,
+                          bool forward) {
+    if (picked) {
+        const qint64 id = picked->id;
+        const auto at = std::find_if(rows.begin(), rows.end(), [id](const RSubtitle& r) { return r.id == id; });
+        if (at == rows.end())
+            return {std::nullopt, QStringLiteral("❌ 找不到当前选中的字幕")};
+        if (forward ? at + 1 == rows.end() : at == rows.begin())
+            return {std::nullopt, forward ? QStringLiteral("⚠️ 已经是最后一个字幕")
+                                          : QStringLiteral("⚠️ 已经是第一个字幕")};
+        const RSubtitle& next = forward ? *(at + 1) : *(at - 1);
+        return {next,
+                (forward ? QStringLiteral("✅ 选中下一个字幕: ") : QStringLiteral("✅ 选中前一个字幕: ")) + next.text};
+    }
+    std::optional<RSubtitle> near;
+    for (const RSubtitle& row : rows) {
+        const bool under = row.t0 <= ms && ms <= row.t1;
+        if (under || (forward && row.t0 > ms)) {
+            near = row;
+            break;
+        }
+        if (!forward && row.t1 < ms)
+            near = row;
+    }
+    if (near)
+        return {near, QStringLiteral("✅ 根据时间选中字幕: ") + near->text + QStringLiteral(" (%1ms)").arg(ms)};
+    const RSubtitle& end = forward ? rows.last() : rows.first();
+    return {end, (forward ? QStringLiteral("✅ 选中最后一个字幕: ") : QStringLiteral("✅ 选中第一个字幕: ")) + end.text};
+}
+
+} // namespace
+
 // The arrow keys beside the waveform step its picked row; with none picked
 // they start from the play head. The row is chosen in the table as a tap
 // would choose it, so the player moves to it.
 void TaskEditorViewModel::selectPreviousSubtitleOnWaveform() {
     EditorDetail::printLine(QStringLiteral("'[' onTapLeftBracketOnWaveform"));
-    const QList<RSubtitle> rows = visibleRows();
-    if (rows.isEmpty()) {
-        EditorDetail::printLine(QStringLiteral("❌ 没有可用的字幕"));
-        return;
-    }
-    if (waveformSelectedSubtitle) {
-        const qint64 id = waveformSelectedSubtitle->id;
-        const auto at = std::find_if(rows.begin(), rows.end(), [id](const RSubtitle& r) { return r.id == id; });
-        if (at == rows.end())
-            EditorDetail::printLine(QStringLiteral("❌ 找不到当前选中的字幕"));
-        else if (at == rows.begin())
-            EditorDetail::printLine(QStringLiteral("⚠️ 已经是第一个字幕"));
-        else {
-            selectSubtitleFromWaveform(*(at - 1));
-            EditorDetail::printLine(QStringLiteral("✅ 选中前一个字幕: ") + (at - 1)->text);
-        }
-        return;
-    }
-    const qint64 ms = qint64(currentPlayerTime * 1000);
-    std::optional<RSubtitle> before;
-    for (const RSubtitle& row : rows) {
-        if (row.t0 <= ms && ms <= row.t1) {
-            before = row;
-            break;
-        }
-        if (row.t1 < ms)
-            before = row;
-    }
-    if (before) {
-        selectSubtitleFromWaveform(*before);
-        EditorDetail::printLine(QStringLiteral("✅ 根据时间选中字幕: ") + before->text +
-                                QStringLiteral(" (%1ms)").arg(ms));
-        return;
-    }
-    selectSubtitleFromWaveform(rows.first());
-    EditorDetail::printLine(QStringLiteral("✅ 选中第一个字幕: ") + rows.first().text);
+    stepOnWaveform(false);
 }
 
 void TaskEditorViewModel::selectNextSubtitleOnWaveform() {
     EditorDetail::printLine(QStringLiteral("']' onTapRightBracketOnWaveform"));
+    stepOnWaveform(true);
+}
+
+void TaskEditorViewModel::stepOnWaveform(bool forward) {
     const QList<RSubtitle> rows = visibleRows();
     if (rows.isEmpty()) {
         EditorDetail::printLine(QStringLiteral("❌ 没有可用的字幕"));
         return;
     }
-    if (waveformSelectedSubtitle) {
-        const qint64 id = waveformSelectedSubtitle->id;
-        const auto at = std::find_if(rows.begin(), rows.end(), [id](const RSubtitle& r) { return r.id == id; });
-        if (at == rows.end())
-            EditorDetail::printLine(QStringLiteral("❌ 找不到当前选中的字幕"));
-        else if (at + 1 == rows.end())
-            EditorDetail::printLine(QStringLiteral("⚠️ 已经是最后一个字幕"));
-        else {
-            selectSubtitleFromWaveform(*(at + 1));
-            EditorDetail::printLine(QStringLiteral("✅ 选中下一个字幕: ") + (at + 1)->text);
-        }
-        return;
-    }
-    const qint64 ms = qint64(currentPlayerTime * 1000);
-    for (const RSubtitle& row : rows) {
-        if ((row.t0 <= ms && ms <= row.t1) || row.t0 > ms) {
-            selectSubtitleFromWaveform(row);
-            EditorDetail::printLine(QStringLiteral("✅ 根据时间选中字幕: ") + row.text +
-                                    QStringLiteral(" (%1ms)").arg(ms));
-            return;
-        }
-    }
-    selectSubtitleFromWaveform(rows.last());
-    EditorDetail::printLine(QStringLiteral("✅ 选中最后一个字幕: ") + rows.last().text);
+    const WaveformStep step = waveformStep(rows, waveformSelectedSubtitle, qint64(currentPlayerTime * 1000), forward);
+    if (step.row)
+        selectSubtitleFromWaveform(*step.row);
+    EditorDetail::printLine(step.note);
 }
 
 void TaskEditorViewModel::selectSubtitleFromWaveform(const RSubtitle& row) {
