@@ -256,6 +256,8 @@ void EditorTopToolbar::fillMenu(QMenu& menu, const EditorMenuPlan& plan,
                                 const std::function<void(const EditorMenuEntry&, const QString&)>& run) {
     menu.clear();
     menu.setToolTipsVisible(true);
+    // Titles are shown as written: an "&" in one is a character, not a key hint.
+    const auto shown = [](const QString& title) { return QString(title).replace(u'&', QStringLiteral("&&")); };
     for (const EditorMenuEntry& e : plan.entries) {
         switch (e.kind) {
         case EditorMenuEntryKind::divider:
@@ -263,7 +265,7 @@ void EditorTopToolbar::fillMenu(QMenu& menu, const EditorMenuPlan& plan,
             break;
         case EditorMenuEntryKind::button:
         case EditorMenuEntryKind::toggle: {
-            QAction* action = menu.addAction(iconOf(e.symbol), e.label);
+            QAction* action = menu.addAction(iconOf(e.symbol), shown(e.label));
             action->setObjectName(e.id);
             action->setToolTip(e.toolTip);
             action->setEnabled(e.enabled);
@@ -277,11 +279,11 @@ void EditorTopToolbar::fillMenu(QMenu& menu, const EditorMenuPlan& plan,
             break;
         }
         case EditorMenuEntryKind::picker: {
-            QMenu* sub = menu.addMenu(iconOf(e.symbol), e.label);
+            QMenu* sub = menu.addMenu(iconOf(e.symbol), shown(e.label));
             sub->setObjectName(e.id);
             auto* group = new QActionGroup(sub);
             for (const auto& [value, title] : e.choices) {
-                QAction* choice = sub->addAction(title);
+                QAction* choice = sub->addAction(shown(title));
                 choice->setCheckable(true);
                 choice->setChecked(value == e.chosen);
                 group->addAction(choice);
