@@ -249,10 +249,13 @@ void ProjectInspectorView::setPreviewShown(bool shown) {
 }
 
 void ProjectInspectorView::fillInspectorMenu(QMenu& menu) {
+    menu.setToolTipsVisible(true);
     for (const auto& entry : InspectorTabs::inspectorMenu(false, m_editor.inspectorView)) {
         QAction* action = menu.addAction(BarStyle::tintedIcon(entry.iconName, BarStyle::secondary()), entry.text);
         action->setEnabled(entry.enabled);
-        if (entry.tab != m_editor.inspectorView && !InspectorTabs::hasPanel(entry.tab))
+        if (entry.tab == m_editor.inspectorView)
+            action->setToolTip(Texts::textThisTabIsShownNow());
+        else if (!InspectorTabs::hasPanel(entry.tab))
             NotYetAvailable::mark(action, entry.text);
         connect(action, &QAction::triggered, this, [this, tab = entry.tab] {
             m_editor.inspectorView = tab;

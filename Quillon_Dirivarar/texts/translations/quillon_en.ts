@@ -27,6 +27,10 @@
         <source>Project groups are turned off in the preferences</source>
         <translation>Project groups are turned off in the preferences</translation>
     </message>
+    <message id="textThisTabIsShownNow">
+        <source>This tab is shown now</source>
+        <translation>This tab is shown now</translation>
+    </message>
     <message id="textNoProductWebPageIsSet">
         <source>No product web page is set</source>
         <translation>No product web page is set</translation>

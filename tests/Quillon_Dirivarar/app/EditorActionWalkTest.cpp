@@ -14,6 +14,7 @@
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/TableRightContextMenu.h"
 #include "editorwin/ProjectEditorSession.h"
+#include "editorwin/bars/ProjectInspectorView.h"
 #include "editorwin/views/EditorTopToolbar.h"
 #include "editorwin/views/ProjectEditorView.h"
 #include "editorwin/views/ProjectEditorWin.h"
@@ -145,6 +146,10 @@ const ActionTable& table() {
         {"View/Compact Toolbar", {{E::setting}}},
         {"View/Show Marked on Preview", {{E::setting}}},
         {"View/Show Waveform Under Slider - w", {{E::record, E::view}}},
+        // The inspector: the bar's switches and default tab, the panel's jumps.
+        {"Inspector/Bar/*", {{E::setting}}},
+        {"Inspector/Panel/*", {{E::view, E::setting}}},
+        {"Inspector/Tab/*", {{E::view}}},
         // The rows' context menu, over the first row.
         {"Context/Wrap Lines", {{E::window}}},
         {"Context/Play Segment", {{E::view}}},
@@ -173,7 +178,8 @@ const ActionTable& table() {
     return entries;
 }
 
-// A name for a button: its text, else its tooltip, else its object's name.
+// A name for a button: its text, else its accessible name, else its object's
+// name, else its tooltip.
 QString buttonName(const QAbstractButton* button) {
     static const QHash<QString, QString> menus{{QStringLiteral("searchMenu"), QStringLiteral("Search")},
                                                {QStringLiteral("exportMenu"), QStringLiteral("Export")},
@@ -184,6 +190,8 @@ QString buttonName(const QAbstractButton* button) {
     const QString text = QString(button->text()).remove(QLatin1Char('&')).trimmed();
     if (!text.isEmpty())
         return text;
+    if (!button->accessibleName().isEmpty())
+        return button->accessibleName();
     return button->objectName().isEmpty() ? button->toolTip() : button->objectName();
 }
 
@@ -333,6 +341,27 @@ protected:
                             }
                             found.append({QStringLiteral("TopBar/") + buttonName(button), button});
                         }
+                        return found;
+                    }});
+        // The inspector: its tab bar's cells, the bar's menu and the panel's menu.
+        all.append({QStringLiteral("Inspector"), [this] {
+                        Found found;
+                        ProjectEditorWin* win = window();
+                        auto* tabs = win ? win->findChild<InspectorTabView*>() : nullptr;
+                        auto* inspector = win ? win->findChild<ProjectInspectorView*>() : nullptr;
+                        if (!tabs || !inspector)
+                            return found;
+                        for (QAbstractButton* cell : tabs->findChildren<QAbstractButton*>())
+                            if (cell->isVisible())
+                                found.append({QStringLiteral("Inspector/Tab/") + buttonName(cell), cell});
+                        auto bar = std::make_unique<QMenu>();
+                        tabs->fillContextMenu(*bar);
+                        found << asFound(reachableActions(QStringLiteral("Inspector/Bar"), bar->actions()));
+                        auto panel = std::make_unique<QMenu>();
+                        inspector->fillInspectorMenu(*panel);
+                        found << asFound(reachableActions(QStringLiteral("Inspector/Panel"), panel->actions()));
+                        m_menus.push_back(std::move(bar));
+                        m_menus.push_back(std::move(panel));
                         return found;
                     }});
         // The rows' context menu over the first row.
