@@ -156,6 +156,8 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
     EditorMenuEntry clips = button(QStringLiteral("audioClips"), Texts::textDownloadSelectedAudioCl(),
                                    QStringLiteral("square.and.arrow.down"));
     clips.enabled = in.hasSelection;
+    if (!in.hasSelection)
+        clips.toolTip = Texts::textPleaseSelectRows();
     e << clips;
     if (in.fcpxmlActive) {
         e << divider();

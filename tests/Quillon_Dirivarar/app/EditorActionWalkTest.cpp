@@ -249,6 +249,12 @@ protected:
         if (const QList<RSubtitle> rows = vm->sortedRows(); !rows.isEmpty())
             vm->selectOnlyRow(rows.first());
         QApplication::processEvents();
+        // Chosen again if the table's own selection answer cleared it.
+        for (int attempt = 0; attempt < 3 && vm->stSelection().isEmpty(); ++attempt) {
+            if (const QList<RSubtitle> rows = vm->sortedRows(); !rows.isEmpty())
+                vm->selectOnlyRow(rows.first());
+            QTest::qWait(20);
+        }
     }
 
     // Rows as a transcription writes them, after the task's last one.
