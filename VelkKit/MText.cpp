@@ -14,10 +14,26 @@ QString text(const QString& key) {
     return catalogue().text(key);
 }
 
+// The constants are one table indexed by key rather than a function-local
+// text each: a thousand local statics made this the slowest file to compile.
+namespace {
+enum class Key : std::size_t {
+#define VELK_TEXT(key) key,
+#include "velkkit/MText_Keys.inc"
+#undef VELK_TEXT
+    count
+};
+constexpr const char* keys[] = {
+#define VELK_TEXT(key) #key,
+#include "velkkit/MText_Keys.inc"
+#undef VELK_TEXT
+};
+KeptText kept[std::size_t(Key::count)];
+} // namespace
+
 #define VELK_TEXT(key)                                                                                                 \
     const QString& key() {                                                                                             \
-        static const QString value = text(QStringLiteral(#key));                                                       \
-        return value;                                                                                                  \
+        return keptText(kept[std::size_t(Key::key)], catalogue, keys[std::size_t(Key::key)]);                          \
     }
 #include "velkkit/MText_Keys.inc"
 #undef VELK_TEXT

@@ -74,3 +74,8 @@ std::optional<QString> TextCatalogue::find(const QString& id) const {
 QString TextCatalogue::text(const QString& id) const {
     return find(id).value_or(id);
 }
+
+const QString& keptText(KeptText& slot, TextCatalogue& (*catalogue)(), const char* key) {
+    std::call_once(slot.once, [&] { slot.value = catalogue().text(QString::fromLatin1(key)); });
+    return slot.value;
+}

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class QTranslator;
@@ -57,3 +58,15 @@ private:
     std::unique_ptr<QTranslator> m_chosen;
     QString m_language;
 };
+
+// One constant of a catalogue: the text of its key, looked up on the first
+// read and then kept for the run. The constants of a catalogue are a table of
+// these beside a table of their keys; any thread may read them.
+struct KeptText {
+    std::once_flag once;
+    QString value;
+};
+
+// The text kept in `slot`; the first read looks `key` up in the catalogue that
+// `catalogue` answers (called then only, so the catalogue is made on first use).
+const QString& keptText(KeptText& slot, TextCatalogue& (*catalogue)(), const char* key);

@@ -10,10 +10,14 @@
 namespace {
 
 QStringList ids() {
-    QStringList all;
-#define QUILLON_TEXT_ID(id) all << QStringLiteral(id);
+    static const char* const table[] = {
+#define QUILLON_TEXT_ID(id) id,
 #include "texts/quillon_ids.inc"
 #undef QUILLON_TEXT_ID
+    };
+    QStringList all;
+    for (const char* id : table)
+        all << QString::fromUtf8(id);
     return all;
 }
 

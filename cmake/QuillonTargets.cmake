@@ -55,3 +55,13 @@ function(quillon_library target)
     quillon_include_root(${target} ${arg_PREFIX} "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${arg_DEPENDS} PRIVATE ${arg_PRIVATE_DEPENDS})
 endfunction()
+
+# Definitions that carry a path of this checkout (a fixture folder, a program a
+# test starts) go only to the sources that use them:
+#   quillon_path_definitions(SOURCES <files...> DEFINITIONS <NAME="path">...)
+# On a whole target they would make every object of it differ between two
+# checkouts, and the compiler cache could share none of them.
+function(quillon_path_definitions)
+    cmake_parse_arguments(arg "" "" "SOURCES;DEFINITIONS" ${ARGN})
+    set_property(SOURCE ${arg_SOURCES} APPEND PROPERTY COMPILE_DEFINITIONS ${arg_DEFINITIONS})
+endfunction()

@@ -44,7 +44,10 @@ function(c_literal text out)
     set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
-set(ids_text "// Generated from ${TS_FILE}; do not edit.\n")
+# Only the file name: the checkout's folder would make every copy of the
+# outputs differ, and the compiler cache miss them in another checkout.
+get_filename_component(ts_name "${TS_FILE}" NAME)
+set(ids_text "// Generated from ${ts_name}; do not edit.\n")
 set(keys_text "${ids_text}")
 set(lupdate_text "${ids_text}// Read by lupdate only, never compiled.\nstatic const char* const ids[] = {\n")
 set(seen "")

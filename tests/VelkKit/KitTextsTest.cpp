@@ -10,17 +10,29 @@ namespace {
 
 TEST(KitTexts, EveryKeyHasAnEnglishTextInTheBuiltInCatalogue) {
     EXPECT_TRUE(MText::catalogue().languages().contains(QStringLiteral("en")));
-    QStringList missing;
-#define VELK_TEXT(key)                                                                                                 \
-    if (MText::key() == QStringLiteral(#key) || MText::key().isEmpty())                                                \
-        missing << QStringLiteral(#key);
+    // Tables of the keys rather than a check written out per key: that kept
+    // this the slowest file of the build to compile.
+    struct Constant {
+        const char* key;
+        const QString& (*read)();
+    };
+    static const Constant constants[] = {
+#define VELK_TEXT(key) {#key, &MText::key},
 #include "velkkit/MText_Keys.inc"
 #undef VELK_TEXT
-#define VELK_TEXT_ID(id)                                                                                               \
-    if (!MText::catalogue().find(QStringLiteral(id)))                                                                  \
-        missing << QStringLiteral(id);
+    };
+    static const char* const ids[] = {
+#define VELK_TEXT_ID(id) id,
 #include "velkkit/velkkit_ids.inc"
 #undef VELK_TEXT_ID
+    };
+    QStringList missing;
+    for (const Constant& constant : constants)
+        if (constant.read() == QLatin1String(constant.key) || constant.read().isEmpty())
+            missing << QLatin1String(constant.key);
+    for (const char* id : ids)
+        if (!MText::catalogue().find(QString::fromUtf8(id)))
+            missing << QString::fromUtf8(id);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
     EXPECT_EQ(MText::sysCancel(), QStringLiteral("Cancel"));
     EXPECT_EQ(MText::sysWarnning(), QStringLiteral("Warning"));

@@ -13,24 +13,32 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 
 namespace {
 
+QStringList idList(std::initializer_list<const char*> ids) {
+    QStringList list;
+    for (const char* id : ids)
+        list << QString::fromUtf8(id);
+    return list;
+}
+
 QStringList applicationIds() {
-    QStringList ids;
-#define QUILLON_TEXT_ID(id) ids << QStringLiteral(id);
+    return idList({
+#define QUILLON_TEXT_ID(id) id,
 #include "texts/quillon_ids.inc"
 #undef QUILLON_TEXT_ID
-    return ids;
+    });
 }
 
 QStringList kitIds() {
-    QStringList ids;
-#define VELK_TEXT_ID(id) ids << QStringLiteral(id);
+    return idList({
+#define VELK_TEXT_ID(id) id,
 #include "velkkit/velkkit_ids.inc"
 #undef VELK_TEXT_ID
-    return ids;
+    });
 }
 
 // Texts whose keys are put together at run time: from a model's key, or the
