@@ -22,6 +22,10 @@ QString MWinKit::windowName(Window window) {
         return QStringLiteral("QuickCut");
     case Window::wrapLines:
         return QStringLiteral("wrap lines");
+    case Window::emailSettings:
+        return QStringLiteral("e-mail settings");
+    case Window::slackSettings:
+        return QStringLiteral("Slack settings");
     }
     return {};
 }
@@ -110,4 +114,12 @@ QWidget* MWinKit::showModelPreferences() {
 
 QWidget* MWinKit::showDictPreferences() {
     return showPrefWinNew(QStringLiteral("prefDict"), true);
+}
+
+QWidget* MWinKit::showEmailSettings() {
+    return open(Window::emailSettings);
+}
+
+QWidget* MWinKit::showSlackSettings() {
+    return open(Window::slackSettings);
 }

@@ -22,7 +22,17 @@ class MWinKit : public QObject {
     Q_OBJECT
 public:
     // The windows it knows.
-    enum class Window { preferences, llmConf, llmChat, feedback, welcome, quickCut, wrapLines };
+    enum class Window {
+        preferences,
+        llmConf,
+        llmChat,
+        feedback,
+        welcome,
+        quickCut,
+        wrapLines,
+        emailSettings,
+        slackSettings
+    };
     static QString windowName(Window window);
 
     using Factory = std::function<QWidget*()>;
@@ -48,6 +58,9 @@ public:
     QWidget* showLLMChatWin();
     QWidget* showModelPreferences();
     QWidget* showDictPreferences();
+    // The SMTP and Slack settings windows: a new one on each request.
+    QWidget* showEmailSettings();
+    QWidget* showSlackSettings();
 
 private:
     static bool isKept(Window window) { return window == Window::preferences || window == Window::llmConf; }
