@@ -6429,5 +6429,29 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The diarization result gave no row a speaker; the speaker list is unchanged.</source>
         <translation>The diarization result gave no row a speaker; the speaker list is unchanged.</translation>
     </message>
+    <message id="textUpdateFeedAddress">
+        <source>Update feed address</source>
+        <translation>Update feed address</translation>
+    </message>
+    <message id="textTheUpdateFeedNeedsAnHttpsAddress">
+        <source>The update feed needs an https:// address.</source>
+        <translation>The update feed needs an https:// address.</translation>
+    </message>
+    <message id="textUpdateCheckFailed">
+        <source>Update check failed</source>
+        <translation>Update check failed</translation>
+    </message>
+    <message id="textOnlyHttpsAndMailAddressesAreOpened">
+        <source>Only https and mail addresses are opened.</source>
+        <translation>Only https and mail addresses are opened.</translation>
+    </message>
+    <message id="textTheSmtpPortMustBeFrom1To65535">
+        <source>The SMTP port must be from 1 to 65535</source>
+        <translation>The SMTP port must be from 1 to 65535</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePassword">
+        <source>The keychain did not keep the password.</source>
+        <translation>The keychain did not keep the password.</translation>
+    </message>
 </context>
 </TS>
