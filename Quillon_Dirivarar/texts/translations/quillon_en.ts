@@ -6453,5 +6453,13 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>The keychain did not keep the password.</translation>
     </message>
+    <message id="textAutoCheckForUpdates">
+        <source>Auto Check for Updates</source>
+        <translation>Auto Check for Updates</translation>
+    </message>
+    <message id="textCheckForAvailableUpdatesEachTimeTheAppLaunch">
+        <source>Check for available updates each time the app launches.</source>
+        <translation>Check for available updates each time the app launches.</translation>
+    </message>
 </context>
 </TS>
