@@ -41,6 +41,14 @@ SmtpClient::Address MailKit::sender() {
 
 void MailKit::deliver(SmtpClient::Message message, std::function<void(const std::optional<DomainError>&)> done) {
     const auto connection = ServiceSettings::smtpConnection();
+    // A port the user typed that no server can have is named, not replaced:
+    // a mail through another port would hide the slip.
+    if (connection.portOutOfRange) {
+        done(DomainError(kDomain, 2,
+                         Texts::textTheSmtpPortMustBeFrom1To65535() + QStringLiteral(": ") +
+                             *connection.portOutOfRange));
+        return;
+    }
     const SmtpClient::Transport transport = SmtpClient::transport(connection);
     const QString password = SettingsStore::read(SettingsKey::smtp_pass);
     m_runner.run(

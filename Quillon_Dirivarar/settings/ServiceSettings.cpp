@@ -9,6 +9,7 @@
 #include "velkkit/MText.h"
 
 #include <QHostAddress>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -32,9 +33,14 @@ bool mayCarryCredential(const QUrl& url) {
 SmtpConnection smtpConnection() {
     SmtpConnection c;
     c.host = SettingsStore::read(SettingsKey::smtp_host);
+    const QString portText = SettingsStore::read(SettingsKey::smtp_port).trimmed();
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
     bool ok = false;
-    const int port = SettingsStore::read(SettingsKey::smtp_port).trimmed().toInt(&ok);
-    c.port = ok && port > 0 && port <= 65535 ? port : 587;
+    const qlonglong port = portText.toLongLong(&ok);
+    if (ok && port > 0 && port <= 65535)
+        c.port = int(port);
+    else if (wholeNumber.match(portText).hasMatch())
+        c.portOutOfRange = portText;
     c.implicitTls = c.port == 465;
     c.account = SettingsStore::read(SettingsKey::smtp_account);
     c.fromAddress = SettingsStore::read(SettingsKey::smtp_from);

@@ -24,7 +24,12 @@ struct SmtpConnection {
     QString fromAddress;
     QString fromName;
     int timeoutSeconds = 10;
+    // The port text (blanks around it removed) when it is a whole number
+    // outside 1 to 65535: no mail can go out until it is mended.
+    std::optional<QString> portOutOfRange;
 };
+// An empty port, or one that is no whole number, is 587; a whole number
+// outside 1 to 65535 is kept in portOutOfRange rather than replaced.
 SmtpConnection smtpConnection();
 
 struct TranslationPacing {

@@ -157,6 +157,23 @@ TEST_F(MailKitTest, FailuresReachTheCompletion) {
     EXPECT_EQ(unreachable.state, RSendMailState::error);
 }
 
+TEST_F(MailKitTest, APortOutsideTheRangeIsNamedAndNothingIsSent) {
+    for (const char* port : {"0", " 70000 ", "-25", "99999999999999999999"}) {
+        SettingsStore::write(SettingsKey::smtp_port, QString::fromLatin1(port));
+        EXPECT_EQ(ServiceSettings::smtpConnection().portOutOfRange, QString::fromLatin1(port).trimmed()) << port;
+        const Outcome outcome = send(QStringLiteral("a@example.org"), QStringLiteral("Subject"));
+        EXPECT_EQ(outcome.state, RSendMailState::error) << port;
+        ASSERT_TRUE(outcome.error) << port;
+        EXPECT_TRUE(outcome.error->localizedDescription().contains(QString::fromLatin1(port).trimmed())) << port;
+    }
+    for (const char* port : {"", "abc", " 2525 "}) {
+        SettingsStore::write(SettingsKey::smtp_port, QString::fromLatin1(port));
+        EXPECT_FALSE(ServiceSettings::smtpConnection().portOutOfRange) << port;
+    }
+    QTest::qWait(50);
+    EXPECT_TRUE(server.commands.isEmpty());
+}
+
 TEST_F(MailKitTest, RequiredTlsIsNeverDroppedForPlainText) {
     for (const bool offered : {false, true}) {
         server.offerStartTls = offered;
