@@ -14,6 +14,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Export.h"
 #include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_LanguageList.h"
 #include "settings/SettingsKeys_LLM.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_MediaTools.h"
