@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "prefpanes/views/PrefLangView.h"
+
+#include "platform/settings/SettingsStore.h"
+#include "prefpanes/PrefLangTableModel.h"
+#include "settings/SettingsKeys_LanguageList.h"
+#include "shared/MIcons.h"
+#include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/SharedViewModifiers.h"
+#include "shared/ui/UiColors.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+QString categoryLabel(LanguageListCategory category) {
+    switch (category) {
+    case LanguageListCategory::most:
+        return Texts::textMostUsed();
+    case LanguageListCategory::all:
+        return Texts::textAllLanguages();
+    case LanguageListCategory::asia:
+        return Texts::textAsia();
+    case LanguageListCategory::europe:
+        return Texts::textEurope();
+    case LanguageListCategory::africa:
+        return Texts::textAfrica();
+    case LanguageListCategory::middleEast:
+        return Texts::textMiddleEast();
+    }
+    return {};
+}
+} // namespace
+
+PrefLangView::PrefLangView(QWidget* parent, const QString& usingLang) : QWidget(parent) {
+    setObjectName(QStringLiteral("prefLangs"));
+    auto* column = new QVBoxLayout(this);
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    column->setContentsMargins(margin, margin, margin, margin + 6);
+    column->setSpacing(18);
+
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(MText::sysLanguages(), this);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    title->setFont(titleFont);
+    header->addWidget(title);
+    header->addStretch();
+    m_picker = new QComboBox(this);
+    m_picker->setObjectName(QStringLiteral("langCategory"));
+    m_picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (LanguageListCategory category : LanguageList::categories()) {
+        m_picker->addItem(categoryLabel(category), QVariant::fromValue(qint64(category)));
+        if (category == LanguageListCategory::all)
+            m_picker->insertSeparator(m_picker->count());
+    }
+    MenuBarPickerModifier{}.apply(m_picker);
+    header->addWidget(MIcons::smallIcon(QStringLiteral("line.horizontal.3.decrease.circle"), this));
+    header->addWidget(m_picker);
+    column->addLayout(header);
+
+    auto* explanation = new QLabel(Texts::textSpecifyWhichLanguagesCanBeSelectedForTranscr(), this);
+    explanation->setWordWrap(true);
+    UiColors::setThemedTextColor(explanation, &UiColors::tertiaryLabel);
+    column->addWidget(explanation);
+
+    m_model =
+        new PrefLangTableModel(usingLang.isEmpty() ? PrefLangTableModel::currentLocaleLanguage() : usingLang, this);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("langTable"));
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(PrefLangTableModel::languageColumn, QHeaderView::Stretch);
+    // The initial order has three keys; no column shows as sorted until clicked.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setSortingEnabled(true);
+    m_table->horizontalHeader()->setSortIndicatorShown(true);
+    column->addWidget(m_table, 1);
+    RoundedBorderModifier{12}.apply(m_table);
+
+    showCategory();
+    connect(m_picker, &QComboBox::activated, this, [this](int index) {
+        const QVariant code = m_picker->itemData(index);
+        if (const auto category = StoredEnum<LanguageListCategory>::fromCode(code.toLongLong()))
+            SettingsStore::write(SettingsKey::lang_listing_category, *category);
+    });
+    SettingsViewBinding(SettingsKey::lang_listing_category).onChange(this, [this] { showCategory(); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    m_selectedCode = m_model->code(current.row());
+            });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &PrefLangView::restoreSelection);
+}
+
+void PrefLangView::showCategory() {
+    const qint64 code = qint64(SettingsStore::read(SettingsKey::lang_listing_category));
+    const int index = m_picker->findData(QVariant::fromValue(code));
+    if (index >= 0)
+        m_picker->setCurrentIndex(index);
+}
+
+void PrefLangView::restoreSelection() {
+    const int row = m_model->rowOf(m_selectedCode);
+    if (row < 0)
+        return;
+    const QSignalBlocker blocker(m_table->selectionModel());
+    m_table->selectionModel()->setCurrentIndex(m_model->index(row, 0),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
