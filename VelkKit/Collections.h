@@ -60,6 +60,16 @@ template <class C> auto safe(const C& items, long long index) -> std::optional<t
     return items[static_cast<typename C::size_type>(index)];
 }
 
+// Moves the first element equal to the item to the end; later equal elements
+// stay where they are. Without such an element the list is left unchanged.
+template <class C, class T> void repush(C& items, const T& item) {
+    const auto found = std::find(items.begin(), items.end(), item);
+    if (found == items.end())
+        return;
+    items.erase(found);
+    items.push_back(item);
+}
+
 } // namespace Array
 
 namespace Sequence {

@@ -18,4 +18,6 @@ SETTINGS_KEY(qint64, sys_easy_reuse_count, 0)
 SETTINGS_KEY(bool, sys_dev_kit_active, false)
 // Address of the update feed that answers "/lookup?bundleId=..."; empty turns the version check off.
 SETTINGS_KEY(QString, velk_update_lookup_url, QStringLiteral(""))
+// The application's look: 0 follows the desktop, 1 light, anything else dark.
+inline const ::Setting<qint64> setting_themeIndex{"setting-themeIndex", qint64(0)};
 } // namespace SettingsKey

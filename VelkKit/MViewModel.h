@@ -26,3 +26,11 @@ signals:
 private:
     bool m_isTextFieldFocused = false;
 };
+
+class QWidget;
+
+// Mirrors the input's keyboard focus into the model: true when it gains the
+// focus, false when it loses it, or is hidden or goes away while it has it. Nothing is written
+// when the input is first shown, and watching does not give it the focus.
+// Windows that handle keys themselves let keys through while the flag is on.
+void focusMonitorX(QWidget* input, MViewModel& model);

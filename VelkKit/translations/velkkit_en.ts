@@ -2139,5 +2139,29 @@
         <source>%1 hours ago</source>
         <translation>%1 hours ago</translation>
     </message>
+    <message id="paTextPelloranApps">
+        <source>Pelloran Apps</source>
+        <translation>Pelloran Apps</translation>
+    </message>
+    <message id="paTextLetMeSee">
+        <source>Let me see</source>
+        <translation>Let me see</translation>
+    </message>
+    <message id="paTextConnectMeOnTwitter">
+        <source>Say hello to the maker</source>
+        <translation>Say hello to the maker</translation>
+    </message>
+    <message id="paTextDearUsers">
+        <source>Dear users</source>
+        <translation>Dear users</translation>
+    </message>
+    <message id="paTextMyPrinciple">
+        <source>Every app here is made by the same small team, with the same care for your time and your privacy.</source>
+        <translation>Every app here is made by the same small team, with the same care for your time and your privacy.</translation>
+    </message>
+    <message id="paTextDownload">
+        <source>Get</source>
+        <translation>Get</translation>
+    </message>
 </context>
 </TS>
