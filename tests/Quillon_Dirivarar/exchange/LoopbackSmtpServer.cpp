@@ -57,11 +57,15 @@ void LoopbackSmtpServer::handleLine(QTcpSocket* socket, Session& session, const 
     if (session.awaitingLogin) {
         session.awaitingLogin = false;
         login = QByteArray::fromBase64(line);
-        socket->write("235 2.7.0 accepted\r\n");
+        socket->write(refuseLogin ? "535 5.7.8 authentication failed\r\n" : "235 2.7.0 accepted\r\n");
         return;
     }
     commands.append(QString::fromUtf8(line));
     const QByteArray verb = line.split(' ').constFirst().toUpper();
+    if (!closeOn.isEmpty() && verb == closeOn.toUpper()) {
+        socket->disconnectFromHost();
+        return;
+    }
     if (verb == "EHLO") {
         socket->write("250-localhost\r\n250-AUTH PLAIN\r\n");
         if (offerStartTls)
@@ -75,7 +79,7 @@ void LoopbackSmtpServer::handleLine(QTcpSocket* socket, Session& session, const 
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() > 2) {
             login = QByteArray::fromBase64(parts.at(2));
-            socket->write("235 2.7.0 accepted\r\n");
+            socket->write(refuseLogin ? "535 5.7.8 authentication failed\r\n" : "235 2.7.0 accepted\r\n");
         } else {
             session.awaitingLogin = true;
             socket->write("334 \r\n");

@@ -21,6 +21,11 @@ public:
     bool offerStartTls = false;
     // Recipients answered with 550.
     QSet<QByteArray> refusedRecipients;
+    // Answer every login with 535.
+    bool refuseLogin = false;
+    // Drop the connection, without an answer, when this command arrives
+    // ("EHLO", "MAIL", ...); empty: never.
+    QByteArray closeOn;
 
     QStringList commands;       // every command line, as received
     QList<QByteArray> messages; // the content of each DATA, dot-unstuffed
