@@ -6,9 +6,11 @@
 #include "editor/views/SubtitleTableModel.h"
 #include "editor/views/SubtitleTableView.h"
 #include "exchange/views/FeedBackWin.h"
+#include "exchange/views/PrefSlackWin.h"
 #include "models/views/WelcomeWin.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/settings/SettingsStore.h"
+#include "prefpanes/views/PrefEmailWin.h"
 #include "projectlist/views/ProjectListView.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
@@ -103,6 +105,10 @@ AppDesktop::AppDesktop(ShellState& shell, NetworkAccess& network, AppExchange& e
     : m_shell(shell), m_exchange(exchange), m_updates(network.manager(), VelkApp::appVersion()) {
     m_windows.setFactory(MWinKit::Window::feedback,
                          [this] { return new FeedBackWin(m_exchange.feedback(), m_exchange.port()); });
+    // The SMTP and Slack settings: a new window on each request, opened by
+    // the automation and live output options.
+    m_windows.setFactory(MWinKit::Window::emailSettings, [this] { return new PrefEmailWin(m_exchange.mail()); });
+    m_windows.setFactory(MWinKit::Window::slackSettings, [this] { return new PrefSlackWin(m_exchange.slack()); });
     QObject::connect(&m_updates, &MUpdateViewModel::updateFound,
                      [this](const UpdateOffer& offer) { offerUpdate(offer, std::exchange(m_userCheck, false)); });
     QObject::connect(&m_updates, &MUpdateViewModel::upToDate, [this] {
