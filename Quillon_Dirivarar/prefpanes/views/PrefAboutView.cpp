@@ -43,7 +43,7 @@ double skyMask(double y, double height) {
     return 1;
 }
 
-QPushButton* linkButton(const QString& name, const QString& text, QWidget* parent) {
+QPushButton* makeLinkButton(const QString& name, const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setFlat(true);
@@ -149,16 +149,16 @@ PrefAboutView::PrefAboutView(MUpdateViewModel& updates, QWidget* parent) : QWidg
     links->setSpacing(44);
     links->setContentsMargins(0, 0, 0, 14);
     links->addStretch();
-    QPushButton* issue = linkButton(QStringLiteral("aboutReportIssue"), MText::sysReportIssue(), this);
+    QPushButton* issue = makeLinkButton(QStringLiteral("aboutReportIssue"), MText::sysReportIssue(), this);
     connect(issue, &QPushButton::clicked, &m_viewModel, &PrefAboutViewModel::reportIssue);
     links->addWidget(issue);
-    QPushButton* mail = linkButton(QStringLiteral("aboutEMail"), MText::sysEMail(), this);
+    QPushButton* mail = makeLinkButton(QStringLiteral("aboutEMail"), MText::sysEMail(), this);
     connect(mail, &QPushButton::clicked, &m_viewModel, &PrefAboutViewModel::writeToSupport);
     links->addWidget(mail);
-    QPushButton* share = linkButton(QStringLiteral("aboutShare"), MText::sysShare(), this);
+    QPushButton* share = makeLinkButton(QStringLiteral("aboutShare"), MText::sysShare(), this);
     connect(share, &QPushButton::clicked, &m_viewModel, [this] { m_viewModel.share(); });
     links->addWidget(share);
-    m_rate = linkButton(QStringLiteral("aboutRate"), MText::sysRateOnAppStore(), this);
+    m_rate = makeLinkButton(QStringLiteral("aboutRate"), MText::sysRateOnAppStore(), this);
     m_rate->setIcon(QIcon(MIcons::symbolPixmap(QStringLiteral("heart.fill"), 14, UiColors::secondaryLabel())));
     m_rate->installEventFilter(this);
     connect(m_rate, &QPushButton::clicked, &m_viewModel, &PrefAboutViewModel::rate);
