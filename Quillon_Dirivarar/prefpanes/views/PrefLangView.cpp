@@ -11,16 +11,71 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
+
+// A box alone in the middle of its cell; a click on it or Space toggles it.
+class CentredCheckDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+        cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        QStyleOptionViewItem box(option);
+        box.rect = boxRect(option);
+        box.state = (option.state & QStyle::State_Enabled) |
+                    (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, option.widget);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        if (!(index.flags() & Qt::ItemIsUserCheckable))
+            return false;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton || !boxRect(option).contains(mouse->position().toPoint()))
+                return false;
+        } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            return boxRect(option).contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+        } else if (event->type() == QEvent::KeyPress) {
+            if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space)
+                return false;
+        } else {
+            return false;
+        }
+        const bool on = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+
+private:
+    static QRect boxRect(const QStyleOptionViewItem& option) {
+        QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        QStyleOptionViewItem probe(option);
+        probe.features |= QStyleOptionViewItem::HasCheckIndicator;
+        QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &probe, option.widget);
+        box.moveCenter(option.rect.center());
+        return box;
+    }
+};
+
 QString categoryLabel(LanguageListCategory category) {
     switch (category) {
     case LanguageListCategory::most:
@@ -81,6 +136,10 @@ PrefLangView::PrefLangView(QWidget* parent, const QString& usingLang) : QWidget(
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(PrefLangTableModel::languageColumn, QHeaderView::Stretch);
+    for (int flag : {int(PrefLangTableModel::transcriptionColumn), int(PrefLangTableModel::translationColumn)}) {
+        m_table->horizontalHeader()->setSectionResizeMode(flag, QHeaderView::ResizeToContents);
+        m_table->setItemDelegateForColumn(flag, new CentredCheckDelegate(m_table));
+    }
     // The initial order has three keys; no column shows as sorted until clicked.
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -145,6 +146,27 @@ TEST_F(PrefLangViewTest, ABoxWritesItsRecordAtOnceAndTheRowMovesWhenSortedByIt) 
         return model.data(model.index(model.rowOf("tr"), PrefLangTableModel::transcriptionColumn), Qt::CheckStateRole)
                    .toInt() == Qt::Checked;
     }));
+}
+
+TEST_F(PrefLangViewTest, AClickOnTheBoxInTheMiddleOfItsCellTicksIt) {
+    PrefLangView view(nullptr, QStringLiteral("en"));
+    view.resize(700, 500);
+    view.show();
+    QTableView* table = view.table();
+    const auto centreOf = [&](const QString& code, int column) {
+        return table->visualRect(view.model()->index(view.model()->rowOf(code), column)).center();
+    };
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centreOf("fa", PrefLangTableModel::translationColumn));
+    EXPECT_TRUE(lang("fa").translate);
+    EXPECT_FALSE(lang("fa").whisper);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centreOf("en", PrefLangTableModel::transcriptionColumn));
+    EXPECT_FALSE(lang("en").whisper);
+    // Beside the box, the click only selects the row.
+    const QRect cell =
+        table->visualRect(view.model()->index(view.model()->rowOf("tr"), PrefLangTableModel::transcriptionColumn));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 2, cell.center().y()));
+    EXPECT_FALSE(lang("tr").whisper);
+    EXPECT_EQ(view.selectedCode(), "tr");
 }
 
 TEST_F(PrefLangViewTest, TheLanguageCellShowsTheLocalisedNameOutsideEnglish) {
