@@ -5,6 +5,7 @@
 #include "shared/MIcons.h"
 #include "shared/ui/MenuBarModifiers.h"
 #include "shared/ui/UiColors.h"
+#include "shell/ShellState.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
@@ -91,7 +92,8 @@ PrefAboutView::PrefAboutView(MUpdateViewModel& updates, QWidget* parent) : QWidg
     identity->addWidget(icon);
     auto* names = new QVBoxLayout;
     names->setSpacing(18);
-    auto* product = new QLabel(VelkApp::appDisplayName(), this);
+    auto* product = new QLabel(appWindowTitle(), this);
+    product->setObjectName(QStringLiteral("aboutProductName"));
     QFont titleFont = product->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);

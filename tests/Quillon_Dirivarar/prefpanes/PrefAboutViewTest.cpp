@@ -10,7 +10,10 @@
 #include "texts/Texts.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/KitSettingsKeys.h"
+#include "velkkit/VelkApp.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -68,6 +71,7 @@ TEST_F(PrefAboutViewTest, WithoutAnHttpsFeedTheCheckSaysWhyAndAsksNothing) {
     PrefAboutView view(updates);
     EXPECT_TRUE(view.versionLabel()->text().startsWith("V"));
     EXPECT_TRUE(view.versionLabel()->text().contains(" Build "));
+    EXPECT_EQ(view.findChild<QLabel*>("aboutProductName")->text(), "Quillon");
     EXPECT_EQ(view.feedProblemLabel()->text(), Texts::textUpdateChecksNeedTheAddressOfAnUpdateFeedAndN());
     view.checkButton()->click();
     EXPECT_EQ(view.statusLabel()->text(), Texts::textUpdateChecksNeedTheAddressOfAnUpdateFeedAndN());
@@ -107,6 +111,17 @@ TEST_F(PrefAboutViewTest, TheLinksOpenOnlySafeAddresses) {
     view.linkButton(QStringLiteral("aboutReportIssue"))->click();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.first().startsWith("https://"));
+}
+
+TEST_F(PrefAboutViewTest, ShareDoesNothingWithoutAnApplicationPage) {
+    // Before the application names itself the kit has no page for it.
+    ASSERT_EQ(VelkApp::appId(), MyAppsId::unset);
+    PrefAboutView view(updates);
+    const QString clipboard = QGuiApplication::clipboard()->text();
+    view.linkButton(QStringLiteral("aboutShare"))->click();
+    EXPECT_FALSE(view.viewModel().share());
+    EXPECT_TRUE(view.statusLabel()->text().isEmpty()) << "and says nothing";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), clipboard);
 }
 
 TEST_F(PrefAboutViewTest, StarsShineOnlyInTheDarkTheme) {
