@@ -2,6 +2,7 @@
 #include "app/AppDesktop.h"
 
 #include "app/AppExchange.h"
+#include "app/AppPrefs.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleTableModel.h"
 #include "editor/views/SubtitleTableView.h"
@@ -103,6 +104,7 @@ std::optional<EditTarget> transcriptTableEditTarget(QWidget* focus) {
 
 AppDesktop::AppDesktop(ShellState& shell, NetworkAccess& network, AppExchange& exchange)
     : m_shell(shell), m_exchange(exchange), m_updates(network.manager(), VelkApp::appVersion()) {
+    m_prefs = std::make_unique<AppPrefs>(shell, m_windows, m_updates, m_track);
     m_windows.setFactory(MWinKit::Window::feedback,
                          [this] { return new FeedBackWin(m_exchange.feedback(), m_exchange.port()); });
     // The SMTP and Slack settings: a new window on each request, opened by
@@ -129,7 +131,7 @@ MainWin::Hooks AppDesktop::mainWindowHooks() {
     // online-download bar are not built.
     MainWin::Hooks hooks;
     if (m_windows.knows(MWinKit::Window::preferences))
-        hooks.showPreferences = [this] { m_windows.showPrefWinNew(std::nullopt, true); };
+        hooks.showPreferences = [this] { m_prefs->open(); };
     if (m_windows.knows(MWinKit::Window::feedback))
         hooks.showFeedback = [this] { m_windows.open(MWinKit::Window::feedback); };
     hooks.checkForUpdates = [this] {
@@ -148,13 +150,15 @@ MainWin::Hooks AppDesktop::mainWindowHooks() {
 void AppDesktop::attach(MainWin& window) {
     m_window = &window;
     m_windows.setTabHost(window.tabHost());
+    m_prefs->attach(window);
     window.addEditTargetProvider(
         [this](QWidget* focus) { return projectListEditTarget(focus, m_shell.global(), m_window); });
     window.addEditTargetProvider(transcriptTableEditTarget);
     StatusBarItem::Hooks hooks;
     hooks.showMainWindow = [this] { raiseMainWindow(); };
     if (m_windows.knows(MWinKit::Window::preferences))
-        hooks.showLivePreferences = [this] { m_windows.showPrefWinNew(QStringLiteral("prefLives"), true); };
+        // On the live pane once it is built; until then on the pane shown last.
+        hooks.showLivePreferences = [this] { m_prefs->open(QStringLiteral("prefLives")); };
     // No live editor is built: the tray's live entries stay disabled.
     hooks.quit = [this] {
         if (m_window)

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class AppPrefs;
+
 class AppExchange;
 class GlobalViewModel;
 class ModelConfViewModel;
@@ -50,6 +52,8 @@ public:
     MWinKit& windows() { return m_windows; }
     MTrack& track() { return m_track; }
     MUpdateViewModel& updates() { return m_updates; }
+    // The preferences window, its panes and their shared state.
+    AppPrefs& prefs() { return *m_prefs; }
     // The tray icon and its menu; null until `attach`.
     StatusBarItem* tray() { return m_tray.get(); }
 
@@ -61,6 +65,7 @@ private:
     MWinKit m_windows;
     MTrack m_track;
     MUpdateViewModel m_updates;
+    std::unique_ptr<AppPrefs> m_prefs;
     std::unique_ptr<StatusBarItem> m_tray;
     QPointer<MainWin> m_window;
     bool m_userCheck = false;

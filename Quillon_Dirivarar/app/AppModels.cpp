@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppModels.h"
 
+#include "prefs/PrefPanes.h"
+
 #include "models/views/ModelEngineSelectorView.h"
 #include "ondevice/views/ModelFluidAudioView.h"
 #include "ondevice/views/WhisperKitModelPickerView.h"
@@ -38,14 +40,15 @@ AppModels::AppModels(GlobalViewModel& global, NetworkAccess& network, const Work
 }
 
 std::function<QWidget*(const QString& projectId, QWidget* parent)>
-AppModels::engineSelectorFactory(GlobalViewModel& global, MWinKit& windows) {
-    return [this, &global, &windows](const QString& projectId, QWidget* parent) -> QWidget* {
+AppModels::engineSelectorFactory(GlobalViewModel& global, MWinKit& windows, const PrefPaneRegistry& panes) {
+    return [this, &global, &windows, &panes](const QString& projectId, QWidget* parent) -> QWidget* {
         ModelEngineSelectorView::Options options;
         options.pickers = &pickers;
-        if (windows.knows(MWinKit::Window::preferences)) {
+        // The language list; the dictionary entry asks for its own subsystem first.
+        if (windows.knows(MWinKit::Window::preferences) && panes.contains(PrefPaneId::languages))
             options.openPreferences = [&windows](const QString& tab) { windows.showPrefWinNew(tab, true); };
+        if (windows.knows(MWinKit::Window::preferences) && panes.contains(PrefPaneId::models))
             options.openRecognizerModels = [&windows] { windows.showModelPreferences(); };
-        }
         return new ModelEngineSelectorView(projectId, global, options, parent);
     };
 }

@@ -8,6 +8,7 @@
 #include "ondevice/WhisperKitViewModel.h"
 #include "recognizers/ModelAppleViewModel.h"
 
+class PrefPaneRegistry;
 class GlobalViewModel;
 class MWinKit;
 class NetworkAccess;
@@ -26,10 +27,10 @@ struct AppModels {
 
     // Makes the engine and model selector of a project for the project
     // options column: the model pickers of these catalogues, the pipeline's
-    // language detection, and the preferences panes while the window opener
-    // can open the preferences (else those entries say they are not there yet).
-    std::function<QWidget*(const QString& projectId, QWidget* parent)> engineSelectorFactory(GlobalViewModel& global,
-                                                                                             MWinKit& windows);
+    // language detection, and the preferences panes that are built (else
+    // those entries say they are not there yet).
+    std::function<QWidget*(const QString& projectId, QWidget* parent)>
+    engineSelectorFactory(GlobalViewModel& global, MWinKit& windows, const PrefPaneRegistry& panes);
 
     ModelCatalogueDialogs dialogs;
     ModelConfViewModel modelList;

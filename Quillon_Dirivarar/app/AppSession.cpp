@@ -9,6 +9,7 @@
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
 #include "app/AppPlayer.h"
+#include "app/AppPrefs.h"
 #include "app/AppServices.h"
 #include "app/AppShell.h"
 #include "app/AppWork.h"
@@ -161,7 +162,7 @@ void AppSession::build(bool showWindow) {
     MainWin& window = *m_window;
     m_projectArea = new ProjectArea(shell, m_pipeline->groups(), [&window] { window.chooseAndAddMediaFiles(); });
     m_projectArea->optionsColumn()->setOptionsFactory(
-        m_models->engineSelectorFactory(m_pipeline->global(), m_desktop->windows()));
+        m_models->engineSelectorFactory(m_pipeline->global(), m_desktop->windows(), m_desktop->prefs().panes()));
     window.setProjectArea(m_projectArea);
     m_shellPort->setMainWindow(&window);
     m_shellPort->setPageOpener([&window](const QString& projectId, const QString& title, bool ownWindow) {
@@ -240,6 +241,10 @@ void AppSession::open(const QList<QUrl>& locations) {
 void AppSession::raiseMainWindow() {
     if (m_desktop)
         m_desktop->raiseMainWindow();
+}
+
+bool AppSession::relaunchRequested() const {
+    return m_desktop && m_desktop->prefs().relaunchRequested();
 }
 
 void AppSession::shutDown() {

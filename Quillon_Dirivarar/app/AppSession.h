@@ -54,6 +54,10 @@ public:
     // the tray or the dock.
     void raiseMainWindow();
 
+    // The program is quitting to start again (a new interface language);
+    // the launch starts it once the single-instance socket is let go.
+    bool relaunchRequested() const;
+
     // Cancels and waits for all long work and stops the players; the session
     // quits this way however the event loop ended. Idempotent.
     void shutDown();

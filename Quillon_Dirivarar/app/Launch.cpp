@@ -10,6 +10,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QProcess>
+
+#include <memory>
 
 namespace {
 
@@ -67,19 +70,27 @@ int runApplication(int argc, char** argv) {
 
     // Requests of later launches: the window comes to the front, and what
     // they name waits until the project list exists.
-    SingleInstance instance(instanceName);
-    QObject::connect(&instance, &SingleInstance::openRequested, &app, [&session](const QList<QUrl>& locations) {
+    auto instance = std::make_unique<SingleInstance>(instanceName);
+    QObject::connect(instance.get(), &SingleInstance::openRequested, &app, [&session](const QList<QUrl>& locations) {
         session.raiseMainWindow();
         session.open(locations);
     });
-    QObject::connect(&instance, &SingleInstance::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    instance.listen();
+    QObject::connect(instance.get(), &SingleInstance::quitRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    instance->listen();
 
     session.open(locationsOf(*request));
     session.build();
 
     const int exitCode = app.exec();
     session.shutDown();
+    if (session.relaunchRequested()) {
+        // A new program started while this one still listens would hand its
+        // launch over to this one and end: the socket goes first.
+        instance.reset();
+        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
+            LogMan::app().error(QStringLiteral("the program could not be started again"));
+    }
     LogMan::app().info(QStringLiteral("applicationWillTerminate"));
     return exitCode;
 }

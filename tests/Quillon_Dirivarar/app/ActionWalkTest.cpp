@@ -52,12 +52,22 @@ void copyFileToClipboard() {
 
 using E = Effect;
 
+// The preferences are not a tab yet, so opening them adds one.
+void closePreferencesTab() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<MainWin*>(widget))
+            window->tabHost()->closePage(QStringLiteral("preferences"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The entries, by their path of English texts. Keep it in the order the
 // menus show them.
 const ActionTable& table() {
     static const ActionTable entries{
         // The main window's menus.
         {"Menu/File/Add Media", {{E::dialog}}},
+        // The one preferences window, as a tab of the main window.
+        {"Menu/File/Preferences", {{E::mainWindow}, false, 0, closePreferencesTab}},
         {"Menu/File/Quit", {{E::mainWindow}, false, 2}},
         {"Menu/Edit/Select All", {{E::custom}}},
         // Offered while an editor's rows have the focus: removes the chosen rows.
@@ -76,8 +86,10 @@ const ActionTable& table() {
         // The toolbar.
         {"Toolbar/Media", {{E::dialog}}},
         {"Toolbar/Search", {{E::setting}}},
+        {"Toolbar/Preferences", {{E::mainWindow}, false, 0, closePreferencesTab}},
         // The tray menu: its first entry brings the main window back.
         {"Tray/Quillon", {{E::mainWindow, E::custom}}},
+        {"Tray/Preferences", {{E::mainWindow}, false, 0, closePreferencesTab}},
         {"Tray/Quit", {{E::mainWindow}, false, 2}},
         // The options column's export menu: save panels and the clipboard.
         {"Options/Export/SRT", {{E::dialog}}},

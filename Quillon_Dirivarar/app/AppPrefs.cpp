@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AppPrefs.h"
+
+#include "pipeline/GlobalViewModel.h"
+#include "prefpanes/views/PrefAboutView.h"
+#include "prefpanes/views/PrefLangView.h"
+#include "prefs/PrefViewModel.h"
+#include "prefs/views/PrefGeneralView.h"
+#include "prefs/views/PrefWinNew.h"
+#include "shared/LogMan.h"
+#include "shell/MTrack.h"
+#include "shell/ShellPort.h"
+#include "shell/ShellState.h"
+#include "shell/views/MWinKit.h"
+#include "shell/views/MainWin.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/PelloranApps.h"
+#include "velkkit/VelkApp.h"
+#include "vocab/BuildInfo.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QScrollArea>
+
+namespace {
+
+DesktopEntry::Entry programEntry() {
+    DesktopEntry::Entry entry;
+    entry.id = QString::fromLatin1(BuildInfo::bundleId);
+    entry.name = VelkApp::appDisplayName();
+    entry.comment = QStringLiteral("Turn speech in audio and video into timed transcripts and subtitles");
+    entry.executable = QCoreApplication::applicationFilePath();
+    return entry;
+}
+
+} // namespace
+
+AppPrefs::AppPrefs(ShellState& shell, MWinKit& windows, MUpdateViewModel& updates, MTrack& track)
+    : m_shell(shell), m_windows(windows), m_track(track), m_launchAtLogin(programEntry()) {
+    registerPanes(updates);
+    m_windows.setFactory(MWinKit::Window::preferences, [this] { return new PrefWinNew(viewModel(), m_panes); });
+}
+
+AppPrefs::~AppPrefs() {
+    // The window and its panes go before the state they show.
+    delete m_windows.kept(MWinKit::Window::preferences);
+}
+
+void AppPrefs::attach(MainWin& window) {
+    m_window = &window;
+}
+
+PrefViewModel& AppPrefs::viewModel() {
+    if (!m_viewModel)
+        m_viewModel = std::make_unique<PrefViewModel>();
+    return *m_viewModel;
+}
+
+void AppPrefs::open(const std::optional<QString>& pane) {
+    m_windows.showPrefWinNew(pane && m_panes.contains(*pane) ? pane : std::nullopt, true);
+}
+
+void AppPrefs::registerPanes(MUpdateViewModel& updates) {
+    m_panes.add(PrefPaneId::general, [this](QWidget* parent) {
+        PrefGeneralView::Hooks hooks;
+        ShellPort& port = m_shell.port();
+        hooks.confirm = [&port](const QString& message, const QString& confirmTitle) {
+            return port.confirmWarning(message, confirmTitle);
+        };
+        hooks.relaunch = [this] { relaunch(); };
+        hooks.showError = [&port](const QString& message) { port.showErrorAlert(message); };
+        hooks.track = [this](const QString& event) { m_track.track(event); };
+        hooks.playDoneSound = [this] { m_doneSound.play(); };
+        hooks.bringMainWindowForward = [this] {
+            if (m_window)
+                m_window->bringToFront();
+        };
+        hooks.launchAtLogin = &m_launchAtLogin;
+        hooks.systemLanguages = QLocale::system().uiLanguages();
+        return new PrefGeneralView(std::move(hooks), parent);
+    });
+    m_panes.add(PrefPaneId::languages, [](QWidget* parent) { return new PrefLangView(parent); });
+    m_panes.add(PrefPaneId::about, [&updates](QWidget* parent) { return new PrefAboutView(updates, parent); });
+    // The maker's other applications, when the kit ships any.
+    PelloranAppsList apps;
+    try {
+        apps = PelloranApps::builtIn();
+    } catch (const DomainError& error) {
+        LogMan::app().error(QStringLiteral("the list of other applications is unreadable: ") +
+                            error.localizedDescription());
+    }
+    if (!apps.apps.isEmpty())
+        m_panes.add(PrefPaneId::myApps, [apps](QWidget* parent) {
+            return new PelloranAppsView(apps, QString(), PelloranAppsViewDisplayPlace::pref, {}, parent);
+        });
+}
+
+void AppPrefs::relaunch() {
+    if (!m_window) {
+        LogMan::app().warn(QStringLiteral("no main window to quit for the restart"));
+        return;
+    }
+    m_relaunch = true;
+    // The quit may still be refused (a run would break): the window stays.
+    m_window->requestQuit();
+    if (m_window->isVisible())
+        m_relaunch = false;
+    else
+        LogMan::app().info(QStringLiteral("quitting to start again in the new interface language"));
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "prefs/LaunchAtLogin.h"
+#include "prefs/PrefPanes.h"
+#include "shell/DoneSound.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class MTrack;
+class MUpdateViewModel;
+class MWinKit;
+class MainWin;
+class PrefViewModel;
+class ShellState;
+
+// The preferences as the launch puts them together: the shared PrefViewModel
+// (made on first use, once the database is set up), the panes that are built
+// registered in the registry, and the preferences window made by the window
+// opener from them. It also carries a restart that the general pane asks
+// for: the launch starts the program again once this one has let go of its
+// single-instance socket. Made with the window opener, before the entries
+// that open the window are built. Main thread.
+class AppPrefs {
+public:
+    AppPrefs(ShellState& shell, MWinKit& windows, MUpdateViewModel& updates, MTrack& track);
+    ~AppPrefs();
+    AppPrefs(const AppPrefs&) = delete;
+    AppPrefs& operator=(const AppPrefs&) = delete;
+
+    // The main window, for the panes that bring it forward and the restart.
+    void attach(MainWin& window);
+
+    PrefViewModel& viewModel();
+    PrefPaneRegistry& panes() { return m_panes; }
+    LaunchAtLogin& launchAtLogin() { return m_launchAtLogin; }
+
+    // Opens the window on the pane when it is built, else on the pane shown last.
+    void open(const std::optional<QString>& pane = std::nullopt);
+
+    // The general pane asked for a restart and the program is quitting for it.
+    bool relaunchRequested() const { return m_relaunch; }
+
+private:
+    void registerPanes(MUpdateViewModel& updates);
+    void relaunch();
+
+    ShellState& m_shell;
+    MWinKit& m_windows;
+    MTrack& m_track;
+    std::unique_ptr<PrefViewModel> m_viewModel;
+    PrefPaneRegistry m_panes;
+    LaunchAtLogin m_launchAtLogin;
+    DoneSound m_doneSound;
+    QPointer<MainWin> m_window;
+    bool m_relaunch = false;
+};
