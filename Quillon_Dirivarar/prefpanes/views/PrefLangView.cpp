@@ -76,6 +76,42 @@ private:
     }
 };
 
+// The flag, the English name (in the accent colour while the language is
+// offered) and, outside an English locale, the localised name, side by side.
+class LanguageCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        const bool selected = option.state & QStyle::State_Selected;
+        const QColor plain = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const QVariant accent = index.data(Qt::ForegroundRole);
+        QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget);
+        painter->save();
+        painter->setFont(option.font);
+        const QList<QPair<QString, QColor>> parts{
+            {index.data(PrefLangTableModel::flagRole).toString(), plain},
+            {index.data(PrefLangTableModel::descRole).toString(),
+             accent.isValid() && !selected ? accent.value<QColor>() : plain},
+            {index.data(PrefLangTableModel::localizedNameRole).toString(), plain},
+        };
+        for (const auto& [text, colour] : parts) {
+            if (text.isEmpty() || room.width() <= 0)
+                continue;
+            painter->setPen(colour);
+            const QString shown = option.fontMetrics.elidedText(text, Qt::ElideRight, room.width());
+            painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter, shown);
+            room.setLeft(room.left() + option.fontMetrics.horizontalAdvance(shown + u' '));
+        }
+        painter->restore();
+    }
+};
+
 QString categoryLabel(LanguageListCategory category) {
     switch (category) {
     case LanguageListCategory::most:
@@ -136,6 +172,7 @@ PrefLangView::PrefLangView(QWidget* parent, const QString& usingLang) : QWidget(
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(PrefLangTableModel::languageColumn, QHeaderView::Stretch);
+    m_table->setItemDelegateForColumn(PrefLangTableModel::languageColumn, new LanguageCellDelegate(m_table));
     for (int flag : {int(PrefLangTableModel::transcriptionColumn), int(PrefLangTableModel::translationColumn)}) {
         m_table->horizontalHeader()->setSectionResizeMode(flag, QHeaderView::ResizeToContents);
         m_table->setItemDelegateForColumn(flag, new CentredCheckDelegate(m_table));
