@@ -3,12 +3,15 @@
 
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
+#include "shared/MIcons.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/RateKit.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -23,39 +26,63 @@ QCheckBox* boundSwitch(QWidget* parent, const QString& name, const QString& titl
     return box;
 }
 
-QLabel* infoText(QWidget* parent, const QString& text, double width) {
+QLabel* infoText(QWidget* parent, const QString& text, double width, bool dimmed = true) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setFixedWidth(int(width));
-    label->setForegroundRole(QPalette::PlaceholderText);
+    if (dimmed)
+        label->setForegroundRole(QPalette::PlaceholderText);
     return label;
 }
+
+const QColor collectingColor(QStringLiteral("#ff9500"));
+const QColor privateColor(QStringLiteral("#34c759"));
 } // namespace
 
 RateView::RateView(bool hideRateButton, QWidget* parent) : QWidget(parent), m_isHideRateButton(hideRateButton) {
     setObjectName(QStringLiteral("rateView"));
     auto* column = new QVBoxLayout(this);
-    column->setSpacing(8);
-    m_analytics = boundSwitch(this, QStringLiteral("enableAnalytics"), Texts::textAllowUsageAnalytics(),
-                              SettingsKey::enable_analytics);
-    m_crashReport = boundSwitch(this, QStringLiteral("enableCrashReport"), Texts::textAllowErrorReporting(),
+    column->setSpacing(20);
+
+    auto* title = new QHBoxLayout;
+    m_shield = new QLabel(this);
+    m_shield->setObjectName(QStringLiteral("privacyShield"));
+    m_shield->setFixedSize(20, 20);
+    title->addWidget(m_shield);
+    auto* heading = new QLabel(MText::sysPrivacySettings(), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.25);
+    heading->setFont(bold);
+    title->addWidget(heading, 1);
+    column->addLayout(title);
+
+    auto* box = new QFrame(this);
+    box->setFrameShape(QFrame::StyledPanel);
+    auto* inner = new QVBoxLayout(box);
+    inner->setContentsMargins(16, 16, 16, 16);
+    inner->setSpacing(10);
+    inner->addWidget(infoText(box, Texts::textYouCanDisableTheseOptionsTo(), m_infoWidth, false));
+    inner->addWidget(infoText(box, Texts::text1AnalyticsFeatureWillRecord(), m_infoWidth));
+    inner->addWidget(infoText(box, Texts::textAnalyticsUseMixpanelSdkAndC(), m_infoWidth));
+    inner->addWidget(infoText(box, Texts::textChangePrivacySettingsNeedRe(), m_infoWidth, false));
+    m_analytics =
+        boundSwitch(box, QStringLiteral("enableAnalytics"), MText::sysEnableAnalytics(), SettingsKey::enable_analytics);
+    m_crashReport = boundSwitch(box, QStringLiteral("enableCrashReport"), MText::sysEnableCrashReport(),
                                 SettingsKey::enable_crash_report);
-    m_localLogger = boundSwitch(this, QStringLiteral("enableLocalLogger"), Texts::textKeepALocalLog(),
+    m_localLogger = boundSwitch(box, QStringLiteral("enableLocalLogger"), MText::sysEnableLocalLog(),
                                 SettingsKey::enable_local_logger);
-    for (QCheckBox* box : {m_analytics, m_crashReport, m_localLogger})
-        column->addWidget(box);
-    column->addWidget(infoText(this, Texts::textAnalyticsUseMixpanelSdkAndC(), m_infoWidth));
-    column->addWidget(infoText(this, Texts::textChangePrivacySettingsNeedRe(), m_infoWidth));
+    for (QCheckBox* toggle : {m_analytics, m_crashReport, m_localLogger})
+        inner->addWidget(toggle);
+    column->addWidget(box);
 
     if (!m_isHideRateButton) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(infoText(this, MText::sysYourFiveStarReviewWouldBeGr(), m_infoWidth * 0.6));
+        column->addWidget(infoText(this, QStringLiteral("💌 ") + MText::sysYourFiveStarReviewWouldBeGr(), m_infoWidth));
         m_rate = new QPushButton(MText::sysRateOnAppStore(), this);
         m_rate->setObjectName(QStringLiteral("rateButton"));
+        m_rate->setDefault(true);
         connect(m_rate, &QPushButton::clicked, this, &RateView::rateRequested);
-        row->addWidget(m_rate);
-        row->addStretch(1);
-        column->addLayout(row);
+        column->addWidget(m_rate, 0, Qt::AlignHCenter);
     }
 
     for (const auto* key :
@@ -71,6 +98,8 @@ RateView* RateView::popUp(QWidget* owner, const QPoint& at, bool hideRateButton)
     popover->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(popover);
     auto* view = new RateView(hideRateButton, popover);
+    // The popover stays open while the review page opens.
+    connect(view, &RateView::rateRequested, view, [] { RateKit::openWriteReview(); });
     layout->addWidget(view);
     popover->adjustSize();
     popover->move(at);
@@ -86,4 +115,21 @@ void RateView::refresh() {
     show(m_analytics, SettingsStore::read(SettingsKey::enable_analytics));
     show(m_crashReport, SettingsStore::read(SettingsKey::enable_crash_report));
     show(m_localLogger, SettingsStore::read(SettingsKey::enable_local_logger));
+    m_shield->setPixmap(MIcons::symbolPixmap(QStringLiteral("lock.shield"), 20, shieldColor()));
+}
+
+QColor RateView::shieldColor() const {
+    const bool collecting = SettingsStore::read(SettingsKey::enable_analytics) ||
+                            SettingsStore::read(SettingsKey::enable_crash_report) ||
+                            SettingsStore::read(SettingsKey::enable_local_logger);
+    return collecting ? collectingColor : privateColor;
+}
+
+void RateView::keyPressEvent(QKeyEvent* event) {
+    // Return presses the rating button, as the default button of the popover.
+    if (m_rate && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        m_rate->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

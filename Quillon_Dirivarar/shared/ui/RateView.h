@@ -7,8 +7,10 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-// The privacy and rating view: switches for usage analytics, crash reports and
-// the local log, the texts that explain them and a row asking for a rating.
+// The privacy and rating view: a title with a shield (orange while anything
+// is collected, green when nothing is), the texts that explain the switches,
+// switches for usage analytics, crash reports and the local log, and a row
+// asking for a rating whose button Return presses.
 // The switches are bound to their settings: a switch writes its key at once,
 // and a change of a key made anywhere else shows here at once, so two views
 // alive together always agree. The rating row is left out for good when the
@@ -32,10 +34,16 @@ public:
 
     // None when the rating row is left out.
     QPushButton* rateButton() const { return m_rate; }
+    // The shield's colour now.
+    QColor shieldColor() const;
 
 signals:
-    // The user asked to rate the application; the placing view decides where that leads.
+    // The user asked to rate the application; the popover opens the review
+    // page, a view placed elsewhere decides where that leads.
     void rateRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void refresh();
@@ -46,4 +54,5 @@ private:
     QCheckBox* m_crashReport;
     QCheckBox* m_localLogger;
     QPushButton* m_rate = nullptr;
+    QLabel* m_shield;
 };

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -81,6 +82,33 @@ TEST_F(RateViewTest, TheRateButtonAsksItsPlacingView) {
     QSignalSpy asked(&view, &RateView::rateRequested);
     view.rateButton()->click();
     EXPECT_EQ(asked.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The shield is green only while nothing at all is collected.
+TEST_F(RateViewTest, TheShieldTurnsGreenWhenEverySwitchIsOff) {
+    RateView view;
+    const QColor collecting = view.shieldColor();
+    for (QCheckBox* toggle : {view.analyticsSwitch(), view.crashReportSwitch(), view.localLoggerSwitch()})
+        toggle->setChecked(false);
+    const QColor nothing = view.shieldColor();
+    EXPECT_NE(collecting, nothing);
+    view.crashReportSwitch()->setChecked(true);
+    EXPECT_EQ(view.shieldColor(), collecting) << "any one switch on turns it back at once";
+}
+
+TEST_F(RateViewTest, ReturnPressesTheRatingButton) {
+    RateView view;
+    QSignalSpy asked(&view, &RateView::rateRequested);
+    QTest::keyClick(view.analyticsSwitch(), Qt::Key_Return);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(view.analyticsSwitch()->isChecked()) << "Return does not flip the focused switch";
+
+    RateView feedback(true);
+    QTest::keyClick(&feedback, Qt::Key_Return);
 }
 
 } // namespace
