@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The preferences as the launch wires them: File > Preferences, the toolbar
+// and the tray open the one window as a tab of the main window, and the
+// general pane's switches act on the main window and the tray at once.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "app/AppDesktop.h"
+#include "app/AppPrefs.h"
+#include "platform/settings/SettingsStore.h"
+#include "prefs/PrefViewModel.h"
+#include "prefs/views/PrefGeneralView.h"
+#include "prefs/views/PrefWinNew.h"
+#include "settings/SettingsKeys_General.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+#include "shell/views/StatusBarItem.h"
+#include "texts/Texts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+class PreferencesTest : public AppSessionTest {
+protected:
+    static MainWin& window() { return session().mainWindow(); }
+    static QWidget* preferencesTab() { return window().tabHost()->page(QStringLiteral("preferences")); }
+    static void closeTab() {
+        window().tabHost()->closePage(QStringLiteral("preferences"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static QAction* toolbarEntry() {
+        auto* bar = window().findChild<QToolBar*>(QStringLiteral("mainToolbar"));
+        for (QAction* action : bar ? bar->actions() : QList<QAction*>())
+            if (action->text() == Texts::textPreferences())
+                return action;
+        return nullptr;
+    }
+    static QAction* trayEntry() {
+        StatusBarItem* tray = session().desktop().tray();
+        QMenu* menu = tray ? tray->buildStatusMenu() : nullptr;
+        return menu ? menu->findChild<QAction*>(QStringLiteral("livePreferences")) : nullptr;
+    }
+};
+
+TEST_F(PreferencesTest, EveryEntryOpensTheOneWindowAsATab) {
+    session().desktop().prefs().viewModel().setSelectedTab(QStringLiteral("prefGenerate"));
+    QAction* file = window().findChild<QAction*>(QStringLiteral("preferences"));
+    const QList<QPair<const char*, QAction*>> entries{
+        {"File > Preferences", file}, {"toolbar", toolbarEntry()}, {"tray", trayEntry()}};
+    for (const auto& [name, entry] : entries) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(entry);
+        ASSERT_TRUE(entry->isEnabled());
+        closeTab();
+        entry->trigger();
+        QCoreApplication::processEvents();
+        auto* shown = qobject_cast<PrefWinNew*>(preferencesTab());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(window().tabHost()->currentKey(), QStringLiteral("preferences"));
+        EXPECT_TRUE(qobject_cast<PrefGeneralView*>(shown->pane())) << "the live pane is not built: the pane shown last";
+        // Opening again while the tab is there keeps the same window.
+        entry->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(preferencesTab(), shown);
+    }
+    EXPECT_EQ(file->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+}
+
+TEST_F(PreferencesTest, TheGeneralPaneActsOnTheToolbarAndTrayAtOnce) {
+    SettingsStore::write(SettingsKey::keeprunning_on_mainwin_close, false);
+    SettingsStore::write(SettingsKey::hide_maintoolbar_label, false);
+    SettingsStore::write(SettingsKey::show_statusbar_icon, true);
+    session().desktop().prefs().open(QStringLiteral("prefGenerate"));
+    QCoreApplication::processEvents();
+    auto* prefs = qobject_cast<PrefWinNew*>(preferencesTab());
+    ASSERT_TRUE(prefs);
+    auto* general = qobject_cast<PrefGeneralView*>(prefs->pane());
+    ASSERT_TRUE(general);
+    auto* bar = window().findChild<QToolBar*>(QStringLiteral("mainToolbar"));
+    ASSERT_TRUE(bar);
+
+    general->switchFor(QStringLiteral("hide_maintoolbar_label"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    general->switchFor(QStringLiteral("hide_maintoolbar_label"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_NE(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+
+    StatusBarItem* tray = session().desktop().tray();
+    ASSERT_TRUE(tray);
+    general->switchFor(QStringLiteral("show_statusbar_icon"))->click();
+    EXPECT_FALSE(SettingsStore::read(SettingsKey::show_statusbar_icon));
+    if (tray->isTrayAvailable()) {
+        EXPECT_FALSE(tray->isShown());
+    }
+    general->switchFor(QStringLiteral("show_statusbar_icon"))->click();
+    if (tray->isTrayAvailable()) {
+        EXPECT_TRUE(tray->isShown());
+    }
+}
+
+} // namespace
