@@ -91,7 +91,8 @@ bool AppSession::prepare() {
     describeBundle();
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
     // Before anything reads a text: each keeps the language of its first read.
-    InterfaceLanguageLaunch::install(QLocale::system().uiLanguages());
+    const QString language = InterfaceLanguageLaunch::install(QLocale::system().uiLanguages());
+    LogMan::app().info(QStringLiteral("interface language in force: %1").arg(language));
     createDataFolders();
     m_firstRun = LaunchSteps::isFirstRun();
     LaunchSteps::applyFirstRunSettings(VelkApp::isArm64());
