@@ -3,6 +3,7 @@
 
 #include "platform/settings/SettingsKey.h"
 #include "vocab/PersistedEnums.h"
+#include "vocab/SettingsEnums.h"
 
 // Online media download settings.
 namespace SettingsKey {
@@ -12,4 +13,15 @@ SETTINGS_KEY(RSaveToSubFolderType, plugin_downloader_save_folder_sub_type, RSave
 // above the project list.
 SETTINGS_KEY(bool, plugin_download_v2, true)
 SETTINGS_KEY(bool, plugin_downloader_action_bar_show, true)
+// The downloader: which yt-dlp and FFmpeg it runs, the cookies it sends, and
+// the address of the preferences' test panel. Paths may start with "~" for
+// the home folder.
+SETTINGS_KEY(YTDLPMode, plugin_downloader_mode, YTDLPMode::embed)
+SETTINGS_KEY(QString, plugin_downloader_custom_path, QStringLiteral("/usr/local/bin/yt-dlp"))
+SETTINGS_KEY(QString, plugin_downloader_custom_ffmpeg, QStringLiteral("/usr/local/bin/ffmpeg"))
+SETTINGS_KEY(QString, plugin_downloader_test_url, QString())
+SETTINGS_KEY(YTDLCookieMode, plugin_downloader_cookie_mode, YTDLCookieMode::disable)
+SETTINGS_KEY(QString, plugin_downloader_cookie_file_path, QString())
+// The downloader's debug panel under the download bar is open.
+SETTINGS_KEY(bool, plugin_downloader_v2_quick_options, false)
 } // namespace SettingsKey

@@ -98,3 +98,14 @@ QUILLON_TEXT_ENUM(MLang, MLANG_CASES)
     X(files, 1)                                                                                                        \
     X(llmRole, 2) X(llmchat, 3) X(chapters, 4) X(quickEditor, 5) X(memo, 6) X(kits, 7) X(subtitleStyle, 8) X(export_, 9)
 QUILLON_INT_ENUM(InspectorViewObject, INSPECTOR_VIEW_OBJECT_CASES)
+
+// Online media download
+
+// Which yt-dlp the downloader runs: the one the system's package manager
+// installed, or one at a path the user sets.
+#define YTDLP_MODE_CASES(X) X(embed, 0) X(custom, 1)
+QUILLON_INT_ENUM(YTDLPMode, YTDLP_MODE_CASES)
+
+// Where yt-dlp takes the cookies it sends.
+#define YTDL_COOKIE_MODE_CASES(X) X(disable, 0) X(cookie_file, 1) X(browser_chrome, 11) X(browser_firefox, 12)
+QUILLON_INT_ENUM(YTDLCookieMode, YTDL_COOKIE_MODE_CASES)
