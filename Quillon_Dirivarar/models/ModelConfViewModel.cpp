@@ -81,6 +81,20 @@ void ModelConfViewModel::loadModels() {
         m_services.port->reloadDownloadedModels();
 }
 
+void ModelConfViewModel::setSelectedTab(const QString& tab) {
+    if (tab == selectedTab)
+        return;
+    selectedTab = tab;
+    emit changed();
+}
+
+void ModelConfViewModel::setSelectedCPPCategory(WhisperCPPModelCategory category) {
+    if (category == selectedCPPCategory)
+        return;
+    selectedCPPCategory = category;
+    emit changed();
+}
+
 QList<RModel> ModelConfViewModel::filteredModels() const {
     QList<RModel> out;
     for (const RModel& m : models) {

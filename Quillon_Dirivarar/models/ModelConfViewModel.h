@@ -20,6 +20,14 @@ class QNetworkAccessManager;
 // The whisper.cpp model categories the model views show.
 enum class WhisperCPPModelCategory { standard, cloud, local };
 
+// The engine tabs of the model pages, the values of selectedTab.
+namespace ModelTab {
+inline const QString whisperCPP = QStringLiteral("tabModelWhisperCPP");
+inline const QString whisperKit = QStringLiteral("tabModelWhisperKit");
+inline const QString fluidAudio = QStringLiteral("tabModelFluidAudio");
+inline const QString apple = QStringLiteral("tabModelApple");
+} // namespace ModelTab
+
 // What the model view model is made with; the launch lends the real ones.
 struct ModelCatalogueServices {
     QString modelsFolder;
@@ -50,11 +58,16 @@ public:
     QList<RModel> models;
     bool closeWin = false;
     bool isHasActiveCoreML = false;
-    QString selectedTab = QStringLiteral("tabModelWhisperCPP");
+    QString selectedTab = ModelTab::whisperCPP;
     WhisperCPPModelCategory selectedCPPCategory = WhisperCPPModelCategory::standard;
     // The model whose file downloads now; present exactly while a download runs.
     std::optional<QString> currentModel;
     bool currentCoreML = false;
+
+    // The engine tab and the whisper.cpp category the model pages show; a
+    // change publishes.
+    void setSelectedTab(const QString& tab);
+    void setSelectedCPPCategory(WhisperCPPModelCategory category);
 
     const QString& modelsFolder() const { return m_services.modelsFolder; }
     ModelCataloguePort& port() const { return *m_services.port; }
