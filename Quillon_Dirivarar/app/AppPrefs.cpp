@@ -6,6 +6,7 @@
 #include "prefpanes/views/PrefLangView.h"
 #include "prefs/PrefViewModel.h"
 #include "prefs/views/PrefGeneralView.h"
+#include "prefs/views/PrefPluginView.h"
 #include "prefs/views/PrefWinNew.h"
 #include "shared/LogMan.h"
 #include "shell/MTrack.h"
@@ -14,6 +15,8 @@
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileKit.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/PelloranApps.h"
 #include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
@@ -81,6 +84,21 @@ void AppPrefs::registerPanes(MUpdateViewModel& updates) {
     });
     m_panes.add(PrefPaneId::languages, [](QWidget* parent) { return new PrefLangView(parent); });
     m_panes.add(PrefPaneId::about, [&updates](QWidget* parent) { return new PrefAboutView(updates, parent); });
+    // The optional features, with the downloader's settings and test.
+    m_panes.add(PrefPaneId::plugins, [this](QWidget* parent) {
+        PrefDownload::Hooks hooks;
+        ShellPort& port = m_shell.port();
+        hooks.showAlert = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
+        hooks.copyToClipboard = [&port](const QString& text) { port.copyToClipboard(text); };
+        hooks.showToast = [this](const QString& text) { m_shell.showToast(text); };
+        hooks.revealFile = [&port](const QString& path) { port.revealInFileManager({path}); };
+        hooks.openUrl = [](const QString& url) { MacOSKit::openURL(url); };
+        hooks.chooseTextFile = [](const QString& initialPath) {
+            return FileKit::openFilesPanel({QStringLiteral("text/plain")}, initialPath);
+        };
+        hooks.outputDir = VelkApp::downloadsURL();
+        return new PrefPluginView(std::move(hooks), parent);
+    });
     // The maker's other applications, when the kit ships any.
     PelloranAppsList apps;
     try {
