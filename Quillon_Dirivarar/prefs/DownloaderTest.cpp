@@ -63,8 +63,15 @@ QProcess* startYtDlp(const QString& program, const QStringList& arguments, const
         process->deleteLater();
     };
     QObject::connect(process, &QProcess::finished, process, [=](int code, QProcess::ExitStatus status) {
-        out->append(process->readAllStandardOutput());
-        err->append(QString::fromUtf8(process->readAllStandardError()));
+        // What came with the end goes to the handlers like any chunk.
+        const QByteArray lastOut = process->readAllStandardOutput();
+        out->append(lastOut);
+        if (onOutput && !lastOut.isEmpty())
+            onOutput(DownloaderTool::redactSecrets(QString::fromUtf8(lastOut)));
+        const QString lastErr = QString::fromUtf8(process->readAllStandardError());
+        err->append(lastErr);
+        if (onErrors && !lastErr.isEmpty())
+            onErrors(DownloaderTool::redactSecrets(lastErr));
         end(status == QProcess::NormalExit ? code : -1);
     });
     QObject::connect(process, &QProcess::errorOccurred, process, [=](QProcess::ProcessError error) {
@@ -218,10 +225,11 @@ void getVideoInfo(const QString& url, bool isDebug, bool isShowTraffic, const Yt
     LogMan::download().info(QStringLiteral("yt-dlp get info: ") + url.trimmed());
     startYtDlp(ytDlp.path, arguments, isShowTraffic ? logHandler : YtDlpLogHandler(),
                isDebug ? logHandler : YtDlpLogHandler(), context,
-               [done](int code, const QByteArray& out, const QString& err) {
+               [reply](int code, const QByteArray& out, const QString& err) {
+                   // Through the queue, after the output chunks handed on before.
                    if (code != 0) {
-                       done(QStringLiteral("yt-dlp failed: ") +
-                            (err.trimmed().isEmpty() ? QStringLiteral("Unknown error") : err.trimmed()));
+                       reply(QStringLiteral("yt-dlp failed: ") +
+                             (err.trimmed().isEmpty() ? QStringLiteral("Unknown error") : err.trimmed()));
                        return;
                    }
                    // With the traffic printed, the JSON is the last line that is an object.
@@ -229,7 +237,7 @@ void getVideoInfo(const QString& url, bool isDebug, bool isShowTraffic, const Yt
                    for (const QByteArray& line : out.split('\n'))
                        if (line.trimmed().startsWith('{'))
                            json = line.trimmed();
-                   done(YTVideoInfo::fromJson(json));
+                   reply(YTVideoInfo::fromJson(json));
                });
 }
 

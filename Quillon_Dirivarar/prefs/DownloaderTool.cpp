@@ -102,11 +102,12 @@ std::optional<QString> addressRefusal(const QString& address) {
 }
 
 QString redactSecrets(const QString& text) {
-    // A header name, its colon, and the value up to the end of the line or to
-    // the escaped line break of a printed request ("\r\n" as four characters).
+    // A header name (starting a word, or right after an escaped line break),
+    // its colon, and the value up to the end of the line or to the escaped
+    // line break of a printed request ("\r\n" as four characters).
     static const QRegularExpression header(
         QStringLiteral(
-            R"((\b(?:set-cookie|cookie|proxy-authorization|authorization)\s*:[ \t]*)((?:(?!\\r|\\n)[^\r\n])*))"),
+            R"(((?:(?<=\\[rn])|(?<![A-Za-z0-9_-]))(?:set-cookie|cookie|proxy-authorization|authorization)\s*:[ \t]*)((?:(?!\\r|\\n)[^\r\n])*))"),
         QRegularExpression::CaseInsensitiveOption);
     QString result;
     qsizetype last = 0;

@@ -104,7 +104,7 @@ void PrefDownloadState::getInfo(bool withTraffic) {
         QMetaObject::invokeMethod(
             guard.data(),
             [guard, request, chunk] {
-                if (guard && request == guard->m_infoRequest)
+                if (guard && request == guard->m_infoRequest && guard->m_testState == YTTestState::gettingInfo)
                     guard->appendLog(chunk);
             },
             Qt::QueuedConnection);
