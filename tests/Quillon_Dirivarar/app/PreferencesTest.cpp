@@ -8,8 +8,11 @@
 #include "app/AppPrefs.h"
 #include "platform/settings/SettingsStore.h"
 #include "prefs/PrefViewModel.h"
+#include "prefs/views/PrefDownload.h"
 #include "prefs/views/PrefGeneralView.h"
+#include "prefs/views/PrefPluginView.h"
 #include "prefs/views/PrefWinNew.h"
+#include "settings/SettingsKeys_Download.h"
 #include "settings/SettingsKeys_General.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
@@ -102,6 +105,37 @@ TEST_F(PreferencesTest, TheGeneralPaneActsOnTheToolbarAndTrayAtOnce) {
     if (tray->isTrayAvailable()) {
         EXPECT_TRUE(tray->isShown());
     }
+}
+
+TEST_F(PreferencesTest, ThePlugInPaneHoldsTheDownloadSettingsWhileTheDownloaderIsOn) {
+    SettingsStore::write(SettingsKey::plugin_download_v2, true);
+    session().desktop().prefs().open(QStringLiteral("prefPlugin"));
+    QCoreApplication::processEvents();
+    auto* prefs = qobject_cast<PrefWinNew*>(preferencesTab());
+    ASSERT_TRUE(prefs);
+    auto* plugins = qobject_cast<PrefPluginView*>(prefs->pane());
+    ASSERT_TRUE(plugins);
+    ASSERT_TRUE(plugins->downloadSettings());
+    auto* bar = window().findChild<QToolBar*>(QStringLiteral("mainToolbar"));
+    ASSERT_TRUE(bar);
+    auto hasDownloadItem = [bar] {
+        for (QAction* action : bar->actions())
+            if (action->objectName() == QLatin1String("addProjectURL"))
+                return true;
+        return false;
+    };
+    const bool itemShown = hasDownloadItem();
+
+    // Off: the settings go and the toolbar loses its address item.
+    plugins->downloaderSwitch()->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(plugins->downloadSettings());
+    EXPECT_FALSE(hasDownloadItem());
+    plugins->downloaderSwitch()->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(plugins->downloadSettings());
+    EXPECT_EQ(hasDownloadItem(), itemShown);
+    closeTab();
 }
 
 } // namespace
