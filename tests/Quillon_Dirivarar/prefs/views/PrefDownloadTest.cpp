@@ -289,4 +289,26 @@ TEST(PrefPluginView, TheDownloaderSwitchShowsTheDownloadSettings) {
     UserDefaults::standard().removePersistentDomain();
 }
 
+TEST(YTDownloadProgress, ReadsYtDlpsProgressLines) {
+    struct Case {
+        const char* line;
+        double percent;
+        const char* size;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"[download]  21.5% of  292.97KiB at   33.94MiB/s ETA 00:00", 21.5, "292.97KiB", "21.5% - 33.94MiB/s"},
+        {"[download]   3.0% of ~  10.00MiB at  Unknown B/s ETA Unknown (frag 1/20)", 3.0, "10.00MiB", "3.0% "},
+        {"[download] 100.0% of 2.00KiB at 1.00KiB/s ETA 00:00", 100.0, "2.00KiB", "100.0% - 1.00KiB/s"},
+    };
+    for (const Case& c : cases) {
+        const auto progress = YTDownloadProgress::parse(QString::fromUtf8(c.line));
+        ASSERT_TRUE(progress) << c.line;
+        EXPECT_DOUBLE_EQ(progress->percent, c.percent) << c.line;
+        EXPECT_EQ(progress->totalSize, QString::fromUtf8(c.size)) << c.line;
+        EXPECT_EQ(progress->displayText(), QString::fromUtf8(c.shown)) << c.line;
+    }
+    EXPECT_FALSE(YTDownloadProgress::parse(QStringLiteral("[download] Destination: /tmp/a.mp4")));
+}
+
 } // namespace
