@@ -7,6 +7,7 @@
 #include "texts/Texts.h"
 
 #include <QThreadPool>
+#include <QTimer>
 
 PrefDownloadState::PrefDownloadState(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks)) {}
 
@@ -109,18 +110,27 @@ void PrefDownloadState::getInfo(bool withTraffic) {
             },
             Qt::QueuedConnection);
     };
-    getVideoInfo(url, true, withTraffic, log, this, [this, request](std::variant<YTVideoInfo, QString> result) {
-        if (request != m_infoRequest)
-            return; // a newer request took over
-        if (result.index() == 0) {
-            m_testState = YTTestState::infoGetted;
-            setInfo(std::get<0>(std::move(result)));
-        } else {
-            m_testState = YTTestState::idle;
-            m_log << std::get<1>(result);
-        }
-        emit changed();
-    });
+    getVideoInfo(url, true, withTraffic, log, this,
+                 [this, request, withTraffic](std::variant<YTVideoInfo, QString> result) {
+                     if (request != m_infoRequest)
+                         return; // a newer request took over
+                     if (result.index() == 0) {
+                         m_testState = YTTestState::infoGetted;
+                         setInfo(std::get<0>(std::move(result)));
+                     } else {
+                         // With the traffic printed, the failure comes after the last of it.
+                         const QString failure = std::get<1>(result);
+                         QTimer::singleShot(withTraffic ? 300 : 0, this, [this, request, failure] {
+                             if (request != m_infoRequest)
+                                 return;
+                             m_testState = YTTestState::idle;
+                             m_log << failure;
+                             emit changed();
+                         });
+                         return;
+                     }
+                     emit changed();
+                 });
 }
 
 void PrefDownloadState::testUrlChanged() {
