@@ -126,7 +126,6 @@ QWidget* PrefDownload::buildForm() {
     m_mode = new QComboBox(form);
     m_mode->addItem(MText::sysEmbed(), QVariant::fromValue(qint64(YTDLPMode::embed)));
     m_mode->addItem(MText::sysCustom(), QVariant::fromValue(qint64(YTDLPMode::custom)));
-    m_mode->setItemData(0, QStringLiteral("yt-dlp, ffmpeg, ffprobe: the system's packages"), Qt::ToolTipRole);
     m_mode->setCurrentIndex(SettingsStore::read(SettingsKey::plugin_downloader_mode) == YTDLPMode::custom ? 1 : 0);
     connect(m_mode, &QComboBox::activated, this, [this](int index) {
         SettingsStore::write(SettingsKey::plugin_downloader_mode, index == 1 ? YTDLPMode::custom : YTDLPMode::embed);
