@@ -4,9 +4,12 @@
 #include "prefs/PrefPanes.h"
 
 #include "models/views/ModelEngineSelectorView.h"
+#include "models/views/PrefXModelsView.h"
 #include "ondevice/views/ModelFluidAudioView.h"
+#include "ondevice/views/ModelWhisperKitView.h"
 #include "ondevice/views/WhisperKitModelPickerView.h"
 #include "recognizers/views/ModelAppleLangPickerView.h"
+#include "recognizers/views/ModelAppleView.h"
 #include "shared/AppPaths.h"
 #include "shell/views/MWinKit.h"
 #include "velkkit/NetworkAccess.h"
@@ -26,29 +29,53 @@ ModelCatalogueServices catalogueServices(NetworkAccess& network, ModelCatalogueP
 } // namespace
 
 AppModels::AppModels(GlobalViewModel& global, NetworkAccess& network, const WorkRunner& runner)
-    : dialogs(global), modelList(catalogueServices(network, dialogs, runner)), variants(network.manager(), dialogs),
-      toolkit(network.manager(), dialogs) {
+    : dialogs(global), modelList(catalogueServices(network, dialogs, runner)), cloud(network.manager(), modelList),
+      variants(network.manager(), dialogs), toolkit(network.manager(), dialogs) {
     pickers.setFactory(TranscribeEngine::whisperkit, [this](const QString& projectId, QWidget* parent) {
-        return new WhisperKitModelPickerView(variants, projectId, {}, parent);
+        return new WhisperKitModelPickerView(
+            variants, projectId, [this] { openModelPreferences(ModelTab::whisperKit); }, parent);
     });
     pickers.setFactory(TranscribeEngine::parakeet, [this](const QString& projectId, QWidget* parent) {
-        return new FluidAudioModelSelectorView(toolkit, projectId, {}, parent);
+        return new FluidAudioModelSelectorView(
+            toolkit, projectId, [this] { openModelPreferences(ModelTab::fluidAudio); }, parent);
     });
     pickers.setFactory(TranscribeEngine::apple, [this](const QString& projectId, QWidget* parent) {
         return new ModelAppleLangPickerView(projectId, locales, parent);
     });
 }
 
+ModelEngineSelectorView::Options AppModels::selectorOptions(MWinKit& windows, const PrefPaneRegistry& panes) {
+    ModelEngineSelectorView::Options options;
+    options.pickers = &pickers;
+    // The language list; the dictionary entry asks for its own subsystem first.
+    if (windows.knows(MWinKit::Window::preferences) && panes.contains(PrefPaneId::languages))
+        options.openPreferences = [&windows](const QString& tab) { windows.showPrefWinNew(tab, true); };
+    if (windows.knows(MWinKit::Window::preferences) && panes.contains(PrefPaneId::models))
+        options.openRecognizerModels = [&windows] { windows.showModelPreferences(ModelTab::apple); };
+    return options;
+}
+
 std::function<QWidget*(const QString& projectId, QWidget* parent)>
 AppModels::engineSelectorFactory(GlobalViewModel& global, MWinKit& windows, const PrefPaneRegistry& panes) {
     return [this, &global, &windows, &panes](const QString& projectId, QWidget* parent) -> QWidget* {
-        ModelEngineSelectorView::Options options;
-        options.pickers = &pickers;
-        // The language list; the dictionary entry asks for its own subsystem first.
-        if (windows.knows(MWinKit::Window::preferences) && panes.contains(PrefPaneId::languages))
-            options.openPreferences = [&windows](const QString& tab) { windows.showPrefWinNew(tab, true); };
-        if (windows.knows(MWinKit::Window::preferences) && panes.contains(PrefPaneId::models))
-            options.openRecognizerModels = [&windows] { windows.showModelPreferences(); };
-        return new ModelEngineSelectorView(projectId, global, options, parent);
+        return new ModelEngineSelectorView(projectId, global, selectorOptions(windows, panes), parent);
     };
+}
+
+void AppModels::attachPreferences(MWinKit& windows, PrefPaneRegistry& panes) {
+    m_windows = &windows;
+    windows.setModelTabSelector([this](const QString& tab) { modelList.setSelectedTab(tab); });
+    panes.add(PrefPaneId::models, [this, &windows](QWidget* parent) {
+        ModelConfView::Pages pages;
+        pages.whisperKit = [this](QWidget* page) { return new ModelWhisperKitView(variants, page); };
+        pages.fluidAudio = [this](QWidget* page) { return new ModelFluidAudioView(toolkit, page); };
+        pages.apple = [this](QWidget* page) { return new ModelAppleView(locales, {}, page); };
+        pages.openPreferences = [&windows](const QString& pane) { windows.showPrefWinNew(pane, true); };
+        return new PrefXModelsView(modelList, cloud, std::move(pages), parent);
+    });
+}
+
+void AppModels::openModelPreferences(const std::optional<QString>& tab) {
+    if (m_windows)
+        m_windows->showModelPreferences(tab);
 }

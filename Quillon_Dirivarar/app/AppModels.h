@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "models/ModelConfCloudViewModel.h"
 #include "models/ModelConfViewModel.h"
 #include "models/views/EnginePickers.h"
 #include "models/views/ModelCatalogueDialogs.h"
+#include "models/views/ModelEngineSelectorView.h"
 #include "ondevice/FluidAudioConfViewModel.h"
 #include "ondevice/WhisperKitViewModel.h"
 #include "recognizers/ModelAppleViewModel.h"
@@ -15,11 +17,13 @@ class NetworkAccess;
 class QWidget;
 class WorkRunner;
 
-// The speech-model catalogues of one run: the model list's view model, the
-// Whisper variant and Parakeet catalogues and the system recognizer's
-// locales, made once by the launch over the application's dialogs, network
-// manager and work runner, and lent to the model views; with the pickers of
-// those engines that the engine and model selector shows.
+// The speech-model catalogues of one run: the model list's view model with
+// its online catalogue, the Whisper variant and Parakeet catalogues and the
+// system recognizer's locales, made once by the launch over the application's
+// dialogs, network manager and work runner, and lent to the model views; with
+// the pickers of those engines that the engine and model selector shows, and
+// the speech models pane of the preferences that every way to the models
+// leads to.
 struct AppModels {
     AppModels(GlobalViewModel& global, NetworkAccess& network, const WorkRunner& runner);
     AppModels(const AppModels&) = delete;
@@ -31,11 +35,26 @@ struct AppModels {
     // those entries say they are not there yet).
     std::function<QWidget*(const QString& projectId, QWidget* parent)>
     engineSelectorFactory(GlobalViewModel& global, MWinKit& windows, const PrefPaneRegistry& panes);
+    // The selector's options: the pickers, and the ways to the language and
+    // model preferences while their panes are registered.
+    ModelEngineSelectorView::Options selectorOptions(MWinKit& windows, const PrefPaneRegistry& panes);
+
+    // Registers the speech models pane and lends the window opener the
+    // choice of its engine tab; from then on the pickers' model management
+    // entries open the pane on their engine's tab.
+    void attachPreferences(MWinKit& windows, PrefPaneRegistry& panes);
+    // The preferences on the speech models pane, on the tab given (the tab
+    // shown last without one); nothing before attachPreferences().
+    void openModelPreferences(const std::optional<QString>& tab);
 
     ModelCatalogueDialogs dialogs;
     ModelConfViewModel modelList;
+    ModelConfCloudViewModel cloud;
     WhisperKitViewModel variants;
     FluidAudioConfViewModel toolkit;
     ModelAppleViewModel locales;
     EnginePickers pickers;
+
+private:
+    MWinKit* m_windows = nullptr;
 };

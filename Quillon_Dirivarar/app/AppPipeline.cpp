@@ -37,7 +37,10 @@ bool AppPipelinePort::confirmWarning(const QString& message, const QString& conf
 }
 
 void AppPipelinePort::openModelPreferences() {
-    LogMan::app().info(QStringLiteral("the model preferences are not built yet"));
+    if (onOpenModelPreferences)
+        onOpenModelPreferences();
+    else
+        LogMan::app().warn(QStringLiteral("the model preferences were asked for before the preferences exist"));
 }
 
 void AppPipelinePort::postNotification(const QString& title, const QMap<QString, QString>& userInfo) {

@@ -43,6 +43,8 @@ public:
     }
     // Where the rating request goes once the shell exists.
     std::function<void()> onRateRequest;
+    // What opens the speech models pane once the preferences exist.
+    std::function<void()> onOpenModelPreferences;
     // What plays the done sound; none plays nothing.
     std::function<void()> onDoneSound;
 

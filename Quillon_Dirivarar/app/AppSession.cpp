@@ -159,6 +159,10 @@ void AppSession::build(bool showWindow) {
 
     // The window opener, tray icon, analytics, update checks and desktop entry.
     m_desktop = std::make_unique<AppDesktop>(shell, *m_network, *m_exchange);
+    // The speech models pane, where the pickers, the language menu and the
+    // pipeline's "needs a model" alert lead.
+    m_models->attachPreferences(m_desktop->windows(), m_desktop->prefs().panes());
+    m_pipeline->port().onOpenModelPreferences = [this] { m_models->openModelPreferences(ModelTab::whisperCPP); };
     m_window = std::make_unique<MainWin>(shell, m_desktop->mainWindowHooks());
     MainWin& window = *m_window;
     m_projectArea = new ProjectArea(shell, m_pipeline->groups(), [&window] { window.chooseAndAddMediaFiles(); });

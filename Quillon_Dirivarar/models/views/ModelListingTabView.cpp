@@ -107,7 +107,10 @@ ModelDownedControlView::ModelDownedControlView(const QString& modelKey, ModelCon
     row->addWidget(m_testing);
     row->addWidget(m_delete);
     connect(m_test, &QToolButton::clicked, this, [this, &viewModel] { viewModel.runModelTest(m_modelKey); });
-    connect(m_delete, &QToolButton::clicked, this, [this, &viewModel] { viewModel.deleteModel(m_modelKey); });
+    // Queued: a deletion rebuilds the table this button sits in.
+    connect(
+        m_delete, &QToolButton::clicked, this, [this, &viewModel] { viewModel.deleteModel(m_modelKey); },
+        Qt::QueuedConnection);
     ObjectStore::observe<RModel>(this, [this](const RecordChange&) { refresh(); });
     refresh();
 }

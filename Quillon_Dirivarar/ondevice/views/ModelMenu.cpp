@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ondevice/views/ModelMenu.h"
 
+#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 
 #include <QActionGroup>
@@ -28,10 +29,10 @@ void fill(QMenu* menu, const QString& title, const QStringList& names, const QSt
     menu->addSeparator();
     QAction* management =
         menu->addAction(QIcon::fromTheme(QStringLiteral("preferences-system")), Texts::textModelsManagement());
-    QObject::connect(management, &QAction::triggered, menu, [manage] {
-        if (manage)
-            manage();
-    });
+    if (manage)
+        QObject::connect(management, &QAction::triggered, menu, [manage] { manage(); });
+    else
+        NotYetAvailable::mark(management);
 }
 
 void setWarning(QToolButton* button, bool on) {

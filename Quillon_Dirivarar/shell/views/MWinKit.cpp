@@ -108,8 +108,15 @@ QWidget* MWinKit::showLLMChatWin() {
     return open(Window::llmChat);
 }
 
-QWidget* MWinKit::showModelPreferences() {
-    return showPrefWinNew(QStringLiteral("prefXModels"), true);
+QWidget* MWinKit::showModelPreferences(const std::optional<QString>& selecting) {
+    QWidget* window = showPrefWinNew(QStringLiteral("prefXModels"), true);
+    if (window && selecting && m_selectModelTab)
+        // After the pane has been put up a queue turn later.
+        QTimer::singleShot(300, this, [this, tab = *selecting] {
+            if (m_selectModelTab)
+                m_selectModelTab(tab);
+        });
+    return window;
 }
 
 QWidget* MWinKit::showDictPreferences() {

@@ -56,7 +56,11 @@ public:
     QWidget* showPrefWinNew(const std::optional<QString>& tab = std::nullopt, bool asTab = false);
     QWidget* showLLMConfWin();
     QWidget* showLLMChatWin();
-    QWidget* showModelPreferences();
+    // The preferences on the speech models pane; with a tab ("tabModelApple",
+    // ...), that engine's tab is chosen 0.3 s later through the selector the
+    // model catalogue lent (the tab shown last stays without one).
+    QWidget* showModelPreferences(const std::optional<QString>& selecting = std::nullopt);
+    void setModelTabSelector(std::function<void(const QString& tab)> select) { m_selectModelTab = std::move(select); }
     QWidget* showDictPreferences();
     // The SMTP and Slack settings windows: a new one on each request.
     QWidget* showEmailSettings();
@@ -69,4 +73,5 @@ private:
     QHash<Window, Factory> m_factories;
     QHash<Window, QPointer<QWidget>> m_kept;
     QPointer<EditorTabHost> m_tabHost;
+    std::function<void(const QString&)> m_selectModelTab;
 };

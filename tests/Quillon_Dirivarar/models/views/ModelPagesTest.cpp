@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -156,6 +157,35 @@ TEST_F(ModelPagesTest, TheNameColumnNamesEachKindOfModel) {
     });
     QCoreApplication::processEvents();
     EXPECT_FALSE(cell.downloadedMark()->isHidden());
+}
+
+TEST_F(ModelPagesTest, ADownloadedModelOffersItsTestAndAskedDeletion) {
+    RModel m = model("ggml-base", ModelType::sys, ModelLang::multiLang);
+    m.state = QNModelState::downloaded;
+    m.isTesting = true;
+    put(m);
+    list->loadModels();
+    ModelListingTabView listing(*list);
+    ASSERT_EQ(listing.keys(), QStringList{"ggml-base"});
+    auto* controls = listing.table()->cellWidget(0, 3)->findChild<ModelDownedControlView*>();
+    ASSERT_TRUE(controls);
+    // While a test runs its indicator stands in for the button; deletion stays offered.
+    EXPECT_TRUE(controls->testButton()->isHidden());
+    EXPECT_FALSE(controls->testingIndicator()->isHidden());
+    EXPECT_FALSE(controls->deleteButton()->isHidden());
+    ObjectStore::write([](WriteTxn& t) {
+        t.modify<RModel>(QStringLiteral("ggml-base"), [](RModel& stored) { stored.isTesting = false; });
+    });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controls->testButton()->isHidden());
+    EXPECT_TRUE(controls->testingIndicator()->isHidden());
+
+    // Deleting asks first; a refusal keeps the model listed.
+    port.answerDelete = false;
+    controls->deleteButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(port.deleteQuestions.size(), 1);
+    EXPECT_EQ(listing.keys(), QStringList{"ggml-base"});
 }
 
 TEST_F(ModelPagesTest, TheFiltersNarrowTheCatalogueAndPlusOpensTheLanguages) {

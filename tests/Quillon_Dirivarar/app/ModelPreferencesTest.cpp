@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every way to the speech models, as the launch wires them, opens the
+// preferences as a tab of the main window on the models pane and, a moment
+// later, on the tab of the engine it came from.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "app/AppDesktop.h"
+#include "app/AppModels.h"
+#include "app/AppPipeline.h"
+#include "app/AppPrefs.h"
+#include "data/EnumDisplayTexts.h"
+#include "models/views/ModelEngineSelectorView.h"
+#include "models/views/ModelLangSelectorNewView.h"
+#include "models/views/PrefXModelsView.h"
+#include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "prefs/views/PrefWinNew.h"
+#include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+#include "texts/Texts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class ModelPreferencesTest : public AppSessionTest {
+protected:
+    static MainWin& window() { return session().mainWindow(); }
+    static ModelConfViewModel& catalogue() { return session().models().modelList; }
+
+    static void closePreferences() {
+        window().tabHost()->closePage(QStringLiteral("preferences"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The models pane once the preferences are the current tab, and the
+    // engine tab it was asked for once it is chosen; none when either fails.
+    static PrefXModelsView* paneOn(const QString& tab) {
+        for (int i = 0; i < 100 && catalogue().selectedTab != tab; ++i)
+            QTest::qWait(10);
+        EXPECT_EQ(window().tabHost()->currentKey(), QStringLiteral("preferences"));
+        auto* prefs = qobject_cast<PrefWinNew*>(window().tabHost()->page(QStringLiteral("preferences")));
+        auto* pane = prefs ? qobject_cast<PrefXModelsView*>(prefs->pane()) : nullptr;
+        EXPECT_TRUE(pane) << "not on the models pane";
+        EXPECT_EQ(catalogue().selectedTab, tab);
+        if (pane) {
+            QAbstractButton* shown = pane->tabButton(tab);
+            EXPECT_TRUE(shown && shown->isChecked());
+        }
+        return pane;
+    }
+    // The engine selector of the options column over a project of the engine.
+    static ModelEngineSelectorView* selectorFor(TranscribeEngine engine) {
+        const QString id = addTranscribedProject(QStringLiteral("models-") + label(engine));
+        ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(id, [&](RProject& p) { p.engine = engine; }); });
+        window().tabHost()->setCurrentIndex(0);
+        session().shell().setProjectOptionsSidebarShow(true);
+        session().shell().setSelection({id});
+        QTest::qWait(100);
+        for (auto* selector : window().findChildren<ModelEngineSelectorView*>())
+            if (selector->isVisible())
+                return selector;
+        return nullptr;
+    }
+    static QAction* entry(QMenu* menu, const QString& text) {
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+            if (action->text().endsWith(text))
+                return action;
+        return nullptr;
+    }
+};
+
+TEST_F(ModelPreferencesTest, TheNeedsAModelAlertLeadsToTheWhisperCppTab) {
+    catalogue().setSelectedTab(ModelTab::apple);
+    closePreferences();
+    session().pipeline().port().openModelPreferences();
+    paneOn(ModelTab::whisperCPP);
+}
+
+TEST_F(ModelPreferencesTest, EachPickersManagementEntryOpensItsEnginesTab) {
+    const struct {
+        TranscribeEngine engine;
+        QString tab;
+    } cases[] = {{TranscribeEngine::whisperkit, ModelTab::whisperKit},
+                 {TranscribeEngine::parakeet, ModelTab::fluidAudio}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab.toStdString());
+        catalogue().setSelectedTab(ModelTab::whisperCPP);
+        ModelEngineSelectorView* selector = selectorFor(c.engine);
+        ASSERT_TRUE(selector);
+        auto* picker = qobject_cast<QToolButton*>(selector->enginePicker());
+        ASSERT_TRUE(picker);
+        QAction* manage = entry(picker->menu(), Texts::textModelsManagement());
+        ASSERT_TRUE(manage);
+        closePreferences();
+        manage->trigger();
+        paneOn(c.tab);
+    }
+}
+
+TEST_F(ModelPreferencesTest, TheLanguageMenuLeadsToTheLanguagesAndTheRecognizerTab) {
+    ModelEngineSelectorView* selector = selectorFor(TranscribeEngine::localWhisper);
+    ASSERT_TRUE(selector);
+    ASSERT_TRUE(selector->languageSelector());
+    QAction* languages = entry(selector->languageSelector()->rebuildMenu(), Texts::textLanguageSettings());
+    ASSERT_TRUE(languages && languages->isEnabled());
+    closePreferences();
+    languages->trigger();
+    QCoreApplication::processEvents();
+    auto* prefs = qobject_cast<PrefWinNew*>(window().tabHost()->page(QStringLiteral("preferences")));
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->selectedTab(), QStringLiteral("prefLangs"));
+
+    // A recognizer project's language menu (the selectors take their hooks
+    // from the same options) leads to the recognizer's tab.
+    catalogue().setSelectedTab(ModelTab::whisperCPP);
+    const QString id = addTranscribedProject(QStringLiteral("models-recognizer"));
+    ObjectStore::write(
+        [&](WriteTxn& t) { t.modify<RProject>(id, [](RProject& p) { p.engine = TranscribeEngine::apple; }); });
+    const ModelEngineSelectorView::Options options =
+        session().models().selectorOptions(session().desktop().windows(), session().desktop().prefs().panes());
+    ModelLangSelectorNewView::Hooks hooks;
+    hooks.openPreferences = options.openPreferences;
+    hooks.openRecognizerModels = options.openRecognizerModels;
+    ModelLangSelectorNewView recognizer(id, {}, hooks);
+    QAction* models = entry(recognizer.rebuildMenu(), Texts::textAppleModels());
+    ASSERT_TRUE(models);
+    ASSERT_TRUE(models->isEnabled());
+    closePreferences();
+    models->trigger();
+    paneOn(ModelTab::apple);
+}
+
+TEST_F(ModelPreferencesTest, TheSidebarShowsTheModelsPaneOnTheTabShownLast) {
+    catalogue().setSelectedTab(ModelTab::fluidAudio);
+    closePreferences();
+    session().desktop().windows().showModelPreferences();
+    PrefXModelsView* pane = paneOn(ModelTab::fluidAudio);
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(pane->configuration()->page());
+}
+
+} // namespace
