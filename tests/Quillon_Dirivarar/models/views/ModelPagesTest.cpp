@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 namespace {
@@ -292,6 +293,37 @@ TEST_F(ModelPagesTest, ImportingAFileThatIsNoModelSaysSoAndAddsNothing) {
     EXPECT_TRUE(port.errors.first().startsWith("notes.bin: ")) << port.errors.first().toStdString();
     EXPECT_TRUE(list->filteredModels().isEmpty());
     EXPECT_EQ(QDir(modelsFolder()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(ModelPagesTest, TheCategoryPickerSwapsControlHintAndListTogether) {
+    serveCatalogue();
+    ModelConfView page(*list, *cloud, {});
+    const struct {
+        WhisperCPPModelCategory category;
+        const char* trailing; // class name; null for none
+        const char* list;
+    } cases[] = {
+        {WhisperCPPModelCategory::cloud, "ModelCloudFilterOptionsView", "ModelCloudView"},
+        {WhisperCPPModelCategory::local, "QPushButton", "ModelListingTabView"},
+        {WhisperCPPModelCategory::standard, nullptr, "ModelListingTabView"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        page.categoryButton(c.category)->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->selectedCPPCategory, c.category);
+        ASSERT_TRUE(page.categoryButton(c.category));
+        EXPECT_TRUE(page.categoryButton(c.category)->isChecked());
+        if (c.trailing) {
+            ASSERT_TRUE(page.trailingControl());
+            EXPECT_STREQ(page.trailingControl()->metaObject()->className(), c.trailing);
+        } else {
+            EXPECT_EQ(page.trailingControl(), nullptr);
+        }
+        EXPECT_STREQ(page.list()->metaObject()->className(), c.list);
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(page.hint()->text()).toPlainText(),
+                  ModelConfView::hintText(c.category));
+    }
 }
 
 TEST_F(ModelPagesTest, ThePaneShowsThePageOfTheChosenTab) {
