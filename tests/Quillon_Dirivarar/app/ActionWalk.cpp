@@ -85,12 +85,16 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
         return true;
     });
     activate(entry);
-    // Work that runs in the background shows its effect a little later.
+    // Work that runs in the background shows its effect a little later, and
+    // a quicker side effect (the table redrawing the rows the preparation
+    // added) must not end the wait before it: wait for an expected effect,
+    // or for any when nothing is expected (discovery).
     QSet<Effect> effects;
     (void)QTest::qWaitFor(
         [&] {
             effects = before.differencesTo(m_hooks.takeState());
-            return !effects.isEmpty() || !m_closer.seen().isEmpty() || handedToDesktop > 0 || m_hooks.customCheck(name);
+            const bool settled = expected.effects.isEmpty() ? !effects.isEmpty() : effects.intersects(expected.effects);
+            return settled || !m_closer.seen().isEmpty() || handedToDesktop > 0 || m_hooks.customCheck(name);
         },
         3000);
     QTest::qWait(50);
