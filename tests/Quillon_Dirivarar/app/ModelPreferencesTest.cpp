@@ -39,12 +39,22 @@ protected:
     }
     // The models pane once the preferences are the current tab, and the
     // engine tab it was asked for once it is chosen; none when either fails.
-    static PrefXModelsView* paneOn(const QString& tab) {
-        for (int i = 0; i < 100 && catalogue().selectedTab != tab; ++i)
-            QTest::qWait(10);
-        EXPECT_EQ(window().tabHost()->currentKey(), QStringLiteral("preferences"));
+    static PrefXModelsView* shownPane() {
         auto* prefs = qobject_cast<PrefWinNew*>(window().tabHost()->page(QStringLiteral("preferences")));
-        auto* pane = prefs ? qobject_cast<PrefXModelsView*>(prefs->pane()) : nullptr;
+        return prefs ? qobject_cast<PrefXModelsView*>(prefs->pane()) : nullptr;
+    }
+    static PrefXModelsView* paneOn(const QString& tab) {
+        // The window is made on its first opening, the pane is chosen a moment
+        // after it shows and the tab a moment after that.
+        (void)QTest::qWaitFor(
+            [&] {
+                PrefXModelsView* pane = shownPane();
+                QAbstractButton* button = pane ? pane->tabButton(tab) : nullptr;
+                return catalogue().selectedTab == tab && button && button->isChecked();
+            },
+            3000);
+        EXPECT_EQ(window().tabHost()->currentKey(), QStringLiteral("preferences"));
+        PrefXModelsView* pane = shownPane();
         EXPECT_TRUE(pane) << "not on the models pane";
         EXPECT_EQ(catalogue().selectedTab, tab);
         if (pane) {
@@ -59,12 +69,24 @@ protected:
         ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(id, [&](RProject& p) { p.engine = engine; }); });
         window().tabHost()->setCurrentIndex(0);
         session().shell().setProjectOptionsSidebarShow(true);
+        // Chosen afresh: a project that was already chosen before its engine
+        // changed keeps the selector it was shown with.
+        session().shell().setSelection({});
+        QCoreApplication::processEvents();
         session().shell().setSelection({id});
-        QTest::qWait(100);
-        for (auto* selector : window().findChildren<ModelEngineSelectorView*>())
-            if (selector->isVisible())
-                return selector;
-        return nullptr;
+        // The options column shows the project's selector once the selection
+        // has reached it; its engine picker follows the project's engine.
+        ModelEngineSelectorView* shown = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                shown = nullptr;
+                for (auto* selector : window().findChildren<ModelEngineSelectorView*>())
+                    if (selector->isVisible() && qobject_cast<QToolButton*>(selector->enginePicker()))
+                        shown = selector;
+                return shown != nullptr;
+            },
+            3000);
+        return shown;
     }
     static QAction* entry(QMenu* menu, const QString& text) {
         for (QAction* action : menu ? menu->actions() : QList<QAction*>())
