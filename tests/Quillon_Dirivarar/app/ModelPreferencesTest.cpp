@@ -81,7 +81,10 @@ protected:
             [&] {
                 shown = nullptr;
                 for (auto* selector : window().findChildren<ModelEngineSelectorView*>())
-                    if (selector->isVisible() && qobject_cast<QToolButton*>(selector->enginePicker()))
+                    if (selector->isVisible() &&
+                        (engine == TranscribeEngine::localWhisper
+                             ? selector->languageSelector() != nullptr
+                             : qobject_cast<QToolButton*>(selector->enginePicker()) != nullptr))
                         shown = selector;
                 return shown != nullptr;
             },
