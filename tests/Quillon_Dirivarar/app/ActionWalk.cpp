@@ -96,7 +96,10 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
             const bool settled = expected.effects.isEmpty() ? !effects.isEmpty() : effects.intersects(expected.effects);
             return settled || !m_closer.seen().isEmpty() || handedToDesktop > 0 || m_hooks.customCheck(name);
         },
-        3000);
+        // Generous: a background merge on a loaded two-core machine writes its
+        // snapshot first and its rows seconds later; only a failing entry
+        // waits this long.
+        10000);
     QTest::qWait(50);
     DesktopGate::setHandlerForTesting({});
     if (!m_closer.seen().isEmpty())
