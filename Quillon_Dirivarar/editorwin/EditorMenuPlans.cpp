@@ -208,7 +208,7 @@ EditorMenuPlan viewMenuPlan(const ViewMenuInputs& in) {
     e << sizes << divider();
     e << toggle(QStringLiteral("showTransBox"), Texts::textShowTranslateControl() + QStringLiteral(" - ⌘+L"),
                 QStringLiteral("text.book.closed"), in.showTransBox);
-    // The preferences window is not built yet.
+    // The translation pane of the preferences is not built yet.
     e << notBuilt(
         button(QStringLiteral("translatePreference"), Texts::textTranslatePreference(), QStringLiteral("gearshape")));
     e << divider();
