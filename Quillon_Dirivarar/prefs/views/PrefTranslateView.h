@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/settings/SettingsKey.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QCheckBox;
+class QToolButton;
+class QVBoxLayout;
+
+// The translation pane of the preferences: which translation engines the
+// program offers (ten check entries of the engine menu), the switch that
+// hides the translation widget's engine selector, and one section per engine
+// that is switched on. Every control writes its setting at once; a change
+// made elsewhere shows here at once.
+//
+// The on-device engines of the other desktop system ("Apple", "Apple 26")
+// cannot run here: their sections say so while their switch is on. The
+// hosted engines' own settings views are not part of this pane yet, so their
+// switches only choose what the translation widget offers.
+class PrefTranslateView : public QWidget {
+    Q_OBJECT
+public:
+    // One engine switch: its setting, the title of its section and its entry
+    // in the engine menu.
+    struct Engine {
+        const Setting<bool>& enabled;
+        QString sectionTitle;
+        QString menuLabel;
+        // Whether the engine can run on this system at all.
+        bool availableHere;
+    };
+    // The ten engine switches in section order.
+    static const QList<Engine>& engines();
+    // The menu labels in the order the engine menu lists them.
+    static const QStringList& menuOrder();
+
+    explicit PrefTranslateView(QWidget* parent = nullptr);
+
+    QToolButton* engineMenuButton() const { return m_engineButton; }
+    // The menu's check entry of a switch by its setting's name.
+    QAction* engineEntry(const QString& settingName) const;
+    QCheckBox* hideSelectorSwitch() const { return m_hideSelector; }
+    // The titles of the sections shown now, top to bottom.
+    QStringList shownSections() const;
+    // The section of an engine switch by its setting's name; null while hidden.
+    QWidget* section(const QString& settingName) const;
+
+private:
+    void refresh();
+    QWidget* makeSection(const Engine& engine);
+
+    QToolButton* m_engineButton = nullptr;
+    QCheckBox* m_hideSelector = nullptr;
+    QVBoxLayout* m_sections = nullptr;
+    QMap<QString, QWidget*> m_shown;
+};
