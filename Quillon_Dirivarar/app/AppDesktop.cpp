@@ -12,6 +12,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "platform/settings/SettingsStore.h"
 #include "prefpanes/views/PrefEmailWin.h"
+#include "prefs/PrefPanes.h"
 #include "projectlist/views/ProjectListView.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
@@ -157,8 +158,8 @@ void AppDesktop::attach(MainWin& window) {
     StatusBarItem::Hooks hooks;
     hooks.showMainWindow = [this] { raiseMainWindow(); };
     if (m_windows.knows(MWinKit::Window::preferences))
-        // On the live pane once it is built; until then on the pane shown last.
-        hooks.showLivePreferences = [this] { m_prefs->open(QStringLiteral("prefLives")); };
+        // The tray's Preferences opens the window on the live pane.
+        hooks.showLivePreferences = [this] { m_prefs->open(PrefPaneId::live); };
     // No live editor is built: the tray's live entries stay disabled.
     hooks.quit = [this] {
         if (m_window)

@@ -6,7 +6,9 @@
 #include "prefpanes/views/PrefLangView.h"
 #include "prefs/PrefViewModel.h"
 #include "prefs/views/PrefGeneralView.h"
+#include "prefs/views/PrefLiveView.h"
 #include "prefs/views/PrefPluginView.h"
+#include "prefs/views/PrefTranslateView.h"
 #include "prefs/views/PrefWinNew.h"
 #include "shared/LogMan.h"
 #include "shell/MTrack.h"
@@ -83,6 +85,8 @@ void AppPrefs::registerPanes(MUpdateViewModel& updates) {
         return new PrefGeneralView(std::move(hooks), parent);
     });
     m_panes.add(PrefPaneId::languages, [](QWidget* parent) { return new PrefLangView(parent); });
+    m_panes.add(PrefPaneId::live, [](QWidget* parent) { return new PrefLiveView(parent); });
+    m_panes.add(PrefPaneId::translation, [](QWidget* parent) { return new PrefTranslateView(parent); });
     m_panes.add(PrefPaneId::about, [&updates](QWidget* parent) { return new PrefAboutView(updates, parent); });
     // The optional features, with the downloader's settings and test.
     m_panes.add(PrefPaneId::plugins, [this](QWidget* parent) {

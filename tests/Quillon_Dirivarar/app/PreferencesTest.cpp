@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences as the launch wires them: File > Preferences, the toolbar
-// and the tray open the one window as a tab of the main window, and the
-// general pane's switches act on the main window and the tray at once.
+// and the tray open the one window as a tab of the main window, the general
+// pane's switches act on the main window and the tray at once, and the live
+// pane shares "marked only" with the tray.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppDesktop.h"
@@ -10,10 +11,14 @@
 #include "prefs/PrefViewModel.h"
 #include "prefs/views/PrefDownload.h"
 #include "prefs/views/PrefGeneralView.h"
+#include "prefs/views/PrefLiveView.h"
 #include "prefs/views/PrefPluginView.h"
+#include "prefs/views/PrefTranslateView.h"
 #include "prefs/views/PrefWinNew.h"
 #include "settings/SettingsKeys_Download.h"
 #include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_Live.h"
+#include "settings/SettingsKeys_Translation.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "shell/views/StatusBarItem.h"
@@ -65,7 +70,10 @@ TEST_F(PreferencesTest, EveryEntryOpensTheOneWindowAsATab) {
         auto* shown = qobject_cast<PrefWinNew*>(preferencesTab());
         ASSERT_TRUE(shown);
         EXPECT_EQ(window().tabHost()->currentKey(), QStringLiteral("preferences"));
-        EXPECT_TRUE(qobject_cast<PrefGeneralView*>(shown->pane())) << "the live pane is not built: the pane shown last";
+        if (QLatin1String(name) == QLatin1String("tray"))
+            EXPECT_TRUE(qobject_cast<PrefLiveView*>(shown->pane())) << "the tray opens the live pane";
+        else
+            EXPECT_TRUE(qobject_cast<PrefGeneralView*>(shown->pane())) << "the pane shown last";
         // Opening again while the tab is there keeps the same window.
         entry->trigger();
         QCoreApplication::processEvents();
@@ -135,6 +143,65 @@ TEST_F(PreferencesTest, ThePlugInPaneHoldsTheDownloadSettingsWhileTheDownloaderI
     QCoreApplication::processEvents();
     EXPECT_TRUE(plugins->downloadSettings());
     EXPECT_EQ(hasDownloadItem(), itemShown);
+    closeTab();
+}
+
+TEST_F(PreferencesTest, TheLivePaneAndTheTrayShareMarkedOnly) {
+    SettingsStore::write(SettingsKey::only_fav_streams_in_menu, false);
+    QAction* tray = trayEntry();
+    ASSERT_TRUE(tray);
+    tray->trigger();
+    QCoreApplication::processEvents();
+    auto* prefs = qobject_cast<PrefWinNew*>(preferencesTab());
+    ASSERT_TRUE(prefs);
+    auto* live = qobject_cast<PrefLiveView*>(prefs->pane());
+    ASSERT_TRUE(live);
+    QCheckBox* markedOnly = live->switchFor(QStringLiteral("only_fav_streams_in_menu"));
+    ASSERT_TRUE(markedOnly);
+
+    // Switched in the pane: the tray's entry shows it the next time it opens.
+    markedOnly->click();
+    const auto trayMarkedOnly = [](StatusBarItem& item) {
+        return item.buildStatusMenu()->findChild<QAction*>(QStringLiteral("markedOnly"));
+    };
+    ASSERT_TRUE(session().desktop().tray());
+    QAction* shown = trayMarkedOnly(*session().desktop().tray());
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isChecked());
+
+    // Flipped in a tray whose live entries can open (the launch's waits for
+    // the live editor): the pane shows it at once.
+    StatusBarItem::Hooks hooks;
+    hooks.openLiveProject = [](const RProject&) {};
+    StatusBarItem withLive(session().shell(), QIcon(), hooks);
+    QAction* flip = trayMarkedOnly(withLive);
+    ASSERT_TRUE(flip && flip->isEnabled());
+    flip->trigger();
+    EXPECT_FALSE(SettingsStore::read(SettingsKey::only_fav_streams_in_menu));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !markedOnly->isChecked(); }, 2000));
+    closeTab();
+}
+
+TEST_F(PreferencesTest, TheTranslationPaneIsInTheSidebarAndKeepsItsSwitches) {
+    SettingsStore::write(SettingsKey::translate_engine_enable_libre, false);
+    session().desktop().prefs().open(QStringLiteral("prefTranslate"));
+    QCoreApplication::processEvents();
+    auto* prefs = qobject_cast<PrefWinNew*>(preferencesTab());
+    ASSERT_TRUE(prefs);
+    auto* translation = qobject_cast<PrefTranslateView*>(prefs->pane());
+    ASSERT_TRUE(translation);
+    translation->engineEntry(QStringLiteral("translate_engine_enable_libre"))->trigger();
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::translate_engine_enable_libre));
+
+    // Another pane and back: the pane is made anew from the settings.
+    session().desktop().prefs().open(QStringLiteral("prefGenerate"));
+    QCoreApplication::processEvents();
+    session().desktop().prefs().open(QStringLiteral("prefTranslate"));
+    QCoreApplication::processEvents();
+    translation = qobject_cast<PrefTranslateView*>(prefs->pane());
+    ASSERT_TRUE(translation);
+    EXPECT_TRUE(translation->engineEntry(QStringLiteral("translate_engine_enable_libre"))->isChecked());
+    SettingsStore::write(SettingsKey::translate_engine_enable_libre, false);
     closeTab();
 }
 
