@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class GlobalShortcuts;
 class MTrack;
 class MUpdateViewModel;
 class MWinKit;
@@ -34,6 +35,8 @@ public:
 
     // The main window, for the panes that bring it forward and the restart.
     void attach(MainWin& window);
+    // The global shortcuts the plug-in pane records; they outlive the window.
+    void setGlobalShortcuts(GlobalShortcuts& shortcuts) { m_shortcuts = &shortcuts; }
 
     PrefViewModel& viewModel();
     PrefPaneRegistry& panes() { return m_panes; }
@@ -57,5 +60,6 @@ private:
     LaunchAtLogin m_launchAtLogin;
     DoneSound m_doneSound;
     QPointer<MainWin> m_window;
+    GlobalShortcuts* m_shortcuts = nullptr;
     bool m_relaunch = false;
 };

@@ -159,6 +159,7 @@ void AppSession::build(bool showWindow) {
 
     // The window opener, tray icon, analytics, update checks and desktop entry.
     m_desktop = std::make_unique<AppDesktop>(shell, *m_network, *m_exchange);
+    m_desktop->prefs().setGlobalShortcuts(m_parts->shortcuts);
     // The speech models pane, where the pickers, the language menu and the
     // pipeline's "needs a model" alert lead.
     m_models->attachPreferences(m_desktop->windows(), m_desktop->prefs().panes());
@@ -209,25 +210,25 @@ void AppSession::finishLaunch() {
     LaunchSteps::seedLaunchDefaults(m_systemLanguage);
     // Downloaded models whose file is gone are reset; the files are looked at on a worker.
     m_models->modelList.verifyModelFiles();
-    // The two global shortcuts, where the desktop portal offers them. Both
-    // reach the live windows; without those a key would do nothing, so none
-    // is offered to the desktop.
+    // The two global shortcuts, for the whole run: key grabs on X11, else
+    // the desktop portal. Their presses act only while plugin_global_shortcut
+    // is on; without a live window they say so in a toast.
     ShellState& shell = *m_shell;
-    if (shell.canOpenLiveWindows()) {
-        GlobalShortcuts& shortcuts = m_parts->shortcuts;
-        shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecWinMode),
-                            [&shell] { shell.toggleRecWinModeShortcut(); });
-        shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecording),
-                            [&shell] { shell.toggleRecordStartOrStopShortcut(); });
-        shortcuts.registerShortcuts();
-    } else {
-        LogMan::app().info(QStringLiteral("global shortcuts are not offered: live transcription is not built"));
-    }
+    GlobalShortcuts& shortcuts = m_parts->shortcuts;
+    shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecWinMode),
+                        [&shell] { shell.toggleRecWinModeShortcut(); });
+    shortcuts.setAction(QString::fromLatin1(GlobalShortcuts::kToggleRecording),
+                        [&shell] { shell.toggleRecordStartOrStopShortcut(); });
+    shortcuts.registerShortcuts();
     LaunchSteps::migrateSpeakerSeparator();
     if (m_firstRun)
         LaunchSteps::finishFirstRun();
     m_desktop->startUpdateChecks();
     m_desktop->sendLaunchPing();
+}
+
+GlobalShortcuts& AppSession::globalShortcuts() {
+    return m_parts->shortcuts;
 }
 
 void AppSession::open(const QList<QUrl>& locations) {

@@ -17,6 +17,7 @@ class AppServices;
 class AppShellPort;
 class AppWork;
 class MainWin;
+class GlobalShortcuts;
 class NetworkAccess;
 class ProjectArea;
 class ShellState;
@@ -73,6 +74,7 @@ public:
     AppEditorWin& editors() { return *m_editors; }
     MainWin& mainWindow() { return *m_window; }
     ProjectArea* projectArea() { return m_projectArea; }
+    GlobalShortcuts& globalShortcuts();
 
 private:
     struct Parts;

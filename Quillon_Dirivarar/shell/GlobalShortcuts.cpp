@@ -2,14 +2,18 @@
 #include "shell/GlobalShortcuts.h"
 
 #include "platform/settings/SettingsStore.h"
+#include "platform/settings/UserDefaults.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "shell/X11KeyGrabber.h"
+#include "texts/Texts.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 
 namespace {
@@ -57,11 +61,113 @@ QString requestPath(const QDBusConnection& bus, const QString& token) {
     return kPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
 }
 
+QString storageName(const QString& name) {
+    return QStringLiteral("global_shortcut_") + name;
+}
+
+// The portal's spelling of a combination ("CTRL+ALT+t"); empty for none.
+QString portalTrigger(const QKeySequence& key) {
+    if (key.isEmpty())
+        return {};
+    const QKeyCombination combination = key[0];
+    QStringList parts;
+    const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+    if (modifiers & Qt::ControlModifier)
+        parts << QStringLiteral("CTRL");
+    if (modifiers & Qt::AltModifier)
+        parts << QStringLiteral("ALT");
+    if (modifiers & Qt::ShiftModifier)
+        parts << QStringLiteral("SHIFT");
+    if (modifiers & Qt::MetaModifier)
+        parts << QStringLiteral("LOGO");
+    parts << QKeySequence(combination.key()).toString(QKeySequence::PortableText).toLower();
+    return parts.join(QLatin1Char('+'));
+}
+
 } // namespace
 
 GlobalShortcuts::GlobalShortcuts(QDBusConnection bus, QObject* parent) : QObject(parent), m_bus(std::move(bus)) {
     qDBusRegisterMetaType<PortalShortcut>();
     qDBusRegisterMetaType<QList<PortalShortcut>>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_grabber = X11KeyGrabber::create();
+    if (m_grabber) {
+        m_backend = Backend::x11;
+        m_grabber->pressed = [this](const QString& id) { activate(id); };
+    } else if (m_bus.isConnected()) {
+        m_backend = Backend::portal;
+    }
+}
+
+GlobalShortcuts::GlobalShortcuts(std::unique_ptr<KeyGrabber> grabber, QObject* parent)
+    : GlobalShortcuts(QDBusConnection(QStringLiteral("no bus")), parent) {
+    m_grabber = std::move(grabber);
+    m_backend = m_grabber ? Backend::x11 : Backend::none;
+    if (m_grabber)
+        m_grabber->pressed = [this](const QString& id) { activate(id); };
+}
+
+GlobalShortcuts::~GlobalShortcuts() = default;
+
+QStringList GlobalShortcuts::names() {
+    return {QString::fromLatin1(kToggleRecWinMode), QString::fromLatin1(kToggleRecording)};
+}
+
+QKeySequence GlobalShortcuts::defaultShortcut(const QString& name) {
+    if (name == QLatin1String(kToggleRecWinMode))
+        return QKeySequence(Qt::ControlModifier | Qt::AltModifier | Qt::Key_T);
+    return {};
+}
+
+QKeySequence GlobalShortcuts::shortcut(const QString& name) {
+    const std::optional<QVariant> stored = UserDefaults::standard().object(storageName(name));
+    if (!stored)
+        return defaultShortcut(name);
+    return QKeySequence::fromString(stored->toString(), QKeySequence::PortableText);
+}
+
+QString GlobalShortcuts::setShortcut(const QString& name, const QKeySequence& key) {
+    const QKeySequence chosen = key.isEmpty() ? QKeySequence() : QKeySequence(key[0]);
+    for (const QString& other : names())
+        if (other != name && !chosen.isEmpty() && shortcut(other) == chosen)
+            return Texts::textTheOtherGlobalShortcutAlreadyUses1().arg(chosen.toString(QKeySequence::NativeText));
+    if (m_registered && m_backend == Backend::x11) {
+        const QString refusal = grab(name, chosen);
+        if (!refusal.isEmpty()) {
+            // The previous combination comes back, as far as it still can.
+            m_problems.insert(name, grab(name, shortcut(name)));
+            emit changed();
+            return refusal;
+        }
+    }
+    UserDefaults::standard().setObject(storageName(name), chosen.toString(QKeySequence::PortableText));
+    m_problems.remove(name);
+    LogMan::app().info(QStringLiteral("global shortcut %1: %2").arg(name, chosen.toString(QKeySequence::PortableText)));
+    emit changed();
+    return {};
+}
+
+QString GlobalShortcuts::grab(const QString& name, const QKeySequence& key) {
+    if (key.isEmpty()) {
+        m_grabber->release(name);
+        return {};
+    }
+    switch (m_grabber->grab(name, key[0])) {
+    case KeyGrabber::Result::grabbed:
+        return {};
+    case KeyGrabber::Result::taken:
+        return Texts::textAnotherApplicationAlreadyUses1ChooseAnotherS().arg(key.toString(QKeySequence::NativeText));
+    case KeyGrabber::Result::unsupported:
+        break;
+    }
+    return Texts::textThisKeyCannotBeUsedAsAGlobalShortcut();
+}
+
+void GlobalShortcuts::becomeUnavailable() {
+    if (m_backend == Backend::none)
+        return;
+    m_backend = Backend::none;
+    emit changed();
 }
 
 void GlobalShortcuts::setAction(const QString& id, Action action) {
@@ -78,10 +184,26 @@ void GlobalShortcuts::activate(const QString& id) {
 }
 
 bool GlobalShortcuts::registerShortcuts() {
+    if (m_backend == Backend::x11) {
+        m_registered = true;
+        for (const QString& name : names()) {
+            const QString refusal = grab(name, shortcut(name));
+            if (refusal.isEmpty()) {
+                m_problems.remove(name);
+            } else {
+                m_problems.insert(name, refusal);
+                LogMan::app().warn(QStringLiteral("global shortcut %1 is not taken: ").arg(name) + refusal);
+            }
+        }
+        LogMan::app().info(QStringLiteral("global shortcuts registered as key grabs"));
+        emit changed();
+        return true;
+    }
     if (!m_bus.isConnected()) {
         if (!m_absenceLogged)
             LogMan::app().info(QStringLiteral("global shortcuts are not registered: no session bus"));
         m_absenceLogged = true;
+        becomeUnavailable();
         return false;
     }
     QVariantMap options{{QStringLiteral("session_handle_token"), newToken()}};
@@ -106,6 +228,7 @@ bool GlobalShortcuts::callWithResponse(const QString& method, QList<QVariant> ar
             LogMan::app().info(QStringLiteral("global shortcuts are not registered: the desktop portal offers none (") +
                                method + QStringLiteral(": ") + watcher->error().message() + QLatin1Char(')'));
         m_absenceLogged = true;
+        becomeUnavailable();
     });
     return true;
 }
@@ -118,13 +241,17 @@ void GlobalShortcuts::onSessionCreated(uint response, const QVariantMap& results
     }
     m_bus.connect(kService, kPath, kInterface, QStringLiteral("Activated"), this,
                   SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
-    const QList<PortalShortcut> shortcuts{
+    QList<PortalShortcut> shortcuts{
         {QString::fromLatin1(kToggleRecWinMode),
-         {{QStringLiteral("description"), QStringLiteral("Switch the recording window mode")},
-          {QStringLiteral("preferred_trigger"), QStringLiteral("LOGO+ALT+t")}}},
+         {{QStringLiteral("description"), QStringLiteral("Switch the recording window mode")}}},
         {QString::fromLatin1(kToggleRecording),
          {{QStringLiteral("description"), QStringLiteral("Start or stop recording")}}},
     };
+    for (PortalShortcut& entry : shortcuts) {
+        const QString trigger = portalTrigger(shortcut(entry.id));
+        if (!trigger.isEmpty())
+            entry.properties.insert(QStringLiteral("preferred_trigger"), trigger);
+    }
     const QString token = newToken();
     callWithResponse(QStringLiteral("BindShortcuts"),
                      {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts), QString(),

@@ -77,7 +77,9 @@ void ShellState::openNamedLiveProject(bool startRecording) {
     if (!project)
         return;
     if (!m_hooks.openLiveProjectWindow) {
+        // No live window can open in this build: the press is answered all the same.
         LogMan::app().info(QStringLiteral("the live project window is not available: ") + project->fileName);
+        showToast(QStringLiteral("⚠️ ") + Texts::textNoStreamWindowFound());
         return;
     }
     m_hooks.openLiveProjectWindow(*project, SettingsStore::read(SettingsKey::auto_open_stream_tiny), startRecording);

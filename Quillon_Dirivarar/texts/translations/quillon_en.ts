@@ -1299,6 +1299,22 @@
         <source>No stream window found</source>
         <translation>No stream window found</translation>
     </message>
+    <message id="textGlobalShortcutsAreUnavailableOnThisDesktop">
+        <source>Global shortcuts are unavailable on this desktop.</source>
+        <translation>Global shortcuts are unavailable on this desktop.</translation>
+    </message>
+    <message id="textAnotherApplicationAlreadyUses1ChooseAnotherS">
+        <source>Another application already uses %1; choose another shortcut.</source>
+        <translation>Another application already uses %1; choose another shortcut.</translation>
+    </message>
+    <message id="textThisKeyCannotBeUsedAsAGlobalShortcut">
+        <source>This key cannot be used as a global shortcut.</source>
+        <translation>This key cannot be used as a global shortcut.</translation>
+    </message>
+    <message id="textTheOtherGlobalShortcutAlreadyUses1">
+        <source>The other global shortcut already uses %1.</source>
+        <translation>The other global shortcut already uses %1.</translation>
+    </message>
     <message id="textSupports">
         <source>Supports</source>
         <translation>Supports</translation>

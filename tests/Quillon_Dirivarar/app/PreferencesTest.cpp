@@ -19,6 +19,7 @@
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Translation.h"
+#include "shell/GlobalShortcuts.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "shell/views/StatusBarItem.h"
@@ -26,6 +27,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QKeySequenceEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -143,6 +145,25 @@ TEST_F(PreferencesTest, ThePlugInPaneHoldsTheDownloadSettingsWhileTheDownloaderI
     QCoreApplication::processEvents();
     EXPECT_TRUE(plugins->downloadSettings());
     EXPECT_EQ(hasDownloadItem(), itemShown);
+    closeTab();
+}
+
+TEST_F(PreferencesTest, ThePlugInPaneRecordsTheShortcutsTheLaunchRegistered) {
+    SettingsStore::write(SettingsKey::plugin_global_shortcut, true);
+    session().desktop().prefs().open(QStringLiteral("prefPlugin"));
+    QCoreApplication::processEvents();
+    auto* prefs = qobject_cast<PrefWinNew*>(preferencesTab());
+    ASSERT_TRUE(prefs);
+    auto* plugins = qobject_cast<PrefPluginView*>(prefs->pane());
+    ASSERT_TRUE(plugins);
+    EXPECT_FALSE(plugins->shortcutForm()->isHidden());
+    const QString windowMode = QString::fromLatin1(GlobalShortcuts::kToggleRecWinMode);
+    QKeySequenceEdit* recorder = plugins->recorder(windowMode);
+    ASSERT_TRUE(recorder);
+    EXPECT_EQ(recorder->keySequence(), GlobalShortcuts::shortcut(windowMode));
+    // Wherever this runs, the recorders tell whether the desktop offers global shortcuts.
+    EXPECT_EQ(recorder->isEnabled(), session().globalShortcuts().isAvailable());
+    SettingsStore::write(SettingsKey::plugin_global_shortcut, false);
     closeTab();
 }
 

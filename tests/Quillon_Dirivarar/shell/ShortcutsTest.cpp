@@ -60,6 +60,14 @@ TEST_F(ShortcutsTest, WithoutALiveWindowTheNamedLiveProjectOpens) {
     ASSERT_TRUE(waitFor([&] { return shell->toastText() == "⚠️ " + Texts::textNoStreamWindowFound(); }));
 }
 
+TEST_F(ShortcutsTest, WhereNoLiveWindowCanOpenANamedProjectIsAnsweredWithTheToast) {
+    makeShell(ShellHooks{});
+    addReadyProject("live", [](RProject& p) { p.fileKind = ProjectFileKind::stream; });
+    SettingsStore::write(SettingsKey::auto_open_stream_project_id, QStringLiteral("live"));
+    shell->toggleRecordStartOrStopShortcut();
+    ASSERT_TRUE(waitFor([&] { return shell->toastText() == "⚠️ " + Texts::textNoStreamWindowFound(); }));
+}
+
 TEST_F(ShortcutsTest, TheGateLetsPressesThroughOnlyWhileTheSettingIsOnAndNeverAtOnce) {
     GlobalShortcuts shortcuts(QDBusConnection(QStringLiteral("no bus")));
     int runs = 0;
