@@ -11,8 +11,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <QProcess>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +45,58 @@ int endWithAlert(QApplication& app, const QString& message) {
     app.exec();
     return 1;
 }
+
+// A request to terminate (the desktop session ending, `kill`, Ctrl+C in a
+// terminal) quits the way the Quit command does: windows close, work is
+// saved, and the next launch finds a clean end, not a crash. The signal
+// handler only writes a byte; the quit happens in the event loop.
+class QuitOnTermination {
+public:
+    QuitOnTermination() {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_pipe) != 0) {
+            LogMan::app().warn(QStringLiteral("termination signals keep their default action"));
+            return;
+        }
+        m_notifier = std::make_unique<QSocketNotifier>(s_pipe[1], QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
+            char byte = 0;
+            if (::read(s_pipe[1], &byte, 1) > 0 && !m_quitting) {
+                m_quitting = true;
+                LogMan::app().info(QStringLiteral("termination requested: quitting"));
+                QCoreApplication::quit();
+            }
+        });
+        struct sigaction action = {};
+        action.sa_handler = &QuitOnTermination::handle;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int signal : {SIGTERM, SIGINT, SIGHUP})
+            ::sigaction(signal, &action, nullptr);
+    }
+    ~QuitOnTermination() {
+        if (!m_notifier)
+            return;
+        struct sigaction action = {};
+        action.sa_handler = SIG_DFL;
+        for (int signal : {SIGTERM, SIGINT, SIGHUP})
+            ::sigaction(signal, &action, nullptr);
+        m_notifier.reset();
+        ::close(s_pipe[0]);
+        ::close(s_pipe[1]);
+    }
+    QuitOnTermination(const QuitOnTermination&) = delete;
+    QuitOnTermination& operator=(const QuitOnTermination&) = delete;
+
+private:
+    static void handle(int) {
+        const char byte = 1;
+        [[maybe_unused]] const auto written = ::write(s_pipe[0], &byte, 1);
+    }
+
+    static inline int s_pipe[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    bool m_quitting = false;
+};
 
 } // namespace
 
@@ -82,6 +138,7 @@ int runApplication(int argc, char** argv) {
     session.open(locationsOf(*request));
     session.build();
 
+    const QuitOnTermination termination;
     const int exitCode = app.exec();
     session.shutDown();
     if (session.relaunchRequested()) {

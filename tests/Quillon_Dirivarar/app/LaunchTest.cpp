@@ -208,3 +208,19 @@ TEST(Launch, AKilledRunIsRecordedAsACrashAndTheDesktopEntryIsWrittenOnce) {
     EXPECT_EQ(program.logs().count(QStringLiteral("desktop entry installed")), 1)
         << "later launches found the entry current";
 }
+
+TEST(Launch, ATerminationRequestQuitsCleanlyAndIsNoCrash) {
+    Program program;
+    QProcess* terminated = program.launch();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return program.filesUnder(QStringLiteral("data")).contains(QStringLiteral("session.running")); }, 30000));
+    terminated->terminate(); // SIGTERM, as the desktop session sends when it ends
+    ASSERT_TRUE(terminated->waitForFinished(20000));
+    EXPECT_EQ(terminated->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(terminated->exitCode(), 0);
+    EXPECT_FALSE(program.filesUnder(QStringLiteral("data")).contains(QStringLiteral("session.running")));
+    EXPECT_TRUE(program.logs().contains(QStringLiteral("termination requested: quitting")));
+
+    program.launchAndQuit();
+    EXPECT_FALSE(program.filesUnder(QStringLiteral("config")).contains(QStringLiteral("Crash on")));
+}
