@@ -7,6 +7,7 @@
 #include "prefs/PrefDownloadViewModel.h"
 #include "settings/SettingsKeys_Download.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/QuickPreviewKFImage.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
@@ -39,6 +40,8 @@ namespace {
 const QString bestFormat = QStringLiteral("bestvideo*+bestaudio/best");
 constexpr int logWidth = 300;
 constexpr int maxLogHeight = 300;
+// The thumbnail fills the information pane less its margins.
+constexpr int thumbnailWidth = logWidth - 24;
 
 QToolButton* plateButton(const QString& text, bool isDefaultAction, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -243,6 +246,7 @@ QWidget* PrefDownload::buildLowerPanel() {
     infoScroll->setWidgetResizable(true);
     auto* info = new QWidget(infoScroll);
     auto* infoColumn = new QVBoxLayout(info);
+    m_infoColumn = infoColumn;
     infoColumn->setContentsMargins(4, 0, 4, 0);
     infoColumn->setSpacing(8);
     m_title = new QLabel(info);
@@ -340,6 +344,34 @@ QWidget* PrefDownload::buildLowerPanel() {
     return m_lower;
 }
 
+void PrefDownload::showThumbnail(const std::optional<QString>& address) {
+    // Only a valid web address is fetched; anything else shows no picture.
+    std::optional<QUrl> url;
+    if (address && m_hooks.images) {
+        const QUrl candidate(*address, QUrl::StrictMode);
+        if (candidate.isValid() && RemoteImageCache::isFetchable(candidate))
+            url = candidate;
+    }
+    if (m_thumbnail && url && m_thumbnail->url() == url)
+        return;
+    delete m_thumbnail;
+    m_thumbnail = nullptr;
+    if (!url)
+        return;
+    m_thumbnail = new QuickPreviewKFImage(*m_hooks.images, url);
+    auto fit = [thumbnail = m_thumbnail] {
+        if (!thumbnail->isLoaded())
+            return;
+        QSize size = thumbnail->sizeHint();
+        if (size.width() > thumbnailWidth)
+            size = size.scaled(thumbnailWidth, size.height(), Qt::KeepAspectRatio);
+        thumbnail->setFixedSize(size);
+    };
+    connect(m_thumbnail, &QuickPreviewKFImage::loaded, m_thumbnail, fit);
+    fit();
+    m_infoColumn->insertWidget(0, m_thumbnail, 0, Qt::AlignLeft);
+}
+
 void PrefDownload::refreshFormats() {
     QMenu* menu = m_formatMenu->menu();
     menu->clear();
@@ -425,12 +457,15 @@ void PrefDownload::refresh() {
     m_infoPane->setVisible(hasInfo);
     if (hasInfo) {
         const YTVideoInfo& info = *s.videoInfo();
+        showThumbnail(info.thumbnail);
         m_title->setText(info.title.trimmed());
         m_duration->setVisible(info.duration.has_value());
         if (info.duration)
             m_duration->setText(Double::positionalTimeText(*info.duration));
         m_description->setVisible(info.description.has_value());
         m_description->setText(info.description.value_or(QString()));
+    } else {
+        showThumbnail(std::nullopt);
     }
     if (s.logMessages().size() != m_shownLogLines) {
         const bool appended = m_shownLogLines >= 0 && s.logMessages().size() > m_shownLogLines;

@@ -13,6 +13,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
+class QuickPreviewKFImage;
+class QVBoxLayout;
+class RemoteImageCache;
 
 // The download settings: which yt-dlp and FFmpeg the downloader runs (the
 // packaged ones or paths of the user's own), a check of the tools, the
@@ -36,6 +39,8 @@ public:
         std::function<std::optional<QString>(const QString& initialPath)> chooseTextFile;
         // Where test downloads go.
         QString outputDir;
+        // Web pictures for the test video's thumbnail; without it none is shown.
+        RemoteImageCache* images = nullptr;
     };
 
     explicit PrefDownload(Hooks hooks, QWidget* parent = nullptr);
@@ -52,6 +57,8 @@ public:
     QPlainTextEdit* logView() const { return m_log; }
     QWidget* lowerPanel() const { return m_lower; }
     QLabel* progressLabel() const { return m_progress; }
+    // The test video's thumbnail while its information names a picture address; null otherwise.
+    QuickPreviewKFImage* thumbnail() const { return m_thumbnail; }
 
     // Opens the Ctrl-clicked address of the log when it is an https address.
     bool openLogAddress(const QString& text);
@@ -64,6 +71,7 @@ private:
     QWidget* buildLowerPanel();
     void refresh();
     void refreshFormats();
+    void showThumbnail(const std::optional<QString>& address);
     void chooseCookieFile();
 
     Hooks m_hooks;
@@ -84,6 +92,8 @@ private:
     QToolButton* m_traffic = nullptr;
     QWidget* m_lower = nullptr;
     QWidget* m_infoPane = nullptr;
+    QVBoxLayout* m_infoColumn = nullptr;
+    QuickPreviewKFImage* m_thumbnail = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_duration = nullptr;
     QLabel* m_description = nullptr;

@@ -11,15 +11,19 @@
 #include "prefs/PrefDownloadViewModel.h"
 #include "prefs/views/PrefPluginView.h"
 #include "settings/SettingsKeys_Download.h"
+#include "shared/ui/QuickPreviewKFImage.h"
 #include "support/LoopbackHttpServer.h"
 #include "texts/Texts.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -46,7 +50,7 @@ if [ "$info" = 1 ]; then
   title=fast
   case "$url" in *slow*) sleep 1; title=slow;; esac
   echo "[debug] Cookie: SID=secret-value" >&2
-  echo "{\"title\": \" $title \", \"duration\": 75, \"description\": \"A clip\",
+  echo "{\"title\": \" $title \", \"duration\": 75, \"description\": \"A clip\", \"thumbnail\": \"${url%/*}/thumb.png\",
 \"subtitles\": {\"en\": []}, \"automatic_captions\": {\"de\": [], \"en\": []},
 \"formats\": [
  {\"format_id\": \"18\", \"ext\": \"mp4\", \"resolution\": \"640x360\", \"filesize\": 2048, \"vcodec\": \"avc1\", \"acodec\": \"mp4a\", \"height\": 360},
@@ -140,6 +144,35 @@ TEST_F(PrefDownloadTest, FetchesTheInformationAndOffersTheSizedFormatsLargestFir
     state().copyLog();
     ASSERT_EQ(copied.size(), 1);
     EXPECT_FALSE(copied.first().contains(QStringLiteral("secret-value")));
+}
+
+TEST_F(PrefDownloadTest, TheInformationShowsTheVideosThumbnailFittedToThePane) {
+    QImage picture(1280, 720, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    server.setRoute(QStringLiteral("/thumb.png"), LoopbackHttpServer::Reply{200, {{"Content-Type", "image/png"}}, png});
+    QNetworkAccessManager network;
+    RemoteImageCache images(network);
+    hooks.images = &images;
+    view = std::make_unique<PrefDownload>(hooks);
+
+    ASSERT_TRUE(getInfo(url("/clip")));
+    QuickPreviewKFImage* thumbnail = view->thumbnail();
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(thumbnail->url(), server.baseUrl().resolved(QUrl(QStringLiteral("/thumb.png"))));
+    ASSERT_TRUE(QTest::qWaitFor([thumbnail] { return thumbnail->isLoaded(); }, 10000));
+    // 16:9, as wide as the information pane less its margins.
+    EXPECT_EQ(thumbnail->size(), QSize(276, 155));
+
+    // A new test drops the picture of the last one.
+    setTestUrl(url("/other"));
+    view->getInfoButton()->click();
+    EXPECT_EQ(view->thumbnail(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return state().testState() != YTTestState::gettingInfo; }, 10000));
+    view.reset();
 }
 
 TEST_F(PrefDownloadTest, TestDownloadFetchesIntoTheDownloadsFolderAndRevealsTheFile) {
