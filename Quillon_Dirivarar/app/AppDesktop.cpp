@@ -105,7 +105,7 @@ std::optional<EditTarget> transcriptTableEditTarget(QWidget* focus) {
 
 AppDesktop::AppDesktop(ShellState& shell, NetworkAccess& network, AppExchange& exchange)
     : m_shell(shell), m_exchange(exchange), m_updates(network.manager(), VelkApp::appVersion()) {
-    m_prefs = std::make_unique<AppPrefs>(shell, m_windows, m_updates, m_track);
+    m_prefs = std::make_unique<AppPrefs>(shell, m_windows, m_updates, m_track, network.manager());
     m_windows.setFactory(MWinKit::Window::feedback,
                          [this] { return new FeedBackWin(m_exchange.feedback(), m_exchange.port()); });
     // The SMTP and Slack settings: a new window on each request, opened by

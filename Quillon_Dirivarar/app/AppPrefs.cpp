@@ -40,8 +40,9 @@ DesktopEntry::Entry programEntry() {
 
 } // namespace
 
-AppPrefs::AppPrefs(ShellState& shell, MWinKit& windows, MUpdateViewModel& updates, MTrack& track)
-    : m_shell(shell), m_windows(windows), m_track(track), m_launchAtLogin(programEntry()) {
+AppPrefs::AppPrefs(ShellState& shell, MWinKit& windows, MUpdateViewModel& updates, MTrack& track,
+                   QNetworkAccessManager& network)
+    : m_shell(shell), m_windows(windows), m_track(track), m_launchAtLogin(programEntry()), m_images(network) {
     registerPanes(updates);
     m_windows.setFactory(MWinKit::Window::preferences, [this] { return new PrefWinNew(viewModel(), m_panes); });
 }
@@ -101,6 +102,7 @@ void AppPrefs::registerPanes(MUpdateViewModel& updates) {
             return FileKit::openFilesPanel({QStringLiteral("text/plain")}, initialPath);
         };
         hooks.download.outputDir = VelkApp::downloadsURL();
+        hooks.download.images = &m_images;
         hooks.shortcuts = m_shortcuts;
         return new PrefPluginView(std::move(hooks), parent);
     });

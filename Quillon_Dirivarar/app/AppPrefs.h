@@ -3,6 +3,7 @@
 
 #include "prefs/LaunchAtLogin.h"
 #include "prefs/PrefPanes.h"
+#include "shared/ui/QuickPreviewKFImage.h"
 #include "shell/DoneSound.h"
 
 #include <QPointer>
@@ -17,6 +18,7 @@ class MUpdateViewModel;
 class MWinKit;
 class MainWin;
 class PrefViewModel;
+class QNetworkAccessManager;
 class ShellState;
 
 // The preferences as the launch puts them together: the shared PrefViewModel
@@ -28,7 +30,8 @@ class ShellState;
 // that open the window are built. Main thread.
 class AppPrefs {
 public:
-    AppPrefs(ShellState& shell, MWinKit& windows, MUpdateViewModel& updates, MTrack& track);
+    AppPrefs(ShellState& shell, MWinKit& windows, MUpdateViewModel& updates, MTrack& track,
+             QNetworkAccessManager& network);
     ~AppPrefs();
     AppPrefs(const AppPrefs&) = delete;
     AppPrefs& operator=(const AppPrefs&) = delete;
@@ -59,6 +62,8 @@ private:
     PrefPaneRegistry m_panes;
     LaunchAtLogin m_launchAtLogin;
     DoneSound m_doneSound;
+    // Thumbnails of the downloader test.
+    RemoteImageCache m_images;
     QPointer<MainWin> m_window;
     GlobalShortcuts* m_shortcuts = nullptr;
     bool m_relaunch = false;

@@ -27,7 +27,6 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -54,17 +53,9 @@ QLabel* explanationLabel(const QString& text, QWidget* parent) {
 
 PrefPluginView::PrefPluginView(Hooks hooks, QWidget* parent)
     : QWidget(parent), m_downloadHooks(std::move(hooks.download)), m_shortcuts(hooks.shortcuts) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(scroll);
-    auto* page = new QWidget(scroll);
-    scroll->setWidget(page);
-
+    // The preferences window scrolls the pane (it is registered as a
+    // scrolling pane): a scroll area of its own would show a clipped part.
+    QWidget* page = this;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(24);

@@ -163,6 +163,10 @@ TEST_F(PreferencesTest, ThePlugInPaneRecordsTheShortcutsTheLaunchRegistered) {
     EXPECT_EQ(recorder->keySequence(), GlobalShortcuts::shortcut(windowMode));
     // Wherever this runs, the recorders tell whether the desktop offers global shortcuts.
     EXPECT_EQ(recorder->isEnabled(), session().globalShortcuts().isAvailable());
+    // The window scrolls the whole pane: its last control lies within the pane, not clipped away.
+    window().resize(1200, 700);
+    QCoreApplication::processEvents();
+    EXPECT_LE(recorder->mapTo(plugins, QPoint(0, recorder->height())).y(), plugins->height());
     SettingsStore::write(SettingsKey::plugin_global_shortcut, false);
     closeTab();
 }
