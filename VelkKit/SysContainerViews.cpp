@@ -22,6 +22,24 @@ MSysRoundedContainerView::MSysRoundedContainerView(QWidget* contentView, bool is
     layout->setContentsMargins(padding, padding, padding, padding);
     if (contentView)
         layout->addWidget(contentView);
+    setContentFieldColour();
+}
+
+void MSysRoundedContainerView::setContentFieldColour() {
+    // The box is filled with the base colour, which controls also fill their
+    // fields with: inside the box they take the window's colour instead, so
+    // that an empty text field or an unchecked box stands out from the box.
+    if (!m_contentView)
+        return;
+    QPalette inner = m_contentView->palette();
+    inner.setColor(QPalette::Base, palette().color(QPalette::Window));
+    m_contentView->setPalette(inner);
+}
+
+void MSysRoundedContainerView::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        setContentFieldColour();
 }
 
 QColor MSysRoundedContainerView::borderColor() {

@@ -26,8 +26,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void setContentFieldColour();
+
     QWidget* m_contentView;
     bool m_isHStack;
     int m_padding;
