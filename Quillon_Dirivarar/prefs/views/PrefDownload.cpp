@@ -264,7 +264,8 @@ QWidget* PrefDownload::buildLowerPanel() {
     infoColumn->addStretch();
     infoScroll->setWidget(info);
     m_infoPane = infoScroll;
-    blockRow->addWidget(infoScroll, 0, Qt::AlignTop);
+    // As high as the row: the picture, title and description scroll inside.
+    blockRow->addWidget(infoScroll);
 
     auto* logBox = new QWidget(block);
     auto* logStack = new QVBoxLayout(logBox);

@@ -26,6 +26,7 @@
 #include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -166,6 +167,15 @@ TEST_F(PrefDownloadTest, TheInformationShowsTheVideosThumbnailFittedToThePane) {
     ASSERT_TRUE(QTest::qWaitFor([thumbnail] { return thumbnail->isLoaded(); }, 10000));
     // 16:9, as wide as the information pane less its margins.
     EXPECT_EQ(thumbnail->size(), QSize(276, 155));
+    // The pane is as high as the log beside it, not only as its first lines.
+    view->resize(900, 800);
+    view->show();
+    QCoreApplication::processEvents();
+    QWidget* pane = thumbnail;
+    while (pane && !qobject_cast<QScrollArea*>(pane))
+        pane = pane->parentWidget();
+    ASSERT_TRUE(pane);
+    EXPECT_GE(pane->height(), 300);
 
     // A new test drops the picture of the last one.
     setTestUrl(url("/other"));
