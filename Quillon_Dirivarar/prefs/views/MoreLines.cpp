@@ -18,4 +18,12 @@ QLabel* note(const QString& text, QWidget* parent, int lines) {
     return label;
 }
 
+QLabel* title(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    label->setFont(font);
+    return label;
+}
+
 } // namespace MoreLines

@@ -18,5 +18,7 @@ inline constexpr double lineSpacing = 6;
 void apply(QLabel* label, int lines = maxLines);
 // A new explanation label in the tertiary text colour.
 QLabel* note(const QString& text, QWidget* parent = nullptr, int lines = maxLines);
+// A new title of a pane or of one of its sections, in the title font.
+QLabel* title(const QString& text, QWidget* parent = nullptr);
 
 } // namespace MoreLines

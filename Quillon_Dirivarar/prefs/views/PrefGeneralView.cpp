@@ -25,14 +25,6 @@
 
 namespace {
 
-QLabel* sectionTitle(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    label->setFont(font);
-    return label;
-}
-
 // A small switch without a label of its own.
 QCheckBox* newSwitch(const QString& name, const QString& title, QWidget* parent) {
     auto* box = new QCheckBox(parent);
@@ -53,7 +45,7 @@ public:
         QWidget* owner = page->parentWidget();
         if (spaced)
             page->addSpacing(50);
-        page->addWidget(sectionTitle(title, owner));
+        page->addWidget(MoreLines::title(title, owner));
         m_rows = new QWidget(owner);
         m_column = new QVBoxLayout(m_rows);
         m_column->setContentsMargins(0, 0, 0, 0);

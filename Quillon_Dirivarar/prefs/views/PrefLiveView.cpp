@@ -20,18 +20,10 @@
 
 namespace {
 
-QLabel* sectionTitle(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    label->setFont(font);
-    return label;
-}
-
 // A section: its title, then a box whose entries go into the returned column.
 QVBoxLayout* addSection(QVBoxLayout* page, const QString& title) {
     QWidget* owner = page->parentWidget();
-    page->addWidget(sectionTitle(title, owner));
+    page->addWidget(MoreLines::title(title, owner));
     auto* content = new QWidget(owner);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);

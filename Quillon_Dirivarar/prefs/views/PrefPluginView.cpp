@@ -59,11 +59,7 @@ PrefPluginView::PrefPluginView(Hooks hooks, QWidget* parent)
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(24);
-    auto* title = new QLabel(Texts::textPlugin(), page);
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
-    title->setFont(titleFont);
-    column->addWidget(title);
+    column->addWidget(MoreLines::title(Texts::textPlugin(), page));
     column->addWidget(explanationLabel(Texts::textItsBestToGetComfortableWithTheBasicFeaturesB(), page));
 
     auto* boxes = new QVBoxLayout;

@@ -21,14 +21,6 @@
 
 namespace {
 
-QLabel* titleLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    label->setFont(font);
-    return label;
-}
-
 // A row of the engine box: symbol, label, space and control, the caption below.
 QWidget* row(const QString& symbol, const QString& title, QWidget* control, const QString& caption, QWidget* parent) {
     auto* entry = new QWidget(parent);
@@ -79,7 +71,7 @@ PrefTranslateView::PrefTranslateView(QWidget* parent) : QWidget(parent) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(20, 20, 20, 20);
     page->setSpacing(18);
-    page->addWidget(titleLabel(Texts::textTranslation(), this));
+    page->addWidget(MoreLines::title(Texts::textTranslation(), this));
 
     // The engine box.
     auto* rows = new QWidget(this);
@@ -193,7 +185,7 @@ QWidget* PrefTranslateView::makeSection(const Engine& engine) {
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(18);
-    column->addWidget(titleLabel(engine.sectionTitle, section));
+    column->addWidget(MoreLines::title(engine.sectionTitle, section));
     auto* content = new QWidget(section);
     auto* box = new QVBoxLayout(content);
     box->setContentsMargins(0, 0, 0, 0);
