@@ -43,6 +43,13 @@ protected:
         window().tabHost()->closePage(QStringLiteral("preferences"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Opens the preferences on a pane and gives the pane the window shows.
+    template <class Pane> static Pane* openPane(const QString& id) {
+        session().desktop().prefs().open(id);
+        QCoreApplication::processEvents();
+        auto* prefs = qobject_cast<PrefWinNew*>(preferencesTab());
+        return prefs ? qobject_cast<Pane*>(prefs->pane()) : nullptr;
+    }
     static QAction* toolbarEntry() {
         auto* bar = window().findChild<QToolBar*>(QStringLiteral("mainToolbar"));
         for (QAction* action : bar ? bar->actions() : QList<QAction*>())
@@ -88,11 +95,7 @@ TEST_F(PreferencesTest, TheGeneralPaneActsOnTheToolbarAndTrayAtOnce) {
     SettingsStore::write(SettingsKey::keeprunning_on_mainwin_close, false);
     SettingsStore::write(SettingsKey::hide_maintoolbar_label, false);
     SettingsStore::write(SettingsKey::show_statusbar_icon, true);
-    session().desktop().prefs().open(QStringLiteral("prefGenerate"));
-    QCoreApplication::processEvents();
-    auto* prefs = qobject_cast<PrefWinNew*>(preferencesTab());
-    ASSERT_TRUE(prefs);
-    auto* general = qobject_cast<PrefGeneralView*>(prefs->pane());
+    auto* general = openPane<PrefGeneralView>(QStringLiteral("prefGenerate"));
     ASSERT_TRUE(general);
     auto* bar = window().findChild<QToolBar*>(QStringLiteral("mainToolbar"));
     ASSERT_TRUE(bar);
@@ -119,11 +122,7 @@ TEST_F(PreferencesTest, TheGeneralPaneActsOnTheToolbarAndTrayAtOnce) {
 
 TEST_F(PreferencesTest, ThePlugInPaneHoldsTheDownloadSettingsWhileTheDownloaderIsOn) {
     SettingsStore::write(SettingsKey::plugin_download_v2, true);
-    session().desktop().prefs().open(QStringLiteral("prefPlugin"));
-    QCoreApplication::processEvents();
-    auto* prefs = qobject_cast<PrefWinNew*>(preferencesTab());
-    ASSERT_TRUE(prefs);
-    auto* plugins = qobject_cast<PrefPluginView*>(prefs->pane());
+    auto* plugins = openPane<PrefPluginView>(QStringLiteral("prefPlugin"));
     ASSERT_TRUE(plugins);
     ASSERT_TRUE(plugins->downloadSettings());
     auto* bar = window().findChild<QToolBar*>(QStringLiteral("mainToolbar"));
@@ -150,11 +149,7 @@ TEST_F(PreferencesTest, ThePlugInPaneHoldsTheDownloadSettingsWhileTheDownloaderI
 
 TEST_F(PreferencesTest, ThePlugInPaneRecordsTheShortcutsTheLaunchRegistered) {
     SettingsStore::write(SettingsKey::plugin_global_shortcut, true);
-    session().desktop().prefs().open(QStringLiteral("prefPlugin"));
-    QCoreApplication::processEvents();
-    auto* prefs = qobject_cast<PrefWinNew*>(preferencesTab());
-    ASSERT_TRUE(prefs);
-    auto* plugins = qobject_cast<PrefPluginView*>(prefs->pane());
+    auto* plugins = openPane<PrefPluginView>(QStringLiteral("prefPlugin"));
     ASSERT_TRUE(plugins);
     EXPECT_FALSE(plugins->shortcutForm()->isHidden());
     const QString windowMode = QString::fromLatin1(GlobalShortcuts::kToggleRecWinMode);
@@ -209,21 +204,14 @@ TEST_F(PreferencesTest, TheLivePaneAndTheTrayShareMarkedOnly) {
 
 TEST_F(PreferencesTest, TheTranslationPaneIsInTheSidebarAndKeepsItsSwitches) {
     SettingsStore::write(SettingsKey::translate_engine_enable_libre, false);
-    session().desktop().prefs().open(QStringLiteral("prefTranslate"));
-    QCoreApplication::processEvents();
-    auto* prefs = qobject_cast<PrefWinNew*>(preferencesTab());
-    ASSERT_TRUE(prefs);
-    auto* translation = qobject_cast<PrefTranslateView*>(prefs->pane());
+    auto* translation = openPane<PrefTranslateView>(QStringLiteral("prefTranslate"));
     ASSERT_TRUE(translation);
     translation->engineEntry(QStringLiteral("translate_engine_enable_libre"))->trigger();
     EXPECT_TRUE(SettingsStore::read(SettingsKey::translate_engine_enable_libre));
 
     // Another pane and back: the pane is made anew from the settings.
-    session().desktop().prefs().open(QStringLiteral("prefGenerate"));
-    QCoreApplication::processEvents();
-    session().desktop().prefs().open(QStringLiteral("prefTranslate"));
-    QCoreApplication::processEvents();
-    translation = qobject_cast<PrefTranslateView*>(prefs->pane());
+    ASSERT_TRUE(openPane<PrefGeneralView>(QStringLiteral("prefGenerate")));
+    translation = openPane<PrefTranslateView>(QStringLiteral("prefTranslate"));
     ASSERT_TRUE(translation);
     EXPECT_TRUE(translation->engineEntry(QStringLiteral("translate_engine_enable_libre"))->isChecked());
     SettingsStore::write(SettingsKey::translate_engine_enable_libre, false);
