@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "projectlist/ProjectCells.h"
 
+#include "data/EnumDisplayTexts.h"
+#include "data/RModel.h"
+#include "engines/coreml/WhisperKitModels.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
@@ -304,4 +307,140 @@ bool storeProjectName(const QString& projectId, const QString& typed) {
 QString editableProjectName(const RProject& p) {
     const QString extension = QFileInfo(p.fileName).suffix();
     return extension.isEmpty() ? p.fileName : p.fileName.left(p.fileName.size() - extension.size() - 1);
+}
+
+// ---- Model cell ----------------------------------------------------------------------
+
+std::optional<QString> modelLanguageText(const RProject& project, const std::optional<QString>& latestTaskLang) {
+    const QString autoLang = QStringLiteral("auto");
+    const QString autoDetect = QStringLiteral("autoDetect");
+    if (latestTaskLang) {
+        if (project.lang == autoLang)
+            return *latestTaskLang == autoLang ? std::nullopt : latestTaskLang;
+        if (project.lang != autoDetect)
+            return project.lang;
+        return *latestTaskLang == autoDetect ? autoLang : *latestTaskLang;
+    }
+    if (project.lang == autoDetect)
+        return project.langDetected.value_or(autoLang);
+    return project.lang;
+}
+
+namespace {
+
+ModelCellPiece cellText(const QString& text, bool tertiary = false) {
+    return {ModelCellPiece::Kind::text, text, {}, tertiary, false};
+}
+
+ModelCellPiece unsetText() {
+    return {ModelCellPiece::Kind::text, Texts::textUnset(), {}, false, false};
+}
+
+ModelCellPiece mark(const QString& symbol, const QString& tooltip, bool small = false) {
+    return {ModelCellPiece::Kind::mark, symbol, tooltip, true, small};
+}
+
+void appendLanguage(QList<ModelCellPiece>& out, const RProject& p, const std::optional<QString>& taskLang) {
+    if (const auto lang = modelLanguageText(p, taskLang))
+        out << cellText(*lang, true);
+}
+
+void appendPrompt(QList<ModelCellPiece>& out, const RProject& p) {
+    // A prompt of blanks is still a prompt the engine receives.
+    if (!p.prompt.isEmpty())
+        out << mark(QStringLiteral("p.circle"), p.prompt);
+}
+
+void appendEnglish(QList<ModelCellPiece>& out, const RProject& p) {
+    if (p.whisperEnglish)
+        out << mark(QStringLiteral("e.circle.fill"), Texts::textEnableWhisperEmbedTrans());
+}
+
+QString firstUpper(QString text) {
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+} // namespace
+
+QList<ModelCellPiece> modelCellPieces(const RProject& p, const std::optional<QString>& latestTaskLang,
+                                      const ModelNames& modelNames) {
+    QList<ModelCellPiece> out;
+    if (p.fileKind == ProjectFileKind::stream)
+        return out;
+    switch (p.engine) {
+    case TranscribeEngine::localWhisper: {
+        const auto key = p.model.key<RModel>();
+        if (!key)
+            out << unsetText();
+        else
+            out << cellText(modelNames.value(*key, formatModelDisplayName(*key)));
+        appendLanguage(out, p, latestTaskLang);
+        appendPrompt(out, p);
+        if (p.chunkMode)
+            out << mark(QStringLiteral("scissors"), Texts::textChunks(), true);
+        appendEnglish(out, p);
+        if (p.wrap != RWrap::noWrap && p.segmentMaxLen > 0)
+            out << ModelCellPiece{ModelCellPiece::Kind::wrap, QString::number(p.segmentMaxLen), {}, true, true};
+        break;
+    }
+    case TranscribeEngine::whisperkit:
+        out << (p.modelWK ? cellText(WhisperKitModels::modelDisplayName(*p.modelWK)) : unsetText());
+        appendLanguage(out, p, latestTaskLang);
+        appendEnglish(out, p);
+        appendPrompt(out, p);
+        break;
+    case TranscribeEngine::deepgram:
+        out << cellText(firstUpper(label(p.dgTier)));
+        if (p.dgTier == DeepGramTier::whisper) {
+            out << cellText(label(p.dgWhisperSize));
+        } else {
+            out << cellText(label(p.dgModel));
+            if (p.dgDiarize)
+                out << mark(QStringLiteral("d.circle.fill"), Texts::textDiarization());
+        }
+        out << cellText(QStringLiteral("-")) << cellText(p.lang);
+        break;
+    case TranscribeEngine::parakeet:
+        if (p.modelParakeet)
+            out << cellText(formatModelDisplayName(QString(*p.modelParakeet).remove(QStringLiteral("-coreml"))))
+                << cellText(QStringLiteral("- ") + p.lang);
+        else
+            out << unsetText();
+        break;
+    case TranscribeEngine::apple:
+        out << cellText(QStringLiteral("Apple")) << (p.modelApple ? cellText(*p.modelApple) : unsetText());
+        break;
+    case TranscribeEngine::openAIRealtimeAPI:
+    case TranscribeEngine::importFromMedia:
+        break;
+    }
+    return out;
+}
+
+QString modelCellText(const QList<ModelCellPiece>& pieces) {
+    QStringList parts;
+    for (const ModelCellPiece& piece : pieces) {
+        switch (piece.kind) {
+        case ModelCellPiece::Kind::text:
+            parts << piece.text;
+            break;
+        case ModelCellPiece::Kind::mark:
+            parts << u'[' + piece.text + u']';
+            break;
+        case ModelCellPiece::Kind::wrap:
+            parts << QStringLiteral("[wrap ") + piece.text + u']';
+            break;
+        }
+    }
+    return parts.join(u' ');
+}
+
+QString modelCellToolTip(const QList<ModelCellPiece>& pieces) {
+    QStringList tips;
+    for (const ModelCellPiece& piece : pieces)
+        if (piece.kind == ModelCellPiece::Kind::mark && !piece.tooltip.isEmpty())
+            tips << piece.tooltip;
+    return tips.join(u'\n');
 }

@@ -4,6 +4,7 @@
 #include "data/RProject.h"
 #include "data/RTask.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -78,3 +79,39 @@ std::optional<QString> renamedFileName(const QString& oldFileName, const QString
 bool storeProjectName(const QString& projectId, const QString& typed);
 // The project's name without its extension, as the name editor starts.
 QString editableProjectName(const RProject& project);
+
+// One item of the model cell, left to right.
+struct ModelCellPiece {
+    enum class Kind {
+        text, // a name, a tier, a language: shown as it is
+        mark, // a small symbol (text holds its name) in the tertiary style
+        wrap, // the line-wrap mark: the mirrored symbol, then text (the maximum length) small
+    };
+    Kind kind = Kind::text;
+    QString text;
+    QString tooltip;
+    bool tertiary = false; // the language and the marks
+    bool small = false;    // the chunks mark and the wrap mark's length
+    friend bool operator==(const ModelCellPiece&, const ModelCellPiece&) = default;
+};
+
+// The display names of the whisper.cpp models by key, read from the model
+// records beforehand, so that drawing a cell reads no record.
+using ModelNames = QHash<QString, QString>;
+
+// The language part of the cell for the Whisper engines. latestTaskLang is
+// the language of the project's latest run, none when the project has no
+// run: an "auto" project shows what its run found (nothing until then), an
+// "autoDetect" one what detection or the run found, else "auto"; any other
+// language as it is.
+std::optional<QString> modelLanguageText(const RProject& project, const std::optional<QString>& latestTaskLang);
+// The model cell of a project: its engine's model, its language and the
+// marks of the options that change the result (prompt, chunks, English,
+// wrap, diarization). Live projects, the realtime engine and media import
+// give no piece.
+QList<ModelCellPiece> modelCellPieces(const RProject& project, const std::optional<QString>& latestTaskLang,
+                                      const ModelNames& modelNames);
+// The pieces as one line ("[p.circle]" for a mark, "[wrap 42]" for the wrap mark).
+QString modelCellText(const QList<ModelCellPiece>& pieces);
+// The tooltips of the marks, one a line.
+QString modelCellToolTip(const QList<ModelCellPiece>& pieces);

@@ -30,6 +30,7 @@ ProjectListModel::ProjectListModel(ShellState& shell, QObject* parent) : QAbstra
     connect(&m_shell, &ShellState::changed, this, &ProjectListModel::sync);
     connect(ObjectStoreNotifier::instance(), &ObjectStoreNotifier::recordsChanged, this,
             &ProjectListModel::recordsChanged);
+    readModelNames();
     sync();
 }
 
@@ -190,8 +191,18 @@ void ProjectListModel::resort() {
 
 // ---- Following the database --------------------------------------------------------
 
+void ProjectListModel::readModelNames() {
+    m_modelNames.clear();
+    for (const RModel& m : ObjectStore::objects<RModel>())
+        m_modelNames.insert(m.modelKey, m.displayName());
+}
+
 void ProjectListModel::recordsChanged(const RecordChange& change) {
-    if (change.recordClass == QLatin1String(RProject::recordClassName))
+    if (change.recordClass == QLatin1String(RModel::recordClassName)) {
+        readModelNames();
+        if (!m_rows.isEmpty())
+            emit dataChanged(index(0, model), index(int(m_rows.size()) - 1, model));
+    } else if (change.recordClass == QLatin1String(RProject::recordClassName))
         refreshProjects(change.modifications);
     else if (change.recordClass == QLatin1String(RTask::recordClassName)) {
         refreshTasks(change.modifications);
@@ -259,6 +270,18 @@ std::optional<RTask> ProjectListModel::latestTask(int row) const {
     return *cached;
 }
 
+QList<ModelCellPiece> ProjectListModel::modelCell(int row) const {
+    const RProject& p = *m_rows.at(row);
+    if (p.fileKind == ProjectFileKind::stream)
+        return {};
+    // Only the Whisper engines show the language of the latest run.
+    std::optional<QString> taskLang;
+    if (p.isWhisperEngine() && !p.latestTask.isNull())
+        if (const auto task = latestTask(row))
+            taskLang = task->lang;
+    return modelCellPieces(p, taskLang, m_modelNames);
+}
+
 void ProjectListModel::setStateContext(const StateContext& context) {
     m_context = context;
     if (!m_rows.isEmpty())
@@ -293,10 +316,10 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
                                                           : createdCellText(p);
     case duration:
         return durationCellText(p);
-    case model:
-        if (p.fileKind == ProjectFileKind::stream)
-            return QString();
-        return p.model.key<RModel>().value_or(QString());
+    case model: {
+        const QList<ModelCellPiece> pieces = modelCell(index.row());
+        return role == Qt::ToolTipRole ? modelCellToolTip(pieces) : modelCellText(pieces);
+    }
     case state:
         return statePiecesText(projectStatePieces(p, latestTask(index.row()), m_context));
     default:

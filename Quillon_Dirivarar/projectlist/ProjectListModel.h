@@ -21,7 +21,8 @@ class ShellState;
 // priority, then the table's sort). The rows follow the global state's list
 // (rows are inserted, removed and moved, never reset) and the database's
 // change announcements: a changed project or latest task repaints its row
-// only. Latest tasks are read when a row is first drawn and kept.
+// only. Latest tasks are read when a row is first drawn and kept; the model
+// names are read with the list and again when a model record changes.
 class ProjectListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -54,6 +55,10 @@ public:
     const RProject& project(int row) const { return *m_rows.at(row); }
     std::optional<RTask> latestTask(int row) const;
     int rowOf(const QString& projectId) const { return m_rowOf.value(projectId, -1); }
+    // The model cell of a row: from the row's record, its latest run's
+    // language and the model names read beforehand.
+    QList<ModelCellPiece> modelCell(int row) const;
+    const ModelNames& modelNames() const { return m_modelNames; }
     const StateContext& stateContext() const { return m_context; }
     void setStateContext(const StateContext& context);
 
@@ -70,6 +75,7 @@ private:
     void reindex();
     void refreshProjects(const QVariantList& keys);
     void refreshTasks(const QVariantList& keys);
+    void readModelNames();
     void repaintRow(int row, int firstColumn = 0, int lastColumn = columnCount_ - 1);
 
     ShellState& m_shell;
@@ -88,6 +94,7 @@ private:
     QHash<QString, QString> m_projectOfTask;
     mutable QHash<QString, std::optional<RTask>> m_tasks;
     StateContext m_context;
+    ModelNames m_modelNames;
     bool m_syncing = false;
     bool m_syncAgain = false;
 };

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 
 namespace {
@@ -50,6 +51,21 @@ QColor textColour(const QStyleOptionViewItem& option, bool secondary) {
     return c;
 }
 
+// A symbol drawn once per size, colour and direction, then taken from the
+// pixmap cache: a scrolled list draws the same few marks on every row.
+QPixmap cachedSymbol(const QString& symbol, int height, const QColor& tint, bool mirrored = false) {
+    const QString key =
+        QStringLiteral("projectlist:%1:%2:%3:%4").arg(symbol).arg(height).arg(tint.rgba(), 0, 16).arg(mirrored ? 1 : 0);
+    QPixmap pix;
+    if (QPixmapCache::find(key, &pix))
+        return pix;
+    pix = MIcons::symbolPixmap(symbol, height, tint);
+    if (mirrored && !pix.isNull())
+        pix = pix.transformed(QTransform::fromScale(-1, 1));
+    QPixmapCache::insert(key, pix);
+    return pix;
+}
+
 } // namespace
 
 QSize ProjectRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -72,6 +88,9 @@ void ProjectRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         return;
     case ProjectListModel::duration:
         paintDuration(painter, option, index);
+        return;
+    case ProjectListModel::model:
+        paintModel(painter, option, index);
         return;
     case ProjectListModel::state:
         paintState(painter, option, index);
@@ -137,6 +156,59 @@ void ProjectRowDelegate::paintDuration(QPainter* painter, const QStyleOptionView
             MIcons::symbolPixmap(QStringLiteral("exclamationmark.triangle"), 11, QColor(0xff, 0x95, 0x00));
         painter->drawPixmap(r.left() + option.fontMetrics.horizontalAdvance(text) + 4, r.center().y() - 5, warn);
     }
+}
+
+void ProjectRowDelegate::paintModel(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    drawBackground(painter, option, index);
+    const QList<ModelCellPiece> pieces = listModel(index)->modelCell(index.row());
+    if (pieces.isEmpty())
+        return;
+    const QRect r = option.rect.adjusted(4, 0, -4, 0);
+    const int cy = r.center().y();
+    QColor tertiary = textColour(option, false);
+    tertiary.setAlphaF(0.45f);
+    painter->save();
+    QFont small = option.font;
+    small.setPointSizeF(std::max(6.0, option.font.pointSizeF() - 3));
+    const QFontMetrics smallMetrics(small);
+    int x = r.left();
+    for (const ModelCellPiece& piece : pieces) {
+        if (x >= r.right())
+            break;
+        switch (piece.kind) {
+        case ModelCellPiece::Kind::text: {
+            const QString text = option.fontMetrics.elidedText(piece.text, Qt::ElideRight, r.right() - x);
+            painter->setFont(option.font);
+            painter->setPen(piece.tertiary ? tertiary : textColour(option, false));
+            const int width = option.fontMetrics.horizontalAdvance(text);
+            painter->drawText(QRect(x, r.top(), width, r.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+            x += width + 6;
+            break;
+        }
+        case ModelCellPiece::Kind::mark: {
+            const int h = piece.small ? 10 : 12;
+            const QPixmap pix = cachedSymbol(piece.text, h, tertiary);
+            painter->drawPixmap(x, cy - h / 2, pix);
+            x += int(h * MIcons::symbolAspectRatio(piece.text) + 0.5) + 6;
+            break;
+        }
+        case ModelCellPiece::Kind::wrap: {
+            x += 4;
+            // Mirrored: the lines run back to the start.
+            const QPixmap pix = cachedSymbol(QStringLiteral("text.append"), 9, tertiary, true);
+            painter->drawPixmap(QRect(x, cy - 4, 12, 9), pix);
+            x += 16;
+            painter->setFont(small);
+            painter->setPen(tertiary);
+            const int width = smallMetrics.horizontalAdvance(piece.text);
+            painter->drawText(QRect(x, r.top(), width, r.height()), Qt::AlignVCenter | Qt::AlignLeft, piece.text);
+            x += width + 6;
+            break;
+        }
+        }
+    }
+    painter->restore();
 }
 
 namespace {

@@ -5,7 +5,8 @@
 
 // Draws the cells of a project row from what the list model works out: the
 // name with its file icon, the creation time with star and priority badge,
-// the duration with the long-file warning, and the state indicators. The
+// the duration with the long-file warning, the engine, model and language
+// with their option marks, and the state indicators. The
 // name is edited in place; the text is handed to the model once, when
 // editing ends.
 class ProjectRowDelegate : public QStyledItemDelegate {
@@ -30,6 +31,7 @@ private:
     void paintState(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintName(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintCreated(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void paintModel(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintDuration(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     bool m_dimUngrouped = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Quillon_Dirivarar/shell/ShellFixture.h"
 
+#include "data/RModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -387,6 +388,37 @@ TEST_F(ProjectMemoTest, SavesTheLatestTextOncePerIntervalAndWhatIsLeftWhenClosed
         memo.setTextMemo("");
     }
     EXPECT_EQ(project("p1").memo, ""); // the pending empty text was saved on close
+}
+
+} // namespace
+
+namespace {
+
+// The model column shows the detected language once detection stores it, and
+// a renamed model once its record changes, without reading a record per draw.
+TEST_F(ProjectListModelTest, TheModelColumnFollowsDetectionAndTheModelRecords) {
+    RModel m;
+    m.modelKey = "ggml-tiny";
+    m.type = ModelType::local;
+    m.langName = "Tiny Local";
+    ObjectStore::write([&](WriteTxn& t) { t.put(m); });
+    update("p1", [](RProject& p) {
+        p.engine = TranscribeEngine::localWhisper;
+        p.lang = "autoDetect";
+        p.model = Link<RModel>(QString("ggml-tiny"));
+    });
+    settle();
+    const int row = model->rowOf("p1");
+    const QString name = ObjectStore::object<RModel>("ggml-tiny")->displayName();
+    EXPECT_EQ(model->index(row, ProjectListModel::model).data().toString(), name + " auto");
+    update("p1", [](RProject& p) { p.langDetected = "fr"; });
+    settle();
+    EXPECT_EQ(model->index(row, ProjectListModel::model).data().toString(), name + " fr");
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RModel>("ggml-tiny", [](RModel& r) { r.langName = "Renamed"; }); });
+    settle();
+    const QString renamed = ObjectStore::object<RModel>("ggml-tiny")->displayName();
+    EXPECT_NE(renamed, name);
+    EXPECT_EQ(model->index(row, ProjectListModel::model).data().toString(), renamed + " fr");
 }
 
 } // namespace
