@@ -202,6 +202,9 @@ QWidget* ModelEngineSelectorView::buildEngineRows() {
     connect(howTo, &QAction::triggered, this,
             [] { MacOSKit::showAlert(QString(), Texts::textForMaximumTranscriptionAccuracyUseLarge()); });
     m_engineMenu->setMenu(menu);
+    // The project's preset, above the engine it sets.
+    if (m_options.isShowPresetSelector && m_options.presetRow)
+        form->addRow(MText::sysPreset(), m_options.presetRow(m_projectId, rows));
     form->addRow(MText::sysEngine(), m_engineMenu);
 
     switch (p.engine) {

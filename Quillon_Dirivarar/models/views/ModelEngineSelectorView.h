@@ -46,6 +46,9 @@ public:
         // The model pickers of the engines whose catalogues lie above this
         // area, lent by the launch; none shows no picker for them.
         const EnginePickers* pickers = nullptr;
+        // The preset row of the project, made by the preset views the launch
+        // lends; shown while isShowPresetSelector, none shows no row.
+        std::function<QWidget*(const QString& projectId, QWidget* parent)> presetRow;
     };
 
     ModelEngineSelectorView(const QString& projectId, GlobalViewModel& globalViewModel, Options options,
