@@ -31,9 +31,9 @@ void PresetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
 
     const QVariant foreground = index.data(Qt::ForegroundRole);
-    const QColor color = foreground.isValid() ? foreground.value<QColor>()
+    const QColor color = foreground.isValid()                      ? foreground.value<QColor>()
                          : (option.state & QStyle::State_Selected) ? option.palette.highlightedText().color()
-                                                                    : option.palette.text().color();
+                                                                   : option.palette.text().color();
     const QFontMetrics metrics(option.font);
     QRect area = option.rect.adjusted(spacing, 0, -spacing, 0);
     painter->save();

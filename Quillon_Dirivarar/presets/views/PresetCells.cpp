@@ -109,9 +109,8 @@ PresetCell otherCell(const RProjectPreset& preset) {
         return cell;
     }
     const std::pair<bool, const char*> badges[] = {
-        {preset.autoSnapshot, "B"}, {preset.autoMergeRepeat, "M"}, {preset.autoRetrans, "R"},
-        {preset.autoDict, "D"},     {preset.autoJsProcessor, "J"}, {preset.autoEmail, "@"},
-        {preset.autoSlack, "S"},
+        {preset.autoSnapshot, "B"},    {preset.autoMergeRepeat, "M"}, {preset.autoRetrans, "R"}, {preset.autoDict, "D"},
+        {preset.autoJsProcessor, "J"}, {preset.autoEmail, "@"},       {preset.autoSlack, "S"},
     };
     for (const auto& [on, letter] : badges)
         if (on)

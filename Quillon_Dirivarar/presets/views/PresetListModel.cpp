@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presets/views/PresetListModel.h"
 
+#include "data/RTemplate.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "presets/PresetStore.h"
 #include "presets/views/PresetCells.h"
