@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,10 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
@@ -299,6 +303,31 @@ std::optional<int> convert(Run& run, QString& logs, const CancelToken& cancel) {
         });
 }
 
+// The conversion writes beside the project's audio under a name of its own and
+// the result replaces the audio in one rename, so the audio in use is never
+// a half-written file, and a run that is cancelled or fails leaves it as it was.
+QString partialWavPath(const QString& wavPath) {
+    static std::atomic<quint64> counter{0};
+    return QFileInfo(wavPath).path() +
+           QStringLiteral("/audio-%1-%2.part.wav").arg(QCoreApplication::applicationPid()).arg(++counter);
+}
+
+void installWav(Run& run, const QString& partialPath, const QString& wavPath, const CancelToken& cancel) {
+    // A run cancelled meanwhile (a newer choice of track or cleaning) never
+    // replaces the audio of a later one.
+    if (cancel.isCancelled()) {
+        QFile::remove(partialPath);
+        run.fail(wavConversionFailed, QStringLiteral("Cancelled"),
+                 Texts::textExtractMediaToWavFail() + QStringLiteral(" [cancelled]"));
+    }
+    if (::rename(QFile::encodeName(partialPath).constData(), QFile::encodeName(wavPath).constData()) == 0)
+        return;
+    const QString message = QStringLiteral("cannot replace ") + wavPath + QStringLiteral(": ") +
+                            QString::fromLocal8Bit(std::strerror(errno));
+    QFile::remove(partialPath);
+    run.fail(wavConversionFailed, message, Texts::textExtractMediaToWavFail() + QStringLiteral(" [") + message + u']');
+}
+
 void afterSuccess(Run& run, const QString& wavPath, const QList<TMediaSubtitleInfo>& subtitles,
                   const CancelToken& cancel) {
     if (SettingsStore::read(SettingsKey::auto_wav_monitor_active) &&
@@ -308,14 +337,14 @@ void afterSuccess(Run& run, const QString& wavPath, const QList<TMediaSubtitleIn
         extractEmbeddedSubtitles(subtitles, run.mediaPath, QFileInfo(wavPath).path(), run.target, cancel);
 }
 
-void fallback(Run& run, const QString& wavPath, const QString& logs, const QList<TMediaSubtitleInfo>& subtitles,
-              const CancelToken& cancel) {
+void fallback(Run& run, const QString& partialPath, const QString& wavPath, const QString& logs,
+              const QList<TMediaSubtitleInfo>& subtitles, const CancelToken& cancel) {
     LogMan::app().info(QStringLiteral("FFmpeg extraction failed, trying AVFoundation fallback..."));
     detail::breadcrumb(QStringLiteral("Attempting AVFoundation extraction fallback"));
     try {
-        AVFKit::extractAudioTrack(run.mediaPath, wavPath, std::nullopt, cancel);
+        AVFKit::extractAudioTrack(run.mediaPath, partialPath, std::nullopt, cancel);
     } catch (const DomainError& e) {
-        QFile::remove(wavPath);
+        QFile::remove(partialPath);
         LogMan::app().error(QStringLiteral("AVFoundation extraction also failed: ") + e.localizedDescription());
         detail::breadcrumb(QStringLiteral("AVFoundation fallback failed: ") + e.localizedDescription());
         const QString command = commandText(run.arguments);
@@ -326,7 +355,8 @@ void fallback(Run& run, const QString& wavPath, const QString& logs, const QList
             run.fail(unknownCodec, logs, Texts::textUnknownCodec() + report);
         run.fail(wavConversionFailed, logs, Texts::textExtractMediaToWavFail() + report);
     }
-    requireWholeLength(run, wavPath);
+    requireWholeLength(run, partialPath);
+    installWav(run, partialPath, wavPath, cancel);
     run.target.markAudioExtracted(wavPath);
     if (run.avFoundationOnly)
         detail::analyticsEvent(QStringLiteral("✅AVFoundation Fallback Success"));
@@ -420,26 +450,28 @@ void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
         target.writeAudioAssetLen(qint64(duration * 1000));
 
     const QString wavPath = QDir(target.projectFolderPath()).filePath(QStringLiteral("audio.wav"));
+    const QString partialPath = partialWavPath(wavPath);
 
     const AudioTrack chosen = chosenTrack(audioMeta, target.audioSelected());
     if (chosen.channels < 3 && target.storedDenoise() == RDenoise::denoiseChannelCenter)
         target.resetStoredDenoise();
     run.arguments = QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-i"), run.mediaPath} +
                     wavArguments(audioMeta, count, target.audioSelected(), target.audioDenoise()) +
-                    QStringList{wavPath};
+                    QStringList{partialPath};
     const QString command = commandText(run.arguments);
     LogMan::app().trace(command);
 
     QString logs;
     const auto code = convert(run, logs, cancel);
     if (FFmpegSession::isSuccess(code)) {
-        requireWholeLength(run, wavPath);
+        requireWholeLength(run, partialPath);
+        installWav(run, partialPath, wavPath, cancel);
         run.target.markAudioExtracted(wavPath);
         afterSuccess(run, wavPath, subtitles.streams, cancel);
         return;
     }
-    // A failed run leaves no partial file to be taken for the project's audio.
-    QFile::remove(wavPath);
+    // A failed run leaves no partial file behind.
+    QFile::remove(partialPath);
     const QString report = u' ' + command + QStringLiteral(" failStack: ") + logs;
     if (logs.contains(QStringLiteral("moov atom not found")))
         run.fail(brokenContainer, logs, Texts::textExtractMediaToWavFail() + report);
@@ -447,7 +479,7 @@ void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
     if (!cancel.isCancelled() &&
         (run.avFoundationOnly || logs.contains(QStringLiteral("unknown codec")) ||
          logs.contains(QStringLiteral("Invalid data found")) || logs.contains(QStringLiteral("Discarding corrupt")))) {
-        fallback(run, wavPath, logs, subtitles.streams, cancel);
+        fallback(run, partialPath, wavPath, logs, subtitles.streams, cancel);
         return;
     }
     run.fail(wavConversionFailed, logs.isEmpty() ? QStringLiteral("ffmpeg failed") : logs,

@@ -4,6 +4,11 @@
 #include "models/AIParamTemplate.h"
 #include "models/EngineSelection.h"
 #include "models/views/EnginePickers.h"
+#include "models/views/MoSelExtraOthersView.h"
+#include "models/views/MoSelExtraPromptView.h"
+#include "models/views/MoSelExtraTemplateView.h"
+#include "models/views/MoSelWrapView.h"
+#include "models/views/ModelEngineAudioView.h"
 #include "models/views/ModelLangSelectorNewView.h"
 #include "pipeline/AutoLangDetect.h"
 #include "pipeline/GlobalViewModel.h"
@@ -244,6 +249,9 @@ QWidget* ModelEngineSelectorView::buildEngineRows() {
         m_language = new ModelLangSelectorNewView(m_projectId, {}, std::move(hooks), rows);
         form->addRow(Texts::textLanguage(), m_language);
     }
+    // --- Per-project panels: audio options ---
+    form->addRow(new ModelEngineAudioView(m_projectId, m_globalViewModel, m_options.audio, rows));
+    // --- end of per-project panels ---
     return rows;
 }
 
@@ -258,7 +266,13 @@ void ModelEngineSelectorView::fillModels() {
 QWidget* ModelEngineSelectorView::buildWhisperExtra() {
     const RProject p = project();
     auto* content = new QWidget;
-    auto* form = new QFormLayout(content);
+    // --- Per-project panels: prompt and line wrap ---
+    auto* extraColumn = new QVBoxLayout(content);
+    extraColumn->addWidget(new MoSelExtraPromptView(m_projectId, content));
+    auto* form = new QFormLayout;
+    extraColumn->addLayout(form);
+    form->addRow(new MoSelWrapView(m_projectId, content));
+    // --- end of per-project panels ---
 
     auto* others = new QWidget(content);
     auto* othersColumn = new QVBoxLayout(others);
@@ -273,20 +287,11 @@ QWidget* ModelEngineSelectorView::buildWhisperExtra() {
     othersColumn->addWidget(punctuation);
     form->addRow(MText::sysOther(), others);
 
-    m_presetPicker = new QComboBox(content);
-    const AIParamTemplate shown = AIParamTemplates::shown(p);
-    for (AIParamTemplate t : AIParamTemplates::allCases()) {
-        if (t == AIParamTemplate::user || t == AIParamTemplate::fast)
-            m_presetPicker->insertSeparator(m_presetPicker->count());
-        m_presetPicker->addItem(AIParamTemplates::description(t), int(t));
-        if (t == shown)
-            m_presetPicker->setCurrentIndex(m_presetPicker->count() - 1);
-    }
-    m_presetPicker->setToolTip(Texts::textWhisperAiParametersTempalte());
-    connect(m_presetPicker, &QComboBox::activated, this, [this](int index) {
-        AIParamTemplates::apply(AIParamTemplate(m_presetPicker->itemData(index).toInt()), m_projectId);
-    });
-    form->addRow(MText::sysParameters(), m_presetPicker);
+    // --- Per-project panels: decoding template ---
+    auto* decodingTemplate = new MoSelExtraTemplateView(m_projectId, content);
+    m_presetPicker = decodingTemplate->picker();
+    form->addRow(decodingTemplate);
+    // --- end of per-project panels ---
 
     if (SettingsStore::read(SettingsKey::use_extra_whispercpp)) {
         m_threadsPicker = new QComboBox(content);
@@ -298,6 +303,9 @@ QWidget* ModelEngineSelectorView::buildWhisperExtra() {
             EngineSelection::setThreads(m_projectId, m_threadsPicker->itemData(index).toLongLong());
         });
         form->addRow(Texts::textThreads(), m_threadsPicker);
+        // --- Per-project panels: decoding values ---
+        form->addRow(new MoSelExtraOthersView(m_projectId, content));
+        // --- end of per-project panels ---
     }
     return content;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RProject.h"
+#include "models/views/ModelEngineAudioView.h"
 
 #include <QString>
 #include <QWidget>
@@ -46,6 +47,8 @@ public:
         // The model pickers of the engines whose catalogues lie above this
         // area, lent by the launch; none shows no picker for them.
         const EnginePickers* pickers = nullptr;
+        // How the audio options play and export the extracted audio.
+        ModelEngineAudioView::Hooks audio;
         // The preset row of the project, made by the preset views the launch
         // lends; shown while isShowPresetSelector, none shows no row.
         std::function<QWidget*(const QString& projectId, QWidget* parent)> presetRow;

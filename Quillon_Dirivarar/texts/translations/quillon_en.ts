@@ -5561,6 +5561,18 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Not decoded</source>
         <translation>Not decoded</translation>
     </message>
+    <message id="textEnterANumber">
+        <source>Enter a number.</source>
+        <translation>Enter a number.</translation>
+    </message>
+    <message id="textBeamSizeIs1ForGreedyDecodingOrAtLeast1">
+        <source>Beam size is -1 for greedy decoding, or at least 1.</source>
+        <translation>Beam size is -1 for greedy decoding, or at least 1.</translation>
+    </message>
+    <message id="textContextIs0OrMoreTokens">
+        <source>Context is 0 or more tokens.</source>
+        <translation>Context is 0 or more tokens.</translation>
+    </message>
     <message id="textGpuAccelerate">
         <source>GPU Accelerate</source>
         <translation>GPU Accelerate</translation>
