@@ -166,6 +166,7 @@ void ProjectListModel::rebuildFrom(const QList<RProject>& source) {
     }
 
     m_tasks.clear();
+    m_modelCells.clear();
     reindex();
     // The staying rows show the records read with the list.
     if (!staying.isEmpty())
@@ -200,6 +201,7 @@ void ProjectListModel::readModelNames() {
 void ProjectListModel::recordsChanged(const RecordChange& change) {
     if (change.recordClass == QLatin1String(RModel::recordClassName)) {
         readModelNames();
+        m_modelCells.clear();
         if (!m_rows.isEmpty())
             emit dataChanged(index(0, model), index(int(m_rows.size()) - 1, model));
     } else if (change.recordClass == QLatin1String(RProject::recordClassName))
@@ -230,6 +232,7 @@ void ProjectListModel::refreshProjects(const QVariantList& keys) {
             if (const auto now = fresh->latestTask.key<RTask>())
                 m_projectOfTask.insert(*now, id);
         }
+        m_modelCells.remove(id);
         std::shared_ptr<RProject>& slot = m_fresh[id];
         if (slot)
             *slot = *fresh; // the row points at it already
@@ -250,6 +253,7 @@ void ProjectListModel::refreshTasks(const QVariantList& keys) {
             continue;
         // Read again when the row is next drawn.
         m_tasks.remove(taskId);
+        m_modelCells.remove(*projectId);
         const int row = rowOf(*projectId);
         if (row >= 0)
             repaintRow(row, duration, state);
@@ -270,16 +274,17 @@ std::optional<RTask> ProjectListModel::latestTask(int row) const {
     return *cached;
 }
 
-QList<ModelCellPiece> ProjectListModel::modelCell(int row) const {
+const QList<ModelCellPiece>& ProjectListModel::modelCell(int row) const {
     const RProject& p = *m_rows.at(row);
-    if (p.fileKind == ProjectFileKind::stream)
-        return {};
+    auto cached = m_modelCells.constFind(p.projectId);
+    if (cached != m_modelCells.constEnd())
+        return *cached;
     // Only the Whisper engines show the language of the latest run.
     std::optional<QString> taskLang;
-    if (p.isWhisperEngine() && !p.latestTask.isNull())
+    if (p.fileKind != ProjectFileKind::stream && p.isWhisperEngine() && !p.latestTask.isNull())
         if (const auto task = latestTask(row))
             taskLang = task->lang;
-    return modelCellPieces(p, taskLang, m_modelNames);
+    return *m_modelCells.insert(p.projectId, modelCellPieces(p, taskLang, m_modelNames));
 }
 
 void ProjectListModel::setStateContext(const StateContext& context) {

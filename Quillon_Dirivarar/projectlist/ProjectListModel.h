@@ -56,8 +56,9 @@ public:
     std::optional<RTask> latestTask(int row) const;
     int rowOf(const QString& projectId) const { return m_rowOf.value(projectId, -1); }
     // The model cell of a row: from the row's record, its latest run's
-    // language and the model names read beforehand.
-    QList<ModelCellPiece> modelCell(int row) const;
+    // language and the model names read beforehand; worked out once and kept
+    // until the project, its latest task or a model record changes.
+    const QList<ModelCellPiece>& modelCell(int row) const;
     const ModelNames& modelNames() const { return m_modelNames; }
     const StateContext& stateContext() const { return m_context; }
     void setStateContext(const StateContext& context);
@@ -95,6 +96,8 @@ private:
     mutable QHash<QString, std::optional<RTask>> m_tasks;
     StateContext m_context;
     ModelNames m_modelNames;
+    // Project id → its model cell.
+    mutable QHash<QString, QList<ModelCellPiece>> m_modelCells;
     bool m_syncing = false;
     bool m_syncAgain = false;
 };

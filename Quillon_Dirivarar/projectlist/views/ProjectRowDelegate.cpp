@@ -9,10 +9,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyle>
 
 namespace {
@@ -51,19 +51,30 @@ QColor textColour(const QStyleOptionViewItem& option, bool secondary) {
     return c;
 }
 
-// A symbol drawn once per size, colour and direction, then taken from the
-// pixmap cache: a scrolled list draws the same few marks on every row.
-QPixmap cachedSymbol(const QString& symbol, int height, const QColor& tint, bool mirrored = false) {
-    const QString key =
-        QStringLiteral("projectlist:%1:%2:%3:%4").arg(symbol).arg(height).arg(tint.rgba(), 0, 16).arg(mirrored ? 1 : 0);
-    QPixmap pix;
-    if (QPixmapCache::find(key, &pix))
-        return pix;
-    pix = MIcons::symbolPixmap(symbol, height, tint);
+struct SymbolKey {
+    QString symbol;
+    int height = 0;
+    QRgb tint = 0;
+    bool mirrored = false;
+    bool operator==(const SymbolKey&) const = default;
+};
+
+size_t qHash(const SymbolKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.symbol, key.height, key.tint, key.mirrored);
+}
+
+// A symbol drawn once per size, colour and direction, then kept: a scrolled
+// list draws the same few marks on every row. Main thread.
+const QPixmap& cachedSymbol(const QString& symbol, int height, const QColor& tint, bool mirrored = false) {
+    static QHash<SymbolKey, QPixmap> cache;
+    const SymbolKey key{symbol, height, tint.rgba(), mirrored};
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    QPixmap pix = MIcons::symbolPixmap(symbol, height, tint);
     if (mirrored && !pix.isNull())
         pix = pix.transformed(QTransform::fromScale(-1, 1));
-    QPixmapCache::insert(key, pix);
-    return pix;
+    return *cache.insert(key, pix);
 }
 
 } // namespace
@@ -161,7 +172,7 @@ void ProjectRowDelegate::paintDuration(QPainter* painter, const QStyleOptionView
 void ProjectRowDelegate::paintModel(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     drawBackground(painter, option, index);
-    const QList<ModelCellPiece> pieces = listModel(index)->modelCell(index.row());
+    const QList<ModelCellPiece>& pieces = listModel(index)->modelCell(index.row());
     if (pieces.isEmpty())
         return;
     const QRect r = option.rect.adjusted(4, 0, -4, 0);
@@ -188,7 +199,7 @@ void ProjectRowDelegate::paintModel(QPainter* painter, const QStyleOptionViewIte
         }
         case ModelCellPiece::Kind::mark: {
             const int h = piece.small ? 10 : 12;
-            const QPixmap pix = cachedSymbol(piece.text, h, tertiary);
+            const QPixmap& pix = cachedSymbol(piece.text, h, tertiary);
             painter->drawPixmap(x, cy - h / 2, pix);
             x += int(h * MIcons::symbolAspectRatio(piece.text) + 0.5) + 6;
             break;
@@ -196,7 +207,7 @@ void ProjectRowDelegate::paintModel(QPainter* painter, const QStyleOptionViewIte
         case ModelCellPiece::Kind::wrap: {
             x += 4;
             // Mirrored: the lines run back to the start.
-            const QPixmap pix = cachedSymbol(QStringLiteral("text.append"), 9, tertiary, true);
+            const QPixmap& pix = cachedSymbol(QStringLiteral("text.append"), 9, tertiary, true);
             painter->drawPixmap(QRect(x, cy - 4, 12, 9), pix);
             x += 16;
             painter->setFont(small);
