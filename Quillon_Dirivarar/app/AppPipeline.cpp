@@ -141,6 +141,11 @@ void AppPipelineNeighbours::applyPyannoteResultIfPresent(const RProject& project
         m_diarization->applyPyannoteResultIfPresent(project);
 }
 
+void AppPipelineNeighbours::saveChangedSettingsToSystemPreset(const RProject& project) {
+    if (m_presets)
+        m_presets->saveChangedSettingsToSystemPreset(project);
+}
+
 AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess& network)
     : m_neighbours(network.manager()), m_services{runner,
                                                   m_port,
@@ -151,7 +156,13 @@ AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess
                                                   &m_whisperContexts,
                                                   services.newProjects,
                                                   {}},
-      m_global(m_services), m_groups(m_global, m_port) {
+      m_global(m_services), m_groups(m_global, m_port),
+      m_presets(PresetStore::Services{[](const QString& message) { return MacOSKit::confirmDelete(message); }}) {
+    // A new project takes its preset (named, its group's or the latest one).
+    m_services.newProjects.applyPreset = [this](const RProjectPreset& preset, const QString& projectId) {
+        m_presets.applyPreset(preset, projectId);
+    };
+    m_neighbours.setPresets(&m_presets);
     m_services.newProjects.selectedGroup = [this] { return m_groups.selectedGroup; };
     m_services.newProjects.noteProjectAdded = [this](const QString&, const QString& groupId) {
         m_groups.reloadGroups();
@@ -163,6 +174,7 @@ AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess
         ::prepareAddedProjects(m_services, projects, std::move(then));
     };
     m_global.refreshModels();
+    m_presets.reloadPresets();
     m_global.reloadProjects();
 }
 

@@ -7,6 +7,7 @@
 #include "pipeline/PipelinePort.h"
 #include "pipeline/PipelineServices.h"
 #include "pipeline/ProjectGroupViewModel.h"
+#include "presets/PresetStore.h"
 #include "recognizers/SystemSpeechRun.h"
 
 class DiarizationHandoff;
@@ -68,6 +69,10 @@ public:
     void sendMail(const QString& to, const QString& subject, const QString& body,
                   const std::optional<QString>& attachmentPath, std::function<void(RSendMailState)> done) override;
     void applyPyannoteResultIfPresent(const RProject& project) override;
+    void saveChangedSettingsToSystemPreset(const RProject& project) override;
+
+    // The preset store, lent by the pipeline that owns both.
+    void setPresets(PresetStore* presets) { m_presets = presets; }
 
     // The mail sender and the diarization hand-off, lent once they exist and
     // taken back before they go; until then mails fail and results wait.
@@ -81,6 +86,7 @@ private:
     SystemSpeechSetup m_systemSpeech;
     MailKit* m_mail = nullptr;
     DiarizationHandoff* m_diarization = nullptr;
+    PresetStore* m_presets = nullptr;
 };
 
 // The pipeline of one run of the application: its port, clock, the
@@ -96,6 +102,8 @@ public:
     AppPipelinePort& port() { return m_port; }
     AppPipelineNeighbours& neighbours() { return m_neighbours; }
     ProjectGroupViewModel& groups() { return m_groups; }
+    // The presets: their lists and operations, for the preset views.
+    PresetStore& presets() { return m_presets; }
     // Extracts the audio of the demo projects the first launch added, one
     // after another in the order given, in the background.
     void prepareDemoProjects(const QStringList& projectIds);
@@ -108,4 +116,5 @@ private:
     PipelineServices m_services;
     GlobalViewModel m_global;
     ProjectGroupViewModel m_groups;
+    PresetStore m_presets;
 };

@@ -101,7 +101,9 @@ std::optional<RProjectPreset> storedLatestProjectPreset() {
     if (id.isEmpty())
         return std::nullopt;
     auto preset = ObjectStore::object<RProjectPreset>(id);
-    if (!preset || preset->state != PresetState::active)
+    // Only file-project presets: a live preset's id in the key names no preset
+    // for new projects.
+    if (!preset || preset->state != PresetState::active || preset->presetFileKind != PresetFileKind::project)
         return std::nullopt;
     return preset;
 }

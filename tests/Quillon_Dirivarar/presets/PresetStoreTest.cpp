@@ -193,6 +193,34 @@ TEST_F(PresetsTest, TheLatestProjectPresetIsAnActiveFileProjectPreset) {
     EXPECT_TRUE(m_store.latestProjectPreset());
 }
 
+TEST_F(PresetsTest, ANewFileProjectTakesOnlyAnActiveFileProjectPreset) {
+    RProject p = project(QStringLiteral("p"));
+    p.prompt = QStringLiteral("from the preset");
+    add(p);
+    const auto live = m_store.createPreset(QStringLiteral("p"), QStringLiteral("Live"), true);
+    const auto file = m_store.createPreset(QStringLiteral("p"), QStringLiteral("File"), false);
+    ASSERT_TRUE(live && file);
+    ProjectDBHelper::NewProjectServices services;
+    services.applyPreset = [this](const RProjectPreset& preset, const QString& projectId) {
+        m_store.applyPreset(preset, projectId);
+    };
+    const auto added = [&] {
+        return ProjectDBHelper::insertFileProject(services,
+                                                  QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("a.wav"))));
+    };
+
+    SettingsStore::write(SettingsKey::latest_project_preset_id, QString());
+    EXPECT_FALSE(added().preset);
+    SettingsStore::write(SettingsKey::latest_project_preset_id, live->presetId);
+    EXPECT_FALSE(added().preset);
+    SettingsStore::write(SettingsKey::latest_project_preset_id, file->presetId);
+    const RProject fresh = added();
+    EXPECT_EQ(fresh.preset.key<RProjectPreset>(), file->presetId);
+    EXPECT_EQ(fresh.prompt, QStringLiteral("from the preset"));
+    m_store.togglePreset(*file);
+    EXPECT_FALSE(added().preset);
+}
+
 TEST_F(PresetsTest, UnlinkingClearsTheLatestKeyOnlyWhenItNamesThatPreset) {
     RProject live = project(QStringLiteral("live"));
     live.fileKind = ProjectFileKind::stream;
