@@ -80,7 +80,8 @@ bool choose(const QString& projectId, const QString& value) {
     bool detect = false;
     const auto latest = project->latestTask.key();
     if (project->engine == TranscribeEngine::apple) {
-        if (project->modelApple != value) {
+        // No locale is stored as none: an empty value never replaces it.
+        if (project->modelApple.value_or(QString()) != value) {
             ObjectStore::write([&](WriteTxn& t) {
                 t.modify<RProject>(projectId, [&](RProject& p) { p.modelApple = value; });
                 if (latest)
@@ -107,7 +108,8 @@ void followTranslationSource(const QString& projectId, const QString& value) {
         return;
     if (project->engine == TranscribeEngine::apple) {
         const QString source = beforeUnderscore(value);
-        if (source == project->autoTransFrom)
+        // No locale chosen yet says nothing about the spoken language.
+        if (source.isEmpty() || source == project->autoTransFrom)
             return;
         const QString previous = project->autoTransFrom;
         ObjectStore::write([&](WriteTxn& t) {
@@ -123,6 +125,32 @@ void followTranslationSource(const QString& projectId, const QString& value) {
         return;
     ObjectStore::write(
         [&](WriteTxn& t) { t.modify<RProject>(projectId, [&](RProject& p) { p.autoTransFrom = value; }); });
+}
+
+Seen seen(const RProject& project) {
+    return {project.engine, project.lang, project.modelApple, project.modelAppleLang2};
+}
+
+std::optional<QString> followProject(const QString& projectId, const Seen& before, const RProject& now,
+                                     const QString& selectedLang) {
+    const bool recognizer = now.engine == TranscribeEngine::apple;
+    if (now.engine != before.engine) {
+        const QString mirrored = mirroredValue(now);
+        return mirrored == selectedLang ? std::nullopt : std::optional<QString>(mirrored);
+    }
+    std::optional<QString> next;
+    if (!recognizer && now.lang != before.lang && now.lang != selectedLang)
+        next = now.lang;
+    if (recognizer && now.modelApple != before.modelApple) {
+        if (!now.modelApple || *now.modelApple != selectedLang)
+            next = now.modelApple.value_or(QString());
+        SettingsStore::write(SettingsKey::latest_use_model_apple, now.modelApple);
+    }
+    if (recognizer && now.modelAppleLang2 != before.modelAppleLang2)
+        secondLocaleChanged(projectId, now.modelAppleLang2);
+    if (next && *next == selectedLang)
+        return std::nullopt;
+    return next;
 }
 
 void secondLocaleChanged(const QString& projectId, const std::optional<QString>& locale) {

@@ -57,6 +57,30 @@ bool choose(const QString& projectId, const QString& value);
 // for "auto", "autoDetect" or an unchanged source.
 void followTranslationSource(const QString& projectId, const QString& value);
 
+// What the menu saw of the project at its last announcement.
+struct Seen {
+    TranscribeEngine engine = TranscribeEngine::localWhisper;
+    QString lang;
+    std::optional<QString> modelApple;
+    std::optional<QString> modelAppleLang2;
+    bool operator==(const Seen&) const = default;
+};
+Seen seen(const RProject& project);
+
+// The project changed elsewhere (a preset, another view) from before to now,
+// while the menu shows selectedLang. Answers the value the menu shows next
+// when it is to change, which the caller then chooses (choose()):
+// - the language, when it changed and differs from the shown value; never
+//   for the system recognizer, whose menu shows its locale, so that a
+//   language written by a preset cannot become its locale;
+// - for the system recognizer, its locale when it changed and differs (empty
+//   for none); the locale is remembered for later projects;
+// - for the system recognizer, a changed second locale goes to the latest
+//   task and is remembered (secondLocaleChanged());
+// - another engine: the value it mirrors, shown without a write.
+std::optional<QString> followProject(const QString& projectId, const Seen& before, const RProject& now,
+                                     const QString& selectedLang);
+
 // The project's second recognizer locale changed: its latest task takes it
 // and it is remembered for later projects.
 void secondLocaleChanged(const QString& projectId, const std::optional<QString>& locale);

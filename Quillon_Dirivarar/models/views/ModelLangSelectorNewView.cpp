@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 QAction* projectSwitch(QMenu* menu, const QString& text, bool on, const QString& projectId,
@@ -71,6 +73,7 @@ ModelLangSelectorNewView::ModelLangSelectorNewView(const QString& projectId, Lan
     ObjectStore::observe<RProject>(
         this, [this](const RecordChange&) { QTimer::singleShot(0, this, [this] { followProject(); }); });
     ValueBinding<bool>::setting(SettingsKey::realtime_multi_auto_break).observe(this, [this] { refreshLabel(); });
+    m_seen = LanguageSelection::seen(project());
     refreshLabel();
 }
 
@@ -98,10 +101,21 @@ void ModelLangSelectorNewView::showEvent(QShowEvent* event) {
 }
 
 void ModelLangSelectorNewView::followProject() {
-    const RProject p = project();
-    const QString mirrored = LanguageSelection::mirroredValue(p);
-    if (mirrored != m_selectedLang)
-        m_selectedLang = mirrored;
+    const auto p = ObjectStore::object<RProject>(m_projectId);
+    if (!p)
+        return;
+    const LanguageSelection::Seen now = LanguageSelection::seen(*p);
+    if (now == m_seen) {
+        refreshLabel();
+        return;
+    }
+    const LanguageSelection::Seen before = std::exchange(m_seen, now);
+    if (const auto next = LanguageSelection::followProject(m_projectId, before, *p, m_selectedLang)) {
+        if (before.engine != now.engine)
+            m_selectedLang = *next; // shown, not written: the project holds it already
+        else
+            choose(*next);
+    }
     refreshLabel();
 }
 

@@ -71,5 +71,6 @@ private:
     LanguageSelection::Flags m_flags;
     Hooks m_hooks;
     QString m_selectedLang = QStringLiteral("auto");
+    LanguageSelection::Seen m_seen;
     bool m_shown = false;
 };

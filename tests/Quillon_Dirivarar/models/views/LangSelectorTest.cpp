@@ -13,7 +13,9 @@
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -205,6 +207,84 @@ TEST_F(LangSelectorTest, ASecondLocaleGoesToTheLatestTaskAndIsRemembered) {
     LanguageSelection::secondLocaleChanged("r", std::nullopt);
     EXPECT_EQ(task("r-task").modelKeyAppleLang2, std::nullopt);
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_appleLang2), std::nullopt);
+}
+
+// Changes made elsewhere (a preset, another view) reach every open menu: the
+// language for the engines that take one, the locale for the system
+// recognizer, whose menu never turns a written language into its locale.
+TEST_F(LangSelectorTest, TheMenuFollowsChangesMadeElsewhere) {
+    struct Case {
+        const char* name;
+        TranscribeEngine engine;
+        std::function<void(RProject&)> change;
+        QString shown;
+        std::optional<QString> modelApple;
+        std::optional<QString> rememberedLocale; // latest_use_model_apple afterwards
+        QString autoTransFrom;
+    };
+    const std::optional<QString> untouched = QStringLiteral("untouched");
+    const QList<Case> cases{
+        {"whisper: a new language is shown and only the translation source follows", TranscribeEngine::localWhisper,
+         [](RProject& p) { p.lang = "zh"; }, "zh", "de_DE", untouched, "zh"},
+        {"whisper: a new locale changes nothing", TranscribeEngine::localWhisper,
+         [](RProject& p) { p.modelApple = "fr_FR"; }, "en", "fr_FR", untouched, "en"},
+        {"recognizer: a new language never becomes the locale", TranscribeEngine::apple,
+         [](RProject& p) { p.lang = "zh"; }, "de_DE", "de_DE", untouched, "de"},
+        {"recognizer: a new locale is shown and remembered", TranscribeEngine::apple,
+         [](RProject& p) { p.modelApple = "fr_FR"; }, "fr_FR", "fr_FR", QString("fr_FR"), "fr"},
+        {"recognizer: a cleared locale shows none and stays none", TranscribeEngine::apple,
+         [](RProject& p) { p.modelApple = std::nullopt; }, "", std::nullopt, std::nullopt, "de"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString id = QString("f%1").arg(n++);
+        addProjectWithTask(id, c.engine, [](RProject& p) {
+            p.lang = "en";
+            p.modelApple = "de_DE";
+            p.autoTransEngine = TransEngine::google;
+            p.autoTransFrom = "xx";
+            p.autoTransTo = "ja";
+        });
+        SettingsStore::write(SettingsKey::latest_use_model_apple, untouched);
+        ModelLangSelectorNewView view(id, {});
+        view.show();
+        QCoreApplication::processEvents();
+        const QString taskLang = task(id + "-task").lang;
+        update(id, c.change);
+        ASSERT_TRUE(waitFor([&] { return view.selectedLang() == c.shown; })) << c.name;
+        QCoreApplication::processEvents();
+        const RProject p = project(id);
+        EXPECT_EQ(p.modelApple, c.modelApple) << c.name;
+        EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_apple), c.rememberedLocale) << c.name;
+        EXPECT_EQ(p.autoTransFrom, c.autoTransFrom) << c.name;
+        EXPECT_EQ(task(id + "-task").lang, taskLang) << c.name << ": following writes no task";
+    }
+}
+
+TEST_F(LangSelectorTest, ASecondLocaleSetElsewhereReachesTheTaskThroughAnOpenMenu) {
+    addProjectWithTask("r", TranscribeEngine::apple, [](RProject& p) { p.modelApple = "en_US"; });
+    ModelLangSelectorNewView view("r", {});
+    view.show();
+    update("r", [](RProject& p) { p.modelAppleLang2 = "ja_JP"; });
+    ASSERT_TRUE(waitFor([&] { return task("r-task").modelKeyAppleLang2 == std::optional<QString>("ja_JP"); }));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_appleLang2), "ja_JP");
+    update("r", [](RProject& p) { p.modelAppleLang2 = std::nullopt; });
+    ASSERT_TRUE(waitFor([&] { return !task("r-task").modelKeyAppleLang2; }));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_appleLang2), std::nullopt);
+}
+
+TEST_F(LangSelectorTest, ARecognizerProjectWithoutLocaleIsShownWithoutAWrite) {
+    addProjectWithTask("r", TranscribeEngine::apple, [](RProject& p) {
+        p.autoTransEngine = TransEngine::google;
+        p.autoTransFrom = "de";
+    });
+    ModelLangSelectorNewView view("r", {});
+    view.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.selectedLang(), "");
+    EXPECT_EQ(project("r").modelApple, std::nullopt);
+    EXPECT_EQ(project("r").autoTransFrom, "de");
+    EXPECT_EQ(view.labelText(), MText::sysUnset());
 }
 
 // A downloaded multilingual whisper.cpp model, which detection needs.
