@@ -47,6 +47,7 @@ AppModels::AppModels(GlobalViewModel& global, NetworkAccess& network, const Work
 ModelEngineSelectorView::Options AppModels::selectorOptions(MWinKit& windows, const PrefPaneRegistry& panes) {
     ModelEngineSelectorView::Options options;
     options.pickers = &pickers;
+    options.presetRow = presetRow;
     // The language list; the dictionary entry asks for its own subsystem first.
     if (windows.knows(MWinKit::Window::preferences) && panes.contains(PrefPaneId::languages))
         options.openPreferences = [&windows](const QString& tab) { windows.showPrefWinNew(tab, true); };

@@ -54,6 +54,8 @@ struct AppModels {
     FluidAudioConfViewModel toolkit;
     ModelAppleViewModel locales;
     EnginePickers pickers;
+    // The preset row the selectors show, lent by the preset views.
+    std::function<QWidget*(const QString& projectId, QWidget* parent)> presetRow;
 
 private:
     MWinKit* m_windows = nullptr;

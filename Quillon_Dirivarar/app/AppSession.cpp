@@ -7,6 +7,7 @@
 #include "app/AppEditorWin.h"
 #include "app/AppExchange.h"
 #include "app/AppModels.h"
+#include "app/AppPresetViews.h"
 #include "app/AppPipeline.h"
 #include "app/AppPlayer.h"
 #include "app/AppPrefs.h"
@@ -164,6 +165,11 @@ void AppSession::build(bool showWindow) {
     // pipeline's "needs a model" alert lead.
     m_models->attachPreferences(m_desktop->windows(), m_desktop->prefs().panes());
     m_pipeline->port().onOpenModelPreferences = [this] { m_models->openModelPreferences(ModelTab::whisperCPP); };
+    // The presets pane, and the preset row of every project's selector.
+    m_presetViews =
+        std::make_unique<AppPresetViews>(m_pipeline->presets(), m_pipeline->global(), *m_models, m_desktop->track());
+    m_presetViews->attach(m_desktop->windows(), m_desktop->prefs().panes());
+    m_models->presetRow = m_presetViews->presetRow();
     m_window = std::make_unique<MainWin>(shell, m_desktop->mainWindowHooks());
     MainWin& window = *m_window;
     m_projectArea = new ProjectArea(shell, m_pipeline->groups(), [&window] { window.chooseAndAddMediaFiles(); });

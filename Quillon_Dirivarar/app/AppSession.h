@@ -13,6 +13,7 @@ class AppExchange;
 class AppModels;
 class AppPipeline;
 class AppPlayer;
+class AppPresetViews;
 class AppServices;
 class AppShellPort;
 class AppWork;
@@ -67,6 +68,7 @@ public:
     AppServices& services() { return *m_services; }
     AppPipeline& pipeline() { return *m_pipeline; }
     AppModels& models() { return *m_models; }
+    AppPresetViews& presetViews() { return *m_presetViews; }
     AppExchange& exchange() { return *m_exchange; }
     ShellState& shell() { return *m_shell; }
     AppShellPort& shellPort() { return *m_shellPort; }
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<AppPipeline> m_pipeline;
     std::unique_ptr<AppExchange> m_exchange;
     std::unique_ptr<AppModels> m_models;
+    std::unique_ptr<AppPresetViews> m_presetViews;
     std::unique_ptr<AppShellPort> m_shellPort;
     std::unique_ptr<ShellState> m_shell;
     std::unique_ptr<Parts> m_parts;
