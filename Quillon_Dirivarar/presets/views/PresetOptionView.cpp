@@ -155,14 +155,19 @@ void PresetOptionView::saveAsNewPreset() {
     const std::optional<RProject> project = ObjectStore::object<RProject>(m_projectId);
     if (!project || !m_hooks.promptName)
         return;
+    // The prompt runs its own event loop, in which this row may be rebuilt
+    // and deleted: what the answer needs is taken now.
+    PresetStore& store = m_store;
+    const QString projectId = m_projectId;
     const bool isStream = m_kind == PresetFileKind::stream;
+    const auto promptName = m_hooks.promptName;
     const std::optional<QString> name =
-        m_hooks.promptName(Texts::textPresetName(), Texts::textSaveTheCurrentPanelSettingsAsAPresetSoTheyCa(),
-                           PresetStore::proposedPresetName(*project, isStream));
+        promptName(Texts::textPresetName(), Texts::textSaveTheCurrentPanelSettingsAsAPresetSoTheyCa(),
+                   PresetStore::proposedPresetName(*project, isStream));
     // Cancelled or emptied: nothing is made.
     if (!name || name->isEmpty())
         return;
-    m_store.createPreset(m_projectId, *name, isStream);
+    store.createPreset(projectId, *name, isStream);
 }
 
 void PresetOptionView::overwritePreset() {
