@@ -51,8 +51,11 @@ ModelEngineSelectorView::Options AppModels::selectorOptions(MWinKit& windows, co
     // The language list; the dictionary entry asks for its own subsystem first.
     if (windows.knows(MWinKit::Window::preferences) && panes.contains(PrefPaneId::languages))
         options.openPreferences = [&windows](const QString& tab) { windows.showPrefWinNew(tab, true); };
-    if (windows.knows(MWinKit::Window::preferences) && panes.contains(PrefPaneId::models))
+    if (windows.knows(MWinKit::Window::preferences) && panes.contains(PrefPaneId::models)) {
         options.openRecognizerModels = [&windows] { windows.showModelPreferences(ModelTab::apple); };
+        options.openWhisperModels = [&windows] { windows.showModelPreferences(ModelTab::whisperCPP); };
+    }
+    options.systemRecognizerInstalled = [this] { return !locales.localModels.isEmpty(); };
     return options;
 }
 

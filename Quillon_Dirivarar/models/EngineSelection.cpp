@@ -2,6 +2,7 @@
 #include "models/EngineSelection.h"
 
 #include "data/EnumDisplayTexts.h"
+#include "data/RTask.h"
 #include "models/AIParamTemplate.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -116,6 +117,20 @@ void modelChanged(const QString& projectId) {
     const auto model = ObjectStore::resolve(project->model);
     if (model && model->isEnglishOnly() && project->lang != QLatin1String("en"))
         writeProject(projectId, [](RProject& p) { p.lang = QStringLiteral("en"); });
+}
+
+void pickedModelChanged(const QString& projectId) {
+    const auto project = ObjectStore::object<RProject>(projectId);
+    const auto model = project ? ObjectStore::resolve(project->model) : std::nullopt;
+    if (!model)
+        return;
+    const auto latest = project->latestTask.key<RTask>();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [&](RProject& p) { p.mSize = qint64(model->mSize); });
+        if (latest)
+            t.modify<RTask>(*latest, [&](RTask& task) { task.modelKey = model->modelKey; });
+    });
+    SettingsStore::write(SettingsKey::latest_use_model, std::optional<QString>(model->modelKey));
 }
 
 void variantModelChanged(const QString& projectId) {

@@ -46,6 +46,10 @@ QList<qint64> threadChoices(qint64 maxCPUCount);
 void engineChanged(const QString& projectId, const std::function<void(const RProject&)>& detectLanguage);
 // After the project's whisper.cpp model changed: an English-only model sets the language "en".
 void modelChanged(const QString& projectId);
+// The project's whisper.cpp model became another model: one write gives the
+// project the model's size class and the latest run the model's key, which
+// is then remembered for new projects. Nothing for a project without model.
+void pickedModelChanged(const QString& projectId);
 // After the Whisper variant engine's model changed: a ".en" model sets the language "en".
 void variantModelChanged(const QString& projectId);
 

@@ -10,6 +10,7 @@
 #include "models/views/MoSelWrapView.h"
 #include "models/views/ModelEngineAudioView.h"
 #include "models/views/ModelLangSelectorNewView.h"
+#include "models/views/ModelPickerView.h"
 #include "pipeline/AutoLangDetect.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -95,8 +96,11 @@ bool ModelEngineSelectorView::folded(const QString& key, bool fallback) const {
 
 QList<TranscribeEngine> ModelEngineSelectorView::engineChoices() const {
     // The system recognizer needs a locale to run, so it is offered only where
-    // its locale picker can be shown.
-    const bool systemRecognizer = m_options.pickers && m_options.pickers->has(TranscribeEngine::apple);
+    // its locale picker can be shown and a locale model is installed (or the
+    // project uses it already, so its choice stays visible).
+    const bool installed = !m_options.systemRecognizerInstalled || m_options.systemRecognizerInstalled() ||
+                           project().engine == TranscribeEngine::apple;
+    const bool systemRecognizer = m_options.pickers && m_options.pickers->has(TranscribeEngine::apple) && installed;
     return EngineSelection::offeredEngines({SettingsStore::read(SettingsKey::plugin_deepgram), systemRecognizer});
 }
 
@@ -131,7 +135,8 @@ void ModelEngineSelectorView::rebuild() {
     m_body = new QWidget(this);
     auto* column = new QVBoxLayout(m_body);
     column->setContentsMargins(0, 0, 0, 0);
-    m_modelPicker = m_presetPicker = m_threadsPicker = nullptr;
+    m_modelPicker = nullptr;
+    m_presetPicker = m_threadsPicker = nullptr;
     m_enginePicker = nullptr;
     m_language = nullptr;
 
@@ -214,11 +219,8 @@ QWidget* ModelEngineSelectorView::buildEngineRows() {
 
     switch (p.engine) {
     case TranscribeEngine::localWhisper: {
-        m_modelPicker = new QComboBox(rows);
-        fillModels();
-        connect(m_modelPicker, &QComboBox::activated, this, [this](int index) {
-            const QString key = m_modelPicker->itemData(index).toString();
-            EngineSelection::writeProject(m_projectId, [&key](RProject& r) { r.model = Link<RModel>(key); });
+        m_modelPicker = new ModelPickerView(m_projectId, m_globalViewModel, m_options.openWhisperModels, rows);
+        connect(m_modelPicker, &ModelPickerView::chosen, this, [this] {
             EngineSelection::modelChanged(m_projectId);
             if (m_globalViewModel.isWelcomeFirstChangeModel) {
                 m_globalViewModel.isWelcomeFirstChangeModel = false;
@@ -253,14 +255,6 @@ QWidget* ModelEngineSelectorView::buildEngineRows() {
     form->addRow(new ModelEngineAudioView(m_projectId, m_globalViewModel, m_options.audio, rows));
     // --- end of per-project panels ---
     return rows;
-}
-
-void ModelEngineSelectorView::fillModels() {
-    const RProject p = project();
-    for (const RModel& m : m_globalViewModel.models)
-        m_modelPicker->addItem(m.displayName(), m.modelKey);
-    const int current = p.model ? m_modelPicker->findData(p.model.key().value_or(QString())) : -1;
-    m_modelPicker->setCurrentIndex(current);
 }
 
 QWidget* ModelEngineSelectorView::buildWhisperExtra() {

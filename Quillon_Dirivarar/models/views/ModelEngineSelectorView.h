@@ -14,6 +14,7 @@ class EnginePickers;
 class GlobalViewModel;
 class QComboBox;
 class ModelLangSelectorNewView;
+class ModelPickerView;
 class QToolButton;
 class QVBoxLayout;
 
@@ -44,6 +45,12 @@ public:
         // entries of the language menu as not available yet.
         std::function<void(const QString& tab)> openPreferences;
         std::function<void()> openRecognizerModels;
+        // Opens the model preferences at the whisper.cpp models; none shows
+        // the model picker's entry as not available yet.
+        std::function<void()> openWhisperModels;
+        // Whether a locale model of the system recognizer is installed; the
+        // recognizer is offered only then (or while the project uses it).
+        std::function<bool()> systemRecognizerInstalled;
         // The model pickers of the engines whose catalogues lie above this
         // area, lent by the launch; none shows no picker for them.
         const EnginePickers* pickers = nullptr;
@@ -63,7 +70,7 @@ public:
     QToolButton* engineMenu() const { return m_engineMenu; }
     QList<TranscribeEngine> engineChoices() const;
     void chooseEngine(TranscribeEngine engine);
-    QComboBox* modelPicker() const { return m_modelPicker; }
+    ModelPickerView* modelPicker() const { return m_modelPicker; }
     QComboBox* presetPicker() const { return m_presetPicker; }
     QComboBox* threadsPicker() const { return m_threadsPicker; }
     // The picker of the project's engine made by the lent pickers; none when
@@ -80,7 +87,6 @@ private:
     bool folded(const QString& key, bool fallback) const;
     QWidget* buildEngineRows();
     QWidget* buildWhisperExtra();
-    void fillModels();
 
     QString m_projectId;
     GlobalViewModel& m_globalViewModel;
@@ -88,7 +94,7 @@ private:
     QVBoxLayout* m_layout;
     QWidget* m_body = nullptr;
     QToolButton* m_engineMenu = nullptr;
-    QComboBox* m_modelPicker = nullptr;
+    ModelPickerView* m_modelPicker = nullptr;
     QComboBox* m_presetPicker = nullptr;
     QComboBox* m_threadsPicker = nullptr;
     QWidget* m_enginePicker = nullptr;

@@ -8,6 +8,7 @@
 #include "models/views/EnginePickers.h"
 #include "models/views/ModelButtonColumnView.h"
 #include "models/views/ModelEngineSelectorView.h"
+#include "models/views/ModelPickerView.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Transcription.h"
@@ -212,3 +213,108 @@ TEST_F(ModelViewsTest, TheSystemRecognizerIsOfferedWithItsLocalePickerAndRunsWhe
     ASSERT_TRUE(waitFor([&] { return !ran.isEmpty(); }));
     EXPECT_EQ(ran, QStringList{"apple en_US"});
 }
+
+namespace {
+
+// The whisper.cpp model picker: a red border until a model is chosen; a
+// chosen model gives the project its size class and the latest run and the
+// setting for new projects its key; the empty entry clears only the model.
+TEST_F(ModelViewsTest, TheModelPickerWarnsUntilAModelIsChosenAndRecordsTheChoice) {
+    setModel([](RModel& m) {
+        m.state = QNModelState::downloaded;
+        m.mSize = ModelSize::medium;
+    });
+    global->refreshModels();
+    const RProject p = addReadyProject("talk.wav", [](RProject& r) { r.engine = TranscribeEngine::localWhisper; });
+    RTask t;
+    t.taskId = "talk-task";
+    t.project = Link<RProject>(p.projectId);
+    ObjectStore::write([&](WriteTxn& w) {
+        w.put(t);
+        w.modify<RProject>(p.projectId, [](RProject& r) {
+            r.latestTask = Link<RTask>(QString("talk-task"));
+            r.model = Link<RModel>(); // a new project starts from a downloaded model; this one has none
+        });
+    });
+    SettingsStore::write(SettingsKey::latest_use_model, std::optional<QString>("ggml-tiny"));
+    ModelEngineSelectorView view(p.projectId, *global, {});
+    ModelPickerView* picker = view.modelPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->showsWarning());
+    EXPECT_EQ(picker->text(), Texts::textUnset());
+
+    // The menu: the empty entry, the downloaded model, and the management entry (not lent: disabled).
+    QMenu* menu = picker->rebuildMenu();
+    QAction* base = nullptr;
+    QAction* none = nullptr;
+    QAction* manage = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->data().toString() == "ggml-base")
+            base = a;
+        else if (a->isCheckable() && a->text().isEmpty())
+            none = a;
+        else if (a->text() == Texts::textModelsManagement())
+            manage = a;
+    }
+    ASSERT_TRUE(base && none && manage);
+    EXPECT_FALSE(manage->isEnabled());
+    base->trigger();
+    EXPECT_FALSE(picker->showsWarning());
+    const RProject chosen = project(p.projectId);
+    EXPECT_EQ(chosen.model.key<RModel>(), "ggml-base");
+    EXPECT_EQ(chosen.mSize, 3);
+    EXPECT_EQ(task("talk-task").modelKey, "ggml-base");
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model), "ggml-base");
+
+    picker->rebuildMenu();
+    for (QAction* a : picker->menu()->actions())
+        if (a->isCheckable() && a->text().isEmpty())
+            a->trigger();
+    EXPECT_TRUE(picker->showsWarning());
+    EXPECT_EQ(project(p.projectId).model.key<RModel>(), std::nullopt);
+    EXPECT_EQ(project(p.projectId).mSize, 3) << "none keeps the size, the run's key and the setting";
+    EXPECT_EQ(task("talk-task").modelKey, "ggml-base");
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model), "ggml-base");
+
+    // A model set elsewhere (a preset) is recorded the same way once seen.
+    update(p.projectId, [](RProject& r) { r.model = Link<RModel>(QString("ggml-base")); });
+    ASSERT_TRUE(waitFor([&] { return !view.modelPicker() || !view.modelPicker()->showsWarning(); }));
+}
+
+TEST_F(ModelViewsTest, TheModelPickerOffersTheLiveHintOnlyForLiveProjects) {
+    for (const ProjectFileKind kind : {ProjectFileKind::file, ProjectFileKind::stream}) {
+        const RProject p =
+            addReadyProject(kind == ProjectFileKind::file ? "f.wav" : "s.wav", [&](RProject& r) { r.fileKind = kind; });
+        bool opened = false;
+        ModelPickerView picker(p.projectId, *global, [&] { opened = true; });
+        bool hint = false;
+        for (QAction* a : picker.rebuildMenu()->actions()) {
+            hint = hint || a->text() == Texts::textChoosingAStreamingModel();
+            if (a->text() == Texts::textModelsManagement())
+                a->trigger();
+        }
+        EXPECT_EQ(hint, kind == ProjectFileKind::stream);
+        EXPECT_TRUE(opened);
+    }
+}
+
+// The system recognizer is offered once a locale model is installed.
+TEST_F(ModelViewsTest, TheSystemRecognizerWaitsForAnInstalledLocale) {
+    const RProject p = addReadyProject("talk", [](RProject& r) { r.engine = TranscribeEngine::localWhisper; });
+    EnginePickers pickers;
+    pickers.setFactory(TranscribeEngine::apple,
+                       [](const QString&, QWidget* parent) { return new QLabel(QStringLiteral("locales"), parent); });
+    bool installed = false;
+    ModelEngineSelectorView::Options options;
+    options.pickers = &pickers;
+    options.systemRecognizerInstalled = [&] { return installed; };
+    ModelEngineSelectorView view(p.projectId, *global, options);
+    EXPECT_FALSE(view.engineChoices().contains(TranscribeEngine::apple));
+    installed = true;
+    EXPECT_TRUE(view.engineChoices().contains(TranscribeEngine::apple));
+    installed = false;
+    update(p.projectId, [](RProject& r) { r.engine = TranscribeEngine::apple; });
+    EXPECT_TRUE(view.engineChoices().contains(TranscribeEngine::apple)) << "a project on it keeps it in the menu";
+}
+
+} // namespace
