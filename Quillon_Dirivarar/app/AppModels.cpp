@@ -40,7 +40,9 @@ AppModels::AppModels(GlobalViewModel& global, NetworkAccess& network, const Work
             toolkit, projectId, [this] { openModelPreferences(ModelTab::fluidAudio); }, parent);
     });
     pickers.setFactory(TranscribeEngine::apple, [this](const QString& projectId, QWidget* parent) {
-        return new ModelAppleLangPickerView(projectId, locales, parent);
+        ModelLangSelectorHooks hooks;
+        hooks.openRecognizerModels = [this] { openModelPreferences(ModelTab::apple); };
+        return new ModelAppleLangPickerView(projectId, locales, std::move(hooks), parent);
     });
 }
 

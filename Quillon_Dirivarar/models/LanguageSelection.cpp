@@ -38,13 +38,19 @@ QString beforeUnderscore(const QString& value) {
 } // namespace
 
 QList<Row> rows(const RProject& project, const Flags& flags, const QStringList& whisperLangCodes,
-                const QStringList& installedLocales) {
+                const QStringList& installedLocales, const std::function<QString(const QString&)>& localeName) {
     if (flags.isAutoOnly)
         return {{QStringLiteral("auto"), MText::sysAuto(), {}, false}};
     QList<Row> out;
     if (project.engine == TranscribeEngine::apple) {
-        for (const QString& locale : installedLocales)
-            out.append({locale, locale, {}, false});
+        QStringList seen;
+        for (const QString& locale : installedLocales) {
+            if (seen.contains(locale))
+                continue;
+            seen << locale;
+            const QString name = localeName ? localeName(locale) : QString();
+            out.append({locale, name.isEmpty() ? locale : name + u' ' + locale, {}, false});
+        }
         return out;
     }
     for (const QString& code : whisperLangCodes) {

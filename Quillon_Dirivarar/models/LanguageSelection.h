@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // What the language menu of a project offers and writes, apart from its
@@ -34,11 +35,13 @@ struct Row {
 };
 
 // The rows of the language list: the automatic row alone with isAutoOnly; the
-// installed locales for the system recognizer; else one row a language of
-// the catalogue ("auto" as the multilingual row, with the detect-first row
-// for a Whisper engine on a file or web address), in the catalogue's order.
+// installed locales for the system recognizer, each once, as the locale's
+// language name, a blank and its identifier (the identifier alone without a
+// name); else one row a language of the catalogue ("auto" as the
+// multilingual row, with the detect-first row for a Whisper engine on a file
+// or web address), in the catalogue's order.
 QList<Row> rows(const RProject& project, const Flags& flags, const QStringList& whisperLangCodes,
-                const QStringList& installedLocales);
+                const QStringList& installedLocales, const std::function<QString(const QString&)>& localeName = {});
 
 // The project's value the menu mirrors: the recognizer's locale (empty for
 // none) for the system recognizer, the language otherwise.

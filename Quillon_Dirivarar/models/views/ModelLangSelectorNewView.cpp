@@ -210,7 +210,8 @@ QMenu* ModelLangSelectorNewView::rebuildMenu() {
 
     auto* group = new QActionGroup(m);
     const QStringList locales = m_hooks.installedLocales ? m_hooks.installedLocales() : QStringList();
-    for (const LanguageSelection::Row& row : LanguageSelection::rows(p, m_flags, whisperLangCodes(), locales)) {
+    for (const LanguageSelection::Row& row :
+         LanguageSelection::rows(p, m_flags, whisperLangCodes(), locales, m_hooks.localeName)) {
         QAction* action = m->addAction(row.text);
         action->setCheckable(true);
         action->setChecked(row.tag == m_selectedLang);

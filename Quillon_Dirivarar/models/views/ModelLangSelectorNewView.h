@@ -16,8 +16,10 @@ class QMenu;
 // or whose feature is not in this build, is shown disabled with a tooltip
 // saying so.
 struct ModelLangSelectorHooks {
-    // The system recognizer's installed locales.
+    // The system recognizer's installed locales, and the name of a locale's
+    // language in that language.
     std::function<QStringList()> installedLocales;
+    std::function<QString(const QString&)> localeName;
     // Detects the spoken language of a project that asks for it.
     std::function<void(const RProject&)> detectLanguage;
     // Opens the preferences at a tab ("prefDict", "prefLangs").

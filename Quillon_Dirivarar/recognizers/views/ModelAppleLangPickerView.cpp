@@ -9,7 +9,7 @@
 #include "velkkit/MText.h"
 
 #include <QCheckBox>
-#include <QComboBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ModelApplePickers {
@@ -42,9 +42,20 @@ void modify(const QString& projectId, const std::function<void(RProject&)>& chan
 
 } // namespace
 
+namespace {
+
+ModelLangSelectorHooks withLocales(ModelLangSelectorHooks hooks, ModelAppleViewModel& catalogue) {
+    hooks.installedLocales = [&catalogue] { return catalogue.localModels; };
+    hooks.localeName = [&catalogue](const QString& locale) { return catalogue.displayName(locale); };
+    return hooks;
+}
+
+} // namespace
+
 ModelAppleLangPickerView::ModelAppleLangPickerView(const QString& projectId, ModelAppleViewModel& catalogue,
-                                                   QWidget* parent)
-    : QWidget(parent), m_projectId(projectId), m_catalogue(catalogue), m_locale(new QComboBox),
+                                                   ModelLangSelectorHooks hooks, QWidget* parent)
+    : QWidget(parent), m_projectId(projectId), m_catalogue(catalogue),
+      m_locale(new ModelLangSelectorNewView(projectId, {}, withLocales(std::move(hooks), catalogue))),
       m_comma(new QCheckBox(Texts::textRemoveTrailingComma())),
       m_period(new QCheckBox(Texts::textRemoveTrailingPeriod())), m_moreBreaks(new QCheckBox(Texts::textMoreBreaks())) {
     auto* layout = new QVBoxLayout(this);
@@ -53,11 +64,9 @@ ModelAppleLangPickerView::ModelAppleLangPickerView(const QString& projectId, Mod
     layout->addWidget(m_comma);
     layout->addWidget(m_period);
     layout->addWidget(m_moreBreaks);
-    connect(m_locale, &QComboBox::activated, this, [this](int index) {
-        const QString locale = m_locale->itemData(index).toString();
-        modify(m_projectId, [&](RProject& p) { p.modelApple = locale; });
-        refresh();
-    });
+    // The menu writes the locale; the options follow the project.
+    ObjectStore::observe<RProject>(this,
+                                   [this](const RecordChange&) { QTimer::singleShot(0, this, [this] { refresh(); }); });
     const auto bind = [this](QCheckBox* box, bool RProject::*field) {
         connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
             if (!m_filling)
@@ -82,12 +91,6 @@ void ModelAppleLangPickerView::refresh() {
     const RProject p = ObjectStore::object<RProject>(m_projectId).value_or(RProject());
     const QString locale = p.modelApple.value_or(QString());
     m_filling = true;
-    m_locale->clear();
-    for (const QString& id : m_catalogue.localModels)
-        m_locale->addItem(id + QStringLiteral(" · ") + m_catalogue.displayName(id), id);
-    if (!locale.isEmpty() && m_locale->findData(locale) < 0)
-        m_locale->addItem(locale, locale);
-    m_locale->setCurrentIndex(m_locale->findData(locale));
     m_comma->setChecked(p.cjkRemoveTrailingComma);
     m_period->setChecked(p.cjkRemoveTrailingPeriod);
     m_moreBreaks->setChecked(p.cjkMoreBreaks);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "models/views/ModelLangSelectorNewView.h"
+
 #include <QString>
 #include <QWidget>
 
 class ModelAppleViewModel;
 class QCheckBox;
-class QComboBox;
 
 // Which CJK options the system recognizer's locale rows offer.
 namespace ModelApplePickers {
@@ -22,14 +23,17 @@ FileOptions fileOptions(const QString& locale);
 QString liveMoreBreaksLanguage(const QString& locale, const QString& secondLocale);
 } // namespace ModelApplePickers
 
-// The language row of a file project that uses the system recognizer: its
-// locale, and the CJK punctuation and line-break options of that locale.
+// The language row of a file project that uses the system recognizer: the
+// project's language menu, whose rows are the installed locale models, and
+// the CJK punctuation and line-break options of the chosen locale. hooks are
+// the menu's ways to the settings; the locales are the catalogue's.
 class ModelAppleLangPickerView : public QWidget {
     Q_OBJECT
 public:
-    ModelAppleLangPickerView(const QString& projectId, ModelAppleViewModel& catalogue, QWidget* parent = nullptr);
+    ModelAppleLangPickerView(const QString& projectId, ModelAppleViewModel& catalogue,
+                             ModelLangSelectorHooks hooks = {}, QWidget* parent = nullptr);
 
-    QComboBox* localePicker() const { return m_locale; }
+    ModelLangSelectorNewView* languageSelector() const { return m_locale; }
     QCheckBox* removeTrailingComma() const { return m_comma; }
     QCheckBox* removeTrailingPeriod() const { return m_period; }
     QCheckBox* moreBreaks() const { return m_moreBreaks; }
@@ -42,7 +46,7 @@ private:
 
     QString m_projectId;
     ModelAppleViewModel& m_catalogue;
-    QComboBox* m_locale;
+    ModelLangSelectorNewView* m_locale;
     QCheckBox* m_comma;
     QCheckBox* m_period;
     QCheckBox* m_moreBreaks;

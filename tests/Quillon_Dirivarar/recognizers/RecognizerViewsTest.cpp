@@ -14,11 +14,13 @@
 #include "shared/ui/ConfigurationSection.h"
 #include "support/LoopbackHttpServer.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTableWidget>
@@ -198,7 +200,8 @@ TEST_F(RecognizerViewsTest, LocaleListAndPicker) {
         EXPECT_EQ(int(!picker.removeTrailingComma()->isHidden()) + int(!picker.removeTrailingPeriod()->isHidden()) +
                       int(!picker.moreBreaks()->isHidden()),
                   shown);
-        EXPECT_EQ(picker.localePicker()->currentData().toString(), locale);
+        picker.show();
+        EXPECT_EQ(picker.languageSelector()->selectedLang(), locale);
         picker.removeTrailingComma()->setChecked(false);
         EXPECT_FALSE(project(p.projectId).cjkRemoveTrailingComma);
     }
@@ -248,6 +251,55 @@ TEST_F(RecognizerViewsTest, LiveLocaleRowOffersTheMoreBreaksOfItsLanguage) {
     const RProject open = addReadyProject("open", [](RProject& r) { r.engine = TranscribeEngine::apple; });
     ModelAppleLangPickerViewStreamOption row(open.projectId, catalogue, [&locked] { return locked; });
     EXPECT_TRUE(row.languageSelector()->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The recognizer's language rows are its installed locale models, each once,
+// named in their own language before the identifier; a locale the catalogue
+// does not list is named "unknown"; there is no automatic row.
+TEST_F(RecognizerViewsTest, TheLanguageMenuOffersTheInstalledLocaleModels) {
+    QTemporaryDir root;
+    for (const char* folder : {"zh-cn", "ja-jp"}) {
+        const QString base = root.filePath(QString::fromLatin1(folder));
+        QDir().mkpath(base + QStringLiteral("/acoustic"));
+        QFile(base + QStringLiteral("/acoustic/mdef")).open(QIODevice::WriteOnly);
+        QFile(base + QStringLiteral("/words.dict")).open(QIODevice::WriteOnly);
+    }
+    ModelAppleViewModel catalogue(PocketsphinxModels({root.path()}));
+    catalogue.fetchModels();
+    const RProject p = addReadyProject("recognized", [](RProject& r) { r.engine = TranscribeEngine::apple; });
+    ModelAppleLangPickerView picker(p.projectId, catalogue);
+    picker.show();
+    QStringList rows;
+    QAction* japanese = nullptr;
+    for (QAction* a : picker.languageSelector()->rebuildMenu()->actions())
+        if (a->isCheckable() && a->data().toString().contains('_')) {
+            rows << a->text();
+            if (a->data().toString() == "ja_JP")
+                japanese = a;
+        }
+    QStringList expected;
+    for (const QString& id : catalogue.localModels)
+        expected << catalogue.displayName(id) + " " + id;
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(catalogue.localModels.size(), 2);
+    EXPECT_EQ(picker.languageSelector()->labelText(), MText::sysUnset());
+
+    ASSERT_NE(japanese, nullptr);
+    japanese->trigger();
+    EXPECT_EQ(project(p.projectId).modelApple, "ja_JP");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker.removeTrailingComma()->isHidden(); }));
+
+    RProject bare;
+    bare.engine = TranscribeEngine::apple;
+    const auto listed = LanguageSelection::rows(bare, {}, {"auto", "en"}, {"xx_YY", "xx_YY"},
+                                                [&](const QString& id) { return catalogue.displayName(id); });
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed.first().text, MText::sysUnknown() + " xx_YY");
+    EXPECT_TRUE(LanguageSelection::rows(bare, {}, {"auto", "en"}, {}).isEmpty());
 }
 
 } // namespace
