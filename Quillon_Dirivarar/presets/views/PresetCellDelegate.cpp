@@ -18,7 +18,15 @@ int partWidth(const PresetCellPart& part, const QFontMetrics& metrics) {
 
 } // namespace
 
-void PresetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void PresetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const {
+    QStyleOptionViewItem option = given;
+    if (index.data(PresetListModel::dimmedRole).toBool()) {
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::HighlightedText}) {
+            QColor faded = option.palette.color(role);
+            faded.setAlphaF(0.35f);
+            option.palette.setColor(role, faded);
+        }
+    }
     const QVariant parts = index.data(PresetListModel::cellPartsRole);
     if (!parts.isValid()) {
         QStyledItemDelegate::paint(painter, option, index);

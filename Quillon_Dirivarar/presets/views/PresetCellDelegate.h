@@ -5,7 +5,9 @@
 
 // Draws a cell given as parts (PresetListModel::cellPartsRole): texts and
 // symbol icons side by side, 4 pixels apart, vertically centred, in the
-// cell's text colour. Other cells are drawn as usual.
+// cell's text colour. Other cells are drawn as usual. The cells of a
+// disabled preset (PresetListModel::dimmedRole) take the tertiary text
+// colour: the palette's text at a third of its strength.
 class PresetCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

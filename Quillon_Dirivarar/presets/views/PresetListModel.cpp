@@ -6,7 +6,6 @@
 #include "presets/PresetStore.h"
 #include "presets/views/PresetCells.h"
 #include "shared/MIcons.h"
-#include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -91,10 +90,8 @@ QVariant PresetListModel::data(const QModelIndex& index, int role) const {
             return MIcons::symbolIcon(preset.presetFileKind == PresetFileKind::stream ? QStringLiteral("record.circle")
                                                                                       : QStringLiteral("video"));
         return {};
-    case Qt::ForegroundRole:
-        if (preset.state == PresetState::disabled)
-            return UiColors::tertiaryLabel();
-        return {};
+    case dimmedRole:
+        return preset.state == PresetState::disabled;
     case cellPartsRole:
         switch (index.column()) {
         case translation:

@@ -15,13 +15,15 @@ class PresetStore;
 //
 // The name column is edited in place: a new name is stored at once; an empty
 // one is refused and the stored name shows again. A disabled preset's cells
-// are drawn in the tertiary text colour, the symbol of a system preset is not.
+// are drawn faded (the tertiary text colour of the table's palette), the symbol of a system preset is not.
 class PresetListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { name, type, engine, model, language, translation, other, exportTo, actions, columnCount_ };
     // The cell as parts (a PresetCell) for the columns that hold symbols.
     static constexpr int cellPartsRole = Qt::UserRole + 1;
+    // True for the cells of a disabled preset, drawn faded.
+    static constexpr int dimmedRole = Qt::UserRole + 2;
 
     explicit PresetListModel(PresetStore& store, QObject* parent = nullptr);
 

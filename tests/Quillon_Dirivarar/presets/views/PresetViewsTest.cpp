@@ -92,7 +92,7 @@ TEST_F(PresetViewsTest, ListMenuActsOnTheSelectedPresetAndRefusesSystemOnes) {
     list.toggleAction()->trigger();
     EXPECT_EQ(stored(user.presetId).state, PresetState::disabled);
     const int row = list.model()->rowOf(user.presetId);
-    EXPECT_TRUE(list.model()->index(row, PresetListModel::engine).data(Qt::ForegroundRole).isValid());
+    EXPECT_TRUE(list.model()->index(row, PresetListModel::engine).data(PresetListModel::dimmedRole).toBool());
     EXPECT_FALSE(names(store.modelPresetsProjectActive()).contains(QStringLiteral("Talks")));
     list.toggleAction()->trigger();
     EXPECT_EQ(stored(user.presetId).state, PresetState::active);
