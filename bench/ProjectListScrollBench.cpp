@@ -6,7 +6,8 @@
 //
 // Without arguments it runs the Google benchmark, both tables side by side in
 // one process. With --cell=new or --cell=key [--passes=N] it only scrolls that
-// table N times (default 3), for whole-process timings of one against the other.
+// table N times (default 3), for whole-process timings of one against the other;
+// --shot=FILE.png saves a picture of the table afterwards.
 
 #include "data/MDBHelper.h"
 #include "data/RModel.h"
@@ -184,11 +185,13 @@ void BM_ModelCellScroll(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelCellScroll)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int scrollOnly(bool newCell, int passes) {
+int scrollOnly(bool newCell, int passes, const QString& shot) {
     Table table;
     auto view = makeView(*table.model, newCell);
     for (int i = 0; i < passes; ++i)
         scrollThrough(*view);
+    if (!shot.isEmpty())
+        view->grab().save(shot);
     return 0;
 }
 
@@ -198,6 +201,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::optional<bool> newCell;
     int passes = 3;
+    QString shot;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--cell=new") == 0)
             newCell = true;
@@ -205,6 +209,8 @@ int main(int argc, char** argv) {
             newCell = false;
         else if (std::strncmp(argv[i], "--passes=", 9) == 0)
             passes = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--shot=", 7) == 0)
+            shot = QString::fromLocal8Bit(argv[i] + 7); // a picture of the table at the end
     }
     QTemporaryDir dir;
     useOwnHome(dir.path().toUtf8());
@@ -215,7 +221,7 @@ int main(int argc, char** argv) {
         ObjectStore::open();
         fillDatabase();
         if (newCell) {
-            rc = scrollOnly(*newCell, passes);
+            rc = scrollOnly(*newCell, passes, shot);
         } else {
             benchmark::Initialize(&argc, argv);
             benchmark::RunSpecifiedBenchmarks();
