@@ -43,8 +43,11 @@ PresetListView::PresetListView(PresetStore& store, Hooks hooks, QWidget* parent)
     m_table->setSortingEnabled(false);
     QHeaderView* header = m_table->horizontalHeader();
     header->setStretchLastSection(false);
-    header->setSectionResizeMode(QHeaderView::Interactive);
+    // The name takes what the other columns leave; they take what they show.
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(PresetListModel::name, QHeaderView::Stretch);
+    header->setMinimumSectionSize(40);
+    m_table->setWordWrap(false);
     header->setSectionResizeMode(PresetListModel::language, QHeaderView::Fixed);
     header->resizeSection(PresetListModel::language, 60);
     header->setSectionResizeMode(PresetListModel::actions, QHeaderView::Fixed);
