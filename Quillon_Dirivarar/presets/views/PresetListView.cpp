@@ -148,8 +148,10 @@ void PresetListView::edit(const QString& presetId) {
     const int row = m_model->rowOf(presetId);
     if (row < 0)
         return;
+    // A copy: finishing an open edit first may refill the rows.
+    const RProjectPreset preset = m_model->preset(row);
     m_store.setSelectionPreset(presetId);
-    const quint64 session = m_store.beginEditing(m_model->preset(row));
+    const quint64 session = m_store.beginEditing(preset);
     QTimer::singleShot(editorDelayMs, this, [this, presetId, session] { openEditor(presetId, session); });
 }
 

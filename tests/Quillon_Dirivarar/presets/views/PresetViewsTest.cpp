@@ -257,4 +257,28 @@ TEST_F(PresetViewsTest, OptionRowOffersOnlyActivePresetsOfItsKind) {
     EXPECT_FALSE(entries(liveRow.menu()).contains(QStringLiteral("Radio")));
 }
 
+TEST_F(PresetViewsTest, OpeningASecondEditorSavesAndClosesTheFirst) {
+    const RProjectPreset talks = makePreset(QStringLiteral("Talks"), QStringLiteral("en"));
+    const RProjectPreset news = makePreset(QStringLiteral("News"), QStringLiteral("fr"));
+    PresetListView list(store,
+                        {{}, [](const QString& projectId, QWidget* parent) { return new QLabel(projectId, parent); }});
+    list.show();
+    list.edit(talks.presetId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.editor() && list.editor()->isVisible(); }, 3000));
+    QPointer<ModelLangPickerPopViewPreset> first = list.editor();
+    update(PresetStore::editingProjectId, [](RProject& p) { p.lang = QStringLiteral("ja"); });
+
+    list.edit(news.presetId);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!first || !first->isVisible()) << "the first editor stays open";
+    EXPECT_EQ(stored(talks.presetId).lang, QStringLiteral("ja"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return list.editor() && list.editor() != first && list.editor()->isVisible(); }, 3000));
+    // The second edits News from its own settings.
+    EXPECT_EQ(PipelineTest::project(PresetStore::editingProjectId).lang, QStringLiteral("fr"));
+    list.editor()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(news.presetId).lang, QStringLiteral("fr"));
+}
+
 } // namespace
