@@ -35,6 +35,19 @@ QAction* projectSwitch(QMenu* menu, const QString& text, bool on, const QString&
     return action;
 }
 
+// The installed locales that can be a live project's second locale: Chinese,
+// Cantonese, Korean and Japanese, in order.
+QStringList secondLocales(const QStringList& installed) {
+    QStringList out;
+    for (const QString& locale : installed)
+        for (const char* prefix : {"zh_", "yue_", "ko_", "ja_"})
+            if (locale.contains(QLatin1String(prefix))) {
+                out << locale;
+                break;
+            }
+    return out;
+}
+
 bool isStreamLocalWhisper(const RProject& p) {
     return p.fileKind == ProjectFileKind::stream && p.engine == TranscribeEngine::localWhisper;
 }
@@ -224,6 +237,31 @@ QMenu* ModelLangSelectorNewView::rebuildMenu() {
     }
     m->addSeparator();
 
+    // A live English recognizer project may listen for a second locale.
+    const bool englishLive = p.engine == TranscribeEngine::apple && stream && m_selectedLang.startsWith(u"en_");
+    const QStringList second = englishLive ? secondLocales(locales) : QStringList();
+    if (!second.isEmpty() && m_hooks.secondLocaleAvailable &&
+        SettingsStore::read(SettingsKey::enable_apple_realtime_lang2)) {
+        m->addSection(MText::sysSecondary());
+        auto* seconds = new QActionGroup(m);
+        const auto entry = [&](const QString& text, const std::optional<QString>& locale) {
+            QAction* action = m->addAction(text);
+            action->setCheckable(true);
+            action->setChecked(p.modelAppleLang2 == locale);
+            seconds->addAction(action);
+            connect(action, &QAction::triggered, this, [this, locale] {
+                // None is stored as none, never as an empty text.
+                EngineSelection::writeProject(m_projectId, [&](RProject& r) { r.modelAppleLang2 = locale; });
+            });
+        };
+        entry(MText::sysNone(), std::nullopt);
+        for (const QString& locale : second) {
+            const QString name = m_hooks.localeName ? m_hooks.localeName(locale) : QString();
+            entry(name.isEmpty() ? locale : name + u' ' + locale, locale);
+        }
+        m->addSeparator();
+    }
+
     if (m_flags.isShowProjectAutoTranslate) {
         QAction* translate = projectSwitch(
             m, QStringLiteral("♻️ ") + Texts::textEnableTranslation() + QStringLiteral(" ⭐"),
@@ -262,6 +300,16 @@ QMenu* ModelLangSelectorNewView::rebuildMenu() {
                 });
             }
         }
+    }
+    if (!second.isEmpty()) {
+        QAction* enable = m->addAction(QStringLiteral("2️⃣ ") + Texts::textEnableSecondaryLanguage());
+        enable->setCheckable(true);
+        enable->setChecked(SettingsStore::read(SettingsKey::enable_apple_realtime_lang2));
+        enable->setToolTip(Texts::textOnlySupportsSpeechThatContainsBothEnglishAnd());
+        connect(enable, &QAction::toggled, this,
+                [](bool on) { SettingsStore::write(SettingsKey::enable_apple_realtime_lang2, on); });
+        if (!m_hooks.secondLocaleAvailable)
+            NotYetAvailable::mark(enable);
     }
     QAction* english = projectSwitch(m, QStringLiteral("🇺🇸 ") + Texts::textTranscribeToEnglish(), p.whisperEnglish,
                                      m_projectId, [](RProject& r, bool on) { r.whisperEnglish = on; });

@@ -30,6 +30,9 @@ struct ModelLangSelectorHooks {
     // dictionaries run in this build; their switches wait until they do.
     bool translationAvailable = false;
     bool dictionaryAvailable = false;
+    // Whether live recognition listens for a second locale besides an
+    // English one in this build; its switch waits until it does.
+    bool secondLocaleAvailable = false;
 };
 
 // The compact language control of one project: a menu button whose label is

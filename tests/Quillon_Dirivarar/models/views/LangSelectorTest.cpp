@@ -10,6 +10,7 @@
 #include "models/views/ModelLangSelectorNewView.h"
 #include "pipeline/AutoLangDetect.h"
 #include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
@@ -285,6 +286,72 @@ TEST_F(LangSelectorTest, ARecognizerProjectWithoutLocaleIsShownWithoutAWrite) {
     EXPECT_EQ(project("r").modelApple, std::nullopt);
     EXPECT_EQ(project("r").autoTransFrom, "de");
     EXPECT_EQ(view.labelText(), MText::sysUnset());
+}
+
+// A live English recognizer project may listen for an installed Chinese,
+// Cantonese, Korean or Japanese locale too; file projects never offer it.
+TEST_F(LangSelectorTest, ALiveEnglishRecognizerOffersASecondLocale) {
+    const auto entries = [](QMenu* menu) {
+        QStringList out;
+        for (QAction* a : menu->actions())
+            out << a->text();
+        return out;
+    };
+    const QString enableText = QStringLiteral("2️⃣ ") + Texts::textEnableSecondaryLanguage();
+    SettingsStore::write(SettingsKey::enable_apple_realtime_lang2, true);
+    for (const ProjectFileKind kind : {ProjectFileKind::file, ProjectFileKind::stream}) {
+        const QString id = kind == ProjectFileKind::file ? "file" : "live";
+        addProjectWithTask(id, TranscribeEngine::apple, [&](RProject& p) {
+            p.fileKind = kind;
+            p.modelApple = "en_US";
+        });
+        for (const bool available : {false, true}) {
+            ModelLangSelectorNewView::Hooks hooks;
+            hooks.installedLocales = [] { return QStringList{"de_DE", "en_US", "ja_JP", "yue_CN"}; };
+            hooks.secondLocaleAvailable = available;
+            ModelLangSelectorNewView view(id, {}, hooks);
+            view.show();
+            QMenu* menu = view.rebuildMenu();
+            const QStringList shown = entries(menu);
+            if (kind == ProjectFileKind::file) {
+                EXPECT_FALSE(shown.contains(enableText));
+                EXPECT_FALSE(shown.contains(MText::sysNone()));
+                continue;
+            }
+            ASSERT_TRUE(shown.contains(enableText));
+            QAction* enable = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text() == enableText)
+                    enable = a;
+            EXPECT_EQ(enable->isEnabled(), available) << "waits for live two-locale recognition";
+            EXPECT_EQ(shown.contains(MText::sysNone()), available);
+            if (!available)
+                continue;
+            // The second locales are the CJK ones, after "none".
+            const qsizetype none = shown.indexOf(MText::sysNone());
+            EXPECT_EQ(shown.mid(none + 1, 2), (QStringList{"ja_JP", "yue_CN"}));
+            // The primary rows name the same locales: the second one follows "none".
+            QAction* japanese = nullptr;
+            bool afterNone = false;
+            for (QAction* a : menu->actions()) {
+                afterNone = afterNone || a->text() == MText::sysNone();
+                if (afterNone && a->text() == "ja_JP")
+                    japanese = a;
+            }
+            ASSERT_NE(japanese, nullptr);
+            japanese->trigger();
+            EXPECT_EQ(view.selectedLang(), "en_US");
+            EXPECT_EQ(project(id).modelAppleLang2, "ja_JP");
+            ASSERT_TRUE(
+                waitFor([&] { return task(id + "-task").modelKeyAppleLang2 == std::optional<QString>("ja_JP"); }));
+            for (QAction* a : view.rebuildMenu()->actions())
+                if (a->text() == MText::sysNone())
+                    a->trigger();
+            EXPECT_EQ(project(id).modelAppleLang2, std::nullopt) << "none is stored as none";
+            ASSERT_TRUE(waitFor([&] { return !task(id + "-task").modelKeyAppleLang2; }));
+        }
+    }
+    SettingsStore::write(SettingsKey::enable_apple_realtime_lang2, false);
 }
 
 // A downloaded multilingual whisper.cpp model, which detection needs.
