@@ -3,10 +3,12 @@
 // a project's options, over a store of the test's own.
 #include "Quillon_Dirivarar/pipeline/PipelineFixture.h"
 
+#include "data/RMonitorFolder.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "presets/PresetStore.h"
 #include "presets/views/PrefPresetView.h"
+#include "presets/views/PresetFolderCells.h"
 #include "presets/views/PresetListModel.h"
 #include "presets/views/PresetListView.h"
 #include "presets/views/PresetOptionView.h"
@@ -279,6 +281,53 @@ TEST_F(PresetViewsTest, OpeningASecondEditorSavesAndClosesTheFirst) {
     list.editor()->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(stored(news.presetId).lang, QStringLiteral("fr"));
+}
+
+TEST_F(PresetViewsTest, WatchedFolderCellsChooseThePresetAndOpenItsEditor) {
+    const RProjectPreset talks = makePreset(QStringLiteral("Talks"), QStringLiteral("en"));
+    const RProjectPreset off = makePreset(QStringLiteral("Off"), QStringLiteral("en"));
+    store.togglePreset(off);
+    ObjectStore::write([&](WriteTxn& t) {
+        RMonitorFolder folder;
+        folder.folderId = QStringLiteral("inbox");
+        folder.enable = true;
+        folder.preset = Link<RProjectPreset>(off.presetId);
+        t.put(folder);
+        t.modify<RProjectPreset>(talks.presetId, [](RProjectPreset& p) {
+            p.autoExport = true;
+            p.autoExportTemplate = QStringLiteral("none");
+            p.autoExportFolder = QStringLiteral("/srv/out");
+        });
+    });
+    // A folder keeps a preset that is no longer offered, and shows its name.
+    ColumnModelPresetView choice(store, QStringLiteral("inbox"));
+    EXPECT_EQ(choice.text(), QStringLiteral("Off"));
+    choice.fillMenu();
+    ASSERT_EQ(choice.menu()->actions().size(), 1);
+    QAction* offered = choice.menu()->actions().first();
+    EXPECT_EQ(offered->text(), QStringLiteral("Talks"));
+    EXPECT_FALSE(offered->isChecked());
+    offered->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ObjectStore::object<RMonitorFolder>(QStringLiteral("inbox"))->preset.key(), talks.presetId);
+    EXPECT_EQ(choice.text(), QStringLiteral("Talks"));
+
+    ColumnPresetOutput output(
+        store, QStringLiteral("inbox"), talks.presetId,
+        {[](const QString& projectId, QWidget* parent) { return new QLabel(projectId, parent); }, {}});
+    output.show();
+    EXPECT_EQ(output.exportLabel()->text(), QStringLiteral("none → /srv/out"));
+    EXPECT_TRUE(output.editButton()->isHidden());
+    EXPECT_TRUE(NotYetAvailable::isMarked(output.folderButton()));
+    const std::optional<QString> selected = store.selectionPreset();
+    output.edit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output.editor() && output.editor()->isVisible(); }, 3000));
+    EXPECT_FALSE(output.editButton()->isHidden()) << "the buttons stay while the editor is open";
+    EXPECT_EQ(store.selectionPreset(), selected);
+    update(PresetStore::editingProjectId, [](RProject& p) { p.lang = QStringLiteral("nl"); });
+    output.editor()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(talks.presetId).lang, QStringLiteral("nl"));
 }
 
 } // namespace
