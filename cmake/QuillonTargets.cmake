@@ -22,6 +22,24 @@ function(quillon_pch target)
     target_compile_options(${target} PRIVATE -Winvalid-pch)
 endfunction()
 
+# Compiles a target's sources in batches of eight, each batch one translation
+# unit that includes its files: the Qt, GoogleTest and project headers are then
+# parsed once a batch instead of once a file, which cut the compile CPU time of
+# the first targets tried by about 40% on two cores. The files of a batch share
+# their unnamed namespaces, so two helpers of the same name in two files of one
+# target collide; such a file is named in SKIP, and compiles alone. So does a file
+# with definitions of its own (quillon_path_definitions), by CMake's rule.
+# The batches include their files by absolute path, so their objects are not
+# shared by the compiler cache between two checkouts.
+#   quillon_unity(<target> [SKIP <files...>])
+function(quillon_unity target)
+    cmake_parse_arguments(arg "" "" "SKIP" ${ARGN})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    if(arg_SKIP)
+        set_source_files_properties(${arg_SKIP} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+endfunction()
+
 # The include root of one library: a folder in the build tree that holds a
 # single link, named after the library's include prefix, to the library's
 # source folder. A target therefore finds "<prefix>/Header.h" only for the
