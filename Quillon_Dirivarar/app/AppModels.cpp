@@ -50,6 +50,7 @@ ModelEngineSelectorView::Options AppModels::selectorOptions(MWinKit& windows, co
     ModelEngineSelectorView::Options options;
     options.pickers = &pickers;
     options.presetRow = presetRow;
+    options.audio = audio;
     // The language list; the dictionary entry asks for its own subsystem first.
     if (windows.knows(MWinKit::Window::preferences) && panes.contains(PrefPaneId::languages))
         options.openPreferences = [&windows](const QString& tab) { windows.showPrefWinNew(tab, true); };

@@ -56,6 +56,8 @@ struct AppModels {
     EnginePickers pickers;
     // The preset row the selectors show, lent by the preset views.
     std::function<QWidget*(const QString& projectId, QWidget* parent)> presetRow;
+    // How the selectors' audio options export a project's extracted audio, lent by the shell.
+    ModelEngineAudioView::Hooks audio;
 
 private:
     MWinKit* m_windows = nullptr;

@@ -7,10 +7,10 @@
 #include "app/AppEditorWin.h"
 #include "app/AppExchange.h"
 #include "app/AppModels.h"
-#include "app/AppPresetViews.h"
 #include "app/AppPipeline.h"
 #include "app/AppPlayer.h"
 #include "app/AppPrefs.h"
+#include "app/AppPresetViews.h"
 #include "app/AppServices.h"
 #include "app/AppShell.h"
 #include "app/AppWork.h"
@@ -170,6 +170,9 @@ void AppSession::build(bool showWindow) {
         std::make_unique<AppPresetViews>(m_pipeline->presets(), m_pipeline->global(), *m_models, m_desktop->track());
     m_presetViews->attach(m_desktop->windows(), m_desktop->prefs().panes());
     m_models->presetRow = m_presetViews->presetRow();
+    m_models->audio.exportAudio = [&shell](const QString& projectId, const QString& format) {
+        shell.exportProjectAudio(projectId, format);
+    };
     m_window = std::make_unique<MainWin>(shell, m_desktop->mainWindowHooks());
     MainWin& window = *m_window;
     m_projectArea = new ProjectArea(shell, m_pipeline->groups(), [&window] { window.chooseAndAddMediaFiles(); });

@@ -135,6 +135,7 @@ public:
     static QString clipsRangeText(const RSubtitle& first, const RSubtitle& last);
     // The first selected project's extracted audio as MP3, made once and offered.
     void exportExtractedAudioAsMp3();
+    void exportExtractedAudioAsMp3(const RProject& project);
     // Makes "audio.flac" of the project once; then calls done with its path,
     // or with the error.
     void exportFlacAudio(const RProject& project,

@@ -163,9 +163,11 @@ void GlobalViewModel::offerMergedClips(const QList<RSubtitle>& rows, const QStri
 
 void GlobalViewModel::exportExtractedAudioAsMp3() {
     const QList<RProject> chosen = selectedProjects();
-    if (chosen.isEmpty())
-        return;
-    const RProject p = chosen.first();
+    if (!chosen.isEmpty())
+        exportExtractedAudioAsMp3(chosen.first());
+}
+
+void GlobalViewModel::exportExtractedAudioAsMp3(const RProject& p) {
     if (p.fileKind == ProjectFileKind::stream) {
         m_services.port.showAlert(QString(), Texts::textStreamProjectHasNoExtra());
         return;

@@ -261,6 +261,8 @@ public:
     void exportExtractedAudioAsFlac() { exportExtractedAudio(AudioExportFormat::flac); }
     void exportExtractedAudioAsM4a() { exportExtractedAudio(AudioExportFormat::m4a); }
     void exportExtractedAudio(AudioExportFormat format);
+    // The same for one project, in the format named ("wav", "flac", "mp3", "m4a").
+    void exportProjectAudio(const QString& projectId, const QString& format);
     // Copies the web addresses of the selected online-media projects, one a line.
     void copySelectedProjectURLs();
 
@@ -274,6 +276,8 @@ private:
     bool refuseUnreadable(const QList<QUrl>& files);
     void resetNow(const QList<RProject>& projects);
     std::optional<RProject> firstProjectWithExtractedAudio();
+    // The project when its audio can be exported; says why not otherwise.
+    std::optional<RProject> withExtractedAudio(const RProject& project);
     void runConversionJob(const RProject& project, const QString& projectId, const QString& source,
                           AudioExportFormat format);
     void reportJobError(const QString& message);

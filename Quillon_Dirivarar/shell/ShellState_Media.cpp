@@ -259,7 +259,10 @@ std::optional<RProject> ShellState::firstProjectWithExtractedAudio() {
     const QList<RProject> selected = m_global.selectedProjects();
     if (selected.isEmpty())
         return std::nullopt;
-    const RProject& p = selected.first();
+    return withExtractedAudio(selected.first());
+}
+
+std::optional<RProject> ShellState::withExtractedAudio(const RProject& p) {
     if (p.fileKind == ProjectFileKind::stream) {
         m_port.showAlert(QString(), Texts::textStreamProjectHasNoExtra());
         return std::nullopt;
@@ -281,6 +284,25 @@ void ShellState::saveExtractedAudioAsWav() {
 void ShellState::exportExtractedAudio(AudioExportFormat format) {
     if (const auto p = firstProjectWithExtractedAudio())
         runConversionJob(*p, p->projectId, *p->audioWavPath(), format);
+}
+
+void ShellState::exportProjectAudio(const QString& projectId, const QString& format) {
+    const auto project = ObjectStore::object<RProject>(projectId);
+    if (!project)
+        return;
+    if (format == QLatin1String("mp3")) {
+        m_global.exportExtractedAudioAsMp3(*project);
+        return;
+    }
+    const auto p = withExtractedAudio(*project);
+    if (!p)
+        return;
+    if (format == QLatin1String("wav"))
+        m_global.services().port.saveCopyPanel(*p->audioWavPath(), String::deletingPathExtension(p->fileName));
+    else if (format == QLatin1String("flac"))
+        runConversionJob(*p, p->projectId, *p->audioWavPath(), AudioExportFormat::flac);
+    else if (format == QLatin1String("m4a"))
+        runConversionJob(*p, p->projectId, *p->audioWavPath(), AudioExportFormat::m4a);
 }
 
 void ShellState::copySelectedProjectURLs() {

@@ -9,8 +9,10 @@
 #include "app/AppPipeline.h"
 #include "app/AppPrefs.h"
 #include "data/EnumDisplayTexts.h"
+#include "models/views/ModelEngineAudioView.h"
 #include "models/views/ModelEngineSelectorView.h"
 #include "models/views/ModelLangSelectorNewView.h"
+#include "models/views/ModelPickerView.h"
 #include "models/views/PrefXModelsView.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -22,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -170,3 +173,57 @@ TEST_F(ModelPreferencesTest, TheSidebarShowsTheModelsPaneOnTheTabShownLast) {
 }
 
 } // namespace
+
+TEST_F(ModelPreferencesTest, TheAudioOptionsExportTheProjectsExtractedAudioThroughTheShell) {
+    ModelEngineSelectorView* selector = selectorFor(TranscribeEngine::localWhisper);
+    ASSERT_TRUE(selector);
+    const QString projectId = QStringLiteral("models-") + label(TranscribeEngine::localWhisper);
+    // The project's extracted audio, where extraction leaves it.
+    const auto project = ObjectStore::object<RProject>(projectId);
+    ASSERT_TRUE(project);
+    project->makeProjectFolder();
+    ASSERT_TRUE(QFile::copy(makeTone(QStringLiteral("extracted.wav")), *project->audioWavPath()));
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(projectId, [](RProject& p) { p.audioLen = 2000; }); });
+    ModelEngineAudioView* audio = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            audio = selector->findChild<ModelEngineAudioView*>();
+            return audio && audio->playButton();
+        },
+        3000));
+    QAction* flac = nullptr;
+    for (QAction* action : audio->playButton()->actions()) {
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+        if (action->text() == QLatin1String("flac"))
+            flac = action;
+    }
+    ASSERT_TRUE(flac);
+    flac->trigger();
+    // The shell converts this project's audio, whatever else is selected later.
+    EXPECT_TRUE(session().shell().isMediaJobRunning(projectId));
+    session().shell().cancelMediaJobs(projectId);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !session().shell().isMediaJobRunning(projectId); }, 5000));
+}
+
+// The whisper.cpp model picker of the options column: a red border while the
+// project has no model, and its management entry leads to the whisper.cpp tab.
+TEST_F(ModelPreferencesTest, TheModelPickerWarnsWithoutAModelAndLeadsToTheWhisperCppTab) {
+    ModelEngineSelectorView* selector = selectorFor(TranscribeEngine::localWhisper);
+    ASSERT_TRUE(selector);
+    ModelPickerView* picker = selector->modelPicker();
+    ASSERT_TRUE(picker);
+    const QString id = session().shell().global().selectedProjects().value(0).projectId;
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(id, [](RProject& p) { p.model = Link<RModel>(); }); });
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        ModelPickerView* now = selector->modelPicker();
+        return now && now->showsWarning() && now->text() == Texts::textUnset();
+    }));
+    if (const QByteArray out = qgetenv("QUILLON_MODELPICKER_SHOT"); !out.isEmpty())
+        selector->grab().save(QString::fromLocal8Bit(out));
+    catalogue().setSelectedTab(ModelTab::apple);
+    QAction* manage = entry(selector->modelPicker()->rebuildMenu(), Texts::textModelsManagement());
+    ASSERT_TRUE(manage && manage->isEnabled());
+    closePreferences();
+    manage->trigger();
+    paneOn(ModelTab::whisperCPP);
+}
