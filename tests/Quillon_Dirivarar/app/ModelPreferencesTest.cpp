@@ -13,7 +13,6 @@
 #include "models/views/ModelEngineSelectorView.h"
 #include "models/views/ModelLangSelectorNewView.h"
 #include "models/views/ModelPickerView.h"
-#include "models/views/ModelPickerView.h"
 #include "models/views/PrefXModelsView.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -204,29 +203,6 @@ TEST_F(ModelPreferencesTest, TheAudioOptionsExportTheProjectsExtractedAudioThrou
     EXPECT_TRUE(session().shell().isMediaJobRunning(projectId));
     session().shell().cancelMediaJobs(projectId);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !session().shell().isMediaJobRunning(projectId); }, 5000));
-}
-
-// The whisper.cpp model picker of the options column: a red border while the
-// project has no model, and its management entry leads to the whisper.cpp tab.
-TEST_F(ModelPreferencesTest, TheModelPickerWarnsWithoutAModelAndLeadsToTheWhisperCppTab) {
-    ModelEngineSelectorView* selector = selectorFor(TranscribeEngine::localWhisper);
-    ASSERT_TRUE(selector);
-    ModelPickerView* picker = selector->modelPicker();
-    ASSERT_TRUE(picker);
-    const QString id = session().shell().global().selectedProjects().value(0).projectId;
-    ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(id, [](RProject& p) { p.model = Link<RModel>(); }); });
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        ModelPickerView* now = selector->modelPicker();
-        return now && now->showsWarning() && now->text() == Texts::textUnset();
-    }));
-    if (const QByteArray out = qgetenv("QUILLON_MODELPICKER_SHOT"); !out.isEmpty())
-        selector->grab().save(QString::fromLocal8Bit(out));
-    catalogue().setSelectedTab(ModelTab::apple);
-    QAction* manage = entry(selector->modelPicker()->rebuildMenu(), Texts::textModelsManagement());
-    ASSERT_TRUE(manage && manage->isEnabled());
-    closePreferences();
-    manage->trigger();
-    paneOn(ModelTab::whisperCPP);
 }
 
 // The whisper.cpp model picker of the options column: a red border while the
