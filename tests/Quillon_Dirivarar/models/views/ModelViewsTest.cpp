@@ -277,8 +277,12 @@ TEST_F(ModelViewsTest, TheModelPickerWarnsUntilAModelIsChosenAndRecordsTheChoice
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model), "ggml-base");
 
     // A model set elsewhere (a preset) is recorded the same way once seen.
+    update(p.projectId, [](RProject& r) { r.mSize = 0; });
+    SettingsStore::write(SettingsKey::latest_use_model, std::optional<QString>("ggml-tiny"));
     update(p.projectId, [](RProject& r) { r.model = Link<RModel>(QString("ggml-base")); });
-    ASSERT_TRUE(waitFor([&] { return !view.modelPicker() || !view.modelPicker()->showsWarning(); }));
+    ASSERT_TRUE(waitFor([&] { return project(p.projectId).mSize == 3; }));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model), "ggml-base");
+    ASSERT_TRUE(waitFor([&] { return view.modelPicker() && !view.modelPicker()->showsWarning(); }));
 }
 
 TEST_F(ModelViewsTest, TheModelPickerOffersTheLiveHintOnlyForLiveProjects) {
