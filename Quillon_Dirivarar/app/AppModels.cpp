@@ -8,6 +8,7 @@
 #include "ondevice/views/ModelFluidAudioView.h"
 #include "ondevice/views/ModelWhisperKitView.h"
 #include "ondevice/views/WhisperKitModelPickerView.h"
+#include "recognizers/views/DeepgramParamsView.h"
 #include "recognizers/views/ModelAppleLangPickerView.h"
 #include "recognizers/views/ModelAppleView.h"
 #include "shared/AppPaths.h"
@@ -43,6 +44,10 @@ AppModels::AppModels(GlobalViewModel& global, NetworkAccess& network, const Work
         ModelLangSelectorHooks hooks;
         hooks.openRecognizerModels = [this] { openModelPreferences(ModelTab::apple); };
         return new ModelAppleLangPickerView(projectId, locales, std::move(hooks), parent);
+    });
+    // Deepgram's tier, domain, Whisper size and speaker separation.
+    pickers.setFactory(TranscribeEngine::deepgram, [](const QString& projectId, QWidget* parent) {
+        return new DeepgramParamsView(projectId, DeepGramParamViewPlace::project, parent);
     });
 }
 

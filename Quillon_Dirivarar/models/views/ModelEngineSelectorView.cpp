@@ -233,11 +233,11 @@ QWidget* ModelEngineSelectorView::buildEngineRows() {
     case TranscribeEngine::whisperkit:
     case TranscribeEngine::parakeet:
     case TranscribeEngine::apple:
+    case TranscribeEngine::deepgram:
         m_enginePicker = m_options.pickers ? m_options.pickers->make(p.engine, m_projectId, rows) : nullptr;
         if (m_enginePicker)
             form->addRow(Texts::textModel(), m_enginePicker);
         break;
-    case TranscribeEngine::deepgram:
     case TranscribeEngine::openAIRealtimeAPI:
     case TranscribeEngine::importFromMedia:
         break;

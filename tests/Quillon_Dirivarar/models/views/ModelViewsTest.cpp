@@ -153,6 +153,7 @@ TEST_F(ModelViewsTest, TheSelectorShowsThePickerLentForTheEngine) {
     };
     pickers.setFactory(TranscribeEngine::whisperkit, factory("variantPicker"));
     pickers.setFactory(TranscribeEngine::apple, factory("localePicker"));
+    pickers.setFactory(TranscribeEngine::deepgram, factory("deepgramPicker"));
     ModelEngineSelectorView::Options options;
     options.pickers = &pickers;
     ModelEngineSelectorView view(p.projectId, *global, options);
@@ -162,6 +163,7 @@ TEST_F(ModelViewsTest, TheSelectorShowsThePickerLentForTheEngine) {
 
     const QList<QPair<TranscribeEngine, QString>> cases{{TranscribeEngine::parakeet, ""},
                                                         {TranscribeEngine::apple, "localePicker"},
+                                                        {TranscribeEngine::deepgram, "deepgramPicker"},
                                                         {TranscribeEngine::localWhisper, ""}};
     for (const auto& [engine, picker] : cases) {
         update(p.projectId, [engine](RProject& r) { r.engine = engine; });
