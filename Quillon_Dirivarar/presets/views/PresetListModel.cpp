@@ -22,6 +22,15 @@ PresetListModel::PresetListModel(PresetStore& store, QObject* parent) : QAbstrac
 }
 
 void PresetListModel::reload() {
+    // A change of selection alone leaves the rows (and their edit buttons) be.
+    const QList<RProjectPreset>& listed = m_store.modelPresets();
+    bool same = listed.size() == m_rows.size();
+    for (qsizetype i = 0; same && i < listed.size(); ++i)
+        same = listed.at(i).presetId == m_rows.at(i).presetId;
+    if (same) {
+        refreshRecords();
+        return;
+    }
     beginResetModel();
     m_rows = m_store.modelPresets();
     endResetModel();
