@@ -5,7 +5,10 @@
 #include "player/PlayerConsole.h"
 #include "player/PlayerCore.h"
 #include "player/views/VideoView.h"
+#include "texts/Texts.h"
 
+#include <QLabel>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -22,13 +25,32 @@ VideoView& MPlayerView::mainVideoView(MPlayerViewModel& playerViewModel) {
     return *view;
 }
 
+bool MPlayerView::canShowVideo() {
+    // Asked once: whether this display gives OpenGL contexts at all.
+    static const bool available = [] {
+        QOpenGLContext context;
+        return context.create();
+    }();
+    return available;
+}
+
 MPlayerView::MPlayerView(const QUrl& videoURL, MPlayerViewModel& playerViewModel, QWidget* parent)
     : QWidget(parent), m_videoURL(videoURL), m_playerViewModel(playerViewModel),
       m_videoView(mainVideoView(playerViewModel)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(&m_videoView);
-    m_videoView.show();
+    if (canShowVideo()) {
+        layout->addWidget(&m_videoView);
+        m_videoView.show();
+        return;
+    }
+    // Without OpenGL the video view cannot draw, and a window holding it
+    // cannot be drawn either: the sound plays, the picture says why it is missing.
+    auto* notice = new QLabel(Texts::textVideoCannotBeShownWithoutOpengl(), this);
+    notice->setObjectName(QStringLiteral("noVideoNotice"));
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setWordWrap(true);
+    layout->addWidget(notice);
 }
 
 MPlayerView::~MPlayerView() {

@@ -20,6 +20,9 @@ public:
 
     // The core's video view, made the first time a core is shown.
     static VideoView& mainVideoView(MPlayerViewModel& playerViewModel);
+    // Whether video can be drawn here (the display offers OpenGL); without
+    // it the view shows a notice in place of the picture.
+    static bool canShowVideo();
 
     VideoView& videoView() const { return m_videoView; }
     bool isInitedGL() const { return m_isInitedGL; }

@@ -5141,6 +5141,10 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Monitor Keywords</source>
         <translation>Monitor Keywords</translation>
     </message>
+    <message id="textVideoCannotBeShownWithoutOpengl">
+        <source>Video cannot be shown without OpenGL.</source>
+        <translation>Video cannot be shown without OpenGL.</translation>
+    </message>
     <message id="textVideoQuality">
         <source>Video Quality</source>
         <translation>Video Quality</translation>

@@ -54,8 +54,6 @@ void saveScreenshot(const QImage& image, const QString& name) {
 class VideoViewTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X server for OpenGL";
         UserDefaults::standard().removePersistentDomain();
         MPlayerKit::useCNumericLocale();
         MPlayerKit::initMPV();
@@ -78,6 +76,8 @@ protected:
 } // namespace
 
 TEST_F(VideoViewTest, DrawsTheVideoAndSurvivesAMoveToAnotherWindow) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server for OpenGL";
     const QString file = media.make(QStringLiteral("bars.mp4"),
                                     {"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=3", "-pix_fmt", "yuv420p", "-y"});
     MPlayerViewModel model(*pool, QUrl::fromLocalFile(file), std::nullopt, nullptr, MPlayerPlace::quickPlayer, false,
@@ -111,4 +111,23 @@ TEST_F(VideoViewTest, DrawsTheVideoAndSurvivesAMoveToAnotherWindow) {
     frame = view.grabFramebuffer();
     saveScreenshot(frame, QStringLiteral("video-view-moved.png"));
     EXPECT_GT(colourCount(frame), 8);
+}
+
+TEST_F(VideoViewTest, WithoutOpenGLTheHostSaysSoAndItsWindowIsDrawn) {
+    if (MPlayerView::canShowVideo())
+        GTEST_SKIP() << "this display offers OpenGL";
+    const QString file = media.make(QStringLiteral("bars.mp4"),
+                                    {"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=1", "-pix_fmt", "yuv420p", "-y"});
+    MPlayerViewModel model(*pool, QUrl::fromLocalFile(file), std::nullopt, nullptr, MPlayerPlace::quickPlayer, false,
+                           1.0);
+    QWidget window;
+    window.resize(320, 240);
+    auto* host = new MPlayerView(QUrl::fromLocalFile(file), model, &window);
+    (new QVBoxLayout(&window))->addWidget(host);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(host->findChild<QWidget*>(QStringLiteral("noVideoNotice")));
+    EXPECT_FALSE(window.isAncestorOf(&host->videoView()));
+    // A window holding a video view without OpenGL could not be drawn at all.
+    EXPECT_FALSE(window.grab().isNull());
 }
