@@ -27,17 +27,85 @@ endfunction()
 # parsed once a batch instead of once a file, which cut the compile CPU time of
 # the first targets tried by about 40% on two cores. The files of a batch share
 # their unnamed namespaces, so two helpers of the same name in two files of one
-# target collide; such a file is named in SKIP, and compiles alone. So does a file
-# with definitions of its own (quillon_path_definitions), by CMake's rule.
-# The batches include their files by absolute path, so their objects are not
-# shared by the compiler cache between two checkouts.
+# target collide; rename one, or name the file in SKIP and it compiles alone.
+# So do a file with definitions or options of its own (quillon_path_definitions),
+# a generated file, and a file that moc reads itself (it includes its ".moc").
 #   quillon_unity(<target> [SKIP <files...>])
+# The batches are ours, not CMake's UNITY_BUILD: CMake's include their files by
+# absolute path, so the compiler cache could never share a batch between two
+# checkouts. Ours lie in the build folder (inside the checkout) and include
+# their files by a path relative to it, the same in every clone. The batches
+# are made at the end of the folder's CMakeLists, after the per-file
+# definitions it sets.
 function(quillon_unity target)
     cmake_parse_arguments(arg "" "" "SKIP" ${ARGN})
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    if(arg_SKIP)
-        set_source_files_properties(${arg_SKIP} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
+    set(skip)
+    foreach(file IN LISTS arg_SKIP)
+        get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        list(APPEND skip "${file}")
+    endforeach()
+    set_property(TARGET ${target} PROPERTY QUILLON_UNITY_SKIP "${skip}")
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL quillon_unity_batches [[${target}]])")
+endfunction()
+
+function(quillon_unity_batches target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(skip ${target} QUILLON_UNITY_SKIP)
+    set(batched)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\$<" OR NOT source MATCHES "\\.(cpp|cc|cxx)$")
+            continue()
+        endif()
+        get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+        if(path IN_LIST skip OR NOT EXISTS "${path}")
+            continue()
+        endif()
+        set(own)
+        foreach(property GENERATED COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES
+                         SKIP_PRECOMPILE_HEADERS HEADER_FILE_ONLY)
+            get_source_file_property(value "${path}" ${property})
+            if(value)
+                set(own ON)
+            endif()
+        endforeach()
+        if(own)
+            continue()
+        endif()
+        file(STRINGS "${path}" moc_use REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|\\.moc\"" LIMIT_COUNT 1)
+        if(moc_use)
+            continue()
+        endif()
+        list(APPEND batched "${path}")
+    endforeach()
+
+    set(dir "${CMAKE_CURRENT_BINARY_DIR}/unity/${target}")
+    list(LENGTH batched count)
+    set(index 0)
+    set(batch 0)
+    set(members)
+    foreach(path IN LISTS batched)
+        list(APPEND members "${path}")
+        math(EXPR index "${index} + 1")
+        list(LENGTH members size)
+        if(size EQUAL 8 OR index EQUAL count)
+            if(size GREATER 1)
+                set(content "// Made by quillon_unity() in cmake/QuillonTargets.cmake.\n")
+                foreach(member IN LISTS members)
+                    file(RELATIVE_PATH relative "${dir}" "${member}")
+                    string(APPEND content "#include \"${relative}\"\n")
+                endforeach()
+                set(file "${dir}/batch_${batch}.cpp")
+                # Written only when it changes, so a new configure recompiles nothing.
+                file(CONFIGURE OUTPUT "${file}" CONTENT "${content}")
+                set_source_files_properties(${members} PROPERTIES HEADER_FILE_ONLY ON)
+                set_source_files_properties("${file}" PROPERTIES SKIP_AUTOGEN ON)
+                target_sources(${target} PRIVATE "${file}")
+                math(EXPR batch "${batch} + 1")
+            endif()
+            set(members)
+        endif()
+    endforeach()
 endfunction()
 
 # The include root of one library: a folder in the build tree that holds a
