@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Rendering an SRT template over 10,000 rows (one for loop, two time filters
+// this benchmark registers) with our template engine, side by side with
+// Debian's python3-jinja2 rendering the same template over the same rows in a
+// python3 process of its own. Each round times a new environment, the
+// template parsed and the text rendered, on both sides; the jinja2 side times
+// itself, so neither the pipe nor python's start counts. The two outputs are
+// compared once before the rounds. Target: ratio (ours over jinja2) at most 1.
+#include "platform/template/TemplateEngine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int kRows = 10000;
+
+const QString kTemplate = QStringLiteral("{% for st in subtitles %}{{ st.idx1 }}\n"
+                                         "{{ st.t0|hms }},{{ st.t0|millis }} --> {{ st.t1|hms }},{{ st.t1|millis }}\n"
+                                         "{{ st.text }}\n"
+                                         "\n"
+                                         "{% endfor %}");
+
+struct Row {
+    qint64 t0;
+    qint64 t1;
+    QString text;
+};
+
+std::vector<Row> makeRows() {
+    std::vector<Row> rows;
+    rows.reserve(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        const qint64 t0 = qint64(i) * 2750 + (i % 7) * 13;
+        rows.push_back({t0, t0 + 2100 + (i % 5) * 111,
+                        QStringLiteral("Row %1: the quick brown fox jumps over the lazy dog, ünïcödé").arg(i + 1)});
+    }
+    return rows;
+}
+
+Template::Value makeSubtitles(const std::vector<Row>& rows) {
+    Template::Array subtitles;
+    subtitles.reserve(qsizetype(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Template::Dict row;
+        row.emplace(QStringLiteral("idx1"), qint64(i + 1));
+        row.emplace(QStringLiteral("t0"), rows[i].t0);
+        row.emplace(QStringLiteral("t1"), rows[i].t1);
+        row.emplace(QStringLiteral("text"), rows[i].text);
+        subtitles.append(std::move(row));
+    }
+    return subtitles;
+}
+
+std::shared_ptr<Template::Extension> timeFilters() {
+    auto extension = std::make_shared<Template::Extension>();
+    extension->registerFilter(QStringLiteral("hms"),
+                              Template::Filter([](const Template::Value& v, const Template::Array&) {
+                                  if (!v.isInt())
+                                      return v;
+                                  const qint64 ms = v.toInt();
+                                  return Template::Value(QStringLiteral("%1:%2:%3")
+                                                             .arg(ms / 3600000, 2, 10, QLatin1Char('0'))
+                                                             .arg(ms / 60000 % 60, 2, 10, QLatin1Char('0'))
+                                                             .arg(ms / 1000 % 60, 2, 10, QLatin1Char('0')));
+                              }));
+    extension->registerFilter(
+        QStringLiteral("millis"), Template::Filter([](const Template::Value& v, const Template::Array&) {
+            if (!v.isInt())
+                return v;
+            return Template::Value(QStringLiteral("%1").arg(v.toInt() % 1000, 3, 10, QLatin1Char('0')));
+        }));
+    return extension;
+}
+
+QString renderOurs(const Template::Value& subtitles) {
+    const Template::Environment environment({timeFilters()});
+    Template::Dict context;
+    context.emplace(QStringLiteral("subtitles"), subtitles);
+    return environment.render(kTemplate, std::move(context));
+}
+
+// The python3 process that renders with jinja2 on request.
+class Jinja {
+public:
+    bool start(const QString& folder, const std::vector<Row>& rows, QString* problem) {
+        QJsonArray array;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            array.append(QJsonObject{{QStringLiteral("idx1"), qint64(i + 1)},
+                                     {QStringLiteral("t0"), rows[i].t0},
+                                     {QStringLiteral("t1"), rows[i].t1},
+                                     {QStringLiteral("text"), rows[i].text}});
+        QFile rowsFile(folder + "/rows.json");
+        QFile templateFile(folder + "/template.txt");
+        if (!rowsFile.open(QIODevice::WriteOnly) || !templateFile.open(QIODevice::WriteOnly)) {
+            *problem = QStringLiteral("can't write the rows");
+            return false;
+        }
+        rowsFile.write(QJsonDocument(array).toJson(QJsonDocument::Compact));
+        templateFile.write(kTemplate.toUtf8());
+        rowsFile.close();
+        templateFile.close();
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral("python3"),
+                        {QStringLiteral(QUILLON_JINJA_SCRIPT), templateFile.fileName(), rowsFile.fileName()});
+        if (readLine() != "ready") {
+            *problem = QStringLiteral("python3 with jinja2 did not start (install python3-jinja2)");
+            return false;
+        }
+        return true;
+    }
+
+    // Milliseconds of one render.
+    double render() {
+        m_process.write("render\n");
+        const QList<QByteArray> answer = readLine().split(' ');
+        return answer.first().toDouble() / 1e6;
+    }
+
+    QString output(const QString& path) {
+        m_process.write(("write " + path + "\n").toUtf8());
+        if (readLine() != "written")
+            return {};
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    ~Jinja() {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+
+private:
+    QByteArray readLine() {
+        while (!m_process.canReadLine())
+            if (!m_process.waitForReadyRead(60000))
+                return {};
+        return m_process.readLine().trimmed();
+    }
+
+    QProcess m_process;
+};
+
+void BM_SrtTemplateAgainstJinja(benchmark::State& state) {
+    const std::vector<Row> rows = makeRows();
+    const Template::Value subtitles = makeSubtitles(rows);
+    QTemporaryDir folder;
+    Jinja jinja;
+    QString problem;
+    if (!jinja.start(folder.path(), rows, &problem)) {
+        state.SkipWithError(problem.toStdString().c_str());
+        return;
+    }
+    const QString ours = renderOurs(subtitles);
+    if (ours != jinja.output(folder.path() + "/jinja.srt")) {
+        state.SkipWithError("the two renders differ");
+        return;
+    }
+    double oursMs = 0;
+    double jinjaMs = 0;
+    bool jinjaFirst = true;
+    for (auto _ : state) {
+        const auto timeOurs = [&] {
+            QElapsedTimer timer;
+            timer.start();
+            benchmark::DoNotOptimize(renderOurs(subtitles).size());
+            oursMs += double(timer.nsecsElapsed()) / 1e6;
+        };
+        if (jinjaFirst)
+            jinjaMs += jinja.render();
+        timeOurs();
+        if (!jinjaFirst)
+            jinjaMs += jinja.render();
+        jinjaFirst = !jinjaFirst;
+    }
+    state.counters["jinja2_ms"] = jinjaMs / double(state.iterations());
+    state.counters["ours_ms"] = oursMs / double(state.iterations());
+    state.counters["ratio"] = oursMs / jinjaMs;
+    state.counters["bytes"] = double(ours.toUtf8().size());
+}
+BENCHMARK(BM_SrtTemplateAgainstJinja)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Our side alone, parse and render.
+void BM_SrtTemplate(benchmark::State& state) {
+    const Template::Value subtitles = makeSubtitles(makeRows());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderOurs(subtitles).size());
+}
+BENCHMARK(BM_SrtTemplate)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
