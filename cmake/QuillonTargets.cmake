@@ -99,7 +99,11 @@ function(quillon_unity_batches target)
                 # Written only when it changes, so a new configure recompiles nothing.
                 file(CONFIGURE OUTPUT "${file}" CONTENT "${content}")
                 set_source_files_properties(${members} PROPERTIES HEADER_FILE_ONLY ON)
-                set_source_files_properties("${file}" PROPERTIES SKIP_AUTOGEN ON)
+                # g++ takes a class with a base or member from an unnamed namespace
+                # (a test's fixture) for a header's class once it is out of the
+                # file it compiles; each batched file is still compiled only here.
+                set_source_files_properties("${file}" PROPERTIES SKIP_AUTOGEN ON
+                    COMPILE_OPTIONS -Wno-subobject-linkage)
                 target_sources(${target} PRIVATE "${file}")
                 math(EXPR batch "${batch} + 1")
             endif()

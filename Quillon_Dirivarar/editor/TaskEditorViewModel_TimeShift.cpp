@@ -14,7 +14,7 @@
 namespace {
 constexpr qint64 kEndBeforeStartCode = 4012;
 
-QList<RSubtitle> inCueOrder(QList<RSubtitle> rows) {
+QList<RSubtitle> shiftedInCueOrder(QList<RSubtitle> rows) {
     std::stable_sort(rows.begin(), rows.end(), EditorRows::orderLess);
     return rows;
 }
@@ -40,7 +40,7 @@ void TaskEditorViewModel::openBatchTimeWindow() {
 
 bool TaskEditorViewModel::batchModifyTimeRange(qint64 startVal, qint64 endVal) {
     LogMan::app().info(QStringLiteral("batch modify time range startVal:%1 endVal:%2").arg(startVal).arg(endVal));
-    const QList<RSubtitle> rows = inCueOrder(subtitles());
+    const QList<RSubtitle> rows = shiftedInCueOrder(subtitles());
     // Checked before anything is written, so a refused shift changes no row.
     for (const RSubtitle& row : rows) {
         const qint64 t0 = std::max<qint64>(0, row.t0 + startVal);
@@ -72,7 +72,7 @@ bool TaskEditorViewModel::batchModifyTimeRange(qint64 startVal, qint64 endVal) {
 }
 
 void TaskEditorViewModel::restoreSourceTimes() {
-    const QList<RSubtitle> rows = inCueOrder(subtitles());
+    const QList<RSubtitle> rows = shiftedInCueOrder(subtitles());
     ObjectStore::write([&](WriteTxn& txn) {
         for (const RSubtitle& row : rows) {
             auto stored = ObjectStore::object<RSubtitle>(row.id);

@@ -18,7 +18,7 @@
 namespace {
 int g_instanceCount = 0;
 
-void printLine(const QString& line) {
+void printViewModelLine(const QString& line) {
     QTextStream(stdout) << line << Qt::endl;
 }
 
@@ -58,7 +58,7 @@ ProjectEditorViewModel::ProjectEditorViewModel(ProjectEditorServices services, c
     if (m_isFloatPreviewWindow)
         m_services.clock.after(300, this, [this] { toggleFloatingPreview(false); });
     m_instanceNumber = ++g_instanceCount;
-    printLine(QStringLiteral("✅✅✅ ProjectVM %1 Create!!").arg(m_instanceNumber));
+    printViewModelLine(QStringLiteral("✅✅✅ ProjectVM %1 Create!!").arg(m_instanceNumber));
 }
 
 ProjectEditorViewModel::~ProjectEditorViewModel() {

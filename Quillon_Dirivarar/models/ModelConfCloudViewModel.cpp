@@ -24,7 +24,7 @@
 
 namespace {
 
-const LogMan& log() {
+const LogMan& cloudConfLog() {
     return LogMan::app();
 }
 
@@ -77,7 +77,8 @@ QList<UKRModel> parseCloudCatalogue(const QByteArray& json) {
             e.modelKey + (e.url.contains(QLatin1String(".gguf")) ? QStringLiteral(".gguf") : QStringLiteral(".bin"));
         // A key becomes a file name in the models folder: only safe ones are listed.
         if (!ModelFiles::isSafeName(e.modelKey) || !ModelFiles::isSafeName(e.fileName)) {
-            log().warning(QStringLiteral("online catalogue entry skipped, its key is not allowed: ") + e.modelKey);
+            cloudConfLog().warning(QStringLiteral("online catalogue entry skipped, its key is not allowed: ") +
+                                   e.modelKey);
             continue;
         }
         out.append(e);
@@ -161,7 +162,7 @@ void ModelConfCloudViewModel::startModelTask(qint64 size, const QString& lang) {
     if (!query.normalisedLang.isEmpty())
         m_viewModel.port().track(QStringLiteral("Cloud Query Lang"),
                                  {{QStringLiteral("MQueryLang"), query.normalisedLang}});
-    log().info(QStringLiteral("querying online models: ") + query.predicateText());
+    cloudConfLog().info(QStringLiteral("querying online models: ") + query.predicateText());
 
     const QUrl url(SettingsStore::read(SettingsKey::model_cloud_catalogue_url));
     if (!ModelFiles::isAllowedSource(url)) {
@@ -201,7 +202,7 @@ void ModelConfCloudViewModel::onQueryFinished(QNetworkReply* reply, const CloudM
             if (listed.size() == maxEntries)
                 break;
         }
-        log().info(QStringLiteral("fetched remote models ") + QString::number(listed.size()));
+        cloudConfLog().info(QStringLiteral("fetched remote models ") + QString::number(listed.size()));
         models = listed;
         totalModels = QString::number(models.size());
         state = CloudModelState::idle;
@@ -247,7 +248,7 @@ void ModelConfCloudViewModel::downloadModel(const UKRModel& entry, const QString
     currentModel = entry;
     currentProgress = 0;
     m_tooSmall = false;
-    log().info(QStringLiteral("model dest : ") + *destination + QStringLiteral(" url:") + address);
+    cloudConfLog().info(QStringLiteral("model dest : ") + *destination + QStringLiteral(" url:") + address);
 
     ModelDownload::Request request;
     request.url = url;
@@ -272,17 +273,17 @@ void ModelConfCloudViewModel::downloadModel(const UKRModel& entry, const QString
                 download->deleteLater();
                 switch (outcome) {
                 case ModelDownload::Outcome::succeeded:
-                    log().debug(QStringLiteral("download Finished ") + address);
+                    cloudConfLog().debug(QStringLiteral("download Finished ") + address);
                     m_viewModel.port().track(QStringLiteral("Cloud Model Downloaded"),
                                              {{QStringLiteral("MDModel"), entry.modelKey},
                                               {QStringLiteral("MDUrl"), QUrl(address).toString()}});
                     saveDownloadedModel(entry);
                     break;
                 case ModelDownload::Outcome::cancelled:
-                    log().info(QStringLiteral("model download task cancelled"));
+                    cloudConfLog().info(QStringLiteral("model download task cancelled"));
                     break;
                 case ModelDownload::Outcome::failed:
-                    log().error(error);
+                    cloudConfLog().error(error);
                     if (m_tooSmall)
                         m_viewModel.port().showInfo(Texts::textDownloadedFileSizeIsErrorPl());
                     else
@@ -318,7 +319,7 @@ bool ModelConfCloudViewModel::saveDownloadedModel(const UKRModel& entry) {
         if (existing->type == ModelType::sys || existing->type == ModelType::tuned)
             return false;
         ObjectStore::write([&](WriteTxn& txn) { txn.remove<RModel>(entry.modelKey); });
-        log().info(QStringLiteral("local model already exist. remove src model first!") + entry.modelKey);
+        cloudConfLog().info(QStringLiteral("local model already exist. remove src model first!") + entry.modelKey);
     }
     RModel m;
     m.modelKey = entry.modelKey;

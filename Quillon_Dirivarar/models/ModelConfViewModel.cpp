@@ -22,7 +22,7 @@
 
 namespace {
 
-const LogMan& log() {
+const LogMan& confLog() {
     return LogMan::app();
 }
 
@@ -62,9 +62,9 @@ ModelConfViewModel::ModelConfViewModel(ModelCatalogueServices services, QObject*
     loadModels();
     const QFileInfo folder(m_services.modelsFolder);
     if (!folder.isDir()) {
-        log().info(QStringLiteral("models directory not exist, auto create now"));
+        confLog().info(QStringLiteral("models directory not exist, auto create now"));
         if (QDir().mkdir(m_services.modelsFolder))
-            log().info(QStringLiteral("created success"));
+            confLog().info(QStringLiteral("created success"));
         else
             MErr::report(QStringLiteral("Cannot create the models folder %1").arg(m_services.modelsFolder));
     }
@@ -169,8 +169,8 @@ void ModelConfViewModel::verifyModelFiles() {
     auto look = [folder, downloaded, listedFiles] { return findMissingModelFiles(folder, downloaded, listedFiles); };
     auto apply = [this](const QList<QPair<QString, QString>>& missing) {
         for (const auto& [key, path] : missing) {
-            log().warning(QStringLiteral("Model file not exist, auto reset state: ") + key +
-                          QStringLiteral(", path: ") + path);
+            confLog().warning(QStringLiteral("Model file not exist, auto reset state: ") + key +
+                              QStringLiteral(", path: ") + path);
             writeModel(key, [](RModel& r) {
                 if (r.state != QNModelState::downloaded)
                     return; // a download finished meanwhile
@@ -211,7 +211,7 @@ bool ModelConfViewModel::addImportedModel(const QString& path) {
     // A file that whisper.cpp could not load never enters the catalogue.
     if (const auto problem = ModelFiles::modelFileProblem(path)) {
         const QString message = QStringLiteral("%1: %2").arg(source.fileName(), *problem);
-        log().warning(QStringLiteral("import refused: ") + message);
+        confLog().warning(QStringLiteral("import refused: ") + message);
         m_services.port->showError(message);
         return false;
     }
@@ -302,8 +302,8 @@ void ModelConfViewModel::downloadModelFile(const QString& modelKey, qint64 serve
         return;
     }
     const QUrl url = ModelFiles::ggmlURL(m->fileName, server);
-    log().trace(QStringLiteral("model url : ") + url.toString());
-    log().info(QStringLiteral("model dest : ") + *target);
+    confLog().trace(QStringLiteral("model url : ") + url.toString());
+    confLog().info(QStringLiteral("model dest : ") + *target);
     if (openInBrowser) {
         m_services.port->openUrl(url);
         return;
@@ -341,7 +341,7 @@ void ModelConfViewModel::downloadModelFile(const QString& modelKey, qint64 serve
                 download->deleteLater();
                 switch (outcome) {
                 case ModelDownload::Outcome::succeeded:
-                    log().debug(QStringLiteral("download Finished ") + target);
+                    confLog().debug(QStringLiteral("download Finished ") + target);
                     if (currentModel)
                         QTimer::singleShot(0, this, [this, key = *currentModel] { finishModelDownload(key); });
                     else
@@ -353,11 +353,11 @@ void ModelConfViewModel::downloadModelFile(const QString& modelKey, qint64 serve
                         r.state = QNModelState::notDownload;
                         r.errorMsg = MText::sysCancel();
                     });
-                    log().info(QStringLiteral("model download task cancelled"));
+                    confLog().info(QStringLiteral("model download task cancelled"));
                     break;
                 case ModelDownload::Outcome::failed:
                     clearDownloadState();
-                    log().error(error);
+                    confLog().error(error);
                     writeModel(modelKey, [&error](RModel& r) {
                         r.state = QNModelState::notDownload;
                         r.errorMsg = error;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int waitMs = 20'000;
+constexpr int downloadWaitMs = 20'000;
 
 class ModelDownloadTest : public ModelsTest {
 protected:
@@ -48,7 +48,7 @@ protected:
     static bool downloadAndWait(ModelConfViewModel& vm, const QString& key, qint64 server = 0) {
         QSignalSpy ended(&vm, &ModelConfViewModel::downloadEnded);
         vm.downloadModelFile(key, server, false);
-        return ended.wait(waitMs);
+        return ended.wait(downloadWaitMs);
     }
 
     LoopbackHttpServer server;
@@ -72,7 +72,7 @@ TEST_F(ModelDownloadTest, ADownloadReportsProgressAndReplacesTheFileOnlyOnceVeri
     ASSERT_TRUE(vm->currentDownload());
     QSignalSpy progress(vm->currentDownload(), &ModelDownload::progress);
     EXPECT_EQ(stored("ggml-tiny").state, QNModelState::downloading);
-    ASSERT_TRUE(ended.wait(waitMs));
+    ASSERT_TRUE(ended.wait(downloadWaitMs));
 
     EXPECT_EQ(ended.first().at(1).value<ModelDownload::Outcome>(), ModelDownload::Outcome::succeeded);
     EXPECT_GE(progress.size(), 1);
@@ -181,7 +181,7 @@ TEST_F(ModelDownloadTest, AKeptPartIsContinuedOnlyWhenTheServerContinuesIt) {
 
         QSignalSpy ended(vm.get(), &ModelConfViewModel::downloadEnded);
         vm->downloadModelFile("ggml-tiny", 0, false);
-        ASSERT_TRUE(ended.wait(waitMs));
+        ASSERT_TRUE(ended.wait(downloadWaitMs));
 
         const auto requests = server.requests();
         ASSERT_EQ(requests.size(), c.requests);
@@ -238,7 +238,7 @@ TEST_F(ModelDownloadTest, StoppingADownloadCancelsItAndKeepsTheOldFile) {
     vm->downloadModelFile("ggml-tiny", 0, false);
     // The stop button of another row stops the running download too.
     vm->stopOrDeleteModel("ggml-base");
-    ASSERT_TRUE(!ended.isEmpty() || ended.wait(waitMs));
+    ASSERT_TRUE(!ended.isEmpty() || ended.wait(downloadWaitMs));
 
     EXPECT_EQ(ended.first().at(1).value<ModelDownload::Outcome>(), ModelDownload::Outcome::cancelled);
     EXPECT_EQ(stored("ggml-tiny").state, QNModelState::notDownload);
@@ -263,7 +263,7 @@ TEST_F(ModelDownloadTest, OneDownloadAtATime) {
     // A refused model-file download still stored its server; a refused encoder download did not.
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_server), 1);
     EXPECT_EQ(stored("ggml-base").state, QNModelState::notDownload);
-    ASSERT_TRUE(ended.wait(waitMs));
+    ASSERT_TRUE(ended.wait(downloadWaitMs));
     EXPECT_EQ(stored("ggml-tiny").state, QNModelState::downloaded);
 }
 

@@ -3,6 +3,7 @@
 
 #include "pipeline/ProjectSettingsCopy.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsValue.h"
 
 #include <QFile>
 
@@ -11,9 +12,6 @@
 namespace {
 
 using DuplicateTest = PipelineTest;
-
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
 // A value of the field's type that differs from the one given, so that a
 // setting left uncopied shows.

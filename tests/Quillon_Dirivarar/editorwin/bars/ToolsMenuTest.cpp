@@ -8,15 +8,15 @@
 
 namespace {
 namespace C = ToolsMenus::Command;
-using Kind = MenuPlanItem::Kind;
+using PlanKind = MenuPlanItem::Kind;
 
 // The plan as "command" per entry, "-" for dividers and "*" before the edited task.
 QStringList shape(const MenuPlan& plan) {
     QStringList out;
     for (const auto& item : plan)
-        out << (item.kind == Kind::divider       ? QStringLiteral("-")
-                : item.kind == Kind::currentTask ? QStringLiteral("*") + item.command
-                                                 : item.command);
+        out << (item.kind == PlanKind::divider       ? QStringLiteral("-")
+                : item.kind == PlanKind::currentTask ? QStringLiteral("*") + item.command
+                                                     : item.command);
     return out;
 }
 
@@ -59,7 +59,7 @@ TEST_F(ToolsMenuTest, PlanListsTasksOnlyFromTwoAndScriptsOnlyWhenOn) {
 TEST_F(ToolsMenuTest, EntriesWithoutIconsAreIndentedAndShortcutsAreKeyMapText) {
     const MenuPlan plan = ToolsMenus::toolsMenuPlan({}, QString(), false, {});
     for (const auto& item : plan) {
-        if (item.kind == Kind::divider)
+        if (item.kind == PlanKind::divider)
             continue;
         EXPECT_EQ(item.iconName.isEmpty(), item.text.startsWith(MText::labelIndent())) << item.command.toStdString();
     }
@@ -87,7 +87,7 @@ TEST_F(ToolsMenuTest, ScriptSectionListsNamedScriptsByOrderWithoutTheLibrary) {
         const MenuPlan plan = ToolsMenus::scriptMenuPlan(c.scripts);
         ASSERT_GE(plan.size(), 2);
         EXPECT_EQ(plan[0].command, C::scriptEditor);
-        EXPECT_EQ(plan[1].kind, Kind::divider);
+        EXPECT_EQ(plan[1].kind, PlanKind::divider);
         QStringList listed;
         for (qsizetype i = 2; i < plan.size(); ++i)
             listed << plan[i].text.mid(MText::labelIndent().size());
@@ -140,7 +140,7 @@ TEST_F(ToolsMenuTest, EditorRunsSnapshotEntriesItself) {
     open();
     vm->refreshSnapshots();
     const auto item = [](const QString& command, const QString& argument = {}) {
-        return MenuPlanItem{Kind::action, command, {}, {}, {}, argument};
+        return MenuPlanItem{PlanKind::action, command, {}, {}, {}, argument};
     };
     port.promptAnswer.reset(); // cancelled: nothing made
     EXPECT_TRUE(ToolsMenus::runWithEditor(*vm, item(C::newSnapshot)));
