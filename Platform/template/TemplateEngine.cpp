@@ -5,6 +5,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <cmath>
+
 #include <optional>
 
 namespace Template {
@@ -759,25 +762,51 @@ public:
             }
             return value;
         }
-        case Operand::Kind::Range: {
-            const Value from = resolve(*operand.from);
-            const Value to = resolve(*operand.to);
-            if (!from.isNumber() || !to.isNumber())
-                return {};
-            const qint64 first = from.isInt() ? from.toInt() : qint64(from.toDouble());
-            const qint64 last = to.isInt() ? to.toInt() : qint64(to.toDouble());
-            Array items;
-            const qint64 direction = first <= last ? 1 : -1;
-            for (qint64 i = first;; i += direction) {
-                step();
-                items.append(i);
-                if (i == last)
-                    break;
-            }
-            return items;
-        }
+        case Operand::Kind::Range:
+            if (const auto bounds = rangeBounds(operand))
+                return rangeItems(*bounds);
+            return {};
         }
         return {};
+    }
+
+    // The ends of a range whose ends are whole numbers (doubles with no
+    // fraction count); none for anything else.
+    std::optional<std::pair<qint64, qint64>> rangeBounds(const Operand& operand) {
+        const auto whole = [](const Value& v) -> std::optional<qint64> {
+            if (v.isInt())
+                return v.toInt();
+            const double d = v.toDouble();
+            if (!v.isNumber() || !(d >= -9.2e18 && d <= 9.2e18) || d != std::trunc(d))
+                return std::nullopt;
+            return qint64(d);
+        };
+        const auto first = whole(resolve(*operand.from));
+        const auto last = whole(resolve(*operand.to));
+        if (!first || !last)
+            return std::nullopt;
+        return std::pair(*first, *last);
+    }
+
+    // The numbers of a range, each end included, descending when the first end
+    // is the larger. A longer range than any template needs would only
+    // exhaust the memory: it is an error.
+    Array rangeItems(std::pair<qint64, qint64> bounds) {
+        static constexpr quint64 longest = 1000000;
+        const auto [first, last] = bounds;
+        const quint64 span = first <= last ? quint64(last) - quint64(first) : quint64(first) - quint64(last);
+        if (span >= longest)
+            throw Error(QStringLiteral("range too long: a range holds at most %1 numbers").arg(longest));
+        Array items;
+        items.reserve(qsizetype(span + 1));
+        const qint64 direction = first <= last ? 1 : -1;
+        for (qint64 i = first;; i += direction) {
+            step();
+            items.append(i);
+            if (i == last)
+                break;
+        }
+        return items;
     }
 
     Value resolve(const Compiled& expression) {
@@ -799,22 +828,52 @@ public:
 
     bool test(const Condition& condition) {
         using Op = Instruction::Op;
-        std::vector<Value> stack;
+        // A range stays two numbers unless something other than "in" needs
+        // its items.
+        struct Slot {
+            Value value;
+            std::optional<std::pair<qint64, qint64>> range;
+        };
+        const auto valueOf = [this](Slot& slot) -> const Value& {
+            if (slot.range) {
+                slot.value = rangeItems(*slot.range);
+                slot.range.reset();
+            }
+            return slot.value;
+        };
+        std::vector<Slot> stack;
         for (const Instruction& instruction : condition) {
             if (instruction.op == Op::Push) {
-                stack.push_back(resolve(*instruction.operand));
+                const Compiled& operand = *instruction.operand;
+                if (operand.base.kind == Operand::Kind::Range && operand.filters.empty())
+                    stack.push_back({Value(), rangeBounds(operand.base)});
+                else
+                    stack.push_back({resolve(operand), std::nullopt});
                 continue;
             }
             if (instruction.op == Op::Not) {
-                stack.back() = !stack.back().isTruthy();
+                stack.back() = {!valueOf(stack.back()).isTruthy(), std::nullopt};
                 continue;
             }
-            const Value right = std::move(stack.back());
+            Slot right = std::move(stack.back());
             stack.pop_back();
-            Value& left = stack.back();
-            left = binary(instruction.op, left, right);
+            Slot& left = stack.back();
+            if (instruction.op == Op::In && right.range) {
+                const Value& needle = valueOf(left);
+                const auto [first, last] = *right.range;
+                const double v = needle.toDouble();
+                const bool inside =
+                    needle.isInt()
+                        ? (needle.toInt() >= std::min(first, last) && needle.toInt() <= std::max(first, last))
+                        : (needle.isNumber() && v == std::trunc(v) && v >= double(std::min(first, last)) &&
+                           v <= double(std::max(first, last)));
+                left = {inside, std::nullopt};
+                continue;
+            }
+            const bool result = binary(instruction.op, valueOf(left), valueOf(right));
+            left = {result, std::nullopt};
         }
-        return !stack.empty() && stack.back().isTruthy();
+        return !stack.empty() && valueOf(stack.back()).isTruthy();
     }
 
     static bool binary(Instruction::Op op, const Value& left, const Value& right) {

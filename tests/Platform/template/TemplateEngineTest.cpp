@@ -149,6 +149,11 @@ const Case kCases[] = {
     {"InOnArrays", "{% if \"Bob\" in speakers %}yes{% endif %}{% if \"Zed\" in speakers %}no{% endif %}", "yes"},
     {"InOnTexts", "{% if \"ll\" in \"hello\" %}yes{% endif %}{% if \"x\" in name %}no{% endif %}", "yes"},
     {"InOnRanges", "{% if 3 in 1...5 %}in{% endif %}{% if 9 in 1...5 %}out{% endif %}", "in"},
+    {"InOnHugeRangesCountsWithoutItems",
+     "{% if 5000000000 in 1...9000000000 %}a{% endif %}{% if 2.5 in 1...3 %}b{% endif %}{% if 2.0 in 3...1 %}c{% endif "
+     "%}",
+     "ac"},
+    {"RangeOfOtherValuesIsEmpty", "{% for i in \"a\"...3 %}x{% empty %}none{% endfor %}", "none"},
     {"InOnDictionaryKeys", "{% if \"a\" in pairs %}key{% endif %}", "key"},
     // Lookups.
     {"AbsentVariable", "[{{ missing }}][{{ missing.deeper.still }}][{{ speakers.9 }}]", "[][][]"},
@@ -219,6 +224,8 @@ const Case kCases[] = {
     {"MissingVariableNameBeforeFilter", "{{ |uppercase }}", nullptr, "Missing variable name", 1, 1},
     {"UnknownTag", "\n\n   {% frobnicate 1 %}", nullptr, "Unknown template tag 'frobnicate'", 3, 4},
     {"ExtensionTagSyntax", "{% testset 1 %}", nullptr, "'testset' needs an expression and a name", 1, 1},
+    {"RangeTooLongToList", "{% for i in 1...9000000000 %}{% endfor %}", nullptr,
+     "range too long: a range holds at most 1000000 numbers", 1, 1},
     {"FilterErrorAtRender", "{% for s in speakers %}\n {{ n|times:s }}{% endfor %}", nullptr,
      "times needs a whole number", 2, 2},
 };
