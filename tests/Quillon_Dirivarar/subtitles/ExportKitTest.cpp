@@ -83,6 +83,9 @@ protected:
                 txn.add(row);
             }
         });
+        // The golden files hold the default styles: no setting another test
+        // of the program wrote is kept.
+        UserDefaults::standard().removePersistentDomain();
         SettingsStore::write(SettingsKey::subtitle_hide_speaker, false);
         SettingsStore::write(SettingsKey::cjk_options_enable, true);
         SettingsStore::write(SettingsKey::eburn_cjk_line_maxchars, qint64(20));

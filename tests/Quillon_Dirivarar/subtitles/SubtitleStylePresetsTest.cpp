@@ -16,7 +16,10 @@ using Kind = PresetOutcome::Kind;
 
 class SubtitleStyleTest : public testing::Test {
 protected:
+    // Starts from the defaults and leaves them behind: the export tests of the
+    // same program read the ASS style lines these tests change.
     void SetUp() override { UserDefaults::standard().removePersistentDomain(); }
+    void TearDown() override { UserDefaults::standard().removePersistentDomain(); }
 };
 
 const char* const kPreviewKeys[] = {"embed_st_font_size",    "embed_st_font_scale",   "embed_st_font_size_fixed",
