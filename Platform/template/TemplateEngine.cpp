@@ -374,17 +374,15 @@ public:
 
         for (const QString& rawWord : words) {
             QString word = rawWord;
-            int opens = 0;
-            while (word.startsWith(u'(') && !isQuote(word.front())) {
-                word.remove(0, 1);
+            qsizetype opens = 0;
+            while (opens < word.size() && word.at(opens) == u'(')
                 ++opens;
-            }
-            int closes = 0;
-            while (word.endsWith(u')')) {
-                word.chop(1);
+            word.remove(0, opens);
+            qsizetype closes = 0;
+            while (closes < word.size() && word.at(word.size() - 1 - closes) == u')')
                 ++closes;
-            }
-            for (int k = 0; k < opens; ++k) {
+            word.chop(closes);
+            for (qsizetype k = 0; k < opens; ++k) {
                 if (!expectOperand)
                     throw invalid();
                 pending.push_back(std::nullopt);
@@ -411,7 +409,7 @@ public:
                     expectOperand = false;
                 }
             }
-            for (int k = 0; k < closes; ++k) {
+            for (qsizetype k = 0; k < closes; ++k) {
                 if (expectOperand)
                     throw invalid();
                 while (!pending.empty() && pending.back()) {
@@ -538,11 +536,13 @@ std::vector<Parser::Token> Parser::tokenize(const QString& text) const {
                               : kind == u'%' ? QStringLiteral("%}")
                                              : QStringLiteral("#}");
         const qsizetype end = text.indexOf(close, brace + 2);
+        if (brace > textStart) {
+            placeAt(textStart);
+            tokens.push_back({Token::Kind::Text, text.mid(textStart, brace - textStart), line, column, false, false});
+        }
         placeAt(brace);
         if (end < 0)
             throw Error(QStringLiteral("unclosed tag"), line, column);
-        if (brace > textStart)
-            tokens.push_back({Token::Kind::Text, text.mid(textStart, brace - textStart), 0, 0, false, false});
         Token token;
         token.kind = kind == u'{' ? Token::Kind::Variable : kind == u'%' ? Token::Kind::Tag : Token::Kind::Comment;
         token.line = line;
@@ -562,8 +562,10 @@ std::vector<Parser::Token> Parser::tokenize(const QString& text) const {
         position = end + 2;
         textStart = position;
     }
-    if (textStart < text.size())
-        tokens.push_back({Token::Kind::Text, text.mid(textStart), 0, 0, false, false});
+    if (textStart < text.size()) {
+        placeAt(textStart);
+        tokens.push_back({Token::Kind::Text, text.mid(textStart), line, column, false, false});
+    }
 
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind == Token::Kind::Text)
@@ -599,6 +601,8 @@ std::shared_ptr<Document> Parser::parse(const QString& text) {
                 if (!token.content.isEmpty()) {
                     Node node;
                     node.text = token.content;
+                    node.line = token.line;
+                    node.column = token.column;
                     add(*document, std::move(node));
                 }
                 break;

@@ -293,6 +293,8 @@ TEST(TemplateSteps, StepLimitEndsLongRenders) {
         ADD_FAILURE() << "the render was not cut";
     } catch (const Error& error) {
         EXPECT_EQ(error.reason(), QStringLiteral("render too long"));
+        EXPECT_EQ(error.line(), 1);
+        EXPECT_GT(error.column(), 0);
     }
     Environment unlimited;
     EXPECT_EQ(unlimited.render(text, {}).size(), 1000000);
