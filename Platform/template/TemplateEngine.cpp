@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <optional>
 
@@ -250,7 +251,10 @@ std::optional<Value> literal(const QString& word) {
             return Value::fromFloat(v);
         const double wide = word.toDouble(&ok);
         if (ok)
-            return Value::fromFloat(float(wide));
+            return Value::fromFloat(
+                std::fabs(wide) > double(std::numeric_limits<float>::max())
+                    ? std::copysign(std::numeric_limits<float>::infinity(), float(wide > 0 ? 1 : -1))
+                    : float(wide));
     }
     return std::nullopt;
 }

@@ -169,6 +169,7 @@ const Case kCases[] = {
      "5.0 0.999 1e-05 0.0001 0.3333333333333333"},
     {"PrintingLargeDoubles", "{{ belowBig }} {{ big }}", "9007199254740990.0 9.007199254740992e+15"},
     {"PrintingLiterals", "{{ 2.5 }} {{ 7 }} {{ -3 }} {{ \"t\" }} {{ 'q' }} {{ true }}", "2.5 7 -3 t q true"},
+    {"DecimalLiteralsAreSinglePrecision", "{{ 0.1 }} {{ 1e3 }} {{ 1e39 }} {{ -1e39 }}", "0.1 1000.0 inf -inf"},
     {"PrintingOtherValues", "{{ n }} {{ flag }} {{ when }} {{ speakers }} {{ none }}",
      "3 true 2024-03-05 06:07:08 +0000 [\"Ann\", \"Bob\", \"Cy\"] []"},
     // Filters.
