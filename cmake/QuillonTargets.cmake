@@ -29,7 +29,8 @@ endfunction()
 # their unnamed namespaces, so two helpers of the same name in two files of one
 # target collide; rename one, or name the file in SKIP and it compiles alone.
 # So do a file with definitions or options of its own (quillon_path_definitions),
-# a generated file, and a file that moc reads itself (it includes its ".moc").
+# a generated file, a file that moc reads itself (it includes its ".moc") and
+# a file that another target of the folder compiles too.
 #   quillon_unity(<target> [SKIP <files...>])
 # The batches are ours, not CMake's UNITY_BUILD: CMake's include their files by
 # absolute path, so the compiler cache could never share a batch between two
@@ -52,6 +53,19 @@ function(quillon_unity_batches target)
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     get_target_property(skip ${target} QUILLON_UNITY_SKIP)
+    # A file that another target of the folder compiles too stays out: a
+    # batched file is header-only for every target of the folder.
+    get_directory_property(folder_targets BUILDSYSTEM_TARGETS)
+    foreach(other IN LISTS folder_targets)
+        get_target_property(other_sources ${other} SOURCES)
+        if(other STREQUAL target OR NOT other_sources)
+            continue()
+        endif()
+        foreach(source IN LISTS other_sources)
+            get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+            list(APPEND skip "${path}")
+        endforeach()
+    endforeach()
     set(batched)
     foreach(source IN LISTS sources)
         if(source MATCHES "\\$<" OR NOT source MATCHES "\\.(cpp|cc|cxx)$")

@@ -7,7 +7,7 @@
 #include "texts/Texts.h"
 
 namespace {
-const QString kDomain = QStringLiteral("MailKit");
+const QString kMailKitDomain = QStringLiteral("MailKit");
 }
 
 MailKit::MailKit(WorkRunner runner, QObject* parent) : QObject(parent), m_runner(std::move(runner)) {}
@@ -44,7 +44,7 @@ void MailKit::deliver(SmtpClient::Message message, std::function<void(const std:
     // A port the user typed that no server can have is named, not replaced:
     // a mail through another port would hide the slip.
     if (connection.portOutOfRange) {
-        done(DomainError(kDomain, 2,
+        done(DomainError(kMailKitDomain, 2,
                          Texts::textTheSmtpPortMustBeFrom1To65535() + QStringLiteral(": ") +
                              *connection.portOutOfRange));
         return;
@@ -62,7 +62,7 @@ void MailKit::deliver(SmtpClient::Message message, std::function<void(const std:
             else if (result.error)
                 done(result.error);
             else
-                done(DomainError(kDomain, 0, QStringLiteral("the mail was cancelled")));
+                done(DomainError(kMailKitDomain, 0, QStringLiteral("the mail was cancelled")));
         }));
 }
 
@@ -82,7 +82,7 @@ void MailKit::sendMail(const QString& recipients, const QString& subject, const 
     // Nothing to send to is a failure the caller records, not a mail sent.
     if (message.to.isEmpty()) {
         LogMan::app().error(QStringLiteral("mail to address is empty"));
-        complete(RSendMailState::error, DomainError(kDomain, 1, Texts::textPleaseEnterAnMailToAddress()));
+        complete(RSendMailState::error, DomainError(kMailKitDomain, 1, Texts::textPleaseEnterAnMailToAddress()));
         return;
     }
     message.from = sender();
@@ -117,7 +117,8 @@ void MailKit::sendTestMail(TestCompletion completion) {
     message.body = Texts::textMailSettingsSuccess();
     if (!SmtpClient::isUsableAddress(message.from.address)) {
         LogMan::app().error(QStringLiteral("mail to address is empty"));
-        complete(RSendMailState::error, DomainError(kDomain, 1, Texts::textPleaseEnterAnMailToAddress()), std::nullopt);
+        complete(RSendMailState::error, DomainError(kMailKitDomain, 1, Texts::textPleaseEnterAnMailToAddress()),
+                 std::nullopt);
         return;
     }
     message.to.append(message.from);

@@ -19,7 +19,7 @@ namespace SmtpClient {
 
 namespace {
 
-const QString kDomain = QStringLiteral("MailKit");
+const QString kSmtpDomain = QStringLiteral("MailKit");
 
 bool isLoopbackHost(const QString& host) {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
@@ -37,7 +37,7 @@ void initialiseCurl() {
     QString description = QString::fromUtf8(curl_easy_strerror(code));
     if (detail && *detail)
         description += QStringLiteral(": ") + QString::fromUtf8(detail).trimmed();
-    throw DomainError(kDomain, qint64(code), description);
+    throw DomainError(kSmtpDomain, qint64(code), description);
 }
 
 struct EasyDeleter {
@@ -55,7 +55,7 @@ public:
     void append(const QByteArray& line) {
         curl_slist* grown = curl_slist_append(m_list.get(), line.constData());
         if (!grown)
-            throw DomainError(kDomain, CURLE_OUT_OF_MEMORY, QStringLiteral("out of memory"));
+            throw DomainError(kSmtpDomain, CURLE_OUT_OF_MEMORY, QStringLiteral("out of memory"));
         m_list.release();
         m_list.reset(grown);
     }
@@ -124,7 +124,7 @@ void send(const Transport& transport, const QString& account, const QString& pas
     initialiseCurl();
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy)
-        throw DomainError(kDomain, CURLE_FAILED_INIT, QStringLiteral("the mail client could not start"));
+        throw DomainError(kSmtpDomain, CURLE_FAILED_INIT, QStringLiteral("the mail client could not start"));
     CURL* c = easy.get();
     char errorText[CURL_ERROR_SIZE] = {};
     auto set = [&](CURLoption option, auto value) {
@@ -183,7 +183,7 @@ void send(const Transport& transport, const QString& account, const QString& pas
     for (const QString& path : message.attachments) {
         const QFileInfo file(path);
         if (!file.isFile() || !file.isReadable())
-            throw DomainError(kDomain, CURLE_READ_ERROR, QStringLiteral("cannot read the attachment ") + path);
+            throw DomainError(kSmtpDomain, CURLE_READ_ERROR, QStringLiteral("cannot read the attachment ") + path);
         curl_mimepart* part = curl_mime_addpart(mime.get());
         const CURLcode code = curl_mime_filedata(part, QFile::encodeName(path).constData());
         if (code != CURLE_OK)
@@ -196,7 +196,7 @@ void send(const Transport& transport, const QString& account, const QString& pas
 
     const CURLcode result = curl_easy_perform(c);
     if (cancel.isCancelled())
-        throw DomainError(kDomain, CURLE_ABORTED_BY_CALLBACK, QStringLiteral("the mail was cancelled"));
+        throw DomainError(kSmtpDomain, CURLE_ABORTED_BY_CALLBACK, QStringLiteral("the mail was cancelled"));
     if (result != CURLE_OK)
         fail(result, errorText);
 }

@@ -24,7 +24,7 @@ namespace {
 
 constexpr quint64 kLowMemoryBytes = 104857600; // 100 MiB
 
-QString boolText(bool value) {
+QString contextBoolText(bool value) {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
@@ -141,8 +141,8 @@ std::unique_ptr<WhisperContext> WhisperContext::createContext(const QString& pat
     }
 
     if (whisper_context* context = WhisperModelFile::open(path, useGPU, useGPU && flashAttention)) {
-        log.info(QStringLiteral(u"🔮load model at GPU:") + boolText(useGPU) + QStringLiteral(" FlastAttn:") +
-                 boolText(flashAttention) + QStringLiteral(" (requested GPU:") + boolText(useGPU) +
+        log.info(QStringLiteral(u"🔮load model at GPU:") + contextBoolText(useGPU) + QStringLiteral(" FlastAttn:") +
+                 contextBoolText(flashAttention) + QStringLiteral(" (requested GPU:") + contextBoolText(useGPU) +
                  QStringLiteral(") mem:") + mb + QStringLiteral("MB --> ") + path);
         return std::unique_ptr<WhisperContext>(new WhisperContext(context));
     }
@@ -159,7 +159,7 @@ std::unique_ptr<WhisperContext> WhisperContext::createContext(const QString& pat
 
     const QString reason = WhisperModelFile::loadFailureReason(path);
     const QString line = QStringLiteral("couldn't load model: ") + reason + QStringLiteral(", GPU:") +
-                         boolText(useGPU) + QStringLiteral(" FA:") + boolText(flashAttention) +
+                         contextBoolText(useGPU) + QStringLiteral(" FA:") + contextBoolText(flashAttention) +
                          QStringLiteral(" mem:") + mb + QStringLiteral("MB size:") +
                          QString::number(WhisperModelFile::fileSize(path) >> 20) + QStringLiteral("MB path:") + path;
     log.error(line);
@@ -197,13 +197,13 @@ void WhisperContext::fullTranscribe(const QList<float>& samples, WhisperRunObser
     const bool coreML = usingCoreML();
     log.info(QStringLiteral("Task prompt:") + options.whisperPrompt + QStringLiteral(" offset:") +
              QString::number(options.taskT1) + QStringLiteral(" threads:") + QString::number(plan.threads()) +
-             QStringLiteral(" isCML:") + boolText(coreML) + QStringLiteral(" Lang:") + language +
+             QStringLiteral(" isCML:") + contextBoolText(coreML) + QStringLiteral(" Lang:") + language +
              QStringLiteral(" T:") + QString::number(options.whisperTemperatureInc) + QStringLiteral(" B:") +
              QString::number(std::trunc(double(options.whisperBeamSize)), 'f', 0) + QStringLiteral(" E:") +
              QString::number(options.whisperEntropyThold) + QStringLiteral(" N:") +
              QString::number(options.whisperNMaxTextContext) + QStringLiteral(" SA:") +
-             boolText(options.whisperSuppressSilentAhead) + QStringLiteral(" ST:") +
-             boolText(options.whisperSuppressNonSpeechTokens));
+             contextBoolText(options.whisperSuppressSilentAhead) + QStringLiteral(" ST:") +
+             contextBoolText(options.whisperSuppressNonSpeechTokens));
 
     WhisperCallbackContext run{&projectViewModel, &cancel, options.whisperWrap, &m_lastSegments};
     whisper_full_params params = plan.params();
@@ -218,7 +218,7 @@ void WhisperContext::fullTranscribe(const QList<float>& samples, WhisperRunObser
 
     whisper_context* context = m_context.get();
     whisper_reset_timings(context);
-    log.info(QStringLiteral("ready to run whisper_full, CoreML: ") + boolText(coreML));
+    log.info(QStringLiteral("ready to run whisper_full, CoreML: ") + contextBoolText(coreML));
     if (samples.isEmpty()) {
         log.error(QStringLiteral("samples array is empty, cannot run transcription"));
         return;

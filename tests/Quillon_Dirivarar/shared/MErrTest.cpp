@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kErrorTag = QString::fromUtf8(" [Error]\xE2\x9A\xA0\xEF\xB8\x8F ");
+const QString kMErrErrorTag = QString::fromUtf8(" [Error]\xE2\x9A\xA0\xEF\xB8\x8F ");
 
 struct Sent {
     QString domain;
@@ -151,7 +151,7 @@ TEST_F(MErrTest, LogsTheDescriptionAndForwardsByTheRules) {
         // Logged at error level with the description alone: the context stays out of the log.
         EXPECT_EQ(appLogLines()
                       .filter(QRegularExpression(QStringLiteral("<Main>") +
-                                                 QRegularExpression::escape(kErrorTag + c.logged) + "$"))
+                                                 QRegularExpression::escape(kMErrErrorTag + c.logged) + "$"))
                       .size(),
                   1);
     }
@@ -193,7 +193,7 @@ TEST_F(MErrTest, ReportFromABackgroundThreadShowsItsAlertOnTheMainThread) {
     EXPECT_TRUE(m_recorder->alertsOnMainThread.front());
     EXPECT_FALSE(appLogLines()
                      .filter(QRegularExpression(QStringLiteral("<[0-9A-F]{2,8}>") +
-                                                QRegularExpression::escape(kErrorTag) + "From worker M$"))
+                                                QRegularExpression::escape(kMErrErrorTag) + "From worker M$"))
                      .isEmpty());
 }
 
