@@ -21,7 +21,7 @@
 namespace {
 
 // The editor opens this long after its button, once the apply has been seen.
-constexpr int editorDelayMs = 300;
+constexpr int listEditorDelayMs = 300;
 
 } // namespace
 
@@ -152,7 +152,7 @@ void PresetListView::edit(const QString& presetId) {
     const RProjectPreset preset = m_model->preset(row);
     m_store.setSelectionPreset(presetId);
     const quint64 session = m_store.beginEditing(preset);
-    QTimer::singleShot(editorDelayMs, this, [this, presetId, session] { openEditor(presetId, session); });
+    QTimer::singleShot(listEditorDelayMs, this, [this, presetId, session] { openEditor(presetId, session); });
 }
 
 void PresetListView::openEditor(const QString& presetId, quint64 session) {

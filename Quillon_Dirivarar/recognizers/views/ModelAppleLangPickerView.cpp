@@ -36,7 +36,7 @@ QString liveMoreBreaksLanguage(const QString& locale, const QString& secondLocal
 
 namespace {
 
-void modify(const QString& projectId, const std::function<void(RProject&)>& change) {
+void modifyPickedProject(const QString& projectId, const std::function<void(RProject&)>& change) {
     ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(projectId, change); });
 }
 
@@ -70,7 +70,7 @@ ModelAppleLangPickerView::ModelAppleLangPickerView(const QString& projectId, Mod
     const auto bind = [this](QCheckBox* box, bool RProject::*field) {
         connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
             if (!m_filling)
-                modify(m_projectId, [&](RProject& p) { p.*field = on; });
+                modifyPickedProject(m_projectId, [&](RProject& p) { p.*field = on; });
         });
     };
     bind(m_comma, &RProject::cjkRemoveTrailingComma);
