@@ -116,8 +116,9 @@ function(quillon_unity_batches target)
                 # g++ takes a class with a base or member from an unnamed namespace
                 # (a test's fixture) for a header's class once it is out of the
                 # file it compiles; each batched file is still compiled only here.
+                # (clang has no such warning, and -Werror refuses its name.)
                 set_source_files_properties("${file}" PROPERTIES SKIP_AUTOGEN ON
-                    COMPILE_OPTIONS -Wno-subobject-linkage)
+                    COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>")
                 target_sources(${target} PRIVATE "${file}")
                 math(EXPR batch "${batch} + 1")
             endif()
