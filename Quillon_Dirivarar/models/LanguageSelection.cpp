@@ -10,7 +10,6 @@
 #include "velkkit/MText.h"
 
 namespace LanguageSelection {
-namespace {
 
 bool takesSourceLanguage(TransEngine engine) {
     switch (engine) {
@@ -29,6 +28,8 @@ bool takesSourceLanguage(TransEngine engine) {
     }
     return false;
 }
+
+namespace {
 
 QString beforeUnderscore(const QString& value) {
     const qsizetype at = value.indexOf(u'_');

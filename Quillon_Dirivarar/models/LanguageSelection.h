@@ -15,6 +15,10 @@
 // that follow a choice. Each write is one write transaction. Main thread.
 namespace LanguageSelection {
 
+// Whether the translation engine translates from a language the user names
+// (the others detect the source language themselves).
+bool takesSourceLanguage(TransEngine engine);
+
 // The flags an embedding view gives the menu.
 struct Flags {
     bool isHideAuto = false;

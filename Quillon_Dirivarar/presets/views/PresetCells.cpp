@@ -4,6 +4,7 @@
 #include "data/EnumDisplayTexts.h"
 #include "data/RModel.h"
 #include "data/RTemplate.h"
+#include "models/LanguageSelection.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "settings/SettingsEnumLabels.h"
 #include "texts/Texts.h"
@@ -17,25 +18,6 @@ namespace {
 
 QString orUnset(const std::optional<QString>& value) {
     return value ? *value : MText::sysUnset();
-}
-
-// Engines that translate from a language the user names; the others detect it.
-bool takesSourceLanguage(TransEngine engine) {
-    switch (engine) {
-    case TransEngine::deepl:
-    case TransEngine::googleWeb:
-    case TransEngine::gpt:
-    case TransEngine::gpt2:
-    case TransEngine::gpt3:
-        return false;
-    case TransEngine::google:
-    case TransEngine::microsoft:
-    case TransEngine::libreTranslate:
-    case TransEngine::appleTranslate:
-    case TransEngine::appleTranslate26:
-        return true;
-    }
-    return false;
 }
 
 // The language models translate into what their instruction says, so no target is shown.
@@ -91,7 +73,7 @@ PresetCell translateCell(const RProjectPreset& preset) {
     if (!preset.autoTranslate && !preset.recordAutoTranslate)
         return {};
     PresetCell cell{PresetCellPart::plain(label(preset.autoTransEngine))};
-    if (takesSourceLanguage(preset.autoTransEngine))
+    if (LanguageSelection::takesSourceLanguage(preset.autoTransEngine))
         cell << PresetCellPart::plain(preset.autoTransFrom);
     if (takesTargetLanguage(preset.autoTransEngine))
         cell << PresetCellPart::icon(QStringLiteral("arrow.forward")) << PresetCellPart::plain(preset.autoTransTo);
