@@ -60,6 +60,10 @@ void rowsToWorkOn() {
     TaskEditorViewModel* vm = shownEditor();
     if (!vm)
         return;
+    // An earlier merge splits its rows one a turn after its first effect; a
+    // merge asked for meanwhile is refused with "please wait", as a person
+    // would be, so the next entry starts once that work is done.
+    (void)QTest::qWaitFor([vm] { return !vm->reformatSingleRowByEndPunctuationState.has_value(); }, 10000);
     const QString task = vm->task().taskId;
     ObjectStore::write([&](WriteTxn& txn) {
         const QStringList texts{QStringLiteral("a sentence that"), QStringLiteral("ends here."),
