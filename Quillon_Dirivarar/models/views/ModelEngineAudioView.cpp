@@ -93,16 +93,8 @@ QString ModelEngineAudioView::denoiseIcon(RDenoise denoise) {
 }
 
 QString ModelEngineAudioView::denoiseHelp(RDenoise denoise) {
-    switch (denoise) {
-    case RDenoise::dialoguenhance:
-        return Texts::textDialogueEnhance();
-    case RDenoise::denoiseChannelCenter:
-        return Texts::textMovieAnime();
-    case RDenoise::merge:
-        return Texts::textMerge();
-    default:
-        return {};
-    }
+    // The mode's display name; the retired modes have none.
+    return label(denoise);
 }
 
 QString ModelEngineAudioView::chunkText(double t0, double t1) {
