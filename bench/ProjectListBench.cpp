@@ -23,6 +23,7 @@
 
 #include "PipelineStandIns.h"
 #include "SideBySide.h"
+#include "SilentShellPort.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,22 +47,6 @@ double threadCpuMs() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
-
-class SilentShellPort : public ShellPort {
-public:
-    void showAlert(const QString&, const QString&) override {}
-    void showErrorAlert(const QString&) override {}
-    bool confirmWarning(const QString&, const QString&) override { return true; }
-    std::optional<QString> promptText(const QString&, const QString&, const QString&) override { return {}; }
-    void openProjectEditor(const RProject&, const RTask&, bool, bool) override {}
-    void openStreamProjectEditor(const RProject&) override {}
-    void openFilePermissionFix(const QList<FixFileItem>&) override {}
-    void openBatchExport(const QList<RProject>&) override {}
-    void revealInFileManager(const QStringList&) override {}
-    void copyToClipboard(const QString&) override {}
-    void trackEvent(const QString&) override {}
-    bool promptForRating() override { return false; }
-};
 
 struct ListFixture {
     BenchPipeline pipeline;

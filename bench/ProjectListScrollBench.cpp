@@ -21,6 +21,7 @@
 
 #include "PipelineStandIns.h"
 #include "SideBySide.h"
+#include "SilentShellPort.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,22 +38,6 @@
 namespace {
 
 constexpr int kProjects = 10'000;
-
-class SilentShellPort : public ShellPort {
-public:
-    void showAlert(const QString&, const QString&) override {}
-    void showErrorAlert(const QString&) override {}
-    bool confirmWarning(const QString&, const QString&) override { return true; }
-    std::optional<QString> promptText(const QString&, const QString&, const QString&) override { return {}; }
-    void openProjectEditor(const RProject&, const RTask&, bool, bool) override {}
-    void openStreamProjectEditor(const RProject&) override {}
-    void openFilePermissionFix(const QList<FixFileItem>&) override {}
-    void openBatchExport(const QList<RProject>&) override {}
-    void revealInFileManager(const QStringList&) override {}
-    void copyToClipboard(const QString&) override {}
-    void trackEvent(const QString&) override {}
-    bool promptForRating() override { return false; }
-};
 
 // Today's cell: the model's key as plain item text.
 class KeyOnlyDelegate : public ProjectRowDelegate {
