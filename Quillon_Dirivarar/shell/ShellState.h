@@ -198,8 +198,6 @@ public:
     // (a warning toast when none is named; nothing when it no longer exists).
     void toggleRecWinModeShortcut();
     void toggleRecordStartOrStopShortcut();
-    // Whether the live windows those shortcuts reach exist in this build.
-    bool canOpenLiveWindows() const { return bool(m_hooks.openLiveProjectWindow); }
 
     // --- Quick player -----------------------------------------------------------------
     // Plays the project's media in the quick preview window without its
