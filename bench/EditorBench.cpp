@@ -3,8 +3,7 @@
 // rows are ready for display (target: under 0.3 s), and one row edit written
 // to the database and seen by the open model (target: under 5 ms).
 
-#include "data/MDBHelper.h"
-
+#include "BenchDatabase.h"
 #include "EditorStandIns.h"
 #include "SideBySide.h"
 
@@ -78,14 +77,7 @@ int main(int argc, char** argv) {
     g_dir = new QTemporaryDir;
     useOwnHome(g_dir->path().toUtf8());
     QCoreApplication app(argc, argv);
-    {
-        MDBHelper database(g_dir->filePath(QStringLiteral("default.sqlite")));
-        ObjectStore::open();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        ObjectStore::closeThreadConnection();
-    }
+    runWithDatabase(argc, argv, g_dir->filePath(QStringLiteral("default.sqlite")));
     delete g_dir;
     return 0;
 }

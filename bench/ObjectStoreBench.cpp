@@ -6,7 +6,7 @@
 //   0.3 s, so the read should take a small part of it);
 // - adding 10,000 rows in one write, the store's share of the row writer.
 // A task of the same size with other tasks around it, in a file of its own.
-#include "data/MDBHelper.h"
+#include "BenchDatabase.h"
 #include "data/RSubtitle.h"
 
 #include <benchmark/benchmark.h>
@@ -89,14 +89,7 @@ BENCHMARK(BM_AddTenThousandRows)->Unit(benchmark::kMillisecond)->UseRealTime()->
 int main(int argc, char** argv) {
     g_dir = new QTemporaryDir;
     QCoreApplication app(argc, argv);
-    {
-        MDBHelper database(g_dir->filePath(QStringLiteral("rows.sqlite")));
-        ObjectStore::open();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        ObjectStore::closeThreadConnection();
-    }
+    runWithDatabase(argc, argv, g_dir->filePath(QStringLiteral("rows.sqlite")));
     delete g_dir;
     return 0;
 }

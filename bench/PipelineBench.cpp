@@ -39,7 +39,7 @@
 // thread, which is busy for about two thirds of the round; most of the rest
 // it waits while the chunk files are cut (3.5-4.5 ms).
 
-#include "data/MDBHelper.h"
+#include "BenchDatabase.h"
 #include "data/RModel.h"
 #include "data/RTask.h"
 #include "media/WavExtraction.h"
@@ -263,14 +263,7 @@ int main(int argc, char** argv) {
     // Made once for the run.
     if (!makeTenMinuteVideo(path(QStringLiteral("ten.mp4"))))
         return 1;
-    {
-        MDBHelper database(path(QStringLiteral("default.sqlite")));
-        ObjectStore::open();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        ObjectStore::closeThreadConnection();
-    }
+    runWithDatabase(argc, argv, path(QStringLiteral("default.sqlite")));
     delete g_dir;
     return 0;
 }

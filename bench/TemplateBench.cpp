@@ -1,15 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Rendering an SRT template over 10,000 rows (one for loop, two time filters
-// this benchmark registers) with our template engine, side by side with
-// Debian's python3-jinja2 rendering the same template over the same rows in a
-// python3 process of its own. Each round times a new environment, the
-// template parsed and the text rendered, on both sides; the jinja2 side times
-// itself, so neither the pipe nor python's start counts. The two outputs are
-// compared once before the rounds. Target: ratio (ours over jinja2) at most 1.
+// Rendering an SRT template over 10,000 rows side by side with Debian's
+// python3-jinja2 rendering the same template over the same rows in a python3
+// process of its own. Each round times a new environment, the template parsed
+// and the text rendered, on both sides; the jinja2 side times itself, so
+// neither the pipe nor python's start counts. The two outputs are compared
+// once before the rounds.
+// - BM_SrtTemplateAgainstJinja: the engine alone (one for loop, two time
+//   filters this benchmark registers). Target: ratio at most 1.
+// - BM_ProjectTemplateAgainstJinja: the program's own render of a stored
+//   10,000-row project: the rows read, the context built (row records, the
+//   project's own record with its rows read again) and the text rendered,
+//   against jinja2 rendering rows python already holds with the same fields.
+//   Target: ratio at most 1.5.
+#include "BenchDatabase.h"
+#include "SideBySide.h"
+
+#include "pipeline/ProjectKit.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "platform/template/TemplateEngine.h"
+#include "tools/TemplateKit.h"
+#include "vocab/TimeTexts.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -92,13 +106,7 @@ QString renderOurs(const Template::Value& subtitles) {
 // The python3 process that renders with jinja2 on request.
 class Jinja {
 public:
-    bool start(const QString& folder, const std::vector<Row>& rows, QString* problem) {
-        QJsonArray array;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            array.append(QJsonObject{{QStringLiteral("idx1"), qint64(i + 1)},
-                                     {QStringLiteral("t0"), rows[i].t0},
-                                     {QStringLiteral("t1"), rows[i].t1},
-                                     {QStringLiteral("text"), rows[i].text}});
+    bool start(const QString& folder, const QString& text, const QJsonArray& array, QString* problem) {
         QFile rowsFile(folder + "/rows.json");
         QFile templateFile(folder + "/template.txt");
         if (!rowsFile.open(QIODevice::WriteOnly) || !templateFile.open(QIODevice::WriteOnly)) {
@@ -106,7 +114,7 @@ public:
             return false;
         }
         rowsFile.write(QJsonDocument(array).toJson(QJsonDocument::Compact));
-        templateFile.write(kTemplate.toUtf8());
+        templateFile.write(text.toUtf8());
         rowsFile.close();
         templateFile.close();
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -154,10 +162,16 @@ private:
 void BM_SrtTemplateAgainstJinja(benchmark::State& state) {
     const std::vector<Row> rows = makeRows();
     const Template::Value subtitles = makeSubtitles(rows);
+    QJsonArray array;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        array.append(QJsonObject{{QStringLiteral("idx1"), qint64(i + 1)},
+                                 {QStringLiteral("t0"), rows[i].t0},
+                                 {QStringLiteral("t1"), rows[i].t1},
+                                 {QStringLiteral("text"), rows[i].text}});
     QTemporaryDir folder;
     Jinja jinja;
     QString problem;
-    if (!jinja.start(folder.path(), rows, &problem)) {
+    if (!jinja.start(folder.path(), kTemplate, array, &problem)) {
         state.SkipWithError(problem.toStdString().c_str());
         return;
     }
@@ -198,6 +212,104 @@ void BM_SrtTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_SrtTemplate)->Unit(benchmark::kMillisecond);
 
+const QString kProjectTemplate = QStringLiteral("{% for st in subtitles %}{{ st.idx1 }}\n"
+                                                "{{ st.t0f1 }} --> {{ st.t1f1 }}\n"
+                                                "{{ st.text }}\n"
+                                                "\n"
+                                                "{% endfor %}");
+
+// A project whose latest task holds the rows.
+RProject storeProject(const std::vector<Row>& rows) {
+    RProject project;
+    project.projectId = QStringLiteral("bench");
+    project.fileName = QStringLiteral("bench.mp4");
+    project.latestTask = Link<RTask>(QStringLiteral("bench-task"));
+    RTask task;
+    task.taskId = QStringLiteral("bench-task");
+    task.project = Link<RProject>(project.projectId);
+    ObjectStore::write([&](WriteTxn& t) {
+        t.put(project);
+        t.put(task);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            RSubtitle row;
+            row.id = qint64(i + 1);
+            row.oid = double(i + 1);
+            row.projectId = project.projectId;
+            row.taskId = task.taskId;
+            row.t0 = rows[i].t0;
+            row.t1 = rows[i].t1;
+            row.tlen = rows[i].t1 - rows[i].t0;
+            row.text = rows[i].text;
+            t.add(row);
+        }
+    });
+    return project;
+}
+
+QString renderProject(const RProject& project, const QList<RSubtitle>& rows) {
+    return TemplateKit::render(kProjectTemplate, TemplateKit::makeContext(project, rows));
+}
+
+void BM_ProjectTemplateAgainstJinja(benchmark::State& state) {
+    const std::vector<Row> rows = makeRows();
+    const RProject project = storeProject(rows);
+    QJsonArray array;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        array.append(QJsonObject{
+            {QStringLiteral("idx1"), qint64(i + 1)},
+            {QStringLiteral("t0f1"), TimeTexts::text(TimePosition::fromMilliseconds(rows[i].t0), TimeForm::srt)},
+            {QStringLiteral("t1f1"), TimeTexts::text(TimePosition::fromMilliseconds(rows[i].t1), TimeForm::srt)},
+            {QStringLiteral("text"), rows[i].text}});
+    QTemporaryDir folder;
+    Jinja jinja;
+    QString problem;
+    if (!jinja.start(folder.path(), kProjectTemplate, array, &problem)) {
+        state.SkipWithError(problem.toStdString().c_str());
+        return;
+    }
+    const QList<RSubtitle> stored = ProjectKit::sortedSubtitles(project);
+    const QString ours = renderProject(project, stored);
+    if (ours != jinja.output(folder.path() + "/jinja.srt")) {
+        state.SkipWithError("the two renders differ");
+        return;
+    }
+    double oursMs = 0;
+    double readMs = 0;
+    double jinjaMs = 0;
+    bool jinjaFirst = true;
+    for (auto _ : state) {
+        if (jinjaFirst)
+            jinjaMs += jinja.render();
+        QElapsedTimer timer;
+        timer.start();
+        const QList<RSubtitle> rows = ProjectKit::sortedSubtitles(project);
+        readMs += double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        benchmark::DoNotOptimize(renderProject(project, rows).size());
+        oursMs += double(timer.nsecsElapsed()) / 1e6;
+        if (!jinjaFirst)
+            jinjaMs += jinja.render();
+        jinjaFirst = !jinjaFirst;
+    }
+    // The ratio compares rendering from rows in memory on both sides: the
+    // context and the render here, the render of rows python holds there.
+    // Reading the rows from the database comes on top, in read_ms.
+    state.counters["jinja2_ms"] = jinjaMs / double(state.iterations());
+    state.counters["ours_ms"] = oursMs / double(state.iterations());
+    state.counters["read_ms"] = readMs / double(state.iterations());
+    state.counters["ratio"] = oursMs / jinjaMs;
+}
+BENCHMARK(BM_ProjectTemplateAgainstJinja)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+QTemporaryDir* g_dir = nullptr;
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    g_dir = new QTemporaryDir;
+    useOwnHome(g_dir->path().toUtf8());
+    QCoreApplication app(argc, argv);
+    runWithDatabase(argc, argv, g_dir->filePath(QStringLiteral("default.sqlite")));
+    delete g_dir;
+    return 0;
+}

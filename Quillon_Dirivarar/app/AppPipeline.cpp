@@ -15,6 +15,7 @@
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "tools/TemplateDBHelper.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/NetworkAccess.h"
@@ -144,6 +145,15 @@ void AppPipelineNeighbours::applyPyannoteResultIfPresent(const RProject& project
 void AppPipelineNeighbours::saveChangedSettingsToSystemPreset(const RProject& project) {
     if (m_presets)
         m_presets->saveChangedSettingsToSystemPreset(project);
+}
+
+std::optional<QString> AppPipelineNeighbours::exportTemplateToFolder(const RProject& project, const QString& templateId,
+                                                                     const QString& folder) {
+    return TemplateDBHelper::exportTemplateToFolder(project, templateId, folder);
+}
+
+QString AppPipelineNeighbours::renderTemplate(const QString& templateId, const RProject& project) {
+    return TemplateDBHelper::renderTemplate(project, templateId);
 }
 
 AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess& network)

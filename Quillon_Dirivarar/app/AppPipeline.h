@@ -70,6 +70,9 @@ public:
                   const std::optional<QString>& attachmentPath, std::function<void(RSendMailState)> done) override;
     void applyPyannoteResultIfPresent(const RProject& project) override;
     void saveChangedSettingsToSystemPreset(const RProject& project) override;
+    std::optional<QString> exportTemplateToFolder(const RProject& project, const QString& templateId,
+                                                  const QString& folder) override;
+    QString renderTemplate(const QString& templateId, const RProject& project) override;
 
     // The preset store, lent by the pipeline that owns both.
     void setPresets(PresetStore* presets) { m_presets = presets; }

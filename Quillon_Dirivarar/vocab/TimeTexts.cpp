@@ -60,21 +60,33 @@ void appendNumber(Buffer& out, qint64 value, int width, char16_t fill) {
         out.append(digits[--count]);
 }
 
-// Prints the fields through the format's integer conversions (%d with an
-// optional zero flag and width; "%%" is a percent sign). Only these are
-// understood, so a format text can never make the printer read anything but the
-// fields; other text is copied as it is, and conversions past the fields print 0.
-void print(Buffer& out, const QString& format, const qint64 (&fields)[4]) {
-    int next = 0;
+// One piece of a format: a character to copy, or the next field in a width.
+struct Piece {
+    char16_t character = 0; // 0: a field
+    int width = 0;
+    char16_t fill = u' ';
+};
+using Pieces = QVarLengthArray<Piece, 24>;
+
+bool isAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The format's integer conversions (%d with an optional zero flag and width;
+// "%%" is a percent sign) as fields. Only these are understood, so a format
+// text can never make the printer read anything but the fields; other text is
+// copied as it is.
+Pieces compile(const QString& format) {
+    Pieces pieces;
     const auto* f = reinterpret_cast<const char16_t*>(format.constData());
     const qsizetype size = format.size();
     for (qsizetype i = 0; i < size; ++i) {
         if (f[i] != u'%' || i + 1 >= size) {
-            out.append(f[i]);
+            pieces.append({f[i]});
             continue;
         }
         if (f[i + 1] == u'%') {
-            out.append(u'%');
+            pieces.append({u'%'});
             ++i;
             continue;
         }
@@ -83,20 +95,31 @@ void print(Buffer& out, const QString& format, const qint64 (&fields)[4]) {
         if (zero)
             ++j;
         int width = 0;
-        while (j < size && QChar(f[j]).isDigit())
-            width = width * 10 + QChar(f[j++]).digitValue();
+        while (j < size && isAsciiDigit(f[j]) && width < 1000)
+            width = width * 10 + (f[j++] - u'0');
         if (j >= size || f[j] != u'd') {
-            out.append(f[i]);
+            pieces.append({f[i]});
             continue;
         }
-        const qint64 value = next < 4 ? fields[next++] : 0;
-        appendNumber(out, value, width, zero ? u'0' : u' ');
+        pieces.append({0, width, zero ? u'0' : u' '});
         i = j;
+    }
+    return pieces;
+}
+
+// Conversions past the fields print 0.
+void print(Buffer& out, const Pieces& pieces, const qint64 (&fields)[4]) {
+    int next = 0;
+    for (const Piece& piece : pieces) {
+        if (piece.character != 0)
+            out.append(piece.character);
+        else
+            appendNumber(out, next < 4 ? fields[next++] : 0, piece.width, piece.fill);
     }
 }
 
 // The sign of the time, then the format fed the fields of its magnitude.
-void appendSigned(Buffer& out, const QString& format, TimePosition time, Feed feed) {
+void appendSigned(Buffer& out, const Pieces& format, TimePosition time, Feed feed) {
     const TimePosition t = time.magnitude();
     const qint64 h = t.hours(), m = t.minutes(), s = t.seconds(), ms = t.milliseconds();
     if (time.isNegative())
@@ -124,26 +147,26 @@ QString toText(const Buffer& out) {
     return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
 }
 
-QString printSigned(const QString& format, TimePosition time, Feed feed) {
+QString printSigned(const Pieces& format, TimePosition time, Feed feed) {
     Buffer out;
     appendSigned(out, format, time, feed);
     return toText(out);
 }
 
-// A form's format text and feed.
+// A form's format pieces and feed.
 struct Form {
-    const QString& format;
+    const Pieces& format;
     Feed feed;
 };
 
 // None for a form not in the table.
 std::optional<Form> formOf(TimeForm form) {
-    // The format texts are made once, not at each call.
-    static const QList<QString> formats = [] {
-        QList<QString> texts;
+    // Every row's time texts come through here: the formats are read once.
+    static const QList<Pieces> formats = [] {
+        QList<Pieces> compiled;
         for (const FormEntry& entry : kForms)
-            texts.append(QLatin1String(entry.format));
-        return texts;
+            compiled.append(compile(QLatin1String(entry.format)));
+        return compiled;
     }();
     for (qsizetype i = 0; i < qsizetype(std::size(kForms)); ++i)
         if (kForms[i].form == form)
@@ -172,11 +195,11 @@ QString rangeText(TimePosition from, TimePosition to, TimeForm form, QStringView
 }
 
 QString formatted(const QString& format, TimePosition time) {
-    return printSigned(format, time, Feed::hoursMillis);
+    return printSigned(compile(format), time, Feed::hoursMillis);
 }
 
 QString formattedHundredths(const QString& format, TimePosition time) {
-    return printSigned(format, time, Feed::hoursHundredths);
+    return printSigned(compile(format), time, Feed::hoursHundredths);
 }
 
 QString playerClockText(TimePosition time, int decimals) {

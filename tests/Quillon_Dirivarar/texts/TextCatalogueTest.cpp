@@ -265,9 +265,10 @@ TEST(TextCatalogue, EveryKeyWrittenInTheSourcesIsInTheCatalogue) {
             for (auto match = literal.globalMatch(source); match.hasNext();) {
                 const QString key = match.next().captured(1);
                 const bool known = key.startsWith(QLatin1String("sys")) ? kit.contains(key) : application.contains(key);
-                // The row's translation fields share the prefix; they name no text.
+                // Fields of a row (stored, and as templates see it) share the prefix; they name no text.
                 static const QSet<QString> rowFields{QStringLiteral("text1"), QStringLiteral("text2"),
-                                                     QStringLiteral("text3")};
+                                                     QStringLiteral("text3"), QStringLiteral("textWithTranslate"),
+                                                     QStringLiteral("textLen")};
                 if (!known && !isBuiltAtRunTime(key) && !rowFields.contains(key))
                     unknown << QFileInfo(file.fileName()).fileName() + QLatin1Char(':') + key;
             }
