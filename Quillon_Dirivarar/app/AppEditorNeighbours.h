@@ -10,12 +10,15 @@
 // What the editor asks of the application's other areas: the rows'
 // thumbnails and audio clips, cut on the work runner, and the speakers of a
 // pasted diarization result.
+class MFileBook;
+
 class AppEditorNeighbours : public EditorNeighbours {
 public:
     // Rows rendered by one run of the media tools.
     static constexpr qsizetype thumbnailBatch = 44;
 
-    explicit AppEditorNeighbours(WorkRunner runner) : m_runner(std::move(runner)) {}
+    AppEditorNeighbours(WorkRunner runner, const MFileBook& fileBook)
+        : m_runner(std::move(runner)), m_fileBook(fileBook) {}
 
     // Marks rows whose image is already on disk, marks the task as having
     // thumbnails and queues the rest; the queue is rendered a batch at a time
@@ -30,6 +33,19 @@ public:
     // there, and shows it; a failure is shown and leaves no partial file.
     void saveSubtitleAudioClips(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
 
+    // Exports through stored templates, the thumbnail page and the note
+    // export, through the editor's port and the application's alerts.
+    bool hasTemplateExports() const override { return true; }
+    void exportWithTemplate(TaskEditorViewModel& editor, const RTemplate& tmpl,
+                            std::optional<RTemplateOutputType> outputType) override;
+    void exportThumbnailHTML(TaskEditorViewModel& editor) override;
+    void exportNote(TaskEditorViewModel& editor, bool toLastFolder) override;
+    // Asks for the folder an export goes into, starting in the one given;
+    // none when cancelled. A folder dialog unless a test sets its own.
+    using FolderChooser = std::function<std::optional<QString>(const std::optional<QString>& start)>;
+    FolderChooser chooseFolder = chooseFolderWithDialog;
+    static std::optional<QString> chooseFolderWithDialog(const std::optional<QString>& start);
+
     const WorkRunner& runner() const { return m_runner; }
 
 private:
@@ -43,5 +59,6 @@ private:
     void thumbnailBatchEnded(TaskEditorViewModel& editor, const WorkResult<void>& result);
 
     WorkRunner m_runner;
+    const MFileBook& m_fileBook;
     QHash<const TaskEditorViewModel*, ThumbnailRun> m_thumbnails;
 };

@@ -43,7 +43,7 @@
 
 AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalViewModel& global,
                            EditorTabHost* tabHost)
-    : m_neighbours(global.services().runner),
+    : m_neighbours(global.services().runner, fileBook),
       m_services{ProjectEditorSessionServices{ProjectEditorServices{fileBook, *this, m_clock}, *this, m_neighbours, {}},
                  {},
                  tabHost,

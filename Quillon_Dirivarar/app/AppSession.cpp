@@ -32,6 +32,7 @@
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "tools/TemplateDBHelper.h"
 #include "velkkit/Colours.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/VelkApp.h"
@@ -123,6 +124,7 @@ bool AppSession::prepare() {
     // The database: guard, upgrades and seeds, launch repair, demo projects.
     DBStartup::Contributions contributions;
     contributions.steps = ModelDBHelper::launchSteps();
+    contributions.steps.insert(QStringLiteral("initBuiltInTemplates"), TemplateDBHelper::initBuiltInTemplates);
     // The demo projects of a first launch get their audio once the pipeline exists.
     contributions.prepareDemoProjects = [this](const QStringList& ids) { m_demoProjects = ids; };
     const auto database = LaunchSteps::prepareDatabase(m_services->database, contributions, VelkApp::buildNumber());

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "data/RSubtitle.h"
+#include "data/RTemplate.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class TaskEditorViewModel;
 
@@ -20,7 +23,12 @@ public:
     virtual void refreshTextResult(TaskEditorViewModel&) {}
     virtual void toggleTextResultView(TaskEditorViewModel&) {}
     virtual void saveTextResult(TaskEditorViewModel&, const QString& /*extension*/) {}
-    virtual void exportWithFirstTemplate(TaskEditorViewModel&) {}
+    // Exports through a stored template, and the note export, once the
+    // application has them (hasTemplateExports).
+    virtual bool hasTemplateExports() const { return false; }
+    virtual void exportWithTemplate(TaskEditorViewModel&, const RTemplate&, std::optional<RTemplateOutputType>) {}
+    virtual void exportThumbnailHTML(TaskEditorViewModel&) {}
+    virtual void exportNote(TaskEditorViewModel&, bool /*toLastFolder*/) {}
     virtual void applyDictGroup(TaskEditorViewModel&, qint64 /*group*/, bool /*allRows*/) {}
     virtual void requestThumbnails(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}
     // How far the editor's thumbnails have come: whether a batch is being

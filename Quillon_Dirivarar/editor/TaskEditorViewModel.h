@@ -108,6 +108,7 @@ public:
     const RProject& project() const { return m_project; }
     const RTask& task() const { return m_task; }
     EditorServices& services() { return m_services; }
+    const EditorServices& services() const { return m_services; }
     // Reads the project and the task again from the database.
     void reloadRecords();
 
@@ -193,10 +194,32 @@ public:
     std::optional<QList<RTask>> snapshots;
     QString showToastString;
     bool showToast = false;
+    // The template editor window's state: its selected tab (a template's
+    // order, or 99 for the test result), the tab a test came from, and the
+    // last test render with its template's suffix.
+    static constexpr qint64 templateTestResultTab = 99;
+    qint64 templateTabViewSelection = 0;
+    qint64 templateTabViewTestResultFromTab = 0;
+    QString templateTestResult;
+    QString templateTestResultSuffix;
     MTableHelper mTableHelper;
     qint64 instanceNumber() const { return m_instanceNumber; }
 
     static const QList<double>& speeds();
+
+    // --- Templates and notes ---------------------------------------------------------------
+    // Exports the task through the template to its output (or the one given):
+    // a file, the clipboard or the template editor's test result.
+    void exportWithTemplate(const RTemplate& tmpl, std::optional<RTemplateOutputType> outputType = std::nullopt);
+    // The first template of the export menu (lowest order); nothing without one.
+    void exportWithFirstTemplate();
+    // The thumbnail page of all rows into a folder the user chooses.
+    void exportThumbnailHTML();
+    // The note and its attachment into a notes folder the user chooses, or into the previous one.
+    void exportNote();
+    void exportNoteToLastFolder();
+    // What a test render gives the template editor: the text, and tab 99.
+    void showTemplateTestResult(const QString& text, const QString& suffix, qint64 fromTab);
 
     // --- Player ------------------------------------------------------------------------
     // The player of the editor's window; the model does not own it.

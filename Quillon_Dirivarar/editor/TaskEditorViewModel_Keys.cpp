@@ -250,7 +250,7 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
         return KeyResult::consumed;
     case Qt::Key_S:
         if (hasShift)
-            m_services.neighbours.exportWithFirstTemplate(*this);
+            exportWithFirstTemplate();
         else if (m_task.taskViewStyle == RTaskViewStyle::texteditor)
             m_services.neighbours.saveTextResult(*this, QStringLiteral("txt"));
         else

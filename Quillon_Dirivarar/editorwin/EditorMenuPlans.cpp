@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorwin/EditorMenuPlans.h"
 
+#include "editor/EditorNeighbours.h"
 #include "editor/TaskEditorViewModel.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -70,6 +71,7 @@ ExportMenuInputs ExportMenuInputs::of(const TaskEditorViewModel& editor) {
     in.isVideo = editor.isVideo;
     in.hasSelection = !editor.stSelection().isEmpty();
     in.templates = editor.templateMenus();
+    in.templateExports = editor.services().neighbours.hasTemplateExports();
     return in;
 }
 
@@ -100,8 +102,8 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
     if (!in.compactToolbar && in.layout != EditorLayout::vstack)
         plan.title = Texts::textExport();
     auto& e = plan.entries;
-    // Templates, the notes made from them, the burning and the clip windows
-    // are not in this build yet.
+    // The template editor, the burning and the clip windows are not in this
+    // build yet.
     e << notBuilt(
         button(QStringLiteral("customTemplates"), Texts::textCustomExportTemplates(), QStringLiteral("gearshape")));
     e << divider();
@@ -111,10 +113,11 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
                 QStringLiteral("SRT ") + MText::sysClipboard() + QStringLiteral(" - ⌘+⇧+C"), {},
                 Texts::textExportTheSelectedLinesAsSrtFormatToTheClipbo());
     e << divider();
-    e << notBuilt(button(QStringLiteral("obsidian"), Texts::textExportToObsidian()));
+    e << notBuilt(button(QStringLiteral("obsidian"), Texts::textExportToObsidian()), !in.templateExports);
     if (!in.obsidianFolder.isEmpty())
         e << notBuilt(button(QStringLiteral("obsidianLatest"), Texts::textExportToObsidianLatest(), {},
-                             tildeAbbreviatedPath(in.obsidianFolder, QDir::homePath())));
+                             tildeAbbreviatedPath(in.obsidianFolder, QDir::homePath())),
+                      !in.templateExports);
     e << divider();
     const bool mediaProject = in.projectKind != ProjectFileKind::srt && in.projectKind != ProjectFileKind::fcpxml;
     if (mediaProject) {
@@ -135,7 +138,7 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
         EditorMenuEntry entry =
             button(QStringLiteral("template"), t.menuName + (i == 0 ? QStringLiteral(" - ⌘+⇧+S") : QString()));
         entry.templateId = t.id;
-        e << notBuilt(entry);
+        e << notBuilt(entry, !in.templateExports);
     }
     e << divider();
     if (in.exportedWordTiming) {

@@ -54,6 +54,8 @@ struct ExportMenuInputs {
     QList<RTemplate> templates;
     // Whether the window has what the audio-only MP4 runs on (a work runner).
     bool mediaExports = true;
+    // Whether exports through templates and the note export are there.
+    bool templateExports = true;
     // The editor's state and the settings in force.
     static ExportMenuInputs of(const TaskEditorViewModel& editor);
 };

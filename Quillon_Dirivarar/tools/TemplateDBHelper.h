@@ -2,9 +2,11 @@
 #pragma once
 
 #include "data/RProject.h"
+#include "data/RTemplate.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Stored templates (RTemplate, by id) rendered for a project, for the steps
@@ -25,6 +27,35 @@ QString renderTemplate(const RProject& project, const QString& templateId);
 // in both cases nothing in the folder changes.
 std::optional<QString> exportTemplateToFolder(const RProject& project, const QString& templateId,
                                               const QString& folder);
+
+// --- Built-in templates ------------------------------------------------------
+// The built-in templates are stored rows keyed "sys-<n>"; which exist tells
+// the version of the set: none, 6 ("sys-1" without "sys-7") or 7 ("sys-7").
+// Rows already stored are never changed at launch, so a user's edits of a
+// built-in template survive updates.
+
+// At launch: a new database gets the list in the resource "templates.json"
+// (each text from "<id>.txt") and the reserved rows of version 7; version 6
+// gets the reserved rows; version 7 is left as it is. An id already stored
+// is skipped, so an odd list or a repeated step never fails.
+void initBuiltInTemplates();
+// The three reserved rows "sys-7" to "sys-9", empty, ordered 6 to 8.
+void upgradeTemplatesTo7();
+// The bundled text "<name>.txt"; empty when there is none.
+QString resourceText(const QString& name);
+
+// Before an export with the template: an "fcpxml" template whose build is 0
+// is offered the built-in text once (confirm asks, and true restores it); its
+// build becomes 1 whatever the answer. The template as it is to be rendered.
+RTemplate checkFcpxmlTemplate(const RTemplate& tmpl, const std::function<bool(const QString& question)>& confirm);
+// Gives the template the text of "sys-1" again.
+void restoreFcpxmlTemplate(const RTemplate& tmpl);
+
+// The stored template the note export uses (menu name "obsidian" or
+// "Obsidian"), and the one the view as text of a recording uses ("viewtext",
+// "ViewText" or "Viewtext"): the first in stored order.
+std::optional<RTemplate> obsidianTemplate();
+std::optional<RTemplate> viewTextTemplate();
 
 // The domain of the render errors thrown above; the code is kRenderFailed.
 inline const QString kErrorDomain = QStringLiteral("Quillon.Template");

@@ -469,6 +469,12 @@ void EditorTopToolbar::exportAudioMp4(bool toLatestFolder) {
         m_editor.exportAudioMp4(*m_hooks.exportRunner, *folder);
 }
 
+// The template as it is stored now: the menu may have been drawn before an edit.
+void EditorTopToolbar::exportWithTemplate(const QString& templateId) {
+    if (const auto stored = ObjectStore::object<RTemplate>(templateId))
+        m_editor.exportWithTemplate(*stored);
+}
+
 void EditorTopToolbar::runExportEntry(const EditorMenuEntry& entry) {
     // Entries of areas not in this build are drawn disabled and never arrive here.
     if (entry.notBuilt)
@@ -490,6 +496,12 @@ void EditorTopToolbar::runExportEntry(const EditorMenuEntry& entry) {
         m_editor.saveSelectedRowsAudio();
     else if (id == QStringLiteral("active_editor_toolbar_fcpxml_autoopen"))
         SettingsStore::write(SettingsKey::active_editor_toolbar_fcpxml_autoopen, !entry.checked);
+    else if (id == QStringLiteral("obsidian"))
+        m_editor.exportNote();
+    else if (id == QStringLiteral("obsidianLatest"))
+        m_editor.exportNoteToLastFolder();
+    else if (id == QStringLiteral("template"))
+        exportWithTemplate(entry.templateId);
     else
         runHook(id, entry.templateId);
 }

@@ -41,6 +41,7 @@ public:
     // editor's port) and report a failed write; the audio-only MP4 asks for a
     // folder and runs on the window's export runner.
     void runExportEntry(const EditorMenuEntry& entry);
+    void exportWithTemplate(const QString& templateId);
     void runViewEntry(const EditorMenuEntry& entry, const QString& value);
     void runSearchEntry(const EditorMenuEntry& entry);
 

@@ -14,9 +14,11 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "texts/Texts.h"
 
+#include "shared/MFileBook.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -29,7 +31,7 @@ namespace {
 class AppNeighboursTest : public EditorTest {
 protected:
     // Each test starts with an empty project folder (thumbnails, clips, audio).
-    AppNeighboursTest() : app(work.runner()) {
+    AppNeighboursTest() : app(work.runner(), fileBook) {
         QDir(projectFolderPath(project.projectId)).removeRecursively();
         QDir().mkpath(projectFolderPath(project.projectId));
     }
@@ -73,6 +75,7 @@ protected:
     }
 
     TestWork work;
+    MFileBook fileBook;
     AppEditorNeighbours app;
     MediaFixtures media;
 };

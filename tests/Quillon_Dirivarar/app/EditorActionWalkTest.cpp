@@ -130,6 +130,15 @@ const ActionTable& table() {
         {"Export/SRT Clipboard - ⌘+⇧+C", {{E::clipboard}}},
         {"Export/Export to Audio MP4...", {{E::dialog}}},
         {"Export/Download Selected Audio Clips", {{E::dialog}}},
+        // The built-in templates write files through the save dialog; the notes
+        // ask for their folder.
+        {"Export/Text with speakers - ⌘+⇧+S", {{E::dialog}}},
+        {"Export/Markdown", {{E::dialog}}},
+        {"Export/WebVTT", {{E::dialog}}},
+        {"Export/SRT template", {{E::dialog}}},
+        {"Export/CSV", {{E::dialog}}},
+        {"Export/FCPXML", {{E::dialog}}},
+        {"Export/Export to Obsidian...", {{E::dialog}}},
         {"Tools/Quick Backup - Ctrl+B", {{E::record}}},
         {"Tools/New Snapshot - Ctrl+Shift+B", {{E::dialog}}},
         {"Tools/Import SRT Subtitle", {{E::dialog}}},

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor's exports through templates and its note export, over the
+// application's dialogs, alerts, clipboard and file manager.
+#include "app/AppEditorNeighbours.h"
+
+#include "editor/EditorPort.h"
+#include "editor/TaskEditorViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "subtitles/ExportKit.h"
+#include "tools/NoteExport.h"
+#include "tools/TemplateExport.h"
+#include "velkkit/MacOSKit.h"
+#include "velkkit/URLExt.h"
+
+#include <QFileDialog>
+#include <QPointer>
+
+namespace {
+
+// One editor's view of the export port: its notices go to that editor, while it lives.
+class EditorTemplatePort : public TemplateExportPort {
+public:
+    EditorTemplatePort(TaskEditorViewModel& editor, AppEditorNeighbours::FolderChooser chooseFolder)
+        : m_editor(&editor), m_port(editor.services().port), m_chooseFolder(std::move(chooseFolder)) {}
+
+    std::optional<QString> chooseSavePath(const QString& name, const QString& suffix) override {
+        return m_port.chooseSavePath(name, suffix);
+    }
+    std::optional<QString> chooseFolder(const std::optional<QString>& start) override { return m_chooseFolder(start); }
+    void copyToClipboard(const QString& text) override { m_port.copyToClipboard(text); }
+    void showToast(const QString& text) override {
+        if (!m_editor)
+            return;
+        m_editor->showToastString = text;
+        m_editor->showToast = true;
+        emit m_editor->changed();
+    }
+    void showError(const QString& message) override { MacOSKit::showError(message); }
+    void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
+    bool confirm(const QString& message) override { return MacOSKit::confirm(message); }
+    void reveal(const QString& path) override { m_port.revealFile(path); }
+    void openFolderSelecting(const QString& folder, const QString& file) override { URL::open(folder, {file}); }
+    void track(const QString& event, const QMap<QString, QString>&, bool once) override {
+        m_port.trackEvent(event, once);
+    }
+
+private:
+    QPointer<TaskEditorViewModel> m_editor;
+    EditorPort& m_port;
+    AppEditorNeighbours::FolderChooser m_chooseFolder;
+};
+
+TemplateExport::Rows rowsOf(const TaskEditorViewModel& editor) {
+    QList<RSubtitle> all = editor.subtitles();
+    RSubtitleOrder::sortStandard(all);
+    return {all, editor.selectedOrAllRows()};
+}
+
+} // namespace
+
+std::optional<QString> AppEditorNeighbours::chooseFolderWithDialog(const std::optional<QString>& start) {
+    const QString chosen = QFileDialog::getExistingDirectory(nullptr, QString(), start.value_or(QString()));
+    return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+}
+
+void AppEditorNeighbours::exportWithTemplate(TaskEditorViewModel& editor, const RTemplate& tmpl,
+                                             std::optional<RTemplateOutputType> outputType) {
+    EditorTemplatePort port(editor, chooseFolder);
+    const QPointer<TaskEditorViewModel> alive(&editor);
+    const auto result = TemplateExport::exportWithTemplate(tmpl, outputType, editor.project(), rowsOf(editor), port);
+    if (result && alive)
+        editor.showTemplateTestResult(result->text, result->suffix, result->fromTab);
+}
+
+void AppEditorNeighbours::exportThumbnailHTML(TaskEditorViewModel& editor) {
+    EditorTemplatePort port(editor, chooseFolder);
+    try {
+        TemplateExport::exportThumbnailHTML(editor.project(), rowsOf(editor).all, port);
+    } catch (const DomainError& error) {
+        port.showAlert(error.localizedDescription());
+    }
+}
+
+void AppEditorNeighbours::exportNote(TaskEditorViewModel& editor, bool toLastFolder) {
+    auto port = std::make_shared<EditorTemplatePort>(editor, chooseFolder);
+    NoteExport::Request request{editor.project(), editor.selectedOrAllRows(), QString()};
+    if (toLastFolder) {
+        NoteExport::exportNoteToLastFolder(request, port, m_fileBook, m_runner, &editor);
+        return;
+    }
+    const auto folder = chooseFolder(std::nullopt);
+    if (!folder)
+        return;
+    request.folder = *folder;
+    NoteExport::exportNote(request, port, m_fileBook, m_runner, &editor);
+}

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/NoteExport.h"
+
+#include "tools/TemplateDBHelper.h"
+#include "tools/TemplateKit.h"
+
+#include "media/MediaKit.h"
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/ProjectKit.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Templates.h"
+#include "shared/LogMan.h"
+#include "shared/Utility.h"
+#include "subtitles/ExportKit.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+const QString kMissingTemplate = QStringLiteral("obsidian template not exist");
+
+QList<RSubtitle> withoutErasedRows(QList<RSubtitle> rows) {
+    rows.removeIf([](const RSubtitle& row) { return row.erased; });
+    return rows;
+}
+
+std::optional<QString> readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll());
+}
+
+// The note template, or none after the alert was shown.
+std::optional<QString> noteTemplate(const QString& folder, TemplateExportPort& port) {
+    if (const auto stored = TemplateDBHelper::obsidianTemplate())
+        return stored->content;
+    const QString own = QDir(folder).filePath(QStringLiteral("_quillon.md"));
+    const QString hidden = QDir(folder).filePath(QStringLiteral(".quillon.md"));
+    for (const QString& path : {own, hidden}) {
+        const QFileInfo info(path);
+        if (path == own ? !info.isFile() : !info.exists())
+            continue;
+        LogMan::app().info(QStringLiteral("use folder obsidian template ") + path);
+        const auto text = readText(path);
+        if (!text)
+            port.showAlert(kMissingTemplate);
+        return text;
+    }
+    const auto example = ProjectKit::bundleText(QStringLiteral("example-obsidian"));
+    if (!example) {
+        port.showAlert(kMissingTemplate);
+        return std::nullopt;
+    }
+    try {
+        ExportKit::writeBytesAtomically(own, example->toUtf8());
+        LogMan::app().info(QStringLiteral("folder .quillon template successfully inited ") + own);
+    } catch (const DomainError&) {
+        LogMan::app().error(QStringLiteral("can't write .quillon template to ") + own);
+    }
+    return example;
+}
+
+// The file the note attaches: a video's extracted audio, else the media itself.
+std::optional<QString> attachedMedia(const RProject& project, const MFileBook& fileBook) {
+    const QUrl address(project.fileUrl, QUrl::StrictMode);
+    std::optional<QString> path;
+    if (!project.fileUrl.isEmpty() && address.isValid() && Utility::isVideoFile(address)) {
+        path = project.audioWavPath();
+    } else if (const auto media = project.getPermissionURL(fileBook); media && media->isLocalFile()) {
+        path = media->toLocalFile();
+    }
+    if (!path || !QFileInfo(*path).isFile())
+        return std::nullopt;
+    return path;
+}
+
+bool liesInFolder(const QString& path, const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QString parent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return !canonical.isEmpty() && !parent.isEmpty() && (parent == canonical || parent.startsWith(canonical + u'/'));
+}
+
+// Copies the file whole under a hidden name beside the target, then puts it
+// in place; a cancelled or failed copy leaves nothing behind.
+void copyWhole(const QString& source, const QString& target, const CancelToken& cancel) {
+    const QString partial = MediaKit::partialOutputPath(target);
+    QFile in(source);
+    QFile out(partial);
+    const auto fail = [&](const QString& why) {
+        out.close();
+        QFile::remove(partial);
+        throw DomainError(QStringLiteral("NSCocoaErrorDomain"), 512, why);
+    };
+    if (!in.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("Could not read %1: %2").arg(source, in.errorString()));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fail(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    while (true) {
+        if (cancel.isCancelled()) {
+            out.close();
+            QFile::remove(partial);
+            return;
+        }
+        const qint64 read = in.read(buffer.data(), buffer.size());
+        if (read < 0)
+            fail(QStringLiteral("Could not read %1: %2").arg(source, in.errorString()));
+        if (read == 0)
+            break;
+        if (out.write(buffer.constData(), read) != read)
+            fail(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
+    }
+    out.close();
+    if (out.error() != QFileDevice::NoError || !MediaKit::commitPartialOutput(partial, target))
+        fail(QStringLiteral("Could not write %1").arg(target));
+}
+
+void writeNote(const NoteExport::Request& request, const QList<RSubtitle>& rows, const QString& text,
+               const QString& attachment, const QString& note, TemplateExportPort& port) {
+    QString rendered;
+    try {
+        rendered = TemplateKit::render(text, TemplateKit::makeContext(request.project, rows, std::nullopt, std::nullopt,
+                                                                      QUrl::fromLocalFile(attachment)));
+    } catch (const Template::Error& error) {
+        // An empty note would pass for a written one: the reason is shown instead.
+        LogMan::app().error(QString::fromUtf8(error.what()));
+        port.showError(QString::fromUtf8(error.what()));
+        return;
+    }
+    try {
+        ExportKit::writeBytesAtomically(note, rendered.toUtf8());
+    } catch (const DomainError& error) {
+        port.showAlert(error.localizedDescription());
+        return;
+    }
+    port.openFolderSelecting(request.folder, note);
+    SettingsStore::write(SettingsKey::latest_export_obsidian_folder, QUrl::fromLocalFile(request.folder).toString());
+    port.track(QStringLiteral("export Obsidian"), {}, false);
+}
+
+} // namespace
+
+namespace NoteExport {
+
+QString baseName(const RProject& project) {
+    QString name = QFileInfo(QString(project.fileName).replace(u'\\', u'/')).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot > 0)
+        name.truncate(dot);
+    name.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    return name.trimmed().isEmpty() ? QStringLiteral("note") : name;
+}
+
+void exportNote(const Request& request, const Port& shared, const MFileBook& fileBook, const WorkRunner& runner,
+                QObject* context, std::function<void()> done) {
+    TemplateExportPort& port = *shared;
+    const auto finish = [&done] {
+        if (done)
+            done();
+    };
+    const QList<RSubtitle> rows = withoutErasedRows(request.rows);
+    if (rows.isEmpty()) {
+        port.showToast(Texts::textNoSelectedRowInTable());
+        return finish();
+    }
+    // The media is looked for before anything is written into the folder.
+    const auto media = attachedMedia(request.project, fileBook);
+    if (!media) {
+        port.showAlert(MText::sysCantAccessFile());
+        return finish();
+    }
+    if (!QDir::isAbsolutePath(request.folder) || !QFileInfo(request.folder).isDir()) {
+        LogMan::app().error(QStringLiteral("toFolderPath is nil"));
+        port.showAlert(MText::sysCantAccessFile());
+        return finish();
+    }
+    const auto text = noteTemplate(request.folder, port);
+    if (!text)
+        return finish();
+    const QDir folder(request.folder);
+    const QString base = baseName(request.project);
+    const QString extension = GlobalViewModel::fullPathExtension(*media);
+    const QString attachments = folder.filePath(QStringLiteral("attachments"));
+    if (!QFileInfo(attachments).isDir() && !QDir().mkpath(attachments)) {
+        port.showAlert(QStringLiteral("Could not create the folder %1").arg(attachments));
+        return finish();
+    }
+    const auto named = [&](const QString& stamp) {
+        const QString suffix = stamp.isEmpty() ? QString() : u'_' + stamp;
+        const QString attachment =
+            QDir(attachments).filePath(base + suffix + (extension.isEmpty() ? QString() : u'.' + extension));
+        return std::pair{attachment, folder.filePath(base + suffix + QStringLiteral(".md"))};
+    };
+    auto [attachment, note] = named(QString());
+    if (QFileInfo(attachment).isFile() || QFileInfo(note).isFile()) {
+        std::tie(attachment, note) = named(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
+        LogMan::app().warn(QStringLiteral("target file or markdown file already exist, auto rename to -> ") +
+                           attachment + QStringLiteral(" & ") + note);
+    }
+    if (!liesInFolder(attachment, attachments) || !liesInFolder(note, request.folder)) {
+        LogMan::app().error(QStringLiteral("note targets lead outside the notes folder: ") + note);
+        port.showAlert(MText::sysCantAccessFile());
+        return finish();
+    }
+    runner.run(
+        context, [source = *media, attachment](const CancelToken& cancel) { copyWhole(source, attachment, cancel); },
+        std::function<void(const WorkResult<void>&)>(
+            [request, rows, text = *text, attachment, note, shared, done](const WorkResult<void>& result) {
+                if (result.error)
+                    shared->showAlert(result.error->localizedDescription());
+                else if (result.succeeded())
+                    writeNote(request, rows, text, attachment, note, *shared);
+                if (done)
+                    done();
+            }));
+}
+
+void exportNoteToLastFolder(Request request, const Port& port, const MFileBook& fileBook, const WorkRunner& runner,
+                            QObject* context, std::function<void()> done) {
+    const QString last = SettingsStore::read(SettingsKey::latest_export_obsidian_folder);
+    if (last.isEmpty()) {
+        if (done)
+            done();
+        return;
+    }
+    const QUrl address(last);
+    const QString folder = address.isLocalFile() ? address.toLocalFile() : last;
+    if (!QFileInfo(folder).isDir()) {
+        port->showAlert(MText::sysCantAccessFile());
+        if (done)
+            done();
+        return;
+    }
+    request.folder = folder;
+    exportNote(request, port, fileBook, runner, context, std::move(done));
+}
+
+} // namespace NoteExport

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/TemplateDBHelper.h"
+
+#include "pipeline/ProjectKit.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QFile>
+
+namespace {
+
+bool isStored(const QString& id) {
+    return ObjectStore::object<RTemplate>(id).has_value();
+}
+
+// Adds the row unless its id is stored already; one write of its own.
+void addIfMissing(const RTemplate& tmpl) {
+    ObjectStore::write([&](WriteTxn& txn) {
+        if (!ObjectStore::object<RTemplate>(tmpl.id))
+            txn.add(tmpl);
+    });
+}
+
+QString textOf(const nlohmann::json& entry, const char* key) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_string() ? QString::fromStdString(found->get<std::string>()) : QString();
+}
+
+qint64 numberOf(const nlohmann::json& entry, const char* key) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_number_integer() ? found->get<qint64>() : 0;
+}
+
+bool flagOf(const nlohmann::json& entry, const char* key) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_boolean() && found->get<bool>();
+}
+
+// The entries of the bundled list; none when it is missing or unreadable.
+std::optional<nlohmann::json> builtInList() {
+    QFile file(QStringLiteral(":/templates/templates.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const nlohmann::json list = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
+    if (list.is_discarded())
+        return std::nullopt;
+    const auto entries = list.is_object() ? list.find("templates") : list.end();
+    return entries != list.end() && entries->is_array() ? *entries : nlohmann::json::array();
+}
+
+std::optional<RTemplate> firstWithMenuName(const QStringList& names) {
+    for (const RTemplate& tmpl : ObjectStore::objects<RTemplate>())
+        if (names.contains(tmpl.menuName))
+            return tmpl;
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace TemplateDBHelper {
+
+QString resourceText(const QString& name) {
+    return ProjectKit::bundleText(name).value_or(QString());
+}
+
+void upgradeTemplatesTo7() {
+    for (qint64 n = 7; n <= 9; ++n) {
+        RTemplate tmpl;
+        tmpl.id = QStringLiteral("sys-%1").arg(n);
+        tmpl.mOrder = n - 1;
+        addIfMissing(tmpl);
+    }
+}
+
+void initBuiltInTemplates() {
+    if (isStored(QStringLiteral("sys-7"))) {
+        LogMan::app().debug(QStringLiteral("template inited - 7"));
+        return;
+    }
+    if (isStored(QStringLiteral("sys-1"))) {
+        LogMan::app().debug(QStringLiteral("template inited - 6"));
+        upgradeTemplatesTo7();
+        return;
+    }
+    if (const auto entries = builtInList()) {
+        for (const nlohmann::json& entry : *entries) {
+            if (!entry.is_object())
+                continue;
+            RTemplate tmpl;
+            tmpl.id = textOf(entry, "id");
+            if (tmpl.id.isEmpty())
+                continue;
+            tmpl.content = resourceText(tmpl.id);
+            tmpl.suffix = textOf(entry, "suffix");
+            tmpl.mOrder = numberOf(entry, "mOrder");
+            tmpl.build = numberOf(entry, "build");
+            tmpl.menuName = textOf(entry, "menuName");
+            tmpl.showOnContextMenu = flagOf(entry, "showOnContextMenu");
+            addIfMissing(tmpl);
+        }
+        LogMan::app().info(QStringLiteral("first time Template inited success"));
+    }
+    if (!isStored(QStringLiteral("sys-7")))
+        upgradeTemplatesTo7();
+}
+
+RTemplate checkFcpxmlTemplate(const RTemplate& tmpl, const std::function<bool(const QString&)>& confirm) {
+    if (tmpl.suffix != QStringLiteral("fcpxml") || tmpl.build != 0)
+        return tmpl;
+    // Asked before the render, so an agreed refresh is what this export writes.
+    const bool restore = confirm && confirm(Texts::textExportToFcpxmlTemplateNeedT());
+    if (restore)
+        restoreFcpxmlTemplate(tmpl);
+    else
+        ObjectStore::write([&](WriteTxn& txn) { txn.modify<RTemplate>(tmpl.id, [](RTemplate& t) { t.build = 1; }); });
+    return ObjectStore::object<RTemplate>(tmpl.id).value_or(tmpl);
+}
+
+void restoreFcpxmlTemplate(const RTemplate& tmpl) {
+    const QString text = resourceText(QStringLiteral("sys-1"));
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.modify<RTemplate>(tmpl.id, [&](RTemplate& t) {
+            t.content = text;
+            t.build = 1;
+        });
+    });
+}
+
+std::optional<RTemplate> obsidianTemplate() {
+    return firstWithMenuName({QStringLiteral("obsidian"), QStringLiteral("Obsidian")});
+}
+
+std::optional<RTemplate> viewTextTemplate() {
+    return firstWithMenuName({QStringLiteral("viewtext"), QStringLiteral("ViewText"), QStringLiteral("Viewtext")});
+}
+
+} // namespace TemplateDBHelper

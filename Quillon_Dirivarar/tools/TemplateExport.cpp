@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/TemplateExport.h"
+
+#include "tools/TemplateDBHelper.h"
+#include "tools/TemplateKit.h"
+#include "tools/TemplateRecords.h"
+
+#include "pipeline/ProjectKit.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Templates.h"
+#include "shared/LogMan.h"
+#include "subtitles/ExportDocument.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUrl>
+
+namespace {
+
+QList<RSubtitle> withoutErased(QList<RSubtitle> rows) {
+    rows.removeIf([](const RSubtitle& row) { return row.erased; });
+    return rows;
+}
+
+Template::Dict contextWithName(const RProject& project, const QList<RSubtitle>& rows, const QString& name) {
+    Template::Dict context = TemplateKit::makeContext(project, rows);
+    context.insert_or_assign(QStringLiteral("saveFileName"), name);
+    return context;
+}
+
+DomainError fileError(const QString& message) {
+    return DomainError(QStringLiteral("NSCocoaErrorDomain"), 512, message);
+}
+
+// The deepest folder of the path that exists, resolved through its links.
+QString canonicalExistingAncestor(const QString& path) {
+    QFileInfo info(path);
+    while (!info.exists()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath())
+            return {};
+        info = QFileInfo(parent);
+    }
+    return info.canonicalFilePath();
+}
+
+bool isInside(const QString& path, const QString& folder) {
+    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+}
+
+} // namespace
+
+namespace TemplateExport {
+
+QString saveName(const RTemplate& tmpl, const RProject& project) {
+    if (tmpl.customFileName && !tmpl.fileName.isEmpty()) {
+        try {
+            return TemplateKit::renderText(tmpl.fileName, project);
+        } catch (const Template::Error& error) {
+            LogMan::app().error(QStringLiteral("file name template failed: ") + QString::fromUtf8(error.what()));
+        }
+    }
+    return TemplateNumbers::projectName(project);
+}
+
+std::optional<TestResult> exportWithTemplate(const RTemplate& stored, std::optional<RTemplateOutputType> outputType,
+                                             const RProject& project, const Rows& rows, TemplateExportPort& port) {
+    if (outputType == RTemplateOutputType::testResult)
+        port.track(QStringLiteral("Test Template"), {}, false);
+    const RTemplate tmpl = TemplateDBHelper::checkFcpxmlTemplate(
+        stored, [&port](const QString& question) { return port.confirm(question); });
+    auto environment = TemplateKit::makeEnvironment();
+    const QList<RSubtitle> chosen =
+        withoutErased(tmpl.applyWith == RTemplateApplyWith::selected ? rows.selectedOrAll : rows.all);
+    const QString name = saveName(tmpl, project);
+    const RTemplateOutputType type = outputType.value_or(tmpl.outputType);
+    QString text;
+    try {
+        text = environment->render(tmpl.content, contextWithName(project, chosen, name));
+    } catch (const Template::Error& error) {
+        port.showError(QString::fromUtf8(error.what()));
+        return std::nullopt;
+    }
+    switch (type) {
+    case RTemplateOutputType::testResult:
+        return TestResult{text, tmpl.suffix, tmpl.mOrder};
+    case RTemplateOutputType::clipboard:
+        port.copyToClipboard(text);
+        port.showToast(MText::sysCopyToClipboardDone());
+        return std::nullopt;
+    case RTemplateOutputType::file:
+        break;
+    }
+    const QMap<QString, QString> properties{{QStringLiteral("MExport Format"), tmpl.suffix},
+                                            {QStringLiteral("MExport Name"), tmpl.displayName()}};
+    if (tmpl.content.contains(QStringLiteral("st.thumbnail"))) {
+        const auto last = SettingsStore::read(SettingsKey::latest_export_template_folder);
+        const auto folder = port.chooseFolder(last ? std::optional<QString>(last->toLocalFile()) : std::nullopt);
+        if (!folder)
+            return std::nullopt;
+        SettingsStore::write(SettingsKey::latest_export_template_folder,
+                             std::optional<QUrl>(QUrl::fromLocalFile(*folder)));
+        try {
+            port.reveal(exportThumbnails(name, tmpl.suffix, text, *folder, project));
+        } catch (const DomainError& error) {
+            port.showError(error.localizedDescription());
+            return std::nullopt;
+        }
+        port.track(QStringLiteral("Custom Export"), properties, true);
+        return std::nullopt;
+    }
+    const auto path = port.chooseSavePath(name, tmpl.suffix);
+    port.track(QStringLiteral("Custom Export"), properties, true);
+    if (!path)
+        return std::nullopt;
+    try {
+        ExportDocument::saveExportedDocument(*path, tmpl.suffix, text, false);
+    } catch (const DomainError& error) {
+        port.showError(error.localizedDescription());
+        return std::nullopt;
+    }
+    // What a revealing save does, with the file shown through the port.
+    if (tmpl.suffix == QStringLiteral("fcpxml"))
+        SettingsStore::write(SettingsKey::active_editor_toolbar_fcpxml, true);
+    port.reveal(*path);
+    return std::nullopt;
+}
+
+QList<ImageReference> imageReferences(const QString& text) {
+    static const QRegularExpression markdown(QStringLiteral(R"(\!\[.*?\]\(([^)]+\.(?:png|jpg|jpeg|gif|webp))\))"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression html(
+        QStringLiteral(R"(<img[^>]+src\s*=\s*["']([^"']+\.(?:png|jpg|jpeg|gif|webp))["'][^>]*>)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QList<ImageReference> references;
+    QSet<QString> seen;
+    for (const QRegularExpression* pattern : {&markdown, &html}) {
+        for (auto it = pattern->globalMatch(text); it.hasNext();) {
+            const QString path = it.next().captured(1);
+            if (seen.contains(path))
+                continue;
+            seen.insert(path);
+            references.append({path, path.section(u'/', -1)});
+        }
+    }
+    return references;
+}
+
+std::optional<QString> destinationInFolder(const QString& folder, const QString& referencedPath) {
+    QString path = referencedPath;
+    if (path.startsWith(QStringLiteral("./")))
+        path = path.mid(2);
+    if (path.isEmpty() || path.startsWith(u'/') || path.startsWith(u'\\') || path.contains(u':'))
+        return std::nullopt;
+    for (const QChar c : path)
+        if (c.unicode() < 0x20 || c == u'\\')
+            return std::nullopt;
+    const QStringList parts = path.split(u'/');
+    if (parts.contains(QStringLiteral("..")))
+        return std::nullopt;
+    const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString target = QDir::cleanPath(root + u'/' + path);
+    if (!isInside(target, root) || target == root)
+        return std::nullopt;
+    // A link inside the folder must not lead the copy elsewhere.
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    const QString reached = canonicalExistingAncestor(QFileInfo(target).absolutePath());
+    if (canonicalRoot.isEmpty() || reached.isEmpty() || !isInside(reached, canonicalRoot))
+        return std::nullopt;
+    if (QFileInfo(target).isSymLink())
+        return std::nullopt;
+    return target;
+}
+
+QString exportThumbnails(const QString& fileName, const QString& suffix, const QString& content, const QString& folder,
+                         const RProject& project) {
+    LogMan::app().info(QStringLiteral("export thumbnails if needed"));
+    const QString output = ExportDocument::pathInFolder(folder, fileName, suffix);
+    ExportDocument::saveDocument(content, output, suffix);
+    const QDir thumbnails(project.thumbnailsFolder());
+    QSet<QString> copied;
+    for (const ImageReference& reference : imageReferences(content)) {
+        const QString source = thumbnails.filePath(reference.fileName);
+        if (reference.fileName.isEmpty() || reference.fileName == QStringLiteral("..") || !QFileInfo(source).isFile()) {
+            LogMan::app().warn(QStringLiteral("Thumbnail file not found: ") + reference.fileName);
+            continue;
+        }
+        const auto destination = destinationInFolder(folder, reference.path);
+        if (!destination) {
+            LogMan::app().warn(QStringLiteral("Thumbnail path leads outside the export folder: ") + reference.path);
+            continue;
+        }
+        if (copied.contains(*destination))
+            continue;
+        const QString parent = QFileInfo(*destination).absolutePath();
+        if (!QDir().mkpath(parent))
+            throw fileError(QStringLiteral("Could not create the folder %1").arg(parent));
+        if (QFileInfo::exists(*destination))
+            QFile::remove(*destination);
+        if (!QFile::copy(source, *destination))
+            throw fileError(QStringLiteral("Could not copy %1 to %2").arg(source, *destination));
+        copied.insert(*destination);
+    }
+    LogMan::app().info(QStringLiteral("Copied %1 thumbnail files to target directories").arg(copied.size()));
+    return output;
+}
+
+void exportThumbnailHTML(const RProject& project, const QList<RSubtitle>& allRows, TemplateExportPort& port) {
+    const bool anyThumbnail =
+        std::any_of(allRows.cbegin(), allRows.cend(), [](const RSubtitle& r) { return r.thumbnail; });
+    if (!anyThumbnail)
+        throw DomainError::text(Texts::textPleaseGenerateTheThumbnailsFirstAndThenCreat());
+    const auto page = ProjectKit::bundleText(QStringLiteral("example-thumbnail-html"));
+    if (!page)
+        return;
+    const auto folder = port.chooseFolder(std::nullopt);
+    if (!folder)
+        return;
+    const QString name = TemplateNumbers::projectName(project);
+    QString text;
+    try {
+        text = TemplateKit::render(*page, contextWithName(project, allRows, name));
+    } catch (const Template::Error& error) {
+        throw DomainError(TemplateDBHelper::kErrorDomain, TemplateDBHelper::kRenderFailed,
+                          QString::fromUtf8(error.what()));
+    }
+    port.reveal(exportThumbnails(name, QStringLiteral("html"), text, *folder, project));
+}
+
+} // namespace TemplateExport

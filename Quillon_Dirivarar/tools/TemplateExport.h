@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tools/TemplateExportPort.h"
+
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTemplate.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// Exporting an edited task through a stored template: to a save dialog, the
+// clipboard, the template editor's test result, or a folder together with the
+// thumbnails the text names. Main thread, from user actions; what goes wrong
+// is shown through the port.
+namespace TemplateExport {
+
+// The rows an export may use: every row of the task, and the selected ones
+// (or all when none is selected), both in the standard row order.
+struct Rows {
+    QList<RSubtitle> all;
+    QList<RSubtitle> selectedOrAll;
+};
+
+// What a test render gives the template editor: its text, the template's
+// suffix and the tab (the template's order) to go back to.
+struct TestResult {
+    QString text;
+    QString suffix;
+    qint64 fromTab = 0;
+};
+
+// Renders the template over the project and the rows its applyWith names
+// (erased rows left out) and delivers the text by outputType, or by the
+// template's own when none is given. A test render's result is returned.
+std::optional<TestResult> exportWithTemplate(const RTemplate& tmpl, std::optional<RTemplateOutputType> outputType,
+                                             const RProject& project, const Rows& rows, TemplateExportPort& port);
+
+// The name an export proposes: the template's own file-name pattern rendered
+// for the project when customFileName is on, otherwise the media name. A
+// pattern that fails to render falls back to the media name.
+QString saveName(const RTemplate& tmpl, const RProject& project);
+
+// An image the text refers to: the path as written, and its file name.
+struct ImageReference {
+    QString path;
+    QString fileName;
+};
+// Markdown images first, then HTML img tags, each path once, in text order.
+QList<ImageReference> imageReferences(const QString& text);
+// Where a referenced image goes inside the folder: none for a path that is
+// absolute, holds a ".." component or would lead out of the folder.
+std::optional<QString> destinationInFolder(const QString& folder, const QString& referencedPath);
+
+// Writes "<fileName>.<suffix>" into the folder and copies each thumbnail the
+// text refers to from the project's thumbnails folder to its place under the
+// folder; references that would lead outside the folder are refused and
+// logged, and missing thumbnails only logged. The written file; throws
+// DomainError at the first file that cannot be written or copied.
+QString exportThumbnails(const QString& fileName, const QString& suffix, const QString& content, const QString& folder,
+                         const RProject& project);
+
+// The thumbnail page of all rows: asks for a folder and writes
+// "<name>.html" with the thumbnails beside it. Throws DomainError when no row
+// has a thumbnail (before asking), or when rendering or writing fails; a
+// cancelled dialog ends it quietly.
+void exportThumbnailHTML(const RProject& project, const QList<RSubtitle>& allRows, TemplateExportPort& port);
+
+} // namespace TemplateExport

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Quillon_Dirivarar/pipeline/PostRunRows.h"
+#include "RecordingExportPort.h"
+#include "pipeline/ProjectKit.h"
+
+#include "tools/NoteExport.h"
+
+#include "data/RTemplate.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Templates.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+class NoteExportTest : public PostRunTest {
+protected:
+    NoteExportTest() {
+        ObjectStore::write([](WriteTxn& t) { t.removeAll<RTemplate>(); });
+        SettingsStore::write(SettingsKey::latest_export_obsidian_folder, QString());
+        media = makeWav("talk.wav", 0.5);
+        project = projectWithRows({{"hello", 0, 1000}, {"world", 1000, 2000}}, [this](RProject& r) {
+            r.fileName = "talk.wav";
+            r.fileUrl = QUrl::fromLocalFile(media).toString();
+        });
+        fileBook.saveURL(QUrl::fromLocalFile(media), "test");
+        notes = m_dir.filePath("vault");
+        QDir().mkpath(notes);
+    }
+
+    // Runs the export to its end.
+    void exportInto(const QString& folder, const QList<RSubtitle>& rows) {
+        bool ended = false;
+        NoteExport::exportNote({project, rows, folder}, port, fileBook, work.runner(), nullptr, [&] { ended = true; });
+        ASSERT_TRUE(waitFor([&] { return ended; }));
+    }
+    void exportAll() { exportInto(notes, ProjectKit::sortedSubtitles(project)); }
+    QStringList files(const QString& sub = {}) const {
+        QDir dir(sub.isEmpty() ? notes : notes + "/" + sub);
+        return dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    QByteArray contents(const QString& name) const {
+        QFile file(QDir(notes).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    void writeFile(const QString& name, const QByteArray& text) const {
+        QFile file(QDir(notes).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QString media;
+    RProject project;
+    QString notes;
+    std::shared_ptr<RecordingExportPort> port = std::make_shared<RecordingExportPort>();
+};
+
+TEST_F(NoteExportTest, AFirstExportWritesTheExampleTheAttachmentAndTheNoteThenStampsTheNext) {
+    exportAll();
+    EXPECT_EQ(files(), (QStringList{"_quillon.md", "talk.md"}));
+    EXPECT_EQ(files("attachments"), QStringList{"talk.wav"});
+    EXPECT_EQ(contents("_quillon.md"), ProjectKit::bundleText("example-obsidian")->toUtf8());
+    const QByteArray note = contents("talk.md");
+    EXPECT_TRUE(note.contains("![[talk.wav]]")) << note.toStdString();
+    EXPECT_TRUE(note.contains("hello") && note.contains("world"));
+    EXPECT_EQ(port->opened, QStringList{notes + "|" + QDir(notes).filePath("talk.md")});
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_obsidian_folder), QUrl::fromLocalFile(notes).toString());
+    EXPECT_EQ(port->events, QStringList{"export Obsidian"});
+
+    // The user's own folder template is used next, under stamped names.
+    writeFile("_quillon.md", "Note of {{ fileName }}: {{ subtitles.count }} rows");
+    exportAll();
+    const QStringList written = files();
+    ASSERT_EQ(written.size(), 3);
+    const QString stamped = written.filter(QRegularExpression("^talk_\\d{14}\\.md$")).value(0);
+    ASSERT_FALSE(stamped.isEmpty()) << written.join(' ').toStdString();
+    const QString stamp = stamped.mid(5, 14);
+    EXPECT_EQ(files("attachments"), (QStringList{"talk.wav", "talk_" + stamp + ".wav"}));
+    EXPECT_EQ(contents(stamped), "Note of talk_" + stamp.toUtf8() + ".wav: 2 rows");
+}
+
+TEST_F(NoteExportTest, TheTemplateComesFromTheStoreThenTheHiddenFile) {
+    writeFile(".quillon.md", "hidden {{ subtitles.count }}");
+    exportAll();
+    EXPECT_EQ(contents("talk.md"), "hidden 2");
+    EXPECT_FALSE(QFile::exists(QDir(notes).filePath("_quillon.md")));
+
+    RTemplate stored;
+    stored.id = "o";
+    stored.menuName = "Obsidian";
+    stored.content = "stored";
+    ObjectStore::write([&](WriteTxn& t) { t.put(stored); });
+    QFile::remove(QDir(notes).filePath("talk.md"));
+    QFile::remove(QDir(notes).filePath("attachments/talk.wav"));
+    exportAll();
+    EXPECT_EQ(contents("talk.md"), "stored");
+}
+
+TEST_F(NoteExportTest, NothingIsWrittenWithoutRowsOrMediaAndAFailingTemplateWritesNoNote) {
+    QList<RSubtitle> erased = ProjectKit::sortedSubtitles(project);
+    for (RSubtitle& row : erased)
+        row.erased = true;
+    exportInto(notes, erased);
+    EXPECT_EQ(port->toasts, QStringList{Texts::textNoSelectedRowInTable()});
+
+    QFile::rename(media, media + ".gone");
+    exportAll();
+    EXPECT_EQ(port->alerts, QStringList{MText::sysCantAccessFile()});
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(notes).filePath("attachments")));
+    QFile::rename(media + ".gone", media);
+
+    writeFile("_quillon.md", "{{ 1|add }}");
+    exportAll();
+    EXPECT_EQ(port->errors.size(), 1);
+    EXPECT_EQ(files(), QStringList{"_quillon.md"});
+    EXPECT_EQ(files("attachments"), QStringList{"talk.wav"});
+}
+
+TEST_F(NoteExportTest, ANameThatIsAPathStaysInsideTheFolder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"talk.wav", "talk"},
+        {"/some/where/Interview 3.final.mp4", "Interview 3.final"},
+        {"../../escape.wav", "escape"},
+        {"..", "note"},
+        {".hidden.wav", "hidden"},
+        {"a\\b\\c.wav", "c"},
+        {"line\nbreak.wav", "linebreak"},
+    };
+    for (const auto& [fileName, base] : cases) {
+        RProject p = project;
+        p.fileName = QString::fromUtf8(fileName);
+        EXPECT_EQ(NoteExport::baseName(p), QString::fromUtf8(base)) << fileName;
+    }
+    project.fileName = "../../escape.wav";
+    exportAll();
+    EXPECT_TRUE(QFile::exists(QDir(notes).filePath("escape.md")));
+    EXPECT_TRUE(QFile::exists(QDir(notes).filePath("attachments/escape.wav")));
+}
+
+} // namespace
