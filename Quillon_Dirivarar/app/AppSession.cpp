@@ -13,11 +13,13 @@
 #include "app/AppPresetViews.h"
 #include "app/AppServices.h"
 #include "app/AppShell.h"
+#include "app/AppTemplateExports.h"
 #include "app/AppWork.h"
 #include "data/ProjectDBHelper.h"
 #include "models/ModelDBHelper.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/settings/SettingsStore.h"
+#include "projectlist/TaskExportCommands.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "settings/InterfaceLanguageLaunch.h"
@@ -180,6 +182,8 @@ void AppSession::build(bool showWindow) {
     m_projectArea = new ProjectArea(shell, m_pipeline->groups(), [&window] { window.chooseAndAddMediaFiles(); });
     m_projectArea->optionsColumn()->setOptionsFactory(
         m_models->engineSelectorFactory(m_pipeline->global(), m_desktop->windows(), m_desktop->prefs().panes()));
+    lendTaskTemplateExports(m_projectArea->optionsColumn()->exportCommands().panels(), shell, m_services->fileBook,
+                            m_pipeline->global().services().runner);
     window.setProjectArea(m_projectArea);
     m_shellPort->setMainWindow(&window);
     m_shellPort->setPageOpener([&window](const QString& projectId, const QString& title, bool ownWindow) {

@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's exports through templates and its note export, over the
 // application's dialogs, alerts, clipboard and file manager.
+#include "app/AppTemplateExports.h"
 #include "app/AppEditorNeighbours.h"
 
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
+#include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "projectlist/TaskExportCommands.h"
+#include "settings/SettingsKeys_General.h"
+#include "shared/LogMan.h"
+#include "shell/ShellState.h"
 #include "subtitles/ExportKit.h"
 #include "tools/NoteExport.h"
 #include "tools/TemplateExport.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/URLExt.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QPointer>
 
@@ -29,11 +38,8 @@ public:
     std::optional<QString> chooseFolder(const std::optional<QString>& start) override { return m_chooseFolder(start); }
     void copyToClipboard(const QString& text) override { m_port.copyToClipboard(text); }
     void showToast(const QString& text) override {
-        if (!m_editor)
-            return;
-        m_editor->showToastString = text;
-        m_editor->showToast = true;
-        emit m_editor->changed();
+        if (m_editor)
+            m_editor->raiseToast(text);
     }
     void showError(const QString& message) override { MacOSKit::showError(message); }
     void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
@@ -49,6 +55,42 @@ private:
     EditorPort& m_port;
     AppEditorNeighbours::FolderChooser m_chooseFolder;
 };
+
+// The port of a task's export menu, which has no editor: notices go to the
+// main window's toast, dialogs stand over the active window.
+class ShellTemplatePort : public TemplateExportPort {
+public:
+    explicit ShellTemplatePort(ShellState& shell) : m_shell(shell) {}
+
+    std::optional<QString> chooseSavePath(const QString& name, const QString& suffix) override {
+        const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), name + u'.' + suffix,
+                                                          QStringLiteral("*.") + suffix);
+        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    }
+    std::optional<QString> chooseFolder(const std::optional<QString>& start) override {
+        return AppEditorNeighbours::chooseFolderWithDialog(start);
+    }
+    void copyToClipboard(const QString& text) override { QApplication::clipboard()->setText(text); }
+    void showToast(const QString& text) override { m_shell.showToast(text); }
+    void showError(const QString& message) override { MacOSKit::showError(message); }
+    void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
+    bool confirm(const QString& message) override { return MacOSKit::confirm(message); }
+    void reveal(const QString& path) override { URL::revealInFinder(path); }
+    void openFolderSelecting(const QString& folder, const QString& file) override { URL::open(folder, {file}); }
+    void track(const QString& event, const QMap<QString, QString>&, bool) override {
+        if (SettingsStore::read(SettingsKey::enable_analytics))
+            LogMan::app().debug(QStringLiteral("usage event ") + event);
+    }
+
+private:
+    ShellState& m_shell;
+};
+
+QList<RSubtitle> taskRows(const RTask& task) {
+    QList<RSubtitle> rows = ProjectKit::activeSubtitles(task.taskId);
+    RSubtitleOrder::sortStandard(rows);
+    return rows;
+}
 
 TemplateExport::Rows rowsOf(const TaskEditorViewModel& editor) {
     QList<RSubtitle> all = editor.subtitles();
@@ -93,4 +135,33 @@ void AppEditorNeighbours::exportNote(TaskEditorViewModel& editor, bool toLastFol
         return;
     request.folder = *folder;
     NoteExport::exportNote(request, port, m_fileBook, m_runner, &editor);
+}
+
+void lendTaskTemplateExports(TaskExportPanels& panels, ShellState& shell, const MFileBook& fileBook,
+                             WorkRunner runner) {
+    panels.exportTemplate = [&shell](const RProject& project, const RTask& task, const QString& templateId) {
+        const auto tmpl = ObjectStore::object<RTemplate>(templateId);
+        if (!tmpl)
+            return;
+        ShellTemplatePort port(shell);
+        const QList<RSubtitle> rows = taskRows(task);
+        // Without the template editor a test result has nowhere to show: it is saved as a file.
+        const auto output = tmpl->outputType == RTemplateOutputType::testResult
+                                ? std::optional<RTemplateOutputType>(RTemplateOutputType::file)
+                                : std::nullopt;
+        TemplateExport::exportWithTemplate(*tmpl, output, project, {rows, rows}, port);
+    };
+    panels.exportNote = [&shell, &fileBook, runner](const RProject& project, const RTask& task, bool toLastFolder) {
+        auto port = std::make_shared<ShellTemplatePort>(shell);
+        NoteExport::Request request{project, taskRows(task), QString()};
+        if (toLastFolder) {
+            NoteExport::exportNoteToLastFolder(request, port, fileBook, runner, nullptr);
+            return;
+        }
+        const auto folder = port->chooseFolder(std::nullopt);
+        if (!folder)
+            return;
+        request.folder = *folder;
+        NoteExport::exportNote(request, port, fileBook, runner, nullptr);
+    };
 }

@@ -572,6 +572,8 @@ signals:
     void chaptersChanged();
     void snapshotsChanged();
     void toastRequested(const QString& text);
+    // The toast's flag was lowered (its time was up).
+    void toastHidden();
     // A scroll request: stSelectionScrollTo and its toggle mark changed.
     void scrollRequested(qint64 rowId);
     // An animated scroll to put the row at the top, over the given seconds.

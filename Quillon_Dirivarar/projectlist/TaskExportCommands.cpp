@@ -37,11 +37,13 @@ QString defaultName(const RProject& project) {
 TaskExportCommands::TaskExportCommands(ShellState& shell, TaskExportPanels panels)
     : m_shell(shell), m_panels(std::move(panels)) {}
 
-bool TaskExportCommands::isAvailable(TaskExportAction action) {
+bool TaskExportCommands::isAvailable(TaskExportAction action) const {
     switch (action) {
     case TaskExportAction::obsidian:
     case TaskExportAction::obsidianLatest:
+        return bool(m_panels.exportNote);
     case TaskExportAction::exportTemplate:
+        return bool(m_panels.exportTemplate);
     case TaskExportAction::customTemplate:
         return false;
     default:
@@ -98,6 +100,13 @@ void TaskExportCommands::run(const RProject& project, const RTask& task, const T
         break;
     case TaskExportAction::wordTimestamps:
         saveWordTimestamps(project);
+        break;
+    case TaskExportAction::exportTemplate:
+        m_panels.exportTemplate(project, task, entry.templateId);
+        break;
+    case TaskExportAction::obsidian:
+    case TaskExportAction::obsidianLatest:
+        m_panels.exportNote(project, task, entry.action == TaskExportAction::obsidianLatest);
         break;
     default:
         break;

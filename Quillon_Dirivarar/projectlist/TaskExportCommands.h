@@ -13,6 +13,10 @@ class ShellState;
 struct TaskExportPanels {
     std::function<std::optional<QString>(const QString& suggestedName, const QString& extension)> savePath;
     std::function<std::optional<QString>()> folder;
+    // Exports through a stored template and the note export, which the
+    // application lends; unset, their entries are drawn disabled.
+    std::function<void(const RProject&, const RTask&, const QString& templateId)> exportTemplate;
+    std::function<void(const RProject&, const RTask&, bool toLastFolder)> exportNote;
 };
 
 // Runs the entries of the export control beside a project's task, without an
@@ -24,9 +28,9 @@ class TaskExportCommands {
 public:
     TaskExportCommands(ShellState& shell, TaskExportPanels panels);
 
-    // False for the entries whose area is not in this build (templates and
-    // the notes made from them).
-    static bool isAvailable(TaskExportAction action);
+    // False for the entries whose area is not in this build: the template
+    // editor, and the template and note exports until they are lent.
+    bool isAvailable(TaskExportAction action) const;
     // The entry's name for the menu's action ("srtFile", "audioMp4", ...).
     static QString actionName(TaskExportAction action);
     void run(const RProject& project, const RTask& task, const TaskExportMenuEntry& entry);

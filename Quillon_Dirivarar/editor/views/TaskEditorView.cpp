@@ -74,10 +74,19 @@ TaskEditorView::TaskEditorView(TaskEditorViewModel& editor, QWidget* parent) : Q
     m_stack->addWidget(m_containerStrip);
     setAcceptDrops(true);
 
+    // The toast lowers the flag when its time is up; the lowering must reach
+    // it too, or it stays on screen.
     ValueBinding<bool> presenting(
-        [this] { return m_editor.showToast; }, [this](const bool& on) { m_editor.showToast = on; },
+        [this] { return m_editor.showToast; },
+        [this](const bool& on) {
+            const bool lowered = m_editor.showToast && !on;
+            m_editor.showToast = on;
+            if (lowered)
+                emit m_editor.toastHidden();
+        },
         [this](QObject* context, std::function<void()> callback) {
             connect(&m_editor, &TaskEditorViewModel::toastRequested, context, [callback] { callback(); });
+            connect(&m_editor, &TaskEditorViewModel::toastHidden, context, [callback] { callback(); });
         });
     m_toast = std::make_unique<AlertToastModifier>(this, presenting, 3.0, true, 0.0, [this] {
         return AlertToast(AlertToast::DisplayMode::alert(), AlertToast::AlertType::regular(), m_editor.showToastString);

@@ -174,7 +174,7 @@ void ProjectOptionsColumn::fillExportMenu() {
             menu.addAction(entry.symbol.isEmpty() ? QIcon() : MIcons::symbolIcon(entry.symbol), entry.label);
         action->setObjectName(TaskExportCommands::actionName(entry.action));
         action->setToolTip(entry.toolTip);
-        if (!TaskExportCommands::isAvailable(entry.action)) {
+        if (!m_exportCommands->isAvailable(entry.action)) {
             NotYetAvailable::mark(action);
             continue;
         }

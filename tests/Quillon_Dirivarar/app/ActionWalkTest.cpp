@@ -96,6 +96,15 @@ const ActionTable& table() {
         {"Options/Export/SRT - Translate", {{E::dialog}}},
         {"Options/Export/SRT Clipboard", {{E::clipboard}}},
         {"Options/Export/Export to Audio MP4...", {{E::dialog}}},
+        // The built-in templates write files through the save dialog; the notes
+        // ask for their folder.
+        {"Options/Export/Text with speakers", {{E::dialog}}},
+        {"Options/Export/Markdown", {{E::dialog}}},
+        {"Options/Export/WebVTT", {{E::dialog}}},
+        {"Options/Export/SRT template", {{E::dialog}}},
+        {"Options/Export/CSV", {{E::dialog}}},
+        {"Options/Export/FCPXML", {{E::dialog}}},
+        {"Options/Export/Export to Obsidian...", {{E::dialog}}},
         // The project list's context menu, over one transcribed project.
         {"Project/Editor", {{E::mainWindow, E::window}}},
         {"Project/Finder", {{E::desktop}}},

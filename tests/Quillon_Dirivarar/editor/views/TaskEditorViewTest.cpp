@@ -498,6 +498,8 @@ TEST_F(TaskEditorViewTest, ToastsShowForThreeSecondsAndLowerTheFlag) {
     EXPECT_GT(view->toast()->pendingDismissalMs(), 2000);
     QTest::qWait(3300);
     EXPECT_FALSE(vm->showToast);
+    // Lowering the flag takes the toast off the screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->toast()->toastView() == nullptr; }, 2000));
 }
 
 TEST_F(TaskEditorViewTest, AClickPicksTheTextLineItLandsOn) {
