@@ -87,7 +87,10 @@ void AppEditorWin::setUpPanels() {
             return createCellEditor(key, at, row, editor);
         });
         column->setSpeakerBar(new EditorTopSpeakerView(editor, editor.task(), column));
-        column->setThumbnailBar(new EditorTopThumbnailView(editor, column));
+        auto* thumbnails = new EditorTopThumbnailView(editor, column);
+        QObject::connect(thumbnails, &EditorTopThumbnailView::htmlExampleRequested, thumbnails,
+                         [&editor] { editor.exportThumbnailHTML(); });
+        column->setThumbnailBar(thumbnails);
         column->setBottomBar(new EditorBottomBarView(editor, column));
         // The waveform under the rows, while the project shows it and the layout has room for it.
         const auto placeWaveform = [column, &editor, &projectEditor, runner] {

@@ -14,6 +14,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "texts/Texts.h"
 
+#include "data/RTemplate.h"
 #include "shared/MFileBook.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace {
@@ -220,6 +222,60 @@ TEST_F(AppNeighboursTest, SavingRowClipsWritesOneClipOrSeveralJoined) {
     ASSERT_TRUE(waitUntil([&] { return !port.alerts.isEmpty(); }));
     EXPECT_TRUE(port.alerts.first().startsWith(Texts::textCutAudioFail()));
     EXPECT_FALSE(QFileInfo::exists(*port.savePath));
+}
+
+} // namespace
+
+namespace {
+
+// The editor's template entries through the application's neighbours: a test
+// render reaches the template editor's state, a file goes through the editor's
+// save panel, the first template answers Ctrl+Shift+S, and the thumbnail page
+// lands in the chosen folder with its images.
+TEST_F(AppNeighboursTest, TemplateExportsReachTheEditorsPortAndState) {
+    addRows({{1, 0, 1000, "a"}, {2, 1500, 2500, "b"}});
+    RTemplate first;
+    first.id = "first";
+    first.menuName = "First";
+    first.suffix = "txt";
+    first.mOrder = 0;
+    first.content = "{% for st in subtitles %}{{ st.text }}{% endfor %}";
+    RTemplate later = first;
+    later.id = "later";
+    later.mOrder = 2;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.put(later);
+        t.put(first);
+    });
+    TaskEditorViewModel& editor = openWithApp();
+
+    editor.exportWithTemplate(later, RTemplateOutputType::testResult);
+    EXPECT_EQ(editor.templateTestResult, "ab");
+    EXPECT_EQ(editor.templateTabViewSelection, TaskEditorViewModel::templateTestResultTab);
+    EXPECT_EQ(editor.templateTabViewTestResultFromTab, 2);
+
+    QTemporaryDir out;
+    port.savePath = out.filePath("first.txt");
+    editor.exportWithFirstTemplate();
+    EXPECT_EQ(port.savePanels, QStringList{QFileInfo(project.fileName).completeBaseName() + ".txt"});
+    QFile written(*port.savePath);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "ab");
+
+    ObjectStore::write([&](WriteTxn& t) {
+        for (RSubtitle row : ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), task.taskId))) {
+            row.thumbnail = true;
+            t.update(row);
+        }
+    });
+    QFile image(QDir(project.thumbnailsFolder()).filePath("00_00_00_000.png"));
+    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    image.write("png");
+    image.close();
+    app.chooseFolder = [&out](const std::optional<QString>&) { return std::optional<QString>(out.path()); };
+    openWithApp().exportThumbnailHTML();
+    EXPECT_TRUE(QFile::exists(out.filePath(QFileInfo(project.fileName).completeBaseName() + ".html")));
+    EXPECT_TRUE(QFile::exists(out.filePath("_images/00_00_00_000.png")));
 }
 
 } // namespace
