@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scrivel/ts/TreeSitterJavaScript.h"
 
+#include "scrivel/ts/TreeSitterLanguage.h"
+
 #include <QFile>
 
 extern "C" const TSLanguage* tree_sitter_javascript(void);
@@ -20,18 +22,14 @@ QString queryFileURL(const QString& name) {
     return QStringLiteral(":/scrivel/javascript/") + name + QStringLiteral(".scm");
 }
 
-std::optional<QString> queryText(const QStringList& fileURLs) {
-    QStringList texts;
-    for (const QString& url : fileURLs) {
-        QFile file(url);
-        // A file that cannot be read is left out; the others still serve.
-        if (file.open(QIODevice::ReadOnly))
-            texts.append(QString::fromUtf8(file.readAll()));
-    }
-    QString joined = texts.join(QLatin1Char('\n'));
-    if (joined.isEmpty())
-        return std::nullopt;
-    return joined;
+std::optional<QString> highlightsQueryText() {
+    const auto query = TreeSitterLanguage::Query::contentsOfFiles({highlightsFileURL(), highlightsJSXFileURL()});
+    return query ? query->string : std::nullopt;
+}
+
+std::optional<QString> injectionsQueryText() {
+    const auto query = TreeSitterLanguage::Query::contentsOfFiles({injectionsFileURL()});
+    return query ? query->string : std::nullopt;
 }
 
 } // namespace TreeSitterJavaScriptQueries

@@ -24,16 +24,10 @@ inline QString injectionsFileURL() {
     return queryFileURL(QStringLiteral("injections"));
 }
 
-// The texts of the files that can be read, in order, joined by a line feed;
-// none when that leaves nothing.
-std::optional<QString> queryText(const QStringList& fileURLs);
-// The JavaScript patterns, then the JSX ones, so that JSX wins where both match.
-inline std::optional<QString> highlightsQueryText() {
-    return queryText({highlightsFileURL(), highlightsJSXFileURL()});
-}
-inline std::optional<QString> injectionsQueryText() {
-    return queryText({injectionsFileURL()});
-}
+// The JavaScript patterns, then the JSX ones, so that JSX wins where both
+// match; and the injections. None when nothing can be read.
+std::optional<QString> highlightsQueryText();
+std::optional<QString> injectionsQueryText();
 
 } // namespace Scrivel::TreeSitterJavaScriptQueries
 
