@@ -33,9 +33,29 @@ QString benchText() {
     return QString::fromUtf8(file.readAll()).repeated(20);
 }
 
+template <class F> double millis(F&& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 struct Timings {
     std::vector<double> ours;
     std::vector<double> bare;
+
+    // One round of each side, the order alternating between rounds so that
+    // a warm cache favours neither.
+    template <class Bare, class Ours> void round(Bare&& bare, Ours&& ours, bool& bareFirst) {
+        if (bareFirst) {
+            this->bare.push_back(millis(bare));
+            this->ours.push_back(millis(ours));
+        } else {
+            this->ours.push_back(millis(ours));
+            this->bare.push_back(millis(bare));
+        }
+        bareFirst = !bareFirst;
+    }
 
     static double percentile(std::vector<double> values, double p) {
         std::sort(values.begin(), values.end());
@@ -50,13 +70,6 @@ struct Timings {
         state.counters["ratio_p95"] = percentile(ours, 0.95) / percentile(bare, 0.95);
     }
 };
-
-template <class F> double millis(F&& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 struct Editor {
     explicit Editor(const QString& text)
@@ -90,14 +103,7 @@ void BM_LoadAgainstAFullParse(benchmark::State& state) {
             ts_tree_delete(tree);
         };
         const auto ours = [&] { Editor editor(text); };
-        if (bareFirst) {
-            timings.bare.push_back(millis(bare));
-            timings.ours.push_back(millis(ours));
-        } else {
-            timings.ours.push_back(millis(ours));
-            timings.bare.push_back(millis(bare));
-        }
-        bareFirst = !bareFirst;
+        timings.round(bare, ours, bareFirst);
     }
     ts_parser_delete(parser);
     timings.report(state);
@@ -170,14 +176,7 @@ void BM_KeystrokeAgainstTheBareCalls(benchmark::State& state) {
                 ++count;
             benchmark::DoNotOptimize(count);
         };
-        if (bareFirst) {
-            timings.bare.push_back(millis(bare));
-            timings.ours.push_back(millis(ours));
-        } else {
-            timings.ours.push_back(millis(ours));
-            timings.bare.push_back(millis(bare));
-        }
-        bareFirst = !bareFirst;
+        timings.round(bare, ours, bareFirst);
         typed = typing;
     }
     ts_query_cursor_delete(cursor);
