@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,14 +51,31 @@ inline size_t qHash(const SyntaxNode& node, size_t seed = 0) {
                       node.endLocation.column);
 }
 
+enum class TreeSitterSyntaxHighlighterError { cancelled, operationDeallocated };
+// "Operation was cancelled", "The operation was deallocated".
+QString description(TreeSitterSyntaxHighlighterError error);
+
 // Colours one line: the styled ranges of the line's bytes, in UTF-16 units of the line.
 class LineSyntaxHighlighter {
 public:
     virtual ~LineSyntaxHighlighter() = default;
-    // The theme's styles by capture name; the default theme at first.
+    // The theme's styles by capture name; the default theme at first. Read
+    // on the main thread only.
     CaptureStyleLookup styles;
     virtual bool canSyntaxHighlight() const = 0;
     virtual QList<TreeSitterSyntaxHighlightToken> highlightSynchronously(ByteRange line) const = 0;
+
+    // The tokens, or why there are none; always delivered later on the main thread.
+    struct Result {
+        QList<TreeSitterSyntaxHighlightToken> tokens;
+        std::optional<TreeSitterSyntaxHighlighterError> error;
+    };
+    using Completion = std::function<void(const Result&)>;
+    // The captures are read off the main thread over copies of the trees and
+    // the text; the result counts only while the text has not changed since.
+    virtual void highlightAsynchronously(ByteRange line, Completion completion) = 0;
+    // A request that has not started never completes; one that has reports cancelled.
+    virtual void cancelHighlighting() = 0;
 };
 
 class InternalLanguageMode {

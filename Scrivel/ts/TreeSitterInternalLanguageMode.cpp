@@ -3,9 +3,19 @@
 
 #include "scrivel/ts/TreeSitterIndentController.h"
 
+#include <QCoreApplication>
+
+#include <atomic>
+
 namespace Scrivel {
 
 namespace {
+
+// Later, on the main thread, unless the application is gone.
+void deliverLater(std::function<void()> delivery) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(delivery), Qt::QueuedConnection);
+}
 
 // The highlighter of a text with no syntax: it never colours.
 class PlainTextLineHighlighter : public LineSyntaxHighlighter {
@@ -13,6 +23,10 @@ public:
     PlainTextLineHighlighter() : m_theme(std::make_shared<DefaultTheme>()) { styles = captureStyles(*m_theme); }
     bool canSyntaxHighlight() const override { return false; }
     QList<TreeSitterSyntaxHighlightToken> highlightSynchronously(ByteRange) const override { return {}; }
+    void highlightAsynchronously(ByteRange, Completion completion) override {
+        deliverLater([completion = std::move(completion)] { completion({}); });
+    }
+    void cancelHighlighting() override {}
 
 private:
     std::shared_ptr<DefaultTheme> m_theme;
@@ -37,12 +51,70 @@ public:
         return makeTokens(captures, line, styles);
     }
 
+    void highlightAsynchronously(ByteRange line, Completion completion) override {
+        auto request = std::make_shared<Request>();
+        m_current = request;
+        // What the reading needs, taken now: tree copies (the library allows
+        // another thread to query a copy), the text (shared, copied on
+        // write) and the generation they belong to.
+        auto snapshot =
+            std::make_shared<const TreeSitterLanguageLayer::Snapshot>(m_mode->rootLanguageLayer()->snapshot());
+        const QString text = m_mode->stringView()->string();
+        const quint64 generation = m_mode->generation();
+        std::weak_ptr<State> state = m_state;
+        auto read = [request, snapshot, text, generation, line, state, completion = std::move(completion)]() mutable {
+            if (request->cancelled.load())
+                return; // cancelled before it started: no completion at all
+            QList<TreeSitterCapture> captures;
+            if (line.length.value > 0) {
+                const StringView view(text);
+                captures = sortedForHighlighting(snapshot->highlightCaptures(line, view));
+            }
+            deliverLater([request, snapshot, captures = std::move(captures), generation, line, state,
+                          completion = std::move(completion)] {
+                const auto alive = state.lock();
+                if (!alive)
+                    return completion({{}, TreeSitterSyntaxHighlighterError::operationDeallocated});
+                // A result read from an older text would colour the wrong characters.
+                if (request->cancelled.load() || generation != alive->mode->generation())
+                    return completion({{}, TreeSitterSyntaxHighlighterError::cancelled});
+                completion({makeTokens(captures, line, alive->highlighter->styles), std::nullopt});
+            });
+        };
+        if (QThreadPool* pool = m_mode->highlightPool())
+            pool->start(std::move(read));
+        else
+            deliverLater(std::move(read));
+    }
+
+    void cancelHighlighting() override {
+        if (m_current)
+            m_current->cancelled.store(true);
+        m_current.reset();
+    }
+
 private:
+    struct Request {
+        std::atomic<bool> cancelled{false};
+    };
+    // What a late delivery finds of the highlighter, while it lives.
+    struct State {
+        TreeSitterSyntaxHighlighter* highlighter;
+        std::shared_ptr<TreeSitterInternalLanguageMode> mode;
+    };
+
     std::shared_ptr<TreeSitterInternalLanguageMode> m_mode;
     std::shared_ptr<DefaultTheme> m_theme;
+    std::shared_ptr<State> m_state = std::make_shared<State>(State{this, m_mode});
+    std::shared_ptr<Request> m_current;
 };
 
 } // namespace
+
+QString description(TreeSitterSyntaxHighlighterError error) {
+    return error == TreeSitterSyntaxHighlighterError::cancelled ? QStringLiteral("Operation was cancelled")
+                                                                : QStringLiteral("The operation was deallocated");
+}
 
 std::unique_ptr<LineSyntaxHighlighter> PlainTextInternalLanguageMode::makeLineHighlighter() {
     return std::make_unique<PlainTextLineHighlighter>();
@@ -62,6 +134,7 @@ TreeSitterInternalLanguageMode::TreeSitterInternalLanguageMode(
 }
 
 void TreeSitterInternalLanguageMode::parseText(const QString& text) {
+    ++m_generation;
     m_rootLayer->parseFully(text);
 }
 
@@ -76,6 +149,7 @@ TreeSitterInputEdit TreeSitterInternalLanguageMode::inputEdit(const TextChange& 
 }
 
 LineChangeSet TreeSitterInternalLanguageMode::applyTextChange(const TextChange& change) {
+    ++m_generation;
     return m_rootLayer->reparse(inputEdit(change));
 }
 

@@ -6,6 +6,8 @@
 #include "scrivel/ts/TreeSitterLanguageLayer.h"
 #include "scrivel/ts/TreeSitterParser.h"
 
+#include <QThreadPool>
+
 #include <memory>
 
 // The language mode of a text in a tree-sitter language: one parser shared by
@@ -30,6 +32,12 @@ public:
     DetectedIndentStrategy detectIndentation() const override;
 
     const std::shared_ptr<TreeSitterLanguageLayer>& rootLanguageLayer() const { return m_rootLayer; }
+    // The pool the highlighters read captures on, lent by the client (one
+    // thread serves); without one they read on the main thread and deliver later.
+    void setHighlightPool(QThreadPool* pool) { m_pool = pool; }
+    QThreadPool* highlightPool() const { return m_pool; }
+    // Counts the parses and edits: a result read before the latest is stale.
+    quint64 generation() const { return m_generation; }
     const StringViewRef& stringView() const { return m_stringView; }
     // The input edit of a text change, in bytes and byte points.
     static TreeSitterInputEdit inputEdit(const TextChange& change);
@@ -40,6 +48,8 @@ private:
     std::shared_ptr<TreeSitterParser> m_parser;
     std::shared_ptr<TreeSitterStringViewDelegate> m_delegate;
     std::shared_ptr<TreeSitterLanguageLayer> m_rootLayer;
+    QThreadPool* m_pool = nullptr;
+    quint64 m_generation = 0;
 };
 
 // A text's mode from its language definition (prepared here) and optional provider.

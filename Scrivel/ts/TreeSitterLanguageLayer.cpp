@@ -196,6 +196,29 @@ QList<TreeSitterCapture> TreeSitterLanguageLayer::highlightCaptures(ByteRange ra
     return captures;
 }
 
+TreeSitterLanguageLayer::Snapshot TreeSitterLanguageLayer::snapshot() const {
+    Snapshot copy;
+    copy.language = m_language;
+    if (m_tree)
+        copy.tree = std::shared_ptr<TSTree>(ts_tree_copy(m_tree->pointer()), ts_tree_delete);
+    for (const auto& [id, child] : m_childLanguageLayers)
+        copy.children.append(child->snapshot());
+    return copy;
+}
+
+QList<TreeSitterCapture> TreeSitterLanguageLayer::Snapshot::highlightCaptures(ByteRange range,
+                                                                              const StringView& text) const {
+    if (!tree || !language->highlightsQuery)
+        return {};
+    TreeSitterQueryCursor cursor(language->highlightsQuery, TreeSitterNode(ts_tree_root_node(tree.get())));
+    cursor.setQueryRange(range);
+    cursor.execute();
+    QList<TreeSitterCapture> captures = cursor.validCaptures(text);
+    for (const Snapshot& child : children)
+        captures.append(child.highlightCaptures(range, text));
+    return captures;
+}
+
 std::optional<std::pair<std::shared_ptr<TreeSitterLanguageLayer>, TreeSitterNode>>
 TreeSitterLanguageLayer::deepestLayerAndNode(LinePosition position) {
     // Through the line manager, whose rows are the editor's: the library's

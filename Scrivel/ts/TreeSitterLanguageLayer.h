@@ -107,6 +107,17 @@ public:
 
     // This layer's captures first, then its descendants'; callers sort them.
     QList<TreeSitterCapture> highlightCaptures(ByteRange range) const;
+
+    // The layers' trees as copies another thread may query while this text
+    // goes on being edited and parsed, with their languages.
+    struct Snapshot {
+        std::shared_ptr<TSTree> tree;
+        std::shared_ptr<const TreeSitterInternalLanguage> language;
+        QList<Snapshot> children;
+        // As highlightCaptures, over the copies and the text they were parsed from.
+        QList<TreeSitterCapture> highlightCaptures(ByteRange range, const StringView& text) const;
+    };
+    Snapshot snapshot() const;
     // The layer whose node at the position is the shortest; on a tie the
     // outer layer's node. None outside the text or without a tree.
     std::optional<std::pair<std::shared_ptr<TreeSitterLanguageLayer>, TreeSitterNode>>

@@ -2,6 +2,9 @@
 #include "scrivel/ts/TreeSitterInternalLanguageMode.h"
 #include "scrivel/ts/TreeSitterJavaScript.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -108,6 +111,70 @@ TEST(LanguageModeTest, RandomEditsEndWithTheColoursOfAFreshParse) {
         tokens += line.size();
     EXPECT_GT(tokens, 200);
     EXPECT_EQ(text.colours(), expected);
+}
+
+// Asynchronous highlights read over copies on the lent pool and deliver on the
+// main thread; a result read before a later edit counts as cancelled.
+TEST(LanguageModeTest, AsynchronousHighlightsDeliverCurrentResultsOnly) {
+    Text text(QStringLiteral("const a = 'x'; // note\nlet b = 2;\n"));
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    text.mode->setHighlightPool(&pool);
+    auto highlighter = text.mode->makeLineHighlighter();
+    const ByteRange first = LineManager::lineByteRange(text.lines->line(0));
+    QList<LineSyntaxHighlighter::Result> results;
+    const auto record = [&results](const LineSyntaxHighlighter::Result& result) { results.append(result); };
+    const auto settle = [&pool] {
+        pool.waitForDone();
+        QCoreApplication::processEvents();
+    };
+
+    // Two in a row both arrive, with the synchronous tokens.
+    highlighter->highlightAsynchronously(first, record);
+    highlighter->highlightAsynchronously(first, record);
+    settle();
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_FALSE(results[0].error || results[1].error);
+    EXPECT_EQ(results[1].tokens, highlighter->highlightSynchronously(first));
+    EXPECT_FALSE(results[1].tokens.isEmpty());
+
+    // Read, then the text changes before the result is taken: stale.
+    results.clear();
+    highlighter->highlightAsynchronously(first, record);
+    pool.waitForDone();
+    text.edit({0, 0}, QStringLiteral(" "));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].error, TreeSitterSyntaxHighlighterError::cancelled);
+
+    // Cancelled after it was read: reported cancelled.
+    results.clear();
+    highlighter->highlightAsynchronously(first, record);
+    pool.waitForDone();
+    highlighter->cancelHighlighting();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].error, TreeSitterSyntaxHighlighterError::cancelled);
+
+    // The highlighter gone before its result arrives.
+    results.clear();
+    highlighter->highlightAsynchronously(first, record);
+    pool.waitForDone();
+    highlighter.reset();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].error, TreeSitterSyntaxHighlighterError::operationDeallocated);
+    EXPECT_EQ(description(*results[0].error), "The operation was deallocated");
+
+    // Cancelled before it started (no pool: it waits for the main loop): never completes.
+    text.mode->setHighlightPool(nullptr);
+    results.clear();
+    auto waiting = text.mode->makeLineHighlighter();
+    waiting->highlightAsynchronously(first, record);
+    waiting->cancelHighlighting();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(results.isEmpty());
 }
 
 } // namespace
