@@ -2,6 +2,7 @@
 #include "tools/NoteExport.h"
 
 #include "tools/TemplateDBHelper.h"
+#include "tools/TemplateExport.h"
 #include "tools/TemplateKit.h"
 
 #include "media/MediaKit.h"
@@ -14,6 +15,7 @@
 #include "subtitles/ExportKit.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileKit.h"
 #include "velkkit/MText.h"
 
 #include <QDateTime>
@@ -26,18 +28,6 @@ namespace {
 
 const QString kMissingTemplate = QStringLiteral("obsidian template not exist");
 
-QList<RSubtitle> withoutErasedRows(QList<RSubtitle> rows) {
-    rows.removeIf([](const RSubtitle& row) { return row.erased; });
-    return rows;
-}
-
-std::optional<QString> readText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return QString::fromUtf8(file.readAll());
-}
-
 // The note template, or none after the alert was shown.
 std::optional<QString> noteTemplate(const QString& folder, TemplateExportPort& port) {
     if (const auto stored = TemplateDBHelper::obsidianTemplate())
@@ -49,7 +39,7 @@ std::optional<QString> noteTemplate(const QString& folder, TemplateExportPort& p
         if (path == own ? !info.isFile() : !info.exists())
             continue;
         LogMan::app().info(QStringLiteral("use folder obsidian template ") + path);
-        const auto text = readText(path);
+        const auto text = FileKit::readText(path);
         if (!text)
             port.showAlert(kMissingTemplate);
         return text;
@@ -97,7 +87,7 @@ void copyWhole(const QString& source, const QString& target, const CancelToken& 
     const auto fail = [&](const QString& why) {
         out.close();
         QFile::remove(partial);
-        throw DomainError(QStringLiteral("NSCocoaErrorDomain"), 512, why);
+        throw TemplateExport::fileError(why);
     };
     if (!in.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Could not read %1: %2").arg(source, in.errorString()));
@@ -168,7 +158,7 @@ void exportNote(const Request& request, const Port& shared, const MFileBook& fil
         if (done)
             done();
     };
-    const QList<RSubtitle> rows = withoutErasedRows(request.rows);
+    const QList<RSubtitle> rows = TemplateExport::withoutErased(request.rows);
     if (rows.isEmpty()) {
         port.showToast(Texts::textNoSelectedRowInTable());
         return finish();

@@ -24,19 +24,10 @@
 
 namespace {
 
-QList<RSubtitle> withoutErased(QList<RSubtitle> rows) {
-    rows.removeIf([](const RSubtitle& row) { return row.erased; });
-    return rows;
-}
-
 Template::Dict contextWithName(const RProject& project, const QList<RSubtitle>& rows, const QString& name) {
     Template::Dict context = TemplateKit::makeContext(project, rows);
     context.insert_or_assign(QStringLiteral("saveFileName"), name);
     return context;
-}
-
-DomainError fileError(const QString& message) {
-    return DomainError(QStringLiteral("NSCocoaErrorDomain"), 512, message);
 }
 
 // The deepest folder of the path that exists, resolved through its links.
@@ -58,6 +49,15 @@ bool isInside(const QString& path, const QString& folder) {
 } // namespace
 
 namespace TemplateExport {
+
+QList<RSubtitle> withoutErased(QList<RSubtitle> rows) {
+    rows.removeIf([](const RSubtitle& row) { return row.erased; });
+    return rows;
+}
+
+DomainError fileError(const QString& message) {
+    return DomainError(QStringLiteral("NSCocoaErrorDomain"), 512, message);
+}
 
 QString saveName(const RTemplate& tmpl, const RProject& project) {
     if (tmpl.customFileName && !tmpl.fileName.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTemplate.h"
+#include "velkkit/DomainError.h"
 
 #include <QList>
 #include <QString>
@@ -17,6 +18,11 @@
 // thumbnails the text names. Main thread, from user actions; what goes wrong
 // is shown through the port.
 namespace TemplateExport {
+
+// The rows without the erased ones, which no export shows.
+QList<RSubtitle> withoutErased(QList<RSubtitle> rows);
+// The error of a file the export could not write or copy.
+DomainError fileError(const QString& message);
 
 // The rows an export may use: every row of the task, and the selected ones
 // (or all when none is selected), both in the standard row order.
