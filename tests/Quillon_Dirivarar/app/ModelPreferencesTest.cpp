@@ -82,16 +82,21 @@ protected:
         ModelEngineSelectorView* shown = nullptr;
         (void)QTest::qWaitFor(
             [&] {
-                shown = nullptr;
-                for (auto* selector : window().findChildren<ModelEngineSelectorView*>())
-                    if (selector->isVisible() &&
-                        (engine == TranscribeEngine::localWhisper
-                             ? selector->languageSelector() != nullptr
-                             : qobject_cast<QToolButton*>(selector->enginePicker()) != nullptr))
-                        shown = selector;
+                shown = shownSelector(engine);
                 return shown != nullptr;
             },
             3000);
+        return shown;
+    }
+    // The selector the options column shows now: a change of the project's
+    // record can replace the one shown before.
+    static ModelEngineSelectorView* shownSelector(TranscribeEngine engine) {
+        ModelEngineSelectorView* shown = nullptr;
+        for (auto* selector : window().findChildren<ModelEngineSelectorView*>())
+            if (selector->isVisible() && (engine == TranscribeEngine::localWhisper
+                                              ? selector->languageSelector() != nullptr
+                                              : qobject_cast<QToolButton*>(selector->enginePicker()) != nullptr))
+                shown = selector;
         return shown;
     }
     static QAction* entry(QMenu* menu, const QString& text) {
@@ -187,7 +192,8 @@ TEST_F(ModelPreferencesTest, TheAudioOptionsExportTheProjectsExtractedAudioThrou
     ModelEngineAudioView* audio = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            audio = selector->findChild<ModelEngineAudioView*>();
+            ModelEngineSelectorView* current = shownSelector(TranscribeEngine::localWhisper);
+            audio = current ? current->findChild<ModelEngineAudioView*>() : nullptr;
             return audio && audio->playButton();
         },
         3000));
