@@ -43,7 +43,9 @@ std::optional<std::size_t> themeEntry(const QString& name) {
     });
 }
 
-QFont monospaced() {
+} // namespace
+
+QFont monospacedSystemFont(double pointSize) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     // Platforms without a fixed font of their own (offscreen, bare X) answer
     // the general one: fontconfig's "monospace" stands in.
@@ -51,12 +53,10 @@ QFont monospaced() {
         font = QFont(QStringLiteral("monospace"));
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
-    font.setPointSizeF(12);
+    font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     return font;
 }
-
-} // namespace
 
 double screenHairlineWidth() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -69,12 +69,12 @@ DefaultTheme::DefaultTheme(Appearance appearance) : m_appearance(appearance) {
     const auto named = [appearance](const char* name) {
         return EditorResources::colour(QLatin1String(name), appearance);
     };
-    font = monospaced();
+    font = monospacedSystemFont(12);
     textColor = named("theme_foreground");
     gutterBackgroundColor = named("theme_gutter_background");
     gutterHairlineColor = named("theme_gutter_hairline");
     lineNumberColor = named("theme_line_number");
-    lineNumberFont = monospaced();
+    lineNumberFont = monospacedSystemFont(12);
     selectedLineBackgroundColor = named("theme_current_line");
     selectedLinesLineNumberColor = named("theme_line_number_current_line");
     selectedLinesGutterBackgroundColor = named("theme_gutter_background");

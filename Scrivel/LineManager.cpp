@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scrivel/LineManager.h"
 
+#include <functional>
+
 namespace Scrivel {
 
 namespace {
@@ -326,6 +328,18 @@ std::optional<std::pair<Line, Line>> LineManager::startAndEndLine(Utf16Range ran
     if (!last)
         return std::nullopt;
     return std::pair{start, last};
+}
+
+void LineManager::setAllLineHeights(double height) {
+    estimatedLineHeight = height;
+    const std::function<double(LineTree::Node*)> visit = [&](LineTree::Node* node) -> double {
+        if (!node)
+            return 0.0;
+        node->data.lineHeight = height;
+        node->data.totalLineHeight = height + visit(node->left.get()) + visit(node->right.get());
+        return node->data.totalLineHeight;
+    };
+    visit(m_tree->root().get());
 }
 
 double LineManager::lineYPosition(const Line& line) {

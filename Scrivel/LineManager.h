@@ -88,6 +88,9 @@ public:
     std::optional<std::pair<Line, Line>> startAndEndLine(Utf16Range range) const;
     // Shares the other's tree, text and longest line.
     void copyFrom(const LineManager& other);
+    // Gives every line the same height, the estimate of lines not yet laid
+    // out, in one pass over the tree.
+    void setAllLineHeights(double height);
 
     static qint64 location(const Line& line) { return LineTree::location(*line); }
     static qint64 row(const Line& line) { return LineTree::index(*line); }

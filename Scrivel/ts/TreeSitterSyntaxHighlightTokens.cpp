@@ -5,9 +5,17 @@
 
 namespace Scrivel {
 
-CaptureStyleLookup captureStyles(const DefaultTheme& theme) {
+CaptureStyleLookup captureStyles(const Theme& theme) {
     return [&theme](const QString& name) {
-        return CaptureStyle{theme.textColorFor(name), std::nullopt, theme.fontFor(name), theme.fontTraits(name)};
+        return CaptureStyle{theme.textColorFor(name), theme.shadowFor(name), theme.fontFor(name),
+                            theme.fontTraits(name)};
+    };
+}
+
+CaptureStyleLookup captureStyles(std::shared_ptr<const Theme> theme) {
+    return [theme = std::move(theme)](const QString& name) {
+        return CaptureStyle{theme->textColorFor(name), theme->shadowFor(name), theme->fontFor(name),
+                            theme->fontTraits(name)};
     };
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // From the highlights captures of one line to the styled ranges drawn over
@@ -28,8 +29,11 @@ struct CaptureStyle {
 };
 using CaptureStyleLookup = std::function<CaptureStyle(const QString& captureName)>;
 
-// The lookup of the default theme: its colour and traits for the name.
-CaptureStyleLookup captureStyles(const DefaultTheme& theme);
+// The lookup of a theme: its colour, shadow, font and traits for the name.
+// The first form keeps a reference (the theme must outlive the lookup), the
+// second shares the theme.
+CaptureStyleLookup captureStyles(const Theme& theme);
+CaptureStyleLookup captureStyles(std::shared_ptr<const Theme> theme);
 
 struct TreeSitterSyntaxHighlightToken {
     Utf16Range range;
