@@ -122,13 +122,23 @@ LineSyntaxHighlighter* LineController::syntaxHighlighter() {
 }
 
 void LineController::cancelSyntaxHighlighting() {
+    m_highlightInFlight = false;
     if (m_highlighter)
         m_highlighter->cancelHighlighting();
 }
 
 void LineController::prepareToDisplayString(bool syntaxHighlightAsynchronously, double untilY) {
-    if (LineSyntaxHighlighter* highlighter = syntaxHighlighter())
-        highlighter->cancelHighlighting();
+    // A request in flight for an unchanged line is kept: restarting it on
+    // every layout pass would starve it while other lines' colours come in.
+    const bool keepRequest = syntaxHighlightAsynchronously && m_highlightInFlight && !isStringInvalid &&
+                             !isDefaultAttributesInvalid;
+    if (!keepRequest)
+        cancelSyntaxHighlighting();
+    if (keepRequest) {
+        updateTypesetterIfNeeded();
+        m_typesetter.typeset(untilY);
+        return;
+    }
     updateStringIfNeeded();
     updateDefaultAttributesIfNeeded();
     syntaxHighlightIfNeeded(syntaxHighlightAsynchronously);
@@ -209,12 +219,23 @@ void LineController::syntaxHighlightIfNeeded(bool async) {
     }
     const ByteRange bytes = LineManager::lineByteRange(m_line);
     if (async) {
-        highlighter->highlightAsynchronously(
-            bytes, [alive = std::weak_ptr<LineController*>(m_alive)](const LineSyntaxHighlighter::Result& result) {
+        m_highlightInFlight = true;
+        const quint64 request = ++m_highlightRequest;
+        highlighter->highlightAsynchronously(bytes, [alive = std::weak_ptr<LineController*>(m_alive),
+                                                     request](const LineSyntaxHighlighter::Result& result) {
                 const auto self = alive.lock();
-                if (!self || !*self || result.error)
+                if (!self || !*self)
                     return;
                 LineController& controller = **self;
+                if (request != controller.m_highlightRequest || !controller.m_highlightInFlight)
+                    return;
+                controller.m_highlightInFlight = false;
+                if (result.error) {
+                    // Read before a later edit: ask again on the next pass.
+                    if (controller.delegate)
+                        controller.delegate->lineControllerDidUpdateLayout(controller);
+                    return;
+                }
                 if (!controller.isSyntaxHighlightingInvalid || controller.isStringInvalid ||
                     controller.isDefaultAttributesInvalid)
                     return;
@@ -230,7 +251,7 @@ void LineController::syntaxHighlightIfNeeded(bool async) {
             });
         return;
     }
-    highlighter->cancelHighlighting();
+    cancelSyntaxHighlighting();
     applyTokens(highlighter->highlightSynchronously(bytes));
     isSyntaxHighlightingInvalid = false;
     isTypesetterInvalid = true;

@@ -175,6 +175,8 @@ private:
     QString m_string;
     QList<QTextLayout::FormatRange> m_formats;
     std::optional<double> m_lineHeight;
+    bool m_highlightInFlight = false;
+    quint64 m_highlightRequest = 0;
     // Lets a completion that arrives after this controller is gone do nothing.
     std::shared_ptr<LineController*> m_alive;
 };

@@ -2,6 +2,7 @@
 #include "scrivel/themes/Themes.h"
 #include "scrivel/ts/TreeSitterLanguage.h"
 #include "scrivel/views/FindBar.h"
+#include "scrivel/views/TextPreview.h"
 #include "scrivel/views/TextView.h"
 #include "scrivel/views/TextViewController.h"
 #include "scrivel/views/TextViewState.h"
@@ -324,4 +325,27 @@ TEST_F(TextViewTest, JavaScriptRowsGetColoursAfterLayout) {
     }
     EXPECT_FALSE(line.isSyntaxHighlightingInvalid);
     EXPECT_GT(line.formats().size(), 3) << "keyword, string and comment are coloured";
+}
+
+TEST_F(TextViewTest, PreviewTakesTheExcerptWithItsColours) {
+    open(QStringLiteral("const first = 1;\nlet second = 'two';\n"));
+    TextViewController& c = view->controller();
+    LineManager& lines = c.document.lines();
+    QList<LineController*> controllers{&c.lineControllerStorage.lineController(lines.line(0)),
+                                       &c.lineControllerStorage.lineController(lines.line(1))};
+    // From "first" into the second line, up to "second".
+    TextPreview preview({6, 5}, {6, 21}, controllers);
+    EXPECT_EQ(preview.needleInPreviewRange, (Utf16Range{0, 5}));
+    preview.prepare();
+    ASSERT_TRUE(preview.attributedString());
+    EXPECT_EQ(preview.attributedString()->text, "first = 1;\nlet second");
+    const auto& formats = preview.attributedString()->formats;
+    const bool keywordColoured = std::any_of(formats.begin(), formats.end(), [](const QTextLayout::FormatRange& f) {
+        return f.start == 11 && f.length == 3 && f.format.hasProperty(QTextFormat::ForegroundBrush);
+    });
+    EXPECT_TRUE(keywordColoured) << "\"let\" keeps its keyword colour";
+    TextFinderClient client(view.get());
+    EXPECT_EQ(client.string(), view->text());
+    view.reset();
+    EXPECT_EQ(client.string(), QString()) << "the find client reads nothing once its view is gone";
 }
