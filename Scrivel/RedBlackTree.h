@@ -26,8 +26,13 @@ namespace Scrivel {
 enum class RedBlackTreeNodeColor : quint8 { black = 0, red = 1 };
 
 // A fresh UUID for every node ever made.
+// A random (version 4) UUID from the process's seeded generator: a text of
+// 25,000 lines makes 25,000 of them, and QUuid::createUuid asks the system's
+// entropy source for every one.
+QUuid newNodeUuid();
+
 struct RedBlackTreeNodeUuid {
-    QUuid id = QUuid::createUuid();
+    QUuid id = newNodeUuid();
     friend bool operator==(const RedBlackTreeNodeUuid&, const RedBlackTreeNodeUuid&) = default;
     QString text() const { return id.toString(QUuid::WithoutBraces).toUpper(); }
 };

@@ -108,6 +108,11 @@ std::shared_ptr<TreeSitterLanguage> TreeSitterLanguage::javaScript() {
         {TreeSitterJavaScriptQueries::highlightsFileURL(), TreeSitterJavaScriptQueries::highlightsJSXFileURL()}));
 }
 
+std::shared_ptr<TreeSitterLanguage> TreeSitterLanguage::jsx() {
+    static const std::shared_ptr<TreeSitterLanguage> shared = javaScript();
+    return shared;
+}
+
 std::shared_ptr<TreeSitterLanguage> TreeSitterLanguage::javaScriptWithoutJSX() {
     return javaScriptWith(Query::contentsOf(TreeSitterJavaScriptQueries::highlightsFileURL()));
 }

@@ -78,6 +78,9 @@ public:
     // at every call, and one whose highlights are those of JavaScript alone.
     static std::shared_ptr<TreeSitterLanguage> javaScript();
     static std::shared_ptr<TreeSitterLanguage> javaScriptWithoutJSX();
+    // The one definition of JavaScript with JSX that editors share, its
+    // queries compiled once per process.
+    static std::shared_ptr<TreeSitterLanguage> jsx();
 
 private:
     const TSLanguage* m_languagePointer;

@@ -93,7 +93,9 @@ void TreeSitterLanguageLayer::parseFully(const QString& text, const QList<TreeSi
     prepareParser(includedRanges);
     m_tree = m_parser->parse(text);
     m_childLanguageLayers.clear();
-    if (!m_language->injectionsQuery || !m_tree)
+    // Without a provider no injected language can be had: the whole-tree
+    // injections query would be read for nothing on every edit.
+    if (!m_language->injectionsQuery || !m_tree || !m_languageProvider)
         return;
     for (const TreeSitterInjectedLanguage& injected : injectedLanguages()) {
         if (const auto child = childLayer(injected))
@@ -128,7 +130,7 @@ void TreeSitterLanguageLayer::markChangedLines(const TreeSitterTextRange& range,
 }
 
 LineChangeSet TreeSitterLanguageLayer::updateChildLayers(const TreeSitterInputEdit& edit) {
-    if (!m_language->injectionsQuery || !m_tree) {
+    if (!m_language->injectionsQuery || !m_tree || !m_languageProvider) {
         m_childLanguageLayers.clear();
         return {};
     }

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace Scrivel {
 
 namespace {
@@ -71,9 +73,18 @@ FindBar::FindBar(TextView* textView) : QWidget(textView), m_textView(textView) {
     m_replaceRow->hide();
 
     connect(m_find, &QLineEdit::textChanged, this, [this] {
+        // Finding as one types stays at the match where the selection
+        // starts, or the next one after it.
+        const qint64 from = m_textView->selectedRange().location;
         search();
-        if (!m_matches.isEmpty())
-            selectNext(true);
+        if (m_matches.isEmpty())
+            return;
+        const auto at = std::find_if(m_matches.cbegin(), m_matches.cend(),
+                                     [from](const Utf16Range& match) { return match.location >= from; });
+        const Utf16Range chosen = at == m_matches.cend() ? m_matches.first() : *at;
+        m_textView->setSelectedRange(chosen);
+        m_textView->scrollRangeToVisible(chosen);
+        m_status->setText(statusText());
     });
     connect(m_matchCase, &QCheckBox::toggled, this, [this] { search(); });
     connect(previous, &QToolButton::clicked, this, [this] { selectNext(false); });
@@ -236,7 +247,7 @@ void FindBar::selectNext(bool forward) {
             }
     }
     m_textView->setSelectedRange(chosen);
-    m_textView->controller().scrollRangeToVisible(chosen);
+    m_textView->scrollRangeToVisible(chosen);
     m_status->setText(statusText());
 }
 

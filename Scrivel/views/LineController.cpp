@@ -167,11 +167,10 @@ void LineController::updateStringIfNeeded() {
 }
 
 QTextCharFormat LineController::defaultFormat() const {
+    // The font and the kern are the layout's own (see updateTypesetterIfNeeded):
+    // a format that carried them too would make every drawn run resolve its
+    // font again.
     QTextCharFormat format;
-    QFont font = m_theme->font;
-    if (m_kern != 0)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, m_kern);
-    format.setFont(font);
     format.setForeground(m_theme->textColor);
     return format;
 }

@@ -183,7 +183,7 @@ void TextView::goToLine(qint64 lineNumber, GoToLineSelection selection) {
         m_controller->setSelectedRange(Utf16Range{start, line->data.totalLength});
         break;
     }
-    m_controller->scrollRangeToVisible(selectedRange());
+    scrollRangeToVisible(selectedRange());
 }
 
 // Reports from the controller
@@ -213,8 +213,9 @@ void TextView::textDidChange() {
 void TextView::selectionDidChange() {
     applyCaretRule();
     const auto selection = m_controller->selectedRange();
-    if (m_controller->isAutomaticScrollEnabled && selection && selection->length == 0)
-        m_controller->scrollRangeToVisible({selection->end(), 0});
+    if (m_controller->isAutomaticScrollEnabled && selection && selection->length == 0 &&
+        !m_controller->isReplacing())
+        scrollRangeToVisible({selection->end(), 0});
     setNeedsDisplay();
 }
 
@@ -277,6 +278,17 @@ QPointF TextView::viewportPoint(QPointF documentPoint) const {
 void TextView::scrollTo(QPointF documentPoint) {
     horizontalScrollBar()->setValue(int(std::round(documentPoint.x())));
     verticalScrollBar()->setValue(int(std::round(documentPoint.y())));
+}
+
+void TextView::scrollRangeToVisible(Utf16Range range) {
+    m_controller->scrollRangeToVisible(range);
+    // Lines laid out at the new place can be taller or shorter than their
+    // estimate and move the range: look again once they are measured.
+    const QPointF before(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    layoutIfNeeded();
+    m_controller->scrollRangeToVisible(range);
+    if (QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()) != before)
+        layoutIfNeeded();
 }
 
 void TextView::updateViewport() {

@@ -209,6 +209,8 @@ public:
     // The part of the document the viewport shows.
     QRectF visibleDocumentRect() const;
     void scrollTo(QPointF documentPoint);
+    // Scrolls so the range shows, measuring the lines it lands among.
+    void scrollRangeToVisible(Utf16Range range);
     // Lays out what is marked (the paint does it too).
     void layoutIfNeeded();
     // Where a document point lies in the viewport.

@@ -16,7 +16,9 @@ namespace {
 
 double textViewControllerFontHeight(const QFont& font) {
     const QFontMetricsF metrics(font);
-    return metrics.leading() + metrics.ascent() + std::abs(metrics.descent());
+    // As a typeset row measures itself, so estimated lines take the height
+    // they will have once laid out.
+    return std::max<double>(metrics.leading(), 0) + metrics.ascent() + std::abs(metrics.descent());
 }
 
 } // namespace

@@ -99,6 +99,8 @@ public:
     CharacterPairTrailingComponentDeletionMode characterPairTrailingComponentDeletionMode =
         CharacterPairTrailingComponentDeletionMode::disabled;
     bool hasPendingContentSizeUpdate = false;
+    // Inside the core replacement, before the text has changed.
+    bool isReplacing() const { return m_isReplacing; }
     QColor selectionHighlightColor;
     QColor insertionPointColor() const { return caretLayoutManager.color; }
     void setInsertionPointColor(const QColor& color);
@@ -180,6 +182,9 @@ public:
     Utf16Range rangeForInsertingText() const;
     bool shouldInsertText(const QString& text, Utf16Range range);
     Utf16Range rangeForDeletingText(Utf16Range range);
+    // The range widened to whole characters (CR LF as one), read within the
+    // lines it touches rather than over the whole text.
+    Utf16Range composedCharacterRange(Utf16Range range) const;
     // The core replacement, without undo.
     void replaceText(Utf16Range range, const QString& text);
     // The same, undoable under the typing action name.
@@ -226,6 +231,7 @@ private:
     QList<CharacterPair> m_characterPairs;
     qint64 m_maximumLeadingLength = 0;
     bool m_isEditable = true;
+    bool m_isReplacing = false;
 };
 
 } // namespace Scrivel

@@ -82,13 +82,28 @@ Utf16Range TextViewController::rangeForDeletingText(Utf16Range range) {
     if (range.length == 1)
         if (const auto indentation = indentController.indentRangeBeforeLocation(range.location + 1))
             return *indentation;
-    range = composedCharacterRange(document.text().string(), range);
+    range = composedCharacterRange(range);
     if (characterPairTrailingComponentDeletionMode ==
             CharacterPairTrailingComponentDeletionMode::immediatelyFollowingLeadingComponent &&
         m_maximumLeadingLength > 0 && range.length <= m_maximumLeadingLength)
         range = widenedBackwardDeletion(document.text().string(), range, m_characterPairs,
                                         characterPairTrailingComponentDeletionMode);
     return range;
+}
+
+Utf16Range TextViewController::composedCharacterRange(Utf16Range range) const {
+    const qint64 length = document.length();
+    range.location = std::clamp<qint64>(range.location, 0, length);
+    range.length = std::clamp<qint64>(range.length, 0, length - range.location);
+    const Line first = document.lines().lineContaining(range.location);
+    const Line last = document.lines().lineContaining(range.end());
+    if (!first || !last)
+        return range;
+    const qint64 start = LineManager::location(first);
+    const qint64 end = std::min(length, LineManager::location(last) + last->data.totalLength);
+    const QString window = document.text().substring({start, end - start});
+    const Utf16Range local = Scrivel::composedCharacterRange(window, Utf16Range{range.location - start, range.length});
+    return {local.location + start, local.length};
 }
 
 void TextViewController::handleLineChanges(const LineChangeSet& changes, bool didAddOrRemoveLines) {
@@ -121,7 +136,10 @@ void TextViewController::handleLineChanges(const LineChangeSet& changes, bool di
 void TextViewController::replaceText(Utf16Range range, const QString& text) {
     range.location = std::clamp<qint64>(range.location, 0, document.length());
     range.length = std::clamp<qint64>(range.length, 0, document.length() - range.location);
+    // The caret is scrolled to once the text holds it, below.
+    m_isReplacing = true;
     setSelectedRange(Utf16Range{range.location + text.size(), 0});
+    m_isReplacing = false;
     TextEditHelper helper(document.text(), document.lines(), lineEndings);
     const TextEditResult result = helper.replaceText(range, text);
     LineChangeSet changes = result.lineChangeSet;
@@ -130,7 +148,7 @@ void TextViewController::replaceText(Utf16Range range, const QString& text) {
     layoutLines();
     caretLayoutManager.needsLayout = true;
     if (isAutomaticScrollEnabled && m_selectedRange && m_selectedRange->length == 0)
-        scrollRangeToVisible({m_selectedRange->location, 0});
+        textView().scrollRangeToVisible({m_selectedRange->location, 0});
     textView().textDidChange();
     if (result.didAddOrRemoveLines())
         invalidateContentSizeIfNeeded();

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Scrivel {
@@ -30,7 +31,7 @@ TextViewState::TextViewState(const QString& text, std::shared_ptr<const Theme> t
 
 void TextViewState::prepare(const QString& text) {
     const QFontMetricsF metrics(m_theme->font);
-    m_document.lines().estimatedLineHeight = metrics.leading() + metrics.ascent() + std::abs(metrics.descent());
+    m_document.lines().estimatedLineHeight = std::max<double>(metrics.leading(), 0) + metrics.ascent() + std::abs(metrics.descent());
     m_document.lines().rebuildLines();
     m_document.languageMode->parseText(text);
     m_detectedIndentStrategy = m_document.languageMode->detectIndentation();

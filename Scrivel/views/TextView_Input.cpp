@@ -348,8 +348,9 @@ void TextView::deleteForward() {
     if (selection->length == 0) {
         if (selection->location >= m_controller->document.length())
             return;
-        const Utf16Range next = composedCharacterRange(text(), selection->location);
-        m_controller->setSelectedRange(Utf16Range{selection->location, std::max<qint64>(1, next.end() - selection->location)});
+        const Utf16Range next = m_controller->composedCharacterRange({selection->location, 1});
+        m_controller->setSelectedRange(
+            Utf16Range{selection->location, std::max<qint64>(1, next.end() - selection->location)});
     }
     deleteBackward();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scrivel/themes/Themes.h"
 #include "scrivel/ts/TreeSitterLanguage.h"
+#include "scrivel/views/CodeEditorLook.h"
 #include "scrivel/views/FindBar.h"
 #include "scrivel/views/TextPreview.h"
 #include "scrivel/views/TextView.h"
@@ -42,22 +43,13 @@ protected:
     void open(const QString& text, QSize size = {480, 320}, bool javaScript = true) {
         view = std::make_unique<TextView>();
         view->resize(size);
-        view->setTextContainerInset({5, 0, 5, 0});
-        view->setShowLineNumbers(true);
-        view->setLineHeightMultiplier(1.3);
-        view->setKern(0.3);
-        view->setLineSelectionDisplayType(LineSelectionDisplayType::line);
-        view->setGutterLeadingPadding(4);
-        view->setGutterTrailingPadding(4);
-        view->setLineWrappingEnabled(true);
-        view->setIndentStrategy({IndentStrategy::Kind::space, 2});
-        view->setCharacterPairs({{"(", ")"}, {"{", "}"}, {"[", "]"}, {"\"", "\""}, {"'", "'"}});
+        theme = makeEditorTheme(0);
+        applyCodeEditorLook(*view, theme);
         auto owned = std::make_unique<TextViewTestClock>();
         clock = owned.get();
         view->undoManager().setClock(std::move(owned));
-        theme = makeEditorTheme(0);
         if (javaScript)
-            view->setState(TextViewState(text, theme, TreeSitterLanguage::javaScript()), false);
+            view->setState(TextViewState(text, theme, TreeSitterLanguage::jsx()), false);
         else
             view->setState(TextViewState(text, theme), false);
         view->show();
