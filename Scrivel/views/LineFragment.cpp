@@ -2,6 +2,7 @@
 #include "scrivel/views/LineFragment.h"
 
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextOption>
 
 #include <cmath>
@@ -89,8 +90,17 @@ void LineTypesetter::typesetNextSegment() {
                 length -= back;
                 break;
             }
-        if (m_shown.at(start + length - 1).isHighSurrogate())
-            --length;
+        // Never inside a character: back to the grapheme boundary at or
+        // before the cut, read over a short stretch around it.
+        const qint64 windowStart = std::max<qint64>(start, start + length - 64);
+        const QString window = m_shown.mid(windowStart, std::min<qint64>(m_shownLength, start + length + 64) - windowStart);
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, window);
+        graphemes.setPosition(int(start + length - windowStart));
+        if (!graphemes.isAtBoundary()) {
+            const qsizetype boundary = graphemes.toPreviousBoundary();
+            if (boundary > 0 && windowStart + boundary > start)
+                length = windowStart + boundary - start;
+        }
     }
     auto segment = std::make_unique<Segment>();
     segment->start = start;

@@ -86,6 +86,16 @@ TEST_F(TextViewTest, TypedPairIsOneUndoStep) {
     EXPECT_EQ(view->text(), "");
     key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(view->text(), "(x)");
+    // A closing component is stepped over only at a caret: over a selection
+    // it is typed like any character.
+    view->setSelectedRange({1, 1});
+    type(")");
+    EXPECT_EQ(view->text(), "())");
+    // An opening one wraps the selection and keeps it selected.
+    view->setSelectedRange({1, 1});
+    type("[");
+    EXPECT_EQ(view->text(), "([)])");
+    EXPECT_EQ(selection(), (Utf16Range{2, 1}));
 }
 
 TEST_F(TextViewTest, UndoGroupsCloseOnTheClock) {
@@ -232,6 +242,21 @@ TEST_F(TextViewTest, CaretNeverSplitsAClusterOrAPair) {
     EXPECT_EQ(selection().location, 4 + family.size());
     key(Qt::Key_Backspace);
     EXPECT_EQ(view->text(), QStringLiteral("a") + family + QStringLiteral("bc"));
+}
+
+TEST_F(TextViewTest, LongLinesAreCutBetweenCharacters) {
+    // A family emoji straddling the segment cut stays whole on its row.
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const QString text = QString(LineTypesetter::segmentLength - 3, u'a') + family + QString(50, u'b');
+    open(text, {480, 320}, false);
+    TextViewController& c = view->controller();
+    const auto& rows = c.lineControllerStorage.lineController(c.document.lines().line(0)).typesetLineFragments();
+    ASSERT_FALSE(rows.isEmpty());
+    const qint64 familyStart = LineTypesetter::segmentLength - 3;
+    for (const LineFragment& row : rows) {
+        EXPECT_FALSE(row.end() > familyStart && row.end() < familyStart + family.size())
+            << "a row ends inside the emoji at " << row.end();
+    }
 }
 
 TEST_F(TextViewTest, HardInputKeepsTheText) {
