@@ -306,10 +306,5 @@ QTemporaryDir* g_dir = nullptr;
 } // namespace
 
 int main(int argc, char** argv) {
-    g_dir = new QTemporaryDir;
-    useOwnHome(g_dir->path().toUtf8());
-    QCoreApplication app(argc, argv);
-    runWithDatabase(argc, argv, g_dir->filePath(QStringLiteral("default.sqlite")));
-    delete g_dir;
-    return 0;
+    return runInOwnHomeWithDatabase(argc, argv, g_dir);
 }

@@ -36,6 +36,13 @@ public:
     // Exports through stored templates, the thumbnail page and the note
     // export, through the editor's port and the application's alerts.
     bool hasTemplateExports() const override { return true; }
+    // The template editor: what the editor windows open it with.
+    std::function<void(TaskEditorViewModel&)> templateEditorOpener;
+    bool hasTemplateEditor() const override { return bool(templateEditorOpener); }
+    void openTemplateEditor(TaskEditorViewModel& editor) override {
+        if (templateEditorOpener)
+            templateEditorOpener(editor);
+    }
     void exportWithTemplate(TaskEditorViewModel& editor, const RTemplate& tmpl,
                             std::optional<RTemplateOutputType> outputType) override;
     void exportThumbnailHTML(TaskEditorViewModel& editor) override;

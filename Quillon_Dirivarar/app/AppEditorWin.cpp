@@ -28,6 +28,7 @@
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/TextKit.h"
+#include "tools/views/TemplateConfWin.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -114,6 +115,22 @@ void AppEditorWin::setUpPanels() {
     hooks.exportRunner = m_neighbours.runner();
     hooks.fileBook = &m_services.session.project.fileBook;
     hooks.fillToolsMenu = [this](TaskEditorViewModel& editor, QMenu& menu) { fillToolsMenu(editor, menu); };
+    m_neighbours.templateEditorOpener = [this](TaskEditorViewModel& editor) { openTemplateEditor(editor); };
+}
+
+// A tab beside the editors in the main window, or a window of its own
+// without one. One per editor: asking again brings the open one forward.
+void AppEditorWin::openTemplateEditor(TaskEditorViewModel& editor) {
+    auto* window = new TemplateConfWin(editor);
+    if (EditorTabHost* host = m_services.tabHost) {
+        const QString key = QStringLiteral("templates:%1:%2").arg(editor.project().projectId).arg(editor.instanceNumber());
+        host->openPage(key, window->windowTitle(), window);
+        return;
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void AppEditorWin::fillToolsMenu(TaskEditorViewModel& editor, QMenu& menu) {

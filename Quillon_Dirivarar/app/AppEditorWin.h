@@ -56,6 +56,9 @@ public:
     QObject* openFloatingPreview(TaskEditorViewModel& editor, MPlayerViewModel* player) override;
     void closeFloatingPreview(QObject* window) override;
 
+    // The template editor window of an editor.
+    void openTemplateEditor(TaskEditorViewModel& editor);
+
     // The subtitle files the tools menu's import asks for; tests answer it.
     std::function<QStringList()> chooseSubtitleFiles;
 

@@ -26,6 +26,9 @@ public:
     // Exports through a stored template, and the note export, once the
     // application has them (hasTemplateExports).
     virtual bool hasTemplateExports() const { return false; }
+    // The template editor window, opened for this editor.
+    virtual bool hasTemplateEditor() const { return false; }
+    virtual void openTemplateEditor(TaskEditorViewModel&) {}
     virtual void exportWithTemplate(TaskEditorViewModel&, const RTemplate&, std::optional<RTemplateOutputType>) {}
     virtual void exportThumbnailHTML(TaskEditorViewModel&) {}
     virtual void exportNote(TaskEditorViewModel&, bool /*toLastFolder*/) {}

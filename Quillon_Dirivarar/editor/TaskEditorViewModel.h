@@ -213,6 +213,8 @@ public:
     void exportWithTemplate(const RTemplate& tmpl, std::optional<RTemplateOutputType> outputType = std::nullopt);
     // The first template of the export menu (lowest order); nothing without one.
     void exportWithFirstTemplate();
+    // The template editor window of this editor, on its first tab.
+    void openTemplateEditor();
     // The thumbnail page of all rows into a folder the user chooses.
     void exportThumbnailHTML();
     // The note and its attachment into a notes folder the user chooses, or into the previous one.

@@ -20,6 +20,11 @@ void TaskEditorViewModel::exportWithFirstTemplate() {
     exportWithTemplate(templates.first());
 }
 
+void TaskEditorViewModel::openTemplateEditor() {
+    templateTabViewSelection = 0;
+    m_services.neighbours.openTemplateEditor(*this);
+}
+
 void TaskEditorViewModel::exportThumbnailHTML() {
     m_services.neighbours.exportThumbnailHTML(*this);
 }

@@ -72,6 +72,7 @@ ExportMenuInputs ExportMenuInputs::of(const TaskEditorViewModel& editor) {
     in.hasSelection = !editor.stSelection().isEmpty();
     in.templates = editor.templateMenus();
     in.templateExports = editor.services().neighbours.hasTemplateExports();
+    in.templateEditor = editor.services().neighbours.hasTemplateEditor();
     return in;
 }
 
@@ -102,10 +103,10 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
     if (!in.compactToolbar && in.layout != EditorLayout::vstack)
         plan.title = Texts::textExport();
     auto& e = plan.entries;
-    // The template editor, the burning and the clip windows are not in this
-    // build yet.
+    // The burning and the clip windows are not in this build yet.
     e << notBuilt(
-        button(QStringLiteral("customTemplates"), Texts::textCustomExportTemplates(), QStringLiteral("gearshape")));
+        button(QStringLiteral("customTemplates"), Texts::textCustomExportTemplates(), QStringLiteral("gearshape")),
+        !in.templateEditor);
     e << divider();
     e << button(QStringLiteral("srtFile"), QStringLiteral("SRT - ⌘+S"));
     e << button(QStringLiteral("srtTranslationFile"), QStringLiteral("SRT - ") + Texts::textTranslate());

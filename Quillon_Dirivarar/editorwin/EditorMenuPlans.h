@@ -56,6 +56,8 @@ struct ExportMenuInputs {
     bool mediaExports = true;
     // Whether exports through templates and the note export are there.
     bool templateExports = true;
+    // Whether the template editor window is there.
+    bool templateEditor = true;
     // The editor's state and the settings in force.
     static ExportMenuInputs of(const TaskEditorViewModel& editor);
 };

@@ -502,6 +502,8 @@ void EditorTopToolbar::runExportEntry(const EditorMenuEntry& entry) {
         m_editor.exportNoteToLastFolder();
     else if (id == QStringLiteral("template"))
         exportWithTemplate(entry.templateId);
+    else if (id == QStringLiteral("customTemplates"))
+        m_editor.openTemplateEditor();
     else
         runHook(id, entry.templateId);
 }

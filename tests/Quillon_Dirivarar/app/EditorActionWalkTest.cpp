@@ -139,6 +139,7 @@ const ActionTable& table() {
         {"Export/CSV", {{E::dialog}}},
         {"Export/FCPXML", {{E::dialog}}},
         {"Export/Export to Obsidian...", {{E::dialog}}},
+        {"Export/Custom Export Templates", {{E::mainWindow}}},
         {"Tools/Quick Backup - Ctrl+B", {{E::record}}},
         {"Tools/New Snapshot - Ctrl+Shift+B", {{E::dialog}}},
         {"Tools/Import SRT Subtitle", {{E::dialog}}},
@@ -237,6 +238,13 @@ protected:
                 widget->close();
         if (ProjectEditorWin* win = window(); win && win->window() != &session().mainWindow())
             session().mainWindow().tabHost()->attachPage(m_project);
+        // Pages the entries opened beside the editor (the template editor).
+        EditorTabHost* host = session().mainWindow().tabHost();
+        for (const QString& key : host->pageKeys())
+            if (key != m_project)
+                host->closePage(key);
+        if (ProjectEditorWin* win = window(); win && host->indexOf(win) >= 0)
+            host->setCurrentWidget(win);
         if (!editor())
             openEditor();
         session().mainWindow().showNormal();

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/views/CodeTextView.h"
+
+#include "scrivel/themes/Themes.h"
+#include "scrivel/ts/TreeSitterLanguage.h"
+#include "scrivel/views/CodeEditorLook.h"
+#include "scrivel/views/TextView.h"
+#include "scrivel/views/TextViewState.h"
+#include "settings/SettingsKeys_Templates.h"
+#include "platform/settings/SettingsStore.h"
+#include "velkkit/KitSettingsKeys.h"
+#include "shared/LogMan.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The index of the theme: Tomorrow (3) in the light interface, else Tomorrow Night.
+int codeTextViewThemeIndex() {
+    return SettingsStore::read(SettingsKey::color_scheme_light) ? 3 : 0;
+}
+
+} // namespace
+
+class CodeTextView::Delegate : public Scrivel::TextViewDelegate {
+public:
+    explicit Delegate(CodeTextView& owner) : m_owner(owner) {}
+    void textViewDidChange(Scrivel::TextView& view) override {
+        // The reload from the binding puts in what the model already holds.
+        if (m_owner.m_reloading)
+            return;
+        m_owner.m_bound = view.text();
+        emit m_owner.textEdited(m_owner.m_bound);
+    }
+
+private:
+    CodeTextView& m_owner;
+};
+
+CodeTextView::CodeTextView(QWidget* parent)
+    : QFrame(parent), m_theme(Scrivel::makeEditorTheme(codeTextViewThemeIndex())),
+      m_delegate(std::make_unique<Delegate>(*this)) {
+    setObjectName(QStringLiteral("codeTextView"));
+    setMinimumHeight(300);
+    const bool light = SettingsStore::read(SettingsKey::color_scheme_light);
+    setStyleSheet(QStringLiteral("QFrame#codeTextView { border: 1px solid %1; border-radius: 10px; background: %2; }")
+                      .arg(light ? QStringLiteral("rgba(0,0,0,26)") : QStringLiteral("rgba(255,255,255,26)"),
+                           m_theme->backgroundColor.name()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    m_view = new Scrivel::TextView(this);
+    layout->addWidget(m_view);
+    Scrivel::applyCodeEditorLook(*m_view, m_theme);
+    m_view->setState(Scrivel::TextViewState(QString(), m_theme, Scrivel::TreeSitterLanguage::jsx()), false);
+    m_view->editorDelegate = m_delegate.get();
+    // A click into the code takes the keyboard focus.
+    connect(&Scrivel::CodeTextViewFocusNotifier::instance(), &Scrivel::CodeTextViewFocusNotifier::codeTextViewFocus,
+            this, [this](Scrivel::TextView* view) {
+                if (view == m_view && !m_view->hasFocus())
+                    m_view->setFocus(Qt::MouseFocusReason);
+            });
+}
+
+CodeTextView::~CodeTextView() {
+    m_view->editorDelegate = nullptr;
+}
+
+QString CodeTextView::text() const {
+    return m_view->text();
+}
+
+void CodeTextView::setText(const QString& text) {
+    m_bound = text;
+    if (text == m_view->text() || m_reloadPending)
+        return;
+    LogMan::app().trace(QStringLiteral("editor text changed from binding ") + QString::number(text.size()));
+    // After the caller's own update is over; the text current then is the one put in.
+    m_reloadPending = true;
+    QTimer::singleShot(0, this, [this] { reloadFromBinding(); });
+}
+
+void CodeTextView::reloadFromBinding() {
+    m_reloadPending = false;
+    if (m_bound == m_view->text())
+        return;
+    const QString text = m_bound;
+    m_reloading = true;
+    m_view->loadTextWithString(text);
+    m_view->setState(Scrivel::TextViewState(text, m_theme, Scrivel::TreeSitterLanguage::jsx()), false);
+    m_reloading = false;
+}

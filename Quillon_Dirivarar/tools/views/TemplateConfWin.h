@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tools/views/TemplateView.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class CodeTextView;
+class QTabWidget;
+class TaskEditorViewModel;
+
+// The test-result tab: the last test render in a code view, with its save
+// and back buttons.
+class TemplateTestResultView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TemplateTestResultView(TaskEditorViewModel& editor, QWidget* parent = nullptr);
+    CodeTextView& codeView() const { return *m_code; }
+    void showResult();
+    // Saves the shown text through a save panel named after the project,
+    // with the template's suffix.
+    void save();
+    void back();
+
+private:
+    TaskEditorViewModel& m_editor;
+    CodeTextView* m_code = nullptr;
+};
+
+// The template editor: every stored template as a tab (by order), then the
+// test-result tab (tag 99). It belongs to one task editor, whose project the
+// tests render; the tab shown last is opened again next time.
+class TemplateConfWin : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qint64 testResultTag = 99;
+
+    explicit TemplateConfWin(TaskEditorViewModel& editor, TemplateEditorHooks hooks = {}, QWidget* parent = nullptr);
+    ~TemplateConfWin() override;
+
+    QTabWidget& tabs() const { return *m_tabs; }
+    // The tag of the shown tab: a template's order, or 99.
+    qint64 selectedTag() const;
+    void selectTag(qint64 tag);
+    TemplateView* page(const QString& templateId) const;
+    TemplateTestResultView& testResultView() const { return *m_result; }
+    // The title frames are kept under, with " Window 10".
+    static QString frameName();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void followEditor();
+
+    QPointer<TaskEditorViewModel> m_editor;
+    QTabWidget* m_tabs = nullptr;
+    TemplateTestResultView* m_result = nullptr;
+    QList<qint64> m_tags;
+};

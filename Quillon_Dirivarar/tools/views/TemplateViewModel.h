@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RTemplate.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class PipelineClock;
+
+// The editing state of one stored template in the template editor: its text
+// as the user edits it, saved into the template while the user types (at
+// most once every 6 seconds, the latest text each time) and at once on the
+// page's save and test buttons, with a saved notice for 2 seconds after each
+// save; and the examples that replace the text.
+class TemplateViewModel : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // Asks before an example replaces a text; true to go on.
+        std::function<bool(const QString& message, const QString& confirmTitle)> confirm;
+        // A usage event.
+        std::function<void(const QString& event)> track;
+    };
+    static constexpr int autoSaveInterval = 6000;
+    static constexpr int savedNoticeDuration = 2000;
+
+    TemplateViewModel(const RTemplate& tmpl, PipelineClock& clock, Hooks hooks, QObject* parent = nullptr);
+
+    const QString& templateId() const { return m_templateId; }
+    const QString& textContent() const { return m_text; }
+    // An edit of the text: saved by the throttle.
+    void setTextContent(const QString& text);
+    bool showSaved() const { return m_showSaved; }
+
+    // Stores the text as the template's content now. The text stays in the
+    // model when the write fails, for the next save.
+    void save();
+    // Replaces the text by an example resource, asking first when the text
+    // is not empty; mode 1 shows the rows' translation, 2 text and
+    // translation, any other the example as shipped.
+    void loadExample(const QString& name, int mode);
+    // The resource ":/templates/<name>.txt", or none.
+    static std::optional<QString> loadExampleText(const QString& name);
+
+signals:
+    void textContentChanged(const QString& text);
+    void showSavedChanged(bool shown);
+
+private:
+    void throttledSave();
+    void openThrottleWindow();
+
+    QString m_templateId;
+    PipelineClock& m_clock;
+    Hooks m_hooks;
+    QString m_text;
+    bool m_showSaved = false;
+    bool m_windowOpen = false;
+    bool m_pending = false;
+};

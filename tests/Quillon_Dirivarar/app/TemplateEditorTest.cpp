@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The template editor over the application's neighbours: the page's text is
+// saved while the user types (once every 6 seconds, the latest text), at once
+// on Save and before each test; examples replace the text; the window shows
+// one tab per template by order and the test result, whose back button
+// returns to the template that ran.
+#include "app/AppEditorNeighbours.h"
+
+#include "../editor/EditorFixture.h"
+#include "support/TestWork.h"
+
+#include "data/RTemplate.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "scrivel/views/TextView.h"
+#include "settings/SettingsKeys_Templates.h"
+#include "shared/MFileBook.h"
+#include "texts/Texts.h"
+#include "tools/views/CodeTextView.h"
+#include "tools/views/TemplateConfWin.h"
+#include "velkkit/VelkAlert.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+class TemplateEditorTest : public EditorTest {
+protected:
+    TemplateEditorTest() : app(work.runner(), fileBook) {
+        storeTemplate(QStringLiteral("t-a"), 2, QStringLiteral("A {{ subtitles.count }}"), QStringLiteral("Alpha"));
+        storeTemplate(QStringLiteral("t-b"), 3, QStringLiteral("{% for st in subtitles %}{{ st.text }};{% endfor %}"),
+                      QString());
+        addRows({{1, 0, 1000, "one"}, {2, 1000, 2000, "two"}});
+        vm = std::make_unique<TaskEditorViewModel>(EditorServices{port, clock, app}, project, task);
+        settle();
+    }
+    static void storeTemplate(const QString& id, qint64 order, const QString& content, const QString& menuName) {
+        RTemplate t;
+        t.id = id;
+        t.mOrder = order;
+        t.content = content;
+        t.menuName = menuName;
+        t.suffix = QStringLiteral("txt");
+        t.outputType = RTemplateOutputType::clipboard;
+        ObjectStore::write([&](WriteTxn& txn) { txn.put(t); });
+    }
+    static QString storedContent(const QString& id) { return ObjectStore::object<RTemplate>(id)->content; }
+    std::unique_ptr<TemplateConfWin> window() {
+        TemplateEditorHooks hooks;
+        hooks.confirm = [this](const QString& message, const QString& title) {
+            questions << message + "|" + title;
+            return confirmAnswer;
+        };
+        auto win = std::make_unique<TemplateConfWin>(*vm, hooks);
+        win->show();
+        QApplication::processEvents();
+        return win;
+    }
+    // Types into the page's code view as a person would.
+    static void type(TemplateView& page, const QString& text) {
+        page.codeView().textView().setFocus();
+        page.codeView().textView().insertText(text);
+    }
+
+    TestWork work;
+    MFileBook fileBook;
+    AppEditorNeighbours app;
+    QStringList questions;
+    bool confirmAnswer = true;
+};
+
+TEST_F(TemplateEditorTest, TabsByOrderThenTheTestResult) {
+    SettingsStore::write(SettingsKey::latest_edit_template, qint64(3));
+    auto win = window();
+    ASSERT_EQ(win->tabs().count(), 3);
+    EXPECT_EQ(win->tabs().tabText(0), "Alpha");
+    EXPECT_EQ(win->tabs().tabText(1), "t-b") << "a template without a menu name shows its id";
+    EXPECT_EQ(win->tabs().tabText(2), Texts::textTestResult());
+    settle();
+    QApplication::processEvents();
+    EXPECT_EQ(win->selectedTag(), 3) << "the tab shown last opens again";
+    win->selectTag(2);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_edit_template), 2);
+    win->selectTag(TemplateConfWin::testResultTag);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_edit_template), 2) << "the test result is never remembered";
+}
+
+TEST_F(TemplateEditorTest, TypingSavesOnceEverySixSecondsWithTheLatestText) {
+    auto win = window();
+    TemplateView* page = win->page(QStringLiteral("t-a"));
+    ASSERT_NE(page, nullptr);
+    settle();
+    EXPECT_EQ(storedContent("t-a"), "A {{ subtitles.count }}") << "opening saves nothing";
+    page->codeView().textView().setSelectedRange({0, 0});
+    type(*page, QStringLiteral("x"));
+    QApplication::processEvents();
+    EXPECT_EQ(storedContent("t-a"), "xA {{ subtitles.count }}") << "the first edit saves at once";
+    EXPECT_TRUE(page->model().showSaved());
+    type(*page, QStringLiteral("y"));
+    type(*page, QStringLiteral("z"));
+    QApplication::processEvents();
+    EXPECT_EQ(storedContent("t-a"), "xA {{ subtitles.count }}");
+    clock.advance(2000);
+    EXPECT_FALSE(page->model().showSaved()) << "the notice shows for 2 seconds";
+    clock.advance(4000);
+    EXPECT_EQ(storedContent("t-a"), "xyzA {{ subtitles.count }}") << "the window ends with the latest text";
+    // Save writes at once.
+    type(*page, QStringLiteral("!"));
+    page->saveTemplate();
+    EXPECT_EQ(storedContent("t-a"), "xyz!A {{ subtitles.count }}");
+}
+
+TEST_F(TemplateEditorTest, ExamplesReplaceTheTextAfterAsking) {
+    auto win = window();
+    TemplateView* page = win->page(QStringLiteral("t-a"));
+    ASSERT_NE(page, nullptr);
+    confirmAnswer = false;
+    page->model().loadExample(QStringLiteral("example-fcp30"), 1);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0], Texts::textLoadExampleWillReplaceCurre() + "|" + Texts::textOkLoadExample() +
+                                " --> Alpha");
+    EXPECT_EQ(page->model().textContent(), "A {{ subtitles.count }}") << "declining keeps the text";
+    confirmAnswer = true;
+    page->model().loadExample(QStringLiteral("example-fcp30"), 1);
+    const QString text = page->model().textContent();
+    EXPECT_TRUE(text.contains(">{{ st.text1|escXML }}<")) << "mode 1 shows the translation";
+    EXPECT_FALSE(text.contains(">{{ st.text|escXML }}<"));
+    QApplication::processEvents();
+    EXPECT_EQ(page->codeView().text(), text) << "the code view shows the example";
+    EXPECT_EQ(ObjectStore::object<RTemplate>("t-a")->menuName, "Alpha") << "an example changes the text only";
+    page->model().loadExample(QStringLiteral("no-such-example"), 3);
+    EXPECT_EQ(page->model().textContent(), text);
+    // An empty editor is not asked about.
+    questions.clear();
+    page->model().setTextContent(QString());
+    page->model().loadExample(QStringLiteral("sys-2"), 3);
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(page->model().textContent(), TemplateViewModel::loadExampleText(QStringLiteral("sys-2")));
+}
+
+TEST_F(TemplateEditorTest, TestsRenderTheEditedTextAndBackReturnsToItsTab) {
+    auto win = window();
+    TemplateView* page = win->page(QStringLiteral("t-b"));
+    ASSERT_NE(page, nullptr);
+    win->selectTag(3);
+    // An edit not yet saved by the throttle: the clipboard test saves it first.
+    page->model().setTextContent(QStringLiteral("{% for st in subtitles %}[{{ st.text }}]{% endfor %}"));
+    page->model().setTextContent(QStringLiteral("{% for st in subtitles %}<{{ st.text }}>{% endfor %}"));
+    page->testExport();
+    QApplication::processEvents();
+    settle();
+    ASSERT_FALSE(port.clipboard.isEmpty());
+    EXPECT_EQ(port.clipboard.last(), "<one><two>");
+
+    page->testResult();
+    QApplication::processEvents();
+    settle();
+    EXPECT_EQ(win->selectedTag(), TemplateConfWin::testResultTag);
+    QApplication::processEvents();
+    EXPECT_EQ(win->testResultView().codeView().text(), "<one><two>");
+    win->selectTag(2);
+    win->selectTag(TemplateConfWin::testResultTag);
+    win->testResultView().back();
+    EXPECT_EQ(win->selectedTag(), 3) << "back goes to the template whose test ran";
+}
+
+TEST_F(TemplateEditorTest, ABrokenTemplateShowsWhyAndWritesNothing) {
+    auto win = window();
+    TemplateView* page = win->page(QStringLiteral("t-b"));
+    ASSERT_NE(page, nullptr);
+    page->model().setTextContent(QStringLiteral("{% for st in subtitles %}"));
+    // The reason comes in the kit's alert, closed here as a person would.
+    QStringList shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&shown] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && alert->isVisible()) {
+                shown << alert->messageText() + alert->informativeText();
+                alert->done(0);
+            }
+    });
+    poll.start(20);
+    page->testExport();
+    QApplication::processEvents();
+    settle();
+    EXPECT_TRUE(port.clipboard.isEmpty());
+    ASSERT_EQ(shown.size(), 1) << "the engine's reason is shown";
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("for"))) << shown.first().toStdString();
+    EXPECT_EQ(storedContent("t-b"), "{% for st in subtitles %}") << "the text is kept for the next save";
+}
+
+} // namespace
