@@ -14,6 +14,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
+#include "tools/JSPKit.h"
 #include "velkkit/StringExt.h"
 
 #include <QDir>
@@ -242,4 +243,28 @@ void AppEditorNeighbours::saveSubtitleAudioClips(TaskEditorViewModel& editor, co
             }
             port.revealFile(target);
         }));
+}
+
+void AppEditorNeighbours::runScript(TaskEditorViewModel& editor, const RJs& script, const QList<RSubtitle>& rows,
+                                    bool testRun, bool quiet) {
+    // The run belongs to the editor: closing it stops the script, and the
+    // rows written until then stay written.
+    auto* run = new JSPRun(m_runner, scriptNetwork, &editor);
+    m_scriptRuns.insert(&editor, run);
+    const QPointer<TaskEditorViewModel> guard(&editor);
+    QObject::connect(run, &JSPRun::finished, run, [this, guard, run, script, testRun, quiet](const JSPOutcome& outcome) {
+        run->deleteLater();
+        if (!guard)
+            return;
+        m_scriptRuns.remove(guard.data());
+        guard->batchJsRunFinished(script, testRun, quiet, outcome.consoleLogs, outcome.summary);
+    });
+    LogMan::app().info(QStringLiteral("run js ") + script.id + (testRun ? QStringLiteral(" (test)") : QString()) +
+                       QStringLiteral(" over rows: ") + QString::number(rows.size()));
+    run->start(testRun, editor.project(), script.content, rows);
+}
+
+void AppEditorNeighbours::stopScript(TaskEditorViewModel& editor) {
+    if (const QPointer<JSPRun> run = m_scriptRuns.value(&editor))
+        run->stop();
 }

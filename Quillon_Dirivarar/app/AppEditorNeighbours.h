@@ -11,6 +11,8 @@
 // thumbnails and audio clips, cut on the work runner, and the speakers of a
 // pasted diarization result.
 class MFileBook;
+class JSPRun;
+class QNetworkAccessManager;
 
 class AppEditorNeighbours : public EditorNeighbours {
 public:
@@ -38,6 +40,12 @@ public:
     bool hasTemplateExports() const override { return true; }
     // The template editor: what the editor windows open it with.
     std::function<void(TaskEditorViewModel&)> templateEditorOpener;
+    std::function<void(TaskEditorViewModel&)> scriptEditorOpener;
+    bool hasScriptEditor() const override { return bool(scriptEditorOpener); }
+    void openScriptEditor(TaskEditorViewModel& editor) override {
+        if (scriptEditorOpener)
+            scriptEditorOpener(editor);
+    }
     bool hasTemplateEditor() const override { return bool(templateEditorOpener); }
     void openTemplateEditor(TaskEditorViewModel& editor) override {
         if (templateEditorOpener)
@@ -52,6 +60,14 @@ public:
     using FolderChooser = std::function<std::optional<QString>(const std::optional<QString>& start)>;
     FolderChooser chooseFolder = chooseFolderWithDialog;
     static std::optional<QString> chooseFolderWithDialog(const std::optional<QString>& start);
+
+    // Processor scripts, run on the work runner; their HTTP requests go
+    // through the shared manager (none: every request fails).
+    bool hasScriptRuns() const override { return true; }
+    void runScript(TaskEditorViewModel& editor, const RJs& script, const QList<RSubtitle>& rows, bool testRun,
+                   bool quiet) override;
+    void stopScript(TaskEditorViewModel& editor) override;
+    QNetworkAccessManager* scriptNetwork = nullptr;
 
     const WorkRunner& runner() const { return m_runner; }
 
@@ -68,4 +84,5 @@ private:
     WorkRunner m_runner;
     const MFileBook& m_fileBook;
     QHash<const TaskEditorViewModel*, ThumbnailRun> m_thumbnails;
+    QHash<const TaskEditorViewModel*, QPointer<JSPRun>> m_scriptRuns;
 };

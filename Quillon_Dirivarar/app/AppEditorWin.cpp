@@ -28,6 +28,7 @@
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/TextKit.h"
+#include "tools/views/BatchJsConfWin.h"
 #include "tools/views/TemplateConfWin.h"
 
 #include <QApplication>
@@ -116,14 +117,14 @@ void AppEditorWin::setUpPanels() {
     hooks.fileBook = &m_services.session.project.fileBook;
     hooks.fillToolsMenu = [this](TaskEditorViewModel& editor, QMenu& menu) { fillToolsMenu(editor, menu); };
     m_neighbours.templateEditorOpener = [this](TaskEditorViewModel& editor) { openTemplateEditor(editor); };
+    m_neighbours.scriptEditorOpener = [this](TaskEditorViewModel& editor) { openScriptEditor(editor); };
 }
 
 // A tab beside the editors in the main window, or a window of its own
 // without one. One per editor: asking again brings the open one forward.
-void AppEditorWin::openTemplateEditor(TaskEditorViewModel& editor) {
-    auto* window = new TemplateConfWin(editor);
+void AppEditorWin::presentBeside(TaskEditorViewModel& editor, const QString& kind, QWidget* window) {
     if (EditorTabHost* host = m_services.tabHost) {
-        const QString key = QStringLiteral("templates:%1:%2").arg(editor.project().projectId).arg(editor.instanceNumber());
+        const QString key = QStringLiteral("%1:%2:%3").arg(kind, editor.project().projectId).arg(editor.instanceNumber());
         host->openPage(key, window->windowTitle(), window);
         return;
     }
@@ -133,6 +134,14 @@ void AppEditorWin::openTemplateEditor(TaskEditorViewModel& editor) {
     window->activateWindow();
 }
 
+void AppEditorWin::openTemplateEditor(TaskEditorViewModel& editor) {
+    presentBeside(editor, QStringLiteral("templates"), new TemplateConfWin(editor));
+}
+
+void AppEditorWin::openScriptEditor(TaskEditorViewModel& editor) {
+    presentBeside(editor, QStringLiteral("scripts"), new BatchJsConfWin(editor));
+}
+
 void AppEditorWin::fillToolsMenu(TaskEditorViewModel& editor, QMenu& menu) {
     const bool scriptsOn = SettingsStore::read(SettingsKey::plugin_batchjs);
     QList<ScriptEntry> scripts;
@@ -140,7 +149,8 @@ void AppEditorWin::fillToolsMenu(TaskEditorViewModel& editor, QMenu& menu) {
         for (const RJs& js : ObjectStore::objects<RJs>(Query().orderBy(QStringLiteral("mOrder"))))
             scripts << ScriptEntry{js.id, js.menuName, js.mOrder, js.applyWith};
     const MenuPlan plan =
-        ToolsMenus::toolsMenuPlan(editor.snapshots.value_or(QList<RTask>()), editor.task().taskId, scriptsOn, scripts);
+        ToolsMenus::toolsMenuPlan(editor.snapshots.value_or(QList<RTask>()), editor.task().taskId, scriptsOn, scripts,
+                                  editor.services().neighbours.hasScriptEditor());
     QPointer<TaskEditorViewModel> guard(&editor);
     ToolsMenus::fillMenu(menu, plan, [this, guard](const MenuPlanItem& item) {
         if (!guard || ToolsMenus::runWithEditor(*guard, item))

@@ -28,6 +28,7 @@ public:
 
     ProjectEditorWinServices& services() { return m_services; }
     EditorWinHooks& hooks() { return m_services.hooks; }
+    AppEditorNeighbours& neighbours() { return m_neighbours; }
 
     // EditorPort.
     bool confirmAreYouSure(const QString& message, const QString& confirmTitle) override;
@@ -56,13 +57,15 @@ public:
     QObject* openFloatingPreview(TaskEditorViewModel& editor, MPlayerViewModel* player) override;
     void closeFloatingPreview(QObject* window) override;
 
-    // The template editor window of an editor.
+    // The template and script editor windows of an editor.
     void openTemplateEditor(TaskEditorViewModel& editor);
+    void openScriptEditor(TaskEditorViewModel& editor);
 
     // The subtitle files the tools menu's import asks for; tests answer it.
     std::function<QStringList()> chooseSubtitleFiles;
 
 private:
+    void presentBeside(TaskEditorViewModel& editor, const QString& kind, QWidget* window);
     // The table, bars, inspector and tools menu the editor windows place.
     void setUpPanels();
     // The tools menu of an editor's top toolbar, filled when it opens.

@@ -15,6 +15,8 @@
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "tools/JSPKit.h"
+#include "tools/JsDBHelper.h"
 #include "tools/TemplateDBHelper.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MacOSKit.h"
@@ -99,6 +101,21 @@ AppPipelineNeighbours::AppPipelineNeighbours(QNetworkAccessManager& network)
       m_systemSpeech{PocketsphinxModels({PocketsphinxModels::systemRoot(),
                                          QDir(AppPaths::modelsPath()).filePath(QStringLiteral("pocketsphinx"))}),
                      QString()} {}
+
+std::optional<QString> AppPipelineNeighbours::runJsProcessor(const QString& key, const QList<RSubtitle>& rows) {
+    const auto script = JsDBHelper::jsProcessor(key);
+    if (!script)
+        return std::nullopt;
+    RProject project;
+    if (!rows.isEmpty())
+        project = ObjectStore::object<RProject>(rows.first().projectId).value_or(RProject());
+    JSRuntimeOptions options;
+    options.network = &m_network;
+    const JSPOutcome outcome = JSPKit::processRowsAndWait(false, project, script->content, rows, options);
+    if (!outcome.lastException.isEmpty())
+        LogMan::app().error(QStringLiteral("auto exec js error: ") + outcome.lastException);
+    return outcome.summary;
+}
 
 void AppPipelineNeighbours::runDeepgram(ProjectViewModel& vm, const RTask& task) {
     runDeepgramTask(vm, task, m_network, DeepGramClient::defaultHost());

@@ -73,6 +73,10 @@ public:
     std::optional<QString> exportTemplateToFolder(const RProject& project, const QString& templateId,
                                                   const QString& folder) override;
     QString renderTemplate(const QString& templateId, const RProject& project) override;
+    // The stored processor of that key over the rows, in real mode, on a
+    // thread of its own while this thread applies its writes; its summary, or
+    // none without such a processor.
+    std::optional<QString> runJsProcessor(const QString& key, const QList<RSubtitle>& rows) override;
 
     // The preset store, lent by the pipeline that owns both.
     void setPresets(PresetStore* presets) { m_presets = presets; }

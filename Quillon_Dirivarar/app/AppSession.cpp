@@ -34,6 +34,7 @@
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "tools/JsDBHelper.h"
 #include "tools/TemplateDBHelper.h"
 #include "velkkit/Colours.h"
 #include "velkkit/NetworkAccess.h"
@@ -127,6 +128,7 @@ bool AppSession::prepare() {
     DBStartup::Contributions contributions;
     contributions.steps = ModelDBHelper::launchSteps();
     contributions.steps.insert(QStringLiteral("initBuiltInTemplates"), TemplateDBHelper::initBuiltInTemplates);
+    contributions.steps.insert(QStringLiteral("initBuiltInProcessors"), [] { JsDBHelper::initBuiltInProcessors(); });
     // The demo projects of a first launch get their audio once the pipeline exists.
     contributions.prepareDemoProjects = [this](const QStringList& ids) { m_demoProjects = ids; };
     const auto database = LaunchSteps::prepareDatabase(m_services->database, contributions, VelkApp::buildNumber());
@@ -193,6 +195,7 @@ void AppSession::build(bool showWindow) {
     });
     // The project editors, as pages of the main window's tab host.
     m_editors = std::make_unique<AppEditorWin>(m_services->fileBook, *m_player, m_pipeline->global(), window.tabHost());
+    m_editors->neighbours().scriptNetwork = &m_network->manager();
     m_shellPort->setEditorOpener([this](const RProject& project, const RTask& task, bool ownWindow) {
         m_editors->open(project, task, ownWindow, QSizeF(m_window->size()));
     });

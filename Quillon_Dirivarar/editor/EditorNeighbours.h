@@ -29,9 +29,20 @@ public:
     // The template editor window, opened for this editor.
     virtual bool hasTemplateEditor() const { return false; }
     virtual void openTemplateEditor(TaskEditorViewModel&) {}
+    // The script editor window, opened for this editor.
+    virtual bool hasScriptEditor() const { return false; }
+    virtual void openScriptEditor(TaskEditorViewModel&) {}
     virtual void exportWithTemplate(TaskEditorViewModel&, const RTemplate&, std::optional<RTemplateOutputType>) {}
     virtual void exportThumbnailHTML(TaskEditorViewModel&) {}
     virtual void exportNote(TaskEditorViewModel&, bool /*toLastFolder*/) {}
+    // Processor scripts run over rows, once the application has them
+    // (hasScriptRuns). runScript starts a run of the script text over the rows
+    // and returns at once; the editor hears its end through
+    // TaskEditorViewModel::batchJsRunFinished. stopScript interrupts it.
+    virtual bool hasScriptRuns() const { return false; }
+    virtual void runScript(TaskEditorViewModel&, const RJs& /*script*/, const QList<RSubtitle>& /*rows*/,
+                           bool /*testRun*/, bool /*quiet*/) {}
+    virtual void stopScript(TaskEditorViewModel&) {}
     virtual void applyDictGroup(TaskEditorViewModel&, qint64 /*group*/, bool /*allRows*/) {}
     virtual void requestThumbnails(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}
     // How far the editor's thumbnails have come: whether a batch is being

@@ -202,6 +202,14 @@ public:
     qint64 templateTabViewTestResultFromTab = 0;
     QString templateTestResult;
     QString templateTestResultSuffix;
+    // The script editor window's state, as for templates: its selected tab
+    // (a processor's order, or 99 for the test result), the tab a test came
+    // from, the last test run's log, and whether a run is going.
+    static constexpr qint64 batchJsTestResultTab = 99;
+    qint64 batchJsTabViewSelection = 0;
+    qint64 batchJsTabViewTestResultFromTab = 0;
+    QString batchJsTestResult;
+    bool batchJsRunning = false;
     MTableHelper mTableHelper;
     qint64 instanceNumber() const { return m_instanceNumber; }
 
@@ -215,6 +223,8 @@ public:
     void exportWithFirstTemplate();
     // The template editor window of this editor, on its first tab.
     void openTemplateEditor();
+    // The script editor window of this editor.
+    void openScriptEditor();
     // The thumbnail page of all rows into a folder the user chooses.
     void exportThumbnailHTML();
     // The note and its attachment into a notes folder the user chooses, or into the previous one.
@@ -222,6 +232,23 @@ public:
     void exportNoteToLastFolder();
     // What a test render gives the template editor: the text, and tab 99.
     void showTemplateTestResult(const QString& text, const QString& suffix, qint64 fromTab);
+
+    // --- Processor scripts -----------------------------------------------------------------
+    // Runs the processor (script.content is the text run) over the rows its
+    // applyWith names. A real run needs a snapshot to go back to (two tasks
+    // or more in the snapshot list) and, unless quiet, the user's yes. The run
+    // goes on a worker; its end reaches batchJsRunFinished. One run at a time.
+    void runBatchJs(const RJs& script, bool testRun, bool quiet);
+    // Interrupts the running run; what it wrote stays.
+    void stopBatchJs();
+    // A run's end, on the main thread: a test run's log goes to the script
+    // editor's test result tab; a real run shows the summary (unless quiet)
+    // and selects the first row.
+    void batchJsRunFinished(const RJs& script, bool testRun, bool quiet, const QStringList& logs,
+                            const QString& summary);
+    // The rows a processor runs over: all rows in cue order, or the selected
+    // ones (all when none is selected).
+    QList<RSubtitle> batchJsRows(const RJs& script) const;
 
     // --- Player ------------------------------------------------------------------------
     // The player of the editor's window; the model does not own it.

@@ -2,6 +2,11 @@
 #include "editor/TaskEditorViewModel.h"
 
 #include "editor/EditorNeighbours.h"
+#include "editor/EditorPort.h"
+#include "pipeline/ProjectKit.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <algorithm>
 
@@ -25,6 +30,10 @@ void TaskEditorViewModel::openTemplateEditor() {
     m_services.neighbours.openTemplateEditor(*this);
 }
 
+void TaskEditorViewModel::openScriptEditor() {
+    m_services.neighbours.openScriptEditor(*this);
+}
+
 void TaskEditorViewModel::exportThumbnailHTML() {
     m_services.neighbours.exportThumbnailHTML(*this);
 }
@@ -43,4 +52,70 @@ void TaskEditorViewModel::showTemplateTestResult(const QString& text, const QStr
     templateTestResultSuffix = suffix;
     templateTabViewSelection = templateTestResultTab;
     emit changed();
+}
+
+QList<RSubtitle> TaskEditorViewModel::batchJsRows(const RJs& script) const {
+    if (script.applyWith != RJsApplyWith::all)
+        return selectedOrAllRows();
+    QList<RSubtitle> rows = subtitles();
+    ProjectKit::sortInCueOrder(rows);
+    return rows;
+}
+
+void TaskEditorViewModel::runBatchJs(const RJs& script, bool testRun, bool quiet) {
+    if (batchJsRunning || !m_services.neighbours.hasScriptRuns())
+        return;
+    if (!testRun) {
+        // The snapshot is the way back from a run: the edited task and one more.
+        if (!snapshots || snapshots->size() < 2) {
+            m_services.port.showAlert(QString(), Texts::textBatchProcessorMustAtLeastHa());
+            return;
+        }
+        if (!quiet) {
+            QString rowsLabel;
+            if (script.applyWith == RJsApplyWith::all) {
+                rowsLabel = Texts::textAllSubtitles();
+            } else {
+                // With nothing selected the run takes every row: the question says so.
+                const qsizetype selected = selectedRows().size();
+                rowsLabel = selected == 0 ? Texts::textAllSubtitles() + QStringLiteral(" = ") +
+                                                QString::number(subtitles().size())
+                                          : Texts::textSelectedSubtitles() + QStringLiteral(" = ") +
+                                                QString::number(selected);
+            }
+            const QString message = QStringLiteral("--> ") + script.displayName() + QStringLiteral(" <-- \n\n @") +
+                                    rowsLabel + QStringLiteral(" \n\n #") + Texts::textSnapshot() +
+                                    QStringLiteral(": ") + m_task.snapshotDisplayName();
+            if (!m_services.port.confirmAreYouSure(
+                    Texts::textUseCurrentThisJavascriptToP() + QStringLiteral("\n\n") + message, MText::sysYes()))
+                return;
+        }
+    }
+    batchJsRunning = true;
+    emit changed();
+    m_services.neighbours.runScript(*this, script, batchJsRows(script), testRun, quiet);
+}
+
+void TaskEditorViewModel::stopBatchJs() {
+    if (batchJsRunning)
+        m_services.neighbours.stopScript(*this);
+}
+
+void TaskEditorViewModel::batchJsRunFinished(const RJs& script, bool testRun, bool quiet, const QStringList& logs,
+                                             const QString& summary) {
+    batchJsRunning = false;
+    if (testRun) {
+        batchJsTestResult = logs.join(u'\n');
+        batchJsTabViewTestResultFromTab = script.mOrder;
+        batchJsTabViewSelection = batchJsTestResultTab;
+        emit changed();
+        return;
+    }
+    LogMan::app().info(QStringLiteral("batch js result : ") + summary);
+    emit changed();
+    if (!quiet)
+        m_services.port.showAlert(QString(), summary);
+    const QList<RSubtitle>& rows = subtitles();
+    if (!rows.isEmpty())
+        setStSelection(QSet<qint64>{rows.first().id});
 }

@@ -50,7 +50,7 @@ Title toolsTitle(bool hideText, EditorLayout layout) {
 }
 
 MenuPlan toolsMenuPlan(const QList<RTask>& snapshots, const QString& editedTaskId, bool scriptsOn,
-                       const QList<ScriptEntry>& scripts) {
+                       const QList<ScriptEntry>& scripts, bool scriptEditor) {
     using namespace EditorKeys;
     MenuPlan plan{
         // The snapshot window is not built yet.
@@ -81,7 +81,7 @@ MenuPlan toolsMenuPlan(const QList<RTask>& snapshots, const QString& editedTaskI
                                  task.taskId};
     }
     if (scriptsOn)
-        plan << scriptMenuPlan(scripts);
+        plan << scriptMenuPlan(scripts, scriptEditor);
     plan << divider()
          << action(Command::batchTime, QStringLiteral("clock"), Texts::textBatchModifyTime(),
                    Texts::textBatchUpdateAllRowsTimeRange())
@@ -96,20 +96,17 @@ MenuPlan toolsMenuPlan(const QList<RTask>& snapshots, const QString& editedTaskI
     return plan;
 }
 
-MenuPlan scriptMenuPlan(const QList<ScriptEntry>& scripts) {
+MenuPlan scriptMenuPlan(const QList<ScriptEntry>& scripts, bool scriptEditor) {
     QList<ScriptEntry> listed;
     for (const ScriptEntry& script : scripts)
         if (!script.menuName.isEmpty() && script.id != QStringLiteral("syslib"))
             listed << script;
     std::stable_sort(listed.begin(), listed.end(),
                      [](const ScriptEntry& a, const ScriptEntry& b) { return a.mOrder < b.mOrder; });
-    // The script editor and runner are not built yet: the section lists the
-    // scripts, disabled.
-    MenuPlan plan{
-        notYet(action(Command::scriptEditor, QStringLiteral("applescript"), Texts::textJavascriptProcessor())),
-        divider()};
+    MenuPlanItem editor = action(Command::scriptEditor, QStringLiteral("applescript"), Texts::textJavascriptProcessor());
+    MenuPlan plan{scriptEditor ? editor : notYet(editor), divider()};
     for (const ScriptEntry& script : listed) {
-        MenuPlanItem item = notYet(action(Command::runScript, QString(), script.displayName()));
+        MenuPlanItem item = action(Command::runScript, QString(), script.displayName());
         item.argument = script.id;
         plan << item;
     }
@@ -171,6 +168,14 @@ bool runWithEditor(TaskEditorViewModel& editor, const MenuPlanItem& item) {
         editor.pasteSrtAsSnapshot();
     } else if (item.command == Command::clipboardReplace) {
         editor.pasteFromClipboard();
+    } else if (item.command == Command::scriptEditor) {
+        editor.openScriptEditor();
+    } else if (item.command == Command::runScript) {
+        // A real run from the toolbar: snapshot check and confirmation first.
+        const auto script = ObjectStore::object<RJs>(item.argument);
+        if (!script)
+            return false;
+        editor.runBatchJs(*script, false, false);
     } else if (item.command == Command::batchTime) {
         editor.openBatchTimeWindow();
     } else if (item.command == Command::mergeRepeats) {

@@ -71,10 +71,11 @@ Title toolsTitle(bool hideText, EditorLayout layout);
 // more, the edited one ticked), the script section while scripts are on, and
 // the row tools.
 MenuPlan toolsMenuPlan(const QList<RTask>& snapshots, const QString& editedTaskId, bool scriptsOn,
-                       const QList<ScriptEntry>& scripts);
+                       const QList<ScriptEntry>& scripts, bool scriptEditor = false);
 // The script section: the script editor, a divider and one entry per script
 // with a menu name (not the library script), by their order.
-MenuPlan scriptMenuPlan(const QList<ScriptEntry>& scripts);
+// The editor entry is shown as not built while there is no script editor.
+MenuPlan scriptMenuPlan(const QList<ScriptEntry>& scripts, bool scriptEditor = false);
 
 // The confirmation before a script runs over the rows. A script for the
 // selected rows run with nothing selected runs over all rows of the query and

@@ -7,17 +7,17 @@
 #include "platform/settings/SettingsStore.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "shared/LogMan.h"
-#include "shared/WindowFrameAutosave.h"
 #include "texts/Texts.h"
 #include "tools/views/CodeTextView.h"
+#include "tools/views/TemplateTipsView.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 
 #include <QBoxLayout>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -66,43 +66,53 @@ QString TemplateConfWin::frameName() {
 }
 
 TemplateConfWin::TemplateConfWin(TaskEditorViewModel& editor, TemplateEditorHooks hooks, QWidget* parent)
-    : QWidget(parent), m_editor(&editor) {
+    : TaggedTabsWindow(frameName(), QSize(1200, 800), parent), m_editor(&editor) {
     setWindowTitle(Texts::textExportTemplateConfig());
     setObjectName(QStringLiteral("templateConfWin"));
-    resize(1200, 800);
     if (!hooks.confirm)
         hooks.confirm = [](const QString& message, const QString& confirmTitle) {
             return MacOSKit::confirmWarning(message, confirmTitle);
         };
+    // The language help at the left, behind a divider whose place is kept;
+    // the sidebar button of every page shows or hides it.
     auto* row = new QHBoxLayout(this);
-    m_tabs = new QTabWidget(this);
-    m_tabs->setDocumentMode(true);
-    row->addWidget(m_tabs, 1);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    m_help = new TemplateTipsView(splitter);
+    m_help->setMinimumWidth(250);
+    splitter->addWidget(m_help);
+    QTabWidget* pages = makeTabs(splitter);
+    splitter->addWidget(pages);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({int(SettingsStore::read(SettingsKey::template_divier_left_width)), 850});
+    connect(splitter, &QSplitter::splitterMoved, this, [splitter] {
+        SettingsStore::write(SettingsKey::template_divier_left_width,
+                             std::max(250.0, double(splitter->sizes().value(0))));
+    });
+    row->addWidget(splitter, 1);
+    SettingsViewBinding(SettingsKey::template_sidebar).onChange(this, [this] {
+        m_help->setVisible(SettingsStore::read(SettingsKey::template_sidebar));
+    });
+    m_help->setVisible(SettingsStore::read(SettingsKey::template_sidebar));
 
     QList<RTemplate> templates = ObjectStore::objects<RTemplate>(Query().orderBy(QStringLiteral("mOrder")));
     std::stable_sort(templates.begin(), templates.end(),
                      [](const RTemplate& a, const RTemplate& b) { return a.mOrder < b.mOrder; });
     editor.sysTemplates = templates;
-    for (const RTemplate& tmpl : templates) {
-        auto* page = new TemplateView(editor, tmpl, hooks, m_tabs);
-        m_tabs->addTab(page, tmpl.displayName());
-        m_tags.append(tmpl.mOrder);
-    }
-    m_result = new TemplateTestResultView(editor, m_tabs);
-    m_tabs->addTab(m_result, Texts::textTestResult());
-    m_tags.append(testResultTag);
+    for (const RTemplate& tmpl : templates)
+        addTaggedTab(new TemplateView(editor, tmpl, hooks, pages), tmpl.displayName(), tmpl.mOrder);
+    m_result = new TemplateTestResultView(editor, pages);
+    addTaggedTab(m_result, Texts::textTestResult(), testResultTag);
     // A template's tab names it by its menu name, which the page edits.
-    ObjectStore::observe<RTemplate>(this, [this](const RecordChange&) {
-        for (int i = 0; i < m_tabs->count(); ++i)
-            if (auto* page = qobject_cast<TemplateView*>(m_tabs->widget(i)))
+    ObjectStore::observe<RTemplate>(this, [this, pages](const RecordChange&) {
+        for (int i = 0; i < pages->count(); ++i)
+            if (auto* page = qobject_cast<TemplateView*>(pages->widget(i)))
                 if (const auto stored = ObjectStore::object<RTemplate>(page->templateId()))
-                    m_tabs->setTabText(i, stored->displayName());
+                    pages->setTabText(i, stored->displayName());
     });
 
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index < 0 || index >= m_tags.size() || !m_editor)
+    connect(this, &TaggedTabsWindow::tagSelected, this, [this](qint64 tag) {
+        if (!m_editor)
             return;
-        const qint64 tag = m_tags.at(index);
         if (tag != testResultTag)
             SettingsStore::write(SettingsKey::latest_edit_template, tag);
         m_editor->templateTabViewSelection = tag;
@@ -118,20 +128,9 @@ TemplateConfWin::~TemplateConfWin() {
     LogMan::app().trace(QStringLiteral("-- templateWin deinit"));
 }
 
-qint64 TemplateConfWin::selectedTag() const {
-    const int index = m_tabs->currentIndex();
-    return index >= 0 && index < m_tags.size() ? m_tags.at(index) : -1;
-}
-
-void TemplateConfWin::selectTag(qint64 tag) {
-    const int index = int(m_tags.indexOf(tag));
-    if (index >= 0 && index != m_tabs->currentIndex())
-        m_tabs->setCurrentIndex(index);
-}
-
 TemplateView* TemplateConfWin::page(const QString& templateId) const {
-    for (int i = 0; i < m_tabs->count(); ++i)
-        if (auto* view = qobject_cast<TemplateView*>(m_tabs->widget(i)); view && view->templateId() == templateId)
+    for (int i = 0; i < tabs().count(); ++i)
+        if (auto* view = qobject_cast<TemplateView*>(tabs().widget(i)); view && view->templateId() == templateId)
             return view;
     return nullptr;
 }
@@ -147,14 +146,7 @@ void TemplateConfWin::followEditor() {
 }
 
 void TemplateConfWin::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (isWindow() && !WindowFrameAutosave::restore(this, frameName()))
-        resize(1200, 800);
+    TaggedTabsWindow::showEvent(event);
     QTimer::singleShot(0, this, [this] { selectTag(SettingsStore::read(SettingsKey::latest_edit_template)); });
 }
 
-void TemplateConfWin::closeEvent(QCloseEvent* event) {
-    if (isWindow())
-        WindowFrameAutosave::save(this, frameName());
-    QWidget::closeEvent(event);
-}

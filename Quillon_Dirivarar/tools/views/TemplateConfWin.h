@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tools/views/TaggedTabsWindow.h"
 #include "tools/views/TemplateView.h"
 
 #include <QPointer>
@@ -31,7 +32,7 @@ private:
 // The template editor: every stored template as a tab (by order), then the
 // test-result tab (tag 99). It belongs to one task editor, whose project the
 // tests render; the tab shown last is opened again next time.
-class TemplateConfWin : public QWidget {
+class TemplateConfWin : public TaggedTabsWindow {
     Q_OBJECT
 public:
     static constexpr qint64 testResultTag = 99;
@@ -39,24 +40,20 @@ public:
     explicit TemplateConfWin(TaskEditorViewModel& editor, TemplateEditorHooks hooks = {}, QWidget* parent = nullptr);
     ~TemplateConfWin() override;
 
-    QTabWidget& tabs() const { return *m_tabs; }
-    // The tag of the shown tab: a template's order, or 99.
-    qint64 selectedTag() const;
-    void selectTag(qint64 tag);
     TemplateView* page(const QString& templateId) const;
+    // The template language help at the window's left.
+    QWidget& helpSidebar() const { return *m_help; }
     TemplateTestResultView& testResultView() const { return *m_result; }
     // The title frames are kept under, with " Window 10".
     static QString frameName();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void followEditor();
 
     QPointer<TaskEditorViewModel> m_editor;
-    QTabWidget* m_tabs = nullptr;
     TemplateTestResultView* m_result = nullptr;
-    QList<qint64> m_tags;
+    QWidget* m_help = nullptr;
 };

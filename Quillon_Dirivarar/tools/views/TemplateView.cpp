@@ -8,7 +8,6 @@
 #include "platform/settings/SettingsStore.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "tools/views/CodeTextView.h"
 #include "velkkit/MText.h"
@@ -239,9 +238,11 @@ TemplateView::TemplateView(TaskEditorViewModel& editor, const RTemplate& tmpl, c
     sidebar->setText(QStringLiteral("\u25E7"));
     sidebar->setObjectName(QStringLiteral("sidebar"));
     sidebar->setAutoRaise(true);
-    // The template language help is not in this build yet.
-    NotYetAvailable::mark(sidebar);
+    if (const QIcon icon = MIcons::symbolIcon(QStringLiteral("sidebar.leading")); !icon.isNull())
+        sidebar->setIcon(icon);
     bottom->addWidget(sidebar);
+    connect(sidebar, &QToolButton::clicked, this,
+            [] { SettingsStore::write(SettingsKey::template_sidebar, !SettingsStore::read(SettingsKey::template_sidebar)); });
     bottom->addStretch();
     auto* test = new QPushButton(Texts::textTestResult(), this);
     test->setObjectName(QStringLiteral("testResult"));

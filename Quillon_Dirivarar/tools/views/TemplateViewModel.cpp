@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/views/TemplateViewModel.h"
 
-#include "pipeline/PipelinePort.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
@@ -9,37 +8,17 @@
 #include <QFile>
 
 TemplateViewModel::TemplateViewModel(const RTemplate& tmpl, PipelineClock& clock, Hooks hooks, QObject* parent)
-    : QObject(parent), m_templateId(tmpl.id), m_clock(clock), m_hooks(std::move(hooks)), m_text(tmpl.content) {}
+    : QObject(parent), m_templateId(tmpl.id), m_hooks(std::move(hooks)), m_text(tmpl.content),
+      m_autoSave(new AutoSaveThrottle(clock, [this] { save(); }, this)), m_notice(new SavedNotice(clock, this)) {
+    connect(m_notice, &SavedNotice::shownChanged, this, &TemplateViewModel::showSavedChanged);
+}
 
 void TemplateViewModel::setTextContent(const QString& text) {
     if (text == m_text)
         return;
     m_text = text;
     emit textContentChanged(m_text);
-    throttledSave();
-}
-
-// The first change saves at once and opens a 6-second window; changes inside
-// it are saved once when it ends, with the text of that moment.
-void TemplateViewModel::throttledSave() {
-    if (m_windowOpen) {
-        m_pending = true;
-        return;
-    }
-    save();
-    openThrottleWindow();
-}
-
-void TemplateViewModel::openThrottleWindow() {
-    m_windowOpen = true;
-    m_clock.after(autoSaveInterval, this, [this] {
-        m_windowOpen = false;
-        if (!m_pending)
-            return;
-        m_pending = false;
-        save();
-        openThrottleWindow();
-    });
+    m_autoSave->changed();
 }
 
 void TemplateViewModel::save() {
@@ -51,12 +30,7 @@ void TemplateViewModel::save() {
         LogMan::app().error(QStringLiteral("Template save failed: ") + QString::fromUtf8(error.what()));
         return;
     }
-    m_showSaved = true;
-    emit showSavedChanged(true);
-    m_clock.after(savedNoticeDuration, this, [this] {
-        m_showSaved = false;
-        emit showSavedChanged(false);
-    });
+    m_notice->saved();
     LogMan::app().trace(QStringLiteral("Template auto saved"));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RTemplate.h"
+#include "tools/views/AutoSaveThrottle.h"
 
 #include <QObject>
 #include <QString>
@@ -25,8 +26,6 @@ public:
         // A usage event.
         std::function<void(const QString& event)> track;
     };
-    static constexpr int autoSaveInterval = 6000;
-    static constexpr int savedNoticeDuration = 2000;
 
     TemplateViewModel(const RTemplate& tmpl, PipelineClock& clock, Hooks hooks, QObject* parent = nullptr);
 
@@ -34,7 +33,7 @@ public:
     const QString& textContent() const { return m_text; }
     // An edit of the text: saved by the throttle.
     void setTextContent(const QString& text);
-    bool showSaved() const { return m_showSaved; }
+    bool showSaved() const { return m_notice->shown(); }
 
     // Stores the text as the template's content now. The text stays in the
     // model when the write fails, for the next save.
@@ -51,14 +50,9 @@ signals:
     void showSavedChanged(bool shown);
 
 private:
-    void throttledSave();
-    void openThrottleWindow();
-
     QString m_templateId;
-    PipelineClock& m_clock;
     Hooks m_hooks;
     QString m_text;
-    bool m_showSaved = false;
-    bool m_windowOpen = false;
-    bool m_pending = false;
+    AutoSaveThrottle* m_autoSave;
+    SavedNotice* m_notice;
 };

@@ -140,11 +140,17 @@ const ActionTable& table() {
         {"Export/FCPXML", {{E::dialog}}},
         {"Export/Export to Obsidian...", {{E::dialog}}},
         {"Export/Custom Export Templates", {{E::mainWindow}}},
+        {"Tools/JavaScript Processor", {{E::mainWindow}}},
         {"Tools/Quick Backup - Ctrl+B", {{E::record}}},
         {"Tools/New Snapshot - Ctrl+Shift+B", {{E::dialog}}},
         {"Tools/Import SRT Subtitle", {{E::dialog}}},
         {"Tools/Clipboard SRT as Snapshot - Ctrl+Shift+V", {{E::record}, false, 0, putSrtOnClipboard}},
         {"Tools/Clipboard SRT Replace Rows - Ctrl+V", {{E::record}, true, 0, putSrtOnClipboard}},
+        // The built-in processors: without a second snapshot a real run
+        // first says one is needed; with one it asks before it runs.
+        {"Tools/Trim filler words", {{E::dialog}}},
+        {"Tools/Merge rows into sentences", {{E::dialog}}},
+        {"Tools/Upper-case speaker names", {{E::dialog}}},
         {"Tools/Batch Modify Time", {{E::window}}},
         {"Tools/Merge Continuous Repeat - Ctrl+Shift+M", {{E::window, E::dialog}}},
         {"Tools/Merge by End Punctuation", {{E::record}, false, 0, rowsToWorkOn}},

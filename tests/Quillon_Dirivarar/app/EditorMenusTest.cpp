@@ -358,7 +358,6 @@ TEST_F(EditorMenusTest, EntriesOfPartsNotBuiltYetAreDisabledWithATooltip) {
         {"context dictionary default", action(context.get(), "dictDefault")},
         {"context dictionary group", action(context.get(), "dictGroup1")},
         {"tools snapshot window", action(tools, "snapshotWindow")},
-        {"tools script editor", action(tools, "scriptEditor")},
         {"window floating preview", win->toolbar()->findChild<QAction*>(QStringLiteral("editorFloatPreview"))},
         {"top bar re-transcribe", win->editorView()->topToolbar()->findChild<QToolButton*>("retranscribeButton")},
     };

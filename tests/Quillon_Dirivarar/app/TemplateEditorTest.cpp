@@ -16,6 +16,9 @@
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/MFileBook.h"
 #include "texts/Texts.h"
+#include "tools/JSPKit.h"
+#include "tools/views/BatchJsConfWin.h"
+#include "tools/views/BatchJsViewModel.h"
 #include "tools/views/CodeTextView.h"
 #include "tools/views/TemplateConfWin.h"
 #include "velkkit/VelkAlert.h"
@@ -23,6 +26,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -191,6 +195,198 @@ TEST_F(TemplateEditorTest, ABrokenTemplateShowsWhyAndWritesNothing) {
     ASSERT_EQ(shown.size(), 1) << "the engine's reason is shown";
     EXPECT_TRUE(shown.first().contains(QStringLiteral("for"))) << shown.first().toStdString();
     EXPECT_EQ(storedContent("t-b"), "{% for st in subtitles %}") << "the text is kept for the next save";
+}
+
+} // namespace
+
+namespace {
+
+// The script editor's model shares the template model's automatic save.
+class ScriptEditorModelTest : public EditorTest {
+protected:
+    static RJs storeScript(const QString& id, const QString& content, const QString& menuName = QString()) {
+        RJs js;
+        js.id = id;
+        js.content = content;
+        js.menuName = menuName;
+        ObjectStore::write([&](WriteTxn& txn) { txn.put(js); });
+        return js;
+    }
+    BatchJsViewModel::Hooks hooks() {
+        BatchJsViewModel::Hooks h;
+        h.confirm = [this](const QString& message, const QString& title) {
+            questions << message + "|" + title;
+            return confirmAnswer;
+        };
+        h.track = [this](const QString& event) { events << event; };
+        return h;
+    }
+    static QString stored(const QString& id) { return ObjectStore::object<RJs>(id)->content; }
+
+    QStringList questions;
+    QStringList events;
+    bool confirmAnswer = true;
+};
+
+TEST_F(ScriptEditorModelTest, SavesAsTheTemplateModelDoesAndKnowsTheLibraryExactly) {
+    BatchJsViewModel model(storeScript(QStringLiteral("trim"), QStringLiteral("a")), clock, hooks());
+    EXPECT_FALSE(model.isLibJs());
+    EXPECT_EQ(stored("trim"), "a") << "opening saves nothing";
+    model.setTextContent(QStringLiteral("ab"));
+    EXPECT_EQ(stored("trim"), "ab");
+    clock.advance(1000);
+    model.setTextContent(QStringLiteral("abc"));
+    model.save();
+    EXPECT_EQ(stored("trim"), "abc");
+    clock.advance(1000);
+    EXPECT_FALSE(model.showSaved()) << "the notice goes 2 s after the first of two saves";
+    clock.advance(4000);
+    EXPECT_EQ(stored("trim"), "abc");
+    for (const auto& [id, library] : {std::pair{"syslib", true}, std::pair{"SysLib", false}, std::pair{"syslib ", false}})
+        EXPECT_EQ(BatchJsViewModel(storeScript(QString::fromUtf8(id), QString()), clock, hooks()).isLibJs(), library)
+            << id;
+}
+
+TEST_F(ScriptEditorModelTest, ExamplesAskFirstAndNameTheProcessor) {
+    BatchJsViewModel model(storeScript(QStringLiteral("p-1"), QStringLiteral("old")), clock, hooks());
+    confirmAnswer = false;
+    model.loadExample(QStringLiteral("example-AddLineNo"));
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0], Texts::textLoadExampleWillReplaceCurreJs() + "|" + Texts::textOkLoadExample() + " --> p-1");
+    EXPECT_EQ(model.textContent(), "old");
+    confirmAnswer = true;
+    model.loadExample(QStringLiteral("no-such-example"));
+    EXPECT_EQ(model.textContent(), "old");
+    EXPECT_TRUE(events.isEmpty()) << "a missing example sends no event";
+    model.loadExample(QStringLiteral("example-AddLineNo"));
+    EXPECT_EQ(model.textContent(), BatchJsViewModel::loadExampleText(QStringLiteral("example-AddLineNo")));
+    EXPECT_EQ(events, QStringList{"Load Example Js"});
+    EXPECT_EQ(stored("p-1"), model.textContent()) << "the example reaches the record through the automatic save";
+}
+
+} // namespace
+
+namespace {
+
+class ExampleScriptsTest : public EditorTest {};
+
+class ExampleScriptsPort : public JSScriptPort {
+public:
+    QStringList calls;
+    void writeClipboard(const QString& text) override { calls << "clipboard:" + text; }
+    void saveTextPanel(const QString& text, const QString& name, const QString& ext) override {
+        calls << "save:" + name + "." + ext + ":" + text.section(u'\n', 0, 0);
+    }
+};
+
+// Every example of the script editor's menu runs cleanly in a test run over
+// three rows, and writes nothing.
+TEST_F(ExampleScriptsTest, EveryExampleRunsCleanlyInATestRun) {
+    const QList<RSubtitle> rows = addRows({{1, 0, 1500, "so, what is this? It is a test."},
+                                           {2, 1500, 3000, "[music]", "Ann"},
+                                           {3, 3000, 6000, "we are gonna see... a very long row that goes on past the width"}});
+    const QString before = [] {
+        QString all;
+        for (const RSubtitle& row : ObjectStore::objects<RSubtitle>(Query().orderBy(QStringLiteral("oid"))))
+            all += row.text + u'|';
+        return all;
+    }();
+    for (const ScriptExample& example : scriptExampleMenu()) {
+        if (example.resource.isEmpty())
+            continue;
+        SCOPED_TRACE(example.resource.toStdString());
+        const auto script = BatchJsViewModel::loadExampleText(example.resource);
+        ASSERT_TRUE(script.has_value()) << "the example ships";
+        ExampleScriptsPort port;
+        JSRuntimeOptions options;
+        options.port = &port;
+        const JSPOutcome outcome = JSPKit::processRows(true, project, *script, rows, options);
+        EXPECT_TRUE(outcome.lastException.isEmpty()) << outcome.lastException.toStdString();
+        EXPECT_FALSE(outcome.stopped);
+        if (example.resource == QLatin1String("example-copyToClipboard")) {
+            EXPECT_EQ(port.calls.value(0).section(u'\n', 0, 0), "clipboard:" + rows[0].text);
+        }
+        if (example.resource == QLatin1String("example-saveToFile")) {
+            EXPECT_TRUE(port.calls.value(0).startsWith("save:" + project.fileName.section(u'.', 0, 0)));
+        }
+    }
+    QString after;
+    for (const RSubtitle& row : ObjectStore::objects<RSubtitle>(Query().orderBy(QStringLiteral("oid"))))
+        after += row.text + u'|';
+    EXPECT_EQ(after, before) << "test runs write nothing";
+}
+
+} // namespace
+
+namespace {
+
+// The script editor over the application's runner: the library's tab has
+// Save only, Test runs the text as edited and shows its log in tab 99, and
+// the help pane follows its setting.
+TEST_F(TemplateEditorTest, ScriptEditorTestsTheEditedTextAndShowsTheLog) {
+    RJs lib;
+    lib.id = QStringLiteral("syslib");
+    lib.content = QStringLiteral("function helper() { return 1; }");
+    RJs upper;
+    upper.id = QStringLiteral("upper");
+    upper.mOrder = 1;
+    upper.menuName = QStringLiteral("Upper");
+    upper.content = QStringLiteral("function processRow(row) { console.log('stored'); }");
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.put(lib);
+        txn.put(upper);
+    });
+    TemplateEditorHooks hooks;
+    hooks.confirm = [](const QString&, const QString&) { return true; };
+    BatchJsConfWin win(*vm, hooks);
+    win.show();
+    QApplication::processEvents();
+    ASSERT_EQ(win.tabs().count(), 3);
+    BatchJsView* library = win.page(QStringLiteral("syslib"));
+    BatchJsView* page = win.page(QStringLiteral("upper"));
+    ASSERT_TRUE(library && page);
+    EXPECT_EQ(library->findChild<QPushButton*>(QStringLiteral("test")), nullptr) << "the library cannot be tested";
+    EXPECT_NE(library->findChild<QPushButton*>(QStringLiteral("save")), nullptr);
+
+    win.selectTag(1);
+    page->model().setTextContent(
+        QStringLiteral("function processRow(row) { console.log('edited ' + row.text); }"));
+    page->test();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QApplication::processEvents();
+            return win.selectedTag() == BatchJsConfWin::testResultTag;
+        },
+        10000));
+    EXPECT_EQ(vm->batchJsTestResult, "edited one\nedited two");
+    QApplication::processEvents();
+    EXPECT_EQ(win.testResultView().codeView().text(), vm->batchJsTestResult);
+    win.testResultView().back();
+    EXPECT_EQ(win.selectedTag(), 1);
+    EXPECT_EQ(ObjectStore::count<RSubtitle>(Query().where(QStringLiteral("text"), QStringLiteral("one"))), 1)
+        << "a test run writes nothing";
+
+    SettingsStore::write(SettingsKey::script_editor_desc_hidden, true);
+    QApplication::processEvents();
+    EXPECT_FALSE(win.helpPane().isVisible());
+    SettingsStore::write(SettingsKey::script_editor_desc_hidden, false);
+    QApplication::processEvents();
+    EXPECT_TRUE(win.helpPane().isVisible());
+}
+
+TEST_F(TemplateEditorTest, TheSidebarButtonShowsAndHidesTheLanguageHelp) {
+    SettingsStore::write(SettingsKey::template_sidebar, true);
+    auto win = window();
+    EXPECT_TRUE(win->helpSidebar().isVisible());
+    auto* button = win->page(QStringLiteral("t-a"))->findChild<QToolButton*>(QStringLiteral("sidebar"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(SettingsStore::read(SettingsKey::template_sidebar));
+    EXPECT_FALSE(win->helpSidebar().isVisible());
+    button->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(win->helpSidebar().isVisible());
 }
 
 } // namespace

@@ -1,0 +1,414 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/JSPKit.h"
+
+#include "data/SubTitleDBHelper.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+#include "tools/JSScriptObjects.h"
+#include "velkkit/MText.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QNetworkAccessManager>
+
+#include <memory>
+
+namespace {
+
+void jspkitSetTimes(RSubtitle& row, qint64 t0, qint64 t1) {
+    row.t0 = t0;
+    row.t1 = t1;
+    row.tlen = t1 - t0;
+    row.tft = row.timeRangeText();
+}
+
+// The values every row write-back takes: texts, speaker, times, the marks
+// and a deletion request.
+void jspkitCopyValues(RSubtitle& row, const JSPRowValues& v) {
+    row.text = v.text;
+    row.text1 = v.text1;
+    row.memo = v.memo;
+    row.speaker = v.speaker;
+    jspkitSetTimes(row, v.t0, v.t1);
+    row.needFix = v.needFix;
+    row.changed = v.changed;
+    row.highlight = v.highlight;
+    row.added = v.added;
+    if (v.deleted)
+        row.state = SubtitleState::deleted;
+}
+
+// A returned row's (or a returned list's first row's) stored row: also its
+// memo state, order and warning.
+void jspkitCopyRow(RSubtitle& stored, const JSPRowValues& v) {
+    jspkitCopyValues(stored, v);
+    stored.memoState = v.memo.isEmpty() ? MemoState::hidden : MemoState::view;
+    stored.oid = v.oid;
+    stored.warn = v.warn;
+    stored.warnMsg = v.warnMsg;
+}
+
+// A new row after a returned list's first row: its own values, the memo
+// state, warning and split flag left at the new record's defaults. Its place
+// is the one the insert gave it, right after the row before: a clone carries
+// its original's oid, which would put it among or before the rows it follows.
+void jspkitCopyFurther(RSubtitle& added, const JSPRowValues& v) {
+    jspkitCopyValues(added, v);
+}
+
+// The rows come to the run as stored: their marks start from the row's flags,
+// so a row a script returns keeps the flags it does not touch.
+void jspkitMarksFromStored(JSSubtitle& row, const RSubtitle& stored) {
+    row.markNeedFix = stored.needFix;
+    row.markChanged = stored.changed;
+    row.markHighlight = stored.highlight;
+    row.markAdded = stored.added;
+    row.markWarn = stored.warn;
+    row.markDeleted = stored.state == SubtitleState::deleted;
+}
+
+// A write-back applied from the event loop: a failed write is logged, and
+// the rows written before it stay.
+void jspkitApplyLogged(const JSPWriteBack& writeBack) {
+    try {
+        JSPKit::applyWriteBack(writeBack);
+    } catch (const std::exception& e) {
+        LogMan::app().error(QStringLiteral("js write back failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void jspkitSend(const JSPWriteSink& sink, const JSPWriteBack& writeBack) {
+    if (sink)
+        sink(writeBack);
+    else
+        JSPKit::applyWriteBack(writeBack);
+}
+
+bool jspkitHasCut(const JSSubtitle& row, const QString& piece) {
+    for (const QString& cut : row.cutOnChars)
+        if (JSSubtitle::containsCut(piece, cut))
+            return true;
+    return false;
+}
+
+} // namespace
+
+JSPRowValues JSPRowValues::of(const JSSubtitle& row) {
+    JSPRowValues v;
+    v.stid = row.stid;
+    v.text = row.text;
+    v.text1 = row.text1;
+    v.memo = row.memo;
+    v.speaker = row.speaker;
+    v.oid = row.oid;
+    v.t0 = row.t0;
+    v.t1 = row.t1;
+    v.needFix = row.markNeedFix;
+    v.changed = row.markChanged;
+    v.highlight = row.markHighlight;
+    v.added = row.markAdded;
+    v.deleted = row.markDeleted;
+    v.warn = row.markWarn;
+    v.warnMsg = row.warnMsg;
+    return v;
+}
+
+namespace JSPKit {
+
+void syncRowsBack(const QList<JSSubtitle*>& rows, JSQuillonContext& context, const JSPWriteSink& sink) {
+    if (rows.isEmpty())
+        return;
+    JSSubtitle& first = *rows.first();
+    JSPWriteBack writeBack;
+    writeBack.kind = rows.size() == 1 ? JSPWriteBack::Kind::update : JSPWriteBack::Kind::split;
+    writeBack.row = JSPRowValues::of(first);
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        writeBack.further << JSPRowValues::of(*rows.at(i));
+    // Later clones of the row are copies of what is stored now.
+    jspkitCopyRow(first.srcSt, writeBack.row);
+    if (writeBack.kind == JSPWriteBack::Kind::split)
+        first.srcSt.split = true;
+    jspkitSend(sink, writeBack);
+    if (writeBack.kind == JSPWriteBack::Kind::update)
+        LogMan::app().trace(QStringLiteral("sync js row back success ") + first.toString());
+    context.changedRows += 1;
+    context.addedRows += writeBack.further.size();
+}
+
+void syncMergedRows(const QList<JSSubtitle*>& rows, JSQuillonContext& context, const JSPWriteSink& sink) {
+    QStringList pending;
+    qint64 start = -1;
+    qint64 end = -1;
+    QList<qint64> contributed;
+    const auto emitSentence = [&](JSSubtitle& row) {
+        const QString joined = pending.join(u' ');
+        pending.clear();
+        row.duplicateRow += 1;
+        JSPWriteBack writeBack;
+        writeBack.kind = JSPWriteBack::Kind::sentence;
+        writeBack.step = double(row.duplicateRow);
+        writeBack.row = JSPRowValues::of(row);
+        writeBack.row.text = joined.trimmed();
+        writeBack.row.text1.clear();
+        writeBack.row.t0 = start;
+        writeBack.row.t1 = end;
+        jspkitSend(sink, writeBack);
+        context.addedRows += 1;
+        start = end;
+        end = -1;
+    };
+    for (JSSubtitle* row : rows) {
+        const QStringList blocks = row->blocks;
+        const qsizetype total = blocks.size();
+        if (total == 0)
+            continue; // a row without pieces contributes nothing and stays
+        if (!contributed.contains(row->stid))
+            contributed << row->stid;
+        qsizetype next = 0;
+        // Two or more pieces left: each closes a sentence at its share of the row's span.
+        while (total - next >= 2) {
+            const qsizetype left = total - next;
+            end = row->t0 + (row->t1 - row->t0) * (total - left + 1) / total;
+            if (start == -1)
+                start = row->t0;
+            pending << blocks.at(next++);
+            row->blocks = blocks.mid(next);
+            row->markChanged = true;
+            emitSentence(*row);
+        }
+        // The last piece closes a sentence only when it holds a cut string.
+        if (pending.isEmpty() && start == -1)
+            start = row->t0;
+        const QString piece = blocks.at(next);
+        pending << piece;
+        row->blocks.clear();
+        if (!jspkitHasCut(*row, piece))
+            continue;
+        end = row->t1;
+        if (pending.size() > 1)
+            row->markChanged = true;
+        emitSentence(*row);
+    }
+    if (!pending.isEmpty() && !rows.isEmpty()) {
+        end = rows.last()->t1;
+        emitSentence(*rows.last());
+    }
+    // Only the rows whose pieces now live in a sentence go; a returned row
+    // that gave none keeps its place, since nothing replaces it.
+    if (!contributed.isEmpty()) {
+        JSPWriteBack writeBack;
+        writeBack.kind = JSPWriteBack::Kind::deleteRows;
+        writeBack.ids = contributed;
+        jspkitSend(sink, writeBack);
+    }
+}
+
+void applyWriteBack(const JSPWriteBack& writeBack) {
+    using Kind = JSPWriteBack::Kind;
+    if (writeBack.kind == Kind::update) {
+        // The columns a returned row sets, written without reading the
+        // stored row first: a run writes back every row it is given.
+        const JSPRowValues& v = writeBack.row;
+        RSubtitle row;
+        jspkitCopyRow(row, v);
+        using W = WriteTxn;
+        QList<W::FieldValue> fields{
+            W::assign(&RSubtitle::text, row.text),       W::assign(&RSubtitle::text1, row.text1),
+            W::assign(&RSubtitle::memo, row.memo),       W::assign(&RSubtitle::memoState, row.memoState),
+            W::assign(&RSubtitle::speaker, row.speaker), W::assign(&RSubtitle::oid, row.oid),
+            W::assign(&RSubtitle::t0, row.t0),           W::assign(&RSubtitle::t1, row.t1),
+            W::assign(&RSubtitle::tlen, row.tlen),       W::assign(&RSubtitle::tft, row.tft),
+            W::assign(&RSubtitle::needFix, row.needFix), W::assign(&RSubtitle::changed, row.changed),
+            W::assign(&RSubtitle::highlight, row.highlight), W::assign(&RSubtitle::added, row.added),
+            W::assign(&RSubtitle::warn, row.warn),       W::assign(&RSubtitle::warnMsg, row.warnMsg),
+        };
+        if (v.deleted)
+            fields.append(W::assign(&RSubtitle::state, SubtitleState::deleted));
+        ObjectStore::write([&](WriteTxn& txn) { txn.setFields<RSubtitle>(v.stid, fields); });
+        return;
+    }
+    switch (writeBack.kind) {
+    case Kind::update:
+    case Kind::split: {
+        std::optional<RSubtitle> near;
+        ObjectStore::write([&](WriteTxn& txn) {
+            auto stored = ObjectStore::object<RSubtitle>(writeBack.row.stid);
+            if (!stored)
+                return;
+            jspkitCopyRow(*stored, writeBack.row);
+            if (writeBack.kind == Kind::split)
+                stored->split = true;
+            txn.update(*stored);
+            near = *stored;
+        });
+        if (!near)
+            return;
+        for (const JSPRowValues& further : writeBack.further) {
+            RSubtitle added = SubTitleDBHelper::insertSubtitle(*near, false, false, true, nullptr, 1);
+            jspkitCopyFurther(added, further);
+            ObjectStore::write([&](WriteTxn& txn) { txn.update(added); });
+            near = added;
+        }
+        return;
+    }
+    case Kind::sentence: {
+        const auto anchor = ObjectStore::object<RSubtitle>(writeBack.row.stid);
+        if (!anchor)
+            return;
+        RSubtitle added = SubTitleDBHelper::insertSubtitle(*anchor, false, false, true, nullptr, writeBack.step);
+        const JSPRowValues& v = writeBack.row;
+        added.text = v.text;
+        added.text1.clear();
+        added.memo = v.memo;
+        added.speaker = v.speaker;
+        jspkitSetTimes(added, v.t0, v.t1);
+        added.needFix = v.needFix;
+        added.changed = v.changed;
+        added.highlight = v.highlight;
+        added.added = v.added;
+        ObjectStore::write([&](WriteTxn& txn) { txn.update(added); });
+        return;
+    }
+    case Kind::deleteRows:
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (const qint64 id : writeBack.ids)
+                txn.modify<RSubtitle>(id, [](RSubtitle& row) { row.state = SubtitleState::deleted; });
+        });
+        return;
+    }
+}
+
+JSPOutcome processRows(bool test, const RProject& project, const QString& script, const QList<RSubtitle>& rows,
+                       JSRuntimeOptions options, const JSPWriteSink& sink) {
+    JSCommunicationHandler handler(std::move(options));
+    handler.evaluate(script);
+    QList<JSSubtitle*> objects;
+    objects.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        auto* row = new JSSubtitle(rows.at(i), i); // adopted by the context
+        jspkitMarksFromStored(*row, rows.at(i));
+        objects << row;
+    }
+    auto* context = handler.own(std::make_unique<JSQuillonContext>(project, objects));
+    const QJSValue contextValue = handler.wrap(context);
+    for (JSSubtitle* row : objects) {
+        if (handler.isStopped())
+            break;
+        const auto result = handler.callGlobal(QStringLiteral("processRow"), {handler.wrap(row), contextValue});
+        if (!result || test)
+            continue;
+        std::optional<QList<JSSubtitle*>> returned = JSSubtitle::listFromValue(*result);
+        if (!returned) {
+            if (JSSubtitle* single = JSSubtitle::fromValue(*result))
+                returned = QList<JSSubtitle*>{single};
+        }
+        if (!returned)
+            continue;
+        syncRowsBack(*returned, *context, sink);
+        context->subtitlesProcessed << *returned;
+    }
+    if (!handler.isStopped()) {
+        const auto merged = handler.callProcessAllRows(objects, context);
+        if (merged && !test)
+            if (const auto returned = JSSubtitle::listFromValue(*merged))
+                syncMergedRows(*returned, *context, sink);
+    }
+    if (handler.callProcessFinish(context))
+        LogMan::app().trace(QStringLiteral("JSProcessFinished Success"));
+
+    JSPOutcome outcome;
+    outcome.consoleLogs = handler.consoleLogs();
+    outcome.lastException = handler.lastExceptionMsg();
+    outcome.changedRows = context->changedRows;
+    outcome.addedRows = context->addedRows;
+    outcome.stopped = handler.isStopped();
+    outcome.summary = context->resultSummary();
+    if (outcome.stopped)
+        outcome.summary += QStringLiteral(" (") + MText::sysInterrupt() + u')';
+    return outcome;
+}
+
+JSPOutcome processRowsAndWait(bool test, const RProject& project, const QString& script, const QList<RSubtitle>& rows,
+                              JSRuntimeOptions options) {
+    QObject applier;
+    const JSPWriteSink sink = [&applier](const JSPWriteBack& writeBack) {
+        QMetaObject::invokeMethod(&applier, [writeBack] { jspkitApplyLogged(writeBack); }, Qt::QueuedConnection);
+    };
+    JSPOutcome outcome;
+    QThread* thread = QThread::create([&] {
+        try {
+            outcome = processRows(test, project, script, rows, options, sink);
+        } catch (const std::exception& e) {
+            outcome.consoleLogs << QString::fromUtf8(e.what());
+            LogMan::app().error(QStringLiteral("js run failed: ") + QString::fromUtf8(e.what()));
+        }
+        ObjectStore::closeThreadConnection();
+    });
+    QEventLoop loop;
+    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread->wait();
+    delete thread;
+    // Whatever the worker posted before it ended is applied before the outcome counts.
+    QCoreApplication::sendPostedEvents(&applier);
+    return outcome;
+}
+
+} // namespace JSPKit
+
+JSPRun::JSPRun(WorkRunner runner, QNetworkAccessManager* network, QObject* parent)
+    : QObject(parent), m_runner(std::move(runner)), m_network(network) {}
+
+JSPRun::~JSPRun() {
+    // The script stops; the writes it already made are still applied.
+    m_handle.cancel();
+}
+
+bool JSPRun::start(bool test, const RProject& project, const QString& script, const QList<RSubtitle>& rows) {
+    if (m_running)
+        return false;
+    m_running = true;
+    const QPointer<JSPRun> self(this);
+    QNetworkAccessManager* network = m_network.data();
+    const auto limit = scriptTimeLimit;
+    m_handle = m_runner.start([self, network, limit, test, project, script, rows](const CancelToken& cancel) {
+        JSRuntimeOptions options;
+        options.network = network;
+        options.cancel = cancel;
+        options.scriptTimeLimit = limit;
+        // Write-backs and the outcome go through the application object, which
+        // outlives every editor: they are applied in the order they were made,
+        // and the outcome comes after the last of them.
+        QObject* applier = QCoreApplication::instance();
+        const JSPWriteSink sink = [applier](const JSPWriteBack& writeBack) {
+            QMetaObject::invokeMethod(
+                applier,
+                [writeBack] { jspkitApplyLogged(writeBack); },
+                Qt::QueuedConnection);
+        };
+        JSPOutcome outcome;
+        try {
+            outcome = JSPKit::processRows(test, project, script, rows, options, sink);
+        } catch (const std::exception& e) {
+            outcome.consoleLogs << QString::fromUtf8(e.what());
+            LogMan::app().error(QStringLiteral("js run failed: ") + QString::fromUtf8(e.what()));
+        }
+        ObjectStore::closeThreadConnection();
+        QMetaObject::invokeMethod(
+            applier,
+            [self, outcome] {
+                if (!self)
+                    return;
+                self->m_running = false;
+                emit self->finished(outcome);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void JSPRun::stop() {
+    m_handle.cancel();
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/views/BatchJsViewModel.h"
+
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+
+#include <QFile>
+
+BatchJsViewModel::BatchJsViewModel(const RJs& script, PipelineClock& clock, Hooks hooks, QObject* parent)
+    : QObject(parent), m_id(script.id), m_isLibJs(script.id == QLatin1String("syslib")), m_hooks(std::move(hooks)),
+      m_text(script.content), m_autoSave(new AutoSaveThrottle(clock, [this] { save(); }, this)),
+      m_notice(new SavedNotice(clock, this)) {
+    connect(m_notice, &SavedNotice::shownChanged, this, &BatchJsViewModel::showSavedChanged);
+}
+
+void BatchJsViewModel::setTextContent(const QString& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textContentChanged(m_text);
+    m_autoSave->changed();
+}
+
+void BatchJsViewModel::save() {
+    try {
+        ObjectStore::write(
+            [&](WriteTxn& txn) { txn.setFields<RJs>(m_id, {WriteTxn::assign(&RJs::content, m_text)}); });
+    } catch (const std::exception& error) {
+        LogMan::app().error(QStringLiteral("Script save failed: ") + QString::fromUtf8(error.what()));
+        return;
+    }
+    m_notice->saved();
+}
+
+std::optional<QString> BatchJsViewModel::loadExampleText(const QString& name) {
+    QFile file(QStringLiteral(":/scripts/") + name + QStringLiteral(".js"));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll());
+}
+
+void BatchJsViewModel::loadExample(const QString& name) {
+    if (!m_text.isEmpty()) {
+        const auto stored = ObjectStore::object<RJs>(m_id);
+        const QString confirmTitle =
+            Texts::textOkLoadExample() + QStringLiteral(" --> ") + (stored ? stored->displayName() : m_id);
+        if (!m_hooks.confirm || !m_hooks.confirm(Texts::textLoadExampleWillReplaceCurreJs(), confirmTitle))
+            return;
+    }
+    const std::optional<QString> text = loadExampleText(name);
+    if (!text)
+        return;
+    setTextContent(*text);
+    if (m_hooks.track)
+        m_hooks.track(QStringLiteral("Load Example Js"));
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RTemplate.h"
+#include "tools/views/AutoSaveThrottle.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class PipelineClock;
+
+// The editing state of one stored processor in the script editor: its script
+// as edited, saved automatically as the template text is (and at once on
+// Save), whether it is the common library "syslib", and the example scripts
+// that replace the text.
+class BatchJsViewModel : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<bool(const QString& message, const QString& confirmTitle)> confirm;
+        std::function<void(const QString& event)> track;
+    };
+
+    BatchJsViewModel(const RJs& script, PipelineClock& clock, Hooks hooks, QObject* parent = nullptr);
+
+    const QString& scriptId() const { return m_id; }
+    bool isLibJs() const { return m_isLibJs; }
+    const QString& textContent() const { return m_text; }
+    void setTextContent(const QString& text);
+    bool showSaved() const { return m_notice->shown(); }
+
+    // Stores the script now; the text stays when the write fails.
+    void save();
+    // Replaces the text by the example resource ":/scripts/<name>.js",
+    // asking first when the text is not empty.
+    void loadExample(const QString& name);
+    static std::optional<QString> loadExampleText(const QString& name);
+
+signals:
+    void textContentChanged(const QString& text);
+    void showSavedChanged(bool shown);
+
+private:
+    QString m_id;
+    bool m_isLibJs;
+    Hooks m_hooks;
+    QString m_text;
+    AutoSaveThrottle* m_autoSave;
+    SavedNotice* m_notice;
+};
