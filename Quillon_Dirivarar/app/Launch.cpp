@@ -112,6 +112,10 @@ int runApplication(int argc, char** argv) {
     const auto request = CommandLine::openRequest(QApplication::arguments());
     if (!request)
         return CommandLine::usageExitCode;
+    // From the start: a request that comes while the session is being built
+    // waits in the pipe and quits once the event loop runs, instead of
+    // killing a half-built program (which the next launch took for a crash).
+    const QuitOnTermination termination;
 
     // One program per user: a later launch hands its request over and ends.
     const QString instanceName = SingleInstance::defaultServerName();
@@ -138,7 +142,6 @@ int runApplication(int argc, char** argv) {
     session.open(locationsOf(*request));
     session.build();
 
-    const QuitOnTermination termination;
     const int exitCode = app.exec();
     session.shutDown();
     if (session.relaunchRequested()) {
