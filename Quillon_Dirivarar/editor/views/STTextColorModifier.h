@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shared/ui/SpeakerColors.h"
+
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 
@@ -19,18 +21,6 @@ struct TextLook {
     QColor resolved(const QColor& textColor) const;
 };
 
-// The ten speaker colours, light and dark theme.
-struct SpeakerPaletteEntry {
-    QColor light;
-    QColor dark;
-};
-const QList<SpeakerPaletteEntry>& speakerColorPalette();
-// The palette index of a speaker: its place among the project's distinct
-// speakers (trimmed, lower-cased, sorted), else a 64-bit FNV-1a hash of the
-// name; none for an empty name.
-std::optional<int> speakerColorIndex(const QString& name, const QStringList& projectSpeakers);
-// The speaker's colour in the current theme; invalid (the text colour) for an empty name.
-QColor speakerColor(const QString& name, const QStringList& projectSpeakers);
 
 // The colour rules of a row's texts. The source text takes the row's
 // attributes (erased, speaker colour, highlight) and is dimmed while the task

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorwin/bars/EditorTopSpeakerView.h"
 
+#include "shared/ui/SpeakerColors.h"
+
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/bars/BarStyle.h"
@@ -160,6 +162,12 @@ void EditorTopSpeakerView::buildSpeakerButtons() {
         button->setMinimumSize(24, 20);
         button->setToolTip(Texts::textYouCanQuicklyApplyTheSettingByPressingTheCor());
         button->setObjectName(QStringLiteral("speaker:") + speaker.name);
+        // In the speaker's colour, as the rows show it.
+        if (const QColor color = speakerColor(speaker.name, speakers); color.isValid()) {
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::ButtonText, color);
+            button->setPalette(palette);
+        }
         connect(button, &QToolButton::clicked, this,
                 [this, name = speaker.name] { m_model.setSpeakerOfSelectedRows(name); });
         m_speakerRow->addWidget(button);

@@ -101,6 +101,25 @@ TEST(TextColorTest, SpeakerColoursIgnoreCaseAndSpaces) {
     EXPECT_LT(*stranger, 10);
 }
 
+// The hash runs over Unicode scalars, so a non-ASCII name lands where the
+// byte-wise hash would not; known speakers take the sorted places.
+TEST(TextColorTest, SpeakerColoursByPlaceOrByScalarHash) {
+    EXPECT_EQ(speakerNameHash(QStringLiteral("abc")), 0xE71FA2190541574BULL);
+    EXPECT_EQ(speakerNameHash(QStringLiteral("\u00E4")), 0xAF64594C8602C0F3ULL);
+    EXPECT_EQ(speakerColorIndex(QStringLiteral("abc"), {}), 1);
+    EXPECT_EQ(speakerColorIndex(QStringLiteral("\u00E4"), {}), 1);
+    const QStringList known{QStringLiteral("Bob"), QStringLiteral("alice"), QStringLiteral(" Carol "),
+                            QStringLiteral("bob")};
+    EXPECT_EQ(speakerColorIndex(QStringLiteral("Alice"), known), 0);
+    EXPECT_EQ(speakerColorIndex(QStringLiteral("Bob"), known), 1);
+    EXPECT_EQ(speakerColorIndex(QStringLiteral("Carol"), known), 2);
+    QStringList eleven;
+    for (char c = 'a'; c <= 'k'; ++c)
+        eleven << QString(QChar::fromLatin1(c));
+    EXPECT_EQ(speakerColorIndex(QStringLiteral("k"), eleven), 0) << "the eleventh shares the first's colour";
+    EXPECT_EQ(speakerColorPalette().at(0).light, QColor("#F43F5E"));
+}
+
 QStringList marked(const QString& keyword, const QString& keys, const QString& text) {
     QStringList out;
     for (const auto& range : RowTextMatch::forCell(keyword, keys).ranges(text))
