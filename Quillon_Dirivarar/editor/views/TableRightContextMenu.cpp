@@ -220,12 +220,22 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     menu.append(submenu(QStringLiteral("mergeRules"), QStringLiteral("text.viewfinder"), MText::sysMerge(), merge));
 
     if (env.pluginBatchJs) {
+        // The script editor, then each processor, run quietly over the rows.
         QList<Entry> scripts;
-        scripts.append(unavailable(QStringLiteral("scriptSetup"), QString(), Texts::textScriptSetup()));
+        if (vm.services().neighbours.hasScriptEditor())
+            scripts.append(action(QStringLiteral("scriptSetup"), QString(), Texts::textScriptSetup(),
+                                  [editor] { editor->openScriptEditor(); }));
+        else
+            scripts.append(unavailable(QStringLiteral("scriptSetup"), QString(), Texts::textScriptSetup()));
         scripts.append(divider());
-        for (const RJs& js : env.processors)
-            scripts.append(
-                unavailable(QStringLiteral("script:") + js.id, QString(), js.displayName() + js.scopeLabel()));
+        for (const RJs& js : env.processors) {
+            const QString title = js.displayName() + js.scopeLabel();
+            if (vm.services().neighbours.hasScriptRuns())
+                scripts.append(action(QStringLiteral("script:") + js.id, QString(), title,
+                                      [editor, js] { editor->runBatchJs(js, false, true); }));
+            else
+                scripts.append(unavailable(QStringLiteral("script:") + js.id, QString(), title));
+        }
         menu.append(submenu(QStringLiteral("scripts"), QStringLiteral("applescript"), Texts::textJavascriptProcessor(),
                             scripts));
     }

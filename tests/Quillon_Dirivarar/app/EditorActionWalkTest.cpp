@@ -141,6 +141,9 @@ const ActionTable& table() {
         {"Export/Export to Obsidian...", {{E::dialog}}},
         {"Export/Custom Export Templates", {{E::mainWindow}}},
         {"Tools/JavaScript Processor", {{E::mainWindow}}},
+        {"Context/JavaScript Processor/Script Setup", {{E::mainWindow}}},
+        // A processor runs quietly: after the snapshot rule's alert, or over the rows.
+        {"Context/JavaScript Processor/*", {{E::dialog, E::record}}},
         {"Tools/Quick Backup - Ctrl+B", {{E::record}}},
         {"Tools/New Snapshot - Ctrl+Shift+B", {{E::dialog}}},
         {"Tools/Import SRT Subtitle", {{E::dialog}}},
