@@ -38,6 +38,10 @@ public:
     // Exports through stored templates, the thumbnail page and the note
     // export, through the editor's port and the application's alerts.
     bool hasTemplateExports() const override { return true; }
+    // A dictionary group over the selected rows, or every row of the query,
+    // after the snapshot rule; the first row shows the pass for 0.6 s.
+    bool hasDictGroups() const override { return true; }
+    void applyDictGroup(TaskEditorViewModel& editor, qint64 group, bool allRows) override;
     // The template editor: what the editor windows open it with.
     std::function<void(TaskEditorViewModel&)> templateEditorOpener;
     std::function<void(TaskEditorViewModel&)> scriptEditorOpener;

@@ -2,6 +2,7 @@
 #include "app/AppPipeline.h"
 
 #include "app/AppServices.h"
+#include "dict/DictManager.h"
 #include "engines/coreml/ParakeetRun.h"
 #include "engines/coreml/WhisperKitRun.h"
 #include "exchange/DiarizationHandoff.h"
@@ -101,6 +102,17 @@ AppPipelineNeighbours::AppPipelineNeighbours(QNetworkAccessManager& network)
       m_systemSpeech{PocketsphinxModels({PocketsphinxModels::systemRoot(),
                                          QDir(AppPaths::modelsPath()).filePath(QStringLiteral("pocketsphinx"))}),
                      QString()} {}
+
+DictReplacer AppPipelineNeighbours::dictionaryReplacer(qint64 group) {
+    const QList<VDictItem> items = DictManager::shared().loadDictItems(group);
+    if (items.isEmpty())
+        return {};
+    return [items](const QString& text, const QString& text1) {
+        DictReplaceResult result(text, text1);
+        result.applyAll(items);
+        return DictReplaceOutcome{result.log, result.result, result.result1};
+    };
+}
 
 std::optional<QString> AppPipelineNeighbours::runJsProcessor(const QString& key, const QList<RSubtitle>& rows) {
     const auto script = JsDBHelper::jsProcessor(key);

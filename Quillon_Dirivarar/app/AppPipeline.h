@@ -77,6 +77,10 @@ public:
     // thread of its own while this thread applies its writes; its summary, or
     // none without such a processor.
     std::optional<QString> runJsProcessor(const QString& key, const QList<RSubtitle>& rows) override;
+    // The replacement dictionaries: the group's entries, loaded once per
+    // run, applied to row texts on any thread; none for an empty group.
+    bool hasDictionaries() override { return true; }
+    DictReplacer dictionaryReplacer(qint64 group) override;
 
     // The preset store, lent by the pipeline that owns both.
     void setPresets(PresetStore* presets) { m_presets = presets; }

@@ -40,6 +40,7 @@
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
+#include "dict/DictDBHelper.h"
 
 #include <QApplication>
 #include <QDir>
@@ -129,6 +130,7 @@ bool AppSession::prepare() {
     contributions.steps = ModelDBHelper::launchSteps();
     contributions.steps.insert(QStringLiteral("initBuiltInTemplates"), TemplateDBHelper::initBuiltInTemplates);
     contributions.steps.insert(QStringLiteral("initBuiltInProcessors"), [] { JsDBHelper::initBuiltInProcessors(); });
+    contributions.steps.insert(QStringLiteral("insertDemoDicts"), DictDBHelper::insertDemoDicts);
     // The demo projects of a first launch get their audio once the pipeline exists.
     contributions.prepareDemoProjects = [this](const QStringList& ids) { m_demoProjects = ids; };
     const auto database = LaunchSteps::prepareDatabase(m_services->database, contributions, VelkApp::buildNumber());

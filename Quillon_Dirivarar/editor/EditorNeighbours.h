@@ -43,6 +43,8 @@ public:
     virtual void runScript(TaskEditorViewModel&, const RJs& /*script*/, const QList<RSubtitle>& /*rows*/,
                            bool /*testRun*/, bool /*quiet*/) {}
     virtual void stopScript(TaskEditorViewModel&) {}
+    // Whether dictionary groups can be applied to rows (applyDictGroup).
+    virtual bool hasDictGroups() const { return false; }
     virtual void applyDictGroup(TaskEditorViewModel&, qint64 /*group*/, bool /*allRows*/) {}
     virtual void requestThumbnails(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}
     // How far the editor's thumbnails have come: whether a batch is being

@@ -240,20 +240,29 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
                             scripts));
     }
 
-    // The replacement dictionaries are not built yet.
+    // The dictionary's setup and quick add wait for the dictionary editor.
     QList<Entry> dictionary;
     dictionary.append(unavailable(QStringLiteral("dictSetup"), QString(), MText::sysSetup()));
     dictionary.append(unavailable(QStringLiteral("dictQuickAdd"), QString(), Texts::textQuickAdd(),
                                   Texts::textQuicklyAddTheCurrentlySelectedRowsToTheDicti()));
-    dictionary.append(unavailable(QStringLiteral("dictDefault"), QString(),
-                                  MText::sysDefault() + QStringLiteral(" - ⌘+Y"),
-                                  Texts::textReplaceKeywordUsingDictionary()));
+    // Each group over the selected rows.
+    const bool groupsThere = vm.services().neighbours.hasDictGroups();
+    const auto applyGroup = [&](qint64 group, const QString& title, const QString& help) {
+        const QString id = group == 0 ? QStringLiteral("dictDefault") : QStringLiteral("dictGroup%1").arg(group);
+        if (!groupsThere)
+            return unavailable(id, QString(), title, help);
+        return action(id, QString(), title,
+                      [editor, group] { editor->services().neighbours.applyDictGroup(*editor, group, false); }, help);
+    };
+    dictionary.append(divider());
+    dictionary.append(applyGroup(0, MText::sysDefault() + QStringLiteral(" - ⌘+Y"),
+                                 Texts::textReplaceKeywordUsingDictionary()));
     const QString groups[] = {
         SettingsStore::read(SettingsKey::dict_group_1), SettingsStore::read(SettingsKey::dict_group_2),
         SettingsStore::read(SettingsKey::dict_group_3), SettingsStore::read(SettingsKey::dict_group_4),
         SettingsStore::read(SettingsKey::dict_group_5), SettingsStore::read(SettingsKey::dict_group_6)};
     for (qint64 group = 1; group <= 6; ++group)
-        dictionary.append(unavailable(QStringLiteral("dictGroup%1").arg(group), QString(), groups[group - 1]));
+        dictionary.append(applyGroup(group, groups[group - 1], Texts::textReplaceKeywordUsingDictionary()));
     menu.append(
         submenu(QStringLiteral("dictionary"), QStringLiteral("text.book.closed"), MText::sysDictionary(), dictionary));
 

@@ -144,6 +144,8 @@ const ActionTable& table() {
         {"Context/JavaScript Processor/Script Setup", {{E::mainWindow}}},
         // A processor runs quietly: after the snapshot rule's alert, or over the rows.
         {"Context/JavaScript Processor/*", {{E::dialog, E::record}}},
+        // A dictionary group: after the snapshot rule's alert, or over the rows.
+        {"Context/Dictionary/*", {{E::dialog, E::record}}},
         {"Tools/Quick Backup - Ctrl+B", {{E::record}}},
         {"Tools/New Snapshot - Ctrl+Shift+B", {{E::dialog}}},
         {"Tools/Import SRT Subtitle", {{E::dialog}}},

@@ -355,8 +355,6 @@ TEST_F(EditorMenusTest, EntriesOfPartsNotBuiltYetAreDisabledWithATooltip) {
         {"context retranscribe", action(context.get(), "retranscribe")},
         {"context export clips", action(context.get(), "exportClips")},
         {"context translate", action(context.get(), "translate")},
-        {"context dictionary default", action(context.get(), "dictDefault")},
-        {"context dictionary group", action(context.get(), "dictGroup1")},
         {"tools snapshot window", action(tools, "snapshotWindow")},
         {"window floating preview", win->toolbar()->findChild<QAction*>(QStringLiteral("editorFloatPreview"))},
         {"top bar re-transcribe", win->editorView()->topToolbar()->findChild<QToolButton*>("retranscribeButton")},

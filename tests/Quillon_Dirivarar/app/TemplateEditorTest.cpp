@@ -10,6 +10,7 @@
 #include "support/TestWork.h"
 
 #include "data/RTemplate.h"
+#include "dict/DictDBHelper.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "scrivel/views/TextView.h"
@@ -387,6 +388,48 @@ TEST_F(TemplateEditorTest, TheSidebarButtonShowsAndHidesTheLanguageHelp) {
     button->click();
     QApplication::processEvents();
     EXPECT_TRUE(win->helpSidebar().isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// Ctrl+Y through the application's neighbours: the demo entries turn
+// "[Sound]" into the music sign, the row keeps its dictionary log, and a task
+// without two snapshots is left alone with the alert.
+class DictionaryEditorTest : public EditorTest {
+protected:
+    DictionaryEditorTest() : app(work.runner(), fileBook) {}
+    TestWork work;
+    MFileBook fileBook;
+    AppEditorNeighbours app;
+};
+
+TEST_F(DictionaryEditorTest, CtrlYAppliesTheDefaultGroupToTheSelectedRows) {
+    DictDBHelper::insertDemoDicts();
+    const QList<RSubtitle> rows = addRows({{1, 0, 1000, "[Sound]"}, {2, 1000, 2000, "[Sound] again"}});
+    vm = std::make_unique<TaskEditorViewModel>(EditorServices{port, clock, app}, project, task);
+    settle();
+    vm->setStSelection({rows[0].id});
+    vm->snapshots = QList<RTask>{};
+    app.applyDictGroup(*vm, 0, false);
+    EXPECT_EQ(port.alerts.size(), 1) << "no snapshots: the alert, nothing applied";
+    EXPECT_EQ(stored(rows[0].id).text, "[Sound]");
+
+    vm->snapshots = QList<RTask>{task, task};
+    app.applyDictGroup(*vm, 0, false);
+    EXPECT_TRUE(stored(rows[0].id).running) << "the row shows the pass";
+    clock.advance(300);
+    settle();
+    const RSubtitle changed = stored(rows[0].id);
+    EXPECT_EQ(changed.text, QString::fromUtf8("\U0001F3B6"));
+    EXPECT_TRUE(changed.dicted);
+    EXPECT_FALSE(changed.dictLog.isEmpty());
+    EXPECT_EQ(stored(rows[1].id).text, "[Sound] again") << "only the selected rows";
+    clock.advance(300);
+    settle();
+    EXPECT_FALSE(stored(rows[0].id).running);
+    EXPECT_TRUE(port.events.contains("Dict Editor Replace"));
 }
 
 } // namespace
