@@ -29,7 +29,10 @@ QString dictManagerFromIcu(const icu::UnicodeString& s) {
 }
 
 QString dictManagerComposed(const QString& s) {
-    return s.normalized(QString::NormalizationForm_C);
+    // Text below U+0300 (ASCII and Latin-1, most rows) is composed already:
+    // normalising it for each of a group's entries would be most of the work.
+    const bool plain = std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x300; });
+    return plain ? s : s.normalized(QString::NormalizationForm_C);
 }
 
 // The book at the start of a log line: red for patterns, green for plain text.
