@@ -196,7 +196,8 @@ TEST_F(ModelPreferencesTest, TheAudioOptionsExportTheProjectsExtractedAudioThrou
             audio = current ? current->findChild<ModelEngineAudioView*>() : nullptr;
             return audio && audio->playButton();
         },
-        3000));
+        // Generous: on a loaded two-core machine the selector is rebuilt late.
+        15000));
     QAction* flac = nullptr;
     for (QAction* action : audio->playButton()->actions()) {
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
