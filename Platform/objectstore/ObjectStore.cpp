@@ -411,6 +411,36 @@ std::shared_ptr<const StoreState> currentState() {
     return g_state;
 }
 
+// fold(text): the text in Unicode simple case folding, for searches that
+// ignore letter case. SQLite's lower() folds ASCII letters only, so "ÉCOLE"
+// would not contain "école". ASCII texts are folded in place without a trip
+// through UTF-16; NULL stays NULL.
+void sqlFold(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int size = sqlite3_value_bytes(argv[0]);
+    if (!text) {
+        sqlite3_result_null(context);
+        return;
+    }
+    bool ascii = true;
+    for (int i = 0; i < size && ascii; ++i)
+        ascii = (static_cast<unsigned char>(text[i]) & 0x80) == 0;
+    QByteArray folded;
+    if (ascii) {
+        folded = QByteArray(text, size);
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+    } else {
+        folded = QString::fromUtf8(text, size).toCaseFolded().toUtf8();
+    }
+    sqlite3_result_text64(context, folded.constData(), sqlite3_uint64(folded.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
 sqlite3* openFile(const QString& path, bool create = true) {
     // SQLite counts the memory it holds under a global lock at each allocation
     // unless told not to, before its first use; nothing here reads the count.
@@ -429,6 +459,8 @@ sqlite3* openFile(const QString& path, bool create = true) {
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_create_function_v2(db, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, sqlFold,
+                               nullptr, nullptr, nullptr);
     return db;
 }
 
@@ -662,7 +694,7 @@ QString conditionSql(const ClassSchema& schema, const Query::Condition& c, QList
         return QLatin1String("instr(") + f + QLatin1String(", ?) > 0");
     case Op::containsNoCase:
         binds.append(c.values.value(0, nullptr));
-        return QLatin1String("instr(lower(") + f + QLatin1String("), lower(?)) > 0");
+        return QLatin1String("instr(fold(") + f + QLatin1String("), fold(?)) > 0");
     case Op::startsWith:
         binds.append(c.values.value(0, nullptr));
         binds.append(c.values.value(0, nullptr));

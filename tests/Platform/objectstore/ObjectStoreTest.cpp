@@ -325,6 +325,29 @@ TEST_F(StoreTest, QueriesBindValuesAndCheckFieldNames) {
     EXPECT_THROW(ObjectStore::objects<StoreNote>(Query().orderBy(QStringLiteral("text; DROP"))), ObjectStoreError);
 }
 
+// Letter case is folded for every script, not only ASCII; accents still count.
+TEST_F(StoreTest, ContainsIgnoringCaseFoldsLettersOfEveryScript) {
+    ObjectStore::write([](WriteTxn& t) {
+        for (const char* text : {"ÉCOLE normale", "ecole", "ΣΟΦΙΑ", "Straße", "MiXeD ascii"}) {
+            StoreNote n;
+            n.text = QString::fromUtf8(text);
+            t.add(n);
+        }
+    });
+    const auto found = [](const char* term) {
+        QStringList out;
+        for (const auto& n : ObjectStore::objects<StoreNote>(
+                 Query().where(QStringLiteral("text"), Query::Op::containsNoCase, QString::fromUtf8(term))))
+            out.append(n.text);
+        return out;
+    };
+    EXPECT_EQ(found("école"), QStringList{QString::fromUtf8("ÉCOLE normale")});
+    EXPECT_EQ(found("σοφια"), QStringList{QString::fromUtf8("ΣΟΦΙΑ")});
+    EXPECT_EQ(found("STRASSE"), QStringList());
+    EXPECT_EQ(found("STRAßE"), QStringList{QString::fromUtf8("Straße")});
+    EXPECT_EQ(found("mixed ASCII"), QStringList{QStringLiteral("MiXeD ascii")});
+}
+
 TEST_F(StoreTest, FieldValuesAreTheNamedFieldsInQueryOrder) {
     ObjectStore::write([](WriteTxn& t) {
         for (const auto& [text, order] : {std::pair{QStringLiteral("b"), 2.0}, std::pair{QStringLiteral("a"), 1.0}}) {
