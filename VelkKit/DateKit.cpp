@@ -8,7 +8,11 @@
 #include <unicode/reldatefmt.h>
 #include <unicode/unistr.h>
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -290,3 +294,15 @@ std::optional<qint64> elapsedUnits(const QDateTime& date, CalendarComponent comp
 }
 
 } // namespace Date
+
+void DateKit::pinLocalTimeZone() {
+    if (std::getenv("TZ") != nullptr)
+        return;
+    // The colon form means "this file" to the C library, and Qt reads it as
+    // the system's zone rather than as a zone's name.
+    static constexpr const char* zoneFile = "/etc/localtime";
+    if (!QFileInfo::exists(QString::fromLatin1(zoneFile)))
+        return;
+    ::setenv("TZ", ":/etc/localtime", 0);
+    ::tzset();
+}

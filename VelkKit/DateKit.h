@@ -37,6 +37,12 @@ bool hasPassed(const QString& day, const QDateTime& now);
 bool isAhead(const QString& day);
 bool isAhead(const QString& day, const QDateTime& now);
 
+// Names the system's time zone file in TZ when nothing is set there. Without
+// it the C library looks at that file again on every local-time conversion,
+// which makes reading thousands of dated records several times slower. Call
+// it at the start of the process, before any thread starts.
+void pinLocalTimeZone();
+
 } // namespace DateKit
 
 enum class CalendarComponent { year, month, day, hour, minute, second, weekday };

@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <QTextBoundaryFinder>
 
+#include <limits>
+
 namespace {
 
 bool isSingleUnitPerCharacter(const QString& text) {
@@ -80,9 +82,26 @@ QString NanoID::generate(const QString& alphabet, qint64 length) {
         return {};
     QString result;
     if (isSingleUnitPerCharacter(alphabet)) {
-        result.reserve(length);
-        for (qint64 i = 0; i < length; ++i)
-            result += alphabet.at(qsizetype(RandKit::uniformBelow(quint64(alphabet.size()))));
+        // As many characters as fit in one 64-bit draw come from it: one
+        // uniform number below base^k gives k uniform digits. Each draw reads
+        // the system's entropy source, so a ten-character id costs one read,
+        // not ten.
+        const quint64 base = quint64(alphabet.size());
+        result.resize(qsizetype(length));
+        qint64 i = 0;
+        while (i < length) {
+            quint64 range = 1;
+            qint64 digits = 0;
+            while (digits < length - i && range <= std::numeric_limits<quint64>::max() / base) {
+                range *= base;
+                ++digits;
+            }
+            quint64 value = base == 1 ? 0 : RandKit::uniformBelow(range);
+            for (qint64 d = 0; d < digits; ++d, ++i) {
+                result[qsizetype(i)] = alphabet.at(qsizetype(value % base));
+                value /= base;
+            }
+        }
         return result;
     }
     const std::vector<QStringView> characters = userCharacters(alphabet);

@@ -12,7 +12,9 @@ const QString kTimestampPattern = QStringLiteral("yyyyMMddHHmmss");
 } // namespace
 
 QString identifierCharacters() {
-    return NanoID::joinAlphabets({NanoIDAlphabet::lowercasedLatinLetters, NanoIDAlphabet::numbers});
+    static const QString characters =
+        NanoID::joinAlphabets({NanoIDAlphabet::lowercasedLatinLetters, NanoIDAlphabet::numbers});
+    return characters;
 }
 
 QString timestamp() {

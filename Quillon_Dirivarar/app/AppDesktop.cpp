@@ -133,6 +133,8 @@ MainWin::Hooks AppDesktop::mainWindowHooks() {
     MainWin::Hooks hooks;
     if (m_windows.knows(MWinKit::Window::preferences))
         hooks.showPreferences = [this] { m_prefs->open(); };
+    if (m_windows.knows(MWinKit::Window::dictionary))
+        hooks.showDictionary = [this] { m_windows.open(MWinKit::Window::dictionary); };
     if (m_windows.knows(MWinKit::Window::feedback))
         hooks.showFeedback = [this] { m_windows.open(MWinKit::Window::feedback); };
     hooks.checkForUpdates = [this] {

@@ -42,6 +42,18 @@ public:
     // after the snapshot rule; the first row shows the pass for 0.6 s.
     bool hasDictGroups() const override { return true; }
     void applyDictGroup(TaskEditorViewModel& editor, qint64 group, bool allRows) override;
+    // The dictionary editor's setup and quick add, lent by the dictionary views.
+    std::function<void()> dictSetupOpener;
+    std::function<void(const QList<RSubtitle>&)> dictRowsAdder;
+    bool hasDictEditor() const override { return dictSetupOpener && dictRowsAdder; }
+    void openDictSetup(TaskEditorViewModel&) override {
+        if (dictSetupOpener)
+            dictSetupOpener();
+    }
+    void addRowsToDict(TaskEditorViewModel&, const QList<RSubtitle>& rows) override {
+        if (dictRowsAdder)
+            dictRowsAdder(rows);
+    }
     // The template editor: what the editor windows open it with.
     std::function<void(TaskEditorViewModel&)> templateEditorOpener;
     std::function<void(TaskEditorViewModel&)> scriptEditorOpener;

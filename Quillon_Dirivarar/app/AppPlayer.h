@@ -3,11 +3,13 @@
 
 #include "player/PlayerPool.h"
 #include "player/SleepPreventer.h"
+#include "player/views/QuickLookPreview.h"
 
 // The application's players: the pool every player window takes its core
-// from, and the display-sleep inhibitor it drives. Made once by the launch,
-// after the application object and the settings; mpv itself starts only when
-// the first player is shown.
+// from, the display-sleep inhibitor it drives, and the file preview window
+// that plays media on the pool's cores. Made once by the launch, after the
+// application object and the settings; mpv itself starts only when the first
+// player is shown.
 struct AppPlayer {
     AppPlayer();
     AppPlayer(const AppPlayer&) = delete;
@@ -19,4 +21,6 @@ struct AppPlayer {
 
     SleepPreventer sleepPreventer;
     PlayerPool pool;
+    // Goes before the pool whose core it may hold.
+    QuickLookPreview quickLook{&pool};
 };

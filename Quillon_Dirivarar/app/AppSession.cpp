@@ -10,7 +10,9 @@
 #include "app/AppPipeline.h"
 #include "app/AppPlayer.h"
 #include "app/AppPrefs.h"
+#include "app/AppDictionaryViews.h"
 #include "app/AppPresetViews.h"
+#include "app/AppSearch.h"
 #include "app/AppServices.h"
 #include "app/AppShell.h"
 #include "app/AppTemplateExports.h"
@@ -178,12 +180,26 @@ void AppSession::build(bool showWindow) {
         std::make_unique<AppPresetViews>(m_pipeline->presets(), m_pipeline->global(), *m_models, m_desktop->track());
     m_presetViews->attach(m_desktop->windows(), m_desktop->prefs().panes());
     m_models->presetRow = m_presetViews->presetRow();
+    // The dictionary editor: its pane, its window and the editors' quick add.
+    m_dictionaryViews = std::make_unique<AppDictionaryViews>(m_desktop->track());
+    m_dictionaryViews->attach(m_desktop->windows(), m_desktop->prefs().panes());
     m_models->audio.exportAudio = [&shell](const QString& projectId, const QString& format) {
         shell.exportProjectAudio(projectId, format);
     };
-    m_window = std::make_unique<MainWin>(shell, m_desktop->mainWindowHooks());
+    // The quick play of a project's extracted audio, in the file preview window.
+    m_models->audio.play = [this](const QString& wavPath) {
+        m_player->quickLook.showQuickLookPreview(QUrl::fromLocalFile(wavPath));
+        m_desktop->track().track(QStringLiteral("Audio Wav Quick Play"));
+    };
+    // The global search: its one model, lent to the bar and the result panel
+    // of the project list; the search command enables the bar's field.
+    m_search = std::make_unique<AppSearch>(shell, m_pipeline->groups(), m_desktop->track());
+    MainWin::Hooks windowHooks = m_desktop->mainWindowHooks();
+    windowHooks.enableSearchField = [this] { m_search->model().setKeywordBoxDisable(false); };
+    m_window = std::make_unique<MainWin>(shell, windowHooks);
     MainWin& window = *m_window;
     m_projectArea = new ProjectArea(shell, m_pipeline->groups(), [&window] { window.chooseAndAddMediaFiles(); });
+    m_search->attach(*m_projectArea->listView());
     m_projectArea->optionsColumn()->setOptionsFactory(
         m_models->engineSelectorFactory(m_pipeline->global(), m_desktop->windows(), m_desktop->prefs().panes()));
     lendTaskTemplateExports(m_projectArea->optionsColumn()->exportCommands().panels(), shell, m_services->fileBook,
@@ -198,6 +214,8 @@ void AppSession::build(bool showWindow) {
     // The project editors, as pages of the main window's tab host.
     m_editors = std::make_unique<AppEditorWin>(m_services->fileBook, *m_player, m_pipeline->global(), window.tabHost());
     m_editors->neighbours().scriptNetwork = &m_network->manager();
+    m_dictionaryViews->lendTo(m_editors->neighbours());
+    m_search->setEditors(*m_editors, window.tabHost());
     m_shellPort->setEditorOpener([this](const RProject& project, const RTask& task, bool ownWindow) {
         m_editors->open(project, task, ownWindow, QSizeF(m_window->size()));
     });

@@ -13,7 +13,9 @@ class AppExchange;
 class AppModels;
 class AppPipeline;
 class AppPlayer;
+class AppDictionaryViews;
 class AppPresetViews;
+class AppSearch;
 class AppServices;
 class AppShellPort;
 class AppWork;
@@ -69,6 +71,8 @@ public:
     AppPipeline& pipeline() { return *m_pipeline; }
     AppModels& models() { return *m_models; }
     AppPresetViews& presetViews() { return *m_presetViews; }
+    AppDictionaryViews& dictionaryViews() { return *m_dictionaryViews; }
+    AppSearch& search() { return *m_search; }
     AppExchange& exchange() { return *m_exchange; }
     ShellState& shell() { return *m_shell; }
     AppShellPort& shellPort() { return *m_shellPort; }
@@ -92,6 +96,8 @@ private:
     std::unique_ptr<AppExchange> m_exchange;
     std::unique_ptr<AppModels> m_models;
     std::unique_ptr<AppPresetViews> m_presetViews;
+    std::unique_ptr<AppDictionaryViews> m_dictionaryViews;
+    std::unique_ptr<AppSearch> m_search;
     std::unique_ptr<AppShellPort> m_shellPort;
     std::unique_ptr<ShellState> m_shell;
     std::unique_ptr<Parts> m_parts;

@@ -6,6 +6,7 @@
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "shell/SingleInstance.h"
+#include "velkkit/DateKit.h"
 #include "vocab/BuildInfo.h"
 
 #include <QApplication>
@@ -103,6 +104,7 @@ private:
 int runApplication(int argc, char** argv) {
     if (const auto exitCode = CommandLine::answerWithoutDisplay(argc, argv))
         return *exitCode;
+    DateKit::pinLocalTimeZone();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(BuildInfo::displayName));
     QApplication::setApplicationVersion(QString::fromLatin1(BuildInfo::version));

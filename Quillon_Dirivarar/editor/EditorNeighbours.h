@@ -46,6 +46,10 @@ public:
     // Whether dictionary groups can be applied to rows (applyDictGroup).
     virtual bool hasDictGroups() const { return false; }
     virtual void applyDictGroup(TaskEditorViewModel&, qint64 /*group*/, bool /*allRows*/) {}
+    // The dictionary editor (hasDictEditor): its setup, and rows sent to it as new entries.
+    virtual bool hasDictEditor() const { return false; }
+    virtual void openDictSetup(TaskEditorViewModel&) {}
+    virtual void addRowsToDict(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}
     virtual void requestThumbnails(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}
     // How far the editor's thumbnails have come: whether a batch is being
     // rendered, the rows waiting and the rows of the running batch.

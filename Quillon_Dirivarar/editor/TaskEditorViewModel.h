@@ -225,6 +225,11 @@ public:
     void openTemplateEditor();
     // The script editor window of this editor.
     void openScriptEditor();
+    // The selected rows (standard order) as new dictionary entries, shown in
+    // the dictionary preferences; a notice when no row is selected.
+    void quickAddSelectedRowsToDict();
+    // The dictionary preferences.
+    void openDictSetup();
     // The thumbnail page of all rows into a folder the user chooses.
     void exportThumbnailHTML();
     // The note and its attachment into a notes folder the user chooses, or into the previous one.

@@ -4,6 +4,7 @@
 #include "editor/EditorNeighbours.h"
 #include "editor/EditorPort.h"
 #include "pipeline/ProjectKit.h"
+#include "subtitles/ExportKit.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -32,6 +33,23 @@ void TaskEditorViewModel::openTemplateEditor() {
 
 void TaskEditorViewModel::openScriptEditor() {
     m_services.neighbours.openScriptEditor(*this);
+}
+
+void TaskEditorViewModel::quickAddSelectedRowsToDict() {
+    QList<RSubtitle> rows;
+    for (const RSubtitle& row : subtitles())
+        if (isSelected(row))
+            rows << row;
+    if (rows.isEmpty()) {
+        raiseToast(Texts::textNoSelectedRowInTable());
+        return;
+    }
+    RSubtitleOrder::sortStandard(rows);
+    m_services.neighbours.addRowsToDict(*this, rows);
+}
+
+void TaskEditorViewModel::openDictSetup() {
+    m_services.neighbours.openDictSetup(*this);
 }
 
 void TaskEditorViewModel::exportThumbnailHTML() {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 #include <utility>
@@ -56,7 +57,13 @@ public:
 void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile,
                       const CancelToken& cancel = {});
 
-// "name_<n>.ext" beside the file.
-QString numberedFilePath(const QString& path, int n);
+// The n-th numbered piece of a file, beside it: the name without its last
+// extension, "_", n in decimal, "." and the extension ("movie.final.mov" and
+// 12 give "movie.final_12.mov", "clip" and 3 give "clip_3." with the dot).
+// Only names are put together: the file system is not consulted.
+QString numberedFilePath(const QString& path, qint64 n);
+// The same for a file address; another address keeps its scheme, host and
+// query and has its path numbered.
+QUrl numberedFileURL(const QUrl& url, qint64 number);
 
 } // namespace MediaKit

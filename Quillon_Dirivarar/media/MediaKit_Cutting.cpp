@@ -108,12 +108,23 @@ std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWa
     return {output, lastMs};
 }
 
-QString numberedFilePath(const QString& path, int n) {
-    const QFileInfo info(path);
-    const QString suffix = info.suffix();
-    const QString name = String::deletingPathExtension(info.fileName()) + QStringLiteral("_%1").arg(n) +
-                         (suffix.isEmpty() ? QString() : u'.' + suffix);
-    return QDir(info.path()).filePath(name);
+QString numberedFilePath(const QString& path, qint64 n) {
+    // The last component of the path, trailing slashes aside, as a folder's address has them.
+    qsizetype end = path.size();
+    while (end > 1 && path.at(end - 1) == u'/')
+        --end;
+    const qsizetype slash = path.lastIndexOf(u'/', end - 1);
+    const QString component = path.mid(slash + 1, end - slash - 1);
+    return path.left(slash + 1) + String::fileBaseName(component) + u'_' + QString::number(n) + u'.' +
+           String::fileExtension(component);
+}
+
+QUrl numberedFileURL(const QUrl& url, qint64 number) {
+    if (url.isLocalFile())
+        return QUrl::fromLocalFile(numberedFilePath(url.toLocalFile(), number));
+    QUrl numbered(url);
+    numbered.setPath(numberedFilePath(url.path(), number));
+    return numbered;
 }
 
 void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile,
@@ -140,7 +151,7 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
             continue;
         }
         const QString output =
-            multi ? QDir(QDir::tempPath()).filePath(QFileInfo(numberedFilePath(extractVideoFile, int(i))).fileName())
+            multi ? QDir(QDir::tempPath()).filePath(QFileInfo(numberedFilePath(extractVideoFile, i)).fileName())
                   : extractVideoFile;
         produced << output;
         const QStringList arguments = QStringList{QStringLiteral("-y"),

@@ -3,7 +3,9 @@
 #include "velkkit/DatePattern.h"
 #include "velkkit/UIDKit.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +232,39 @@ TEST(DateKitTest, RelativeTextCountsCalendarDaysAcrossDaylightSaving) {
     EXPECT_EQ(Date::relativeText(dayBefore, QStringLiteral("en_US"), now), QStringLiteral("SAT 12:00"));
     EXPECT_EQ(Date::elapsedUnits(dayBefore, CalendarComponent::day, now), 1);
     EXPECT_EQ(Date::elapsedUnits(dayBefore, CalendarComponent::hour, now), 23);
+}
+
+// Pinning the zone changes no local time, leaves a zone someone set alone,
+// and Qt still knows the system's zone by its name.
+TEST(DateKitTest, PinnedTimeZoneKeepsEveryLocalTime) {
+    if (!QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        GTEST_SKIP() << "this system has no /etc/localtime";
+    const bool had = qEnvironmentVariableIsSet("TZ");
+    const QByteArray old = qgetenv("TZ");
+    qunsetenv("TZ");
+    tzset();
+    const QList<qint64> moments{0, 1'700'000'000'000, 1'711'846'800'000, 1'729'990'800'000};
+    QStringList before;
+    for (qint64 ms : moments)
+        before << QDateTime::fromMSecsSinceEpoch(ms).toString(Qt::ISODate);
+    const QByteArray zoneName = QTimeZone::systemTimeZoneId();
+    DateKit::pinLocalTimeZone();
+    EXPECT_EQ(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+    QStringList after;
+    for (qint64 ms : moments)
+        after << QDateTime::fromMSecsSinceEpoch(ms).toString(Qt::ISODate);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(QTimeZone::systemTimeZoneId(), zoneName);
+    {
+        const ZoneScope zone("CET-1CEST,M3.5.0,M10.5.0/3");
+        DateKit::pinLocalTimeZone();
+        EXPECT_EQ(qgetenv("TZ"), QByteArray("CET-1CEST,M3.5.0,M10.5.0/3"));
+    }
+    if (had)
+        qputenv("TZ", old);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 TEST(DateKitTest, SystemRelativeTextUsesTheLargestUnit) {

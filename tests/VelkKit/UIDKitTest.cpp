@@ -117,6 +117,24 @@ TEST(NanoIDTest, DrawsAreEvenlySpread) {
         EXPECT_NEAR(count, draws / 6, 500) << QString(character).toStdString();
 }
 
+// Several characters come from one draw: every position still takes every
+// character of the alphabet, and ids do not repeat.
+TEST(UIDKitTest, EveryPositionOfARandomIdTakesEveryCharacter) {
+    const QString alphabet = UIDKit::identifierCharacters();
+    QSet<QString> ids;
+    QList<QSet<QChar>> seen(24);
+    for (int i = 0; i < 3000; ++i) {
+        const QString id = UIDKit::randomId(24);
+        ASSERT_EQ(id.size(), 24);
+        ids.insert(id);
+        for (qsizetype k = 0; k < id.size(); ++k)
+            seen[k].insert(id.at(k));
+    }
+    EXPECT_EQ(ids.size(), 3000);
+    for (qsizetype k = 0; k < seen.size(); ++k)
+        EXPECT_EQ(seen[k].size(), alphabet.size()) << "position " << k;
+}
+
 TEST(UIDKitTest, DatePrefixedIdsCarryLocalTimeAndTenIdentifierCharacters) {
     EXPECT_EQ(UIDKit::identifierCharacters(), QStringLiteral("abcdefghijklmnopqrstuvwxyz1234567890"));
     const QDateTime moment(QDate(2024, 3, 5), QTime(7, 8, 9));

@@ -240,11 +240,19 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
                             scripts));
     }
 
-    // The dictionary's setup and quick add wait for the dictionary editor.
+    // The dictionary's setup and the quick add of the selected rows.
     QList<Entry> dictionary;
-    dictionary.append(unavailable(QStringLiteral("dictSetup"), QString(), MText::sysSetup()));
-    dictionary.append(unavailable(QStringLiteral("dictQuickAdd"), QString(), Texts::textQuickAdd(),
-                                  Texts::textQuicklyAddTheCurrentlySelectedRowsToTheDicti()));
+    if (vm.services().neighbours.hasDictEditor()) {
+        dictionary.append(
+            action(QStringLiteral("dictSetup"), QString(), MText::sysSetup(), [editor] { editor->openDictSetup(); }));
+        dictionary.append(action(
+            QStringLiteral("dictQuickAdd"), QString(), Texts::textQuickAdd(),
+            [editor] { editor->quickAddSelectedRowsToDict(); }, Texts::textQuicklyAddTheCurrentlySelectedRowsToTheDicti()));
+    } else {
+        dictionary.append(unavailable(QStringLiteral("dictSetup"), QString(), MText::sysSetup()));
+        dictionary.append(unavailable(QStringLiteral("dictQuickAdd"), QString(), Texts::textQuickAdd(),
+                                      Texts::textQuicklyAddTheCurrentlySelectedRowsToTheDicti()));
+    }
     // Each group over the selected rows.
     const bool groupsThere = vm.services().neighbours.hasDictGroups();
     const auto applyGroup = [&](qint64 group, const QString& title, const QString& help) {

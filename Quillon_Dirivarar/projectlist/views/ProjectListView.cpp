@@ -109,6 +109,10 @@ void ProjectListView::setGroupSidebarShown(bool shown) {
     m_table->viewport()->update();
 }
 
+void ProjectListView::setSearchBar(QWidget* bar) {
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, bar);
+}
+
 bool ProjectListView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_table && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

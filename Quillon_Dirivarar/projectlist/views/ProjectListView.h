@@ -32,6 +32,9 @@ public:
     std::unique_ptr<QMenu> makeContextMenu();
     // The group sidebar shows: selected rows can be dragged onto a group.
     void setGroupSidebarShown(bool shown);
+    // The search bar, above the table (made by the launch, which lays the
+    // search's result panel over the table).
+    void setSearchBar(QWidget* bar);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -26,6 +26,8 @@ QString MWinKit::windowName(Window window) {
         return QStringLiteral("e-mail settings");
     case Window::slackSettings:
         return QStringLiteral("Slack settings");
+    case Window::dictionary:
+        return QStringLiteral("dictionary");
     }
     return {};
 }
@@ -119,8 +121,15 @@ QWidget* MWinKit::showModelPreferences(const std::optional<QString>& selecting) 
     return window;
 }
 
-QWidget* MWinKit::showDictPreferences() {
-    return showPrefWinNew(QStringLiteral("prefDict"), true);
+QWidget* MWinKit::showDictPreferences(const QList<RSubtitle>& selecting) {
+    QWidget* window = showPrefWinNew(QStringLiteral("prefDict"), true);
+    if (window && !selecting.isEmpty() && m_receiveDictRows)
+        // After the pane has been put up.
+        QTimer::singleShot(300, this, [this, selecting] {
+            if (m_receiveDictRows)
+                m_receiveDictRows(selecting);
+        });
+    return window;
 }
 
 QWidget* MWinKit::showEmailSettings() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/RSubtitle.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -13,7 +15,7 @@
 class EditorTabHost;
 
 // The window opener: every shared window of the program is opened through
-// it. The preferences and the LLM configuration windows exist at most once
+// it. The preferences, the LLM configuration and the dictionary windows exist at most once
 // and are brought forward when asked again; the others are made anew on each
 // request. Areas register how their window is made, before the entries that
 // open it are built: an entry whose window is not known (knows()) is shown
@@ -31,7 +33,8 @@ public:
         quickCut,
         wrapLines,
         emailSettings,
-        slackSettings
+        slackSettings,
+        dictionary
     };
     static QString windowName(Window window);
 
@@ -61,17 +64,25 @@ public:
     // model catalogue lent (the tab shown last stays without one).
     QWidget* showModelPreferences(const std::optional<QString>& selecting = std::nullopt);
     void setModelTabSelector(std::function<void(const QString& tab)> select) { m_selectModelTab = std::move(select); }
-    QWidget* showDictPreferences();
+    // The preferences on the dictionary pane; with rows, they are handed 0.3 s
+    // later to the receiver the dictionary lent, which makes them entries.
+    QWidget* showDictPreferences(const QList<RSubtitle>& selecting = {});
+    void setDictRowsReceiver(std::function<void(const QList<RSubtitle>&)> receive) {
+        m_receiveDictRows = std::move(receive);
+    }
     // The SMTP and Slack settings windows: a new one on each request.
     QWidget* showEmailSettings();
     QWidget* showSlackSettings();
 
 private:
-    static bool isKept(Window window) { return window == Window::preferences || window == Window::llmConf; }
+    static bool isKept(Window window) {
+        return window == Window::preferences || window == Window::llmConf || window == Window::dictionary;
+    }
     void present(QWidget* window);
 
     QHash<Window, Factory> m_factories;
     QHash<Window, QPointer<QWidget>> m_kept;
     QPointer<EditorTabHost> m_tabHost;
     std::function<void(const QString&)> m_selectModelTab;
+    std::function<void(const QList<RSubtitle>&)> m_receiveDictRows;
 };

@@ -255,6 +255,9 @@ void MainWin::buildMenus() {
     view->setToolTipsVisible(true);
     QAction* search = view->addAction(MText::sysSearch(), this, &MainWin::toggleSearchBar);
     search->setShortcut(QKeySequence::Find);
+    QAction* dictionary = view->addAction(MIcons::symbolIcon(QStringLiteral("text.book.closed")), MText::sysDictionary());
+    dictionary->setObjectName(QStringLiteral("viewDictionary"));
+    bindOrMark(dictionary, m_hooks.showDictionary);
     view->addSeparator();
     QAction* fullScreen = view->addAction(Texts::textEnterFullScreen(), this,
                                           [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
@@ -395,6 +398,8 @@ void MainWin::toggleSidebar() {
 }
 
 void MainWin::toggleSearchBar() {
+    if (m_hooks.enableSearchField)
+        m_hooks.enableSearchField();
     SettingsStore::write(SettingsKey::search_bar, !SettingsStore::read(SettingsKey::search_bar));
 }
 

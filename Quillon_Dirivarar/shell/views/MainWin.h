@@ -32,6 +32,11 @@ public:
         std::function<void()> quickCut;
         std::function<void()> showPreferences;
         std::function<void()> showFeedback;
+        // The dictionary window (View > Dictionary).
+        std::function<void()> showDictionary;
+        // Runs before the search command shows or hides the search bar: the
+        // bar's keyword field is enabled, so it takes the focus as it shows.
+        std::function<void()> enableSearchField;
         std::function<void()> checkForUpdates;
         // Why an update check cannot start now (no feed address); empty when
         // it can. Asked each time the Help menu opens.

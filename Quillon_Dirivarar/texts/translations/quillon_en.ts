@@ -6589,5 +6589,13 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Detecting needs the recording of application sound, which is not built yet.</source>
         <translation>Detecting needs the recording of application sound, which is not built yet.</translation>
     </message>
+    <message id="textOpenWithDefaultApplication">
+        <source>Open with Default Application</source>
+        <translation>Open with Default Application</translation>
+    </message>
+    <message id="textOnlyTheFirst1OfTheFileAreShown">
+        <source>Only the first %1 of the file are shown.</source>
+        <translation>Only the first %1 of the file are shown.</translation>
+    </message>
 </context>
 </TS>

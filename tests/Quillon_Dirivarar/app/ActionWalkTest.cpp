@@ -8,6 +8,7 @@
 
 #include "app/AppDesktop.h"
 #include "app/AppPipeline.h"
+#include "app/AppSearch.h"
 #include "data/RProject.h"
 #include "data/RProjectGroup.h"
 #include "data/RTask.h"
@@ -18,6 +19,11 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectGroupSidebar.h"
 #include "projectlist/views/ProjectListView.h"
+#include "search/SearchKeyDBHelper.h"
+#include "search/SearchViewModel.h"
+#include "search/views/SearchBarResultView.h"
+#include "search/views/SearchBarView.h"
+#include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
@@ -74,6 +80,8 @@ const ActionTable& table() {
         {"Menu/Edit/Delete", {{E::record, E::dialog}, true, 1}},
         {"Menu/View/Toggle Sidebar", {{E::setting}}},
         {"Menu/View/Search", {{E::setting}}},
+        // The dictionary editor, in a window of its own.
+        {"Menu/View/Dictionary", {{E::window}}},
         {"Menu/View/Enter Full Screen", {{E::mainWindow}}},
         {"Menu/View/Light / Dark Theme Switch", {{E::setting}}},
         {"Menu/Window/Close", {{E::mainWindow}}},
@@ -138,6 +146,20 @@ const ActionTable& table() {
         {"StatusBar/privacy", {{E::window, E::dialog}}},
         {"StatusBar/autoStart", {{E::setting}}},
         {"StatusBar/theme", {{E::setting}}},
+        // The search bar over the project list: its scope menu, the
+        // marked-only switch and a saved key's button, which search.
+        {"Search/Scope/Only Current Selected Group", {{E::setting}}},
+        {"Search/Scope/Show Translate", {{E::setting}}},
+        {"Search/Scope/Clean Keywords History",
+         {{E::record}, false, 0, [] { SearchKeyDBHelper::saveKey(QStringLiteral("kenobi")); }}},
+        {"Search/Marked Only", {{E::view}}},
+        {"Search/Key/*", {{E::view}}},
+        // The result panel over a search for the walk's project, one hit chosen.
+        {"SearchPanel/searchScopeChip", {{E::setting, E::view}}},
+        {"SearchPanel/searchPanelClose", {{E::view}}},
+        {"SearchPanel/Menu/Open in Editor", {{E::mainWindow}}},
+        {"SearchPanel/Menu/Bookmark", {{E::record}}},
+        {"SearchPanel/Menu/Download Audio Clip", {{E::dialog}}},
     };
     return entries;
 }
@@ -182,6 +204,43 @@ protected:
                         for (auto* button : window.findChildren<QToolButton*>(QStringLiteral("taskExportButton")))
                             if (button->isVisible() && button->menu())
                                 found << asFound(reachableActions(QStringLiteral("Options/Export"), button->menu()));
+                        return found;
+                    }});
+        // The search before the project menu, whose reset empties the walk's project.
+        all.append({QStringLiteral("Search"), [this] {
+                        // The bar shows, with a saved key; the panel is closed.
+                        SettingsStore::write(SettingsKey::search_bar, true);
+                        SearchKeyDBHelper::saveKey(QStringLiteral("hello"));
+                        QApplication::processEvents();
+                        SearchBarView* bar = session().search().bar();
+                        Found found = asFound(reachableActions(QStringLiteral("Search/Scope"), bar->scopeMenu()));
+                        found.append({QStringLiteral("Search/Marked Only"), bar->markedOnlyButton()});
+                        for (QAbstractButton* key : bar->keyButtons())
+                            found.append({QStringLiteral("Search/Key/") + key->text(), key});
+                        return found;
+                    }});
+        all.append({QStringLiteral("SearchPanel"), [this] {
+                        // A search for the walk's project over every project,
+                        // its newest hit chosen; the project's editor not open
+                        // (the panel's menu opens it).
+                        session().mainWindow().tabHost()->closePage(m_project);
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                        SettingsStore::write(SettingsKey::search_bar, true);
+                        SettingsStore::write(SettingsKey::search_current_group_only, false);
+                        SearchViewModel& search = session().search().model();
+                        search.setTextKeyword(QStringLiteral("hello there"));
+                        search.search(false);
+                        if (!search.subtitles().isEmpty())
+                            search.setStSelection({search.subtitles().first().id});
+                        QApplication::processEvents();
+                        SearchBarResultView* panel = session().search().resultPanel();
+                        Found found;
+                        for (QAbstractButton* button : {static_cast<QAbstractButton*>(panel->scopeChip()),
+                                                        static_cast<QAbstractButton*>(panel->closeButton())})
+                            found.append({QStringLiteral("SearchPanel/") + button->objectName(), button});
+                        auto menu = panel->makeContextMenu();
+                        found << asFound(reachableActions(QStringLiteral("SearchPanel/Menu"), menu.get()));
+                        m_menus.push_back(std::move(menu));
                         return found;
                     }});
         all.append({QStringLiteral("Project"), [this] {
@@ -229,6 +288,17 @@ protected:
         return all;
     }
 
+    // What the search shows: whether the result panel is open, over which
+    // hits, and the marked-only switch.
+    static QString searchView() {
+        SearchViewModel& search = session().search().model();
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(search.isShowSearchResult())
+            .arg(search.hitCount())
+            .arg(search.isSearchMarkOnly())
+            .arg(search.matching());
+    }
+
     // Brings the main window back after an entry hid, minimised or filled it.
     void restoreMainWindow() {
         MainWin& window = session().mainWindow();
@@ -240,6 +310,8 @@ protected:
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget != &window && widget->isVisible() && !qobject_cast<QMenu*>(widget))
                 widget->close();
+        // The project table uncovered.
+        session().search().model().setShowSearchResult(false);
         // The keyboard focus in the project table, where a person works.
         if (auto* table = session().projectArea()->listView()->findChild<QAbstractItemView*>())
             table->setFocus();
@@ -276,7 +348,11 @@ TEST_F(ActionWalkTest, EveryEnabledEntryDoesSomethingAndEveryDisabledOneSaysWhy)
     m_project = addTranscribedProject(QStringLiteral("walk"));
     const QStringList folders{VelkApp::containerDataPath(), VelkApp::documentsURL()};
     ActionWalker walker(table(), {[this] { restoreMainWindow(); },
-                                  [&folders] { return WorldState::take(database(), &session().mainWindow(), folders); },
+                                  [&folders] {
+                                      WorldState state = WorldState::take(database(), &session().mainWindow(), folders);
+                                      state.view = searchView();
+                                      return state;
+                                  },
                                   [this](const QString& name) { return customCheck(name); }});
     walker.walk(sources());
     walker.expectEveryEntryAccountedFor(30);

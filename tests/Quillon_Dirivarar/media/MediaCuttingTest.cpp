@@ -52,6 +52,36 @@ TEST(MediaCuttingTest, RowClipsRangesAndRecordings) {
     EXPECT_EQ(MediaKit::numberedFilePath("/t/clip.mov", 2), "/t/clip_2.mov");
 }
 
+// Only the last extension is split off, a name without one keeps the dot, and
+// nothing on disk is looked at (the folder does not exist).
+TEST(MediaCuttingTest, NumberedFileNames) {
+    const struct {
+        QString name;
+        qint64 number;
+        QString numbered;
+    } cases[] = {
+        {"clip.mp4", 3, "clip_3.mp4"},
+        {"movie.final.mov", 12, "movie.final_12.mov"},
+        {"clip", 3, "clip_3."},
+        {"clip.mp4", 0, "clip_0.mp4"},
+        {"clip.mp4", -1, "clip_-1.mp4"},
+        {".hidden", 2, ".hidden_2."},
+        {"a clip #1.mp4", 5000000000, "a clip #1_5000000000.mp4"},
+    };
+    const QString folder = QStringLiteral("/no/such/folder/");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(MediaKit::numberedFilePath(folder + c.name, c.number), folder + c.numbered);
+        const QUrl url = MediaKit::numberedFileURL(QUrl::fromLocalFile(folder + c.name), c.number);
+        EXPECT_TRUE(url.isLocalFile());
+        EXPECT_EQ(url.toLocalFile(), folder + c.numbered);
+        EXPECT_EQ(MediaKit::numberedFilePath(c.name, c.number), c.numbered) << "a bare name stays bare";
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(MediaKit::numberedFileURL(QUrl("https://example.org/v/clip.mp4?x=1"), 4),
+              QUrl("https://example.org/v/clip_4.mp4?x=1"));
+}
+
 TEST(MediaCuttingTest, AudioExports) {
     MediaFixtures media;
     const QString wav = media.tone("audio.wav", 2, 16000);

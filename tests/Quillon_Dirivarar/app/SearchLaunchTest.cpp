@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The global search as the launch wires it: the search command shows the bar
+// over the project list, a search lists the hits of two transcribed projects
+// in the panel over the project table, a double-click opens the hit's editor
+// as a tab at its row, and a saved key's button searches it again.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "app/AppSearch.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectListView.h"
+#include "search/SearchViewModel.h"
+#include "search/views/SearchBarResultView.h"
+#include "search/views/SearchBarView.h"
+#include "search/views/SearchHitTableModel.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+#include "velkkit/MText.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+
+class SearchLaunchTest : public AppSessionTest {
+protected:
+    static QAction* searchCommand() {
+        for (QAction* top : session().mainWindow().menuBar()->actions())
+            if (QMenu* menu = top->menu())
+                for (QAction* action : menu->actions())
+                    if (action->text() == MText::sysSearch())
+                        return action;
+        return nullptr;
+    }
+    static AppSearch& search() { return session().search(); }
+    // A row of the project's latest task, under a key of its own.
+    static void addRowWithKeys(const QString& projectId, const QString& text) {
+        const auto project = ObjectStore::object<RProject>(projectId);
+        ASSERT_TRUE(project);
+        RSubtitle row;
+        row.projectId = projectId;
+        row.taskId = *project->latestTask.key<RTask>();
+        row.oid = 5;
+        row.t0 = 2000;
+        row.t1 = 2900;
+        row.text = text;
+        ObjectStore::write([&](WriteTxn& t) { t.add(row); });
+    }
+};
+
+TEST_F(SearchLaunchTest, TheSearchCommandShowsTheBarWithItsFieldReady) {
+    SettingsStore::write(SettingsKey::search_bar, false);
+    QApplication::processEvents();
+    QAction* command = searchCommand();
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->shortcut(), QKeySequence(QKeySequence::Find));
+    command->trigger();
+    SearchBarView* bar = search().bar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && bar->keywordField()->isEnabled(); }, 2000));
+    // The bar lies above the project table.
+    QTableView* table = session().projectArea()->listView()->table();
+    EXPECT_LT(bar->mapTo(&session().mainWindow(), QPoint(0, 0)).y(),
+              table->mapTo(&session().mainWindow(), QPoint(0, 0)).y());
+    command->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }, 2000));
+}
+
+TEST_F(SearchLaunchTest, AHitOpensItsProjectsEditorAtTheRowAndASavedKeySearchesAgain) {
+    for (const QString& project : {QStringLiteral("searchone"), QStringLiteral("searchtwo")})
+        addRowWithKeys(addTranscribedProject(project), QStringLiteral("Obi-Wan Kenobi of ") + project);
+    SettingsStore::write(SettingsKey::search_bar, true);
+    SearchBarView* bar = search().bar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && bar->keywordField()->isEnabled(); }, 2000));
+    session().mainWindow().tabHost()->setCurrentIndex(0);
+
+    QLineEdit* field = bar->keywordField();
+    field->setFocus();
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("KENOBI"));
+    QTest::keyClick(field, Qt::Key_Return);
+
+    SearchBarResultView* panel = search().resultPanel();
+    // Return searched, and did not also open the project chosen in the list.
+    EXPECT_EQ(session().mainWindow().tabHost()->currentIndex(), 0);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->parentWidget(), session().projectArea()->listView()->table());
+    QSet<QString> projects;
+    for (const RSubtitle& row : search().model().sortedSubtitles())
+        projects.insert(row.projectId);
+    EXPECT_TRUE(projects.contains(QStringLiteral("searchone")));
+    EXPECT_TRUE(projects.contains(QStringLiteral("searchtwo")));
+
+    // The line of searchtwo's hit, double-clicked.
+    QTreeView* table = panel->table();
+    int line = -1;
+    for (int i = 0; i < table->model()->rowCount(); ++i)
+        if (panel->model()->rowAt(i)->projectId == QStringLiteral("searchtwo"))
+            line = i;
+    ASSERT_GE(line, 0);
+    const RSubtitle hit = *panel->model()->rowAt(line);
+    const QPoint at = table->visualRect(panel->model()->index(line, SearchHitTableModel::textColumn)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+
+    EditorTabHost* tabs = session().mainWindow().tabHost();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(QStringLiteral("searchtwo")) != nullptr; }, 5000));
+    EXPECT_EQ(tabs->currentKey(), QStringLiteral("searchtwo"));
+    auto* editorWin = qobject_cast<ProjectEditorWin*>(tabs->page(QStringLiteral("searchtwo")));
+    ASSERT_TRUE(editorWin);
+    TaskEditorViewModel* editor = editorWin->session().taskEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->isSelected(hit); }, 3000));
+
+    // Back in the project list: the margin closes the panel, the saved key
+    // searches again.
+    tabs->setCurrentIndex(0);
+    QApplication::processEvents();
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(panel->isVisible());
+    search().model().setTextKeyword(QString());
+    QAbstractButton* key = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<QAbstractButton*> keys = bar->keyButtons();
+            key = keys.isEmpty() ? nullptr : keys.first();
+            return key && key->text() == QStringLiteral("KENOBI");
+        },
+        2000));
+    key->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(search().model().matching(), QStringLiteral("KENOBI"));
+    EXPECT_GE(search().model().hitCount(), 2);
+    tabs->closePage(QStringLiteral("searchtwo"));
+}
+
+} // namespace
