@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/TextCatalogue.h"
 
+#include "velkkit/KeyNames.h"
+
 #include <QDir>
 #include <QTranslator>
 
@@ -15,7 +17,8 @@ std::optional<QString> lookUp(const QTranslator& translator, const QString& id) 
     QString found = translator.translate(nullptr, id.toUtf8().constData());
     if (found.isEmpty())
         return std::nullopt;
-    return found;
+    // The texts name shortcuts with modifier symbols; menus here spell them out.
+    return desktopKeyNames(found);
 }
 
 } // namespace

@@ -108,10 +108,10 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
         button(QStringLiteral("customTemplates"), Texts::textCustomExportTemplates(), QStringLiteral("gearshape")),
         !in.templateEditor);
     e << divider();
-    e << button(QStringLiteral("srtFile"), QStringLiteral("SRT - ⌘+S"));
+    e << button(QStringLiteral("srtFile"), QStringLiteral("SRT - Ctrl+S"));
     e << button(QStringLiteral("srtTranslationFile"), QStringLiteral("SRT - ") + Texts::textTranslate());
     e << button(QStringLiteral("srtClipboard"),
-                QStringLiteral("SRT ") + MText::sysClipboard() + QStringLiteral(" - ⌘+⇧+C"), {},
+                QStringLiteral("SRT ") + MText::sysClipboard() + QStringLiteral(" - Ctrl+Shift+C"), {},
                 Texts::textExportTheSelectedLinesAsSrtFormatToTheClipbo());
     e << divider();
     e << notBuilt(button(QStringLiteral("obsidian"), Texts::textExportToObsidian()), !in.templateExports);
@@ -137,7 +137,7 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
         if (t.mOrder == 3)
             e << divider();
         EditorMenuEntry entry =
-            button(QStringLiteral("template"), t.menuName + (i == 0 ? QStringLiteral(" - ⌘+⇧+S") : QString()));
+            button(QStringLiteral("template"), t.menuName + (i == 0 ? QStringLiteral(" - Ctrl+Shift+S") : QString()));
         entry.templateId = t.id;
         e << notBuilt(entry, !in.templateExports);
     }
@@ -198,19 +198,19 @@ EditorMenuPlan viewMenuPlan(const ViewMenuInputs& in) {
     EditorMenuPlan plan;
     plan.symbol = QStringLiteral("gearshape");
     auto& e = plan.entries;
-    e << toggle(QStringLiteral("showSpeaker"), Texts::textShowSpeaker() + QStringLiteral(" - ⌘+K"),
+    e << toggle(QStringLiteral("showSpeaker"), Texts::textShowSpeaker() + QStringLiteral(" - Ctrl+K"),
                 QStringLiteral("person.circle"), in.showSpeaker);
     e << toggle(QStringLiteral("showSpeech"), Texts::textShowSpeech(), QStringLiteral("ear"), in.showSpeech);
     e << button(QStringLiteral("customFont"), Texts::textCustomFont(), QStringLiteral("character"));
     EditorMenuEntry sizes =
-        button(QStringLiteral("st_font_size"), Texts::textSubtitlesFontSize() + QStringLiteral(" - ⌘+(+/-)"),
+        button(QStringLiteral("st_font_size"), Texts::textSubtitlesFontSize() + QStringLiteral(" - Ctrl+(+/-)"),
                QStringLiteral("textformat.size"));
     sizes.kind = Kind::picker;
     for (int size : editorFontSizes())
         sizes.choices << qMakePair(QString::number(size), QString::number(size));
     sizes.chosen = QString::number(in.fontSize);
     e << sizes << divider();
-    e << toggle(QStringLiteral("showTransBox"), Texts::textShowTranslateControl() + QStringLiteral(" - ⌘+L"),
+    e << toggle(QStringLiteral("showTransBox"), Texts::textShowTranslateControl() + QStringLiteral(" - Ctrl+L"),
                 QStringLiteral("text.book.closed"), in.showTransBox);
     // The translation pane of the preferences is not built yet.
     e << notBuilt(
@@ -224,7 +224,7 @@ EditorMenuPlan viewMenuPlan(const ViewMenuInputs& in) {
     method.chosen =
         in.diarization == DiarizationMethod::pyannote ? QStringLiteral("pyannote") : QStringLiteral("embed");
     e << method << divider();
-    e << toggle(QStringLiteral("editor_edit_mode"), Texts::textEditMode() + QStringLiteral(" - ⌘+E"),
+    e << toggle(QStringLiteral("editor_edit_mode"), Texts::textEditMode() + QStringLiteral(" - Ctrl+E"),
                 QStringLiteral("square.and.pencil"), in.editMode, Texts::textAllSubtitleIsEditableNo());
     e << divider();
     e << toggle(QStringLiteral("edittopbar_hidetext"), Texts::textCompactToolbar(),
@@ -244,15 +244,15 @@ EditorMenuPlan searchMenuPlan(const SearchMenuInputs& in) {
     EditorMenuPlan plan;
     plan.symbol = QStringLiteral("magnifyingglass");
     auto& e = plan.entries;
-    e << toggle(QStringLiteral("find"), Texts::textFind() + QStringLiteral(" - ⌘+F"), {}, in.isFindMode);
-    e << toggle(QStringLiteral("replace"), Texts::textReplace() + QStringLiteral(" - ⌘+R"), {}, in.isReplaceMode);
+    e << toggle(QStringLiteral("find"), Texts::textFind() + QStringLiteral(" - Ctrl+F"), {}, in.isFindMode);
+    e << toggle(QStringLiteral("replace"), Texts::textReplace() + QStringLiteral(" - Ctrl+R"), {}, in.isReplaceMode);
     e << divider();
     e << toggle(QStringLiteral("realtime_stsearch"), Texts::textSearchOnTyping(), {}, in.realtimeSearch,
                 Texts::textShowSearchResultWhenYou());
     e << divider();
-    // ⌘U belongs to the waveform switch, so the entry names no shortcut.
+    // Ctrl+U belongs to the waveform switch, so the entry names no shortcut.
     e << button(QStringLiteral("resetKeywords"), Texts::textResetKeywords(), {}, Texts::textResetSearchKeywordsText());
-    e << button(QStringLiteral("findDuplicated"), Texts::textFindDuplicated() + QStringLiteral(" - ⌘+D"), {},
+    e << button(QStringLiteral("findDuplicated"), Texts::textFindDuplicated() + QStringLiteral(" - Ctrl+D"), {},
                 Texts::textWhisperAiModelSometimeW());
     // The search and replace settings window is not built yet.
     e << notBuilt(button(QStringLiteral("searchConfig"), Texts::textConfigSearchReplace()));

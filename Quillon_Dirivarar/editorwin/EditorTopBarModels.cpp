@@ -24,7 +24,7 @@ void clearSegmentFilter(TaskEditorViewModel& editor, PipelineClock& clock) {
 }
 
 TranslateButtonLook translateButtonLook(bool showTransBox, bool needHint) {
-    return {QStringLiteral("translate"), Texts::textShowTranslateControl() + QStringLiteral(" - ⌘+L"), showTransBox,
+    return {QStringLiteral("translate"), Texts::textShowTranslateControl() + QStringLiteral(" - Ctrl+L"), showTransBox,
             needHint};
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/settings/SettingsStore.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 #include "velkkit/TextCatalogue.h"
@@ -7,6 +8,26 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(KitTexts, ModifierSymbolsReadAsThisDesktopsKeyNames) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"Copy ⌘+C", "Copy Ctrl+C"},
+        {"SRT - ⌘+⇧+S", "SRT - Ctrl+Shift+S"},
+        {"with the shortcut ⌘Y.", "with the shortcut Ctrl+Y."},
+        {"or ⌘⇧Y to all rows", "or Ctrl+Shift+Y to all rows"},
+        {"blocks: ⌥← and ⌥→.", "blocks: Alt+← and Alt+→."},
+        {"1 seconds (with ⇧) backward", "1 seconds (with Shift) backward"},
+        {"Shortcut ⌃+z", "Shortcut Meta+z"},
+        {"font ⌘+(+/-)", "font Ctrl+(+/-)"},
+        {"ends with ⌘", "ends with Ctrl"},
+        {"no symbols at all", "no symbols at all"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(desktopKeyNames(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;
+}
 
 TEST(KitTexts, EveryKeyHasAnEnglishTextInTheBuiltInCatalogue) {
     EXPECT_TRUE(MText::catalogue().languages().contains(QStringLiteral("en")));

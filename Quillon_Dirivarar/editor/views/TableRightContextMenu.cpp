@@ -115,7 +115,7 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
         // The range re-transcription panel is not built yet.
         if (vm.task().subRefillTask.isNull())
             menu.append(unavailable(QStringLiteral("retranscribe"), QStringLiteral("shuffle"),
-                                    Texts::textReTranscribe() + QStringLiteral(" - ⌘+⇧+R")));
+                                    Texts::textReTranscribe() + QStringLiteral(" - Ctrl+Shift+R")));
         menu.append(action(QStringLiteral("wrapLines"), QStringLiteral("text.redaction"), Texts::textWrapLines(),
                            [editor] { editor->services().port.openWrapWindow(*editor); }));
         menu.append(action(QStringLiteral("playSegment"), QStringLiteral("play.circle"), Texts::textPlaySegment(),
@@ -157,16 +157,16 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     if (selected == 1) {
         Entry undo = action(
             QStringLiteral("undo"), QStringLiteral("arrow.uturn.backward"),
-            Texts::textUndoTextChange() + QStringLiteral(" - ⌘+Z"), [editor] { editor->undo(); },
+            Texts::textUndoTextChange() + QStringLiteral(" - Ctrl+Z"), [editor] { editor->undo(); },
             Texts::textWhenYouEditTextUsingTheDefa());
         undo.enabled = vm.firstSelectedRowCursor().value_or(0) != 0;
         menu.append(undo);
     }
     menu.append(divider());
-    menu.append(action(QStringLiteral("copy"), QString(), indent + Texts::textCopy() + QStringLiteral(" ⌘+C"),
+    menu.append(action(QStringLiteral("copy"), QString(), indent + Texts::textCopy() + QStringLiteral(" Ctrl+C"),
                        [editor] { editor->copyRowsToClipboard(); }));
     menu.append(action(QStringLiteral("copySrt"), QString(),
-                       indent + Texts::textCopy() + QStringLiteral(" - SRT ⌘+⇧+C"),
+                       indent + Texts::textCopy() + QStringLiteral(" - SRT Ctrl+Shift+C"),
                        [editor] { editor->copySelectedRowsAsSrt(); }));
 
     // Rows: add, duplicate, split, merge, tune, clean and the tools.
@@ -174,20 +174,20 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     if (selected == 1) {
         menu.append(action(
             QStringLiteral("addRow"), QStringLiteral("plus.rectangle.on.rectangle"),
-            MText::sysAdd() + QStringLiteral(" - ⌘+N"), [editor] { editor->newEmptyRow(); },
+            MText::sysAdd() + QStringLiteral(" - Ctrl+N"), [editor] { editor->newEmptyRow(); },
             Texts::textAppendAnNewRowUnderSelected()));
         menu.append(action(QStringLiteral("duplicate"), QStringLiteral("text.append"), Texts::textDuplicate(),
                            [editor] { editor->duplicateFirstSelectedRow(); }));
         menu.append(action(QStringLiteral("split"), QStringLiteral("rectangle.split.1x2"),
-                           Texts::textSplit() + QStringLiteral(" - ⌘+P"), [editor] { editor->openSplitWindow(); }));
+                           Texts::textSplit() + QStringLiteral(" - Ctrl+P"), [editor] { editor->openSplitWindow(); }));
     }
     if (selected > 1)
         menu.append(action(
             QStringLiteral("merge"), QStringLiteral("rectangle.3.group.bubble.left"),
-            Texts::textMerge() + QStringLiteral(" - ⌘+G"), [editor] { editor->combineSelectedRows(); },
+            Texts::textMerge() + QStringLiteral(" - Ctrl+G"), [editor] { editor->combineSelectedRows(); },
             Texts::textMergeSelectedRowsIntoOn()));
     menu.append(action(
-        QStringLiteral("tune"), QStringLiteral("slider.horizontal.3"), Texts::textTune() + QStringLiteral(" - ⌘+T"),
+        QStringLiteral("tune"), QStringLiteral("slider.horizontal.3"), Texts::textTune() + QStringLiteral(" - Ctrl+T"),
         [editor] { editor->openTuneWindow(); }, Texts::textTuneFeatureCanSplitMergeMod()));
     menu.append(divider());
 
@@ -263,7 +263,7 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
                       [editor, group] { editor->services().neighbours.applyDictGroup(*editor, group, false); }, help);
     };
     dictionary.append(divider());
-    dictionary.append(applyGroup(0, MText::sysDefault() + QStringLiteral(" - ⌘+Y"),
+    dictionary.append(applyGroup(0, MText::sysDefault() + QStringLiteral(" - Ctrl+Y"),
                                  Texts::textReplaceKeywordUsingDictionary()));
     const QString groups[] = {
         SettingsStore::read(SettingsKey::dict_group_1), SettingsStore::read(SettingsKey::dict_group_2),

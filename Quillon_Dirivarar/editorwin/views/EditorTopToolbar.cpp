@@ -87,7 +87,7 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
     row->setSpacing(6);
 
     m_textView = addButton(row, QStringLiteral("text.alignleft"), MText::sysText(),
-                           MText::sysShortCut() + QStringLiteral(" ⌃+z"),
+                           MText::sysShortCut() + QStringLiteral(" Meta+z"),
                            [this] { m_editor.services().neighbours.toggleTextResultView(m_editor); });
     m_zen = addButton(row, QStringLiteral("timeline.selection"), {},
                       Texts::textShowOnlySubtitleTextHidingTimecodesAndMarker(), [this] {

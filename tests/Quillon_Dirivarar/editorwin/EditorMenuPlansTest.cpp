@@ -93,7 +93,7 @@ TEST(ExportMenuPlan, TemplatesGoByTheirOrderAndTheFirstCarriesTheShortcut) {
             ids << e.templateId;
         }
     EXPECT_EQ(ids, (QStringList{"first", "second", "split", "late"}));
-    EXPECT_EQ(labels, (QStringList{"First - ⌘+⇧+S", "Second", "Split", "Late"}));
+    EXPECT_EQ(labels, (QStringList{"First - Ctrl+Shift+S", "Second", "Split", "Late"}));
     EXPECT_EQ(orderedMenuTemplates(in.templates).first().id, QStringLiteral("first"));
 }
 
@@ -111,7 +111,7 @@ TEST(ExportMenuPlan, SelectionEnablesTheSelectedRowEntries) {
 TEST(ExportMenuPlan, EntriesWithoutIconLineUpWithTheIndent) {
     ExportMenuInputs in;
     const EditorMenuPlan plan = exportMenuPlan(in);
-    EXPECT_EQ(entry(plan, QStringLiteral("srtFile"))->label, MText::labelIndent() + QStringLiteral("SRT - ⌘+S"));
+    EXPECT_EQ(entry(plan, QStringLiteral("srtFile"))->label, MText::labelIndent() + QStringLiteral("SRT - Ctrl+S"));
     EXPECT_EQ(entry(plan, QStringLiteral("customTemplates"))->label, Texts::textCustomExportTemplates());
 }
 
@@ -171,7 +171,7 @@ TEST(SearchMenuPlan, SavedKeysAndDividers) {
                            "searchConfig", "-", "savedKey:0", "-", "savedKey:2", "-", "tips"}));
     EXPECT_EQ(entry(plan, QStringLiteral("savedKey:2"))->label, QStringLiteral(" can -->  can't"));
     // The reset entry names no shortcut: its key belongs to the waveform switch.
-    EXPECT_FALSE(entry(plan, QStringLiteral("resetKeywords"))->label.contains(QStringLiteral("⌘")));
+    EXPECT_FALSE(entry(plan, QStringLiteral("resetKeywords"))->label.contains(QStringLiteral("Ctrl+")));
     in.savedKeys.clear();
     EXPECT_EQ(searchMenuPlan(in).ids().mid(8), (QStringList{"-", "-", "tips"}));
 }

@@ -89,6 +89,9 @@ TEST(TextCatalogue, KeysBuiltAtRunTimeHaveTheirTextsAndUnknownOnesReadAsTheKey) 
     EXPECT_FALSE(Texts::localizedText(QStringLiteral("textCoreMA_ggml-base")).startsWith(QLatin1String("text")));
     EXPECT_EQ(Texts::localizedText(QStringLiteral("textMName_my-own-model")), "textMName_my-own-model");
     EXPECT_EQ(Texts::localizedText(QStringLiteral("⌘+g/g")), "⌘+g/g");
+    // A text naming a shortcut by its symbols reads with this desktop's key names.
+    EXPECT_EQ(Texts::textUseYToApplyTheDefaultDictionaryToTheSelected(),
+              "Use Ctrl+Y to apply the default dictionary to the selected rows, or Ctrl+Shift+Y to all rows.");
 }
 
 // A key is "text" and the English wording in upper camel case, cut at 27, 31
@@ -184,6 +187,8 @@ TEST(TextCatalogue, KeysAreTheBeginningOfTheirWording) {
         "textSupportsWhisperCppWhisperkitFluidaudioAndApp",
         "textTheEndLiesBeforeTheStart",
         "textTimeRangeFormatHint",
+        // Its shortcut is read with this desktop's key names ("Ctrl+Y").
+        "textUseYToApplyTheDefaultDictionaryToTheSelected",
     };
     static const QRegularExpression notAlphanumeric(QStringLiteral("[^A-Za-z0-9]"));
     QStringList wrong;

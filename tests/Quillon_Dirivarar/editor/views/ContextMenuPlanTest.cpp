@@ -102,7 +102,7 @@ TEST_F(ContextMenuPlanTest, UndoIsEnabledOnceTheRowHasHistory) {
     const ContextMenuEntry* undo = TableRightContextMenu::find(plan, "undo");
     ASSERT_NE(undo, nullptr);
     EXPECT_TRUE(undo->enabled);
-    EXPECT_TRUE(undo->title.endsWith(" - ⌘+Z"));
+    EXPECT_TRUE(undo->title.endsWith(" - Ctrl+Z"));
 }
 
 TEST_F(ContextMenuPlanTest, ActionsRunTheEditorsOperationsOnTheSelection) {
