@@ -3,6 +3,7 @@
 
 #include <QNetworkAccessManager>
 #include <QString>
+#include <QUrl>
 
 // The application's one network access manager. The launch code makes it on
 // the main thread and lends its manager to every HTTP client, which makes its
@@ -18,6 +19,12 @@ public:
     NetworkAccess& operator=(const NetworkAccess&) = delete;
 
     QNetworkAccessManager& manager() { return m_manager; }
+
+    // The one rule for credentials (keys, tokens, passwords in a header): they
+    // only travel over an encrypted connection (https, wss), or in the clear to
+    // this computer (http, ws to localhost or a loopback address). Every client
+    // that sends one asks here before it sends anything.
+    static bool mayCarryCredential(const QUrl& url);
 
 private:
     QNetworkAccessManager m_manager;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppEditorNeighbours.h"
+#include "waveform/EditorWaveform.h"
 
 #include "analysis/PyannoteKit.h"
 #include "data/RTask.h"
@@ -267,4 +268,14 @@ void AppEditorNeighbours::runScript(TaskEditorViewModel& editor, const RJs& scri
 void AppEditorNeighbours::stopScript(TaskEditorViewModel& editor) {
     if (const QPointer<JSPRun> run = m_scriptRuns.value(&editor))
         run->stop();
+}
+
+// --- Waveform -------------------------------------------------------------------------------------
+
+void AppEditorNeighbours::previousWaveformZoomLevel(TaskEditorViewModel& editor) {
+    m_waveforms.of(editor).previousZoomLevel();
+}
+
+void AppEditorNeighbours::nextWaveformZoomLevel(TaskEditorViewModel& editor) {
+    m_waveforms.of(editor).nextZoomLevel();
 }

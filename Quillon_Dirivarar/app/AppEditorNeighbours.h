@@ -3,6 +3,7 @@
 
 #include "editor/EditorNeighbours.h"
 #include "velkkit/WorkRunner.h"
+#include "waveform/EditorWaveforms.h"
 
 #include <QHash>
 #include <QPointer>
@@ -20,7 +21,7 @@ public:
     static constexpr qsizetype thumbnailBatch = 44;
 
     AppEditorNeighbours(WorkRunner runner, const MFileBook& fileBook)
-        : m_runner(std::move(runner)), m_fileBook(fileBook) {}
+        : m_runner(runner), m_fileBook(fileBook), m_waveforms(std::move(runner)) {}
 
     // Marks rows whose image is already on disk, marks the task as having
     // thumbnails and queues the rest; the queue is rendered a batch at a time
@@ -87,6 +88,11 @@ public:
 
     const WorkRunner& runner() const { return m_runner; }
 
+    // The editors' waveforms: the zoom keys step the editor's waveform zoom.
+    const EditorWaveforms& waveforms() const { return m_waveforms; }
+    void previousWaveformZoomLevel(TaskEditorViewModel& editor) override;
+    void nextWaveformZoomLevel(TaskEditorViewModel& editor) override;
+
 private:
     struct ThumbnailRun {
         QPointer<TaskEditorViewModel> editor;
@@ -101,4 +107,5 @@ private:
     const MFileBook& m_fileBook;
     QHash<const TaskEditorViewModel*, ThumbnailRun> m_thumbnails;
     QHash<const TaskEditorViewModel*, QPointer<JSPRun>> m_scriptRuns;
+    EditorWaveforms m_waveforms;
 };

@@ -81,9 +81,9 @@ AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalV
 void AppEditorWin::setUpPanels() {
     EditorWinHooks& hooks = m_services.hooks;
     // The rows: the table with its in-place editors, and the bars around it.
-    hooks.makeEditorColumn = [runner = m_neighbours.runner()](ProjectEditorViewModel& projectEditor,
-                                                              TaskEditorViewModel& editor,
-                                                              QWidget* parent) -> QWidget* {
+    hooks.makeEditorColumn = [waveforms = &m_neighbours.waveforms()](ProjectEditorViewModel& projectEditor,
+                                                                      TaskEditorViewModel& editor,
+                                                                      QWidget* parent) -> QWidget* {
         auto* column = new TaskEditorView(editor, parent);
         column->setCellEditorFactory([&editor](const QString& key, QWidget* at, const RSubtitle& row) {
             return createCellEditor(key, at, row, editor);
@@ -95,13 +95,13 @@ void AppEditorWin::setUpPanels() {
         column->setThumbnailBar(thumbnails);
         column->setBottomBar(new EditorBottomBarView(editor, column));
         // The waveform under the rows, while the project shows it and the layout has room for it.
-        const auto placeWaveform = [column, &editor, &projectEditor, runner] {
+        const auto placeWaveform = [column, &editor, &projectEditor, waveforms] {
             const bool placed =
                 EditorBottomWaveformView::isPlaced(editor.project(), editor.task(), editor.projectEditorLayout());
             if (placed == (column->waveformPanel() != nullptr))
                 return;
             column->setWaveformPanel(
-                placed ? new EditorBottomWaveformView(editor, editor.project(), projectEditor.player(), runner,
+                placed ? new EditorBottomWaveformView(editor, waveforms->of(editor), projectEditor.player(),
                                                       EditorBottomWaveformView::defaultWaveformHeight, column)
                        : nullptr);
         };

@@ -43,6 +43,8 @@ AppModels::AppModels(GlobalViewModel& global, NetworkAccess& network, const Work
     pickers.setFactory(TranscribeEngine::apple, [this](const QString& projectId, QWidget* parent) {
         ModelLangSelectorHooks hooks;
         hooks.openRecognizerModels = [this] { openModelPreferences(ModelTab::apple); };
+        hooks.openPreferences = m_openPreferences;
+        hooks.dictionaryAvailable = m_dictionaryAvailable;
         return new ModelAppleLangPickerView(projectId, locales, std::move(hooks), parent);
     });
     // Deepgram's tier, domain, Whisper size and speaker separation.
@@ -64,6 +66,10 @@ ModelEngineSelectorView::Options AppModels::selectorOptions(MWinKit& windows, co
         options.openWhisperModels = [&windows] { windows.showModelPreferences(ModelTab::whisperCPP); };
     }
     options.systemRecognizerInstalled = [this] { return !locales.localModels.isEmpty(); };
+    // The project's dictionary switch, once the dictionary page is there.
+    options.dictionaryAvailable = panes.contains(PrefPaneId::dictionary);
+    m_openPreferences = options.openPreferences;
+    m_dictionaryAvailable = options.dictionaryAvailable;
     return options;
 }
 

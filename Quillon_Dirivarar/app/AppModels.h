@@ -61,4 +61,8 @@ struct AppModels {
 
 private:
     MWinKit* m_windows = nullptr;
+    // The language menus' ways to the preferences and whether the project's
+    // dictionary switch is offered, known once selectorOptions() has run.
+    std::function<void(const QString& tab)> m_openPreferences;
+    bool m_dictionaryAvailable = false;
 };

@@ -57,10 +57,10 @@ public:
                         editor->revealRow(row);
         } else {
             const QWidget* main = m_tabHost->window();
-            m_tabHost->openPage(project.projectId, title,
-                                new ProjectEditorWin(m_editors->services(), project, *task, row,
-                                                     main ? std::optional<QSizeF>(QSizeF(main->size()))
-                                                          : std::nullopt));
+            m_tabHost->openPage(
+                project.projectId, title,
+                new ProjectEditorWin(m_editors->services(), project, *task, row,
+                                     main ? std::optional<QSizeF>(QSizeF(main->size())) : std::nullopt));
         }
         SettingsStore::write(SettingsKey::latest_open_project_id, std::optional<QString>(project.projectId));
     }

@@ -18,6 +18,7 @@
 #include "app/AppTemplateExports.h"
 #include "app/AppWork.h"
 #include "data/ProjectDBHelper.h"
+#include "download/UniYT.h"
 #include "models/ModelDBHelper.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/settings/SettingsStore.h"
@@ -44,6 +45,7 @@
 #include "vocab/BuildInfo.h"
 #include "dict/DictDBHelper.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -167,6 +169,8 @@ void AppSession::build(bool showWindow) {
         SettingsStore::write(SettingsKey::plugin_downloader_save_folder, VelkApp::downloadsURL());
         LogMan::download().info(QStringLiteral("✅ init downloader save folder to: ") + VelkApp::downloadsURL());
     }
+    // The download log tells which yt-dlp the downloader runs ("--version", in the background).
+    OnlineMedia::UniYT::warmUpYTDLP(QCoreApplication::instance());
 
     // The window opener, tray icon, analytics, update checks and desktop entry.
     m_desktop = std::make_unique<AppDesktop>(shell, *m_network, *m_exchange);

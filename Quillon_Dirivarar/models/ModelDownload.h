@@ -3,7 +3,6 @@
 
 #include "models/ModelFiles.h"
 
-#include <QFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,17 +12,17 @@
 #include <memory>
 #include <optional>
 
-class QCryptographicHash;
+class EasyDownloader;
 class QNetworkAccessManager;
-class QNetworkReply;
 
-// One model file fetched over HTTP into the models folder. The body goes into
-// a temporary file beside the target ("<target>.download"), is checked, and
-// only then moved over the target in one rename: until that moment the old
-// file stays as it was. Fails for an address that is not https (plain http
-// only to this computer), a status that is not 2xx, a body shorter than
-// announced or than the minimum, a digest that differs, or a file the check
-// refuses; the temporary file is then removed.
+// One model file fetched over HTTP into the models folder, through the
+// kit's EasyDownloader. The body goes into a temporary file beside the target
+// ("<target>.download"), is checked, and only then moved over the target in
+// one rename: until that moment the old file stays as it was. Fails for an
+// address that is not https (plain http only to this computer; a redirect
+// may only lead to such an address too), a status that is not 2xx, a body
+// shorter than announced or than the minimum, a digest that differs, or a
+// file the check refuses; the temporary file is then removed.
 //
 // A download that broke off (the connection cut, the program ended) keeps its
 // temporary file, and the next download of the same target asks only for the
@@ -72,28 +71,15 @@ signals:
     void finished(ModelDownload::Outcome outcome, const QString& error);
 
 private:
-    void onReadyRead();
-    void keep(QNetworkReply& reply);
-    void onReplyFinished();
+    void onTransferEnded(const std::optional<QString>& failure, bool brokeOff, bool cancelled);
     void finish(Outcome outcome, const QString& error);
-    void sendRequest();
-    // Decides, at the first bytes of an answer to a ranged request, whether
-    // they continue the kept part; false when the request was sent again.
-    bool acceptRangedAnswer(QNetworkReply& reply);
-    void restartWithoutRange(const QString& reason);
 
     QNetworkAccessManager& m_network;
     Request m_request;
-    QPointer<QNetworkReply> m_reply;
-    QFile m_file;
-    std::unique_ptr<QCryptographicHash> m_hash;
-    qint64 m_received = 0;
-    // Bytes kept from an earlier attempt that this one continues; the answer
-    // to the ranged request is decided on its first bytes.
+    QPointer<EasyDownloader> m_transfer;
+    // Bytes kept from an earlier attempt when this one started.
     qint64 m_resumeFrom = 0;
-    bool m_rangeDecided = true;
     bool m_keepPartial = false;
     bool m_cancelled = false;
     bool m_finished = false;
-    QString m_writeError;
 };

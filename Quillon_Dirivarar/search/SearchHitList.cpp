@@ -12,14 +12,14 @@ namespace {
 // What one hit is read with, in this order.
 const QStringList& hitFields() {
     static const QStringList fields{
-        QStringLiteral("id"),        QStringLiteral("createTime"), QStringLiteral("projectId"),
-        QStringLiteral("speaker"),   QStringLiteral("text"),       QStringLiteral("oid"),
-        QStringLiteral("editable"),  QStringLiteral("marked"),     QStringLiteral("merge"),
-        QStringLiteral("dupli"),     QStringLiteral("split"),      QStringLiteral("replaced"),
-        QStringLiteral("warn"),      QStringLiteral("needFix"),    QStringLiteral("changed"),
-        QStringLiteral("wrapped"),   QStringLiteral("erased"),     QStringLiteral("highlight"),
-        QStringLiteral("match"),     QStringLiteral("memoState"),  QStringLiteral("mergeMark"),
-        QStringLiteral("dicted"),    QStringLiteral("mic"),
+        QStringLiteral("id"),       QStringLiteral("createTime"), QStringLiteral("projectId"),
+        QStringLiteral("speaker"),  QStringLiteral("text"),       QStringLiteral("oid"),
+        QStringLiteral("editable"), QStringLiteral("marked"),     QStringLiteral("merge"),
+        QStringLiteral("dupli"),    QStringLiteral("split"),      QStringLiteral("replaced"),
+        QStringLiteral("warn"),     QStringLiteral("needFix"),    QStringLiteral("changed"),
+        QStringLiteral("wrapped"),  QStringLiteral("erased"),     QStringLiteral("highlight"),
+        QStringLiteral("match"),    QStringLiteral("memoState"),  QStringLiteral("mergeMark"),
+        QStringLiteral("dicted"),   QStringLiteral("mic"),
     };
     return fields;
 }
@@ -83,7 +83,22 @@ private:
 } // namespace
 
 QList<SearchHit> SearchHitList::evaluate(const SearchQuery::Filter& filter) {
-    const QList<Query> queries = SearchQuery::queries(filter, SearchQuery::searchableTaskIds());
+    const QStringList taskIds = SearchQuery::searchableTaskIds();
+    // A long list of rows is looked at a slice at a time, so each statement
+    // stays within SQLite's count of bound values.
+    QList<SearchQuery::Filter> parts;
+    if (filter.rowIds && filter.rowIds->size() > kRowIdsPerQuery) {
+        for (qsizetype from = 0; from < filter.rowIds->size(); from += kRowIdsPerQuery) {
+            SearchQuery::Filter part = filter;
+            part.rowIds = filter.rowIds->mid(from, kRowIdsPerQuery);
+            parts.append(part);
+        }
+    } else {
+        parts.append(filter);
+    }
+    QList<Query> queries;
+    for (const SearchQuery::Filter& part : parts)
+        queries << SearchQuery::queries(part, taskIds);
     HitReader reader;
     QList<SearchHit> hits;
     QSet<qint64> seen;

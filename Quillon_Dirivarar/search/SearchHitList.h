@@ -22,6 +22,8 @@ public:
     // The hits of the filter, newest first, over the tasks that are
     // searchable now. Throws ObjectStoreError.
     static QList<SearchHit> evaluate(const SearchQuery::Filter& filter);
+    // How many rows of a filter's own list one query looks at.
+    static constexpr qsizetype kRowIdsPerQuery = 500;
 
     void setHits(QList<SearchHit> hits);
     const QList<SearchHit>& hits() const { return m_hits; }

@@ -26,7 +26,8 @@ void saveKey(const QString& keyword, const std::optional<QString>& replace) {
         same.where(QStringLiteral("replace"), *replace);
     if (const auto found = ObjectStore::first<RSearchKey>(same)) {
         ObjectStore::write([&](WriteTxn& t) {
-            t.setFields<RSearchKey>(found->id, {WriteTxn::assign(&RSearchKey::createTime, QDateTime::currentDateTime())});
+            t.setFields<RSearchKey>(found->id,
+                                    {WriteTxn::assign(&RSearchKey::createTime, QDateTime::currentDateTime())});
         });
         return;
     }

@@ -37,29 +37,27 @@ QStringList alternatives(const QString& keyword) {
 
 QStringList searchableTaskIds() {
     QStringList ids;
-    ObjectStore::forEachFieldValues<RProject>(
-        {QStringLiteral("latestTask")},
-        Query()
-            .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted)
-            .where(QStringLiteral("latestTask"), Query::Op::notNull),
-        [&](const QList<SqlValue>& row) {
-            if (const auto* id = std::get_if<QString>(&row.first()))
-                ids.append(*id);
-        });
+    ObjectStore::forEachFieldValues<RProject>({QStringLiteral("latestTask")},
+                                              Query()
+                                                  .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted)
+                                                  .where(QStringLiteral("latestTask"), Query::Op::notNull),
+                                              [&](const QList<SqlValue>& row) {
+                                                  if (const auto* id = std::get_if<QString>(&row.first()))
+                                                      ids.append(*id);
+                                              });
     return ids;
 }
 
 QStringList liveProjectIdsOfGroup(const QString& groupId) {
     QStringList ids;
-    ObjectStore::forEachFieldValues<RProject>(
-        {QStringLiteral("projectId")},
-        Query()
-            .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted)
-            .where(QStringLiteral("group"), groupId),
-        [&](const QList<SqlValue>& row) {
-            if (const auto* id = std::get_if<QString>(&row.first()))
-                ids.append(*id);
-        });
+    ObjectStore::forEachFieldValues<RProject>({QStringLiteral("projectId")},
+                                              Query()
+                                                  .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted)
+                                                  .where(QStringLiteral("group"), groupId),
+                                              [&](const QList<SqlValue>& row) {
+                                                  if (const auto* id = std::get_if<QString>(&row.first()))
+                                                      ids.append(*id);
+                                              });
     return ids;
 }
 
@@ -75,6 +73,8 @@ Query searchableRows(const Filter& filter, const QStringList& taskIds) {
                         Query::cond(QStringLiteral("memoState"), Query::Op::eq, MemoState::view)});
     if (filter.projectIds)
         query.where(QStringLiteral("projectId"), Query::Op::in, *filter.projectIds);
+    if (filter.rowIds)
+        query.where(QStringLiteral("id"), Query::Op::in, *filter.rowIds);
     return query;
 }
 

@@ -34,6 +34,8 @@ struct Filter {
     // A row is a hit when its text, translation or memo contains one of
     // them, ignoring letter case only; none: no keyword test.
     QStringList alternatives;
+    // Only these rows (the ones a commit changed, say); none: every row.
+    std::optional<QList<qint64>> rowIds;
 };
 
 // The tasks whose rows can be found: the latest task of every project that

@@ -11,7 +11,10 @@ namespace SearchSortOrder {
 
 QList<SearchSortKey> defaultOrder() {
     using F = SearchSortKey::Field;
-    return {{F::createTime, false}, {F::projectId, true}, {F::markSortKey, true}, {F::speaker, true},
+    return {{F::createTime, false},
+            {F::projectId, true},
+            {F::markSortKey, true},
+            {F::speaker, true},
             {F::textLength, false}};
 }
 
@@ -64,8 +67,8 @@ QList<qsizetype> sortedPositions(const QList<SearchHit>& hits, const QList<Searc
         QList<int>* ranks = key.field == F::projectId ? &projectRank : key.field == F::speaker ? &speakerRank : nullptr;
         if (!ranks || !ranks->isEmpty())
             continue;
-        const QHash<QString, int> byText = textRanks(hits, key.field == F::projectId ? &SearchHit::projectId
-                                                                                       : &SearchHit::speaker);
+        const QHash<QString, int> byText =
+            textRanks(hits, key.field == F::projectId ? &SearchHit::projectId : &SearchHit::speaker);
         ranks->reserve(hits.size());
         for (const SearchHit& hit : hits)
             ranks->append(byText.value(key.field == F::projectId ? hit.projectId : hit.speaker));

@@ -24,8 +24,8 @@ QList<RSubtitle> rowsInOrder(const QList<qint64>& ids) {
     QHash<qint64, RSubtitle> byId;
     byId.reserve(ids.size());
     for (qsizetype from = 0; from < ids.size(); from += slice)
-        for (RSubtitle& row : ObjectStore::objects<RSubtitle>(
-                 Query().where(QStringLiteral("id"), Query::Op::in, ids.mid(from, slice))))
+        for (RSubtitle& row :
+             ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("id"), Query::Op::in, ids.mid(from, slice))))
             byId.insert(row.id, std::move(row));
     QList<RSubtitle> rows;
     rows.reserve(byId.size());
@@ -46,8 +46,8 @@ SearchViewModel::SearchViewModel(SearchPort& port, QObject* parent) : QObject(pa
     connect(&m_refreshTimer, &QTimer::timeout, this, &SearchViewModel::refresh);
     // Rows written by an editor or an engine, projects deleted, moved to
     // another group or transcribed again: the hits follow.
-    ObjectStore::observe<RSubtitle>(this, [this](const RecordChange&) { scheduleRefresh(); });
-    ObjectStore::observe<RProject>(this, [this](const RecordChange&) { scheduleRefresh(); });
+    ObjectStore::observe<RSubtitle>(this, [this](const RecordChange& change) { noteChangedRows(change); });
+    ObjectStore::observe<RProject>(this, [this](const RecordChange&) { noteChangedProjects(); });
 }
 
 SearchViewModel::~SearchViewModel() = default;
@@ -79,7 +79,7 @@ void SearchViewModel::setShowSearchResult(bool show) {
     m_isShowSearchResult = show;
     emit showSearchResultChanged(show);
     // Changes made while the panel was away are caught up now.
-    if (show && m_staleWhileHidden)
+    if (show)
         scheduleRefresh();
 }
 
@@ -136,43 +136,101 @@ void SearchViewModel::search(bool keepFocus) {
         requestFocus(!(m_textKeyword.isEmpty() && m_isSearchMarkOnly));
 }
 
+SearchQuery::Filter SearchViewModel::filterOf(const Request& request) {
+    SearchQuery::Filter filter;
+    filter.markedOnly = request.markedOnly;
+    if (request.groupId)
+        filter.projectIds = SearchQuery::liveProjectIdsOfGroup(*request.groupId);
+    filter.alternatives = request.alternatives;
+    return filter;
+}
+
 void SearchViewModel::run(const Request& request) {
     const QList<qint64> before = m_hits.sortedIds();
     QElapsedTimer clock;
     clock.start();
     QList<SearchHit> hits;
     try {
-        SearchQuery::Filter filter;
-        filter.markedOnly = request.markedOnly;
-        if (request.groupId)
-            filter.projectIds = SearchQuery::liveProjectIdsOfGroup(*request.groupId);
-        filter.alternatives = request.alternatives;
-        hits = SearchHitList::evaluate(filter);
+        hits = SearchHitList::evaluate(filterOf(request));
     } catch (const ObjectStoreError& error) {
         m_port.reportError(QStringLiteral("search failed: ") + error.message());
     }
     m_lastRunMs = clock.elapsed();
     m_live = request;
-    m_staleWhileHidden = false;
+    m_changedRows.clear();
+    m_rerunWhole = false;
     m_hits.setHits(std::move(hits));
     emit hitsChanged(m_hits.sortedIds() == before);
 }
 
-void SearchViewModel::scheduleRefresh() {
-    if (!m_live)
-        return;
-    if (!m_isShowSearchResult) {
-        m_staleWhileHidden = true;
+void SearchViewModel::runChangedRows() {
+    const QList<qint64> before = m_hits.sortedIds();
+    QElapsedTimer clock;
+    clock.start();
+    SearchQuery::Filter filter = filterOf(*m_live);
+    filter.rowIds = QList<qint64>(m_changedRows.cbegin(), m_changedRows.cend());
+    QList<SearchHit> found;
+    try {
+        found = SearchHitList::evaluate(filter);
+    } catch (const ObjectStoreError& error) {
+        // The hits stay as they were; the next change tries again.
+        m_port.reportError(QStringLiteral("search failed: ") + error.message());
         return;
     }
-    if (m_refreshTimer.isActive())
+    // The changed rows leave the hits and those that still match come back,
+    // each in its place by createTime.
+    QList<SearchHit> hits;
+    hits.reserve(m_hits.size() + found.size());
+    for (const SearchHit& hit : m_hits.hits())
+        if (!m_changedRows.contains(hit.id))
+            hits.append(hit);
+    const auto newerFirst = [](const SearchHit& a, const SearchHit& b) { return a.createTime > b.createTime; };
+    const qsizetype kept = hits.size();
+    hits.append(found);
+    std::inplace_merge(hits.begin(), hits.begin() + kept, hits.end(), newerFirst);
+    m_changedRows.clear();
+    m_lastRunMs = clock.elapsed();
+    m_hits.setHits(std::move(hits));
+    emit hitsChanged(m_hits.sortedIds() == before);
+}
+
+void SearchViewModel::noteChangedRows(const RecordChange& change) {
+    if (!m_live || m_rerunWhole)
+        return;
+    for (const QVariantList* keys : {&change.insertions, &change.modifications, &change.deletions})
+        for (const QVariant& key : *keys)
+            m_changedRows.insert(key.toLongLong());
+    if (m_changedRows.size() > kRowsLookedAtAlone) {
+        m_changedRows.clear();
+        m_rerunWhole = true;
+    }
+    scheduleRefresh();
+}
+
+void SearchViewModel::noteChangedProjects() {
+    if (!m_live)
+        return;
+    // Which tasks and groups count may have changed: every row may have.
+    m_changedRows.clear();
+    m_rerunWhole = true;
+    scheduleRefresh();
+}
+
+void SearchViewModel::scheduleRefresh() {
+    if (!m_live || !m_isShowSearchResult || m_refreshTimer.isActive())
+        return;
+    if (!m_rerunWhole && m_changedRows.isEmpty())
         return;
     m_refreshTimer.start(int(std::clamp<qint64>(2 * m_lastRunMs, kRefreshIntervalMs, 10000)));
 }
 
 void SearchViewModel::refresh() {
-    if (m_live && m_isShowSearchResult)
+    if (!m_live || !m_isShowSearchResult)
+        return;
+    if (m_rerunWhole)
         run(*m_live);
+    else if (!m_changedRows.isEmpty())
+        runChangedRows();
 }
 
 QList<RSubtitle> SearchViewModel::sortedSubtitles() {

@@ -3,6 +3,7 @@
 
 #include "data/RProjectGroup.h"
 #include "data/RSubtitle.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "search/SearchHitList.h"
 #include "search/SearchQuery.h"
 #include "search/SearchSortOrder.h"
@@ -25,16 +26,21 @@ class SearchPort;
 // their marks, save their clips, open a hit's editor at its row). Made once by
 // the launch code and lent to every search view; main thread only.
 //
-// The hits stay live while the result panel shows them: after a commit that
-// changes rows or projects, the search that made them runs again, a few times
-// a second at most (changes made while the panel is closed are caught up when
-// it opens).
+// The hits stay live while the result panel shows them: after commits that
+// change rows, those rows are looked at again under the search that made the
+// hits; after a change of projects (deleted, regrouped, transcribed again),
+// or of very many rows, the whole search runs again. Either happens a few
+// times a second at most; changes made while the panel is closed are caught
+// up when it opens.
 class SearchViewModel : public QObject {
     Q_OBJECT
 public:
     // The shortest pause between two runs of the live search; a slow search
     // waits twice its own time.
     static constexpr int kRefreshIntervalMs = 300;
+    // Above this many changed rows the whole search runs again rather than
+    // looking at each.
+    static constexpr qsizetype kRowsLookedAtAlone = 5000;
 
     explicit SearchViewModel(SearchPort& port, QObject* parent = nullptr);
     ~SearchViewModel() override;
@@ -125,6 +131,12 @@ private:
     // Runs the request and publishes its hits; a failing database is
     // reported and leaves no hits.
     void run(const Request& request);
+    // The filter of a request, its group's projects read now.
+    static SearchQuery::Filter filterOf(const Request& request);
+    // The rows of the last search that changed, looked at again.
+    void runChangedRows();
+    void noteChangedRows(const RecordChange& change);
+    void noteChangedProjects();
     void scheduleRefresh();
     void refresh();
 
@@ -138,9 +150,11 @@ private:
     bool m_isShowSearchResult = false;
     bool m_searchFocusMark = false;
     bool m_searchFocusValue = false;
-    // The last search, run again when rows change.
+    // The last search, and what changed since it ran: rows to look at
+    // again, or enough to run it again as a whole.
     std::optional<Request> m_live;
+    QSet<qint64> m_changedRows;
+    bool m_rerunWhole = false;
     QTimer m_refreshTimer;
     qint64 m_lastRunMs = 0;
-    bool m_staleWhileHidden = false;
 };

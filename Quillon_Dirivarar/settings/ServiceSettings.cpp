@@ -7,8 +7,8 @@
 #include "settings/SettingsKeys_Translation.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/NetworkAccess.h"
 
-#include <QHostAddress>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -17,17 +17,7 @@
 namespace ServiceSettings {
 
 bool mayCarryCredential(const QUrl& url) {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https") || scheme == QLatin1String("wss"))
-        return true;
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("ws"))
-        return false;
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
+    return NetworkAccess::mayCarryCredential(url);
 }
 
 SmtpConnection smtpConnection() {

@@ -13,7 +13,9 @@
 namespace ServiceSettings {
 
 // A credential only travels over an encrypted connection (https, wss), or in
-// the clear to this computer (http, ws to a loopback address).
+// the clear to this computer (http, ws to a loopback address). The rule itself
+// is the kit's (NetworkAccess::mayCarryCredential); this is its name for the
+// clients that read their address from the settings.
 bool mayCarryCredential(const QUrl& url);
 
 struct SmtpConnection {

@@ -2,7 +2,11 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 QByteArray reasonPhrase(int status) {
@@ -98,6 +102,22 @@ LoopbackHttpServer::Reply LoopbackHttpServer::json(const QByteArray& body, int s
     return Reply{status, {{"Content-Type", "application/json"}}, body, false};
 }
 
+LoopbackHttpServer::Handler LoopbackHttpServer::openAICompatible(const QByteArray& object,
+                                                                 const QList<QByteArray>& events, int pauseMs) {
+    return [object, events, pauseMs](const Request& request) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        if (!body.value(QStringLiteral("stream")).toBool())
+            return json(object);
+        Reply reply;
+        reply.headers = {{"Content-Type", "text/event-stream"}, {"Cache-Control", "no-cache"}};
+        for (const QByteArray& event : events)
+            reply.pieces.append("data: " + event + "\n\n");
+        reply.pieces.append("data: [DONE]\n\n");
+        reply.pauseMs = pauseMs;
+        return reply;
+    };
+}
+
 void LoopbackHttpServer::onNewConnection() {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         socket->setParent(this);
@@ -131,14 +151,40 @@ void LoopbackHttpServer::respond(QTcpSocket* socket, const Request& request) {
         socket->abort();
         return;
     }
+    if (reply.silent)
+        return;
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     for (const auto& [name, value] : reply.headers)
         out += name + ": " + value + "\r\n";
-    out +=
-        "Content-Length: " + QByteArray::number(reply.declaredLength >= 0 ? reply.declaredLength : reply.body.size()) +
-        "\r\n";
+    qint64 size = reply.body.size();
+    if (!reply.pieces.isEmpty()) {
+        size = 0;
+        for (const QByteArray& piece : reply.pieces)
+            size += piece.size();
+    }
+    out += "Content-Length: " + QByteArray::number(reply.declaredLength >= 0 ? reply.declaredLength : size) + "\r\n";
     out += "Connection: close\r\n\r\n";
+    if (!reply.pieces.isEmpty()) {
+        socket->write(out);
+        socket->flush();
+        writePieces(socket, reply.pieces, reply.pauseMs);
+        return;
+    }
     out += reply.body;
     socket->write(out);
     socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::writePieces(QTcpSocket* socket, QList<QByteArray> pieces, int pauseMs) {
+    if (pieces.isEmpty()) {
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(pieces.takeFirst());
+    socket->flush();
+    QPointer<QTcpSocket> alive(socket);
+    QTimer::singleShot(pauseMs, this, [this, alive, pieces = std::move(pieces), pauseMs]() mutable {
+        if (alive && alive->state() == QAbstractSocket::ConnectedState)
+            writePieces(alive, std::move(pieces), pauseMs);
+    });
 }

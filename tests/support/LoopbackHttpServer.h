@@ -33,6 +33,13 @@ public:
         // When not negative, the Content-Length sent in place of the body's own
         // size: a larger one makes the body arrive cut short.
         qint64 declaredLength = -1;
+        // When not empty, the body is these pieces (body is then unused), each
+        // written on its own after a pause of pauseMs, the first right after
+        // the head; the Content-Length is their sum.
+        QList<QByteArray> pieces;
+        int pauseMs = 0;
+        // Keeps the connection open and never answers: a time-out for the client.
+        bool silent = false;
     };
 
     struct Request {
@@ -60,6 +67,11 @@ public:
     void setRoute(const QString& path, const Reply& reply);
     void setRoute(const QString& path, Handler handler);
     static Reply json(const QByteArray& body, int status = 200);
+    // Answers like an OpenAI-compatible server: when the request's JSON body
+    // says "stream": true, the events as server-sent events ("data: " and the
+    // event, a blank line; "data: [DONE]" at the end), each in a piece of its
+    // own with pauses between; otherwise the one JSON object.
+    static Handler openAICompatible(const QByteArray& object, const QList<QByteArray>& events, int pauseMs = 0);
 
     QList<Request> requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
@@ -71,6 +83,7 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const Request& request);
+    void writePieces(QTcpSocket* socket, QList<QByteArray> pieces, int pauseMs);
 
     QTcpServer m_server;
     QHash<QString, Handler> m_routes;

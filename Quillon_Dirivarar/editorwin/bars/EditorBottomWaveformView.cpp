@@ -6,6 +6,7 @@
 #include "editorwin/bars/WaveformDrawing.h"
 #include "player/MPlayerViewModel.h"
 #include "texts/Texts.h"
+#include "waveform/EditorWaveform.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -24,12 +25,10 @@ QProgressBar* spinner(QWidget* parent) {
 }
 } // namespace
 
-EditorBottomWaveformView::EditorBottomWaveformView(TaskEditorViewModel& editor, const RProject& project,
-                                                   MPlayerViewModel* player, WorkRunner runner, int waveformHeight,
-                                                   QWidget* parent)
-    : QWidget(parent), m_editor(editor), m_player(player), m_waveformHeight(waveformHeight) {
+EditorBottomWaveformView::EditorBottomWaveformView(TaskEditorViewModel& editor, EditorWaveform& waveform,
+                                                   MPlayerViewModel* player, int waveformHeight, QWidget* parent)
+    : QWidget(parent), m_editor(editor), m_player(player), m_waveform(waveform), m_waveformHeight(waveformHeight) {
     setObjectName(QStringLiteral("EditorBottomWaveformView"));
-    m_model = new WaveformPanelModel(project, runner, this);
     setMaximumHeight(m_waveformHeight + 38 + 39);
     setMinimumHeight(60);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -47,7 +46,7 @@ EditorBottomWaveformView::EditorBottomWaveformView(TaskEditorViewModel& editor, 
     for (QWidget* w : {m_generating, m_aligning, m_sceneCut, m_failed})
         stack->addWidget(w);
 
-    connect(m_model, &WaveformPanelModel::changed, this, &EditorBottomWaveformView::refresh);
+    connect(&m_waveform, &EditorWaveform::changed, this, &EditorBottomWaveformView::refresh);
     refresh();
 }
 
@@ -79,19 +78,19 @@ bool EditorBottomWaveformView::isPlaced(const RProject& project, const RTask& ta
 }
 
 bool EditorBottomWaveformView::showsWaveform() const {
-    const auto state = m_model->loadState();
+    const auto state = m_waveform.loadState();
     return (state == WaveformLoadState::success || state == WaveformLoadState::refreshing) && m_player;
 }
 
 void EditorBottomWaveformView::refresh() {
-    const auto state = m_model->loadState();
-    const auto& extra = m_model->extraState();
+    const auto state = m_waveform.loadState();
+    const auto& extra = m_waveform.extraState();
     m_generating->setVisible(state == WaveformLoadState::loading || state == WaveformLoadState::refreshing);
     m_generatingDetail->setText(extra.value_or(QString()));
     m_generatingDetail->setVisible(extra.has_value());
-    m_aligning->setVisible(m_model->isAligning());
-    m_alignCount->setText(m_model->alignCountText());
-    m_sceneCut->setVisible(m_model->sceneCutState() == SceneCutLoadState::loading);
+    m_aligning->setVisible(m_waveform.isAligning());
+    m_alignCount->setText(m_waveform.alignCountText());
+    m_sceneCut->setVisible(m_waveform.sceneCutState() == SceneCutLoadState::loading);
     m_sceneCutDetail->setText(extra.value_or(QString()));
     m_sceneCutDetail->setVisible(extra.has_value());
     m_failed->setVisible(state == WaveformLoadState::fail);
@@ -100,7 +99,7 @@ void EditorBottomWaveformView::refresh() {
 
 void EditorBottomWaveformView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    m_model->loadOnce();
+    m_waveform.loadOnce();
 }
 
 void EditorBottomWaveformView::paintEvent(QPaintEvent*) {
@@ -110,7 +109,7 @@ void EditorBottomWaveformView::paintEvent(QPaintEvent*) {
         // Bars 1 wide with 0.5 between them, as tall as the waveform height allows.
         const double barPitch = 1.5;
         const int buckets = std::max(1, int(width() / barPitch));
-        const QList<float> samples = WaveformLoading::peakSamples(m_model->amplitudes(), buckets);
+        const QList<float> samples = Waveform::peakSamples(m_waveform.datas(), buckets);
         Waveform::Configuration configuration;
         configuration.size = QSizeF(width(), std::min(height(), m_waveformHeight));
         configuration.scale = 1.0 / barPitch;

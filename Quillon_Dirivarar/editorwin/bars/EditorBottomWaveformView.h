@@ -2,13 +2,14 @@
 #pragma once
 
 #include "data/RTask.h"
-#include "editorwin/bars/WaveformPanelModel.h"
 #include "vocab/SettingsEnums.h"
 
 #include <QPointer>
 #include <QWidget>
 
+class EditorWaveform;
 class MPlayerViewModel;
+class RProject;
 class QLabel;
 class TaskEditorViewModel;
 
@@ -21,14 +22,14 @@ class EditorBottomWaveformView : public QWidget {
 public:
     static constexpr int defaultWaveformHeight = 250;
 
-    EditorBottomWaveformView(TaskEditorViewModel& editor, const RProject& project, MPlayerViewModel* player,
-                             WorkRunner runner, int waveformHeight = defaultWaveformHeight, QWidget* parent = nullptr);
+    EditorBottomWaveformView(TaskEditorViewModel& editor, EditorWaveform& waveform, MPlayerViewModel* player,
+                             int waveformHeight = defaultWaveformHeight, QWidget* parent = nullptr);
 
     // Whether the table places the panel: the project shows its waveform, the
     // task is a file task and the player does not stand above the rows.
     static bool isPlaced(const RProject& project, const RTask& task, EditorLayout layout);
 
-    WaveformPanelModel& model() { return *m_model; }
+    EditorWaveform& waveform() { return m_waveform; }
     int waveformHeight() const { return m_waveformHeight; }
     // Whether the waveform itself is drawn (data loaded and a player to follow).
     bool showsWaveform() const;
@@ -43,7 +44,7 @@ private:
 
     TaskEditorViewModel& m_editor;
     QPointer<MPlayerViewModel> m_player;
-    WaveformPanelModel* m_model = nullptr;
+    EditorWaveform& m_waveform;
     int m_waveformHeight;
     QWidget* m_generating = nullptr;
     QLabel* m_generatingDetail = nullptr;

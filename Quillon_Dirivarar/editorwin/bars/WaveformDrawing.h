@@ -53,6 +53,10 @@ int stripeStep(const Configuration& configuration, const StripeConfig& stripe);
 // Whether the sample at position k (index plus stripe offset) draws a stripe.
 bool isStripePosition(qint64 k, const Configuration& configuration, const StripeConfig& stripe);
 
+// Energy values (0 to 1) folded to `buckets` peaks (the loudest of each
+// share), as samples of a drawing: 1 for silence, 0 for the loudest value.
+QList<float> peakSamples(const QList<float>& values, int buckets);
+
 } // namespace Waveform
 
 // A painter of waveform paths. The painter's state that the style sets (pen,

@@ -248,6 +248,7 @@ QWidget* ModelEngineSelectorView::buildEngineRows() {
         hooks.detectLanguage = m_options.detectLanguage;
         hooks.openPreferences = m_options.openPreferences;
         hooks.openRecognizerModels = m_options.openRecognizerModels;
+        hooks.dictionaryAvailable = m_options.dictionaryAvailable;
         m_language = new ModelLangSelectorNewView(m_projectId, {}, std::move(hooks), rows);
         form->addRow(Texts::textLanguage(), m_language);
     }

@@ -45,6 +45,9 @@ public:
         // entries of the language menu as not available yet.
         std::function<void(const QString& tab)> openPreferences;
         std::function<void()> openRecognizerModels;
+        // Whether the replacement dictionaries run in this build: the
+        // language menu's project switch for them waits until they do.
+        bool dictionaryAvailable = false;
         // Opens the model preferences at the whisper.cpp models; none shows
         // the model picker's entry as not available yet.
         std::function<void()> openWhisperModels;

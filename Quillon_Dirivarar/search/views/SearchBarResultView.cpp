@@ -99,10 +99,9 @@ void paintShadow(QPainter& painter, const QRect& panel, const Shadow& shadow) {
 } // namespace
 
 SearchBarResultView::SearchBarResultView(SearchViewModel& search, QWidget* host)
-    : QWidget(host), m_search(search), m_host(host), m_panel(new ClickSink(this)),
-      m_chip(new QPushButton(m_panel)), m_count(new QLabel(m_panel)), m_field(new PanelKeywordField(m_panel)),
-      m_close(new QToolButton(m_panel)), m_table(new QTreeView(m_panel)),
-      m_model(new SearchHitTableModel(search, this)),
+    : QWidget(host), m_search(search), m_host(host), m_panel(new ClickSink(this)), m_chip(new QPushButton(m_panel)),
+      m_count(new QLabel(m_panel)), m_field(new PanelKeywordField(m_panel)), m_close(new QToolButton(m_panel)),
+      m_table(new QTreeView(m_panel)), m_model(new SearchHitTableModel(search, this)),
       m_delegate(new SearchHitDelegate(*m_model, m_table->header(), this)) {
     setObjectName(QStringLiteral("searchResultPanel"));
     m_panel->setObjectName(QStringLiteral("searchResultPanelBody"));

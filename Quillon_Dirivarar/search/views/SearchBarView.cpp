@@ -76,7 +76,7 @@ protected:
 SearchBarView::SearchBarView(SearchViewModel& search, QWidget* parent)
     : QWidget(parent), m_search(search), m_history(new SearchKeyHistory(this)), m_scope(new QToolButton(this)),
       m_scopeMenu(new QMenu(this)), m_markedOnly(new QToolButton(this)), m_field(new KeywordField(this)),
-      m_keys(new QWidget), m_keysLayout(new QHBoxLayout(m_keys)) {
+      m_keysArea(new QScrollArea(this)), m_keys(new QWidget), m_keysLayout(new QHBoxLayout(m_keys)) {
     setObjectName(QStringLiteral("searchBar"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -137,7 +137,7 @@ SearchBarView::SearchBarView(SearchViewModel& search, QWidget* parent)
 
     // However many keys there are, they scroll within the bar rather than
     // widen the window.
-    auto* keysArea = new QScrollArea(this);
+    QScrollArea* keysArea = m_keysArea;
     keysArea->setObjectName(QStringLiteral("searchKeys"));
     keysArea->setFrameShape(QFrame::NoFrame);
     keysArea->setWidgetResizable(true);
@@ -213,8 +213,8 @@ void SearchBarView::showSetting() {
 
 void SearchBarView::showScope() {
     m_scope->setIcon(scopeIcon(SettingsStore::read(SettingsKey::search_current_group_only)));
-    m_scope->setIconSize(QSize(SettingsStore::read(SettingsKey::search_current_group_only) ? kIconSize + 8 : kIconSize,
-                               kIconSize));
+    m_scope->setIconSize(
+        QSize(SettingsStore::read(SettingsKey::search_current_group_only) ? kIconSize + 8 : kIconSize, kIconSize));
 }
 
 void SearchBarView::showMarkedOnly() {
@@ -251,4 +251,18 @@ void SearchBarView::showKeys() {
         });
         m_keysLayout->addWidget(button);
     }
+    fitKeysArea();
+}
+
+void SearchBarView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitKeysArea();
+}
+
+void SearchBarView::fitKeysArea() {
+    const int row = std::max(m_keys->sizeHint().height(), m_field->sizeHint().height());
+    const bool overflow = m_keys->sizeHint().width() > m_keysArea->width();
+    const int height = row + (overflow ? m_keysArea->horizontalScrollBar()->sizeHint().height() : 0);
+    if (m_keysArea->height() != height || m_keysArea->minimumHeight() != height)
+        m_keysArea->setFixedHeight(height);
 }

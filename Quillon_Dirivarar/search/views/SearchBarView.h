@@ -7,6 +7,7 @@ class QAbstractButton;
 class QHBoxLayout;
 class QLineEdit;
 class QMenu;
+class QScrollArea;
 class QToolButton;
 class SearchKeyHistory;
 class SearchViewModel;
@@ -30,6 +31,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showSetting();
@@ -37,6 +39,8 @@ private:
     void showMarkedOnly();
     void showFieldState();
     void showKeys();
+    // As high as a row of keys, and the scroll bar only while they overflow.
+    void fitKeysArea();
 
     SearchViewModel& m_search;
     SearchKeyHistory* m_history;
@@ -44,6 +48,7 @@ private:
     QMenu* m_scopeMenu;
     QToolButton* m_markedOnly;
     QLineEdit* m_field;
+    QScrollArea* m_keysArea;
     QWidget* m_keys;
     QHBoxLayout* m_keysLayout;
 };

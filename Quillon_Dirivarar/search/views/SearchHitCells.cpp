@@ -171,8 +171,8 @@ void drawMarks(QPainter* painter, const RSubtitle& row, const QRect& cell) {
     QList<QPixmap> icons;
     for (const STMarkIcon& icon :
          STMarkView::icons(row, SettingsStore::read(SettingsKey::stream_project_hidesidebar))) {
-        const QPixmap pixmap = MIcons::symbolPixmap(
-            icon.symbol, iconSize, icon.color.isValid() ? icon.color : UiColors::tertiaryLabel());
+        const QPixmap pixmap =
+            MIcons::symbolPixmap(icon.symbol, iconSize, icon.color.isValid() ? icon.color : UiColors::tertiaryLabel());
         if (!pixmap.isNull())
             icons.append(pixmap);
     }

@@ -8,20 +8,26 @@
 SearchHitTableModel::SearchHitTableModel(SearchViewModel& search, QObject* parent)
     : QAbstractTableModel(parent), m_search(search) {
     connect(&m_search, &SearchViewModel::hitsChanged, this, [this](bool sameIds) {
-        if (sameIds && rowCount() > 0) {
+        if (sameIds) {
             // The same rows in the same order: only their contents may have
             // changed, and the view keeps its place.
-            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount_ - 1));
+            contentsChanged();
             return;
         }
         beginResetModel();
         endResetModel();
         emit hitsReplaced();
     });
-    connect(&m_search, &SearchViewModel::matchingChanged, this, [this] {
-        if (rowCount() > 0)
-            emit dataChanged(index(0, textColumn), index(rowCount() - 1, textColumn));
-    });
+    // Another key draws other parts in red, and may wrap the lines anew.
+    connect(&m_search, &SearchViewModel::matchingChanged, this, &SearchHitTableModel::contentsChanged);
+}
+
+void SearchHitTableModel::contentsChanged() {
+    // Told as a change of layout rather than of the data of every row: a
+    // view then measures again only the lines it shows, where a change of
+    // every row's data would have each line of a long list measured at once.
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
 }
 
 int SearchHitTableModel::rowCount(const QModelIndex& parent) const {

@@ -41,5 +41,7 @@ signals:
     void hitsReplaced();
 
 private:
+    void contentsChanged();
+
     SearchViewModel& m_search;
 };

@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 class ModelPreferencesTest : public AppSessionTest {
@@ -233,4 +235,44 @@ TEST_F(ModelPreferencesTest, TheModelPickerWarnsWithoutAModelAndLeadsToTheWhispe
     closePreferences();
     manage->trigger();
     paneOn(ModelTab::whisperCPP);
+}
+
+// The project's dictionary switch is offered by the language menu of every
+// engine that has one, writes the project, and leads to the dictionary page.
+TEST_F(ModelPreferencesTest, TheLanguageMenusTurnOnTheProjectsDictionary) {
+    const auto turnOnAndOpenSettings = [&](QWidget* owner) {
+        const QList<ModelLangSelectorNewView*> found = owner->findChildren<ModelLangSelectorNewView*>();
+        ASSERT_FALSE(found.isEmpty());
+        ModelLangSelectorNewView* languages = found.last();
+        const QString id = languages->projectId();
+        QAction* dictionary = entry(languages->rebuildMenu(), Texts::textEnableDictionary());
+        ASSERT_TRUE(dictionary);
+        ASSERT_TRUE(dictionary->isEnabled());
+        dictionary->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ObjectStore::object<RProject>(id)->autoDict; }, 3000));
+        QAction* settings = entry(languages->rebuildMenu(), Texts::textDictionarySettings());
+        ASSERT_TRUE(settings && settings->isEnabled());
+        closePreferences();
+        settings->trigger();
+        QCoreApplication::processEvents();
+        auto* prefs = qobject_cast<PrefWinNew*>(window().tabHost()->page(QStringLiteral("preferences")));
+        ASSERT_TRUE(prefs);
+        EXPECT_EQ(prefs->selectedTab(), QStringLiteral("prefDict"));
+        closePreferences();
+    };
+    {
+        SCOPED_TRACE("whisper.cpp's language menu in the options column");
+        ModelEngineSelectorView* selector = selectorFor(TranscribeEngine::localWhisper);
+        ASSERT_TRUE(selector);
+        turnOnAndOpenSettings(selector);
+    }
+    {
+        SCOPED_TRACE("the system recognizer's, from the launch's picker of that engine");
+        const QString id = addTranscribedProject(QStringLiteral("dictionary-recognizer"));
+        ObjectStore::write(
+            [&](WriteTxn& t) { t.modify<RProject>(id, [](RProject& p) { p.engine = TranscribeEngine::apple; }); });
+        std::unique_ptr<QWidget> recognizer(session().models().pickers.make(TranscribeEngine::apple, id, nullptr));
+        ASSERT_TRUE(recognizer);
+        turnOnAndOpenSettings(recognizer.get());
+    }
 }

@@ -23,8 +23,8 @@
 class RecordingSearchPort : public SearchPort {
 public:
     std::optional<RProjectGroup> group;
-    QStringList opened;      // "editor projectId rowId" or "live projectId rowId"
-    QList<qsizetype> clips;  // the number of rows of each clip request
+    QStringList opened;     // "editor projectId rowId" or "live projectId rowId"
+    QList<qsizetype> clips; // the number of rows of each clip request
     QStringList errors;
     QStringList events;
 
@@ -82,8 +82,7 @@ protected:
         ObjectStore::write([&](WriteTxn& t) { t.add(task); });
     }
     static void addProject(const QString& projectId, const QString& taskId, const QString& group = QString(),
-                           ProjectState state = ProjectState::finished,
-                           ProjectFileKind kind = ProjectFileKind::file) {
+                           ProjectState state = ProjectState::finished, ProjectFileKind kind = ProjectFileKind::file) {
         RTask task;
         task.taskId = taskId;
         task.project = Link<RProject>(projectId);

@@ -91,7 +91,8 @@ TEST(SearchResultMenuPlan, OpeningInTheEditorIsOfferedForExactlyOneHit) {
     EXPECT_EQ(one.at(3).icon, QStringLiteral("arrow.down.doc"));
     EXPECT_EQ(one.at(3).tip, Texts::textIfYouSelectMultiRowsThe());
     for (const qsizetype count : {0, 2, 50})
-        EXPECT_EQ(texts(searchResultMenuPlan(count)), (QStringList{MText::sysBookmark(), Texts::textDownloadAudioClip()}))
+        EXPECT_EQ(texts(searchResultMenuPlan(count)),
+                  (QStringList{MText::sysBookmark(), Texts::textDownloadAudioClip()}))
             << count;
 }
 

@@ -64,7 +64,8 @@ TEST_F(SearchKeyDBHelperTest, AnEmptyKeywordIsNotSaved) {
 TEST_F(SearchKeyDBHelperTest, ClearingMarksTheKeysDeletedAndALaterSaveMakesANewKey) {
     SearchKeyDBHelper::saveKey(QStringLiteral("cat"));
     SearchKeyDBHelper::saveKey(QStringLiteral("dog"));
-    const QString oldId = ObjectStore::first<RSearchKey>(Query().where(QStringLiteral("keyword"), QStringLiteral("cat")))->id;
+    const QString oldId =
+        ObjectStore::first<RSearchKey>(Query().where(QStringLiteral("keyword"), QStringLiteral("cat")))->id;
     SearchKeyDBHelper::clearKeys();
     EXPECT_TRUE(history().isEmpty());
     ASSERT_EQ(allKeys().size(), 2);
@@ -73,8 +74,9 @@ TEST_F(SearchKeyDBHelperTest, ClearingMarksTheKeysDeletedAndALaterSaveMakesANewK
 
     SearchKeyDBHelper::saveKey(QStringLiteral("cat"));
     EXPECT_EQ(history(), QStringList{"cat"});
-    const auto fresh = ObjectStore::first<RSearchKey>(
-        Query().where(QStringLiteral("keyword"), QStringLiteral("cat")).where(QStringLiteral("state"), RSearchKeyState::active));
+    const auto fresh = ObjectStore::first<RSearchKey>(Query()
+                                                          .where(QStringLiteral("keyword"), QStringLiteral("cat"))
+                                                          .where(QStringLiteral("state"), RSearchKeyState::active));
     ASSERT_TRUE(fresh);
     EXPECT_NE(fresh->id, oldId);
     EXPECT_EQ(ObjectStore::object<RSearchKey>(oldId)->state, RSearchKeyState::deleted);
@@ -111,8 +113,9 @@ TEST_F(SearchKeyDBHelperTest, AReplacementCountsOnlyWhenGiven) {
 }
 
 TEST_F(SearchKeyDBHelperTest, QuotesAndPatternCharactersAreOrdinaryText) {
-    const QStringList keywords{QStringLiteral("100%"), QStringLiteral("a_b"), QStringLiteral("it's"),
-                               QStringLiteral("\"x\""), QStringLiteral("back\\slash"), QStringLiteral("'); DROP TABLE RSearchKey; --")};
+    const QStringList keywords{QStringLiteral("100%"),        QStringLiteral("a_b"),
+                               QStringLiteral("it's"),        QStringLiteral("\"x\""),
+                               QStringLiteral("back\\slash"), QStringLiteral("'); DROP TABLE RSearchKey; --")};
     for (const QString& keyword : keywords)
         SearchKeyDBHelper::saveKey(keyword);
     // Each again: found as itself, so still one key each.

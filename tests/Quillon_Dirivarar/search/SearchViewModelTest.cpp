@@ -132,8 +132,7 @@ TEST_F(SearchViewModelTest, BarsSplitAlternativesAndKeepTheirSpaces) {
     EXPECT_EQ(search(QStringLiteral("|")), (QStringList{"double || pipe", "pipe | here"}));
     EXPECT_EQ(search(QStringLiteral("||")), QStringList{"double || pipe"});
     // Four or more alternatives: a row matching any of them is a hit.
-    EXPECT_EQ(search(QStringLiteral("cat|dog|bird|fish")),
-              (QStringList{"fish", "bird", "a dog", "cat sat", "a cat"}));
+    EXPECT_EQ(search(QStringLiteral("cat|dog|bird|fish")), (QStringList{"fish", "bird", "a dog", "cat sat", "a cat"}));
 }
 
 TEST_F(SearchViewModelTest, PatternCharactersQuotesAndLongKeysAreOrdinaryText) {
@@ -262,20 +261,37 @@ TEST_F(SearchViewModelTest, TheSearchableSetIsTakenAtEverySearch) {
 }
 
 TEST_F(SearchViewModelTest, HitsFollowRowChangesWhileThePanelShows) {
-    alphaRow(QStringLiteral("cat one"));
+    const qint64 one = alphaRow(QStringLiteral("cat one"));
+    const qint64 plain = alphaRow(QStringLiteral("plain"));
     search(QStringLiteral("cat"));
+    // A new row that matches, a row edited to match, a hit edited not to.
     betaRow(QStringLiteral("cat two"));
-    spinFor(3000, [&] { return model().hitCount() == 2; });
-    EXPECT_EQ(hitTexts(), (QStringList{"cat two", "cat one"}));
+    ObjectStore::write([&](WriteTxn& t) {
+        t.setFields<RSubtitle>(plain, {WriteTxn::assign(&RSubtitle::text, QStringLiteral("now a CAT"))});
+        t.setFields<RSubtitle>(one, {WriteTxn::assign(&RSubtitle::text, QStringLiteral("dog one"))});
+    });
+    spinFor(3000, [&] { return hitTexts() == QStringList{"cat two", "now a CAT"}; });
+    EXPECT_EQ(hitTexts(), (QStringList{"cat two", "now a CAT"}));
+    // A hit removed, and a project deleted: their rows leave.
+    ObjectStore::write([&](WriteTxn& t) { t.remove<RSubtitle>(plain); });
+    spinFor(3000, [&] { return model().hitCount() == 1; });
+    EXPECT_EQ(hitTexts(), QStringList{"cat two"});
+    ObjectStore::write([](WriteTxn& t) {
+        t.setFields<RProject>(QStringLiteral("beta"), {WriteTxn::assign(&RProject::state, ProjectState::deleted)});
+    });
+    spinFor(3000, [&] { return model().hitCount() == 0; });
+    EXPECT_EQ(model().hitCount(), 0);
 
     // Closed: nothing runs; opened again: caught up.
+    alphaRow(QStringLiteral("cat three"));
+    spinFor(3000, [&] { return model().hitCount() == 1; });
     model().setShowSearchResult(false);
-    betaRow(QStringLiteral("cat three"));
+    alphaRow(QStringLiteral("cat four"));
     spinFor(600);
-    EXPECT_EQ(model().hitCount(), 2);
+    EXPECT_EQ(hitTexts(), QStringList{"cat three"});
     model().setShowSearchResult(true);
-    spinFor(3000, [&] { return model().hitCount() == 3; });
-    EXPECT_EQ(model().hitCount(), 3);
+    spinFor(3000, [&] { return model().hitCount() == 2; });
+    EXPECT_EQ(hitTexts(), (QStringList{"cat four", "cat three"}));
 }
 
 TEST_F(SearchViewModelTest, TheSelectionOutlivesSearchesAndListsHitsNewestFirst) {
@@ -338,7 +354,8 @@ TEST_F(SearchViewModelTest, TheSortOrderStartsNewestFirstAndAHeaderClickTurnsIt)
 TEST_F(SearchViewModelTest, AJumpOpensAFileProjectsEditorOnTheNextTurnInTheTable) {
     const qint64 id = alphaRow(QStringLiteral("cat"));
     ObjectStore::write([](WriteTxn& t) {
-        t.setFields<RTask>(QStringLiteral("alpha-2"), {WriteTxn::assign(&RTask::taskViewStyle, RTaskViewStyle::texteditor)});
+        t.setFields<RTask>(QStringLiteral("alpha-2"),
+                           {WriteTxn::assign(&RTask::taskViewStyle, RTaskViewStyle::texteditor)});
     });
     model().jump(*ObjectStore::object<RSubtitle>(id));
     EXPECT_EQ(ObjectStore::object<RTask>(QStringLiteral("alpha-2"))->taskViewStyle, RTaskViewStyle::table);

@@ -55,7 +55,8 @@ TEST(SearchHitCells, TheTextCellShowsTheTranslationOnlyWhenAskedAndPresent) {
     EXPECT_EQ(all.at(0).maxLines, 5);
     EXPECT_EQ(all.at(1).maxLines, 5);
 
-    EXPECT_EQ(kinds(SearchHitCells::textCell(row, QStringLiteral("cat"), false)), (QList<Kind>{Kind::text, Kind::memo}));
+    EXPECT_EQ(kinds(SearchHitCells::textCell(row, QStringLiteral("cat"), false)),
+              (QList<Kind>{Kind::text, Kind::memo}));
     row.text1.clear();
     row.memo.clear();
     EXPECT_EQ(kinds(SearchHitCells::textCell(row, QStringLiteral("cat"), true)), QList<Kind>{Kind::text});

@@ -129,8 +129,7 @@ TEST_F(SearchViewsTest, ReturnSearchesAndThePanelTakesOverTheTyping) {
     EXPECT_TRUE(m_panel->isVisible());
     EXPECT_EQ(m_model->matching(), QStringLiteral("cat"));
     EXPECT_EQ(table()->model()->rowCount(), 2);
-    EXPECT_EQ(m_panel->countLabel()->text(),
-              MText::sysResult() + QStringLiteral(": 2 ") + Texts::textRows());
+    EXPECT_EQ(m_panel->countLabel()->text(), MText::sysResult() + QStringLiteral(": 2 ") + Texts::textRows());
     // While the panel shows, the bar's field is off and the panel's own
     // field holds the keyword and the focus.
     EXPECT_FALSE(m_bar->keywordField()->isEnabled());

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "llm/api/APIError.h"
+
+#include "llm/api/JSONCoding.h"
+
+using namespace JSONCoding;
+
+namespace {
+
+// "message" is a string or an array of strings, joined by line breaks.
+QString messageText(const json& object) {
+    const auto it = object.find("message");
+    if (it != object.end()) {
+        if (it->is_string())
+            return QString::fromStdString(it->get<std::string>());
+        if (it->is_array()) {
+            QStringList parts;
+            bool allStrings = true;
+            for (const json& part : *it) {
+                if (!part.is_string()) {
+                    allStrings = false;
+                    break;
+                }
+                parts << QString::fromStdString(part.get<std::string>());
+            }
+            if (allStrings)
+                return parts.join(QLatin1Char('\n'));
+        }
+    }
+    throw DecodingFailure{OpenAIErrors::typeMismatch, QStringLiteral("error.message"),
+                          QStringLiteral("message: expected String or [String]")};
+}
+
+APIError errorFromJSON(const json& value) {
+    const QString path = QStringLiteral("error");
+    expectObject(value, path);
+    QString message = messageText(value);
+    QString type = requiredString(value, "type", path);
+    return APIError(std::move(message), std::move(type), optionalString(value, "param", path),
+                    optionalString(value, "code", path));
+}
+
+} // namespace
+
+std::optional<APIErrorResponse> APIErrorResponse::decode(const QByteArray& bytes) {
+    try {
+        const json value = parse(bytes);
+        expectObject(value, QString());
+        return APIErrorResponse{errorFromJSON(required(value, "error", QString()))};
+    } catch (const DecodingFailure&) {
+        return std::nullopt;
+    }
+}
+
+namespace OpenAIErrors {
+
+DomainError emptyData() {
+    return DomainError(kOpenAIErrorDomain, emptyDataCode, QStringLiteral("The service sent a reply without any data."));
+}
+
+DomainError unknownContent() {
+    return DomainError(kStreamingErrorDomain, unknownContentCode,
+                       QStringLiteral("A part of the streamed reply is not UTF-8 text and was dropped."));
+}
+
+DomainError decoding(DecodingCode code, const QString& path, const QString& what) {
+    QString text = QStringLiteral("The reply could not be read: ") + what;
+    if (!path.isEmpty())
+        text += QStringLiteral(" at \"") + path + QLatin1Char('"');
+    return DomainError(kDecodingDomain, code, text + QLatin1Char('.'));
+}
+
+DomainError encoding(const QString& what) {
+    return DomainError(kEncodingDomain, invalidValue,
+                       QStringLiteral("The request could not be written: ") + what + QLatin1Char('.'));
+}
+
+DomainError transport(int networkError, const QString& description) {
+    return DomainError(kTransportDomain, networkError, description);
+}
+
+DomainError request(RequestCode code, const QString& description) {
+    return DomainError(kRequestDomain, code, description);
+}
+
+} // namespace OpenAIErrors

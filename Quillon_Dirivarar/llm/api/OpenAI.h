@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "llm/api/APIError.h"
+#include "llm/api/ChatQuery.h"
+#include "llm/api/ChatResult.h"
+#include "llm/api/ChatStreamResult.h"
+#include "llm/api/JSONCoding.h"
+#include "llm/api/Requests.h"
+#include "llm/api/StreamingSession.h"
+#include "llm/api/URLSession.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+template <class T> using OpenAICompletion = std::function<void(const OpenAIResult<T>&)>;
+using OpenAIStreamCompletion = std::function<void(const std::optional<OpenAIFailure>&)>;
+
+// The operations of an OpenAI-compatible service. A one-shot operation calls
+// its completion once with the result or the failure; a streamed one calls
+// onResult once per chunk or chunk error and then its completion (when given)
+// once, with the failure that ended it, if any. Operations return as soon as
+// the request is started and never wait.
+class OpenAIProtocol {
+public:
+    virtual ~OpenAIProtocol() = default;
+    virtual void chats(const ChatQuery& query, OpenAICompletion<ChatResult> completion) = 0;
+    virtual void chatsStream(const ChatQuery& query, OpenAICompletion<ChatStreamResult> onResult,
+                             OpenAIStreamCompletion completion = {}) = 0;
+};
+
+// The client of an OpenAI-compatible REST service (OpenAI itself, Azure
+// OpenAI, local servers that offer the same paths). It holds one
+// configuration and sends every request through its session; completions run
+// where the session delivers them (for the network session: the network
+// manager's thread). It switches no thread of its own and has no retry or
+// time limit beyond the configuration's time-out. Requests to send a key in
+// the clear to another computer are refused before anything is sent.
+class OpenAI : public OpenAIProtocol {
+public:
+    struct Configuration {
+        QString token; // sent as a bearer token, or as "api-key" to Azure hosts; empty sends none
+        std::optional<QString> organizationIdentifier;
+        QString host; // a bare host name, or a base URL with scheme, port, path prefix and query
+        double timeoutInterval = 60;
+        bool no_v1 = false; // the API paths lose "/v1" and follow the base URL's own path
+
+        // One trailing "/" of the host is dropped; nothing else is changed.
+        Configuration(QString token, std::optional<QString> organizationIdentifier, QString host,
+                      double timeoutInterval, bool no_v1);
+    };
+
+    // The OpenAI service's own API host, used by the key-only constructor.
+    static inline const QString kDefaultHost = QStringLiteral("api.openai.com");
+
+    OpenAI(Configuration configuration, std::shared_ptr<URLSessionProtocol> session);
+    // Over the application's network manager.
+    OpenAI(Configuration configuration, QNetworkAccessManager& network);
+    // The OpenAI service with a 60-second time-out.
+    OpenAI(const QString& apiToken, bool no_v1, QNetworkAccessManager& network);
+
+    const Configuration& configuration() const { return m_configuration; }
+    URLSessionProtocol& session() const { return *m_session; }
+
+    // The request URL of an API path ("/v1/..."): a bare host gets https and
+    // the path as it is; a base URL keeps its scheme, user, port and query,
+    // and under the path rule (no_v1, or an Azure host) its own path with the
+    // API path after it, every "/v1" removed. An address that cannot be formed
+    // is returned invalid, and the request using it fails without being sent.
+    QUrl makeURL(const QString& path) const;
+
+    void chats(const ChatQuery& query, OpenAICompletion<ChatResult> completion) override;
+    // Sends a copy of the query with "stream" set to true.
+    void chatsStream(const ChatQuery& query, OpenAICompletion<ChatStreamResult> onResult,
+                     OpenAIStreamCompletion completion = {}) override;
+
+    // The completion step of a chat request sent through session() directly.
+    static void handleChatResponse(const std::optional<QByteArray>& data, const std::optional<HTTPResponse>& response,
+                                   const std::optional<DomainError>& error,
+                                   const OpenAICompletion<ChatResult>& completion) {
+        handleResponse<ChatResult>(data, response, error, completion);
+    }
+
+    // Turns the outcome of a data task into the result: the transport's error;
+    // emptyData without bytes; the decoded result; else the service's error
+    // object; else the result's decoding error. The status is not looked at:
+    // a reply is judged by its body.
+    template <class R>
+    static void handleResponse(const std::optional<QByteArray>& data, const std::optional<HTTPResponse>& response,
+                               const std::optional<DomainError>& error, const OpenAICompletion<R>& completion);
+
+    // The send step of every one-shot operation. A request that cannot be built
+    // reports its failure through the session's delivery, never inside the call.
+    template <class Request>
+    void performRequest(const Request& request, OpenAICompletion<typename Request::Result> completion);
+    // The start step of the streamed operations.
+    template <class Chunk, class Request>
+    void performStreamingRequest(const Request& request, OpenAICompletion<Chunk> onResult,
+                                 OpenAIStreamCompletion completion);
+
+    // How many streamed requests are running.
+    std::size_t runningStreamCount() const { return m_streamingSessions->count(); }
+
+private:
+    // A body that is neither the result nor an error object goes to standard
+    // output, as a debugging aid (never the application log).
+    static void printUndecodable(const QByteArray& data);
+
+    std::shared_ptr<URLSessionProtocol> m_session;
+    std::shared_ptr<ArrayWithThreadSafety<std::shared_ptr<void>>> m_streamingSessions;
+    Configuration m_configuration;
+};
+
+template <class R>
+void OpenAI::handleResponse(const std::optional<QByteArray>& data, const std::optional<HTTPResponse>&,
+                            const std::optional<DomainError>& error, const OpenAICompletion<R>& completion) {
+    if (error) {
+        completion(OpenAIFailure(*error));
+        return;
+    }
+    if (!data) {
+        completion(OpenAIFailure(OpenAIErrors::emptyData()));
+        return;
+    }
+    OpenAIResult<R> result = JSONCoding::decode<R>(*data);
+    if (result) {
+        completion(result);
+        return;
+    }
+    if (auto apiError = APIErrorResponse::decode(*data)) {
+        completion(OpenAIFailure(std::move(*apiError)));
+        return;
+    }
+    printUndecodable(*data);
+    completion(result);
+}
+
+template <class Request>
+void OpenAI::performRequest(const Request& request, OpenAICompletion<typename Request::Result> completion) {
+    using R = typename Request::Result;
+    OpenAIResult<HTTPRequest> built = request.makeURLRequest(
+        m_configuration.token, m_configuration.organizationIdentifier, m_configuration.timeoutInterval);
+    if (!built) {
+        m_session->post([completion, failure = built.error()] { completion(failure); });
+        return;
+    }
+    m_session
+        ->dataTask(built.value(),
+                   [completion](const std::optional<QByteArray>& data, const std::optional<HTTPResponse>& response,
+                                const std::optional<DomainError>& error) {
+                       handleResponse<R>(data, response, error, completion);
+                   })
+        ->resume();
+}
+
+template <class Chunk, class Request>
+void OpenAI::performStreamingRequest(const Request& request, OpenAICompletion<Chunk> onResult,
+                                     OpenAIStreamCompletion completion) {
+    OpenAIResult<HTTPRequest> built = request.makeURLRequest(
+        m_configuration.token, m_configuration.organizationIdentifier, m_configuration.timeoutInterval);
+    if (!built) {
+        if (completion)
+            m_session->post([completion, failure = built.error()] { completion(failure); });
+        return;
+    }
+    auto session = std::make_shared<StreamingSession<Chunk>>(built.value());
+    session->onReceiveContent = [onResult](StreamingSession<Chunk>&, const Chunk& chunk) {
+        if (onResult)
+            onResult(chunk);
+    };
+    session->onProcessingError = [onResult](StreamingSession<Chunk>&, const OpenAIFailure& failure) {
+        if (onResult)
+            onResult(failure);
+    };
+    // Holds the list, not the client, weakly: a client gone by the end
+    // removes nothing, and the caller's completion still runs.
+    std::weak_ptr<ArrayWithThreadSafety<std::shared_ptr<void>>> sessions = m_streamingSessions;
+    session->onComplete = [sessions, completion](StreamingSession<Chunk>& finished,
+                                                 const std::optional<OpenAIFailure>& failure) {
+        if (auto list = sessions.lock())
+            list->removeAll([&finished](const std::shared_ptr<void>& item) { return item.get() == &finished; });
+        if (completion)
+            completion(failure);
+    };
+    m_streamingSessions->append(session);
+    session->perform(*m_session);
+}

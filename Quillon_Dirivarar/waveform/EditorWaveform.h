@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RSubtitle.h"
+#include "velkkit/WorkRunner.h"
+#include "waveform/WaveformEnergy.h"
+#include "waveform/WaveformLoadState.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class TaskEditorViewModel;
+
+// The waveform of one editor: its values (one float from 0 to 1 per 10 ms of
+// the project's audio) with their load state, the zoom, the typed play time,
+// and the commands that change rows or values from the waveform: stretching a
+// row to its neighbours, aligning rows to speech energy and removing a
+// background-music floor. Lives on the main thread, as a child of its editor;
+// loading and the run over all rows happen on the work runner.
+class EditorWaveform : public QObject {
+    Q_OBJECT
+public:
+    struct ZoomLevel {
+        double scale;
+        const char* label;
+    };
+    static constexpr std::array<ZoomLevel, 4> zoomLevels{{{0.25, "25%"}, {0.5, "50%"}, {1.0, "100%"}, {2.0, "200%"}}};
+    // A scale this close to a level counts as that level.
+    static constexpr double zoomTolerance = 0.01;
+
+    EditorWaveform(TaskEditorViewModel& editor, WorkRunner runner, QObject* parent = nullptr);
+    ~EditorWaveform() override;
+
+    TaskEditorViewModel& editor() const { return m_editor; }
+
+    // --- Values ---------------------------------------------------------------------------------
+    const QList<float>& datas() const { return m_datas; }
+    // The values carry the background-music removal (until the next reload).
+    bool datasRemoved() const { return m_datasRemoved; }
+    WaveformLoadState loadState() const { return m_loadState; }
+    // The status line while ffmpeg makes the values ("(12.3%)"); absent otherwise.
+    const std::optional<QString>& extraState() const { return m_extraState; }
+
+    // The first appearance of the panel: loads unless a load has started.
+    void loadOnce();
+    bool hasStartedLoading() const { return m_loadStarted; }
+    // The reload command: loads again (refreshing) without the removal.
+    void reload();
+    // Sets the state and loads; a load still running is cancelled (its ffmpeg
+    // ended) and only the latest load publishes its values, before its state.
+    // A switch of the denoise setting loads again by itself.
+    void load(WaveformLoadState startState);
+
+    // --- Zoom -----------------------------------------------------------------------------------
+    double zoomScale() const { return m_zoomScale; }
+    void setZoomScale(double scale);
+    void nextZoomLevel();
+    void previousZoomLevel();
+
+    // --- Typed play time ------------------------------------------------------------------------
+    QString currentPlayerTimeEditText;
+    bool currentPlayerTimeEditMode = false;
+    // Seeks to the typed "HH:MM:SS,mmm" and leaves the edit mode; a text that
+    // does not read is logged and the edit mode stays.
+    void applyCurrentTimeEdit();
+
+    // --- Stretching -----------------------------------------------------------------------------
+    // The row's start to the end of the visible row before it (0 for the
+    // first), its end to the start of the visible row after it (the audio
+    // length for the last); the row keeps at least 100 ms.
+    void extendToPrevious(const RSubtitle& row);
+    void extendToNext(const RSubtitle& row);
+    static constexpr qint64 minimumStretchedLengthMs = 100;
+
+    // --- Alignment to speech energy -------------------------------------------------------------
+    // Requires values.
+    WaveformEnergy::Stats energyStatistics() const;
+    // One row, at once, on the main thread.
+    void alignSubtitleToWaveform(const RSubtitle& row);
+    // Every row of the task (erased ones too), after a confirmation while
+    // asked at most three times and a snapshot when the task has at most one;
+    // returns at once. The run works on its own copy of the values and rows;
+    // the new times land on the main thread in row order, rows arriving
+    // together in one transaction; a row deleted meanwhile is skipped.
+    void alignAllSubtitlesToWaveform();
+    bool isAligning() const { return m_aligning; }
+    qint64 alignTotal() const { return m_alignTotal; }
+    qint64 alignCurrent() const { return m_alignCurrent; }
+    // Rows of the last run that were gone when their times arrived.
+    qint64 alignSkipped() const { return m_alignSkipped; }
+    // "12/80"
+    QString alignCountText() const;
+
+    // --- Background music -----------------------------------------------------------------------
+    // On the values in memory only; false when nothing was changed.
+    bool removeBackgroundMusic();
+    // The command: the removal, or a warning toast when it changed nothing.
+    void removeBackgroundMusicOrWarn();
+
+    // --- Scene cuts -----------------------------------------------------------------------------
+    SceneCutLoadState sceneCutState() const { return m_sceneCutState; }
+    void setSceneCutState(SceneCutLoadState state);
+
+signals:
+    void changed();
+    // The zoom scale changed; animated for a step between levels.
+    void zoomScaleChanged(bool animated);
+
+private:
+    struct AlignRun;
+    void setLoadState(WaveformLoadState state);
+    void stepZoom(int direction);
+    void writeTimes(const QList<std::pair<RSubtitle, WaveformEnergy::AlignedTimes>>& rows);
+    void drainAlignments(const std::shared_ptr<AlignRun>& run);
+    std::optional<RSubtitle> stretchNeighbour(const RSubtitle& row, bool forward) const;
+    void writeStretch(const RSubtitle& row, qint64 t0, qint64 t1);
+
+    TaskEditorViewModel& m_editor;
+    WorkRunner m_runner;
+
+    QList<float> m_datas;
+    bool m_datasRemoved = false;
+    WaveformLoadState m_loadState = WaveformLoadState::unload;
+    std::optional<QString> m_extraState;
+    bool m_loadStarted = false;
+    quint64 m_loadGeneration = 0;
+    WorkHandle m_loadWork;
+
+    double m_zoomScale = 1.0;
+
+    bool m_aligning = false;
+    qint64 m_alignTotal = 0;
+    qint64 m_alignCurrent = 0;
+    qint64 m_alignSkipped = 0;
+    QList<WorkHandle> m_alignWork;
+
+    SceneCutLoadState m_sceneCutState = SceneCutLoadState::unload;
+};

@@ -1,0 +1,424 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "download/UniYT.h"
+
+#include "platform/settings/SettingsStore.h"
+#include "platform/settings/UserDefaults.h"
+#include "settings/SettingsKeys_Download.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace OnlineMedia;
+
+namespace {
+
+// A stand-in for yt-dlp: writes its arguments, one a line, beside itself,
+// then runs the test's shell lines.
+class FakeYtDlp {
+public:
+    explicit FakeYtDlp(const QString& body, bool withFFmpeg = false) {
+        const QString path = dir.filePath(QStringLiteral("yt-dlp"));
+        QFile script(path);
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + dir.filePath(QStringLiteral("args")).toUtf8() +
+                     "\"\n" + body.toUtf8() + "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        SettingsStore::write(SettingsKey::plugin_downloader_mode, YTDLPMode::custom);
+        SettingsStore::write(SettingsKey::plugin_downloader_custom_path, path);
+        SettingsStore::write(SettingsKey::plugin_downloader_custom_ffmpeg,
+                             withFFmpeg ? QStringLiteral("/usr/bin/ffmpeg") : dir.filePath(QStringLiteral("none")));
+    }
+    QStringList arguments() const {
+        QFile file(dir.filePath(QStringLiteral("args")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    QString folder() const { return dir.path(); }
+
+private:
+    QTemporaryDir dir;
+};
+
+class UniYTTest : public testing::Test {
+protected:
+    UniYTTest() {
+        UserDefaults::standard().removePersistentDomain();
+        UniYT::resetRateLimit();
+        UniYT::setRateLimitClock({}, {});
+    }
+    ~UniYTTest() override {
+        UniYT::setRateLimitClock({}, {});
+        UniYT::resetRateLimit();
+        UserDefaults::standard().removePersistentDomain();
+    }
+
+    YTResult<YTVideoInfo> fetch(const QString& url, bool debug = false, bool traffic = false,
+                                LogHandler log = {}) {
+        std::optional<YTResult<YTVideoInfo>> result;
+        QObject context;
+        UniYT::getVideoInfo(url, debug, traffic, log, &context, [&](const YTResult<YTVideoInfo>& r) { result = r; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 60000));
+        return result.value_or(YTResult<YTVideoInfo>::failure(QStringLiteral("no answer")));
+    }
+};
+
+bool groupAlive(qint64 pid) {
+    return pid > 0 && ::kill(-pid_t(pid), 0) == 0;
+}
+
+} // namespace
+
+TEST_F(UniYTTest, DownloadArgumentsFollowFormatToolsSubtitlesAndContainer) {
+    FakeYtDlp fake{QString()}; // custom mode, no ffmpeg: no tool arguments
+    const QStringList fixed{"--no-playlist", "--newline", "--progress", "--continue", "--sleep-interval", "5",
+                            "--max-sleep-interval", "10", "--print", "after_move:filepath", "-o", "/out/%(title)s.%(ext)s"};
+    const QStringList merge{"--merge-output-format", "mp4"};
+    const QStringList embed{"--embed-thumbnail", "--embed-chapters"};
+    YTVideoFormat videoOnly;
+    videoOnly.formatId = QStringLiteral("137");
+    videoOnly.ext = QStringLiteral("webm");
+    videoOnly.vcodec = QStringLiteral("vp9");
+    videoOnly.acodec = QStringLiteral("none");
+    YTVideoFormat audioOnly;
+    audioOnly.formatId = QStringLiteral("140");
+    audioOnly.ext = QStringLiteral("m4a");
+    audioOnly.vcodec = QStringLiteral("none");
+    audioOnly.acodec = QStringLiteral("mp4a");
+    const QStringList subs{"--write-subs", "--write-auto-subs", "--sub-langs", "en,,zh", "--sub-format", "srt",
+                           "--embed-subs"};
+    struct Case {
+        const char* name;
+        std::optional<YTVideoFormat> format;
+        bool ff;
+        QString langs;
+        bool mp4;
+        bool debug;
+        QString probed; // empty: the probe must not run
+        QString selector;
+        QStringList tail; // after the fixed block, before the address
+        int parts;
+    };
+    const Case cases[] = {
+        {"best with ffmpeg", std::nullopt, true, {}, true, false, {}, "bestvideo*+bestaudio/best", merge + embed, 2},
+        {"best without ffmpeg", std::nullopt, false, {}, true, false, {}, "best", {}, 1},
+        {"video-only with ffmpeg", videoOnly, true, {}, true, false, {}, "137+bestaudio/137", merge + embed, 2},
+        {"video-only without ffmpeg", videoOnly, false, "en", true, false, {}, "137", {}, 1},
+        {"audio with subtitles", audioOnly, true, "en,,zh", true, false, {}, "140",
+         subs + QStringList{"--remux-video", "mp4"} + embed, 3},
+        {"own container, not embeddable", videoOnly, true, {}, false, false, {}, "137+bestaudio/137", {}, 2},
+        {"own container, embeddable", audioOnly, true, {}, false, true, {}, "140", embed + QStringList{"-v"}, 1},
+        {"probed mkv", std::nullopt, true, {}, false, false, "mkv", "bestvideo*+bestaudio/best", embed, 2},
+        {"probed webm", std::nullopt, true, {}, false, false, "webm", "bestvideo*+bestaudio/best", {}, 2},
+        {"probed without ffmpeg", std::nullopt, false, {}, false, false, "mp4", "best", {}, 1},
+    };
+    for (const Case& c : cases) {
+        YTDownloadTask task;
+        task.url = QStringLiteral(" http://127.0.0.1/v ");
+        task.outputDir = QStringLiteral("/out");
+        task.downFormat = c.format;
+        task.downSubLang = c.langs;
+        task.forceExtMp4 = c.mp4;
+        bool probed = false;
+        const auto plan = UniYT::downloadArguments(task, c.ff, c.debug, true, [&](const QStringList& sofar) {
+            probed = true;
+            EXPECT_EQ(sofar.mid(2, fixed.size()), fixed) << c.name;
+            return c.probed;
+        });
+        EXPECT_EQ(probed, !c.probed.isEmpty()) << c.name;
+        QStringList expected = QStringList{"-f", c.selector} + fixed + c.tail;
+        if (c.debug)
+            expected << QStringLiteral("--print-traffic");
+        expected << QStringLiteral("--") << QStringLiteral("http://127.0.0.1/v");
+        EXPECT_EQ(plan.arguments, expected) << c.name;
+        EXPECT_EQ(plan.totalFiles, c.parts) << c.name;
+        for (const char* deno : {"--js-runtimes", "--remote-components", "-t"})
+            EXPECT_FALSE(plan.arguments.contains(QString::fromLatin1(deno))) << c.name;
+    }
+}
+
+TEST_F(UniYTTest, ToolAndCookieArguments) {
+    FakeYtDlp fake(QString(), true);
+    QStringList tools;
+    UniYT::appendToolArguments(tools);
+    EXPECT_EQ(tools, (QStringList{"--ffmpeg-location", "/usr/bin"}));
+    SettingsStore::write(SettingsKey::plugin_downloader_cookie_mode, YTDLCookieMode::cookie_file);
+    SettingsStore::write(SettingsKey::plugin_downloader_cookie_file_path, QStringLiteral("~/c.txt"));
+    QStringList cookies;
+    UniYT::appendCookieArguments(cookies);
+    EXPECT_EQ(cookies, (QStringList{"--cookies", QDir::homePath() + "/c.txt"}));
+    // A browser mode stored as 11 reads back as Chrome.
+    SettingsStore::write(SettingsKey::plugin_downloader_cookie_mode, YTDLCookieMode::browser_chrome);
+    cookies.clear();
+    UniYT::appendCookieArguments(cookies);
+    EXPECT_EQ(cookies, (QStringList{"--cookies-from-browser", "chrome"}));
+    EXPECT_TRUE(UniYT::isFFmpegAvailable());
+    SettingsStore::write(SettingsKey::plugin_downloader_custom_ffmpeg, fake.folder() + QStringLiteral("/gone"));
+    EXPECT_FALSE(UniYT::isFFmpegAvailable());
+    // The report does not fail for a missing deno, and never asks yt-dlp to update itself.
+    FakeYtDlp version(QStringLiteral("echo 2023.03.04"), true);
+    const auto report = UniYT::checkTools();
+    EXPECT_TRUE(report.text.contains(QStringLiteral("✅ ffmpeg → /usr/bin/ffmpeg"))) << report.text.toStdString();
+    EXPECT_TRUE(report.text.contains(QStringLiteral("2023.03.04")));
+    EXPECT_EQ(version.arguments().value(0), QStringLiteral("--version"));
+    EXPECT_FALSE(version.arguments().contains(QStringLiteral("-vU")));
+    EXPECT_EQ(report.ok, QFileInfo::exists(QStringLiteral("/usr/bin/ffprobe")));
+}
+
+TEST_F(UniYTTest, GuardsAddressesAndSecrets) {
+    for (const char* bad : {"-o /tmp/x", "file:///etc/passwd", "ftp://h/x", "", "http://"})
+        EXPECT_TRUE(UniYT::addressRefusal(QString::fromLatin1(bad))) << bad;
+    EXPECT_FALSE(UniYT::addressRefusal(QStringLiteral("https://example.org/v")));
+    const QString dump = UniYT::redactSecrets(
+        QStringLiteral("send: b'GET / HTTP/1.1\\r\\nCookie: sid=1\\r\\nAuthorization: Bearer x\\r\\n'\n"
+                       "header: Set-Cookie: a=b; path=/\nplain line"));
+    EXPECT_FALSE(dump.contains(QStringLiteral("sid=1")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("Bearer")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("a=b")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("plain line")));
+    EXPECT_EQ(UniYT::extractFilePath(QStringLiteral("[info] x\n/x/Title.mp4\n[download] 100% of 1MiB\n\n")),
+              QStringLiteral("/x/Title.mp4"));
+    EXPECT_EQ(UniYT::extractFilePath(QStringLiteral("[info] x\n[download] 100%\n")), QString());
+}
+
+TEST_F(UniYTTest, InformationFetchOutcomes) {
+    const char* json = R"({"id":"v","title":"Clip","formats":[{"format_id":"0","ext":"mp4"}]})";
+    {
+        FakeYtDlp fake(QStringLiteral("echo 'WARNING: a warning' >&2\necho '%1'").arg(QString::fromLatin1(json)));
+        const auto result = fetch(QStringLiteral("http://127.0.0.1/v"));
+        ASSERT_TRUE(result.ok()) << result.error.toStdString();
+        EXPECT_EQ(result.value->title, QStringLiteral("Clip"));
+        EXPECT_EQ(fake.arguments(), (QStringList{"-j", "--skip-download", "--no-playlist", "--", "http://127.0.0.1/v"}));
+    }
+    struct Case {
+        const char* body;
+        bool debug, traffic;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"echo 'ERROR: HTTP Error 404: Not Found' >&2; exit 1", false, false, "yt-dlp failed: ERROR: HTTP Error 404"},
+        {"printf '\\377\\376' >&2; exit 2", false, false, "yt-dlp failed: Unknown error"},
+        {"echo '{\"id\":\"v\",\"title\":\"T\",\"formats\":[{\"format_id\":\"0\"}]}'", false, false,
+         "Failed to parse video info: the key \"ext\" is missing"},
+        {"echo '{\"id\":\"v\",\"title\":\"T\",\"formats\":[]}'; echo 'Cookie: secret' >&2", true, true, ""},
+    };
+    for (const Case& c : cases) {
+        FakeYtDlp fake(QString::fromLatin1(c.body));
+        QStringList logged;
+        const auto result = fetch(QStringLiteral("http://127.0.0.1/v"), c.debug, c.traffic,
+                                  [&](const QString& text) { logged << text; });
+        EXPECT_FALSE(result.ok()) << c.body;
+        EXPECT_TRUE(*c.error == 0 || result.error.startsWith(QString::fromLatin1(c.error))) << c.body << " -> " << result.error.toStdString();
+        if (*c.error == 0) {
+            EXPECT_TRUE(result.error.isEmpty());
+            EXPECT_EQ(fake.arguments().mid(0, 2), (QStringList{"-v", "--print-traffic"}));
+            EXPECT_FALSE(logged.join(QString()).contains(QStringLiteral("secret")));
+            EXPECT_TRUE(logged.join(QString()).contains(QStringLiteral("\"formats\"")));
+        }
+    }
+    SettingsStore::write(SettingsKey::plugin_downloader_mode, YTDLPMode::custom);
+    SettingsStore::write(SettingsKey::plugin_downloader_custom_path, QStringLiteral("/nonexistent/yt-dlp"));
+    EXPECT_FALSE(fetch(QStringLiteral("http://127.0.0.1/v")).ok());
+    EXPECT_TRUE(fetch(QStringLiteral("-o x")).error.contains(QStringLiteral("-o x")));
+}
+
+TEST_F(UniYTTest, DownloadReportsPartsAndTheFile) {
+    QTemporaryDir out;
+    FakeYtDlp fake(QStringLiteral("echo '[download]  50.0%% of 2.00MiB at 1.00MiB/s ETA 00:01'\n"
+                                  "printf '[download] 100%% of 2.00MiB'; sleep 0.2; echo ' in 00:01'\n"
+                                  "echo '[download] 100%% of 1.00MiB'\n"
+                                  "echo x > '%1/Clip.mp4'\necho '%1/Clip.mp4'")
+                       .arg(out.path()),
+                   true);
+    YTDownloadTask task;
+    task.url = QStringLiteral("http://127.0.0.1/v");
+    task.outputDir = out.path();
+    QList<std::tuple<double, int, int>> seen;
+    task.onProgress = [&](const YTDownloadProgress& p, int part, int parts) { seen << std::tuple(p.percent, part, parts); };
+    std::optional<YTResult<QString>> result;
+    UniYT::download(&task, false, false, {}, [&](const YTResult<QString>& r) { result = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+    ASSERT_TRUE(result->ok()) << result->error.toStdString();
+    EXPECT_EQ(*result->value, out.filePath(QStringLiteral("Clip.mp4")));
+    EXPECT_EQ(task.state().value, YTDownloadState::Case::completed);
+    EXPECT_EQ(task.progress(), YTDownloadProgress::finished());
+    EXPECT_EQ(task.downloadedFile(), *result->value);
+    // The split line is one line; each finished part moves to the next.
+    EXPECT_EQ(seen, (QList<std::tuple<double, int, int>>{{50, 1, 2}, {100, 2, 2}, {100, 3, 2}}));
+    EXPECT_EQ(fake.arguments().last(), QStringLiteral("http://127.0.0.1/v"));
+    EXPECT_EQ(fake.arguments().at(fake.arguments().size() - 2), QStringLiteral("--"));
+
+    // A second run of the same task is refused.
+    std::optional<YTResult<QString>> again;
+    UniYT::download(&task, false, false, {}, [&](const YTResult<QString>& r) { again = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.has_value(); }, 5000));
+    EXPECT_EQ(again->error, QStringLiteral("Download task already started"));
+}
+
+TEST_F(UniYTTest, DownloadFailures) {
+    struct Case {
+        const char* body;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"echo 'ERROR: Unsupported URL' >&2; exit 1", "ERROR: Unsupported URL"},
+        {"echo '[download] 100%%'; echo /nowhere/file.mp4", "Downloaded file not found at: /nowhere/file.mp4"},
+        {"echo '[info] nothing'", "Downloaded file not found at: "},
+    };
+    for (const Case& c : cases) {
+        UniYT::resetRateLimit();
+        FakeYtDlp fake(QString::fromLatin1(c.body));
+        YTDownloadTask task;
+        task.url = QStringLiteral("http://127.0.0.1/v");
+        task.outputDir = fake.folder();
+        std::optional<YTResult<QString>> result;
+        UniYT::download(&task, false, false, {}, [&](const YTResult<QString>& r) { result = r; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+        EXPECT_EQ(result->error, QString::fromLatin1(c.error));
+        EXPECT_EQ(task.state(), YTDownloadState::failed(QString::fromLatin1(c.error)));
+    }
+}
+
+TEST_F(UniYTTest, CancelEndsTheWholeGroupAndAnswersOnce) {
+    // yt-dlp's child (ffmpeg) stands in as a sleeping grandchild.
+    FakeYtDlp fake(QStringLiteral("sleep 30 &\necho '[download]   1.0%% of 9.00MiB at 1.00KiB/s ETA 09:00'\nwait"));
+    YTDownloadTask idle;
+    idle.cancel(); // never started: nothing
+    EXPECT_EQ(idle.state().value, YTDownloadState::Case::idle);
+
+    YTDownloadTask task;
+    task.url = QStringLiteral("http://127.0.0.1/v");
+    task.outputDir = fake.folder();
+    int answers = 0;
+    QString error;
+    UniYT::download(&task, false, false, {}, [&](const YTResult<QString>& r) {
+        ++answers;
+        error = r.error;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return task.progress().percent == 1.0; }, 20000));
+    const qint64 group = task.processId();
+    ASSERT_TRUE(groupAlive(group));
+    task.cancel();
+    task.cancel();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(error, QStringLiteral("Download cancelled"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !groupAlive(group); }, 10000));
+    QTest::qWait(300); // the end of the process, after the cancel, changes nothing
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(task.state().value, YTDownloadState::Case::cancelled);
+    EXPECT_EQ(task.progress().status, QStringLiteral("cancelled"));
+}
+
+TEST_F(UniYTTest, StartsAreSpacedSixSecondsApart) {
+    QDateTime clock = QDateTime(QDate(2026, 3, 5), QTime(12, 0), Qt::UTC);
+    QList<double> slept;
+    UniYT::setRateLimitClock([&] { return clock; }, [&](double s, std::function<void()> then) {
+        slept << s;
+        then();
+    });
+    std::optional<double> waited;
+    UniYT::waitForRateLimit([&](double w) { waited = w; });
+    EXPECT_EQ(waited, 0.0); // the first start never waits
+    UniYT::markDownloadStart();
+    clock = clock.addSecs(2);
+    UniYT::waitForRateLimit([&](double w) { waited = w; });
+    EXPECT_DOUBLE_EQ(*waited, 4.0);
+    EXPECT_EQ(slept, QList<double>{4.0});
+    clock = clock.addSecs(5); // 7 s after the start
+    UniYT::waitForRateLimit([&](double w) { waited = w; });
+    EXPECT_EQ(waited, 0.0);
+    EXPECT_EQ(slept.size(), 1);
+}
+
+TEST(UniYTToolPack, FailsAtOnceWithTheInstallHint) {
+    QObject context;
+    std::optional<QString> error;
+    bool progressed = false;
+    UniYT::downloadFullPack(&context, [&](double) { progressed = true; }, [&](const QString& e) { error = e; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return error.has_value(); }, 5000));
+    EXPECT_TRUE(error->contains(QStringLiteral("package manager")));
+    EXPECT_FALSE(progressed);
+}
+
+// Debian's yt-dlp against a loopback server serving a short MP4 that ffmpeg makes.
+class RealYtDlpTest : public UniYTTest {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+            GTEST_SKIP() << "yt-dlp or ffmpeg is not installed";
+        const QString clip = work.filePath(QStringLiteral("clip.mp4"));
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=1:size=160x120:rate=10", "-f", "lavfi",
+                      "-i", "sine=duration=1", "-shortest", "-pix_fmt", "yuv420p", "-y", clip});
+        ASSERT_TRUE(ffmpeg.waitForFinished(60000));
+        QFile file(clip);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray body = file.readAll();
+        ASSERT_TRUE(server.listen());
+        server.setRoute(QStringLiteral("/media/clip.mp4"),
+                        [body](const LoopbackHttpServer::Request& request) {
+                            LoopbackHttpServer::Reply reply{200, {{"Content-Type", "video/mp4"}, {"Accept-Ranges", "bytes"}}, body};
+                            if (request.method == "HEAD")
+                                reply.declaredLength = body.size(), reply.body.clear();
+                            return reply;
+                        });
+        // The packaged yt-dlp (embed mode), with no user configuration of its own.
+        qputenv("XDG_CONFIG_HOME", work.filePath(QStringLiteral("config")).toUtf8());
+    }
+    QString address() const { return server.baseUrl().toString() + QStringLiteral("/media/clip.mp4"); }
+
+    QTemporaryDir work;
+    LoopbackHttpServer server;
+};
+
+TEST_F(RealYtDlpTest, FetchesAndDownloadsFromLoopback) {
+    const auto info = fetch(address());
+    ASSERT_TRUE(info.ok()) << info.error.toStdString();
+    ASSERT_EQ(info.value->formats.size(), 1);
+    EXPECT_EQ(info.value->formats[0].ext, QStringLiteral("mp4"));
+
+    YTDownloadTask task;
+    task.url = address();
+    task.outputDir = work.filePath(QStringLiteral("out"));
+    QDir().mkpath(task.outputDir);
+    task.downFormat = info.value->formats[0];
+    std::optional<YTResult<QString>> result;
+    UniYT::download(&task, false, false, {}, [&](const YTResult<QString>& r) { result = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 120000));
+    ASSERT_TRUE(result->ok()) << result->error.toStdString();
+    EXPECT_TRUE(QFileInfo(*result->value).isFile());
+    EXPECT_TRUE(result->value->startsWith(task.outputDir));
+    EXPECT_EQ(task.state().value, YTDownloadState::Case::completed);
+
+    const auto missing = fetch(server.baseUrl().toString() + QStringLiteral("/gone.mp4"));
+    EXPECT_TRUE(missing.error.startsWith(QStringLiteral("yt-dlp failed: "))) << missing.error.toStdString();
+    EXPECT_TRUE(missing.error.contains(QStringLiteral("404")));
+}
+
+TEST_F(RealYtDlpTest, CancelWhileYtDlpWaitsLeavesNoProcess) {
+    YTDownloadTask task;
+    task.url = address();
+    task.outputDir = work.path();
+    std::optional<YTResult<QString>> result;
+    UniYT::download(&task, false, false, {}, [&](const YTResult<QString>& r) { result = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return task.processId() != 0; }, 20000));
+    const qint64 group = task.processId();
+    task.cancel();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->error, QStringLiteral("Download cancelled"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !groupAlive(group); }, 10000));
+    EXPECT_EQ(task.state().value, YTDownloadState::Case::cancelled);
+}
