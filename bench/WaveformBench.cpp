@@ -129,11 +129,32 @@ void BM_AlignAllRowsOfTheHour(benchmark::State& state) {
         while (waveform.isAligning())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     };
+    // Every round aligns the same rows: their times are put back first.
+    const auto resetTimes = [&] {
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (RSubtitle row : editor.baseQuery()) {
+                row.t0 = qint64(row.oid - 1) * 3600 + 300;
+                row.t1 = row.t0 + 1700;
+                row.tlen = row.t1 - row.t0;
+                row.tft = row.timeRangeText();
+                txn.update(row);
+            }
+        });
+        QCoreApplication::processEvents();
+    };
     alignAll(); // takes the automatic snapshots once
     for (auto _ : state) {
+        state.PauseTiming();
+        resetTimes();
+        state.ResumeTiming();
         alignAll();
-        if (waveform.alignCurrent() != kAlignedRows)
-            state.SkipWithError("not every row was aligned");
+        if (waveform.alignCurrent() != kAlignedRows) {
+            const std::string why = QStringLiteral("%1 of %2 rows aligned")
+                                        .arg(waveform.alignCurrent())
+                                        .arg(waveform.alignTotal())
+                                        .toStdString();
+            state.SkipWithError(why.c_str());
+        }
     }
     state.counters["rows"] = kAlignedRows;
 }

@@ -59,6 +59,20 @@ QDateTime now() {
     return r.clock ? r.clock() : QDateTime::currentDateTimeUtc();
 }
 
+// What a probe printed: the extension, or "mp4" when it said nothing.
+QString probeAnswer(const QByteArray& out, const QByteArray& err) {
+    const QString text = QString::fromUtf8(out).trimmed();
+    if (!text.isEmpty()) {
+        // A playlist prints one line per entry: the first one counts.
+        const QString ext = text.section(QLatin1Char('\n'), 0, 0).trimmed();
+        LogMan::download().info(QStringLiteral("got extension: ") + ext);
+        return ext;
+    }
+    if (const auto message = strictUtf8(err); message && !message->trimmed().isEmpty())
+        LogMan::download().error(QStringLiteral("failed to get extension, error: ") + UniYT::redactSecrets(message->trimmed()));
+    return QStringLiteral("mp4");
+}
+
 } // namespace
 
 // ---- The task.
@@ -277,16 +291,7 @@ QString probeOutputExtension(const QString& executable, const QString& url, cons
         signalGroup(process.processId(), SIGKILL);
         process.waitForFinished(2000);
     }
-    const QString out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    if (!out.isEmpty()) {
-        // Several lines (a playlist) or a stray word: the first line only, and only a plain extension.
-        const QString ext = out.section(QLatin1Char('\n'), 0, 0).trimmed();
-        LogMan::download().info(QStringLiteral("got extension: ") + ext);
-        return ext;
-    }
-    if (const auto err = strictUtf8(process.readAllStandardError()); err && !err->trimmed().isEmpty())
-        LogMan::download().error(QStringLiteral("failed to get extension, error: ") + redactSecrets(err->trimmed()));
-    return QStringLiteral("mp4");
+    return probeAnswer(process.readAllStandardOutput(), process.readAllStandardError());
 }
 
 void setRateLimitClock(Clock clock, Sleeper sleeper) {
@@ -457,20 +462,66 @@ void download(YTDownloadTask* task, bool isDebug, bool isShowTraffic, const LogH
             return;
         }
         const bool ff = isFFmpegAvailable();
-        const QString exe = *executable;
-        const QString url = task->url;
-        const DownloadPlan plan = downloadArguments(*task, ff, isDebug, isShowTraffic, [exe, url](const QStringList& a) {
-            return probeOutputExtension(exe, url, a);
+        // Only a download with neither a format nor mp4 fixed asks yt-dlp
+        // for the extension first; the flags that depend on it go where the
+        // probe was asked.
+        std::optional<QStringList> probeArguments;
+        DownloadPlan plan = downloadArguments(*task, ff, isDebug, isShowTraffic, [&](const QStringList& a) {
+            probeArguments = a;
+            return QString();
         });
-        if (hasPartialFiles(task->outputDir))
-            LogMan::download().info(QStringLiteral("found existing .part files, will attempt to resume download"));
-        LogMan::download().info(QStringLiteral("yt-dlp arguments: ") + plan.arguments.join(QLatin1Char(' ')));
-        auto* process = new QProcess(task);
-        startInOwnGroup(*process);
-        new DownloadRun(task, process, plan.totalFiles, isDebug, logHandler);
-        task->m_process = process;
-        process->start(exe, plan.arguments);
+        const QString exe = *executable;
+        auto launch = [guard, exe, logHandler, isDebug](DownloadPlan plan) {
+            YTDownloadTask* task = guard.data();
+            if (!task || !task->m_continuation)
+                return; // cancelled meanwhile
+            if (hasPartialFiles(task->outputDir))
+                LogMan::download().info(QStringLiteral("found existing .part files, will attempt to resume download"));
+            LogMan::download().info(QStringLiteral("yt-dlp arguments: ") + plan.arguments.join(QLatin1Char(' ')));
+            auto* process = new QProcess(task);
+            startInOwnGroup(*process);
+            new DownloadRun(task, process, plan.totalFiles, isDebug, logHandler);
+            task->m_process = process;
+            process->start(exe, plan.arguments);
+        };
+        if (!probeArguments)
+            return launch(plan);
+        const qsizetype at = probeArguments->size();
+        probeOutputExtension(exe, task->url, *probeArguments, task, [launch, plan, at, ff](const QString& ext) mutable {
+            if (ff && embeddableExtensions.contains(ext))
+                plan.arguments = plan.arguments.mid(0, at) +
+                                 QStringList{QStringLiteral("--embed-thumbnail"), QStringLiteral("--embed-chapters")} +
+                                 plan.arguments.mid(at);
+            launch(plan);
+        });
     });
+}
+
+void probeOutputExtension(const QString& executable, const QString& url, const QStringList& arguments,
+                          YTDownloadTask* task, std::function<void(const QString&)> done) {
+    auto* process = new QProcess(task);
+    startInOwnGroup(*process);
+    // A cancel while the probe runs ends it.
+    task->m_process = process;
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [process, done, answered](const QString& ext) {
+        if (*answered)
+            return;
+        *answered = true;
+        process->deleteLater();
+        done(ext);
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, answer](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        LogMan::download().error(QStringLiteral("failed to run process: ") + process->errorString());
+        answer(QStringLiteral("mp4"));
+    });
+    QObject::connect(process, &QProcess::finished, process, [process, answer] {
+        answer(probeAnswer(process->readAllStandardOutput(), process->readAllStandardError()));
+    });
+    process->start(executable, arguments + QStringList{QStringLiteral("--simulate"), QStringLiteral("--print"),
+                                                       QStringLiteral("ext"), QStringLiteral("--"), url.trimmed()});
 }
 
 } // namespace UniYT

@@ -34,6 +34,8 @@ class YTDownloadTask;
 namespace UniYT {
 void download(YTDownloadTask* task, bool isDebug, bool isShowTraffic, const LogHandler& logHandler,
               std::function<void(const YTResult<QString>&)> done);
+void probeOutputExtension(const QString& executable, const QString& url, const QStringList& arguments,
+                          YTDownloadTask* task, std::function<void(const QString& ext)> done);
 }
 
 // One yt-dlp download job. Made idle by its creator, handed once to
@@ -75,6 +77,8 @@ private:
     friend class DownloadRun;
     friend void UniYT::download(YTDownloadTask*, bool, bool, const LogHandler&,
                                 std::function<void(const YTResult<QString>&)>);
+    friend void UniYT::probeOutputExtension(const QString&, const QString&, const QStringList&, YTDownloadTask*,
+                                            std::function<void(const QString&)>);
     void setState(const YTDownloadState& state, const QString& status = QString());
     void setProgress(const YTDownloadProgress& progress);
     // Takes the pending answer (once) and gives it.
@@ -169,6 +173,10 @@ QString extractFilePath(const QString& standardOutput);
 // A simulated run printing the extension a download would give; "mp4" when
 // it says nothing. Blocks until yt-dlp ends.
 QString probeOutputExtension(const QString& executable, const QString& url, const QStringList& arguments);
+// The same without blocking: `done` gets the extension on the main thread. A
+// cancel of the task while the probe runs ends it.
+void probeOutputExtension(const QString& executable, const QString& url, const QStringList& arguments,
+                          YTDownloadTask* task, std::function<void(const QString& ext)> done);
 bool hasPartialFiles(const QString& folder);
 
 // ---- Spacing of download starts: at least 6 seconds apart.

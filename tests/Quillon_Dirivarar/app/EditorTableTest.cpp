@@ -2,7 +2,8 @@
 // The transcript table of an editor the application opened, with the cell
 // editors and the player the launch installs: closing while typing, clicks
 // that move the player, Return and the undo history, rows made editable from
-// the menu, dropped subtitle files and the arrow keys beside the waveform.
+// the menu, dropped subtitle files, the waveform panel and the arrow keys
+// beside the waveform.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppEditorWin.h"
@@ -18,14 +19,17 @@
 #include "editor/views/TaskEditorView.h"
 #include "editor/windows/CellEditors.h"
 #include "editorwin/ProjectEditorSession.h"
+#include "editorwin/bars/EditorBottomWaveformView.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "player/MPlayerViewModel.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "waveform/EditorWaveform.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMenu>
@@ -379,6 +383,44 @@ TEST_F(EditorTableTest, ArrowKeysBesideTheWaveformStepThroughTheRows) {
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return !player.seeks.isEmpty() && player.seeks.last() == step.seconds; }, 2000));
         QTest::qWait(700); // the next key is a move of its own
+    }
+}
+
+// The waveform panel of an editor the application opened: the first time
+// ffmpeg makes the level file while the panel shows its progress, then the
+// waveform; a reopened editor shows it at once from the file, with no ffmpeg
+// on the search path at all.
+TEST_F(EditorTableTest, TheWaveformPanelMakesTheLevelFileOnceAndReadsItWhenReopened) {
+    const QString name = QStringLiteral("waveform-panel");
+    m_project = addTranscribedProject(name);
+    const auto project = ObjectStore::object<RProject>(m_project);
+    ASSERT_TRUE(project);
+    ASSERT_TRUE(QFile::copy(makeTone(name + QStringLiteral("-audio.wav")), *project->audioWavPath()));
+    ObjectStore::write([&](WriteTxn& txn) {
+        auto p = ObjectStore::object<RProject>(m_project);
+        p->showWaveform = true;
+        txn.update(*p);
+    });
+    const auto panel = [this] {
+        return column() ? qobject_cast<EditorBottomWaveformView*>(column()->waveformPanel()) : nullptr;
+    };
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened" : "first");
+        const QByteArray path = qgetenv("PATH");
+        if (reopened)
+            qputenv("PATH", QByteArray("/nonexistent"));
+        QList<WaveformLoadState> states;
+        ASSERT_NE(openEditor(name), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->isVisible(); }, 5000));
+        EditorWaveform& waveform = panel()->waveform();
+        QObject::connect(&waveform, &EditorWaveform::changed, [&] { states << waveform.loadState(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.loadState() == WaveformLoadState::success; }, 10000));
+        qputenv("PATH", path);
+        EXPECT_EQ(waveform.datas().size(), 300); // 3 s of tone
+        EXPECT_TRUE(panel()->showsWaveform());
+        EXPECT_TRUE(QFile::exists(QDir(project->projectFolder()).filePath("waveform.bin")));
+        session().mainWindow().tabHost()->closePage(m_project);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window() == nullptr; }, 3000));
     }
 }
 

@@ -266,6 +266,27 @@ TEST_F(UniYTTest, DownloadReportsPartsAndTheFile) {
     EXPECT_EQ(again->error, QStringLiteral("Download task already started"));
 }
 
+TEST_F(UniYTTest, AnOwnContainerIsProbedBeforeTheDownload) {
+    QTemporaryDir out;
+    FakeYtDlp fake(QStringLiteral("case \" $* \" in *\" --simulate \"*) echo mkv; exit 0;; esac\n"
+                                  "echo x > '%1/Clip.mkv'\necho '%1/Clip.mkv'")
+                       .arg(out.path()),
+                   true);
+    YTDownloadTask task;
+    task.url = QStringLiteral("http://127.0.0.1/v");
+    task.outputDir = out.path();
+    task.forceExtMp4 = false;
+    std::optional<YTResult<QString>> result;
+    UniYT::download(&task, false, false, {}, [&](const YTResult<QString>& r) { result = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+    ASSERT_TRUE(result->ok()) << result->error.toStdString();
+    // The download's own arguments: the embedding flags right after the fixed block.
+    const QStringList args = fake.arguments();
+    ASSERT_GE(args.size(), 16);
+    EXPECT_EQ(args.mid(14, 2), (QStringList{"--embed-thumbnail", "--embed-chapters"}));
+    EXPECT_FALSE(args.contains(QStringLiteral("--simulate")));
+}
+
 TEST_F(UniYTTest, DownloadFailures) {
     struct Case {
         const char* body;
