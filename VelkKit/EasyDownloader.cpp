@@ -78,8 +78,8 @@ EasyDownloader::~EasyDownloader() {
 // ---- Listeners.
 
 EasyDownloader::Progress EasyDownloader::currentProgress() const {
-    return {m_bytesDownloaded.value_or(0), m_bytesExpected, m_currentItem, int(m_items.size()),
-            m_itemBytes.value_or(0),       m_itemExpected};
+    return {m_bytesDownloaded.value_or(0), m_bytesExpected,         m_currentItem,
+            int(m_items.size()),           m_itemBytes.value_or(0), m_itemExpected};
 }
 
 void EasyDownloader::onProgress(std::function<void(const Progress&)> handler) {
@@ -415,9 +415,9 @@ void EasyDownloader::onGetFinished() {
                          .arg(m_rangeFrom + announced.toLongLong())});
     if (reply->error() != QNetworkReply::NoError)
         return fail(transportError(*reply));
-    const std::optional<QDateTime> stamp =
-        reply->hasRawHeader("Last-Modified") ? parseHttpDate(QString::fromLatin1(reply->rawHeader("Last-Modified")))
-                                             : std::nullopt;
+    const std::optional<QDateTime> stamp = reply->hasRawHeader("Last-Modified")
+                                               ? parseHttpDate(QString::fromLatin1(reply->rawHeader("Last-Modified")))
+                                               : std::nullopt;
     QFile* stored = nullptr;
     if (m_part) {
         if (!m_part->flush())
@@ -434,8 +434,8 @@ void EasyDownloader::onGetFinished() {
         if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(*stamp, QFileDevice::FileModificationTime)) {
             m_save.reset();
             m_part.reset();
-            return itemDone(index, Error{Error::Kind::io, 0,
-                                         QStringLiteral("Cannot set the file's date: ") + file.errorString()});
+            return itemDone(
+                index, Error{Error::Kind::io, 0, QStringLiteral("Cannot set the file's date: ") + file.errorString()});
         }
     }
     Q_UNUSED(stored);
@@ -460,11 +460,13 @@ QString EasyDownloader::httpDate(const QDateTime& when) {
 }
 
 std::optional<QDateTime> EasyDownloader::parseHttpDate(const QString& text) {
-    static const QRegularExpression form(QStringLiteral("^[A-Z][a-z]{2}, \\d{2} [A-Z][a-z]{2} \\d{4} \\d{2}:\\d{2}:\\d{2} GMT$"));
+    static const QRegularExpression form(
+        QStringLiteral("^[A-Z][a-z]{2}, \\d{2} [A-Z][a-z]{2} \\d{4} \\d{2}:\\d{2}:\\d{2} GMT$"));
     if (!form.match(text.trimmed()).hasMatch())
         return std::nullopt;
-    QDateTime when = QLocale(QLocale::English, QLocale::UnitedStates)
-                         .toDateTime(text.trimmed().left(text.trimmed().size() - 4), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"));
+    QDateTime when =
+        QLocale(QLocale::English, QLocale::UnitedStates)
+            .toDateTime(text.trimmed().left(text.trimmed().size() - 4), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"));
     if (!when.isValid())
         return std::nullopt;
     when.setTimeZone(QTimeZone::utc());

@@ -42,7 +42,11 @@ class QSaveFile;
 class EasyDownloader : public QObject {
     Q_OBJECT
 public:
-    enum class CachePolicy { reloadIgnoringLocalCacheData, returnCacheDataIfUnmodifiedElseLoad, returnCacheDataElseLoad };
+    enum class CachePolicy {
+        reloadIgnoringLocalCacheData,
+        returnCacheDataIfUnmodifiedElseLoad,
+        returnCacheDataElseLoad
+    };
 
     struct Item {
         QUrl url;

@@ -50,6 +50,7 @@ public:
     void openProjectEditor(const RProject&, const RSubtitle&) override {}
     void openStreamProjectEditor(const RProject&, const RSubtitle&) override {}
     void saveAudioClips(const QList<RSubtitle>&) override {}
+    void playCueAudioClip(const RSubtitle&, PlayClipViewModel&) override {}
     void reportError(const QString& text) override { std::fprintf(stderr, "search error: %s\n", qPrintable(text)); }
     void track(const QString&) override {}
 };

@@ -10,6 +10,12 @@
 // its resident-set high-water mark, decodes, and reports how far the mark rose
 // above where it started; the counters are that rise ("peak_MB") and its ratio
 // to the input's bytes ("x_input").
+//
+// Measured (RelWithDebInfo, a loaded 15-core machine): the million tiny SUB
+// cues (17.8 MB) rose 169 MB, 9.5 times the input, where reading the whole
+// text as UTF-16 and growing the cue list by copies took 253 MB. Their list
+// alone is 168 MB (168 bytes a cue); with a text of its own for every cue
+// (the distinct case) the document is about 200 MB, and the rise 201 MB.
 #include "PeakMemory.h"
 
 #include "subtitles/SubtitlesCoder.h"
@@ -33,10 +39,13 @@ void run(benchmark::State& state, const QByteArray& input, const QString& extens
     state.counters["cues"] = double(m.result); // -1 when the reader refused the input
 }
 
-QByteArray tinySubCues() {
+// A million cues of one letter; with distinct, each cue's letters differ from
+// the cue's before, so no two neighbours can share their text.
+QByteArray tinySubCues(bool distinct = false) {
     QByteArray text;
     for (int i = 0; i < 1000000; ++i)
-        text += '{' + QByteArray::number(i) + "}{" + QByteArray::number(i + 1) + "}a\n";
+        text += '{' + QByteArray::number(i) + "}{" + QByteArray::number(i + 1) + "}a" +
+                (distinct ? QByteArray(1, char('a' + i % 26)) : QByteArray()) + '\n';
     return text;
 }
 
@@ -78,6 +87,9 @@ QByteArray srtCues(int count) {
 void BM_SubMillionTinyCues(benchmark::State& state) {
     run(state, tinySubCues(), QStringLiteral("sub"));
 }
+void BM_SubMillionDistinctTinyCues(benchmark::State& state) {
+    run(state, tinySubCues(true), QStringLiteral("sub"));
+}
 void BM_SrtLineBreaks(benchmark::State& state) {
     run(state, oneCueThenLineBreaks("1\n00:00:01,000 --> 00:00:02,000\nHi\n"), QStringLiteral("srt"));
 }
@@ -102,6 +114,7 @@ void BM_SrtCues(benchmark::State& state) {
 
 #define MEMORY_CASE(name) BENCHMARK(name)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
 MEMORY_CASE(BM_SubMillionTinyCues);
+MEMORY_CASE(BM_SubMillionDistinctTinyCues);
 MEMORY_CASE(BM_SrtLineBreaks);
 MEMORY_CASE(BM_VttLineBreaks);
 MEMORY_CASE(BM_SbvLineBreaks);

@@ -46,8 +46,7 @@ QString hourWav() {
 // Two seconds of tone, two of silence, for an hour.
 bool makeHourWav() {
     return runFFmpeg({"-f", "lavfi", "-i", "sine=f=220:r=16000:d=3600", "-af",
-                      "volume='0.6*gt(sin(2*PI*0.25*t)\\,0)':eval=frame", "-ac", "1", "-c:a", "pcm_s16le",
-                      hourWav()});
+                      "volume='0.6*gt(sin(2*PI*0.25*t)\\,0)':eval=frame", "-ac", "1", "-c:a", "pcm_s16le", hourWav()});
 }
 
 void BM_FirstLoadAgainstShowwavespic(benchmark::State& state) {

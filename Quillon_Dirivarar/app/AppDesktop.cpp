@@ -9,6 +9,7 @@
 #include "exchange/views/FeedBackWin.h"
 #include "exchange/views/PrefSlackWin.h"
 #include "models/views/WelcomeWin.h"
+#include "recognizers/PocketsphinxModels.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/settings/SettingsStore.h"
 #include "prefpanes/views/PrefEmailWin.h"
@@ -220,7 +221,13 @@ void AppDesktop::installDesktopEntry() {
 
 void AppDesktop::offerWelcome(ModelConfViewModel& catalogue, GlobalViewModel& global, bool firstRun) {
     m_windows.setFactory(MWinKit::Window::welcome, [this, &catalogue, &global] {
-        return new WelcomeWin(catalogue, global, [this](const QString& event) { m_track.track(event); });
+        // The system recognizer needs no download: offered when its English
+        // model is installed.
+        const QString english = QStringLiteral("en_US");
+        const bool recognizer = PocketsphinxModels().model(english).has_value();
+        return new WelcomeWin(
+            catalogue, global, [this](const QString& event) { m_track.track(event); },
+            recognizer ? std::optional<QString>(english) : std::nullopt);
     });
     if (firstRun)
         QTimer::singleShot(100, &m_windows, [this] { m_windows.open(MWinKit::Window::welcome); });

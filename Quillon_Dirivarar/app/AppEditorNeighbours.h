@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/EditorNeighbours.h"
+#include "translation/ProjectTranslation.h"
 #include "velkkit/WorkRunner.h"
 #include "waveform/EditorWaveforms.h"
 
@@ -85,6 +86,18 @@ public:
                    bool quiet) override;
     void stopScript(TaskEditorViewModel& editor) override;
     QNetworkAccessManager* scriptNetwork = nullptr;
+
+    // Translation of the selected rows and its stop when the editor closes,
+    // once the launch lends the editors' translation.
+    ProjectTranslation* translation = nullptr;
+    bool hasTranslation() const override { return translation != nullptr; }
+    void translateSelection(TaskEditorViewModel& editor) override {
+        if (translation)
+            translation->translateSelection(editor);
+    }
+    bool interruptTranslation(TaskEditorViewModel& editor) override {
+        return translation && translation->interruptTranslation(editor);
+    }
 
     const WorkRunner& runner() const { return m_runner; }
 

@@ -54,7 +54,10 @@ AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalV
     chooseSubtitleFiles = [] {
         return QFileDialog::getOpenFileNames(QApplication::activeWindow(), Texts::textImportSrtSubtitle(),
                                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                             QStringLiteral("SRT, FCPXML (*.srt *.fcpxml)"));
+                                             QStringLiteral("SRT, FCPXML, WebVTT (*.srt *.fcpxml *.vtt)"));
+    };
+    m_services.session.interruptTranslation = [this](TaskEditorViewModel& editor) {
+        return m_neighbours.interruptTranslation(editor);
     };
     m_services.session.makePlayer = [&player](const std::optional<QUrl>& media, const std::optional<QUrl>& fallback,
                                               TaskEditorViewModel& editor) {

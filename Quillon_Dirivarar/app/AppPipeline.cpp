@@ -19,6 +19,7 @@
 #include "tools/JSPKit.h"
 #include "tools/JsDBHelper.h"
 #include "tools/TemplateDBHelper.h"
+#include "translation/ProjectTranslation.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/NetworkAccess.h"
@@ -114,6 +115,14 @@ DictReplacer AppPipelineNeighbours::dictionaryReplacer(qint64 group) {
     };
 }
 
+bool AppPipelineNeighbours::runLLMRole(const QString& key, const RProject& project, const RTask&,
+                                       const QList<RSubtitle>&, Done) {
+    if (key == QLatin1String("Macos26Summary"))
+        LogMan::app().info(QStringLiteral("on-device summary skipped for project ") + project.projectId +
+                           QStringLiteral(": this system has no on-device language model"));
+    return false;
+}
+
 std::optional<QString> AppPipelineNeighbours::runJsProcessor(const QString& key, const QList<RSubtitle>& rows) {
     const auto script = JsDBHelper::jsProcessor(key);
     if (!script)
@@ -174,6 +183,21 @@ void AppPipelineNeighbours::applyPyannoteResultIfPresent(const RProject& project
 void AppPipelineNeighbours::saveChangedSettingsToSystemPreset(const RProject& project) {
     if (m_presets)
         m_presets->saveChangedSettingsToSystemPreset(project);
+}
+
+void AppPipelineNeighbours::translateRowsSilently(const QList<RSubtitle>& rows, ProjectViewModel& vm) {
+    if (m_translation)
+        m_translation->translateRowsSilently(rows, vm);
+}
+
+void AppPipelineNeighbours::translateRows(const QList<RSubtitle>& rows, ProjectViewModel& vm, Done done) {
+    if (!m_translation)
+        return done();
+    m_translation->translateRows(rows, vm, std::move(done));
+}
+
+bool AppPipelineNeighbours::interruptTranslation(ProjectViewModel& vm) {
+    return m_translation && m_translation->interruptTranslation(vm);
 }
 
 std::optional<QString> AppPipelineNeighbours::exportTemplateToFolder(const RProject& project, const QString& templateId,

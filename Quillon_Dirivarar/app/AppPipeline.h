@@ -14,6 +14,7 @@ class DiarizationHandoff;
 class ExchangePort;
 class MailKit;
 class NetworkAccess;
+class ProjectTranslation;
 class QNetworkAccessManager;
 struct AppServices;
 
@@ -77,10 +78,23 @@ public:
     // thread of its own while this thread applies its writes; its summary, or
     // none without such a processor.
     std::optional<QString> runJsProcessor(const QString& key, const QList<RSubtitle>& rows) override;
+    // The on-device summary ("Macos26Summary") needs the system's on-device
+    // model, which this desktop lacks: the step is skipped with a log line.
+    // Other roles are not run from the pipeline yet.
+    bool runLLMRole(const QString& key, const RProject& project, const RTask& task, const QList<RSubtitle>& rows,
+                    Done done) override;
     // The replacement dictionaries: the group's entries, loaded once per
     // run, applied to row texts on any thread; none for an empty group.
     bool hasDictionaries() override { return true; }
     DictReplacer dictionaryReplacer(qint64 group) override;
+
+    // Translation: instant translation of new rows, the step after a run and
+    // their interruption, once the launch lends it (taken back before it goes).
+    void setTranslation(ProjectTranslation* translation) { m_translation = translation; }
+    bool hasTranslation() override { return m_translation != nullptr; }
+    void translateRowsSilently(const QList<RSubtitle>& rows, ProjectViewModel& vm) override;
+    void translateRows(const QList<RSubtitle>& rows, ProjectViewModel& vm, Done done) override;
+    bool interruptTranslation(ProjectViewModel& vm) override;
 
     // The preset store, lent by the pipeline that owns both.
     void setPresets(PresetStore* presets) { m_presets = presets; }
@@ -98,6 +112,7 @@ private:
     MailKit* m_mail = nullptr;
     DiarizationHandoff* m_diarization = nullptr;
     PresetStore* m_presets = nullptr;
+    ProjectTranslation* m_translation = nullptr;
 };
 
 // The pipeline of one run of the application: its port, clock, the

@@ -14,11 +14,15 @@
 #include "search/SearchViewModel.h"
 #include "search/views/SearchBarResultView.h"
 #include "search/views/SearchBarView.h"
+#include "search/views/SearchConfigWin.h"
+#include "search/views/SearchWin.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/MErr.h"
 #include "shell/MTrack.h"
 #include "shell/ShellPort.h"
 #include "shell/ShellState.h"
+#include "shell/SubtitleSizes.h"
+#include "shell/views/MWinKit.h"
 #include "shell/views/EditorTabHost.h"
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
@@ -86,6 +90,10 @@ public:
                                 first.clipAudioPath().value_or(projectFolderPath(first.projectId)));
     }
 
+    void playCueAudioClip(const RSubtitle& row, PlayClipViewModel& clip) override {
+        m_shell.playCueAudioClip(row, clip);
+    }
+
     void reportError(const QString& text) override {
         MErr::report(text);
         // The log alone would leave the click unanswered.
@@ -118,14 +126,23 @@ AppSearch::AppSearch(ShellState& shell, ProjectGroupViewModel& groups, MTrack& t
                      [model = m_model.get()] { model->notifyScopeChanged(); });
 }
 
-AppSearch::~AppSearch() = default;
+AppSearch::~AppSearch() {
+    delete m_window.data();
+}
 
-void AppSearch::attach(ProjectListView& list) {
+void AppSearch::attach(ProjectListView& list, MWinKit& windows) {
     m_bar = new SearchBarView(*m_model);
     m_panel = new SearchBarResultView(*m_model, list.table());
     list.setSearchBar(m_bar);
+    // One search window, kept by the opener and brought forward when asked again.
+    windows.setFactory(MWinKit::Window::search, [this]() -> QWidget* {
+        m_window = new SearchWin(*m_model, SubtitleSizes::fontSizes);
+        return m_window;
+    });
+    m_bar->setWindowOpener([&windows] { windows.open(MWinKit::Window::search); });
 }
 
 void AppSearch::setEditors(AppEditorWin& editors, EditorTabHost* tabHost) {
     m_port->setEditors(editors, tabHost);
+    editors.hooks().openSearchConfig = [](TaskEditorViewModel& editor) { SearchConfigWin::open(editor); };
 }

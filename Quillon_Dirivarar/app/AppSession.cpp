@@ -12,16 +12,19 @@
 #include "app/AppPrefs.h"
 #include "app/AppDictionaryViews.h"
 #include "app/AppPresetViews.h"
+#include "app/AppLLM.h"
 #include "app/AppSearch.h"
 #include "app/AppServices.h"
 #include "app/AppShell.h"
 #include "app/AppTemplateExports.h"
+#include "app/AppTranslation.h"
 #include "app/AppWork.h"
 #include "data/ProjectDBHelper.h"
 #include "download/UniYT.h"
 #include "models/ModelDBHelper.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/settings/SettingsStore.h"
+#include "prefs/PrefPanes.h"
 #include "projectlist/TaskExportCommands.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
@@ -92,7 +95,9 @@ AppSession::~AppSession() {
     shutDown();
     if (m_desktop && m_built)
         m_desktop->endSession();
-    // The editors and the window go before the models their pages show.
+    // The editors and the window go before the models their pages show;
+    // translation before them both, its runs stopped.
+    m_translation.reset();
     m_editors.reset();
     m_window.reset();
 }
@@ -175,6 +180,11 @@ void AppSession::build(bool showWindow) {
     // The window opener, tray icon, analytics, update checks and desktop entry.
     m_desktop = std::make_unique<AppDesktop>(shell, *m_network, *m_exchange);
     m_desktop->prefs().setGlobalShortcuts(m_parts->shortcuts);
+    // The LLM core, once the window opener and the analytics exist: chats a
+    // previous run left loading are finished, then the built-in roles are
+    // installed on the first launch.
+    m_llm = std::make_unique<AppLLM>(m_network->manager(), m_desktop->track(), m_desktop->windows());
+    m_llm->runLaunchSteps();
     // The speech models pane, where the pickers, the language menu and the
     // pipeline's "needs a model" alert lead.
     m_models->attachPreferences(m_desktop->windows(), m_desktop->prefs().panes());
@@ -203,7 +213,7 @@ void AppSession::build(bool showWindow) {
     m_window = std::make_unique<MainWin>(shell, windowHooks);
     MainWin& window = *m_window;
     m_projectArea = new ProjectArea(shell, m_pipeline->groups(), [&window] { window.chooseAndAddMediaFiles(); });
-    m_search->attach(*m_projectArea->listView());
+    m_search->attach(*m_projectArea->listView(), m_desktop->windows());
     m_projectArea->optionsColumn()->setOptionsFactory(
         m_models->engineSelectorFactory(m_pipeline->global(), m_desktop->windows(), m_desktop->prefs().panes()));
     lendTaskTemplateExports(m_projectArea->optionsColumn()->exportCommands().panels(), shell, m_services->fileBook,
@@ -220,6 +230,14 @@ void AppSession::build(bool showWindow) {
     m_editors->neighbours().scriptNetwork = &m_network->manager();
     m_dictionaryViews->lendTo(m_editors->neighbours());
     m_search->setEditors(*m_editors, window.tabHost());
+    // Translation: the models of projects and the single-text queue, lent to
+    // the pipeline (instant translation, the step after a run) and the editors.
+    m_translation = std::make_unique<AppTranslation>(m_network->manager(), m_pipeline->neighbours(),
+                                                     m_editors->neighbours());
+    m_translation->port().onToast = [&shell](const QString& text) { shell.showToast(text); };
+    m_translation->port().onOpenPreferences = [this] {
+        m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true);
+    };
     m_shellPort->setEditorOpener([this](const RProject& project, const RTask& task, bool ownWindow) {
         m_editors->open(project, task, ownWindow, QSizeF(m_window->size()));
     });

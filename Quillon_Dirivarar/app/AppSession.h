@@ -15,7 +15,9 @@ class AppPipeline;
 class AppPlayer;
 class AppDictionaryViews;
 class AppPresetViews;
+class AppLLM;
 class AppSearch;
+class AppTranslation;
 class AppServices;
 class AppShellPort;
 class AppWork;
@@ -98,12 +100,14 @@ private:
     std::unique_ptr<AppPresetViews> m_presetViews;
     std::unique_ptr<AppDictionaryViews> m_dictionaryViews;
     std::unique_ptr<AppSearch> m_search;
+    std::unique_ptr<AppLLM> m_llm;
     std::unique_ptr<AppShellPort> m_shellPort;
     std::unique_ptr<ShellState> m_shell;
     std::unique_ptr<Parts> m_parts;
     std::unique_ptr<AppDesktop> m_desktop;
     std::unique_ptr<MainWin> m_window;
     std::unique_ptr<AppEditorWin> m_editors;
+    std::unique_ptr<AppTranslation> m_translation;
     ProjectArea* m_projectArea = nullptr;
 
     QString m_stopReason;

@@ -21,7 +21,8 @@ QString label(TranscribeEngine e) {
     case TranscribeEngine::parakeet:
         return QStringLiteral("Parakeet");
     case TranscribeEngine::apple:
-        return QStringLiteral("Apple");
+        // The recognizer that runs here, named for what it is.
+        return Texts::textSystemRecognizerPocketsphinx();
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "download/UniYT.h"
 
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 #include "velkkit/NumberText.h"
 
 #include <QDir>
@@ -41,6 +42,9 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
     return text;
 }
 
+// How long a cancelled yt-dlp gets to end by itself.
+constexpr int killGraceMs = 5000;
+
 struct RateLimit {
     QMutex lock;
     std::optional<QDateTime> lastStart;
@@ -69,7 +73,8 @@ QString probeAnswer(const QByteArray& out, const QByteArray& err) {
         return ext;
     }
     if (const auto message = strictUtf8(err); message && !message->trimmed().isEmpty())
-        LogMan::download().error(QStringLiteral("failed to get extension, error: ") + UniYT::redactSecrets(message->trimmed()));
+        LogMan::download().error(QStringLiteral("failed to get extension, error: ") +
+                                 UniYT::redactSecrets(message->trimmed()));
     return QStringLiteral("mp4");
 }
 
@@ -122,6 +127,11 @@ void YTDownloadTask::cancel() {
         if (m_state.is(YTDownloadState::Case::paused))
             signalGroup(pid, SIGCONT);
         signalGroup(pid, SIGTERM);
+        // A yt-dlp that does not stop when asked is ended outright.
+        QTimer::singleShot(killGraceMs, m_process.data(), [process = m_process.data(), pid] {
+            if (process->state() != QProcess::NotRunning)
+                signalGroup(pid, SIGKILL);
+        });
     }
     // A run that already ended keeps its outcome.
     if (!m_continuation)
@@ -272,7 +282,8 @@ bool hasPartialFiles(const QString& folder) {
     const QDir dir(folder);
     if (!dir.exists())
         return false;
-    for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         if (entry.suffix() == QLatin1String("part"))
             return true;
     return false;
@@ -340,8 +351,8 @@ void waitForRateLimit(std::function<void(double)> done) {
         QTimer::singleShot(int(wait * 1000.0 + 0.5), [done, wait] { done(wait); });
 }
 
-void getVideoInfo(const QString& url, bool isDebug, bool isShowTraffic, const LogHandler& logHandler,
-                  QObject* context, std::function<void(const YTResult<YTVideoInfo>&)> done) {
+void getVideoInfo(const QString& url, bool isDebug, bool isShowTraffic, const LogHandler& logHandler, QObject* context,
+                  std::function<void(const YTResult<YTVideoInfo>&)> done) {
     QPointer<QObject> guard(context);
     auto reply = [guard, done](const YTResult<YTVideoInfo>& result) {
         QMetaObject::invokeMethod(
@@ -416,9 +427,8 @@ void getVideoInfo(const QString& url, bool isDebug, bool isShowTraffic, const Lo
             return reply(YTResult<YTVideoInfo>::failure(QStringLiteral("Failed to parse video info: ") + fault));
         }
         const YTVideoInfo& info = std::get<0>(decoded);
-        LogMan::download().info(QStringLiteral("got video info: %1, %2 formats available")
-                                    .arg(info.title)
-                                    .arg(info.formats.size()));
+        LogMan::download().info(
+            QStringLiteral("got video info: %1, %2 formats available").arg(info.title).arg(info.formats.size()));
         reply(YTResult<YTVideoInfo>::success(info));
     });
     process->start(*executable, arguments);
@@ -439,7 +449,7 @@ void download(YTDownloadTask* task, bool isDebug, bool isShowTraffic, const LogH
     LogMan::download().info(QStringLiteral("ready to download with task: ") + task->url + QStringLiteral(", format: ") +
                             (task->downFormat ? task->downFormat->formatId : QStringLiteral("nil")));
     if (!task->state().is(YTDownloadState::Case::idle))
-        return fail(QStringLiteral("Download task already started"));
+        return fail(Texts::textDownloadTaskAlreadyStarted());
     if (const auto refusal = addressRefusal(task->url))
         return fail(*refusal);
     // The task is taken now, so that a cancel during the wait ends it too.

@@ -36,7 +36,7 @@ void download(YTDownloadTask* task, bool isDebug, bool isShowTraffic, const LogH
               std::function<void(const YTResult<QString>&)> done);
 void probeOutputExtension(const QString& executable, const QString& url, const QStringList& arguments,
                           YTDownloadTask* task, std::function<void(const QString& ext)> done);
-}
+} // namespace UniYT
 
 // One yt-dlp download job. Made idle by its creator, handed once to
 // UniYT::download; state, progress and the file are read on the main thread.
@@ -51,6 +51,8 @@ public:
     std::optional<YTVideoFormat> downFormat; // none: yt-dlp chooses
     QString outputDir;
     QString downSubLang; // codes joined by ","; empty: no subtitles
+    // Ask for an MP4 result. A web-address project's download takes the
+    // project's own convert-to-MP4 choice (urlConvertToMP4) here.
     bool forceExtMp4 = true;
     QList<YTVideoFormat> formats; // carried for the caller; the download does not read them
     // Called on the main thread after each progress update: the progress, the
@@ -161,8 +163,8 @@ extern const QStringList embeddableExtensions;
 // ---- Runs. Both answer once, on the main thread, through the event loop.
 
 // yt-dlp's information of an address ("-j").
-void getVideoInfo(const QString& url, bool isDebug, bool isShowTraffic, const LogHandler& logHandler,
-                  QObject* context, std::function<void(const YTResult<YTVideoInfo>&)> done);
+void getVideoInfo(const QString& url, bool isDebug, bool isShowTraffic, const LogHandler& logHandler, QObject* context,
+                  std::function<void(const YTResult<YTVideoInfo>&)> done);
 // Downloads into the task's folder; answers the downloaded file's path.
 void download(YTDownloadTask* task, bool isDebug, bool isShowTraffic, const LogHandler& logHandler,
               std::function<void(const YTResult<QString>&)> done);

@@ -39,7 +39,7 @@ std::optional<QString> ffmpegInUse() {
 } // namespace
 
 const QStringList embeddableExtensions{
-    QStringLiteral("mp3"), QStringLiteral("mkv"), QStringLiteral("mka"), QStringLiteral("ogg"), QStringLiteral("opus"),
+    QStringLiteral("mp3"),  QStringLiteral("mkv"), QStringLiteral("mka"), QStringLiteral("ogg"), QStringLiteral("opus"),
     QStringLiteral("flac"), QStringLiteral("m4a"), QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("mov")};
 
 std::optional<QString> ytdlpExecutableURL() {
@@ -112,9 +112,10 @@ ToolsReport checkTools(int timeoutMs) {
             path = ffmpeg;
         else if (isCustom()) {
             // Beside the custom ffmpeg, also when that one is missing.
-            const QString beside = QFileInfo(expandTilde(SettingsStore::read(SettingsKey::plugin_downloader_custom_ffmpeg)))
-                                       .absolutePath() +
-                                   QLatin1Char('/') + name;
+            const QString beside =
+                QFileInfo(expandTilde(SettingsStore::read(SettingsKey::plugin_downloader_custom_ffmpeg)))
+                    .absolutePath() +
+                QLatin1Char('/') + name;
             if (QFileInfo::exists(beside))
                 path = beside;
         } else
@@ -156,7 +157,8 @@ void warmUpYTDLP(QObject* context, std::function<void(const QString&)> done) {
     if (!ytDlp) {
         LogMan::download().debug(QStringLiteral("yt not found in bundle"));
         if (done)
-            QMetaObject::invokeMethod(context, [done] { done(QString()); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                context, [done] { done(QString()); }, Qt::QueuedConnection);
         return;
     }
     LogMan::download().info(QStringLiteral("ready to run yt-dlp"));

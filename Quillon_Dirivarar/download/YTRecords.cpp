@@ -81,9 +81,12 @@ public:
         const QJsonValue value = m_object.value(QLatin1String(key));
         return value.isNull() ? QJsonValue(QJsonValue::Undefined) : value;
     }
-    void missing(const char* key) { fail(QStringLiteral("the key \"%1\" is missing%2").arg(QLatin1String(key), m_where)); }
+    void missing(const char* key) {
+        fail(QStringLiteral("the key \"%1\" is missing%2").arg(QLatin1String(key), m_where));
+    }
     void mismatch(const char* key, const char* expected) {
-        fail(QStringLiteral("the value of \"%1\"%2 is not %3").arg(QLatin1String(key), m_where, QLatin1String(expected)));
+        fail(QStringLiteral("the value of \"%1\"%2 is not %3")
+                 .arg(QLatin1String(key), m_where, QLatin1String(expected)));
     }
     void fail(const QString& fault) {
         if (m_fault.isEmpty())
@@ -216,6 +219,31 @@ QString YTVideoFormat::summaryText() const {
     return parts.join(QLatin1Char(' '));
 }
 
+QString YTVideoFormat::displayName() const {
+    return summaryText() + QLatin1Char(' ') +
+           (size() ? Int64::byteCountFormatterText(*size(), ByteCountStyle::file) : QStringLiteral("Unknown"));
+}
+
+YTVideoFormat YTVideoFormat::fromMediaFormat(const RMediaFormat& row) {
+    YTVideoFormat f;
+    f.formatId = row.downId;
+    f.ext = row.ext;
+    f.resolution = row.resolution;
+    f.filesize = row.filesize;
+    f.filesizeApprox = row.filesizeApprox;
+    f.tbr = row.tbr;
+    f.vbr = row.vbr;
+    f.abr = row.abr;
+    f.fps = row.fps;
+    f.vcodec = row.vcodec;
+    f.acodec = row.acodec;
+    f.formatNote = row.formatNote;
+    f.quality = row.qualityDouble;
+    f.width = row.width;
+    f.height = row.height;
+    return f;
+}
+
 QList<YTVideoFormat> YTVideoInfo::formatChoices() const {
     QList<YTVideoFormat> pictures;
     QList<YTVideoFormat> sounds;
@@ -300,9 +328,10 @@ std::variant<YTVideoInfo, QString> decodeVideoInfo(const QJsonObject& object) {
         else {
             QList<YTChapter> list;
             for (const QJsonValue& entry : chapters.toArray()) {
-                auto chapter = entry.isObject() ? decodeChapter(entry.toObject(), QStringLiteral(" of a chapter"))
-                                                : std::variant<YTChapter, QString>(
-                                                      QStringLiteral("an entry of \"chapters\" is not an object"));
+                auto chapter =
+                    entry.isObject()
+                        ? decodeChapter(entry.toObject(), QStringLiteral(" of a chapter"))
+                        : std::variant<YTChapter, QString>(QStringLiteral("an entry of \"chapters\" is not an object"));
                 if (chapter.index() == 1) {
                     r.fail(std::get<1>(chapter));
                     break;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/RMediaFormat.h"
 #include "vocab/PersistedEnums.h"
 
 #include <QJsonObject>
@@ -44,6 +45,12 @@ struct YTVideoFormat {
     QString displayText() const;
     // "1920x1080 1080p mp4", "audio medium m4a mp4a.40.2".
     QString summaryText() const;
+    // The choice's label, as a stored format row writes it: the short
+    // description and the size text.
+    QString displayName() const;
+
+    // A format rebuilt from its stored row (the identifier is the row's downId).
+    static YTVideoFormat fromMediaFormat(const RMediaFormat& row);
 
     bool operator==(const YTVideoFormat& other) const { return formatId == other.formatId; }
 };

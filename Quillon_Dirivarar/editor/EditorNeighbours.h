@@ -43,6 +43,12 @@ public:
     virtual void runScript(TaskEditorViewModel&, const RJs& /*script*/, const QList<RSubtitle>& /*rows*/,
                            bool /*testRun*/, bool /*quiet*/) {}
     virtual void stopScript(TaskEditorViewModel&) {}
+    // Translation of the selected rows with the project's translation
+    // (hasTranslation), and stopping the editor's run when it closes (true
+    // when one was running).
+    virtual bool hasTranslation() const { return false; }
+    virtual void translateSelection(TaskEditorViewModel&) {}
+    virtual bool interruptTranslation(TaskEditorViewModel&) { return false; }
     // Whether dictionary groups can be applied to rows (applyDictGroup).
     virtual bool hasDictGroups() const { return false; }
     virtual void applyDictGroup(TaskEditorViewModel&, qint64 /*group*/, bool /*allRows*/) {}

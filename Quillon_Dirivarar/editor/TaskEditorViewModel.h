@@ -523,8 +523,12 @@ public:
     // SRT cues replace the texts of the rows they number (the numbering of an
     // SRT copy), after a confirmation; a diarization result assigns speakers.
     void pasteFromClipboard();
-    // Dropped .srt and .fcpxml files become snapshot tasks; the editor shows the last one.
+    // Dropped .srt, .fcpxml and .vtt files become snapshot tasks; the editor
+    // shows the last one. WebVTT cues whose timing line is no timing line are
+    // left out, and an alert says how many and at which lines.
     void importDroppedFiles(const QList<QUrl>& files);
+    // That alert's text, the lines counted from 1.
+    static QString skippedCuesWarning(const std::vector<qint64>& skippedTimingLines);
     // An empty row after the last selected (or last) row, or the task's first row.
     void newEmptyRow();
     static bool isSrtText(const QString& text);

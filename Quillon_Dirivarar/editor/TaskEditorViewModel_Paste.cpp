@@ -193,25 +193,46 @@ void TaskEditorViewModel::pasteFromClipboard() {
     }
 }
 
+QString TaskEditorViewModel::skippedCuesWarning(const std::vector<qint64>& skippedTimingLines) {
+    QStringList lines;
+    for (const qint64 index : skippedTimingLines)
+        lines << QString::number(index + 1);
+    if (lines.size() == 1)
+        return Texts::textOneCueWasSkippedBecauseItsTimingLineCouldNot().arg(lines.first());
+    return Texts::textCuesSkippedBecauseTheirTimingLinesCouldNotBe()
+        .arg(lines.size())
+        .arg(lines.join(QStringLiteral(", ")));
+}
+
 void TaskEditorViewModel::importDroppedFiles(const QList<QUrl>& files) {
     std::optional<RTask> last;
     for (const QUrl& url : files) {
         const QString path = url.toLocalFile();
         const QString extension = QFileInfo(path).suffix().toLower();
-        if (extension != QStringLiteral("srt") && extension != QStringLiteral("fcpxml"))
+        if (extension != QStringLiteral("srt") && extension != QStringLiteral("fcpxml") &&
+            extension != QStringLiteral("vtt"))
             continue;
         std::optional<QString> text = FileKit::readText(path);
         if (!text) {
             m_services.port.showAlert(MText::sysCantReadContentOfFile(), QFileInfo(path).fileName());
             continue;
         }
-        if (extension == QStringLiteral("fcpxml"))
-            text = FCPXMLKit::convertToSrt(*text);
+        std::vector<qint64> skipped;
         try {
+            if (extension == QStringLiteral("fcpxml"))
+                text = FCPXMLKit::convertToSrt(*text);
+            else if (extension == QStringLiteral("vtt"))
+                text = Subtitles::Coder::SRT().encode(Subtitles::Coder::VTT().decode(*text, skipped));
             last = storeSrtSnapshot(m_project, *text, QFileInfo(path).completeBaseName());
         } catch (const DomainError& error) {
             LogMan::app().error(error.localizedDescription());
             m_services.port.showAlert(QFileInfo(path).fileName(), error.localizedDescription());
+            continue;
+        }
+        // Cues the reader had to leave out are told, not lost in silence.
+        if (!skipped.empty()) {
+            LogMan::app().warning(Subtitles::Coder::VTT::skippedCuesLogLine(skipped));
+            m_services.port.showAlert(QFileInfo(path).fileName(), skippedCuesWarning(skipped));
         }
     }
     refreshSnapshots();

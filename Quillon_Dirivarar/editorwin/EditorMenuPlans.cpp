@@ -254,8 +254,7 @@ EditorMenuPlan searchMenuPlan(const SearchMenuInputs& in) {
     e << button(QStringLiteral("resetKeywords"), Texts::textResetKeywords(), {}, Texts::textResetSearchKeywordsText());
     e << button(QStringLiteral("findDuplicated"), Texts::textFindDuplicated() + QStringLiteral(" - Ctrl+D"), {},
                 Texts::textWhisperAiModelSometimeW());
-    // The search and replace settings window is not built yet.
-    e << notBuilt(button(QStringLiteral("searchConfig"), Texts::textConfigSearchReplace()));
+    e << notBuilt(button(QStringLiteral("searchConfig"), Texts::textConfigSearchReplace()), !in.hasSearchConfig);
     e << divider();
     for (int i = 0; i < in.savedKeys.size(); ++i) {
         const auto& [keyword, replacement] = in.savedKeys[i];

@@ -95,6 +95,8 @@ struct SearchMenuInputs {
     bool isFindMode = true;
     bool isReplaceMode = false;
     bool realtimeSearch = true;
+    // Whether the window of the frequent search keys is there to open.
+    bool hasSearchConfig = false;
     QList<QPair<QString, std::optional<QString>>> savedKeys; // (keyword, replacement)
 };
 EditorMenuPlan searchMenuPlan(const SearchMenuInputs& in);

@@ -75,8 +75,10 @@ QList<Row> rows(const RProject& project, const Flags& flags, const QStringList& 
 }
 
 QString mirroredValue(const RProject& project) {
+    // A locale written as "en-US" (a settings file, a preset) is the
+    // recognizer's "en_US".
     if (project.engine == TranscribeEngine::apple)
-        return project.modelApple.value_or(QString());
+        return canonicalLocaleId(project.modelApple.value_or(QString()));
     return project.lang;
 }
 
@@ -88,7 +90,7 @@ bool choose(const QString& projectId, const QString& value) {
     const auto latest = project->latestTask.key();
     if (project->engine == TranscribeEngine::apple) {
         // No locale is stored as none: an empty value never replaces it.
-        if (project->modelApple.value_or(QString()) != value) {
+        if (canonicalLocaleId(project->modelApple.value_or(QString())) != canonicalLocaleId(value)) {
             ObjectStore::write([&](WriteTxn& t) {
                 t.modify<RProject>(projectId, [&](RProject& p) { p.modelApple = value; });
                 if (latest)
@@ -114,7 +116,7 @@ void followTranslationSource(const QString& projectId, const QString& value) {
     if (!project || !takesSourceLanguage(project->autoTransEngine))
         return;
     if (project->engine == TranscribeEngine::apple) {
-        const QString source = beforeUnderscore(value);
+        const QString source = beforeUnderscore(canonicalLocaleId(value));
         // No locale chosen yet says nothing about the spoken language.
         if (source.isEmpty() || source == project->autoTransFrom)
             return;
@@ -149,8 +151,9 @@ std::optional<QString> followProject(const QString& projectId, const Seen& befor
     if (!recognizer && now.lang != before.lang && now.lang != selectedLang)
         next = now.lang;
     if (recognizer && now.modelApple != before.modelApple) {
-        if (!now.modelApple || *now.modelApple != selectedLang)
-            next = now.modelApple.value_or(QString());
+        const QString locale = canonicalLocaleId(now.modelApple.value_or(QString()));
+        if (!now.modelApple || locale != selectedLang)
+            next = locale;
         SettingsStore::write(SettingsKey::latest_use_model_apple, now.modelApple);
     }
     if (recognizer && now.modelAppleLang2 != before.modelAppleLang2)

@@ -255,12 +255,12 @@ void ModelConfCloudViewModel::downloadModel(const UKRModel& entry, const QString
     request.target = *destination;
     if (entry.sha256)
         request.digest = ModelFiles::Digest{HashType::sha256, *entry.sha256};
-    request.check = [this](const QString& path) -> std::optional<QString> {
+    request.check = [this, name = *destination](const QString& path) -> std::optional<QString> {
         if (QFileInfo(path).size() < minimumModelBytes) {
             m_tooSmall = true;
             return Texts::textDownloadedFileSizeIsErrorPl();
         }
-        return ModelFiles::modelFileProblem(path);
+        return ModelFiles::modelFileProblem(path, name);
     };
     auto* download = new ModelDownload(m_network, request, this);
     m_download = download;

@@ -325,7 +325,7 @@ void ModelConfViewModel::downloadModelFile(const QString& modelKey, qint64 serve
     request.url = url;
     request.target = *target;
     request.digest = digest;
-    request.check = ModelFiles::modelFileProblem;
+    request.check = [name = *target](const QString& path) { return ModelFiles::modelFileProblem(path, name); };
     auto* download = new ModelDownload(*m_services.network, request, this);
     m_download = download;
     m_lastProgress = -1;

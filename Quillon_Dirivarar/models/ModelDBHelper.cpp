@@ -173,4 +173,21 @@ void assignModelToProjects(const RModel& model, const QList<RProject>& listedPro
     SettingsStore::write(SettingsKey::latest_use_model, std::optional<QString>(model.modelKey));
 }
 
+void assignSystemRecognizerToProjects(const QString& locale, const QList<RProject>& listedProjects) {
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (const RProject& listed : listedProjects) {
+            if (listed.engine != TranscribeEngine::localWhisper || listed.model)
+                continue;
+            txn.modify<RProject>(listed.projectId, [&](RProject& p) {
+                if (p.engine != TranscribeEngine::localWhisper || p.model)
+                    return;
+                p.engine = TranscribeEngine::apple;
+                p.modelApple = locale;
+            });
+        }
+    });
+    SettingsStore::write(SettingsKey::latest_engine, TranscribeEngine::apple);
+    SettingsStore::write(SettingsKey::latest_use_model_apple, std::optional<QString>(locale));
+}
+
 } // namespace FirstTimeKit

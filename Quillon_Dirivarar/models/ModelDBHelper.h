@@ -58,4 +58,8 @@ namespace FirstTimeKit {
 // Gives the model to every listed whisper.cpp project that has none, in one
 // write transaction, and remembers it as the latest used model.
 void assignModelToProjects(const RModel& model, const QList<RProject>& listedProjects);
+// Moves every listed whisper.cpp project without a model to the system
+// recognizer with the locale, in one write transaction, and makes that engine
+// and locale the ones new file projects start with.
+void assignSystemRecognizerToProjects(const QString& locale, const QList<RProject>& listedProjects);
 } // namespace FirstTimeKit

@@ -49,8 +49,7 @@ void ModelDownload::start() {
     item.timeoutInterval = m_request.timeoutSeconds;
     item.resumable = true;
     // One item whose size the ranged answer tells: no size probe first.
-    m_transfer = new EasyDownloader(m_network, {item}, false,
-                                    EasyDownloader::CachePolicy::reloadIgnoringLocalCacheData,
+    m_transfer = new EasyDownloader(m_network, {item}, false, EasyDownloader::CachePolicy::reloadIgnoringLocalCacheData,
                                     double(m_request.timeoutSeconds), {}, this);
     m_transfer->setRedirectFilter([](const QUrl& url) { return ModelFiles::isAllowedSource(url); });
     m_transfer->onProgressFraction([this](float fraction) {
@@ -61,8 +60,8 @@ void ModelDownload::start() {
         if (!result)
             return onTransferEnded(std::nullopt, false, false);
         const bool cancelled = result->kind == EasyDownloader::Error::Kind::cancelled;
-        const bool brokeOff =
-            result->kind == EasyDownloader::Error::Kind::network || result->kind == EasyDownloader::Error::Kind::timeout;
+        const bool brokeOff = result->kind == EasyDownloader::Error::Kind::network ||
+                              result->kind == EasyDownloader::Error::Kind::timeout;
         onTransferEnded(result->message, brokeOff, cancelled);
     });
 }

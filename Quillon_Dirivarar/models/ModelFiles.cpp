@@ -105,7 +105,7 @@ std::optional<Digest> builtInDigest(const QString& fileName) {
     return *it;
 }
 
-std::optional<QString> modelFileProblem(const QString& path) {
+std::optional<QString> modelFileProblem(const QString& path, const QString& name) {
     const QFileInfo info(path);
     if (!info.exists())
         return QStringLiteral("model file not found");
@@ -113,7 +113,7 @@ std::optional<QString> modelFileProblem(const QString& path) {
         return QStringLiteral("not a model file (a folder or a special file)");
     if (info.size() == 0)
         return QStringLiteral("model file is empty (0 bytes)");
-    if (info.suffix() == QLatin1String("gguf")) {
+    if (QFileInfo(name.isEmpty() ? path : name).suffix() == QLatin1String("gguf")) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return QStringLiteral("model file not readable (permission denied)");

@@ -46,7 +46,9 @@ std::optional<Digest> builtInDigest(const QString& fileName);
 // What is wrong with a file offered as a model ("bin" files in whisper.cpp's
 // ggml layout, "gguf" files by their magic); none when it can be loaded.
 // A missing, empty, truncated or foreign file gives a clear text, never a crash.
-std::optional<QString> modelFileProblem(const QString& path);
+// `name`, when given, is the file name whose extension tells the kind (a
+// download is checked under its temporary name, before it takes the model's).
+std::optional<QString> modelFileProblem(const QString& path, const QString& name = QString());
 
 // The base address of a download server: 0 the model hub, any other number our own.
 QUrl serverBase(qint64 server);

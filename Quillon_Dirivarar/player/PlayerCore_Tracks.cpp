@@ -183,8 +183,11 @@ void PlayerCore::trackListChanged() {
     const bool hasRealVideo = std::any_of(m_info.videoTracks.cbegin(), m_info.videoTracks.cend(),
                                           [](const MPVTrackPtr& track) { return !track->isAlbumart; });
     currentMediaIsAudio = hasRealVideo ? CurrentMediaIsAudioStatus::notAudio : CurrentMediaIsAudioStatus::isAudio;
-    if (before == CurrentMediaIsAudioStatus::unknown)
+    if (before == CurrentMediaIsAudioStatus::unknown) {
         mediaKindChanged();
+        // Whether the display must stay awake waited for this.
+        refreshDisplaySleep();
+    }
 }
 
 void PlayerCore::mediaKindChanged() {

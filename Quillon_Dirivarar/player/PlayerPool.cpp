@@ -48,8 +48,11 @@ PlayerCore& PlayerPool::idleOrNewCore() {
 }
 
 void PlayerPool::refreshDisplaySleep() {
+    // Sound alone needs no awake display: only a core known to show video
+    // (its tracks read) keeps it awake.
     for (const auto& core : m_cores) {
-        if (!core->info().isIdle && !core->info().isPaused) {
+        if (!core->info().isIdle && !core->info().isPaused &&
+            core->currentMediaIsAudio == PlayerCore::CurrentMediaIsAudioStatus::notAudio) {
             m_sleepPreventer.preventSleep();
             return;
         }

@@ -3,9 +3,12 @@
 
 #include "player/PlayerConsole.h"
 
+#include "shared/LogMan.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QStringList>
 
 namespace {
 
@@ -22,14 +25,26 @@ SleepPreventer::Backend SleepPreventer::screenSaverBackend() {
     backend.prevent = [](const QString& reason, int& failureCode) -> std::optional<quint32> {
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected()) {
-            failureCode = -1;
+            failureCode = kNoSessionBus;
             return std::nullopt;
         }
         QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
         call << QCoreApplication::applicationName() << reason;
         const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
+        if (reply.type() == QDBusMessage::ErrorMessage) {
+            // Nobody provides the service, or the object there lacks it.
+            static const QStringList missing{
+                QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+                QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
+                QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
+                QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+                QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+            };
+            failureCode = missing.contains(reply.errorName()) ? kNoInhibitor : kRefused;
+            return std::nullopt;
+        }
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-            failureCode = -2;
+            failureCode = kRefused;
             return std::nullopt;
         }
         return reply.arguments().first().toUInt();
@@ -54,6 +69,18 @@ void SleepPreventer::preventSleep() {
     if (const auto cookie = m_backend.prevent(reason(), code)) {
         m_assertionID = *cookie;
         m_preventedSleep = true;
+        return;
+    }
+    if (isMissingInhibitor(code)) {
+        // A fact of this desktop, not the user's error: said once, and the
+        // next playback tries again quietly.
+        if (!m_missingLogged) {
+            m_missingLogged = true;
+            LogMan::app().info(
+                QStringLiteral("This desktop has no screensaver inhibitor (code %1): the display may sleep "
+                               "while video plays")
+                    .arg(code));
+        }
         return;
     }
     PlayerConsole::print(

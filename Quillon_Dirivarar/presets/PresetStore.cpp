@@ -281,7 +281,7 @@ QString PresetStore::proposedPresetName(const RProject& project, bool isStream) 
             part = project.modelParakeet.value_or(label(TranscribeEngine::parakeet));
             break;
         case TranscribeEngine::apple:
-            part = QStringLiteral("Apple");
+            part = QStringLiteral("pocketsphinx");
             break;
         case TranscribeEngine::openAIRealtimeAPI:
         case TranscribeEngine::importFromMedia:

@@ -410,7 +410,7 @@ QList<ModelCellPiece> modelCellPieces(const RProject& p, const std::optional<QSt
             out << unsetText();
         break;
     case TranscribeEngine::apple:
-        out << cellText(QStringLiteral("Apple")) << (p.modelApple ? cellText(*p.modelApple) : unsetText());
+        out << cellText(label(TranscribeEngine::apple)) << (p.modelApple ? cellText(*p.modelApple) : unsetText());
         break;
     case TranscribeEngine::openAIRealtimeAPI:
     case TranscribeEngine::importFromMedia:

@@ -5,6 +5,7 @@
 #include "pipeline/SystemProjectTest.h"
 #include "recognizers/SentenceGrouping.h"
 #include "recognizers/SystemSpeechRun.h"
+#include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
@@ -38,7 +39,8 @@ QStringList ModelAppleViewModel::cjkLocalModels() const {
     return result;
 }
 
-QString ModelAppleViewModel::displayName(const QString& identifier) const {
+QString ModelAppleViewModel::displayName(const QString& localeId) const {
+    const QString identifier = canonicalLocaleId(localeId);
     if (!availableModels.contains(identifier))
         return MText::sysUnknown();
     const QString code = SentenceGrouping::languageCode(identifier);
@@ -53,7 +55,8 @@ QString ModelAppleViewModel::displayName(const QString& identifier) const {
     return code;
 }
 
-void ModelAppleViewModel::downloadModel(const QString& identifier) {
+void ModelAppleViewModel::downloadModel(const QString& localeId) {
+    const QString identifier = canonicalLocaleId(localeId);
     if (!currentDownloadingModel.isEmpty())
         throw DomainError::text(Texts::textCantDownloadTwoModelsAtTheSameTimePleaseWait());
     if (!availableModels.contains(identifier))
@@ -64,7 +67,8 @@ void ModelAppleViewModel::downloadModel(const QString& identifier) {
     reloadModels();
 }
 
-bool ModelAppleViewModel::testModel(const QString& identifier, PipelineServices& services) {
+bool ModelAppleViewModel::testModel(const QString& localeId, PipelineServices& services) {
+    const QString identifier = canonicalLocaleId(localeId);
     SystemProjectTest::CatalogueTest test;
     test.domain = QStringLiteral("ModelAppleViewModel");
     test.model = identifier;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recognizers/PocketsphinxModels.h"
 
+#include "texts/LanguageNames.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -35,14 +37,15 @@ QString PocketsphinxModels::folderOfLocale(const QString& localeId) {
 }
 
 QString PocketsphinxModels::packageFor(const QString& localeId) {
+    const QString wanted = canonicalLocaleId(localeId);
     for (const KnownModel& known : kKnownModels)
-        if (localeId == QLatin1String(known.localeId))
+        if (wanted == QLatin1String(known.localeId))
             return QString::fromLatin1(known.package);
     return {};
 }
 
 QString PocketsphinxModels::languageDescription(const QString& localeId) {
-    const QLocale locale(localeId);
+    const QLocale locale(canonicalLocaleId(localeId));
     if (locale.language() == QLocale::C || localeId.isEmpty())
         return localeId;
     return QLocale::languageToString(locale.language());
@@ -78,11 +81,12 @@ std::optional<PocketsphinxModel> PocketsphinxModels::modelIn(const QString& fold
 }
 
 std::optional<PocketsphinxModel> PocketsphinxModels::model(const QString& localeId) const {
-    if (localeId.isEmpty())
+    const QString wanted = canonicalLocaleId(localeId);
+    if (wanted.isEmpty())
         return std::nullopt;
-    const QString folderName = folderOfLocale(localeId);
+    const QString folderName = folderOfLocale(wanted);
     for (const QString& root : m_roots)
-        if (auto found = modelIn(QDir(root).filePath(folderName), localeId))
+        if (auto found = modelIn(QDir(root).filePath(folderName), wanted))
             return found;
     return std::nullopt;
 }

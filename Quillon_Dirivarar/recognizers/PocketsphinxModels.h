@@ -26,7 +26,8 @@ public:
     explicit PocketsphinxModels(QStringList roots = {systemRoot()});
 
     // The locales the program knows a package for, and every installed one;
-    // sorted.
+    // sorted, each spelt as canonicalLocaleId() spells it. Every lookup below
+    // takes either spelling ("en_US" or "en-US").
     QStringList supportedLocales() const;
     QStringList installedLocales() const;
     std::optional<PocketsphinxModel> model(const QString& localeId) const;

@@ -10,6 +10,7 @@
 #include "recognizers/SentenceGrouping.h"
 #include "shared/LogMan.h"
 #include "shared/MSysKit.h"
+#include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 
 #include <QCoreApplication>
@@ -118,21 +119,23 @@ void backgroundRun(const RunInputs& in, const Weak& weak, RunEvents& events, MSy
 } // namespace
 
 std::optional<QString> localeProblem(const PocketsphinxModels& models, const QString& localeId) {
-    const QString language = PocketsphinxModels::languageDescription(localeId);
-    if (!models.supportedLocales().contains(localeId))
-        return language + QStringLiteral(" model not support");
-    if (!models.model(localeId)) {
-        const QString package = PocketsphinxModels::packageFor(localeId);
-        return language + QStringLiteral(" not available") +
-               (package.isEmpty() ? QString() : QStringLiteral(": install the package ") + package);
-    }
-    return std::nullopt;
+    const QString locale = canonicalLocaleId(localeId);
+    if (models.model(locale))
+        return std::nullopt;
+    const QString description = PocketsphinxModels::languageDescription(locale);
+    QString language = locale.isEmpty() ? Texts::textUnset() : description;
+    if (!locale.isEmpty() && description != locale)
+        language += QStringLiteral(" (") + locale + QLatin1Char(')');
+    const QString package = PocketsphinxModels::packageFor(locale);
+    if (!package.isEmpty())
+        return Texts::textNoModelOfTheSystemRecognize().arg(language, package);
+    return Texts::textTheSystemRecognizerHasNoMod().arg(language);
 }
 
 void runAppleSpeechTask(ProjectViewModel& vm, const RTask& task, const QString& mediaPath,
                         const SystemSpeechSetup& setup) {
     RunInputs in;
-    in.localeId = task.modelKeyApple;
+    in.localeId = canonicalLocaleId(task.modelKeyApple);
     in.wavPath = mediaPath;
     in.setup = setup;
     LogMan::app().info(QStringLiteral("system recognizer transcript to ") + in.localeId);

@@ -27,6 +27,7 @@ struct SystemSpeechSetup {
 void runAppleSpeechTask(ProjectViewModel& vm, const RTask& task, const QString& mediaPath,
                         const SystemSpeechSetup& setup);
 
-// The error of a locale the recognizer cannot use: unknown, or known but not
-// installed (naming the package that installs it). None when it can.
+// The error of a locale the recognizer cannot use, as a sentence to show: no
+// model installed for it, naming the Debian package that installs one when a
+// package is known. None when it can. "en_US" and "en-US" are the same locale.
 std::optional<QString> localeProblem(const PocketsphinxModels& models, const QString& localeId);

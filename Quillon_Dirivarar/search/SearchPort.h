@@ -10,9 +10,11 @@
 
 #include <optional>
 
+class PlayClipViewModel;
+
 // What the global search asks of the rest of the application: the group
-// chosen in the sidebar, the editors a hit opens, the pipeline's clip saving,
-// error reports and usage events. The application lends one over its shell;
+// chosen in the sidebar, the editors a hit opens, the pipeline's clip saving
+// and a hit's clip playing, error reports and usage events. The application lends one over its shell;
 // tests lend one that records. Main thread.
 class SearchPort {
 public:
@@ -29,6 +31,11 @@ public:
     // One row's audio clip, or the clips of several rows joined into one
     // file, where the user chooses.
     virtual void saveAudioClips(const QList<RSubtitle>& rows) = 0;
+    // Plays the row's audio clip, cut out of the project's audio first when
+    // it is not there yet, and drives the clip model's state as it goes
+    // (playing at once, then finished or error). Nothing when the row has no
+    // clip path. The clip model must outlive the playing.
+    virtual void playCueAudioClip(const RSubtitle& row, PlayClipViewModel& clip) = 0;
     // An error the search met, in plain text.
     virtual void reportError(const QString& text) = 0;
     // A usage event without properties.

@@ -27,6 +27,11 @@ QUILLON_LLM_SLOT_KEYS(_3, "Ollama", "http://127.0.0.1:11434", "gpt-oss:20b", 0.0
 SETTINGS_KEY(qint64, gpt_max_subtitles, 600)
 SETTINGS_KEY(bool, plugin_gpt_instruction_once, false)
 SETTINGS_KEY(bool, llm_examples_imported, false)
+// The automatic retry of a failed chat request: on, at most this many
+// retries of one message, this many seconds after each failure.
+SETTINGS_KEY(bool, llm_is_auto_retry, true)
+SETTINGS_KEY(qint64, llm_auto_retry_max, 2)
+SETTINGS_KEY(double, llm_auto_retry_delay, 1.0)
 SETTINGS_KEY(bool, llm_short_srt_desc, false)
 SETTINGS_KEY(bool, llm_test_help, true)
 SETTINGS_KEY(QString, apple_llm_summary,

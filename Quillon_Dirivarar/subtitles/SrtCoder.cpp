@@ -2,7 +2,11 @@
 #include "subtitles/SubtitleLines.h"
 #include "subtitles/SubtitlesCoder.h"
 
+#include <QStringEncoder>
+
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -152,70 +156,136 @@ std::optional<std::pair<Subtitles::Time, Subtitles::Time>> readTimeLine(QStringV
 
 } // namespace
 
-// One walk over the text, a line at a time: no list of lines, no regular
-// expression.
-Subtitles Subtitles::Coder::SRT::decode(const QString& text) const {
-    enum class Phase { index, time, text };
-    Phase phase = Phase::index;
-    std::optional<qint64> number;
-    std::optional<std::pair<Time, Time>> times;
-    QString cueText;
-    std::vector<Cue> cues;
+namespace {
 
-    const auto finishCue = [&] {
-        cues.push_back(Cue{std::nullopt, number, times->first, times->second, std::move(cueText)});
-        number.reset();
-        times.reset();
-        cueText = QString();
+// The common time line, "00:00:01,000 --> 00:00:02,500" and nothing more: the
+// search above would find its one match spanning the whole line, so its
+// fields read the same straight from their places.
+std::optional<std::pair<Subtitles::Time, Subtitles::Time>> readPlainTimeLine(QStringView line) {
+    static constexpr char16_t shape[] = u"00:00:00,000 --> 00:00:00,000";
+    constexpr qsizetype length = std::size(shape) - 1;
+    if (line.size() != length)
+        return std::nullopt;
+    const char16_t* c = line.utf16();
+    for (qsizetype k = 0; k < length; ++k) {
+        if (shape[k] == u'0' ? (c[k] < u'0' || c[k] > u'9') : c[k] != shape[k])
+            return std::nullopt;
+    }
+    const auto field = [c](qsizetype at, int width) {
+        quint64 value = 0;
+        for (int k = 0; k < width; ++k)
+            value = value * 10 + quint64(c[at + k] - u'0');
+        return value;
     };
+    const auto start = Subtitles::Time::fromComponents(field(0, 2), field(3, 2), field(6, 2), field(9, 3));
+    const auto end = Subtitles::Time::fromComponents(field(17, 2), field(20, 2), field(23, 2), field(26, 3));
+    if (!start || !end)
+        return std::nullopt;
+    return std::make_pair(*start, *end);
+}
 
-    // About one cue for every 64 characters, a short cue's size: spares most
-    // of the list's regrowth on large files.
-    cues.reserve(size_t(text.size() / 64));
-    SubtitleLines::LineReader reader(text);
-    qint64 i = 0;
-    for (QStringView line; reader.next(line); ++i) {
+// The cues of a text given a line at a time, in one walk: no list of lines,
+// no regular expression. Lines are counted from 0 for the errors.
+class SrtCueReader {
+public:
+    // textSize: the text's length, to reserve the list once.
+    explicit SrtCueReader(qsizetype textSize) {
+        // About one cue for every 64 characters, a short cue's size: spares
+        // most of the list's regrowth on large files.
+        m_cues.reserve(size_t(textSize / 64));
+    }
+
+    void read(QStringView line) {
+        const qint64 i = m_line++;
         const QStringView t = SubtitleLines::trimSpaces(line);
         if (t.isEmpty()) {
-            if (phase == Phase::text) {
-                if (cueText.isEmpty())
+            if (m_phase == Phase::text) {
+                if (m_text.isEmpty())
                     throw SubTitlesError::missingText(i);
                 finishCue();
-                phase = Phase::index;
-            } else if (phase == Phase::time) {
+                m_phase = Phase::index;
+            } else if (m_phase == Phase::time) {
                 throw SubTitlesError::invalidFile();
             }
-            continue;
+            return;
         }
-        switch (phase) {
+        switch (m_phase) {
         case Phase::index:
-            number = readCueNumber(t);
-            if (!number)
+            m_number = readCueNumber(t);
+            if (!m_number)
                 throw SubTitlesError::invalidPosition(i + 1);
-            phase = Phase::time;
+            m_phase = Phase::time;
             break;
         case Phase::time:
-            times = readTimeLine(t);
-            if (!times)
+            m_times = readPlainTimeLine(t);
+            if (!m_times)
+                m_times = readTimeLine(t);
+            if (!m_times)
                 throw SubTitlesError::invalidTime(i);
-            phase = Phase::text;
+            m_phase = Phase::text;
             break;
         case Phase::text:
-            if (cueText.isEmpty()) {
-                cueText = t.toString();
-            } else {
-                cueText.append(QLatin1Char('\n'));
-                cueText.append(t);
-            }
+            if (!m_text.isEmpty())
+                m_text.append(QLatin1Char('\n'));
+            m_text.append(t);
             break;
         }
     }
-    if (number) {
-        if (!times)
-            throw SubTitlesError::invalidTime(-1);
-        finishCue();
+
+    Subtitles finish() {
+        if (m_number) {
+            if (!m_times)
+                throw SubTitlesError::invalidTime(-1);
+            finishCue();
+        }
+        return Subtitles(std::move(m_cues));
     }
-    return Subtitles(std::move(cues));
+
+private:
+    enum class Phase { index, time, text };
+
+    void finishCue() {
+        // The text is gathered in a buffer kept from cue to cue; each cue gets
+        // a copy of its own size.
+        Subtitles::Cue& cue = m_cues.emplace_back();
+        cue.position = m_number;
+        cue.startTime = m_times->first;
+        cue.endTime = m_times->second;
+        cue.text = QString(m_text.constData(), m_text.size());
+        m_number.reset();
+        m_times.reset();
+        m_text.resize(0);
+    }
+
+    Phase m_phase = Phase::index;
+    qint64 m_line = 0;
+    std::optional<qint64> m_number;
+    std::optional<std::pair<Subtitles::Time, Subtitles::Time>> m_times;
+    QString m_text;
+    std::vector<Subtitles::Cue> m_cues;
+};
+
+} // namespace
+
+Subtitles Subtitles::Coder::SRT::decode(const QString& text) const {
+    SrtCueReader cues(text.size());
+    SubtitleLines::LineReader reader(text);
+    for (QStringView line; reader.next(line);)
+        cues.read(line);
+    return cues.finish();
+}
+
+// UTF-8, the usual case, is read a piece at a time, in the same one walk.
+Subtitles Subtitles::Coder::SRT::decode(const QByteArray& data, TextEncoding encoding) const {
+    if (encoding != TextEncoding::utf8)
+        return SubtitlesTextFormat::decode(data, encoding);
+    SrtCueReader cues(data.size());
+    SubtitleLines::readUtf8Pieces(data, [&cues](QStringView text, bool startOfText) {
+        SubtitleLines::LineReader reader(text, startOfText);
+        for (QStringView line; reader.next(line);)
+            cues.read(line);
+    });
+    return cues.finish();
 }
 
 namespace {
@@ -289,9 +359,86 @@ QString Subtitles::Coder::SRT::encode(const Subtitles& subtitles) const {
     return out;
 }
 
+namespace {
+
+// Writes the decimal digits of value, zero-padded to at least width, at out.
+char* putPadded(char* out, quint64 value, int width) {
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = n; i < width; ++i)
+        *out++ = '0';
+    while (n > 0)
+        *out++ = digits[--n];
+    return out;
+}
+
+char* putClock(char* out, const Subtitles::Time& time) {
+    out = putPadded(out, time.hour, 2);
+    *out++ = ':';
+    out = putPadded(out, time.minute, 2);
+    *out++ = ':';
+    out = putPadded(out, time.second, 2);
+    *out++ = ',';
+    return putPadded(out, time.millisecond, 3);
+}
+
+// The most a cue takes beside its text: line feeds, a 64-bit number with its
+// sign and two times of four 64-bit components.
+constexpr qsizetype kCueFrameBytes = 256;
+
+// The text of encode() written straight into UTF-8 bytes: the numbers and
+// times as they are, each cue's text through one encoder, with no UTF-16
+// copy of the whole.
+QByteArray utf8Text(const Subtitles& subtitles) {
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    qsizetype guess = 0;
+    for (const Subtitles::Cue& cue : subtitles.cues)
+        guess += cue.text.size() + 48;
+    QByteArray out;
+    out.resize(guess);
+    qsizetype used = 0;
+    qint64 counter = 0;
+    for (size_t i = 0; i < subtitles.cues.size(); ++i) {
+        const Subtitles::Cue& cue = subtitles.cues[i];
+        const qsizetype most = kCueFrameBytes + encoder.requiredSpace(cue.text.size());
+        if (out.size() - used < most)
+            out.resize(std::max(out.size() + out.size() / 2, used + most));
+        char* const begin = out.data() + used;
+        char* p = begin;
+        if (i != 0)
+            *p++ = '\n';
+        qint64 next = counter;
+        if (counter < std::numeric_limits<qint64>::max())
+            next = counter + 1;
+        const qint64 number = cue.position ? *cue.position : next;
+        counter = number;
+        p = std::to_chars(p, p + 24, number).ptr;
+        *p++ = '\n';
+        p = putClock(p, cue.startTime);
+        p = std::copy_n(" --> ", 5, p);
+        p = putClock(p, cue.endTime);
+        *p++ = '\n';
+        p = encoder.appendToBuffer(p, cue.text);
+        *p++ = '\n';
+        used += p - begin;
+    }
+    if (encoder.hasError())
+        throw SubTitlesError::invalidEncoding();
+    out.resize(used);
+    return out;
+}
+
+} // namespace
+
 // The same text, encoded a cue at a time: the whole text never stands in
 // memory twice, once as UTF-16 and once as bytes.
 QByteArray Subtitles::Coder::SRT::encode(const Subtitles& subtitles, TextEncoding encoding) const {
+    if (encoding == TextEncoding::utf8)
+        return utf8Text(subtitles);
     QByteArray out;
     out.reserve(writtenBytesGuess(subtitles, encoding));
     QString cueText;

@@ -60,30 +60,28 @@ bool isImageSubtitles(const QByteArray& data) {
 
 } // namespace
 
-Subtitles Subtitles::Coder::SUB::decode(const QByteArray& data, TextEncoding encoding) const {
-    if (isImageSubtitles(data))
-        throw SubTitlesError::imageSubtitles();
-    return SubtitlesTextFormat::decode(data, encoding);
-}
+namespace {
 
-Subtitles Subtitles::Coder::SUB::decode(const QString& text) const {
-    std::vector<Cue> cues;
-    double rate = framerate;
-    bool firstLine = true;
-    SubtitleLines::LineReader reader(text);
-    for (QStringView raw; reader.next(raw);) {
+// The cues of a text given a line at a time.
+class SubCueReader {
+public:
+    // cueCount: about how many cues the text holds, to size the list once.
+    SubCueReader(double framerate, qsizetype cueCount) : m_rate(framerate) { m_cues.reserve(size_t(cueCount)); }
+
+    void read(QStringView raw) {
         const QStringView line = SubtitleLines::trimWhitespace(raw);
         if (line.isEmpty())
-            continue;
-        if (std::exchange(firstLine, false)) {
+            return;
+        if (std::exchange(m_firstLine, false)) {
             if (const auto stated = statedFrameRate(line)) {
-                rate = *stated;
-                continue;
+                m_rate = *stated;
+                return;
             }
         }
         double startFrame = 0;
         double endFrame = 0;
-        QString cueText;
+        QString& cueText = m_text;
+        cueText.resize(0);
         bool firstPart = true;
         for (QStringView part : line.split(u'|')) {
             QStringList list = pieces(part);
@@ -100,13 +98,68 @@ Subtitles Subtitles::Coder::SUB::decode(const QString& text) const {
                 cueText.append(list.last());
         }
         if (cueText.isEmpty())
-            continue;
+            return;
+        // The text is gathered in a buffer kept from cue to cue; a cue holds
+        // a copy of its own size, or shares the one before when the text is
+        // the same (files of many short cues often say the same again).
+        QString text = !m_cues.empty() && m_cues.back().text == cueText ? m_cues.back().text
+                                                                        : QString(cueText.constData(), cueText.size());
         // A rate of 0 or frame numbers such as "inf" give seconds outside the
         // time model; the time constructor reads those as 0.
-        cues.push_back(Cue{std::nullopt, std::nullopt, Time::fromSeconds(startFrame / rate),
-                           Time::fromSeconds(endFrame / rate), cueText});
+        m_cues.push_back(Subtitles::Cue{std::nullopt, std::nullopt, Subtitles::Time::fromSeconds(startFrame / m_rate),
+                                        Subtitles::Time::fromSeconds(endFrame / m_rate), std::move(text)});
     }
-    return Subtitles(std::move(cues));
+
+    Subtitles finish() { return Subtitles(std::move(m_cues)); }
+
+private:
+    double m_rate;
+    bool m_firstLine = true;
+    QString m_text;
+    std::vector<Subtitles::Cue> m_cues;
+};
+
+// The lines of the bytes, split at CR or LF, that hold more than ASCII white
+// space: at most one cue each. A list of a million small cues then takes its
+// memory once instead of growing through copies of itself.
+qsizetype filledLines(const QByteArray& data) {
+    qsizetype count = 0;
+    bool filled = false;
+    for (const char c : data) {
+        if (c == '\n' || c == '\r') {
+            count += filled;
+            filled = false;
+        } else if (c != ' ' && c != '\t') {
+            filled = true;
+        }
+    }
+    return count + filled;
+}
+
+} // namespace
+
+Subtitles Subtitles::Coder::SUB::decode(const QByteArray& data, TextEncoding encoding) const {
+    if (isImageSubtitles(data))
+        throw SubTitlesError::imageSubtitles();
+    if (encoding != TextEncoding::utf8)
+        return SubtitlesTextFormat::decode(data, encoding);
+    // UTF-8 a piece at a time: a large file's text never stands whole in
+    // memory beside its cues.
+    SubCueReader cues(framerate, filledLines(data));
+    SubtitleLines::readUtf8Pieces(data, [&cues](QStringView text, bool startOfText) {
+        SubtitleLines::LineReader reader(text, startOfText);
+        for (QStringView line; reader.next(line);)
+            cues.read(line);
+    });
+    return cues.finish();
+}
+
+Subtitles Subtitles::Coder::SUB::decode(const QString& text) const {
+    SubCueReader cues(framerate, 0);
+    SubtitleLines::LineReader reader(text);
+    for (QStringView line; reader.next(line);)
+        cues.read(line);
+    return cues.finish();
 }
 
 QString Subtitles::Coder::SUB::encode(const Subtitles&) const {

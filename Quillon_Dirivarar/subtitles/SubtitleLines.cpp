@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/SubtitleLines.h"
+#include "subtitles/SubTitlesError.h"
+
+#include <QStringDecoder>
+
+#include <cstring>
 
 namespace SubtitleLines {
 
-LineReader::LineReader(QStringView text) : m_text(text) {
-    if (m_text.startsWith(QChar(0xFEFF)))
+LineReader::LineReader(QStringView text) : LineReader(text, true) {}
+
+LineReader::LineReader(QStringView text, bool startOfText) : m_text(text) {
+    if (startOfText && m_text.startsWith(QChar(0xFEFF)))
         m_text = m_text.mid(1);
 }
 
@@ -74,6 +81,59 @@ std::optional<QRegularExpressionMatch> singleMatch(const QRegularExpression& pat
     if (it.hasNext())
         return std::nullopt;
     return first;
+}
+
+namespace {
+
+// About 64 KiB a piece: the piece's text stays in the processor's cache.
+constexpr qsizetype kPieceBytes = 64 * 1024;
+
+// The end of the piece that starts at begin: just after the first line feed
+// at or beyond the piece size, else the end of the bytes.
+qsizetype pieceEnd(const QByteArray& bytes, qsizetype begin) {
+    const qsizetype from = begin + kPieceBytes - 1;
+    if (from >= bytes.size() - 1)
+        return bytes.size();
+    const void* feed = std::memchr(bytes.constData() + from, '\n', size_t(bytes.size() - from));
+    return feed ? static_cast<const char*>(feed) - bytes.constData() + 1 : bytes.size();
+}
+
+// Decodes the piece into text; false when it is not valid UTF-8. Only the
+// first piece may drop a byte-order mark.
+bool decodePiece(QByteArrayView piece, bool first, QString& text) {
+    QStringDecoder decoder(QStringConverter::Utf8, first ? QStringConverter::Flag::Stateless
+                                                         : QStringConverter::Flag::Stateless |
+                                                               QStringConverter::Flag::ConvertInitialBom);
+    text.resize(decoder.requiredSpace(piece.size()));
+    const QChar* end = decoder.appendToBuffer(text.data(), piece);
+    text.resize(end - text.constData());
+    return !decoder.hasError();
+}
+
+} // namespace
+
+void readUtf8Pieces(const QByteArray& bytes, const std::function<void(QStringView, bool)>& read) {
+    QString text;
+    qsizetype begin = 0;
+    do {
+        const qsizetype end = pieceEnd(bytes, begin);
+        const QByteArrayView piece(bytes.constData() + begin, end - begin);
+        if (!decodePiece(piece, begin == 0, text))
+            throw SubTitlesError::invalidEncoding();
+        try {
+            read(text, begin == 0);
+        } catch (...) {
+            // A fault in the bytes further on is the error to report.
+            for (qsizetype rest = end; rest < bytes.size();) {
+                const qsizetype restEnd = pieceEnd(bytes, rest);
+                if (!decodePiece(QByteArrayView(bytes.constData() + rest, restEnd - rest), false, text))
+                    throw SubTitlesError::invalidEncoding();
+                rest = restEnd;
+            }
+            throw;
+        }
+        begin = end;
+    } while (begin < bytes.size());
 }
 
 } // namespace SubtitleLines

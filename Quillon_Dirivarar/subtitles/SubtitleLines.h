@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,9 @@ namespace SubtitleLines {
 class LineReader {
 public:
     explicit LineReader(QStringView text);
+    // A later piece of a text read piece by piece, each ending after a line
+    // end: the mark is only dropped where the whole text starts.
+    LineReader(QStringView text, bool startOfText);
     // The next line, or false after the last one.
     bool next(QStringView& line);
 
@@ -58,6 +62,15 @@ bool standsApart(QStringView line, qsizetype begin, qsizetype end);
 // too large for 64 bits count as 0.
 std::optional<TimeRange> readTimeRange(const QRegularExpression& pattern, QStringView line,
                                        bool lenientHoursMinutes = false);
+
+// UTF-8 bytes as text a piece at a time, so that a large file never stands
+// in memory whole as UTF-16: each piece but the last ends after a line feed
+// (no character or CR LF pair is split), and read gets the piece's text with
+// whether it starts the whole text (a byte-order mark there is dropped, as in
+// a decoding of the whole). Bytes that are not valid UTF-8 throw
+// invalidEncoding, also when read has already thrown on an earlier piece: the
+// errors are those of decoding first and reading after.
+void readUtf8Pieces(const QByteArray& bytes, const std::function<void(QStringView text, bool startOfText)>& read);
 
 } // namespace SubtitleLines
 

@@ -82,7 +82,11 @@ std::optional<TextEncoding> TextEncodingKit::detect(const QByteArray& bytes) {
 }
 
 std::optional<QString> TextEncodingKit::decodeDetected(const QByteArray& bytes) {
-    return decode(bytes, markedEncoding(bytes).value_or(TextEncoding::utf8));
+    return decode(bytes, detectedForDecoding(bytes));
+}
+
+TextEncoding TextEncodingKit::detectedForDecoding(const QByteArray& bytes) {
+    return markedEncoding(bytes).value_or(TextEncoding::utf8);
 }
 
 Subtitles SubtitlesTextFormat::decode(const QByteArray& data, TextEncoding encoding) const {

@@ -23,6 +23,9 @@ std::optional<TextEncoding> detect(const QByteArray& bytes);
 // The bytes decoded in the encoding detect() announces, with one decoding
 // pass; none when there is no such encoding.
 std::optional<QString> decodeDetected(const QByteArray& bytes);
+// The encoding decodeDetected() decodes in: a byte-order mark's, else UTF-8
+// (not yet checked).
+TextEncoding detectedForDecoding(const QByteArray& bytes);
 } // namespace TextEncodingKit
 
 // Every coder: a document from bytes in an encoding and back.

@@ -97,7 +97,12 @@ Subtitles Subtitles::Coder::readFile(const QString& filePath, TextEncoding encod
         // First with the encoding the file itself announces; only when that
         // fails is the caller's encoding tried, and its error reported.
         try {
-            if (const auto text = TextEncodingKit::decodeDetected(readAll(filePath)))
+            const QByteArray bytes = readAll(filePath);
+            // A text format reads its bytes in the detected encoding itself
+            // (the same text; the SRT coder reads UTF-8 a piece at a time).
+            if (const auto* format = dynamic_cast<const SubtitlesTextFormat*>(coder.get()))
+                return format->decode(bytes, TextEncodingKit::detectedForDecoding(bytes));
+            if (const auto text = TextEncodingKit::decodeDetected(bytes))
                 return textForm->decode(*text);
         } catch (const std::exception&) {
         }

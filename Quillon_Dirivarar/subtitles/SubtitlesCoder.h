@@ -38,7 +38,8 @@ class Subtitles::Coder::SRT final : public SubtitlesTextFormat {
 public:
     static QString extension() { return QStringLiteral("srt"); }
     QString fileExtension() const override { return extension(); }
-    using SubtitlesTextFormat::decode;
+    // UTF-8 bytes are read a piece at a time (see SubtitleLines::readUtf8Pieces).
+    Subtitles decode(const QByteArray& data, TextEncoding encoding) const override;
     Subtitles decode(const QString& text) const override;
     QString encode(const Subtitles& subtitles) const override;
     QByteArray encode(const Subtitles& subtitles, TextEncoding encoding) const override;
@@ -50,8 +51,18 @@ public:
     QString fileExtension() const override { return extension(); }
     using SubtitlesTextFormat::decode;
     using SubtitlesTextFormat::encode;
+    // A cue whose timing line is no timing line at all (an identifier or a
+    // region setting with an arrow in it, a second arrowhead) is left out
+    // with its lines, and the others are read; the log says which. A time
+    // glued to more digits or out of range in a timing line still fails.
     Subtitles decode(const QString& text) const override;
+    // The same, telling the caller the 0-based index of each left-out cue's
+    // timing line, in file order.
+    Subtitles decode(const QString& text, std::vector<qint64>& skippedTimingLines) const;
     QString encode(const Subtitles& subtitles) const override;
+
+    // The log line of left-out cues, their lines counted from 1.
+    static QString skippedCuesLogLine(const std::vector<qint64>& skippedTimingLines);
 };
 
 class Subtitles::Coder::SBV final : public SubtitlesTextFormat {

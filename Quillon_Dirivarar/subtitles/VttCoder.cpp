@@ -2,6 +2,10 @@
 #include "subtitles/SubtitleLines.h"
 #include "subtitles/SubtitlesCoder.h"
 
+#include "shared/LogMan.h"
+
+#include <QStringList>
+
 namespace {
 
 const QRegularExpression& timingPattern() {
@@ -25,6 +29,37 @@ std::optional<SubtitleLines::TimeRange> readTiming(QStringView line) {
 // holds one.
 bool isTimingLine(QStringView line) {
     return line.contains(QLatin1String("-->"));
+}
+
+bool isTimeToken(QStringView token) {
+    bool digit = false;
+    bool separator = false;
+    for (const QChar c : token) {
+        if (c.isDigit() && c.unicode() < 0x80)
+            digit = true;
+        else if (c == u':' || c == u'.')
+            separator = true;
+        else if (c != u',' && c != u';')
+            return false;
+    }
+    return digit && separator;
+}
+
+// Whether an arrow line is written as a timing line: one time-like run of
+// digits and time punctuation before the first arrow, and another right after
+// it. A time that is glued or out of range in such a line makes the file
+// unreadable; any other arrow line (an identifier or a region setting holding
+// one, a second arrowhead) only spoils its own cue.
+bool isWrittenAsTiming(QStringView line) {
+    const qsizetype arrow = line.indexOf(QLatin1String("-->"));
+    if (arrow < 0)
+        return false;
+    const QStringView before = SubtitleLines::trimSpaces(line.left(arrow));
+    QStringView after = SubtitleLines::trimSpaces(line.mid(arrow + 3));
+    qsizetype end = 0;
+    while (end < after.size() && !after.at(end).isSpace())
+        ++end;
+    return isTimeToken(before) && isTimeToken(after.left(end));
 }
 
 bool isSkippedBlock(QStringView first) {
@@ -55,6 +90,24 @@ private:
 } // namespace
 
 Subtitles Subtitles::Coder::VTT::decode(const QString& text) const {
+    std::vector<qint64> skipped;
+    Subtitles subtitles = decode(text, skipped);
+    if (!skipped.empty())
+        LogMan::app().warning(skippedCuesLogLine(skipped));
+    return subtitles;
+}
+
+QString Subtitles::Coder::VTT::skippedCuesLogLine(const std::vector<qint64>& skippedTimingLines) {
+    QStringList numbers;
+    for (const qint64 index : skippedTimingLines)
+        numbers << QString::number(index + 1);
+    return QStringLiteral("WebVTT: %1 cue(s) left out, their timing lines unreadable: line %2")
+        .arg(skippedTimingLines.size())
+        .arg(numbers.join(QStringLiteral(", ")));
+}
+
+Subtitles Subtitles::Coder::VTT::decode(const QString& text, std::vector<qint64>& skippedTimingLines) const {
+    skippedTimingLines.clear();
     TrimmedLines lines(text);
     const auto header = lines.next();
     if (!header || !header->contains(QLatin1String("WEBVTT")))
@@ -91,8 +144,16 @@ Subtitles Subtitles::Coder::VTT::decode(const QString& text) const {
             cue.identifier = firstLine.toString();
         }
         const auto times = readTiming(*line);
-        if (!times)
-            throw SubTitlesError::invalidTime(lines.index());
+        if (!times) {
+            if (isWrittenAsTiming(*line))
+                throw SubTitlesError::invalidTime(lines.index());
+            // The cue goes, from its identifier to the end of its block; the
+            // next blank line or arrow line starts afresh.
+            skippedTimingLines.push_back(lines.index());
+            for (advance(); inBlock(); advance()) {
+            }
+            continue;
+        }
         cue.startTime = times->first;
         cue.endTime = times->second;
         advance();

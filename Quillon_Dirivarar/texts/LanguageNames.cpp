@@ -4,6 +4,10 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -197,4 +201,19 @@ QString languageDisplayName(const QString& code, bool withFlag, bool showCode) {
     const QString prefix = withFlag ? flagOf(*entry) + QLatin1Char(' ') : QString();
     const QString label = showCode ? code : MText::languageName(QString::fromLatin1(entry->englishName));
     return prefix + label;
+}
+
+QString canonicalLocaleId(const QString& id) {
+    static const QRegularExpression separators(QStringLiteral("[-_]"));
+    QStringList parts = id.trimmed().split(separators, Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QString& part = parts[i];
+        if (i == 0)
+            part = part.toLower();
+        else if (part.size() == 4 && std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c.isLetter(); }))
+            part = part.left(1).toUpper() + part.mid(1).toLower();
+        else
+            part = part.toUpper();
+    }
+    return parts.join(QLatin1Char('_'));
 }

@@ -20,3 +20,9 @@ QString languageFlagEmoji(const QString& code, bool globeForAuto);
 // an unknown code prints as `languageFlagEmoji` does and gives the kit's
 // "Unknown" text without flag.
 QString languageDisplayName(const QString& code, bool withFlag, bool showCode);
+
+// A locale identifier in the one spelling the recognizer's locales use:
+// language in lower case, a four-letter script in title case and the region
+// in upper case, joined by "_". "en-US", "en_us" and " EN-us " all give
+// "en_US"; "zh-hans-cn" gives "zh_Hans_CN"; an empty text stays empty.
+QString canonicalLocaleId(const QString& id);

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 class TaskEditorViewModel;
@@ -118,6 +117,7 @@ private:
     void stepZoom(int direction);
     void writeTimes(const QList<std::pair<RSubtitle, WaveformEnergy::AlignedTimes>>& rows);
     void drainAlignments(const std::shared_ptr<AlignRun>& run);
+    void alignmentEnded(const std::shared_ptr<AlignRun>& run, const WorkResult<void>& result);
     std::optional<RSubtitle> stretchNeighbour(const RSubtitle& row, bool forward) const;
     void writeStretch(const RSubtitle& row, qint64 t0, qint64 t1);
 

@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <mutex>
+
 using WaveformEnergy::AlignedTimes;
 
 namespace {
@@ -75,8 +77,7 @@ void EditorWaveform::alignSubtitleToWaveform(const RSubtitle& row) {
         return;
     }
     const WaveformEnergy::Neighbours neighbours(rowsInCueOrder(m_editor));
-    const std::optional<AlignedTimes> times =
-        WaveformEnergy::alignRow(m_datas, energyStatistics(), row, neighbours);
+    const std::optional<AlignedTimes> times = WaveformEnergy::alignRow(m_datas, energyStatistics(), row, neighbours);
     if (times)
         writeTimes({{row, *times}});
     qCDebug(waveformTrace).noquote() << "🎯 字幕对齐完成";
@@ -149,22 +150,21 @@ void EditorWaveform::alignAllSubtitlesToWaveform() {
                     Qt::QueuedConnection);
         }
     };
-    m_alignWork = {m_runner.run(this, work, std::function<void(const WorkResult<void>&)>(
-                                                [this, run](const WorkResult<void>& result) {
-                                                    drainAlignments(run);
-                                                    m_aligning = false;
-                                                    if (m_alignSkipped > 0)
-                                                        LogMan::app().info(
-                                                            QStringLiteral("aligning all rows: %1 rows were gone "
-                                                                           "before their times arrived")
-                                                                .arg(m_alignSkipped));
-                                                    if (result.error)
-                                                        LogMan::app().error(QStringLiteral("aligning all rows failed: ") +
-                                                                            result.error->localizedDescription());
-                                                    else if (!result.cancelled)
-                                                        m_editor.raiseToast(
-                                                            QStringLiteral("✅ ") +
-                                                            Texts::textAutomaticBatchAlignmentCompleted());
-                                                    emit changed();
-                                                }))};
+    m_alignWork = {m_runner.run(this, work,
+                                std::function<void(const WorkResult<void>&)>(
+                                    [this, run](const WorkResult<void>& result) { alignmentEnded(run, result); }))};
+}
+
+void EditorWaveform::alignmentEnded(const std::shared_ptr<AlignRun>& run, const WorkResult<void>& result) {
+    // Times still waiting are written before the run counts as ended.
+    drainAlignments(run);
+    m_aligning = false;
+    if (m_alignSkipped > 0)
+        LogMan::app().info(
+            QStringLiteral("aligning all rows: %1 rows were gone before their times arrived").arg(m_alignSkipped));
+    if (result.error)
+        LogMan::app().error(QStringLiteral("aligning all rows failed: ") + result.error->localizedDescription());
+    else if (!result.cancelled)
+        m_editor.raiseToast(QStringLiteral("✅ ") + Texts::textAutomaticBatchAlignmentCompleted());
+    emit changed();
 }

@@ -147,8 +147,7 @@ QList<float> decode(const QString& audioPath, bool denoise, double durationSecon
 
     QEventLoop loop;
     QObject::connect(&process, &QProcess::readyReadStandardOutput, readSamples);
-    QObject::connect(&process, &QProcess::readyReadStandardError,
-                     [&] { report.add(process.readAllStandardError()); });
+    QObject::connect(&process, &QProcess::readyReadStandardError, [&] { report.add(process.readAllStandardError()); });
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     process.start();
     if (!process.waitForStarted(-1))

@@ -197,7 +197,8 @@ qsizetype extendedEnd(const QList<float>& v, const Stats& st, qsizetype newStart
         TRACE << "   拒绝过度扩展: 扩展比例" << QString::asprintf("%.1f", ratio * 100) << "%超过130%";
         return lastVoiceIndex;
     }
-    TRACE << "   接受语音扩展: 新结束索引" << *extended << ", 扩展比例" << QString::asprintf("%.1f", ratio * 100) << "%";
+    TRACE << "   接受语音扩展: 新结束索引" << *extended << ", 扩展比例" << QString::asprintf("%.1f", ratio * 100)
+          << "%";
     return *extended;
 }
 
@@ -209,7 +210,8 @@ qsizetype refinedEnd(const QList<float>& v, const Stats& st, qsizetype newEnd, q
                 continue;
             const float after = averageEnergy(v, idx, 5);
             if (after <= st.p30) {
-                TRACE << "   精确调整结束位置: 索引" << idx << ", 当前能量=" << f3(v.at(idx)) << ", 后续能量=" << f3(after);
+                TRACE << "   精确调整结束位置: 索引" << idx << ", 当前能量=" << f3(v.at(idx))
+                      << ", 后续能量=" << f3(after);
                 return idx;
             }
         }
@@ -252,8 +254,8 @@ std::optional<AlignedTimes> alignRow(const QList<float>& v, const Stats& st, con
     TRACE << "   相邻边界: 前一字幕结束=" << previousEnd << "ms, 下一字幕开始=" << nextStart << "ms";
     TRACE << "   能量统计: P20=" << f3(st.p20) << ", P30=" << f3(st.p30) << ", P40=" << f3(st.p40)
           << ", P45=" << f3(st.p45) << ", P50=" << f3(st.p50) << ", P60=" << f3(st.p60) << ", P80=" << f3(st.p80);
-    TRACE << "   使用阈值: 静音≤" << f3(st.p30) << ", 微弱语音≥" << f3(st.p40) << ", 低语音≥" << f3(st.p45)
-          << ", 语音≥" << f3(st.p60);
+    TRACE << "   使用阈值: 静音≤" << f3(st.p30) << ", 微弱语音≥" << f3(st.p40) << ", 低语音≥" << f3(st.p45) << ", 语音≥"
+          << f3(st.p60);
     TRACE << "   上下文边界: 前一字幕结束=" << pi * 10 << "ms, 下一字幕开始=" << ni * 10 << "ms";
 
     const qsizetype a = std::max<qsizetype>({0, pi + gapAfterPrevious, s0 - startBefore});

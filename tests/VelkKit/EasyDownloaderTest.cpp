@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/EasyDownloader.h"
-#include "velkkit/NetworkAccess.h"
 #include "support/LoopbackHttpServer.h"
+#include "velkkit/NetworkAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,15 +56,16 @@ protected:
 TEST_F(EasyDownloaderTest, ThreeItemsWithSizesNotModifiedAndDates) {
     const QDateTime stamp(QDate(2025, 1, 2), QTime(3, 4, 5), QTimeZone::utc());
     const QDateTime kept(QDate(2024, 6, 1), QTime(12, 0), QTimeZone::utc());
-    server.setRoute("/a", LoopbackHttpServer::Reply{200, {{"Last-Modified", EasyDownloader::httpDate(stamp).toLatin1()}},
+    server.setRoute("/a", LoopbackHttpServer::Reply{200,
+                                                    {{"Last-Modified", EasyDownloader::httpDate(stamp).toLatin1()}},
                                                     QByteArray(3000, 'a')});
     server.setRoute("/b", [&](const LoopbackHttpServer::Request& r) {
         // The kept file's own date comes back; it is not modified.
         EXPECT_EQ(r.header("If-Modified-Since"), EasyDownloader::httpDate(kept).toLatin1());
         return LoopbackHttpServer::Reply{304, {}, {}};
     });
-    server.setRoute("/c", LoopbackHttpServer::Reply{200, {{"Last-Modified", "Sunday, 06-Nov-94 08:49:37 GMT"}},
-                                                    QByteArray(1000, 'c')});
+    server.setRoute("/c", LoopbackHttpServer::Reply{
+                              200, {{"Last-Modified", "Sunday, 06-Nov-94 08:49:37 GMT"}}, QByteArray(1000, 'c')});
     write(at("a"), "older a");
     write(at("b"), "kept b");
     {
@@ -72,8 +73,9 @@ TEST_F(EasyDownloaderTest, ThreeItemsWithSizesNotModifiedAndDates) {
         ASSERT_TRUE(b.open(QIODevice::ReadWrite));
         ASSERT_TRUE(b.setFileTime(kept, QFileDevice::FileModificationTime));
     }
-    EasyDownloader downloader(network.manager(), Pairs{{url("/a"), at("a")}, {url("/b"), at("b")}, {url("/c"), at("c")}},
-                              true, Policy::returnCacheDataIfUnmodifiedElseLoad, 30, {{"X-Test", "1"}});
+    EasyDownloader downloader(network.manager(),
+                              Pairs{{url("/a"), at("a")}, {url("/b"), at("b")}, {url("/c"), at("c")}}, true,
+                              Policy::returnCacheDataIfUnmodifiedElseLoad, 30, {{"X-Test", "1"}});
     QList<EasyDownloader::Progress> seen;
     QList<float> fractions;
     QList<int> order;
@@ -172,8 +174,8 @@ TEST_F(EasyDownloaderTest, CachedFilesAndEmptyLists) {
     server.setRoute("/here", LoopbackHttpServer::Reply{200, {}, "new"});
     {
         // With precise progress an existing file is kept without a request.
-        EasyDownloader downloader(network.manager(), Pairs{{url("/here"), at("here")}}, true, Policy::returnCacheDataElseLoad,
-                                  30, {});
+        EasyDownloader downloader(network.manager(), Pairs{{url("/here"), at("here")}}, true,
+                                  Policy::returnCacheDataElseLoad, 30, {});
         EXPECT_FALSE(wait(downloader));
         EXPECT_TRUE(server.requests().isEmpty());
         EXPECT_EQ(read(at("here")), "here");
@@ -199,8 +201,8 @@ TEST_F(EasyDownloaderTest, CancelEndsOnceAndKeepsTheOldFile) {
     slow.declaredLength = 100000000; // never ends by itself
     server.setRoute("/slow", slow);
     write(at("f"), "old");
-    EasyDownloader downloader(network.manager(), Pairs{{url("/slow"), at("f")}}, false, Policy::reloadIgnoringLocalCacheData,
-                              30, {});
+    EasyDownloader downloader(network.manager(), Pairs{{url("/slow"), at("f")}}, false,
+                              Policy::reloadIgnoringLocalCacheData, 30, {});
     QList<EasyDownloader::Error::Kind> first;
     QList<EasyDownloader::Error::Kind> second;
     downloader.completion([&](const EasyDownloader::Result& r) { first << r->kind; });

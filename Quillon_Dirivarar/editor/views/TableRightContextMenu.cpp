@@ -140,8 +140,13 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     }
 
     // Translation, sharing, marks and copies.
-    menu.append(unavailable(QStringLiteral("translate"), QStringLiteral("character.textbox"), Texts::textTranslate(),
-                            Texts::textTranslateTheSelectedRow()));
+    if (neighbours->hasTranslation())
+        menu.append(action(QStringLiteral("translate"), QStringLiteral("character.textbox"), Texts::textTranslate(),
+                           [editor, neighbours] { neighbours->translateSelection(*editor); },
+                           Texts::textTranslateTheSelectedRow()));
+    else
+        menu.append(unavailable(QStringLiteral("translate"), QStringLiteral("character.textbox"),
+                                Texts::textTranslate(), Texts::textTranslateTheSelectedRow()));
     menu.append(unavailable(QStringLiteral("share"), QStringLiteral("square.and.arrow.up"), Texts::textShareText()));
     menu.append(divider());
     menu.append(action(QStringLiteral("bookmark"), QStringLiteral("bookmark"), MText::sysBookmark(),

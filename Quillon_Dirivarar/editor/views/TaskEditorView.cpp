@@ -393,7 +393,8 @@ QList<QUrl> TaskEditorView::subtitleFiles(const QList<QUrl>& urls) {
         if (!url.isLocalFile())
             continue;
         const QString extension = QFileInfo(url.toLocalFile()).suffix().toLower();
-        if (extension == QLatin1String("srt") || extension == QLatin1String("fcpxml"))
+        if (extension == QLatin1String("srt") || extension == QLatin1String("fcpxml") ||
+            extension == QLatin1String("vtt"))
             files.append(url);
     }
     return files;

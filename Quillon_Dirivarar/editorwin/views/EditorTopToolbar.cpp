@@ -113,6 +113,7 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
         in.isFindMode = m_editor.isFindMode;
         in.isReplaceMode = m_editor.isReplaceMode;
         in.realtimeSearch = SettingsStore::read(SettingsKey::realtime_stsearch);
+        in.hasSearchConfig = bool(m_hooks.openSearchConfig);
         for (const SearchKeyOption& key : m_editor.searchKeys)
             in.savedKeys << qMakePair(key.searchKey, key.replaceKey);
         fillMenu(*searchMenu, searchMenuPlan(in),
@@ -425,6 +426,9 @@ void EditorTopToolbar::runSearchEntry(const EditorMenuEntry& entry) {
         EditorTopBar::findDuplicated(m_editor, [this] { search(); });
     } else if (id == QStringLiteral("tips")) {
         MacOSKit::showAlert(QString(), EditorTopBar::searchTipsText());
+    } else if (id == QStringLiteral("searchConfig")) {
+        if (m_hooks.openSearchConfig)
+            m_hooks.openSearchConfig(m_editor);
     } else if (id.startsWith(QStringLiteral("savedKey:"))) {
         const int index = id.mid(9).toInt();
         if (index < 0 || index >= m_editor.searchKeys.size())

@@ -28,6 +28,9 @@ struct EditorWinHooks {
     std::function<QWidget*(ProjectEditorViewModel&, TaskEditorViewModel&, QWidget* parent)> makeBars;
     // The tools menu's entries, filled into the given menu when it opens.
     std::function<void(TaskEditorViewModel&, class QMenu&)> fillToolsMenu;
+    // The search menu's window of the frequent search keys, a new one for
+    // each use; the entry is drawn as not built while unset.
+    std::function<void(TaskEditorViewModel&)> openSearchConfig;
     // A menu or toolbar action of another area, by its id ("obsidian",
     // "customTemplates", "searchConfig", "replace", "reformat", ...).
     std::function<void(const QString& id, TaskEditorViewModel&, const QString& argument)> runAction;

@@ -119,6 +119,37 @@ std::optional<double> optionalNumber(const json& object, const char* key, const 
     return number(*value, childPath(path, key));
 }
 
+double requiredNumber(const json& object, const char* key, const QString& path) {
+    return number(required(object, key, path), childPath(path, key));
+}
+
+bool requiredBoolean(const json& object, const char* key, const QString& path) {
+    return boolean(required(object, key, path), childPath(path, key));
+}
+
+std::optional<bool> optionalBoolean(const json& object, const char* key, const QString& path) {
+    const json* value = member(object, key);
+    if (!value)
+        return std::nullopt;
+    return boolean(*value, childPath(path, key));
+}
+
+QStringList stringList(const json& value, const QString& path) {
+    QStringList out;
+    const json& list = array(value, path);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        out << string(list[i], elementPath(path, i));
+    return out;
+}
+
+QByteArray bytes(const json& value, const QString& path) {
+    const QByteArray encoded = string(value, path).toLatin1();
+    auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        throw DecodingFailure{OpenAIErrors::dataCorrupted, path, QStringLiteral("the text is not base64")};
+    return *decoded;
+}
+
 json parse(const QByteArray& bytes) {
     json value = json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
     if (value.is_discarded())
@@ -141,6 +172,10 @@ ordered_json strings(const QStringList& values) {
     for (const QString& value : values)
         out.push_back(value.toStdString());
     return out;
+}
+
+ordered_json base64(const QByteArray& value) {
+    return value.toBase64().toStdString();
 }
 
 QByteArray dump(const ordered_json& value) {

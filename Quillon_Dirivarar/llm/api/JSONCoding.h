@@ -56,6 +56,13 @@ std::optional<QString> optionalString(const json& object, const char* key, const
 qint64 requiredInteger(const json& object, const char* key, const QString& path);
 std::optional<qint64> optionalInteger(const json& object, const char* key, const QString& path);
 std::optional<double> optionalNumber(const json& object, const char* key, const QString& path);
+double requiredNumber(const json& object, const char* key, const QString& path);
+bool requiredBoolean(const json& object, const char* key, const QString& path);
+std::optional<bool> optionalBoolean(const json& object, const char* key, const QString& path);
+// An array of strings.
+QStringList stringList(const json& value, const QString& path);
+// Bytes written as base64 text (standard alphabet, padded); any other text fails.
+QByteArray bytes(const json& value, const QString& path);
 
 // The bytes as JSON; a DecodingFailure when they are not JSON.
 json parse(const QByteArray& bytes);
@@ -74,6 +81,7 @@ template <class T> OpenAIResult<T> decode(const QByteArray& bytes) {
 ordered_json text(const QString& value);
 ordered_json finite(double value, const char* key);
 ordered_json strings(const QStringList& values);
+ordered_json base64(const QByteArray& value);
 
 // The JSON text of a value, its bytes UTF-8.
 QByteArray dump(const ordered_json& value);

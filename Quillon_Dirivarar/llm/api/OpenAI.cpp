@@ -46,6 +46,122 @@ QUrl OpenAI::makeURL(const QString& path) const {
     return url;
 }
 
+void OpenAI::completions(const CompletionsQuery& query, OpenAICompletion<CompletionsResult> completion) {
+    performRequest(JSONRequest<CompletionsResult>(query, makeURL(QStringLiteral("/v1/completions")), "POST"),
+                   std::move(completion));
+}
+
+void OpenAI::completionsStream(const CompletionsQuery& query, OpenAICompletion<CompletionsResult> onResult,
+                               OpenAIStreamCompletion completion) {
+    CompletionsQuery streamed = query;
+    streamed.setStream(true);
+    performStreamingRequest<CompletionsResult>(
+        JSONRequest<CompletionsResult>(streamed, makeURL(QStringLiteral("/v1/completions")), "POST"),
+        std::move(onResult), std::move(completion));
+}
+
+void OpenAI::images(const ImagesQuery& query, OpenAICompletion<ImagesResult> completion) {
+    performRequest(JSONRequest<ImagesResult>(query, makeURL(QStringLiteral("/v1/images/generations")), "POST"),
+                   std::move(completion));
+}
+
+void OpenAI::imageEdits(const ImageEditsQuery& query, OpenAICompletion<ImagesResult> completion) {
+    performRequest(MultipartFormDataRequest<ImagesResult>(std::make_shared<ImageEditsQuery>(query),
+                                                          makeURL(QStringLiteral("/v1/images/edits"))),
+                   std::move(completion));
+}
+
+void OpenAI::imageVariations(const ImageVariationsQuery& query, OpenAICompletion<ImagesResult> completion) {
+    performRequest(MultipartFormDataRequest<ImagesResult>(std::make_shared<ImageVariationsQuery>(query),
+                                                          makeURL(QStringLiteral("/v1/images/variations"))),
+                   std::move(completion));
+}
+
+void OpenAI::embeddings(const EmbeddingsQuery& query, OpenAICompletion<EmbeddingsResult> completion) {
+    performRequest(JSONRequest<EmbeddingsResult>(query, makeURL(QStringLiteral("/v1/embeddings")), "POST"),
+                   std::move(completion));
+}
+
+void OpenAI::edits(const EditsQuery& query, OpenAICompletion<EditsResult> completion) {
+    performRequest(JSONRequest<EditsResult>(query, makeURL(QStringLiteral("/v1/edits")), "POST"),
+                   std::move(completion));
+}
+
+void OpenAI::model(const ModelQuery& query, OpenAICompletion<ModelResult> completion) {
+    performRequest(JSONRequest<ModelResult>(makeURL(QStringLiteral("/v1/models/") + query.model), "GET"),
+                   std::move(completion));
+}
+
+void OpenAI::models(OpenAICompletion<ModelsResult> completion) {
+    performRequest(JSONRequest<ModelsResult>(makeURL(QStringLiteral("/v1/models")), "GET"), std::move(completion));
+}
+
+void OpenAI::moderations(const ModerationsQuery& query, OpenAICompletion<ModerationsResult> completion) {
+    performRequest(JSONRequest<ModerationsResult>(query, makeURL(QStringLiteral("/v1/moderations")), "POST"),
+                   std::move(completion));
+}
+
+void OpenAI::audioCreateSpeech(const AudioSpeechQuery& query, OpenAICompletion<AudioSpeechResult> completion) {
+    performSpeechRequest(JSONRequest<AudioSpeechResult>(query, makeURL(QStringLiteral("/v1/audio/speech")), "POST"),
+                         std::move(completion));
+}
+
+void OpenAI::audioTranscriptions(const AudioTranscriptionQuery& query,
+                                 OpenAICompletion<AudioTranscriptionResult> completion) {
+    performRequest(
+        MultipartFormDataRequest<AudioTranscriptionResult>(std::make_shared<AudioTranscriptionQuery>(query),
+                                                           makeURL(QStringLiteral("/v1/audio/transcriptions"))),
+        std::move(completion));
+}
+
+void OpenAI::audioTranslations(const AudioTranslationQuery& query,
+                               OpenAICompletion<AudioTranslationResult> completion) {
+    performRequest(MultipartFormDataRequest<AudioTranslationResult>(std::make_shared<AudioTranslationQuery>(query),
+                                                                    makeURL(QStringLiteral("/v1/audio/translations"))),
+                   std::move(completion));
+}
+
+void OpenAI::performSpeechRequest(const JSONRequest<AudioSpeechResult>& request,
+                                  OpenAICompletion<AudioSpeechResult> completion) {
+    OpenAIResult<HTTPRequest> built = request.makeURLRequest(
+        m_configuration.token, m_configuration.organizationIdentifier, m_configuration.timeoutInterval);
+    if (!built) {
+        m_session->post([completion, failure = built.error()] { completion(failure); });
+        return;
+    }
+    m_session
+        ->dataTask(built.value(),
+                   [completion](const std::optional<QByteArray>& data, const std::optional<HTTPResponse>& response,
+                                const std::optional<DomainError>& error) {
+                       handleSpeechResponse(data, response, error, completion);
+                   })
+        ->resume();
+}
+
+void OpenAI::handleSpeechResponse(const std::optional<QByteArray>& data, const std::optional<HTTPResponse>& response,
+                                  const std::optional<DomainError>& error,
+                                  const OpenAICompletion<AudioSpeechResult>& completion) {
+    if (error) {
+        completion(OpenAIFailure(*error));
+        return;
+    }
+    if (!data || data->isEmpty()) {
+        completion(OpenAIFailure(OpenAIErrors::emptyData()));
+        return;
+    }
+    if (auto apiError = APIErrorResponse::decode(*data)) {
+        completion(OpenAIFailure(std::move(*apiError)));
+        return;
+    }
+    if (response && (response->statusCode < 200 || response->statusCode > 299)) {
+        completion(OpenAIFailure(OpenAIErrors::request(
+            OpenAIErrors::httpStatus,
+            QStringLiteral("The service answered with HTTP status %1.").arg(response->statusCode))));
+        return;
+    }
+    completion(AudioSpeechResult{*data});
+}
+
 void OpenAI::chats(const ChatQuery& query, OpenAICompletion<ChatResult> completion) {
     performRequest(JSONRequest<ChatResult>(query, makeURL(QStringLiteral("/v1/chat/completions")), "POST"),
                    std::move(completion));

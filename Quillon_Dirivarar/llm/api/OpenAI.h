@@ -2,10 +2,18 @@
 #pragma once
 
 #include "llm/api/APIError.h"
+#include "llm/api/AudioSpeech.h"
+#include "llm/api/AudioTranscription.h"
 #include "llm/api/ChatQuery.h"
 #include "llm/api/ChatResult.h"
 #include "llm/api/ChatStreamResult.h"
+#include "llm/api/Completions.h"
+#include "llm/api/Edits.h"
+#include "llm/api/Embeddings.h"
+#include "llm/api/Images.h"
 #include "llm/api/JSONCoding.h"
+#include "llm/api/Models.h"
+#include "llm/api/Moderations.h"
 #include "llm/api/Requests.h"
 #include "llm/api/StreamingSession.h"
 #include "llm/api/URLSession.h"
@@ -28,12 +36,30 @@ using OpenAIStreamCompletion = std::function<void(const std::optional<OpenAIFail
 // onResult once per chunk or chunk error and then its completion (when given)
 // once, with the failure that ended it, if any. Operations return as soon as
 // the request is started and never wait.
+// The awaitable and publisher forms of every operation are built on these
+// once, for any implementation (OpenAISurface.h).
 class OpenAIProtocol {
 public:
     virtual ~OpenAIProtocol() = default;
+    virtual void completions(const CompletionsQuery& query, OpenAICompletion<CompletionsResult> completion) = 0;
+    virtual void completionsStream(const CompletionsQuery& query, OpenAICompletion<CompletionsResult> onResult,
+                                   OpenAIStreamCompletion completion = {}) = 0;
+    virtual void images(const ImagesQuery& query, OpenAICompletion<ImagesResult> completion) = 0;
+    virtual void imageEdits(const ImageEditsQuery& query, OpenAICompletion<ImagesResult> completion) = 0;
+    virtual void imageVariations(const ImageVariationsQuery& query, OpenAICompletion<ImagesResult> completion) = 0;
+    virtual void embeddings(const EmbeddingsQuery& query, OpenAICompletion<EmbeddingsResult> completion) = 0;
     virtual void chats(const ChatQuery& query, OpenAICompletion<ChatResult> completion) = 0;
     virtual void chatsStream(const ChatQuery& query, OpenAICompletion<ChatStreamResult> onResult,
                              OpenAIStreamCompletion completion = {}) = 0;
+    virtual void edits(const EditsQuery& query, OpenAICompletion<EditsResult> completion) = 0;
+    virtual void model(const ModelQuery& query, OpenAICompletion<ModelResult> completion) = 0;
+    virtual void models(OpenAICompletion<ModelsResult> completion) = 0;
+    virtual void moderations(const ModerationsQuery& query, OpenAICompletion<ModerationsResult> completion) = 0;
+    virtual void audioCreateSpeech(const AudioSpeechQuery& query, OpenAICompletion<AudioSpeechResult> completion) = 0;
+    virtual void audioTranscriptions(const AudioTranscriptionQuery& query,
+                                     OpenAICompletion<AudioTranscriptionResult> completion) = 0;
+    virtual void audioTranslations(const AudioTranslationQuery& query,
+                                   OpenAICompletion<AudioTranslationResult> completion) = 0;
 };
 
 // The client of an OpenAI-compatible REST service (OpenAI itself, Azure
@@ -76,10 +102,32 @@ public:
     // is returned invalid, and the request using it fails without being sent.
     QUrl makeURL(const QString& path) const;
 
+    void completions(const CompletionsQuery& query, OpenAICompletion<CompletionsResult> completion) override;
+    // Sends a copy of the query with "stream" set to true; every event is a
+    // CompletionsResult of its own.
+    void completionsStream(const CompletionsQuery& query, OpenAICompletion<CompletionsResult> onResult,
+                           OpenAIStreamCompletion completion = {}) override;
+    void images(const ImagesQuery& query, OpenAICompletion<ImagesResult> completion) override;
+    // Multipart uploads.
+    void imageEdits(const ImageEditsQuery& query, OpenAICompletion<ImagesResult> completion) override;
+    void imageVariations(const ImageVariationsQuery& query, OpenAICompletion<ImagesResult> completion) override;
+    void embeddings(const EmbeddingsQuery& query, OpenAICompletion<EmbeddingsResult> completion) override;
     void chats(const ChatQuery& query, OpenAICompletion<ChatResult> completion) override;
     // Sends a copy of the query with "stream" set to true.
     void chatsStream(const ChatQuery& query, OpenAICompletion<ChatStreamResult> onResult,
                      OpenAIStreamCompletion completion = {}) override;
+    void edits(const EditsQuery& query, OpenAICompletion<EditsResult> completion) override;
+    // GET "/v1/models/" with the model appended as it is; the query is not sent.
+    void model(const ModelQuery& query, OpenAICompletion<ModelResult> completion) override;
+    // GET "/v1/models".
+    void models(OpenAICompletion<ModelsResult> completion) override;
+    void moderations(const ModerationsQuery& query, OpenAICompletion<ModerationsResult> completion) override;
+    // The reply's bytes are the audio, undecoded; see handleSpeechResponse.
+    void audioCreateSpeech(const AudioSpeechQuery& query, OpenAICompletion<AudioSpeechResult> completion) override;
+    void audioTranscriptions(const AudioTranscriptionQuery& query,
+                             OpenAICompletion<AudioTranscriptionResult> completion) override;
+    void audioTranslations(const AudioTranslationQuery& query,
+                           OpenAICompletion<AudioTranslationResult> completion) override;
 
     // The completion step of a chat request sent through session() directly.
     static void handleChatResponse(const std::optional<QByteArray>& data, const std::optional<HTTPResponse>& response,
@@ -96,10 +144,22 @@ public:
     static void handleResponse(const std::optional<QByteArray>& data, const std::optional<HTTPResponse>& response,
                                const std::optional<DomainError>& error, const OpenAICompletion<R>& completion);
 
+    // The completion step of a speech request: the transport's error;
+    // emptyData without bytes; the service's error object when the body is
+    // one, whatever the status; an error naming the status when it is not
+    // 2xx; else the bytes as the audio. An error text is never handed back as
+    // sound.
+    static void handleSpeechResponse(const std::optional<QByteArray>& data, const std::optional<HTTPResponse>& response,
+                                     const std::optional<DomainError>& error,
+                                     const OpenAICompletion<AudioSpeechResult>& completion);
+
     // The send step of every one-shot operation. A request that cannot be built
     // reports its failure through the session's delivery, never inside the call.
     template <class Request>
     void performRequest(const Request& request, OpenAICompletion<typename Request::Result> completion);
+    // The same for speech, with handleSpeechResponse.
+    void performSpeechRequest(const JSONRequest<AudioSpeechResult>& request,
+                              OpenAICompletion<AudioSpeechResult> completion);
     // The start step of the streamed operations.
     template <class Chunk, class Request>
     void performStreamingRequest(const Request& request, OpenAICompletion<Chunk> onResult,

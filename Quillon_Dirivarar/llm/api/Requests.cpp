@@ -77,8 +77,13 @@ HTTPRequest buildMultipartRequest(const QUrl& url, const MultipartFormDataBodyEn
     request.url = url;
     request.timeoutInterval = timeoutInterval;
     request.method = "POST";
-    if (!token.isEmpty())
-        request.setHeader("Authorization", "Bearer " + token.toUtf8());
+    // Azure hosts take the key as "api-key" here too: a bearer token is refused there.
+    if (!token.isEmpty()) {
+        if (url.host().contains(RequestHeaders::kAzureDomain))
+            request.setHeader("api-key", token.toUtf8());
+        else
+            request.setHeader("Authorization", "Bearer " + token.toUtf8());
+    }
     request.setHeader("Content-Type", "multipart/form-data; boundary=" + boundary.toUtf8());
     if (organizationIdentifier)
         request.setHeader("OpenAI-Organization", organizationIdentifier->toUtf8());

@@ -113,8 +113,9 @@ private:
     std::vector<MultipartFormDataEntry> m_entries;
 };
 
-// A multipart request: always "Authorization: Bearer" (also for Azure hosts),
-// and "OpenAI-Organization" whenever an organisation id is given, even empty.
+// A multipart request: the key as JSON requests send it ("api-key" to Azure
+// hosts, else "Authorization: Bearer"), and "OpenAI-Organization" whenever an
+// organisation id is given, even empty.
 HTTPRequest buildMultipartRequest(const QUrl& url, const MultipartFormDataBodyEncodable& body, const QString& token,
                                   const std::optional<QString>& organizationIdentifier, double timeoutInterval);
 

@@ -342,7 +342,7 @@ QMenu* ModelLangSelectorNewView::rebuildMenu() {
     else
         NotYetAvailable::mark(languages);
     if (p.engine == TranscribeEngine::apple) {
-        QAction* models = m->addAction(QStringLiteral("🍏 ") + Texts::textAppleModels());
+        QAction* models = m->addAction(QStringLiteral("🎙️ ") + Texts::textSystemRecognizerModels());
         if (m_hooks.openRecognizerModels)
             connect(models, &QAction::triggered, this, [this] { m_hooks.openRecognizerModels(); });
         else

@@ -76,15 +76,18 @@ private:
 } // namespace
 
 WelcomeWin::WelcomeWin(ModelConfViewModel& catalogue, GlobalViewModel& global,
-                       std::function<void(const QString&)> track, QWidget* parent)
+                       std::function<void(const QString&)> track, std::optional<QString> systemRecognizerLocale,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_catalogue(catalogue), m_global(global), m_track(std::move(track)) {
+      m_catalogue(catalogue), m_global(global), m_track(std::move(track)),
+      m_systemRecognizerLocale(std::move(systemRecognizerLocale)) {
     setObjectName(QStringLiteral("WelcomeWin"));
     setWindowTitle(VelkApp::appDisplayName());
-    setFixedSize(600, 700);
+    // Taller than the download alone needs: the offline offers sit below it.
+    setFixedSize(600, 760);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(64, 24, 64, 64);
+    column->setContentsMargins(64, 24, 64, 24);
     column->setSpacing(0);
 
     auto* header = new QHBoxLayout();
@@ -166,6 +169,27 @@ WelcomeWin::WelcomeWin(ModelConfViewModel& catalogue, GlobalViewModel& global,
     boxLine->addWidget(box);
     boxLine->addStretch();
     column->addLayout(boxLine);
+
+    if (m_systemRecognizerLocale) {
+        column->addSpacing(20);
+        auto* offer = new QHBoxLayout();
+        offer->setSpacing(12);
+        auto* offerText = new QLabel(QStringLiteral("🎙️ ") + Texts::textNoNetworkNeededTheSystemRecognizerPocketsphi(),
+                                     this);
+        offerText->setWordWrap(true);
+        offer->addWidget(offerText, 1);
+        m_systemRecognizer = new QPushButton(Texts::textUseTheSystemRecognizer(), this);
+        m_systemRecognizer->setObjectName(QStringLiteral("welcomeSystemRecognizer"));
+        connect(m_systemRecognizer, &QPushButton::clicked, this, &WelcomeWin::useSystemRecognizer);
+        offer->addWidget(m_systemRecognizer, 0, Qt::AlignVCenter);
+        column->addLayout(offer);
+    }
+    column->addSpacing(16);
+    m_modelFileHint = new QLabel(Texts::textToAddAWhisperCppModelFileBinYouAlreadyHavePr(), this);
+    m_modelFileHint->setObjectName(QStringLiteral("welcomeModelFileHint"));
+    m_modelFileHint->setWordWrap(true);
+    m_modelFileHint->setEnabled(false);
+    column->addWidget(m_modelFileHint);
     column->addStretch(1);
 
     connect(&m_catalogue, &ModelConfViewModel::changed, this, &WelcomeWin::refresh);
@@ -197,6 +221,14 @@ void WelcomeWin::tryDemo() {
         return;
     FirstTimeKit::assignModelToProjects(*m_currentModel, m_global.projects);
     m_global.isWelcomeWinDownloadedModel = true;
+    emit m_global.changed();
+    close();
+}
+
+void WelcomeWin::useSystemRecognizer() {
+    if (!m_systemRecognizerLocale)
+        return;
+    FirstTimeKit::assignSystemRecognizerToProjects(*m_systemRecognizerLocale, m_global.projects);
     emit m_global.changed();
     close();
 }

@@ -5,6 +5,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "recognizers/ModelAppleViewModel.h"
 #include "shared/ui/ConfigurationSection.h"
+#include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -14,7 +15,8 @@
 
 namespace ModelApplePickers {
 
-FileOptions fileOptions(const QString& locale) {
+FileOptions fileOptions(const QString& localeId) {
+    const QString locale = canonicalLocaleId(localeId);
     FileOptions options;
     for (const char* prefix : {"zh_", "ja_", "ko_", "yue_"})
         if (locale.startsWith(QLatin1String(prefix)))

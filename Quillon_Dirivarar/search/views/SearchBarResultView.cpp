@@ -6,6 +6,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "search/SearchResultMenuPlan.h"
 #include "search/SearchViewModel.h"
+#include "search/views/SearchActionView.h"
 #include "search/views/SearchHitCells.h"
 #include "search/views/SearchHitTableModel.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -102,7 +103,8 @@ SearchBarResultView::SearchBarResultView(SearchViewModel& search, QWidget* host)
     : QWidget(host), m_search(search), m_host(host), m_panel(new ClickSink(this)), m_chip(new QPushButton(m_panel)),
       m_count(new QLabel(m_panel)), m_field(new PanelKeywordField(m_panel)), m_close(new QToolButton(m_panel)),
       m_table(new QTreeView(m_panel)), m_model(new SearchHitTableModel(search, this)),
-      m_delegate(new SearchHitDelegate(*m_model, m_table->header(), this)) {
+      m_actions(new SearchActionCells(search.port(), this)),
+      m_delegate(new SearchHitDelegate(*m_model, m_table->header(), this, m_actions)) {
     setObjectName(QStringLiteral("searchResultPanel"));
     m_panel->setObjectName(QStringLiteral("searchResultPanelBody"));
     m_panel->setAutoFillBackground(true);
@@ -186,8 +188,10 @@ SearchBarResultView::SearchBarResultView(SearchViewModel& search, QWidget* host)
     header->setSectionResizeMode(SearchHitTableModel::textColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(SearchHitTableModel::actionColumn, QHeaderView::Fixed);
     header->resizeSection(SearchHitTableModel::actionColumn, 50);
-    connect(header, &QHeaderView::sectionClicked, this,
-            [this](int section) { m_search.sortByColumn(SearchHitTableModel::sortField(section)); });
+    connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
+        if (const std::optional<SearchSortKey::Field> field = m_model->sortField(section))
+            m_search.sortByColumn(*field);
+    });
     connect(header, &QHeaderView::sectionResized, this, [this](int section) {
         // Text wraps anew at the width: the lines measure again.
         if (section == SearchHitTableModel::textColumn)
@@ -202,6 +206,7 @@ SearchBarResultView::SearchBarResultView(SearchViewModel& search, QWidget* host)
         if (!m_syncingSelection)
             giveSelection();
     });
+    m_delegate->repaintActionsIn(m_table);
     connect(m_table, &QAbstractItemView::doubleClicked, this, &SearchBarResultView::openDoubleClicked);
     connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (auto menu = makeContextMenu())
@@ -307,7 +312,7 @@ void SearchBarResultView::showCount() {
 }
 
 void SearchBarResultView::showSortIndicator() {
-    const auto [column, order] = SearchHitTableModel::sortIndicator(m_search.stSortOrder());
+    const auto [column, order] = m_model->sortIndicator(m_search.stSortOrder());
     m_table->header()->setSortIndicator(column, order);
 }
 
@@ -330,7 +335,7 @@ void SearchBarResultView::giveSelection() {
         const qsizetype row = m_search.sortedPositionOf(id);
         if (row >= 0)
             selection.select(m_model->index(int(row), 0),
-                             m_model->index(int(row), SearchHitTableModel::columnCount_ - 1));
+                             m_model->index(int(row), m_model->columnCount() - 1));
     }
     m_syncingSelection = true;
     m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);

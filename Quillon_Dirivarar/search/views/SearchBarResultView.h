@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTreeView;
+class SearchActionCells;
 class SearchHitDelegate;
 class SearchHitTableModel;
 class SearchViewModel;
@@ -19,8 +20,9 @@ class SearchViewModel;
 // while the search shows its result: a dimmed margin that closes it on a
 // click, and a rounded panel with the scope chip, the hit count, a keyword
 // field of its own (Return searches and keeps the focus here), the close
-// icon and the sortable table of hits. The table's context menu acts on the
-// search's selection; a double-click opens the hit's editor at its row.
+// icon and the sortable table of hits, each with its play button. The table's
+// context menu acts on the search's selection; a double-click opens the hit's
+// editor at its row.
 class SearchBarResultView : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +39,9 @@ public:
     QToolButton* closeButton() const { return m_close; }
     QTreeView* table() const { return m_table; }
     SearchHitTableModel* model() const { return m_model; }
+    SearchHitDelegate* delegate() const { return m_delegate; }
+    // The play buttons' clip states of the table's rows.
+    SearchActionCells* actionCells() const { return m_actions; }
     // The context menu of the search's selection, built from its plan.
     std::unique_ptr<QMenu> makeContextMenu();
 
@@ -66,6 +71,7 @@ private:
     QToolButton* m_close;
     QTreeView* m_table;
     SearchHitTableModel* m_model;
+    SearchActionCells* m_actions;
     SearchHitDelegate* m_delegate;
     bool m_syncingSelection = false;
 };

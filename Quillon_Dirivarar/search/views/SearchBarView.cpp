@@ -187,6 +187,16 @@ SearchBarView::SearchBarView(SearchViewModel& search, QWidget* parent)
     showSetting();
 }
 
+void SearchBarView::setWindowOpener(std::function<void()> open) {
+    if (!open)
+        return;
+    m_scopeMenu->addSeparator();
+    QAction* window = m_scopeMenu->addAction(MIcons::symbolIcon(QStringLiteral("macwindow")),
+                                             QStringLiteral("🔍 ") + MText::sysSearch() + u' ' + MText::sysWindow());
+    window->setObjectName(QStringLiteral("searchOpenWindow"));
+    connect(window, &QAction::triggered, this, [open = std::move(open)] { open(); });
+}
+
 QList<QAbstractButton*> SearchBarView::keyButtons() const {
     QList<QAbstractButton*> buttons;
     for (int i = 1; i < m_keysLayout->count(); ++i)

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractButton;
 class QHBoxLayout;
 class QLineEdit;
@@ -24,6 +26,9 @@ public:
 
     QToolButton* scopeButton() const { return m_scope; }
     QMenu* scopeMenu() const { return m_scopeMenu; }
+    // What the menu's window entry opens (the search window); the entry is
+    // there only once this is set.
+    void setWindowOpener(std::function<void()> open);
     QToolButton* markedOnlyButton() const { return m_markedOnly; }
     QLineEdit* keywordField() const { return m_field; }
     // The saved keys' buttons, in their order.

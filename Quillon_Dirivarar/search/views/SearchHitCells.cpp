@@ -3,6 +3,7 @@
 
 #include "editor/views/STMarkView.h"
 #include "platform/settings/SettingsStore.h"
+#include "search/views/SearchActionView.h"
 #include "search/views/SearchHitTableModel.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Live.h"
@@ -11,13 +12,16 @@
 #include "shared/ui/UiColors.h"
 #include "velkkit/StringExt.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
 
 #include <cmath>
+#include <numbers>
 
 namespace SearchHitCells {
 
@@ -48,6 +52,8 @@ QList<TextLine> textCell(const RSubtitle& row, const QString& matching, bool sho
 namespace {
 
 constexpr int kCellPadding = 6;
+// The button's square around its symbol, and the room it takes beside the marks.
+constexpr int kButtonBox = 20;
 constexpr int kTimeCellSpacing = 10;
 constexpr int kTimeCellMaxLines = 8;
 constexpr double kTimeCellLineSpacing = 6;
@@ -197,11 +203,97 @@ void drawMarks(QPainter* painter, const RSubtitle& row, const QRect& cell) {
 
 } // namespace
 
-SearchHitDelegate::SearchHitDelegate(SearchHitTableModel& model, QHeaderView* header, QObject* parent)
-    : QStyledItemDelegate(parent), m_model(model), m_header(header) {}
+SearchHitDelegate::SearchHitDelegate(SearchHitTableModel& model, QHeaderView* header, QObject* parent,
+                                     SearchActionCells* actions)
+    : QStyledItemDelegate(parent), m_model(model), m_header(header), m_actions(actions) {}
 
 int SearchHitDelegate::columnWidth(int column) const {
     return m_header ? m_header->sectionSize(column) : 300;
+}
+
+QRect SearchHitDelegate::buttonRect(const QRect& cell, int column) const {
+    using C = SearchHitTableModel::Cell;
+    const int top = cell.center().y() - kButtonBox / 2 + 1;
+    switch (m_model.cellOf(column)) {
+    case C::play:
+        return QRect(cell.center().x() - kButtonBox / 2 + 1, top, kButtonBox, kButtonBox);
+    case C::marksAndPlay:
+        // After the marks, at the cell's trailing edge.
+        return QRect(cell.right() - kButtonBox - 2, top, kButtonBox, kButtonBox);
+    default:
+        return {};
+    }
+}
+
+void SearchHitDelegate::repaintActionsIn(QAbstractItemView* view) {
+    if (!m_actions)
+        return;
+    connect(m_actions, &SearchActionCells::cellChanged, view, [this, view](qint64 rowId) {
+        using C = SearchHitTableModel::Cell;
+        for (const C cell : {C::play, C::marksAndPlay}) {
+            const int column = m_model.columnOf(cell);
+            if (column < 0)
+                continue;
+            const QModelIndex index = m_model.indexOf(rowId, column);
+            if (index.isValid())
+                view->viewport()->update(view->visualRect(index));
+        }
+    });
+}
+
+void SearchHitDelegate::drawAction(QPainter* painter, const RSubtitle& row, const QRect& box) const {
+    if (!m_actions || box.isEmpty())
+        return;
+    using Content = SearchActionView::Content;
+    const Content content = m_actions->content(row);
+    if (content == Content::nothing)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (content == Content::progress) {
+        // A small turning indicator of twelve spokes, the newest darkest.
+        const QPointF centre = QRectF(box).center();
+        const double outer = kButtonSymbol / 2.0;
+        const double inner = outer * 0.45;
+        QColor color = UiColors::secondaryLabel();
+        for (int spoke = 0; spoke < 12; ++spoke) {
+            const int age = (m_actions->spinStep() - spoke + 12) % 12;
+            color.setAlphaF(std::max(0.15, 1.0 - age / 12.0));
+            QPen pen(color, 1.6, Qt::SolidLine, Qt::RoundCap);
+            painter->setPen(pen);
+            const double angle = spoke * std::numbers::pi / 6.0;
+            painter->drawLine(centre + QPointF(std::sin(angle) * inner, -std::cos(angle) * inner),
+                              centre + QPointF(std::sin(angle) * outer, -std::cos(angle) * outer));
+        }
+    } else {
+        const QPixmap symbol =
+            MIcons::symbolPixmap(SearchActionView::symbol(content), kButtonSymbol, UiColors::tertiaryLabel());
+        const QSizeF size = QSizeF(symbol.size()) / symbol.devicePixelRatio();
+        const QRectF target(QRectF(box).center() - QPointF(size.width() / 2, size.height() / 2), size);
+        painter->drawPixmap(target, symbol, QRectF(symbol.rect()));
+    }
+    painter->restore();
+}
+
+bool SearchHitDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) {
+    const QEvent::Type type = event->type();
+    if (m_actions && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                      type == QEvent::MouseButtonDblClick)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QRect button = buttonRect(option.rect, index.column());
+        if (mouse->button() == Qt::LeftButton && button.contains(mouse->position().toPoint())) {
+            const std::optional<RSubtitle> row = m_model.rowAt(index.row());
+            if (row && m_actions->content(*row) != SearchActionView::Content::nothing) {
+                // The button takes the click: the line's selection stays
+                // and a quick second click is no double-click.
+                if (type == QEvent::MouseButtonRelease)
+                    m_actions->play(*row);
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
 void SearchHitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -221,36 +313,64 @@ void SearchHitDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QRect content = option.rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
     painter->save();
     painter->setClipRect(option.rect);
-    switch (index.column()) {
-    case SearchHitTableModel::timeColumn: {
+    using C = SearchHitTableModel::Cell;
+    switch (m_model.cellOf(index.column())) {
+    case C::time: {
         const int height = timeCellContent(*row, content.width(), nullptr, {}, selected, option.palette);
         const QPointF at(content.left(), content.top() + std::max(0, (content.height() - height) / 2));
         timeCellContent(*row, content.width(), painter, at, selected, option.palette);
         break;
     }
-    case SearchHitTableModel::textColumn:
+    case C::project: {
+        LaidText name(row->projectName.value_or(QString()), timeFont(), content.width(), kTimeCellMaxLines,
+                      kTimeCellLineSpacing);
+        const QPointF at(content.left(), content.top() + std::max(0, (content.height() - name.height()) / 2));
+        name.draw(painter, at, selected ? option.palette.color(QPalette::HighlightedText) : UiColors::primaryLabel());
+        break;
+    }
+    case C::text:
         textCellContent(*row, m_model.matching(), content.width(), painter, content.topLeft(), selected,
                         option.palette);
         break;
-    case SearchHitTableModel::actionColumn:
+    case C::marks:
         drawMarks(painter, *row, option.rect);
         break;
-    default:
+    case C::play:
+        drawAction(painter, *row, buttonRect(option.rect, index.column()));
         break;
+    case C::marksAndPlay: {
+        const QRect button = buttonRect(option.rect, index.column());
+        drawMarks(painter, *row, QRect(option.rect.topLeft(), QPoint(button.left() - 1, option.rect.bottom())));
+        drawAction(painter, *row, button);
+        break;
+    }
     }
     painter->restore();
 }
 
 QSize SearchHitDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const std::optional<RSubtitle> row = m_model.rowAt(index.row());
-    const int minimum = option.fontMetrics.height() + 2 * kCellPadding;
+    const int minimum = std::max(option.fontMetrics.height() + 2 * kCellPadding, kButtonBox + 4);
     if (!row)
         return QSize(columnWidth(index.column()), minimum);
     const int width = std::max(1, columnWidth(index.column()) - 2 * kCellPadding);
     int height = 0;
-    if (index.column() == SearchHitTableModel::timeColumn)
+    using C = SearchHitTableModel::Cell;
+    switch (m_model.cellOf(index.column())) {
+    case C::time:
         height = timeCellContent(*row, width, nullptr, {}, false, option.palette) + 2 * kCellPadding;
-    else if (index.column() == SearchHitTableModel::textColumn)
+        break;
+    case C::project:
+        height = LaidText(row->projectName.value_or(QString()), timeFont(), width, kTimeCellMaxLines,
+                          kTimeCellLineSpacing)
+                     .height() +
+                 2 * kCellPadding;
+        break;
+    case C::text:
         height = textCellContent(*row, m_model.matching(), width, nullptr, {}, false, option.palette);
+        break;
+    default:
+        break;
+    }
     return QSize(columnWidth(index.column()), std::max(minimum, height));
 }

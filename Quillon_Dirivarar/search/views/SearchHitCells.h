@@ -12,8 +12,10 @@
 
 #include <optional>
 
-class SearchHitTableModel;
+class QAbstractItemView;
 class QHeaderView;
+class SearchActionCells;
+class SearchHitTableModel;
 
 // What the cells of one hit show, as values: the view draws them, tests read
 // them.
@@ -42,20 +44,39 @@ QList<TextLine> textCell(const RSubtitle& row, const QString& matching, bool sho
 
 } // namespace SearchHitCells
 
-// Draws the hit table's cells: the time cell, the text cell at the font size
-// of the subtitle tables, and the action column's marks. The action column's
-// buttons are widgets of their own.
+// Draws the hit table's cells: the time cell, the project's name, the text
+// cell at the font size of the subtitle tables, the row's marks and the
+// action cell of its clip (the play button, the progress indicator while it
+// plays, the warning button after a failure). A click on the button plays the
+// row's clip through the table's action cells.
 class SearchHitDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    SearchHitDelegate(SearchHitTableModel& model, QHeaderView* header, QObject* parent = nullptr);
+    // The action cells, when given, live as long as the delegate; without
+    // them the action cell stays empty.
+    SearchHitDelegate(SearchHitTableModel& model, QHeaderView* header, QObject* parent = nullptr,
+                      SearchActionCells* actions = nullptr);
+
+    // The side of the play button's symbol.
+    static constexpr int kButtonSymbol = 12;
+    // Where the row's button (or indicator) lies in a cell of the column.
+    QRect buttonRect(const QRect& cell, int column) const;
+
+    // The view repaints a row's action cell whenever it shows something else.
+    void repaintActionsIn(QAbstractItemView* view);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
 private:
     int columnWidth(int column) const;
+    void drawAction(QPainter* painter, const RSubtitle& row, const QRect& box) const;
 
     SearchHitTableModel& m_model;
     QHeaderView* m_header;
+    SearchActionCells* m_actions;
 };

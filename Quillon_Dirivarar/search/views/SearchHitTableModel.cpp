@@ -5,8 +5,27 @@
 #include "search/views/SearchHitCells.h"
 #include "texts/Texts.h"
 
+QList<SearchHitTableModel::ColumnSpec> SearchHitTableModel::panelColumns() {
+    using F = SearchSortKey::Field;
+    return {{Cell::time, Texts::textTimeCode(), F::createTime},
+            {Cell::text, Texts::textSubtitle(), F::textLength},
+            {Cell::marksAndPlay, Texts::textAction(), F::markSortKey}};
+}
+
+QList<SearchHitTableModel::ColumnSpec> SearchHitTableModel::windowColumns() {
+    using F = SearchSortKey::Field;
+    return {{Cell::time, Texts::textCreatedAt(), F::createTime},
+            {Cell::project, Texts::textProject(), F::projectId},
+            {Cell::text, Texts::textSubtitle(), F::textLength},
+            {Cell::marks, Texts::localizedText(QStringLiteral("M")), F::markSortKey},
+            {Cell::play, Texts::textAction(), std::nullopt}};
+}
+
 SearchHitTableModel::SearchHitTableModel(SearchViewModel& search, QObject* parent)
-    : QAbstractTableModel(parent), m_search(search) {
+    : SearchHitTableModel(search, panelColumns(), parent) {}
+
+SearchHitTableModel::SearchHitTableModel(SearchViewModel& search, QList<ColumnSpec> columns, QObject* parent)
+    : QAbstractTableModel(parent), m_search(search), m_columns(std::move(columns)) {
     connect(&m_search, &SearchViewModel::hitsChanged, this, [this](bool sameIds) {
         if (sameIds) {
             // The same rows in the same order: only their contents may have
@@ -35,7 +54,7 @@ int SearchHitTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int SearchHitTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : columnCount_;
+    return parent.isValid() ? 0 : int(m_columns.size());
 }
 
 std::optional<RSubtitle> SearchHitTableModel::rowAt(int row) const {
@@ -52,6 +71,17 @@ const QString& SearchHitTableModel::matching() const {
     return m_search.matching();
 }
 
+SearchHitTableModel::Cell SearchHitTableModel::cellOf(int column) const {
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).cell : Cell::text;
+}
+
+int SearchHitTableModel::columnOf(Cell cell) const {
+    for (int column = 0; column < m_columns.size(); ++column)
+        if (m_columns.at(column).cell == cell)
+            return column;
+    return -1;
+}
+
 QVariant SearchHitTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
@@ -62,12 +92,14 @@ QVariant SearchHitTableModel::data(const QModelIndex& index, int role) const {
     const std::optional<RSubtitle> row = rowAt(index.row());
     if (!row)
         return {};
-    switch (index.column()) {
-    case timeColumn: {
+    switch (cellOf(index.column())) {
+    case Cell::time: {
         const SearchHitCells::TimeCell cell = SearchHitCells::timeCell(*row);
         return cell.projectName ? *cell.projectName + u'\n' + cell.startTime : cell.startTime;
     }
-    case textColumn:
+    case Cell::project:
+        return row->projectName.value_or(QString());
+    case Cell::text:
         return row->text;
     default:
         return {};
@@ -75,38 +107,29 @@ QVariant SearchHitTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant SearchHitTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_columns.size())
         return {};
-    switch (section) {
-    case timeColumn:
-        return Texts::textTimeCode();
-    case textColumn:
-        return Texts::textSubtitle();
-    case actionColumn:
-        return Texts::textAction();
-    default:
-        return {};
-    }
+    return m_columns.at(section).header;
 }
 
-SearchSortKey::Field SearchHitTableModel::sortField(int column) {
-    switch (column) {
-    case textColumn:
-        return SearchSortKey::Field::textLength;
-    case actionColumn:
-        return SearchSortKey::Field::markSortKey;
-    default:
-        return SearchSortKey::Field::createTime;
-    }
+std::optional<SearchSortKey::Field> SearchHitTableModel::sortField(int column) const {
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).sort : std::nullopt;
 }
 
-std::pair<int, Qt::SortOrder> SearchHitTableModel::sortIndicator(const QList<SearchSortKey>& order) {
+std::pair<int, Qt::SortOrder> SearchHitTableModel::sortIndicator(const QList<SearchSortKey>& order) const {
     if (order.isEmpty())
         return {-1, Qt::AscendingOrder};
     const SearchSortKey& first = order.first();
     const Qt::SortOrder direction = first.ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
-    for (int column = 0; column < columnCount_; ++column)
-        if (sortField(column) == first.field)
+    for (int column = 0; column < m_columns.size(); ++column)
+        if (m_columns.at(column).sort == first.field)
             return {column, direction};
     return {-1, direction};
+}
+
+QModelIndex SearchHitTableModel::indexOf(qint64 id, int column) const {
+    const qsizetype row = m_search.sortedPositionOf(id);
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return {};
+    return index(int(row), column);
 }

@@ -28,6 +28,8 @@ QString MWinKit::windowName(Window window) {
         return QStringLiteral("Slack settings");
     case Window::dictionary:
         return QStringLiteral("dictionary");
+    case Window::search:
+        return QStringLiteral("search");
     }
     return {};
 }

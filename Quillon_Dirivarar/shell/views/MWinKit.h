@@ -15,9 +15,9 @@
 class EditorTabHost;
 
 // The window opener: every shared window of the program is opened through
-// it. The preferences, the LLM configuration and the dictionary windows exist at most once
-// and are brought forward when asked again; the others are made anew on each
-// request. Areas register how their window is made, before the entries that
+// it. The preferences, the LLM configuration, the dictionary and the search
+// windows exist at most once and are brought forward when asked again; the
+// others are made anew on each request. Areas register how their window is made, before the entries that
 // open it are built: an entry whose window is not known (knows()) is shown
 // disabled as not available yet. The launch makes one. Main thread.
 class MWinKit : public QObject {
@@ -34,7 +34,8 @@ public:
         wrapLines,
         emailSettings,
         slackSettings,
-        dictionary
+        dictionary,
+        search
     };
     static QString windowName(Window window);
 
@@ -76,7 +77,8 @@ public:
 
 private:
     static bool isKept(Window window) {
-        return window == Window::preferences || window == Window::llmConf || window == Window::dictionary;
+        return window == Window::preferences || window == Window::llmConf || window == Window::dictionary ||
+               window == Window::search;
     }
     void present(QWidget* window);
 

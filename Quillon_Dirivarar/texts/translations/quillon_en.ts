@@ -6573,6 +6573,10 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Not available on this system.</source>
         <translation>Not available on this system.</translation>
     </message>
+    <message id="textOnDeviceTranslationIsNotAvailableHere">
+        <source>On-device translation is not available on this computer. Choose another translation engine for this project.</source>
+        <translation>On-device translation is not available on this computer. Choose another translation engine for this project.</translation>
+    </message>
     <message id="textTheDesktopAsksWhenRecordingStarts">
         <source>The desktop asks when recording starts</source>
         <translation>The desktop asks when recording starts</translation>
@@ -6596,6 +6600,42 @@ Can be lowered to stop runaway repetitions.</translation>
     <message id="textOnlyTheFirst1OfTheFileAreShown">
         <source>Only the first %1 of the file are shown.</source>
         <translation>Only the first %1 of the file are shown.</translation>
+    </message>
+    <message id="textOneCueWasSkippedBecauseItsTimingLineCouldNot">
+        <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
+        <translation>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</translation>
+    </message>
+    <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
+        <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
+        <translation>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</translation>
+    </message>
+    <message id="textSystemRecognizerPocketsphinx">
+        <source>System recognizer (pocketsphinx)</source>
+        <translation>System recognizer (pocketsphinx)</translation>
+    </message>
+    <message id="textSystemRecognizerModels">
+        <source>System recognizer models</source>
+        <translation>System recognizer models</translation>
+    </message>
+    <message id="textNoModelOfTheSystemRecognize">
+        <source>No model of the system recognizer is installed for %1. Install the Debian package %2 to add it.</source>
+        <translation>No model of the system recognizer is installed for %1. Install the Debian package %2 to add it.</translation>
+    </message>
+    <message id="textTheSystemRecognizerHasNoMod">
+        <source>The system recognizer has no model for %1; only languages whose model is installed can be used.</source>
+        <translation>The system recognizer has no model for %1; only languages whose model is installed can be used.</translation>
+    </message>
+    <message id="textNoNetworkNeededTheSystemRecognizerPocketsphi">
+        <source>No network needed: the system recognizer (pocketsphinx) and its English model are installed.</source>
+        <translation>No network needed: the system recognizer (pocketsphinx) and its English model are installed.</translation>
+    </message>
+    <message id="textUseTheSystemRecognizer">
+        <source>Use the system recognizer</source>
+        <translation>Use the system recognizer</translation>
+    </message>
+    <message id="textToAddAWhisperCppModelFileBinYouAlreadyHavePr">
+        <source>To add a whisper.cpp model file (.bin) you already have: Preferences › Models › WhisperCPP › Local › Add (.bin).</source>
+        <translation>To add a whisper.cpp model file (.bin) you already have: Preferences › Models › WhisperCPP › Local › Add (.bin).</translation>
     </message>
 </context>
 </TS>

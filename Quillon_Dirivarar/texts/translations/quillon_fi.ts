@@ -6252,5 +6252,13 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Compile the 567 MB CoreML encoder once before its first use; it can take several minutes.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="textSystemRecognizerPocketsphinx">
+        <source>System recognizer (pocketsphinx)</source>
+        <translation>Järjestelmän puheentunnistin (pocketsphinx)</translation>
+    </message>
+    <message id="textSystemRecognizerModels">
+        <source>System recognizer models</source>
+        <translation>Järjestelmän puheentunnistimen mallit</translation>
+    </message>
 </context>
 </TS>

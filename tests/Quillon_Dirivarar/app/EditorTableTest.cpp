@@ -395,27 +395,30 @@ TEST_F(EditorTableTest, TheWaveformPanelMakesTheLevelFileOnceAndReadsItWhenReope
     m_project = addTranscribedProject(name);
     const auto project = ObjectStore::object<RProject>(m_project);
     ASSERT_TRUE(project);
+    QDir().mkpath(project->projectFolder());
+    QFile::remove(*project->audioWavPath());
     ASSERT_TRUE(QFile::copy(makeTone(name + QStringLiteral("-audio.wav")), *project->audioWavPath()));
-    ObjectStore::write([&](WriteTxn& txn) {
-        auto p = ObjectStore::object<RProject>(m_project);
-        p->showWaveform = true;
-        txn.update(*p);
-    });
     const auto panel = [this] {
         return column() ? qobject_cast<EditorBottomWaveformView*>(column()->waveformPanel()) : nullptr;
     };
     for (const bool reopened : {false, true}) {
         SCOPED_TRACE(reopened ? "reopened" : "first");
-        const QByteArray path = qgetenv("PATH");
+        // No program can be found while the reopened editor loads.
+        struct SearchPath {
+            QByteArray saved = qgetenv("PATH");
+            ~SearchPath() { qputenv("PATH", saved); }
+        } path;
+        ASSERT_NE(openEditor(name), nullptr);
         if (reopened)
             qputenv("PATH", QByteArray("/nonexistent"));
-        QList<WaveformLoadState> states;
-        ASSERT_NE(openEditor(name), nullptr);
+        ObjectStore::write([&](WriteTxn& txn) {
+            auto p = ObjectStore::object<RProject>(m_project);
+            p->showWaveform = true;
+            txn.update(*p);
+        });
         ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->isVisible(); }, 5000));
         EditorWaveform& waveform = panel()->waveform();
-        QObject::connect(&waveform, &EditorWaveform::changed, [&] { states << waveform.loadState(); });
         EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.loadState() == WaveformLoadState::success; }, 10000));
-        qputenv("PATH", path);
         EXPECT_EQ(waveform.datas().size(), 300); // 3 s of tone
         EXPECT_TRUE(panel()->showsWaveform());
         EXPECT_TRUE(QFile::exists(QDir(project->projectFolder()).filePath("waveform.bin")));

@@ -162,7 +162,7 @@ TEST_F(ModelPreferencesTest, TheLanguageMenuLeadsToTheLanguagesAndTheRecognizerT
     hooks.openPreferences = options.openPreferences;
     hooks.openRecognizerModels = options.openRecognizerModels;
     ModelLangSelectorNewView recognizer(id, {}, hooks);
-    QAction* models = entry(recognizer.rebuildMenu(), Texts::textAppleModels());
+    QAction* models = entry(recognizer.rebuildMenu(), Texts::textSystemRecognizerModels());
     ASSERT_TRUE(models);
     ASSERT_TRUE(models->isEnabled());
     closePreferences();

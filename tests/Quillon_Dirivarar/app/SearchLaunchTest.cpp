@@ -2,9 +2,14 @@
 // The global search as the launch wires it: the search command shows the bar
 // over the project list, a search lists the hits of two transcribed projects
 // in the panel over the project table, a double-click opens the hit's editor
-// as a tab at its row, and a saved key's button searches it again.
+// as a tab at its row, and a saved key's button searches it again; the bar's
+// menu opens the one search window, which searches, sorts and opens a hit; an
+// editor's search menu opens the window of its frequent search keys, whose
+// Apply brings a new key into that menu.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
+#include "app/AppDesktop.h"
+#include "app/AppEditorWin.h"
 #include "app/AppSearch.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/ProjectEditorSession.h"
@@ -16,14 +21,21 @@
 #include "search/SearchViewModel.h"
 #include "search/views/SearchBarResultView.h"
 #include "search/views/SearchBarView.h"
+#include "search/views/SearchConfigWin.h"
 #include "search/views/SearchHitTableModel.h"
+#include "search/views/SearchWin.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shell/views/EditorTabHost.h"
+#include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
 #include "velkkit/MText.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -142,6 +154,107 @@ TEST_F(SearchLaunchTest, AHitOpensItsProjectsEditorAtTheRowAndASavedKeySearchesA
     EXPECT_EQ(search().model().matching(), QStringLiteral("KENOBI"));
     EXPECT_GE(search().model().hitCount(), 2);
     tabs->closePage(QStringLiteral("searchtwo"));
+}
+
+TEST_F(SearchLaunchTest, TheBarsMenuOpensOneSearchWindowThatSearchesSortsAndOpensAHit) {
+    addRowWithKeys(addTranscribedProject(QStringLiteral("searchwin")), QStringLiteral("Padme of searchwin"));
+    SettingsStore::write(SettingsKey::search_bar, true);
+    SearchBarView* bar = search().bar();
+    QAction* open = bar->scopeMenu()->findChild<QAction*>(QStringLiteral("searchOpenWindow"));
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(open->isEnabled());
+    open->trigger();
+    auto* window = qobject_cast<SearchWin*>(session().desktop().windows().kept(MWinKit::Window::search));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Asked again: the same window comes forward.
+    window->close();
+    open->trigger();
+    EXPECT_EQ(session().desktop().windows().kept(MWinKit::Window::search), window);
+    EXPECT_TRUE(window->isVisible());
+
+    SearchView* view = window->view();
+    QLineEdit* field = view->keywordField();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("padme"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_EQ(view->model()->rowCount(), 1);
+    EXPECT_EQ(view->model()->rowAt(0)->projectId, QStringLiteral("searchwin"));
+    // The bar's panel shows the same hits.
+    EXPECT_EQ(search().model().matching(), QStringLiteral("padme"));
+    view->table()->header()->sectionClicked(view->model()->columnOf(SearchHitTableModel::Cell::project));
+    EXPECT_EQ(search().model().stSortOrder().first().field, SearchSortKey::Field::projectId);
+
+    const QPoint at =
+        view->table()->visualRect(view->model()->index(0, view->model()->columnOf(SearchHitTableModel::Cell::text)))
+            .center();
+    QTest::mouseClick(view->table()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->table()->viewport(), Qt::LeftButton, {}, at);
+    EditorTabHost* tabs = session().mainWindow().tabHost();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(QStringLiteral("searchwin")) != nullptr; }, 5000));
+    EXPECT_EQ(tabs->currentKey(), QStringLiteral("searchwin"));
+    window->close();
+    tabs->closePage(QStringLiteral("searchwin"));
+}
+
+TEST_F(SearchLaunchTest, TheEditorsSearchConfigWindowBringsAnAppliedKeyIntoItsSearchMenu) {
+    const QString projectId = addTranscribedProject(QStringLiteral("searchconf"));
+    const auto project = ObjectStore::object<RProject>(projectId);
+    const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
+    ASSERT_TRUE(project && task);
+    session().editors().open(*project, *task, false, std::nullopt);
+    EditorTabHost* tabs = session().mainWindow().tabHost();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(projectId) != nullptr; }, 5000));
+    auto* editorWin = qobject_cast<ProjectEditorWin*>(tabs->page(projectId));
+    ASSERT_TRUE(editorWin);
+    TaskEditorViewModel* editor = editorWin->session().taskEditor();
+    ASSERT_TRUE(editor);
+    auto* menuButton = editorWin->findChild<QToolButton*>(QStringLiteral("searchMenu"));
+    ASSERT_TRUE(menuButton && menuButton->menu());
+    const auto entry = [&](const QString& text) -> QAction* {
+        emit menuButton->menu()->aboutToShow();
+        for (QAction* action : menuButton->menu()->actions())
+            if (QString(action->text()).remove(u'&').trimmed() == text)
+                return action;
+        return nullptr;
+    };
+    QAction* config = entry(QStringLiteral("Config Search  Replace"));
+    ASSERT_TRUE(config) << [&] {
+        QStringList all;
+        for (QAction* a : menuButton->menu()->actions())
+            all << a->text();
+        return all.join(QStringLiteral("|")).toStdString();
+    }();
+    EXPECT_TRUE(config->isEnabled());
+    config->trigger();
+    SearchConfigWin* window = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<SearchConfigWin*>(widget); found && found->isVisible())
+                    window = found;
+            return window != nullptr;
+        },
+        2000));
+    QPlainTextEdit* text = window->view()->textEditor();
+    text->setFocus();
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClicks(text, QStringLiteral("Kenobi-->Ben"));
+    EXPECT_EQ(entry(QStringLiteral("Kenobi --> Ben")), nullptr);
+    QTest::mouseClick(window->view()->applyButton(), Qt::LeftButton);
+    EXPECT_TRUE(entry(QStringLiteral("Kenobi --> Ben")))
+        << SettingsStore::read(SettingsKey::search_replace_conf).toStdString() << " / "
+        << [&] {
+               QStringList all;
+               for (QAction* a : menuButton->menu()->actions())
+                   all << a->text();
+               return all.join(QStringLiteral("|")).toStdString();
+           }();
+    window->close();
+    tabs->closePage(projectId);
+    SettingsStore::write(SettingsKey::search_replace_conf, SettingsKey::search_replace_conf.defaultValue());
 }
 
 } // namespace

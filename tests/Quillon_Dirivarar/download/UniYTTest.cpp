@@ -10,9 +10,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -30,8 +33,8 @@ public:
         const QString path = dir.filePath(QStringLiteral("yt-dlp"));
         QFile script(path);
         EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + dir.filePath(QStringLiteral("args")).toUtf8() +
-                     "\"\n" + body.toUtf8() + "\n");
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + dir.filePath(QStringLiteral("args")).toUtf8() + "\"\n" +
+                     body.toUtf8() + "\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         SettingsStore::write(SettingsKey::plugin_downloader_mode, YTDLPMode::custom);
@@ -64,8 +67,7 @@ protected:
         UserDefaults::standard().removePersistentDomain();
     }
 
-    YTResult<YTVideoInfo> fetch(const QString& url, bool debug = false, bool traffic = false,
-                                LogHandler log = {}) {
+    YTResult<YTVideoInfo> fetch(const QString& url, bool debug = false, bool traffic = false, LogHandler log = {}) {
         std::optional<YTResult<YTVideoInfo>> result;
         QObject context;
         UniYT::getVideoInfo(url, debug, traffic, log, &context, [&](const YTResult<YTVideoInfo>& r) { result = r; });
@@ -74,16 +76,88 @@ protected:
     }
 };
 
+QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool groupAlive(qint64 pid) {
     return pid > 0 && ::kill(-pid_t(pid), 0) == 0;
 }
+
+// Serves one file slowly: the headers at once, then 2 KiB every 50 ms, so
+// that a download is still running when the test cancels it. HEAD gets the
+// headers alone.
+class ThrottledServer : public QObject {
+public:
+    explicit ThrottledServer(QByteArray body) : m_body(std::move(body)) {
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
+    }
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QString url(const QString& path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+    int bodiesStarted() const { return m_started; }
+
+private:
+    void serve(QTcpSocket* socket) {
+        socket->setParent(this);
+        auto* buffer = new QByteArray;
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
+            delete buffer;
+            socket->deleteLater();
+        });
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            if (!buffer->contains("\r\n\r\n") || buffer->startsWith("DONE"))
+                return;
+            const bool head = buffer->startsWith("HEAD");
+            buffer->prepend("DONE");
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: video/mp4\r\nContent-Length: " +
+                          QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n");
+            if (head) {
+                socket->disconnectFromHost();
+                return;
+            }
+            ++m_started;
+            auto* timer = new QTimer(socket);
+            auto sent = std::make_shared<qsizetype>(0);
+            QObject::connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent] {
+                socket->write(m_body.mid(*sent, 2048));
+                *sent += 2048;
+                if (*sent >= m_body.size()) {
+                    timer->stop();
+                    socket->disconnectFromHost();
+                }
+            });
+            timer->start(50);
+        });
+    }
+
+    QTcpServer m_server;
+    QByteArray m_body;
+    int m_started = 0;
+};
 
 } // namespace
 
 TEST_F(UniYTTest, DownloadArgumentsFollowFormatToolsSubtitlesAndContainer) {
     FakeYtDlp fake{QString()}; // custom mode, no ffmpeg: no tool arguments
-    const QStringList fixed{"--no-playlist", "--newline", "--progress", "--continue", "--sleep-interval", "5",
-                            "--max-sleep-interval", "10", "--print", "after_move:filepath", "-o", "/out/%(title)s.%(ext)s"};
+    const QStringList fixed{"--no-playlist",
+                            "--newline",
+                            "--progress",
+                            "--continue",
+                            "--sleep-interval",
+                            "5",
+                            "--max-sleep-interval",
+                            "10",
+                            "--print",
+                            "after_move:filepath",
+                            "-o",
+                            "/out/%(title)s.%(ext)s"};
     const QStringList merge{"--merge-output-format", "mp4"};
     const QStringList embed{"--embed-thumbnail", "--embed-chapters"};
     YTVideoFormat videoOnly;
@@ -96,8 +170,8 @@ TEST_F(UniYTTest, DownloadArgumentsFollowFormatToolsSubtitlesAndContainer) {
     audioOnly.ext = QStringLiteral("m4a");
     audioOnly.vcodec = QStringLiteral("none");
     audioOnly.acodec = QStringLiteral("mp4a");
-    const QStringList subs{"--write-subs", "--write-auto-subs", "--sub-langs", "en,,zh", "--sub-format", "srt",
-                           "--embed-subs"};
+    const QStringList subs{"--write-subs", "--write-auto-subs", "--sub-langs", "en,,zh", "--sub-format",
+                           "srt",          "--embed-subs"};
     struct Case {
         const char* name;
         std::optional<YTVideoFormat> format;
@@ -115,8 +189,16 @@ TEST_F(UniYTTest, DownloadArgumentsFollowFormatToolsSubtitlesAndContainer) {
         {"best without ffmpeg", std::nullopt, false, {}, true, false, {}, "best", {}, 1},
         {"video-only with ffmpeg", videoOnly, true, {}, true, false, {}, "137+bestaudio/137", merge + embed, 2},
         {"video-only without ffmpeg", videoOnly, false, "en", true, false, {}, "137", {}, 1},
-        {"audio with subtitles", audioOnly, true, "en,,zh", true, false, {}, "140",
-         subs + QStringList{"--remux-video", "mp4"} + embed, 3},
+        {"audio with subtitles",
+         audioOnly,
+         true,
+         "en,,zh",
+         true,
+         false,
+         {},
+         "140",
+         subs + QStringList{"--remux-video", "mp4"} + embed,
+         3},
         {"own container, not embeddable", videoOnly, true, {}, false, false, {}, "137+bestaudio/137", {}, 2},
         {"own container, embeddable", audioOnly, true, {}, false, true, {}, "140", embed + QStringList{"-v"}, 1},
         {"probed mkv", std::nullopt, true, {}, false, false, "mkv", "bestvideo*+bestaudio/best", embed, 2},
@@ -199,7 +281,8 @@ TEST_F(UniYTTest, InformationFetchOutcomes) {
         const auto result = fetch(QStringLiteral("http://127.0.0.1/v"));
         ASSERT_TRUE(result.ok()) << result.error.toStdString();
         EXPECT_EQ(result.value->title, QStringLiteral("Clip"));
-        EXPECT_EQ(fake.arguments(), (QStringList{"-j", "--skip-download", "--no-playlist", "--", "http://127.0.0.1/v"}));
+        EXPECT_EQ(fake.arguments(),
+                  (QStringList{"-j", "--skip-download", "--no-playlist", "--", "http://127.0.0.1/v"}));
     }
     struct Case {
         const char* body;
@@ -219,7 +302,8 @@ TEST_F(UniYTTest, InformationFetchOutcomes) {
         const auto result = fetch(QStringLiteral("http://127.0.0.1/v"), c.debug, c.traffic,
                                   [&](const QString& text) { logged << text; });
         EXPECT_FALSE(result.ok()) << c.body;
-        EXPECT_TRUE(*c.error == 0 || result.error.startsWith(QString::fromLatin1(c.error))) << c.body << " -> " << result.error.toStdString();
+        EXPECT_TRUE(*c.error == 0 || result.error.startsWith(QString::fromLatin1(c.error)))
+            << c.body << " -> " << result.error.toStdString();
         if (*c.error == 0) {
             EXPECT_TRUE(result.error.isEmpty());
             EXPECT_EQ(fake.arguments().mid(0, 2), (QStringList{"-v", "--print-traffic"}));
@@ -231,6 +315,25 @@ TEST_F(UniYTTest, InformationFetchOutcomes) {
     SettingsStore::write(SettingsKey::plugin_downloader_custom_path, QStringLiteral("/nonexistent/yt-dlp"));
     EXPECT_FALSE(fetch(QStringLiteral("http://127.0.0.1/v")).ok());
     EXPECT_TRUE(fetch(QStringLiteral("-o x")).error.contains(QStringLiteral("-o x")));
+}
+
+TEST_F(UniYTTest, WithoutYtDlpBothRunsSaySo) {
+    // The packaged mode looks on PATH, here an empty folder.
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", empty.path().toUtf8());
+    EXPECT_EQ(fetch(QStringLiteral("http://127.0.0.1/v")).error, QStringLiteral("yt-dlp file not found"));
+    YTDownloadTask task;
+    task.url = QStringLiteral("http://127.0.0.1/v");
+    task.outputDir = empty.path();
+    std::optional<YTResult<QString>> result;
+    UniYT::download(&task, false, false, {}, [&](const YTResult<QString>& r) { result = r; });
+    const bool answered = QTest::qWaitFor([&] { return result.has_value(); }, 10000);
+    const UniYT::ToolsReport report = UniYT::checkTools();
+    qputenv("PATH", path);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(result->error, QStringLiteral("yt-dlp exec file not found"));
+    EXPECT_FALSE(report.ok);
 }
 
 TEST_F(UniYTTest, DownloadReportsPartsAndTheFile) {
@@ -245,7 +348,9 @@ TEST_F(UniYTTest, DownloadReportsPartsAndTheFile) {
     task.url = QStringLiteral("http://127.0.0.1/v");
     task.outputDir = out.path();
     QList<std::tuple<double, int, int>> seen;
-    task.onProgress = [&](const YTDownloadProgress& p, int part, int parts) { seen << std::tuple(p.percent, part, parts); };
+    task.onProgress = [&](const YTDownloadProgress& p, int part, int parts) {
+        seen << std::tuple(p.percent, part, parts);
+    };
     std::optional<YTResult<QString>> result;
     UniYT::download(&task, false, false, {}, [&](const YTResult<QString>& r) { result = r; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
@@ -341,13 +446,33 @@ TEST_F(UniYTTest, CancelEndsTheWholeGroupAndAnswersOnce) {
     EXPECT_EQ(task.progress().status, QStringLiteral("cancelled"));
 }
 
+TEST_F(UniYTTest, AYtDlpThatIgnoresTheCancelIsEndedOutright) {
+    FakeYtDlp fake(QStringLiteral("trap '' TERM\nsleep 30 &\n"
+                                  "echo '[download]   1.0%% of 9.00MiB at 1.00KiB/s ETA 09:00'\nwait"));
+    YTDownloadTask task;
+    task.url = QStringLiteral("http://127.0.0.1/v");
+    task.outputDir = fake.folder();
+    int answers = 0;
+    UniYT::download(&task, false, false, {}, [&](const YTResult<QString>&) { ++answers; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return task.progress().percent == 1.0; }, 20000));
+    const qint64 group = task.processId();
+    task.cancel();
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(groupAlive(group)); // the terminate signal is ignored
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !groupAlive(group); }, 15000));
+    QTest::qWait(300);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(task.state().value, YTDownloadState::Case::cancelled);
+}
+
 TEST_F(UniYTTest, StartsAreSpacedSixSecondsApart) {
     QDateTime clock = QDateTime(QDate(2026, 3, 5), QTime(12, 0), Qt::UTC);
     QList<double> slept;
-    UniYT::setRateLimitClock([&] { return clock; }, [&](double s, std::function<void()> then) {
-        slept << s;
-        then();
-    });
+    UniYT::setRateLimitClock([&] { return clock; },
+                             [&](double s, std::function<void()> then) {
+                                 slept << s;
+                                 then();
+                             });
     std::optional<double> waited;
     UniYT::waitForRateLimit([&](double w) { waited = w; });
     EXPECT_EQ(waited, 0.0); // the first start never waits
@@ -366,7 +491,8 @@ TEST(UniYTToolPack, FailsAtOnceWithTheInstallHint) {
     QObject context;
     std::optional<QString> error;
     bool progressed = false;
-    UniYT::downloadFullPack(&context, [&](double) { progressed = true; }, [&](const QString& e) { error = e; });
+    UniYT::downloadFullPack(
+        &context, [&](double) { progressed = true; }, [&](const QString& e) { error = e; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return error.has_value(); }, 5000));
     EXPECT_TRUE(error->contains(QStringLiteral("package manager")));
     EXPECT_FALSE(progressed);
@@ -389,20 +515,43 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray body = file.readAll();
         ASSERT_TRUE(server.listen());
-        server.setRoute(QStringLiteral("/media/clip.mp4"),
-                        [body](const LoopbackHttpServer::Request& request) {
-                            LoopbackHttpServer::Reply reply{200, {{"Content-Type", "video/mp4"}, {"Accept-Ranges", "bytes"}}, body};
-                            if (request.method == "HEAD")
-                                reply.declaredLength = body.size(), reply.body.clear();
-                            return reply;
-                        });
-        // The packaged yt-dlp (embed mode), with no user configuration of its own.
-        qputenv("XDG_CONFIG_HOME", work.filePath(QStringLiteral("config")).toUtf8());
+        // HEAD, and "bytes=N-" ranges answered 206 from N to the end.
+        server.setRoute(QStringLiteral("/media/clip.mp4"), [body](const LoopbackHttpServer::Request& request) {
+            LoopbackHttpServer::Reply reply{200, {{"Content-Type", "video/mp4"}, {"Accept-Ranges", "bytes"}}, body};
+            const QByteArray range = request.header("Range");
+            if (range.startsWith("bytes=") && range.endsWith('-')) {
+                const qint64 from = range.mid(6, range.size() - 7).toLongLong();
+                if (from > 0 && from < body.size()) {
+                    reply.status = 206;
+                    reply.headers.append({"Content-Range", "bytes " + QByteArray::number(from) + '-' +
+                                                               QByteArray::number(body.size() - 1) + '/' +
+                                                               QByteArray::number(body.size())});
+                    reply.body = body.mid(from);
+                }
+            }
+            if (request.method == "HEAD")
+                reply.declaredLength = reply.body.size(), reply.body.clear();
+            return reply;
+        });
+        // The packaged yt-dlp (embed mode), with a home, configuration and
+        // cache of its own: nothing of the user's reaches it or is left there.
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+            saved.append({name, qgetenv(name)});
+            qputenv(name, work.filePath(QString::fromLatin1(name).toLower()).toUtf8());
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved)
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
     }
     QString address() const { return server.baseUrl().toString() + QStringLiteral("/media/clip.mp4"); }
 
     QTemporaryDir work;
     LoopbackHttpServer server;
+    QList<std::pair<const char*, QByteArray>> saved;
 };
 
 TEST_F(RealYtDlpTest, FetchesAndDownloadsFromLoopback) {
@@ -416,30 +565,53 @@ TEST_F(RealYtDlpTest, FetchesAndDownloadsFromLoopback) {
     task.outputDir = work.filePath(QStringLiteral("out"));
     QDir().mkpath(task.outputDir);
     task.downFormat = info.value->formats[0];
+    // Half of the file arrived in an earlier attempt: "--continue" asks for the rest.
+    const QByteArray body = read(work.filePath(QStringLiteral("clip.mp4")));
+    {
+        QFile part(QDir(task.outputDir).filePath(QStringLiteral("clip.mp4.part")));
+        ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+        part.write(body.left(body.size() / 2));
+    }
     std::optional<YTResult<QString>> result;
     UniYT::download(&task, false, false, {}, [&](const YTResult<QString>& r) { result = r; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 120000));
     ASSERT_TRUE(result->ok()) << result->error.toStdString();
-    EXPECT_TRUE(QFileInfo(*result->value).isFile());
-    EXPECT_TRUE(result->value->startsWith(task.outputDir));
+    EXPECT_EQ(*result->value, QDir(task.outputDir).filePath(QStringLiteral("clip.mp4")));
+    EXPECT_EQ(read(*result->value), body);
     EXPECT_EQ(task.state().value, YTDownloadState::Case::completed);
+    QByteArrayList ranges;
+    for (const auto& request : server.requests())
+        if (!request.header("Range").isEmpty())
+            ranges << request.header("Range");
+    EXPECT_TRUE(ranges.contains("bytes=" + QByteArray::number(body.size() / 2) + '-'))
+        << ranges.join(' ').toStdString();
 
     const auto missing = fetch(server.baseUrl().toString() + QStringLiteral("/gone.mp4"));
     EXPECT_TRUE(missing.error.startsWith(QStringLiteral("yt-dlp failed: "))) << missing.error.toStdString();
     EXPECT_TRUE(missing.error.contains(QStringLiteral("404")));
 }
 
-TEST_F(RealYtDlpTest, CancelWhileYtDlpWaitsLeavesNoProcess) {
+TEST_F(RealYtDlpTest, CancellingAThrottledDownloadLeavesNoProcess) {
+    QByteArray body = read(work.filePath(QStringLiteral("clip.mp4")));
+    body.append(QByteArray(400000, '\0')); // long enough to still be arriving when cancelled
+    ThrottledServer slow(body);
+    ASSERT_TRUE(slow.listen());
     YTDownloadTask task;
-    task.url = address();
-    task.outputDir = work.path();
+    task.url = slow.url(QStringLiteral("/slow/clip.mp4"));
+    task.outputDir = work.filePath(QStringLiteral("slow"));
+    QDir().mkpath(task.outputDir);
     std::optional<YTResult<QString>> result;
     UniYT::download(&task, false, false, {}, [&](const YTResult<QString>& r) { result = r; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return task.processId() != 0; }, 20000));
+    // Cancelled while yt-dlp is receiving the file.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return task.progress().percent > 0 && task.progress().percent < 100; }, 60000))
+        << task.progress().status.toStdString();
     const qint64 group = task.processId();
+    ASSERT_TRUE(groupAlive(group));
     task.cancel();
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->error, QStringLiteral("Download cancelled"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !groupAlive(group); }, 10000));
+    QTest::qWait(300);
     EXPECT_EQ(task.state().value, YTDownloadState::Case::cancelled);
+    EXPECT_TRUE(task.downloadedFile().isEmpty());
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "download/DatedSaveFolder.h"
 #include "download/YTRecords.h"
+#include "download/DatedSaveFolder.h"
 
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
@@ -106,8 +106,8 @@ TEST(YTRecords, DecodesStrictly) {
         {R"(not json)", "not JSON"},
     };
     for (const auto& [json, fault] : faults)
-        EXPECT_TRUE(decodeFault(json).contains(QString::fromUtf8(fault))) << json << " -> "
-                                                                          << decodeFault(json).toStdString();
+        EXPECT_TRUE(decodeFault(json).contains(QString::fromUtf8(fault)))
+            << json << " -> " << decodeFault(json).toStdString();
 }
 
 TEST(YTFormats, KindsChoicesAndLabels) {
@@ -148,14 +148,41 @@ TEST(YTFormats, KindsChoicesAndLabels) {
     EXPECT_EQ(picture.summaryText(), QStringLiteral("1920x1080 1080p mp4"));
 }
 
+TEST(YTFormats, RebuiltFromAStoredRowWithTheSameLabel) {
+    RMediaFormat row;
+    row.downId = QStringLiteral("140");
+    row.ext = QStringLiteral("m4a");
+    row.resolution = QStringLiteral("audio only");
+    row.acodec = QStringLiteral("mp4a.40.2");
+    row.vcodec = QStringLiteral("none");
+    row.formatNote = QStringLiteral("medium");
+    row.filesizeApprox = 3000000;
+    row.qualityDouble = 3;
+    row.quality = QStringLiteral("ignored");
+    row.height = 0;
+    row.formatType = YTFormatType::audio;
+    const YTVideoFormat f = YTVideoFormat::fromMediaFormat(row);
+    EXPECT_EQ(f.formatId, QStringLiteral("140"));
+    EXPECT_EQ(f.quality, 3.0);
+    EXPECT_EQ(f.height, 0);
+    EXPECT_EQ(f.formatType(), YTFormatType::audio);
+    EXPECT_EQ(f.displayName(), row.displayName());
+}
+
 TEST(DatedSaveFolder, NinePatternsOnAFixedDay) {
     UserDefaults::standard().removePersistentDomain();
     SettingsStore::write(SettingsKey::plugin_downloader_save_folder, QStringLiteral("~/Downloads"));
     const QDate day(2026, 3, 5);
     const std::pair<qint64, const char*> cases[] = {
-        {0, "~/Downloads"},           {1, "~/Downloads/03"},         {2, "~/Downloads/03-05"},
-        {3, "~/Downloads/03/05"},     {4, "~/Downloads/2026-03"},    {5, "~/Downloads/2026/03"},
-        {6, "~/Downloads/2026-03-05"}, {7, "~/Downloads/2026-03/05"}, {8, "~/Downloads/2026/03/05"},
+        {0, "~/Downloads"},
+        {1, "~/Downloads/03"},
+        {2, "~/Downloads/03-05"},
+        {3, "~/Downloads/03/05"},
+        {4, "~/Downloads/2026-03"},
+        {5, "~/Downloads/2026/03"},
+        {6, "~/Downloads/2026-03-05"},
+        {7, "~/Downloads/2026-03/05"},
+        {8, "~/Downloads/2026/03/05"},
     };
     for (const auto& [stored, folder] : cases) {
         const auto type = UniKit::subFolderTypeFromStored(stored);

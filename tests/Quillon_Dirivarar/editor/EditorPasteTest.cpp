@@ -3,6 +3,7 @@
 
 #include "data/SubTitleDBHelper.h"
 #include "editor/EditorKeys.h"
+#include "subtitles/SubTitlesError.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -163,6 +164,75 @@ TEST_F(PasteTest, DroppedSubtitleFilesBecomeSnapshotsAndTheEditorShowsTheLast) {
     EXPECT_EQ(vm->subtitles()[0].t0, 1500);
     ASSERT_TRUE(vm->snapshots);
     EXPECT_EQ(vm->snapshots->size(), tasksBefore + 2);
+}
+
+// WebVTT files as other readers' test suites hold them: each kind of arrow
+// line that is no timing line costs only its own cue, and the import says how
+// many cues it skipped and where.
+TEST_F(PasteTest, DroppedWebVttFilesKeepTheirGoodCuesAndSayWhichWereSkipped) {
+    struct Case {
+        const char* name;
+        const char* bad; // stands at line 6, between a cue before and a cue after
+        QStringList texts;
+        QString warning;
+    };
+    const QString one = Texts::textOneCueWasSkippedBecauseItsTimingLineCouldNot().arg(6);
+    const QList<Case> cases{
+        {"identifier-arrow", "id --> one\n00:00:03.000 --> 00:00:04.000\nmiddle", {"before", "middle", "after"}, one},
+        {"identifier-arrow-glued", "cue-->1\n00:00:03.000 --> 00:00:04.000\nmiddle", {"before", "middle", "after"}, one},
+        {"region-arrow", "REGION\nid:fred --> width:40%", {"before", "after"},
+         Texts::textOneCueWasSkippedBecauseItsTimingLineCouldNot().arg(7)},
+        {"region-later-arrow", "REGION\nid:fred\nscroll:up -->", {"before", "after"},
+         Texts::textOneCueWasSkippedBecauseItsTimingLineCouldNot().arg(8)},
+        {"extra-arrowhead", "00:00:03.000 -->> 00:00:04.000\nlost", {"before", "after"}, one},
+        {"second-arrow", "00:00:03.000 --> --> 00:00:04.000\nlost", {"before", "after"}, one},
+        {"no-start", "--> 00:00:04.000\nlost", {"before", "after"}, one},
+        {"two-bad", "a --> b\nlost\n\nc --> d\nlost", {"before", "after"},
+         Texts::textCuesSkippedBecauseTheirTimingLinesCouldNotBe().arg(2).arg("6, 9")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = m_dir.filePath(QString::fromLatin1(c.name) + ".vtt");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nbefore\n\n") + c.bad +
+                "\n\n00:00:09.000 --> 00:00:10.000\nafter\n");
+        f.close();
+        port.alerts.clear();
+        vm->importDroppedFiles({QUrl::fromLocalFile(path)});
+        settle();
+        EXPECT_EQ(vm->task().snapshotName, QString::fromLatin1(c.name));
+        QStringList texts;
+        for (const RSubtitle& row : vm->subtitles())
+            texts << row.text;
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(port.alerts, QStringList{QString::fromLatin1(c.name) + ".vtt|" + c.warning});
+    }
+
+    // A file without bad lines imports silently; a glued time still refuses
+    // the whole file, with its line.
+    port.alerts.clear();
+    const QString good = m_dir.filePath("good.vtt");
+    QFile g(good);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("WEBVTT\n\nintro\n00:01.000 --> 00:02.000 align:start\nHello\n");
+    g.close();
+    vm->importDroppedFiles({QUrl::fromLocalFile(good)});
+    settle();
+    ASSERT_EQ(vm->subtitles().size(), 1);
+    EXPECT_EQ(vm->subtitles()[0].text, "Hello");
+    EXPECT_EQ(vm->subtitles()[0].t0, 1000);
+    EXPECT_TRUE(port.alerts.isEmpty());
+    const QString glued = m_dir.filePath("glued.vtt");
+    QFile b(glued);
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    b.write("WEBVTT\n\n00:00:00.000 --> 00:00:00.1000\nx\n");
+    b.close();
+    const qint64 tasksBefore = taskCount();
+    vm->importDroppedFiles({QUrl::fromLocalFile(glued)});
+    settle();
+    EXPECT_EQ(taskCount(), tasksBefore);
+    EXPECT_EQ(port.alerts, QStringList{"glued.vtt|" + SubTitlesError::invalidTime(2).localizedDescription()});
 }
 
 TEST_F(PasteTest, NewRowsGoAfterTheLastSelectedRowOrStartAnEmptyTask) {

@@ -133,13 +133,14 @@ public:
     }
 };
 
-TEST(OpenAIHeaders, MultipartRequestsAlwaysUseBearerAndANewBoundary) {
+TEST(OpenAIHeaders, MultipartRequestsCarryTheKeyTheHostExpectsAndANewBoundary) {
     const auto body = std::make_shared<FixedBody>();
     const QRegularExpression uuid(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
     QSet<QByteArray> boundaries;
     for (const HeaderCase& c : {
+             // Azure refuses a bearer token on uploads as on every other request.
              HeaderCase{"azure", "https://x.openai.azure.com/openai/audio/transcriptions", "az-1", std::nullopt,
-                        "Bearer az-1", nullptr, nullptr},
+                        nullptr, "az-1", nullptr},
              HeaderCase{"empty organisation", "https://api.example.com/v1/audio/translations", "sk-1", QString(),
                         "Bearer sk-1", nullptr, ""},
              HeaderCase{"empty token", "https://api.example.com/v1/audio/translations", "", QStringLiteral("o"),
@@ -151,7 +152,7 @@ TEST(OpenAIHeaders, MultipartRequestsAlwaysUseBearerAndANewBoundary) {
         const HTTPRequest& r = built.value();
         EXPECT_EQ(r.method, "POST");
         expectHeader(r, "Authorization", c.authorization, c.name);
-        EXPECT_FALSE(r.hasHeader("api-key")) << c.name;
+        expectHeader(r, "api-key", c.apiKey, c.name);
         expectHeader(r, "OpenAI-Organization", c.organizationHeader, c.name);
         const QByteArray type = r.header("Content-Type");
         ASSERT_TRUE(type.startsWith("multipart/form-data; boundary=")) << c.name;

@@ -168,6 +168,25 @@ TEST_F(CloudCatalogueTest, ADownloadedEntryBecomesACloudModel) {
     EXPECT_EQ(port.events.last().first, "Cloud Model Downloaded");
 }
 
+// A GGUF entry is checked by its own kind, although the fetched file waits
+// under a temporary name until the check has passed.
+TEST_F(CloudCatalogueTest, AGgufEntryIsCheckedAsGguf) {
+    const QByteArray gguf = QByteArray("GGUF") + QByteArray(1'200'000, '\1');
+    server.setRoute("/files/de.gguf", LoopbackHttpServer::Reply{200, {}, gguf});
+    server.setRoute("/files/fake.gguf", LoopbackHttpServer::Reply{200, {}, QByteArray(1'200'000, '\1')});
+    UKRModel e = entry("ggml-de-gguf", "/files/de.gguf");
+    e.fileName = "ggml-de-gguf.gguf";
+    ASSERT_TRUE(downloadAndWait(e));
+    EXPECT_EQ(stored("ggml-de-gguf").state, QNModelState::downloaded);
+    EXPECT_EQ(readBytes(inModels("ggml-de-gguf.gguf")), gguf);
+
+    UKRModel fake = entry("fake-gguf", "/files/fake.gguf");
+    fake.fileName = "fake-gguf.gguf";
+    ASSERT_TRUE(downloadAndWait(fake));
+    EXPECT_FALSE(QFile::exists(inModels("fake-gguf.gguf")));
+    EXPECT_TRUE(port.errors.last().contains("not a GGUF model file")) << port.errors.last().toStdString();
+}
+
 TEST_F(CloudCatalogueTest, BadEntriesAndBadFilesAreRefused) {
     server.setRoute("/files/small.bin", LoopbackHttpServer::Reply{200, {}, QByteArray(4000, 'x')});
     ASSERT_TRUE(TinyWhisperModel::writeAtLeast(scratch("served.bin"), 1'200'000));

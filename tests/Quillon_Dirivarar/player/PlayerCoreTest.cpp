@@ -250,8 +250,8 @@ TEST_F(PlayerTest, OneInhibitionWhileAnyCorePlays) {
     SettingsStore::write(MPreference::pauseWhenOpen, false);
     PlayerCore& first = pool->firstPlayerCore();
     PlayerCore& second = pool->newPlayerCore();
-    ASSERT_TRUE(openAndWait(first, media.tone(QStringLiteral("a.wav"), 3.0)));
-    ASSERT_TRUE(openAndWait(second, media.tone(QStringLiteral("b.wav"), 3.0)));
+    ASSERT_TRUE(openAndWait(first, media.videoWithTwoAudioStreams(QStringLiteral("a.mp4"))));
+    ASSERT_TRUE(openAndWait(second, media.videoWithTwoAudioStreams(QStringLiteral("b.mp4"))));
     ASSERT_TRUE(waitFor([&] { return !first.info().isPaused && !second.info().isPaused; }));
     EXPECT_EQ(inhibitor.prevents - inhibitor.allows, 1) << "one inhibition held for both";
 
@@ -262,6 +262,40 @@ TEST_F(PlayerTest, OneInhibitionWhileAnyCorePlays) {
     ASSERT_TRUE(waitFor([&] { return second.info().isPaused; }));
     EXPECT_FALSE(sleepPreventer->preventedSleep());
     EXPECT_EQ(inhibitor.prevents, inhibitor.allows);
+}
+
+// Sound alone leaves the display to the desktop, whatever plays.
+TEST_F(PlayerTest, PlayingAudioTakesNoInhibition) {
+    SettingsStore::write(MPreference::pauseWhenOpen, false);
+    PlayerCore& core = pool->firstPlayerCore();
+    ASSERT_TRUE(openAndWait(core, media.tone(QStringLiteral("speech.wav"), 3.0)));
+    ASSERT_TRUE(waitFor([&] { return !core.info().isPaused && core.mpv().getDouble(MpvName::timePos) > 0.2; }));
+    EXPECT_EQ(core.currentMediaIsAudio, PlayerCore::CurrentMediaIsAudioStatus::isAudio);
+    EXPECT_EQ(inhibitor.prevents, 0);
+    EXPECT_FALSE(sleepPreventer->preventedSleep());
+}
+
+// No inhibitor on the desktop (no session bus, no service) is logged once and
+// never alerts; an inhibitor that is there and refuses alerts once.
+TEST_F(PlayerTest, AMissingInhibitorIsLoggedOnceAndNeverAlerts) {
+    for (const int code : {SleepPreventer::kNoSessionBus, SleepPreventer::kNoInhibitor}) {
+        SleepPreventer::Backend missing;
+        missing.prevent = [code](const QString&, int& failure) -> std::optional<quint32> {
+            failure = code;
+            return std::nullopt;
+        };
+        missing.allow = [](quint32) { return true; };
+        SleepPreventer preventer(missing);
+        int alerts = 0;
+        QObject::connect(&preventer, &SleepPreventer::cannotPrevent, [&](int) { ++alerts; });
+        preventer.preventSleep();
+        preventer.preventSleep();
+        waitFor([] { return false; }, 50);
+        EXPECT_EQ(alerts, 0) << code;
+        EXPECT_TRUE(preventer.missingLogged()) << code;
+        EXPECT_FALSE(preventer.alertShown()) << code;
+        EXPECT_FALSE(preventer.preventedSleep()) << code;
+    }
 }
 
 TEST_F(PlayerTest, ARefusedInhibitionAlertsOncePerRun) {

@@ -360,7 +360,7 @@ TEST(PresetNameProposal, NamesAfterModelEngineOrSourceThenLanguage) {
          QStringLiteral("_en")},
         {"parakeet without model", false, [](RProject& p) { p.engine = TranscribeEngine::parakeet; },
          QStringLiteral("Parakeet_en")},
-        {"apple", false, [](RProject& p) { p.engine = TranscribeEngine::apple; }, QStringLiteral("Apple_en")},
+        {"apple", false, [](RProject& p) { p.engine = TranscribeEngine::apple; }, QStringLiteral("pocketsphinx_en")},
         {"import", false, [](RProject& p) { p.engine = TranscribeEngine::importFromMedia; },
          MText::sysPreset() + QStringLiteral("_en")},
         {"live app", true, [](RProject& p) { p.recordAppId = QStringLiteral("org.example.Player"); },

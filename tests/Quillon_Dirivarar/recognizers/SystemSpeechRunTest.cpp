@@ -62,7 +62,8 @@ TEST_F(SystemSpeechRunTest, SpeechBecomesTimedSentenceRows) {
         GTEST_SKIP() << "the en-us recognizer model is not installed";
     const QString wav = speechWav(m_dir.path());
     ASSERT_FALSE(wav.isEmpty()) << "espeak-ng and ffmpeg make the speech";
-    const RProject p = addSpeechProject(QStringLiteral("speech"), QStringLiteral("en_US"), wav);
+    // The locale as settings and the language field spell it.
+    const RProject p = addSpeechProject(QStringLiteral("speech"), QStringLiteral("en-US"), wav);
     runToEnd(p);
 
     const RProject done = project(p.projectId);
@@ -93,9 +94,11 @@ TEST_F(SystemSpeechRunTest, UnusableLocalesFailTheTaskWithTheirReason) {
         QString message;
     };
     const QList<Case> cases{
-        {QStringLiteral("xx_YY"), PocketsphinxModels::systemRoot(), QStringLiteral("xx_YY model not support")},
-        {QStringLiteral("en_US"), emptyRoot.path(),
-         QStringLiteral("English not available: install the package pocketsphinx-en-us")},
+        {QStringLiteral("xx_YY"), PocketsphinxModels::systemRoot(),
+         QStringLiteral("The system recognizer has no model for xx_YY; only languages whose model is installed can "
+                        "be used.")},
+        {QStringLiteral("en_US"), emptyRoot.path(), QStringLiteral("No model of the system recognizer is installed for English (en_US). Install the Debian package pocketsphinx-en-us to add it.")},
+        {QStringLiteral("en-us"), emptyRoot.path(), QStringLiteral("No model of the system recognizer is installed for English (en_US). Install the Debian package pocketsphinx-en-us to add it.")},
     };
     int n = 0;
     for (const Case& c : cases) {

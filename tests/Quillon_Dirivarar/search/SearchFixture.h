@@ -27,6 +27,11 @@ public:
     QList<qsizetype> clips; // the number of rows of each clip request
     QStringList errors;
     QStringList events;
+    // The clip playback: every request's row, and what the player does at
+    // once with the clip model (nothing when unset, as for a row without a
+    // clip path); the test plays the rest out through the clip model.
+    QList<qint64> played;
+    std::function<void(const RSubtitle&, PlayClipViewModel&)> playback;
 
     std::optional<RProjectGroup> selectedGroup() override { return group; }
     void openProjectEditor(const RProject& project, const RSubtitle& row) override {
@@ -36,6 +41,11 @@ public:
         opened << QStringLiteral("live %1 %2").arg(project.projectId).arg(row.id);
     }
     void saveAudioClips(const QList<RSubtitle>& rows) override { clips << rows.size(); }
+    void playCueAudioClip(const RSubtitle& row, PlayClipViewModel& clip) override {
+        played << row.id;
+        if (playback)
+            playback(row, clip);
+    }
     void reportError(const QString& text) override { errors << text; }
     void track(const QString& event) override { events << event; }
 };

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <random>
 #include <variant>
@@ -50,6 +51,31 @@ std::string describe(const Outcome& outcome) {
         out += std::to_string(cue.position) + " " + std::to_string(cue.start) + "-" + std::to_string(cue.end) + " [" +
                cue.text + "] ";
     return out;
+}
+
+Outcome listed(const Subtitles& document) {
+    std::vector<Cue> cues;
+    for (const Subtitles::Cue& cue : document.cues)
+        cues.push_back(Cue{cue.position.value_or(-999), cue.startTime.timeInMillisecond, cue.endTime.timeInMillisecond,
+                           cue.text.toStdString()});
+    return cues;
+}
+
+// The reader's byte form, which takes UTF-8 a piece at a time.
+Outcome decodedBytes(const QByteArray& bytes) {
+    try {
+        return listed(Subtitles::Coder::SRT().decode(bytes, TextEncoding::utf8));
+    } catch (const DomainError& error) {
+        return error;
+    }
+}
+
+// What the byte form must give: the bytes decoded whole, then read as text.
+Outcome decodedWhole(const QByteArray& bytes) {
+    const auto text = TextEncodingKit::decode(bytes, TextEncoding::utf8);
+    if (!text)
+        return SubTitlesError::invalidEncoding();
+    return decoded(*text);
 }
 
 bool same(const Outcome& a, const Outcome& b) {
@@ -130,7 +156,93 @@ TEST(SrtDecoder, EdgesOfTheWalkOverTheText) {
         const Outcome outcome = decoded(c.text);
         EXPECT_TRUE(same(outcome, c.expected))
             << c.name << ": got " << describe(outcome) << ", expected " << describe(c.expected);
+        const Outcome fromBytes = decodedBytes(c.text.toUtf8());
+        EXPECT_TRUE(same(fromBytes, c.expected))
+            << c.name << " as bytes: got " << describe(fromBytes) << ", expected " << describe(c.expected);
     }
+}
+
+// A file far larger than one piece of the byte form, in two kinds: cues of
+// line feeds whose text starts with a mark (the mark, where a piece starts,
+// stays), and cues of every line end with non-ASCII text and blank lines of
+// spaces. Shifting a file by a byte a round, over more than a cue's length,
+// moves each piece's end through every kind of line.
+QString largeText(bool marks) {
+    QString body;
+    const QString ends[] = {"\n", "\r\n", "\r", QStringLiteral("\u2028")};
+    for (int i = 0; i < 4000; ++i) {
+        const QString end = marks ? QStringLiteral("\n") : ends[i % 4];
+        const QString time = QStringLiteral("00:00:%1,000 --> 00:00:%2,500").arg(i % 60).arg(i % 60);
+        if (marks) {
+            body += QString::number(i % 10) + end + time + end + QStringLiteral("\uFEFFm") + end + end;
+            continue;
+        }
+        body += QString::number(i + 1) + end + time + end + QStringLiteral("Zwölf Boxkämpfer 你好") + end +
+                (i % 3 == 0 ? QStringLiteral("\U0001F600 second") + end : QString()) +
+                (i % 5 == 0 ? QStringLiteral(" \t") : QString()) + end;
+    }
+    return body;
+}
+
+TEST(SrtDecoder, BytesReadPieceByPieceAsTheWholeText) {
+    for (const bool marks : {true, false}) {
+        const QByteArray whole = largeText(marks).toUtf8();
+        ASSERT_GT(whole.size(), 2 * 64 * 1024);
+        for (int shift = 0; shift < 40; ++shift) {
+            const QByteArray shifted = QByteArray(shift, '\n') + whole;
+            const Outcome expected = decodedWhole(shifted);
+            ASSERT_EQ(std::get<std::vector<Cue>>(expected).size(), 4000u);
+            EXPECT_TRUE(same(decodedBytes(shifted), expected)) << "shift " << shift << (marks ? " with marks" : "");
+        }
+    }
+    const QByteArray whole = largeText(false).toUtf8();
+    // Errors far into the file: the line numbers count across pieces, and bytes
+    // that are not UTF-8 after a fault are still the error to report.
+    const QByteArray faults[] = {
+        whole + "\n\nnot a number\n",
+        whole + "\n\n1\n00:00:01,000 -> 00:00:02,000\nA\n",
+        whole + "\n\nnot a number\n" + QByteArray(70000, 'x') + "\n\xFF\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF" + whole,
+        whole.left(whole.size() - 1) + "\xF0\x9F",
+    };
+    for (const QByteArray& bytes : faults) {
+        const Outcome expected = decodedWhole(bytes);
+        const Outcome outcome = decodedBytes(bytes);
+        EXPECT_TRUE(same(outcome, expected)) << describe(outcome) << " against " << describe(expected);
+    }
+    EXPECT_TRUE(same(decodedBytes(faults[2]), SubTitlesError::invalidEncoding()));
+}
+
+// Written straight into UTF-8, the text is the bytes of the text form, for
+// numbers given and counted, negative ones, components wider than their
+// fields and text beyond the 16-bit range; a lone surrogate cannot be written.
+TEST(SrtDecoder, WrittenBytesAreTheTextFormInUtf8) {
+    Subtitles document;
+    const auto cue = [](std::optional<qint64> position, qint64 startMs, QString text) {
+        Subtitles::Cue c;
+        c.position = position;
+        c.startTime = Subtitles::Time::fromMilliseconds(startMs);
+        c.endTime = Subtitles::Time::fromMilliseconds(startMs + 1500);
+        c.text = std::move(text);
+        return c;
+    };
+    document.cues = {cue(std::nullopt, 0, "A"), cue(-7, 1000, QStringLiteral("Zwölf\n你好")),
+                     cue(std::nullopt, 2000, QString()), cue(std::numeric_limits<qint64>::max(), 3000, "B"),
+                     cue(std::nullopt, 4000, QString::fromUcs4(U"\U0001F600 \uFEFF"))};
+    Subtitles::Cue wide = cue(std::nullopt, 5000, "wide");
+    wide.startTime.hour = std::numeric_limits<quint64>::max();
+    wide.endTime.millisecond = 123456789;
+    document.cues.push_back(wide);
+    for (int i = 0; i < 2000; ++i)
+        document.cues.push_back(cue(std::nullopt, 6000 + i, QStringLiteral("Съешь ещё булок %1").arg(i)));
+
+    const QByteArray written = Subtitles::Coder::data(document, QStringLiteral("srt"), TextEncoding::utf8);
+    EXPECT_EQ(written, Subtitles::Coder::encode(document, QStringLiteral("srt")).toUtf8());
+    EXPECT_TRUE(written.startsWith("1\n00:00:00,000 --> 00:00:01,500\nA\n\n-7\n"));
+    EXPECT_TRUE(written.contains("\n18446744073709551615:00:05,000 --> 00:00:06,123456789\nwide\n"));
+
+    document.cues[1].text += QChar(0xD800);
+    EXPECT_THROW(Subtitles::Coder::data(document, QStringLiteral("srt"), TextEncoding::utf8), DomainError);
 }
 
 // Spaces, tabs and the other space separators: what the reader trims from

@@ -105,6 +105,41 @@ TEST(SubtitleCoders, SubReadsFramesAtTheDefaultRate) {
     EXPECT_EQ(doc.cues[4].endTime.millisecond, 83u);
 }
 
+// UTF-8 bytes are read a piece at a time; the cues are those of the text read
+// whole: the stated rate of the first line after a mark, every line end, a
+// mark at the start of a later line, texts said again, a fault far on.
+TEST(SubtitleCoders, SubBytesReadAsTheWholeText) {
+    QString text = QStringLiteral("\uFEFF{1}{1}25\n");
+    const QString ends[] = {"\n", "\r\n", "\r", QStringLiteral("\u2028"), "\n\n  \n"};
+    for (int i = 0; i < 20000; ++i)
+        text += QStringLiteral("{%1}{%2}").arg(i).arg(i + 5) +
+                (i % 9 == 0 ? QStringLiteral("\uFEFFZwölf|你好") : i % 4 ? QStringLiteral("a") : QStringLiteral("b")) +
+                ends[i % 5];
+    const QByteArray bytes = text.toUtf8();
+    ASSERT_GT(bytes.size(), 3 * 64 * 1024);
+    const Subtitles whole = Subtitles::Coder::fromContent(text, "sub");
+    ASSERT_EQ(whole.cues.size(), 20000u);
+    EXPECT_EQ(whole.cues[5].endTime.timeInMillisecond, 400u);
+    EXPECT_EQ(whole.cues[9].text, QStringLiteral("\uFEFFZwölf\n你好"));
+    EXPECT_EQ(Subtitles::Coder::fromData(bytes, "sub", TextEncoding::utf8), whole);
+    // Shifted, the pieces end in other lines (and the mark is no longer first).
+    for (const int shift : {1, 2, 3, 7, 11}) {
+        const QByteArray shifted = QByteArray(shift, ' ') + bytes;
+        EXPECT_EQ(Subtitles::Coder::fromData(shifted, "sub", TextEncoding::utf8),
+                  Subtitles::Coder::fromContent(QString::fromUtf8(shifted), "sub"))
+            << "shift " << shift;
+    }
+
+    EXPECT_EQ(errorOf("sub", text + "\nno cue"), SubTitlesError::invalidFile());
+    EXPECT_THROW(Subtitles::Coder::fromData(bytes + "\nno cue", "sub", TextEncoding::utf8), DomainError);
+    try {
+        Subtitles::Coder::fromData(bytes + "\nno cue\n" + QByteArray(70000, 'x') + "\xC3", "sub", TextEncoding::utf8);
+        ADD_FAILURE() << "bytes that are not UTF-8 were read";
+    } catch (const DomainError& error) {
+        EXPECT_EQ(error, SubTitlesError::invalidEncoding());
+    }
+}
+
 TEST(SubtitleCoders, BrokenFilesFailWithTheCaseAndTheLine) {
     struct Case {
         const char* ext;

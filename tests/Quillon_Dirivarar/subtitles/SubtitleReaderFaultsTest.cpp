@@ -79,6 +79,80 @@ TEST(SubtitleReaderFaults, TimesStandApartFromWhatSurroundsThem) {
                {{nullptr, 62500, 3662500, "x"}}, "vtt settings");
 }
 
+// Arrow lines that are no timing lines, as other readers' test files hold
+// them: the one cue they spoil is left out and every other cue is read, with
+// the line of each left-out cue told. The bad lines stand at line index 5,
+// between a cue before and a cue after.
+TEST(SubtitleReaderFaults, WebVttLeavesOutACueWhoseTimingLineIsNoTimingLine) {
+    struct Case {
+        const char* label;
+        const char* block;
+        std::vector<Expected> cues; // besides "before" and "after"
+        std::vector<qint64> skipped;
+    };
+    const Case cases[] = {
+        // The identifier line is a cue of its own without text; the timing
+        // line after it starts the real cue.
+        {"identifier with an arrow", "cue-->1\n00:00:03.000 --> 00:00:04.000\nmiddle",
+         {{nullptr, 3000, 4000, "middle"}}, {5}},
+        {"identifier of numbers with an arrow", "1 --> 2\n00:00:03.000 --> 00:00:04.000\nmiddle",
+         {{nullptr, 3000, 4000, "middle"}}, {5}},
+        {"identifier line then identifier with an arrow", "intro\nsee --> there\n00:00:03.000 --> 00:00:04.000\nx",
+         {{nullptr, 3000, 4000, "x"}}, {6}},
+        {"region settings with an arrow", "REGION\nid:fred --> width:40%\nlines:3", {}, {6}},
+        {"region block whose later line has an arrow", "REGION\nid:fred\nscroll:up -->", {}, {7}},
+        {"extra arrowhead", "00:00:03.000 -->> 00:00:04.000\nlost", {}, {5}},
+        {"second arrow", "00:00:03.000 --> --> 00:00:04.000\nlost\ntoo", {}, {5}},
+        {"arrow with no start", "--> 00:00:04.000\nlost", {}, {5}},
+        {"two bad cues", "a --> b\nlost\n\nc --> d\nlost", {}, {5, 8}},
+    };
+    for (const Case& c : cases) {
+        const QString text = QStringLiteral("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nbefore\n\n") +
+                             QString::fromUtf8(c.block) + QStringLiteral("\n\n00:00:09.000 --> 00:00:10.000\nafter\n");
+        std::vector<qint64> skipped{99};
+        const Subtitles doc = Subtitles::Coder::VTT().decode(text, skipped);
+        std::vector<Expected> expected{{nullptr, 1000, 2000, "before"}};
+        expected.insert(expected.end(), c.cues.begin(), c.cues.end());
+        expected.push_back({nullptr, 9000, 10000, "after"});
+        ASSERT_EQ(doc.cues.size(), expected.size()) << c.label;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(doc.cues[i].text, QString::fromUtf8(expected[i].text)) << c.label;
+            EXPECT_EQ(doc.cues[i].startTime.timeInMillisecond, quint64(expected[i].startMs)) << c.label;
+            EXPECT_FALSE(doc.cues[i].identifier) << c.label;
+        }
+        EXPECT_EQ(skipped, c.skipped) << c.label;
+        // Through the registry the same cues are read.
+        EXPECT_EQ(Subtitles::Coder::fromContent(text, "vtt").cues.size(), expected.size()) << c.label;
+    }
+
+    // An arrow line in the header area starts a cue that is left out; an arrow
+    // line in a cue's text is the start of another cue, left out with the
+    // text after it.
+    std::vector<qint64> skipped;
+    const Subtitles header = Subtitles::Coder::VTT().decode(
+        "WEBVTT\nRegion: id=a --> b\n\n00:01.000 --> 00:02.000\nHi\nnot --> time\nlost\n\n00:03.000 --> 00:04.000\nBye",
+        skipped);
+    ASSERT_EQ(header.cues.size(), 2u);
+    EXPECT_EQ(header.cues[0].text, QStringLiteral("Hi"));
+    EXPECT_EQ(header.cues[1].text, QStringLiteral("Bye"));
+    EXPECT_EQ(skipped, (std::vector<qint64>{1, 5}));
+    EXPECT_EQ(Subtitles::Coder::VTT::skippedCuesLogLine(skipped),
+              QStringLiteral("WebVTT: 2 cue(s) left out, their timing lines unreadable: line 2, 6"));
+
+    // Times glued or out of range in a line written as timing still refuse
+    // the file, as do fractions of two digits and a time glued to its arrow.
+    const std::pair<const char*, qint64> refused[] = {
+        {"WEBVTT\n\n00:00:00.000 --> 00:00:00.1000\nx", 2},
+        {"WEBVTT\n\n00;09:56.000 --> 00:09:57.000\nx", 2},
+        {"WEBVTT\n\n00:99999999999999999999.000 --> 00:01.000\nx", 2},
+        {"WEBVTT\n\nid\n00:01.00 --> 00:02.00\nx", 3},
+        {"WEBVTT\n\n00:01.000-->00:02.000\nx", 2},
+        {"WEBVTT\n\n00:01.000 --> 00:02,000\nx", 2},
+    };
+    for (const auto& [text, line] : refused)
+        EXPECT_EQ(errorOf("vtt", QString::fromUtf8(text)), SubTitlesError::invalidTime(line)) << text;
+}
+
 TEST(SubtitleReaderFaults, SubUsesTheFrameRateItsFirstLineStates) {
     struct Case {
         const char* text;

@@ -80,3 +80,13 @@ TEST(LanguageNames, UnknownCodesPrintALineAndGiveTheKitsTexts) {
 }
 
 } // namespace
+
+// Locale identifiers reach the recognizer spelt either way.
+TEST(LanguageNames, LocaleIdentifiersHaveOneSpelling) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_US", "en_US"}, {"en-US", "en_US"}, {"en-us", "en_US"},           {" EN_us ", "en_US"},
+        {"en", "en"},       {"", ""},           {"zh-hans-cn", "zh_Hans_CN"}, {"es-419", "es_419"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(canonicalLocaleId(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+}

@@ -74,9 +74,9 @@ TEST_F(EditorWaveformTest, ZoomStepsThroughFourLevelsAndFallsBackTo100Percent) {
         double to;
         int animated; // -1: no change told
     } cases[] = {
-        {2.0, true, 2.0, -1},   {0.25, false, 0.25, -1}, {1.0, true, 2.0, 1},  {1.0, false, 0.5, 1},
-        {0.75, true, 1.0, 0},   {0.75, false, 1.0, 0},   {0.995, true, 2.0, 1}, {0.995, false, 0.5, 1},
-        {0.25, true, 0.5, 1},
+        {2.0, true, 2.0, -1},  {0.25, false, 0.25, -1}, {1.0, true, 2.0, 1},
+        {1.0, false, 0.5, 1},  {0.75, true, 1.0, 0},    {0.75, false, 1.0, 0},
+        {0.995, true, 2.0, 1}, {0.995, false, 0.5, 1},  {0.25, true, 0.5, 1},
     };
     EditorWaveform& w = openWaveform();
     for (const Case& c : cases) {
@@ -111,9 +111,9 @@ TEST_F(EditorWaveformTest, PreviousAndNextRowsFollowThePlayHeadBeforeInsideAndAf
         bool next;
         int expected;
     } cases[] = {
-        {"before, previous", 0.5, false, 0}, {"before, next", 0.5, true, 0},  {"inside, previous", 3.5, false, 1},
-        {"inside, next", 3.5, true, 1},      {"between, previous", 2.5, false, 0},
-        {"between, next", 2.5, true, 1},     {"after, previous", 5.0, false, 1}, {"after, next", 5.0, true, 1},
+        {"before, previous", 0.5, false, 0}, {"before, next", 0.5, true, 0},       {"inside, previous", 3.5, false, 1},
+        {"inside, next", 3.5, true, 1},      {"between, previous", 2.5, false, 0}, {"between, next", 2.5, true, 1},
+        {"after, previous", 5.0, false, 1},  {"after, next", 5.0, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,8 +193,11 @@ TEST_F(EditorWaveformTest, AligningAllRowsAsksThreeTimesSnapshotsAndReportsProgr
         bool answer;
         bool asked;
         bool runs;
-    } cases[] = {{0, false, true, false}, {1, true, true, true}, {2, false, true, false},
-                 {3, true, false, true},  {4, false, false, true}};
+    } cases[] = {{0, false, true, false},
+                 {1, true, true, true},
+                 {2, false, true, false},
+                 {3, true, false, true},
+                 {4, false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.countBefore);
         SettingsStore::write(SettingsKey::waveform_alignall_confirmcount, c.countBefore);
@@ -263,7 +266,8 @@ TEST_F(EditorWaveformTest, BackgroundRemovalChangesTheValuesInMemoryOrWarns) {
     waitUntilIdle();
     EXPECT_FALSE(w.removeBackgroundMusic());
     w.removeBackgroundMusicOrWarn();
-    EXPECT_EQ(vm->showToastString, QStringLiteral("⚠️ ") + Texts::textNoDetectableBackgroundNoiseBaselineProcessin());
+    EXPECT_EQ(vm->showToastString,
+              QStringLiteral("⚠️ ") + Texts::textNoDetectableBackgroundNoiseBaselineProcessin());
 }
 
 // A stand-in ffmpeg that waits until it is ended, or runs the real one once
@@ -322,7 +326,8 @@ TEST_F(EditorWaveformTest, SwitchingDenoiseLoadsTheOtherLevelFile) {
     waitUntilIdle();
     EXPECT_EQ(w.datas().size(), 10);
     SettingsStore::write(SettingsKey::waveform_denoise, true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.loadState() != WaveformLoadState::success || w.datas().size() == 20; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return w.loadState() != WaveformLoadState::success || w.datas().size() == 20; }, 2000));
     waitUntilIdle();
     EXPECT_EQ(w.datas().size(), 20);
     SettingsStore::write(SettingsKey::waveform_denoise, false);

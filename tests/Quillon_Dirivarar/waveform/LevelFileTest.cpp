@@ -65,7 +65,12 @@ TEST(LevelFileTest, BytesClampTruncateAndReadBackAsStepsOf255) {
     struct Case {
         float value;
         quint8 byte;
-    } cases[] = {{-0.5f, 0}, {0.0f, 0}, {0.5f, 127}, {0.999f, 254}, {1.0f, 255}, {3.0f, 255},
+    } cases[] = {{-0.5f, 0},
+                 {0.0f, 0},
+                 {0.5f, 127},
+                 {0.999f, 254},
+                 {1.0f, 255},
+                 {3.0f, 255},
                  {std::numeric_limits<float>::quiet_NaN(), 0}};
     QList<float> values;
     for (const Case& c : cases) {
@@ -104,8 +109,8 @@ protected:
 TEST_F(LevelLoadTest, SilenceThenToneIsMadeOnceAndThenReadWithoutFFmpeg) {
     makeWav(w.wav(), silenceThenTone(), 2);
     QStringList status;
-    const auto made = loadWaveform(
-        w.project, false, [&status](const std::optional<QString>& text) { status << text.value_or("-"); }, {});
+    const auto made = loadWaveform(w.project, false,
+                                   [&status](const std::optional<QString>& text) { status << text.value_or("-"); }, {});
     ASSERT_TRUE(made);
     ASSERT_EQ(made->size(), 200);
     for (qsizetype i = 0; i < 100; ++i)
@@ -164,8 +169,7 @@ TEST_F(LevelLoadTest, ALevelFileOlderThanTheAudioOrInTheFormerTextFormIsMadeAgai
 }
 
 TEST_F(LevelLoadTest, OurLevelsMatchTheAstatsLogWithinOneStep) {
-    makeWav(w.wav(),
-            QStringLiteral("aevalsrc=0.8*sin(2*PI*300*t)*sin(2*PI*0.7*t)+0.05*sin(2*PI*2500*t):s=16000"), 1.5);
+    makeWav(w.wav(), QStringLiteral("aevalsrc=0.8*sin(2*PI*300*t)*sin(2*PI*0.7*t)+0.05*sin(2*PI*2500*t):s=16000"), 1.5);
     const QString log = w.file("waveform.log");
     MediaKit::waveformData(w.wav(), log, false, {});
     const QList<float> astats = WaveformExtractor::readLevelLog(log);

@@ -7,6 +7,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Models.h"
+#include "settings/SettingsKeys_Transcription.h"
 #include "support/LoopbackHttpServer.h"
 #include "texts/Texts.h"
 
@@ -36,8 +37,9 @@ protected:
         m.fileName = QStringLiteral("ggml-tiny.bin");
         ObjectStore::write([&](WriteTxn& t) { t.put(m); });
     }
-    QWidget* make() {
-        auto* window = new WelcomeWin(*viewModel, *global, [this](const QString& event) { events << event; });
+    QWidget* make(std::optional<QString> systemRecognizerLocale = std::nullopt) {
+        auto* window = new WelcomeWin(
+            *viewModel, *global, [this](const QString& event) { events << event; }, systemRecognizerLocale);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
         return window;
@@ -117,4 +119,33 @@ TEST_F(WelcomeWinTest, TryDemoHandsTheDownloadedModelOut) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
     EXPECT_TRUE(global->isWelcomeWinDownloadedModel);
     EXPECT_EQ(project(without.projectId).model.key(), std::optional<QString>(QStringLiteral("ggml-tiny")));
+}
+
+// Without a network the download cannot work: an installed system recognizer
+// is offered beside it and becomes the engine of the projects that have no
+// model, and of new ones. The line on adding a model file by hand is always there.
+TEST_F(WelcomeWinTest, AnInstalledSystemRecognizerIsOfferedBesideTheDownload) {
+    QPointer<QWidget> plain = make();
+    auto* withoutRecognizer = static_cast<WelcomeWin*>(plain.data());
+    EXPECT_EQ(withoutRecognizer->systemRecognizerButton(), nullptr);
+    EXPECT_TRUE(withoutRecognizer->modelFileHint()->isVisible());
+    EXPECT_EQ(withoutRecognizer->modelFileHint()->text(), Texts::textToAddAWhisperCppModelFileBinYouAlreadyHavePr());
+    plain->close();
+
+    const RProject without = addReadyProject(QStringLiteral("without"), [](RProject& p) { p.model = {}; });
+    const RProject deepgram =
+        addReadyProject(QStringLiteral("deepgram"), [](RProject& p) { p.engine = TranscribeEngine::deepgram; });
+    global->projects = {project(without.projectId), project(deepgram.projectId)};
+    QPointer<QWidget> window = make(QStringLiteral("en_US"));
+    auto* welcome = static_cast<WelcomeWin*>(window.data());
+    ASSERT_TRUE(welcome->systemRecognizerButton());
+    EXPECT_TRUE(welcome->systemRecognizerButton()->isVisible());
+    EXPECT_TRUE(welcome->downloadButton()->isVisible()) << "the download stays on offer";
+    welcome->systemRecognizerButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    EXPECT_EQ(project(without.projectId).engine, TranscribeEngine::apple);
+    EXPECT_EQ(project(without.projectId).modelApple, std::optional<QString>(QStringLiteral("en_US")));
+    EXPECT_EQ(project(deepgram.projectId).engine, TranscribeEngine::deepgram);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_engine), TranscribeEngine::apple);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_apple), std::optional<QString>(QStringLiteral("en_US")));
 }

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+
+class LLMChatApple;
+class LLMChatOllama;
+class LLMChatViewModel;
+class LLMGlobalVM;
+class LLMTimerClock;
+class MTrack;
+class MWinKit;
+class NoOnDeviceModel;
+class QNetworkAccessManager;
+
+// The LLM core of one run: its process-wide state, the Ollama and on-device
+// back ends and the chat model of the common channel (made on its first
+// use), each made once and lent to whoever needs them. Its alerts go to the
+// kit's dialogs, its configuration window through the window opener, its
+// usage events to the analytics. At launch it finishes the chats a previous
+// run left loading, then installs the built-in roles on the first launch.
+class AppLLM {
+public:
+    AppLLM(QNetworkAccessManager& network, MTrack& track, MWinKit& windows);
+    ~AppLLM();
+    AppLLM(const AppLLM&) = delete;
+    AppLLM& operator=(const AppLLM&) = delete;
+
+    void runLaunchSteps();
+
+    LLMGlobalVM& global() { return *m_global; }
+    LLMChatOllama& ollama() { return *m_ollama; }
+    LLMChatApple& apple() { return *m_apple; }
+    LLMChatViewModel& commonChat();
+
+private:
+    class Port;
+    QNetworkAccessManager& m_network;
+    std::unique_ptr<Port> m_port;
+    std::unique_ptr<LLMTimerClock> m_clock;
+    std::unique_ptr<NoOnDeviceModel> m_onDevice;
+    std::unique_ptr<LLMGlobalVM> m_global;
+    std::unique_ptr<LLMChatOllama> m_ollama;
+    std::unique_ptr<LLMChatApple> m_apple;
+    std::unique_ptr<LLMChatViewModel> m_commonChat;
+};

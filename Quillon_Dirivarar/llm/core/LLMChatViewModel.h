@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/LLMRTables.h"
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "llm/api/OpenAI.h"
+#include "llm/core/LLMTypes.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class LLMChatApple;
+class LLMChatOllama;
+class LLMClock;
+class LLMGlobalVM;
+class QNetworkAccessManager;
+
+// What a role run sends along with its message, for the reply handler to put
+// the answer where the role's result rule says.
+struct LLMRoleTarget {
+    RLLMRole role;
+    std::optional<RProject> project;
+    std::optional<RTask> task;
+    QList<RSubtitle> rows;
+    std::optional<RSubtitle> row;
+};
+
+// What a chat model is lent: the LLM core's state, the retry clock, the
+// network manager of the OpenAI-compatible clients, the two other back ends,
+// and (once the result rules exist) what applies a role's answer.
+struct LLMChatServices {
+    LLMGlobalVM& global;
+    LLMClock& clock;
+    QNetworkAccessManager& network;
+    LLMChatOllama& ollama;
+    LLMChatApple& apple;
+    std::function<void(const LLMRoleTarget&, const std::optional<RLLMChat>&, const std::optional<DomainError>&)>
+        applyRoleResult;
+};
+
+enum class LLMChatOptionMode { oneline, embed };
+
+// The state of one LLM chat over one channel: the chat box, the loaded
+// chats in pages of ten (oldest first), the channel's connection and model,
+// how far back the model sees, and the sending and answering of messages
+// (each exchange ends exactly once through its reply handler). Main thread.
+class LLMChatViewModel : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kPageSize = 10;
+    static inline const QString kDefaultModel = QStringLiteral("gpt-3.5-turbo-16k");
+
+    LLMChatViewModel(RLLMChannel channel, LLMChatServices services, QObject* parent = nullptr);
+
+    // --- published state
+    const std::optional<RLLMChat>& aiVisibleRChat() const { return m_aiVisibleRChat; }
+    const std::optional<RLLMChat>& sendingRChat() const { return m_sendingRChat; }
+    bool winCloseMark() const { return m_winCloseMark; }
+    bool showHideChannelOptionsMark() const { return m_showHideChannelOptionsMark; }
+    LLMChatOptionMode optionMode() const { return m_optionMode; }
+    const QString& userText() const { return m_userText; }
+    void setUserText(const QString& text);
+    const QList<RLLMChat>& rows() const { return m_rows; }
+    const RLLMChannel& channel() const { return m_channel; }
+    const std::optional<RLLMConnect>& connect() const { return m_connect; }
+    const QStringList& connectModels() const { return m_connectModels; }
+    double chatBoxMaxHeight() const { return m_chatBoxMaxHeight; }
+    RLLMSysPromptStyle sysPromptStyle() const { return m_sysPromptStyle; }
+    static const QList<qint64>& contextSize();
+    static const QList<float>& temperature();
+    const std::shared_ptr<OpenAI>& openAI() const { return m_openAI; }
+    qint64 lastestTopRowId() const { return m_lastestTopRowId; }
+    qint64 prevLastestTopRowId() const { return m_prevLastestTopRowId; }
+    qint64 bottomRowId() const { return m_bottomRowId; }
+    qint64 prevRowsCount() const { return m_prevRowsCount; }
+    bool isHasPrev() const { return m_isHasPrev; }
+    bool scrollToBottomMark() const { return m_scrollToBottomMark; }
+    bool isLoadingPrev() const { return m_isLoadingPrev; }
+    void setLoadingPrev(bool loading);
+    const QString& connectKey() const { return m_connectKey; }
+    void setConnectKey(const QString& key);
+    const std::optional<QString>& channelModelKey() const { return m_channelModelKey; }
+    float channelTemper() const { return m_channelTemper; }
+
+    // --- operations
+    void selectConnection(const QString& key);
+    void clearChat();
+    void loadRows();
+    void send();
+    void trimContext();
+    // A role run's chat appended as the chat box appends its own.
+    void appendRow(const RLLMChat& chat);
+    void toggleScrollToBottom();
+
+    using ReplyHandler = std::function<void(const std::optional<RLLMChat>&, const std::optional<DomainError>&)>;
+    // The first attempt. keepSending: true leaves sendingRChat as it is (role
+    // runs); false clears it when the reply has been handled (the chat box).
+    void requestChat(ServiceCallFrom from, qint64 chatId, bool keepSending, std::function<void()> completion,
+                     std::optional<LLMRoleTarget> target = std::nullopt);
+    // The same request again for a chat whose handler exists (automatic retry).
+    void retryChat(ServiceCallFrom from, qint64 chatId, ReplyHandler handler);
+
+signals:
+    void changed();
+
+private:
+    void loadConnectModels();
+    void dispatch(ServiceCallFrom from, qint64 chatId, const ReplyHandler& handler);
+    void sendOpenAI(ServiceCallFrom from, qint64 chatId, const ReplyHandler& handler);
+    void handleOpenAIOutcome(ServiceCallFrom from, qint64 chatId, const ReplyHandler& handler,
+                             const OpenAIResult<ChatResult>& outcome, bool retryOn, qint64 retryMax);
+    void failBeforeSending(qint64 chatId, const QString& text, const ReplyHandler& handler);
+    void refreshRow(const RLLMChat& chat);
+    void refreshChannel();
+
+    LLMChatServices m_services;
+    std::optional<RLLMChat> m_aiVisibleRChat;
+    std::optional<RLLMChat> m_sendingRChat;
+    bool m_winCloseMark = false;
+    bool m_showHideChannelOptionsMark = true;
+    LLMChatOptionMode m_optionMode = LLMChatOptionMode::oneline;
+    QString m_userText;
+    QList<RLLMChat> m_rows;
+    RLLMChannel m_channel;
+    std::optional<RLLMConnect> m_connect;
+    QStringList m_connectModels;
+    double m_chatBoxMaxHeight = 40;
+    RLLMSysPromptStyle m_sysPromptStyle = RLLMSysPromptStyle::hidden;
+    std::shared_ptr<OpenAI> m_openAI;
+    qint64 m_lastestTopRowId = 0;
+    qint64 m_prevLastestTopRowId = 0;
+    qint64 m_bottomRowId = 0;
+    qint64 m_prevRowsCount = 0;
+    bool m_isHasPrev = false;
+    bool m_scrollToBottomMark = false;
+    bool m_isLoadingPrev = false;
+    QString m_connectKey;
+    std::optional<QString> m_channelModelKey;
+    float m_channelTemper = 0;
+};

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "llm/core/LLMAIHelper.h"
+#include "llm/core/LLMChatApple.h"
+#include "llm/core/LLMChatContext.h"
+#include "llm/core/LLMChatOllama.h"
+#include "llm/core/LLMChatViewModel.h"
+#include "llm/core/LLMDBHelper.h"
+#include "llm/core/LLMGlobalVM.h"
+#include "llm/core/LLMPort.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_LLM.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+
+#include <QPointer>
+
+namespace {
+
+// Stores the failure text of an exchange; a chat gone meanwhile is left alone.
+void storeError(qint64 chatId, const QString& text) {
+    try {
+        LLMDBHelper::modifyChat(chatId, [&](RLLMChat& chat) { chat.setAiError(text); });
+    } catch (const std::exception& e) {
+        LogMan::app().error(QStringLiteral("storing a chat's error failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace
+
+void LLMChatViewModel::requestChat(ServiceCallFrom from, qint64 chatId, bool keepSending,
+                                   std::function<void()> completion, std::optional<LLMRoleTarget> target) {
+    QPointer<LLMChatViewModel> self(this);
+    auto ended = std::make_shared<bool>(false);
+    // The common part of every reply; it runs once, whatever reaches it again.
+    ReplyHandler handler = [self, chatId, keepSending, completion, target,
+                            ended](const std::optional<RLLMChat>& chat, const std::optional<DomainError>& error) {
+        if (std::exchange(*ended, true))
+            return;
+        std::optional<RLLMChat> finished;
+        try {
+            finished = LLMDBHelper::modifyChat(
+                chatId, [](RLLMChat& stored) { stored.setLoadingState(RLLMChatLoadingState::finish); });
+        } catch (const std::exception& e) {
+            LogMan::app().error(QStringLiteral("finishing a chat failed: ") + QString::fromUtf8(e.what()));
+        }
+        if (self) {
+            if (finished)
+                self->refreshRow(*finished);
+            if (!keepSending)
+                self->m_sendingRChat.reset();
+            self->toggleScrollToBottom();
+        }
+        if (completion)
+            completion();
+        if (self && target && self->m_services.applyRoleResult)
+            self->m_services.applyRoleResult(*target, chat ? finished.value_or(*chat) : chat, error);
+    };
+    dispatch(from, chatId, handler);
+}
+
+void LLMChatViewModel::retryChat(ServiceCallFrom from, qint64 chatId, ReplyHandler handler) {
+    dispatch(from, chatId, handler);
+}
+
+void LLMChatViewModel::failBeforeSending(qint64 chatId, const QString& text, const ReplyHandler& handler) {
+    LLMMain::post(this, [chatId, text, handler] {
+        storeError(chatId, text);
+        handler(std::nullopt, DomainError::text(text));
+    });
+}
+
+void LLMChatViewModel::dispatch(ServiceCallFrom from, qint64 chatId, const ReplyHandler& handler) {
+    if (!m_openAI) {
+        // The connection as stored now: its protocol or address may have changed.
+        if (m_connect)
+            m_connect = ObjectStore::object<RLLMConnect>(m_connect->connectKey);
+        if (!m_connect) {
+            const QList<RLLMConnect> validated = LLMDBHelper::fetchValidatedConnections();
+            if (!validated.isEmpty()) {
+                m_connect = validated.first();
+                emit changed();
+            }
+        }
+        if (!m_connect) {
+            const QString text = Texts::textPleaseCreateAnApiEndpointForConnectingToTheL();
+            m_services.global.port().showAlert(QString(), text);
+            m_services.global.port().showLLMConfWin();
+            failBeforeSending(chatId, text, handler);
+            return;
+        }
+        // The other back ends store their failures like the OpenAI-compatible one.
+        const ReplyHandler storing = [chatId, handler](const std::optional<RLLMChat>& chat,
+                                                       const std::optional<DomainError>& error) {
+            if (error)
+                storeError(chatId, error->localizedDescription());
+            handler(chat, error);
+        };
+        switch (m_connect->proto) {
+        case RLLMAPIProtocol::ollama:
+            m_services.ollama.makeClient(*m_connect);
+            m_services.ollama.sendChat(from, chatId, storing);
+            return;
+        case RLLMAPIProtocol::apple:
+            m_services.apple.sendChat(from, chatId, storing);
+            return;
+        case RLLMAPIProtocol::chatgpt:
+            m_openAI = LLMAIHelper::makeClient(*m_connect, m_services.network);
+            break;
+        }
+    }
+    if (!m_openAI) {
+        failBeforeSending(chatId, Texts::textPleaseCheckYourAiServiceCon(), handler);
+        return;
+    }
+    sendOpenAI(from, chatId, handler);
+}
+
+void LLMChatViewModel::sendOpenAI(ServiceCallFrom from, qint64 chatId, const ReplyHandler& handler) {
+    const auto chat = LLMDBHelper::chat(chatId);
+    if (!chat) {
+        failBeforeSending(chatId, Texts::textMessagesIsEmpty(), handler);
+        return;
+    }
+    std::vector<Chat> messages;
+    if (from == ServiceCallFrom::directText) {
+        messages = LLMChatContext::directMessages(*chat);
+    } else {
+        const auto messageChannel = LLMDBHelper::channelOf(*chat);
+        const std::optional<qint64> visible =
+            m_aiVisibleRChat ? std::optional<qint64>(m_aiVisibleRChat->id) : std::nullopt;
+        const QList<RLLMChat> context =
+            LLMChatContext::contextChats(m_rows, chatId, messageChannel, m_channel, visible, true);
+        messages = LLMChatContext::contextMessages(*chat, context, messageChannel);
+    }
+    if (messages.empty()) {
+        failBeforeSending(chatId, Texts::textMessagesIsEmpty(), handler);
+        return;
+    }
+    refreshChannel();
+    const QString model = m_channel.model.value_or(kDefaultModel);
+    LogMan::app().trace(QStringLiteral("ai query model: ") + model);
+    const bool retryOn = SettingsStore::read(SettingsKey::llm_is_auto_retry);
+    const qint64 retryMax = SettingsStore::read(SettingsKey::llm_auto_retry_max);
+    const ChatQuery query(model, std::move(messages));
+    LLMGlobalVM& global = m_services.global;
+    if (global.isLogEnable())
+        global.logRequest(query);
+    QPointer<LLMChatViewModel> self(this);
+    QPointer<LLMGlobalVM> globalGuard(&global);
+    std::shared_ptr<OpenAI> client = m_openAI;
+    client->chats(query, [self, globalGuard, client, from, chatId, handler, retryOn,
+                          retryMax](const OpenAIResult<ChatResult>& outcome) {
+        if (globalGuard && globalGuard->isLogEnable())
+            globalGuard->logResponse(outcome);
+        if (!self)
+            return;
+        LLMMain::post(self, [self, from, chatId, handler, outcome, retryOn, retryMax] {
+            if (self)
+                self->handleOpenAIOutcome(from, chatId, handler, outcome, retryOn, retryMax);
+        });
+    });
+}
+
+void LLMChatViewModel::handleOpenAIOutcome(ServiceCallFrom from, qint64 chatId, const ReplyHandler& handler,
+                                           const OpenAIResult<ChatResult>& outcome, bool retryOn, qint64 retryMax) {
+    if (!outcome) {
+        const QString text = outcome.error().localizedDescription();
+        storeError(chatId, text);
+        const auto chat = LLMDBHelper::chat(chatId);
+        if (retryOn && chat && chat->aiRetry < retryMax) {
+            if (auto marked = LLMDBHelper::modifyChat(chatId, [](RLLMChat& c) { c.markRetry(); }))
+                refreshRow(*marked);
+            emit changed();
+            const double delay = SettingsStore::read(SettingsKey::llm_auto_retry_delay);
+            QPointer<LLMChatViewModel> self(this);
+            m_services.clock.after(delay, this, [self, from, chatId, handler] {
+                if (self)
+                    self->retryChat(from, chatId, handler);
+            });
+            return;
+        }
+        handler(std::nullopt, DomainError::text(text));
+        return;
+    }
+    const ChatResult& result = outcome.value();
+    if (result.choices.empty()) {
+        handler(std::nullopt, DomainError::text(Texts::textNoChoiceResponse()));
+        return;
+    }
+    try {
+        LLMGlobalVM::saveChatResult(result, chatId);
+    } catch (const std::exception& e) {
+        handler(std::nullopt, DomainError::text(QString::fromUtf8(e.what())));
+        return;
+    }
+    handler(LLMDBHelper::chat(chatId), std::nullopt);
+}

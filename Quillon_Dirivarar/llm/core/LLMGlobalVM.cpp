@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "llm/core/LLMGlobalVM.h"
+
+#include "llm/core/LLMDBHelper.h"
+#include "llm/core/LLMLogText.h"
+#include "llm/core/LLMPort.h"
+#include "llm/core/LLMRoleFile.h"
+#include "llm/core/OnDeviceModel.h"
+#include "platform/bundle/Bundle.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_LLM.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+#include "tools/TemplateKit.h"
+#include "velkkit/MText.h"
+
+#include <QPointer>
+
+LLMGlobalVM::LLMGlobalVM(LLMPort& port, QString ranksPath, QObject* parent)
+    : QObject(parent), m_port(port), m_encoder(std::move(ranksPath)) {}
+
+// ---- batch state
+
+void LLMGlobalVM::setBatchState(const QString& state) {
+    m_batchState = state;
+    emit batchChanged();
+}
+
+void LLMGlobalVM::startBatch(const QString& roleName) {
+    m_batchState.clear();
+    m_isBatchRunning = true;
+    m_runningRoleName = roleName;
+    emit batchChanged();
+}
+
+void LLMGlobalVM::endBatch() {
+    m_batchState.clear();
+    m_isBatchRunning = false;
+    m_runningRoleName.reset();
+    emit batchChanged();
+}
+
+// ---- the request log
+
+void LLMGlobalVM::setLogEnable(bool on) {
+    if (m_isLogEnable == on)
+        return;
+    m_isLogEnable = on;
+    emit logEnableChanged();
+}
+
+void LLMGlobalVM::clearLogs() {
+    m_logs.clear();
+    emit logsChanged();
+}
+
+void LLMGlobalVM::appendLog(const QString& entry) {
+    m_logs.append(entry);
+    emit logsChanged();
+}
+
+void LLMGlobalVM::log(const QString& entry) {
+    QPointer<LLMGlobalVM> self(this);
+    LLMMain::post(this, [self, entry] {
+        if (self)
+            self->appendLog(entry);
+    });
+}
+
+void LLMGlobalVM::logRequest(const ChatQuery& query) {
+    log(LLMLogText::requestEntry(query));
+}
+
+void LLMGlobalVM::logResponse(const OpenAIResult<ChatResult>& outcome) {
+    if (const auto entry = LLMLogText::responseEntry(outcome))
+        log(*entry);
+}
+
+void LLMGlobalVM::saveChatResult(const ChatResult& result, qint64 chatId) {
+    if (result.choices.empty())
+        return;
+    const ChatResult::Choice& first = result.choices.front();
+    LLMDBHelper::modifyChat(chatId, [&](RLLMChat& chat) {
+        chat.sid = result.id;
+        chat.model = result.model;
+        chat.choices = qint64(result.choices.size());
+        if (first.message.content)
+            chat.aiContent = first.message.content->trimmed();
+        else
+            chat.aiContent.reset();
+        chat.finishReason = first.finishReason;
+        if (!result.usage) {
+            LogMan::app().warning(QStringLiteral("chatResult usage is nil"));
+            return;
+        }
+        chat.completionTokens = result.usage->completionTokens.value_or(0);
+        chat.totalTokens = chat.completionTokens + chat.promptTokens;
+        chat.consumeTokens = result.usage->totalTokens.value_or(0);
+    });
+}
+
+// ---- channels and upkeep
+
+std::optional<RLLMChannel> LLMGlobalVM::channel(const QString& key) {
+    auto found = ObjectStore::object<RLLMChannel>(key);
+    if (!found)
+        LogMan::app().debug(QStringLiteral("can't get conversation ") + key);
+    return found;
+}
+
+RLLMChannel LLMGlobalVM::commonChannel() {
+    if (auto found = channel(kCommonChannelKey))
+        return *found;
+    RLLMChannel created;
+    created.convKey = kCommonChannelKey;
+    const QList<RLLMConnect> connects = LLMDBHelper::fetchValidatedConnections();
+    if (!connects.isEmpty())
+        created.connect = Link<RLLMConnect>::to(connects.first());
+    ObjectStore::write([&](WriteTxn& txn) { txn.add(created); });
+    return created;
+}
+
+void LLMGlobalVM::fixErrorChats() {
+    const Query loading = Query().where(QStringLiteral("loadingState"), RLLMChatLoadingState::loading);
+    const QList<QList<SqlValue>> ids = ObjectStore::fieldValues<RLLMChat>({QStringLiteral("id")}, loading);
+    if (ids.isEmpty()) {
+        LogMan::app().debug(QStringLiteral("No error chats to fix"));
+        return;
+    }
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (const QList<SqlValue>& id : ids)
+            txn.modify<RLLMChat>(std::get<qint64>(id.first()), [](RLLMChat& chat) {
+                if (chat.loadingState == RLLMChatLoadingState::loading)
+                    chat.loadingState = RLLMChatLoadingState::finish;
+            });
+    });
+}
+
+void LLMGlobalVM::installBuiltInRoles() {
+    if (SettingsStore::read(SettingsKey::llm_examples_imported))
+        return;
+    LogMan::app().info(QStringLiteral("import default llm examples from V9.2"));
+    for (const QString& name : MLLMFiles::installOrder()) {
+        const QString path = Bundle::resourcePath(name, QStringLiteral("json"));
+        if (path.isEmpty())
+            continue;
+        if (!LLMRoleFile::importFile(path))
+            m_port.showAlert(QString(), MText::sysNotAValidJsonFile());
+    }
+    SettingsStore::write(SettingsKey::llm_examples_imported, true);
+}
+
+// ---- the on-device summary
+
+void LLMGlobalVM::runRoleOnAppleModel(const RProject& project, const QList<RSubtitle>& rows,
+                                      std::function<void()> completion, OnDeviceLanguageModel& model) {
+    const auto finish = [completion] {
+        if (completion)
+            completion();
+    };
+    try {
+        checkAppleModelAvailability(model);
+    } catch (const DomainError& unavailable) {
+        m_port.showError(unavailable.localizedDescription());
+        finish();
+        return;
+    }
+    startBatch(Texts::textAppleIntelligence());
+
+    QString prompt;
+    try {
+        prompt = TemplateKit::render(SettingsStore::read(SettingsKey::apple_llm_summary),
+                                     TemplateKit::makeContext(project, rows));
+    } catch (const std::exception& failed) {
+        // An empty prompt would only overwrite the memo with an answer to nothing.
+        const QString reason = QString::fromUtf8(failed.what());
+        LogMan::app().error(reason);
+        endBatch();
+        m_port.showError(reason);
+        finish();
+        return;
+    }
+
+    QPointer<LLMGlobalVM> self(this);
+    const QString projectId = project.projectId;
+    model.respond(prompt, std::nullopt, this, [self, projectId, finish](const OnDeviceLanguageModel::Answer& answer) {
+        if (!self)
+            return;
+        if (OnDeviceLanguageModel::isAnswer(answer)) {
+            const QString memo = std::get<0>(answer);
+            try {
+                ObjectStore::write([&](WriteTxn& txn) {
+                    txn.modify<RProject>(projectId, [&](RProject& stored) {
+                        stored.memo = memo;
+                        stored.showMemo = true;
+                    });
+                });
+            } catch (const std::exception& e) {
+                LogMan::app().error(QStringLiteral("storing the summary failed: ") + QString::fromUtf8(e.what()));
+            }
+        } else {
+            LogMan::app().error(std::get<1>(answer));
+        }
+        self->endBatch();
+        finish();
+    });
+}

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/LLMRTables.h"
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "llm/api/APIError.h"
+#include "llm/api/ChatQuery.h"
+#include "llm/api/ChatResult.h"
+#include "llm/core/TokenCounter.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class LLMPort;
+class OnDeviceLanguageModel;
+
+// The process-wide state of the LLM core: the batch state of role runs, the
+// request log and the token counter, the common channel and the launch's
+// upkeep of the LLM records. Made once by the launch and lent to the chat
+// models and back ends. Main thread; log(), logRequest() and logResponse()
+// may be called from any thread.
+class LLMGlobalVM : public QObject {
+    Q_OBJECT
+public:
+    // The key of the channel every role run sends through.
+    static inline const QString kCommonChannelKey = QStringLiteral("common");
+
+    explicit LLMGlobalVM(LLMPort& port, QString ranksPath = {}, QObject* parent = nullptr);
+
+    LLMPort& port() const { return m_port; }
+    const BPETokenCounter& encoder() const { return m_encoder; }
+
+    // --- batch state (role runs and the on-device summary)
+    const std::optional<QString>& runningRoleName() const { return m_runningRoleName; }
+    bool isBatchRunning() const { return m_isBatchRunning; }
+    const QString& batchState() const { return m_batchState; }
+    void setBatchState(const QString& state);
+    bool runningTaskIsTestMode = false;
+    void startBatch(const QString& roleName);
+    void endBatch();
+
+    // --- the request log
+    bool isLogEnable() const { return m_isLogEnable; }
+    void setLogEnable(bool on);
+    const QStringList& logs() const { return m_logs; }
+    void clearLogs();
+    // Appends one entry; main thread; whether logging is on is the caller's business.
+    void appendLog(const QString& entry);
+    // Queues appendLog on the main thread.
+    void log(const QString& entry);
+    void logRequest(const ChatQuery& query);
+    void logResponse(const OpenAIResult<ChatResult>& outcome);
+    // Records an answer in the stored chat (one write); nothing for a result
+    // without choices. totalTokens is the answer's completion tokens plus
+    // the chat's own prompt count.
+    static void saveChatResult(const ChatResult& result, qint64 chatId);
+
+    // --- channels and upkeep
+    static std::optional<RLLMChannel> channel(const QString& key);
+    // The common channel, made (with the first validated connection) when missing.
+    RLLMChannel commonChannel();
+    // Chats a previous run left loading are finished; those waiting to retry stay.
+    void fixErrorChats();
+    // On the first launch only: the built-in role files, in their order.
+    void installBuiltInRoles();
+
+    // --- the on-device summary of a project (the pipeline's automatic step)
+    // Renders the summary prompt over the rows, asks the model once and stores
+    // the answer as the project's memo. The completion runs exactly once,
+    // whatever the outcome; a prompt that does not render stops the run with
+    // an error alert and leaves the memo alone.
+    void runRoleOnAppleModel(const RProject& project, const QList<RSubtitle>& rows, std::function<void()> completion,
+                             OnDeviceLanguageModel& model);
+
+signals:
+    void batchChanged();
+    void logEnableChanged();
+    void logsChanged();
+
+private:
+    LLMPort& m_port;
+    BPETokenCounter m_encoder;
+    std::optional<QString> m_runningRoleName;
+    bool m_isBatchRunning = false;
+    QString m_batchState;
+    bool m_isLogEnable = false;
+    QStringList m_logs;
+};

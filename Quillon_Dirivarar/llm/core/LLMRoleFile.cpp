@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "llm/core/LLMRoleFile.h"
+
+#include "platform/objectstore/ObjectStore.h"
+#include "texts/Texts.h"
+#include "velkkit/JSONKit.h"
+#include "velkkit/UIDKit.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+// ---- the built-in files
+
+namespace MLLMFiles {
+
+const QHash<QString, LLMExampleMultiLang>& table() {
+    static const QHash<QString, LLMExampleMultiLang> files = [] {
+        using namespace Texts;
+        QHash<QString, LLMExampleMultiLang> t;
+        t.insert(QStringLiteral("llm_Translator_TableRows"),
+                 {QStringLiteral("🌏 ") + textTranslateRows(), textYouAreAnEnglishKoreanTranslationExpertPlease(),
+                  textOneAiPerLinePleaseEditThePromptToSpecifyTheT()});
+        t.insert(QStringLiteral("llm_Summary_TextMode"),
+                 {QStringLiteral("🔖 ") + textSummaryTextMode(), textPleaseSummarizeTheFollowingTextInAClearConci(),
+                  textSummarizeTheContentOfTheLongArticle()});
+        t.insert(QStringLiteral("llm_Summary_TableMode"),
+                 {QStringLiteral("🔑 ") + textSummaryTableView(), textCouldYouPleaseProvideASummaryOfTheGivenTextI(),
+                  textSummarizeTheContentResultWillSaveToProjectMe()});
+        t.insert(QStringLiteral("llm_Easy_Read"),
+                 {QStringLiteral("📋 ") + textEasyRead(), textPleaseInsertLineBreaksInAppropriatePlacesToI(),
+                  textImproveTheReadabilityOfTheLargeBlockOfText()});
+        t.insert(QStringLiteral("llm_Word_SpellCorrection"),
+                 {QStringLiteral("🔧 ") + textWordSpellCorrection(), textYouAreAnEnglishLanguageExpertPleaseCorrectAn(),
+                  textHavingTheAiReturnWillPreventAnyModifications()});
+        t.insert(QStringLiteral("llm_Sentence_Reformatting_SRT"), {QStringLiteral("📕 ") + textSentenceReformattingSrt(),
+                                                                   textYouAreASubtitleEditingAssistantPleaseReviewT(),
+                                                                   textSendTheFullSubtitleContentInSrtFormatAndLetT()});
+        t.insert(QStringLiteral("llm_Translate_multiple_lines_SRT"),
+                 {QStringLiteral("📗 ") + textTranslateMultipleLinesAtOnceSrt(),
+                  textIWillProvideSubtitleContentInStandardSrtForm(),
+                  textSendTheSelectedSubtitleLinesInSrtFormatSoTha()});
+        t.insert(QStringLiteral("llm_Diarization_SRT"),
+                 {QStringLiteral("🗣️ ") + textDiarizationSrt(), textPleaseReadTheFollowingSrtFormattedSubtitleTe(),
+                  textSendTheContentInSrtFormatAndLetTheAiAutomati()});
+        t.insert(QStringLiteral("llm_BigText_Translate"),
+                 {QStringLiteral("📚 ") + textTranslatorTextMode(), textTranslateTheTextAndFillItIntoTheRightPanel(),
+                  textYouAreAnEnglishJapaneseTranslationExpertPlea()});
+        t.insert(QStringLiteral("llm_User_Input"), {QStringLiteral("⌨️ ") + textExampleOfUserInput(),
+                                                    textThisIsASegmentOfSubtitleLikeTextExportedFrom(),
+                                                    textYouCanManuallyInputSomeTextToBeProcessedSuch()});
+        return t;
+    }();
+    return files;
+}
+
+std::optional<LLMExampleMultiLang> entry(const QString& fileName) {
+    const auto& files = table();
+    const auto found = files.constFind(fileName);
+    if (found == files.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+const QStringList& installOrder() {
+    static const QStringList order{
+        QStringLiteral("llm_Translate_multiple_lines_SRT"),
+        QStringLiteral("llm_Word_SpellCorrection"),
+        QStringLiteral("llm_Translator_TableRows"),
+        QStringLiteral("llm_Sentence_Reformatting_SRT"),
+        QStringLiteral("llm_Diarization_SRT"),
+        QStringLiteral("llm_BigText_Translate"),
+        QStringLiteral("llm_Easy_Read"),
+        QStringLiteral("llm_Summary_TextMode"),
+        QStringLiteral("llm_Summary_TableMode"),
+    };
+    return order;
+}
+
+} // namespace MLLMFiles
+
+// ---- one role in a file
+
+JLLMRole::JLLMRole(const RLLMRole& role)
+    : name(role.name), instructions(role.instructions), messageTemplate(role.messageTemplate),
+      templateLock(role.templateLock), fullLock(role.fullLock), memo(role.memo), quick(role.quickAccess),
+      rule(storedCode(role.rule)), resultMode(storedCode(role.resultRule)) {}
+
+nlohmann::ordered_json JLLMRole::toJSON() const {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    object["name"] = name.toStdString();
+    object["instructions"] = instructions.toStdString();
+    object["messageTemplate"] = messageTemplate.toStdString();
+    object["templateLock"] = templateLock;
+    object["fullLock"] = fullLock;
+    object["memo"] = memo.toStdString();
+    object["quick"] = quick;
+    object["rule"] = rule;
+    object["resultMode"] = resultMode;
+    return object;
+}
+
+namespace LLMRoleFile {
+
+namespace {
+
+const nlohmann::json* member(const nlohmann::json& value, const char* key) {
+    if (!value.is_object())
+        return nullptr;
+    const auto found = value.find(key);
+    return found == value.end() ? nullptr : &*found;
+}
+
+QString numberText(const nlohmann::json& number) {
+    if (number.is_number_integer())
+        return number.is_number_unsigned() ? QString::number(number.get<std::uint64_t>())
+                                           : QString::number(number.get<std::int64_t>());
+    return QString::number(number.get<double>(), 'g', QLocale::FloatingPointShortest);
+}
+
+QString textOf(const nlohmann::json& value, const char* key) {
+    const nlohmann::json* v = member(value, key);
+    if (!v)
+        return {};
+    if (v->is_string())
+        return QString::fromStdString(v->get<std::string>());
+    if (v->is_number())
+        return numberText(*v);
+    if (v->is_boolean())
+        return v->get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    return {};
+}
+
+bool flagOf(const nlohmann::json& value, const char* key) {
+    const nlohmann::json* v = member(value, key);
+    if (!v)
+        return false;
+    if (v->is_boolean())
+        return v->get<bool>();
+    if (v->is_number_integer())
+        return v->is_number_unsigned() ? v->get<std::uint64_t>() != 0 : v->get<std::int64_t>() != 0;
+    if (v->is_number())
+        return v->get<double>() != 0;
+    if (v->is_string()) {
+        const QString text = QString::fromStdString(v->get<std::string>()).toLower();
+        return text == QLatin1String("true") || text == QLatin1String("y") || text == QLatin1String("t") ||
+               text == QLatin1String("yes") || text == QLatin1String("1");
+    }
+    return false;
+}
+
+qint64 codeOf(const nlohmann::json& value, const char* key) {
+    const nlohmann::json* v = member(value, key);
+    if (!v)
+        return 0;
+    if (v->is_boolean())
+        return v->get<bool>() ? 1 : 0;
+    if (v->is_number_unsigned()) {
+        const auto n = v->get<std::uint64_t>();
+        return n > std::uint64_t(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(n);
+    }
+    if (v->is_number_integer())
+        return v->get<std::int64_t>();
+    if (v->is_number_float()) {
+        const double d = std::trunc(v->get<double>());
+        if (!std::isfinite(d) || std::fabs(d) > 9.0e18)
+            return -1; // names no rule
+        return qint64(d);
+    }
+    if (v->is_string()) {
+        bool ok = false;
+        const qint64 n = QString::fromStdString(v->get<std::string>()).trimmed().toLongLong(&ok);
+        return ok ? n : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+RLLMRole roleFromJSON(const nlohmann::json& value, const std::optional<QString>& sourceName) {
+    RLLMRole role;
+    role.state = RLLMRoleState::inited;
+    role.name = textOf(value, "name");
+    role.messageTemplate = textOf(value, "messageTemplate");
+    role.instructions = textOf(value, "instructions");
+    role.memo = textOf(value, "memo");
+    role.quickAccess = flagOf(value, "quick");
+    role.templateLock = flagOf(value, "templateLock");
+    role.fullLock = flagOf(value, "fullLock");
+    if (sourceName) {
+        if (const auto builtIn = MLLMFiles::entry(*sourceName)) {
+            role.name = builtIn->name;
+            role.instructions = builtIn->instructions;
+            role.memo = builtIn->memo;
+        }
+    }
+    role.rule = enumFromCode<RLLMRoleProcessRule>(codeOf(value, "rule")).value_or(RLLMRoleProcessRule::selectedAll);
+    role.resultRule = enumFromCode<RLLMRoleResultRule>(codeOf(value, "resultMode")).value_or(RLLMRoleResultRule::popup);
+    return role;
+}
+
+RLLMRole makeRoleFromJSON(const nlohmann::json& value, const std::optional<QString>& sourceName) {
+    RLLMRole role = roleFromJSON(value, sourceName);
+    role.roleKey = UIDKit::dateId();
+    role.createTime = QDateTime::currentDateTime();
+    ObjectStore::write([&](WriteTxn& txn) { txn.add(role); });
+    return role;
+}
+
+std::optional<QList<RLLMRole>> importFile(const QString& path) {
+    const std::optional<nlohmann::json> document = JSONKit::loadJSON(path);
+    if (!document)
+        return std::nullopt;
+    const QString sourceName = QFileInfo(path).completeBaseName();
+    QList<RLLMRole> roles;
+    if (document->is_array()) {
+        for (const nlohmann::json& element : *document)
+            roles.append(makeRoleFromJSON(element, sourceName));
+    } else {
+        roles.append(makeRoleFromJSON(*document, sourceName));
+    }
+    return roles;
+}
+
+QByteArray encode(const QList<JLLMRole>& roles) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const JLLMRole& role : roles)
+        list.push_back(role.toJSON());
+    // Slashes only occur inside strings, where "\/" reads back as "/".
+    QByteArray text = QByteArray::fromStdString(list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    text.replace("/", "\\/");
+    return text;
+}
+
+void writeFile(const QList<JLLMRole>& roles, const QString& path) {
+    JSONKit::detail::writeBytes(encode(roles).toStdString(), path);
+}
+
+} // namespace LLMRoleFile

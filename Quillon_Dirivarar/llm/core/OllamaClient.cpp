@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "llm/core/OllamaClient.h"
+
+#include "llm/core/LLMPort.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace {
+
+DomainError failure(OllamaClient::Code code, const QString& text) {
+    return DomainError(OllamaClient::kDomain, code, text);
+}
+
+QString bodyText(const QByteArray& body) {
+    return QString::fromUtf8(body).trimmed();
+}
+
+} // namespace
+
+OllamaClient::OllamaClient(QNetworkAccessManager& network, QUrl baseURL, QString userAgent)
+    : m_network(network), m_baseURL(std::move(baseURL)), m_userAgent(std::move(userAgent)) {}
+
+std::optional<QString> OllamaClient::modelIdentifier(const QString& name) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^(?:[A-Za-z0-9][A-Za-z0-9._-]*/)?[A-Za-z0-9][A-Za-z0-9._-]*(?::[A-Za-z0-9][A-Za-z0-9._-]*)?$"));
+    if (name.isEmpty() || !pattern.match(name).hasMatch())
+        return std::nullopt;
+    return name;
+}
+
+OllamaClient::Outcome OllamaClient::readReply(int status, const QByteArray& body) {
+    if (status < 200 || status > 299) {
+        QString detail = bodyText(body);
+        const nlohmann::json object = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+        if (!object.is_discarded() && object.is_object() && object.contains("error") && object["error"].is_string())
+            detail = QString::fromStdString(object["error"].get<std::string>());
+        return failure(responseError, QStringLiteral("Response error (Status %1): %2").arg(status).arg(detail));
+    }
+    const nlohmann::json object = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    const auto decoding = [status](const QString& detail) {
+        return failure(decodingError, QStringLiteral("Decoding error (Status %1): %2").arg(status).arg(detail));
+    };
+    if (object.is_discarded())
+        return decoding(QStringLiteral("the reply is not one JSON object"));
+    if (!object.is_object())
+        return decoding(QStringLiteral("the reply is not a JSON object"));
+    const auto message = object.find("message");
+    if (message == object.end() || !message->is_object())
+        return decoding(QStringLiteral("the reply has no message"));
+    const auto content = message->find("content");
+    if (content == message->end() || !content->is_string())
+        return decoding(QStringLiteral("the reply's message has no content"));
+    Reply reply;
+    reply.content = QString::fromStdString(content->get<std::string>());
+    if (const auto model = object.find("model"); model != object.end() && model->is_string())
+        reply.model = QString::fromStdString(model->get<std::string>());
+    return reply;
+}
+
+void OllamaClient::chat(const QString& model, const QList<Message>& messages, const nlohmann::ordered_json& options,
+                        const QString& keepAlive, QObject* context, std::function<void(const Outcome&)> done) const {
+    QPointer<QObject> guard(context);
+    QUrl url = m_baseURL;
+    QString path = url.path();
+    if (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    url.setPath(path + QStringLiteral("/api/chat"));
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        LLMMain::post(context, [guard, done, url] {
+            if (guard)
+                done(failure(requestError, QStringLiteral("Request error: no server address in \"%1\"")
+                                               .arg(url.toDisplayString(QUrl::RemoveUserInfo))));
+        });
+        return;
+    }
+
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["model"] = model.toStdString();
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Message& message : messages)
+        list.push_back({{"role", message.role.toStdString()}, {"content", message.content.toStdString()}});
+    body["messages"] = std::move(list);
+    body["stream"] = false;
+    body["options"] = options.is_object() ? options : nlohmann::ordered_json::object();
+    body["keep_alive"] = keepAlive.toStdString();
+
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    QNetworkReply* reply = m_network.post(request, QByteArray::fromStdString(body.dump()));
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, done] {
+        reply->deleteLater();
+        if (!guard)
+            return;
+        const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const QByteArray bytes = reply->readAll();
+        if (!statusAttribute.isValid()) {
+            done(failure(requestError, QStringLiteral("Request error: ") + reply->errorString()));
+            return;
+        }
+        done(readReply(statusAttribute.toInt(), bytes));
+    });
+}

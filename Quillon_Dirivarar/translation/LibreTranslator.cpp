@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "translation/LibreTranslator.h"
+
+#include "velkkit/NetworkAccess.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLibreTimeoutMs = 60'000;
+
+TranslateFailure libreFailure(const QString& message) {
+    return TranslateFailure{QStringLiteral("LibreTranslate: ") + message, false};
+}
+
+} // namespace
+
+LibreTranslator::LibreTranslator(QString url, std::optional<QString> apiKey, QNetworkAccessManager& network)
+    : m_url(std::move(url)), m_apiKey(std::move(apiKey)), m_network(&network) {}
+
+std::optional<QUrl> LibreTranslator::makeURL(const QString& url, const QString& path) {
+    QUrl address(url.trimmed(), QUrl::StrictMode);
+    if (!address.isValid() || address.scheme().isEmpty() || address.host().isEmpty())
+        return std::nullopt;
+    if (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))
+        return std::nullopt;
+    address.setPath(path);
+    if (!address.isValid())
+        return std::nullopt;
+    return address;
+}
+
+QByteArray LibreTranslator::requestBody(const QString& text, const QString& source, const QString& target,
+                                        const std::optional<QString>& apiKey) {
+    QJsonObject body{{QStringLiteral("q"), text},
+                     {QStringLiteral("source"), source},
+                     {QStringLiteral("target"), target}};
+    if (apiKey)
+        body.insert(QStringLiteral("api_key"), *apiKey);
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
+
+TranslateOutcome LibreTranslator::readReply(const QByteArray& body, int httpStatus, const QString& transportError) {
+    if (body.isEmpty()) {
+        if (!transportError.isEmpty())
+            return libreFailure(transportError);
+        return libreFailure(QStringLiteral("the server sent an empty reply (HTTP %1)").arg(httpStatus));
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return libreFailure(QStringLiteral("the server's reply is not JSON (HTTP %1)").arg(httpStatus));
+    const QJsonObject object = document.object();
+    const QJsonValue translated = object.value(QStringLiteral("translatedText"));
+    if (translated.isString())
+        return translated.toString();
+    const QJsonValue error = object.value(QStringLiteral("error"));
+    if (error.isString() && !error.toString().isEmpty())
+        return libreFailure(error.toString());
+    return libreFailure(QStringLiteral("the reply has no \"translatedText\" (HTTP %1)").arg(httpStatus));
+}
+
+CancelRequest LibreTranslator::translate(const QString& text, const QString& source, const QString& target,
+                                         TranslateReply reply) const {
+    const auto address = makeURL(m_url, QStringLiteral("/translate"));
+    if (!address) {
+        reply(TranslateFailure{QStringLiteral("LibreTranslate: the server address \"%1\" cannot be used").arg(m_url),
+                               true});
+        return {};
+    }
+    // A key only travels encrypted or to this computer.
+    if (m_apiKey && !NetworkAccess::mayCarryCredential(*address)) {
+        reply(TranslateFailure{QStringLiteral("LibreTranslate: the key is only sent over https or to this computer"),
+                               true});
+        return {};
+    }
+    QNetworkRequest request(*address);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setTransferTimeout(kLibreTimeoutMs);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkReply* pending = m_network->post(request, requestBody(text, source, target, m_apiKey));
+    const QPointer<QNetworkReply> guard(pending);
+    auto done = std::make_shared<TranslateReply>(std::move(reply));
+    QObject::connect(pending, &QNetworkReply::finished, pending, [pending, done] {
+        pending->deleteLater();
+        if (!*done)
+            return;
+        const TranslateReply deliver = std::move(*done);
+        *done = nullptr;
+        const int status = pending->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QString transport = pending->error() == QNetworkReply::NoError ? QString() : pending->errorString();
+        deliver(readReply(pending->readAll(), status, transport));
+    });
+    return [guard, done] {
+        *done = nullptr;
+        if (guard)
+            guard->abort();
+    };
+}
+
+RowTranslator LibreTranslator::rowTranslator(const QString& source, const QString& target) const {
+    return [client = *this, source, target](const QString& text, const RSubtitle&, TranslateReply reply) {
+        return client.translate(text, source, target, std::move(reply));
+    };
+}

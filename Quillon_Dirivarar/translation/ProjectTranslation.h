@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "translation/TranslateHUB.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class ProjectViewModel;
+class TaskEditorViewModel;
+
+// What the pipeline and the editor ask of translation, over the registry:
+// the pipeline's silent tasks (instant translation of new rows, the step
+// after a run) and their interruption, and an editor's translate command and
+// its interruption when the editor closes. An editor keeps the model it got
+// for as long as it lives. Main thread.
+class ProjectTranslation {
+public:
+    explicit ProjectTranslation(TranslateHUB& hub) : m_hub(hub) {}
+
+    // --- Pipeline ---------------------------------------------------------------------
+    // Each new row in the background; the run goes on whatever happens.
+    void translateRowsSilently(const QList<RSubtitle>& rows, ProjectViewModel& vm);
+    // The rows after a run; done is called once in every outcome.
+    void translateRows(const QList<RSubtitle>& rows, ProjectViewModel& vm, std::function<void()> done);
+    bool interruptTranslation(ProjectViewModel& vm);
+
+    // --- Editor -----------------------------------------------------------------------
+    std::shared_ptr<TranslateTaskViewModel> editorModel(TaskEditorViewModel& editor);
+    // The table's translate entry: the on-device engines take the selected
+    // rows their way, every other engine through the editor's start.
+    void translateSelection(TaskEditorViewModel& editor);
+    bool interruptTranslation(TaskEditorViewModel& editor);
+    // Stops every editor's run (at quit).
+    void interruptAll();
+
+private:
+    TranslateHUB& m_hub;
+    QHash<TaskEditorViewModel*, std::shared_ptr<TranslateTaskViewModel>> m_editorModels;
+    QObject m_context; // ends the editors' connections when this goes
+};

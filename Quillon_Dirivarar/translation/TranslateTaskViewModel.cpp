@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "translation/TranslateTaskViewModel.h"
+
+#include "editor/TaskEditorViewModel.h"
+#include "pipeline/ProjectViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+#include "translation/TranslatePort.h"
+#include "translation/TranslationRun.h"
+
+#include <atomic>
+#include <cstdio>
+
+namespace {
+
+std::atomic<int> translateModelInstances{0};
+
+} // namespace
+
+TranslateTaskViewModel::TranslateTaskViewModel(TranslateServices& services, TaskEditorViewModel* editor,
+                                               QObject* parent)
+    : QObject(parent), m_services(services), m_editor(editor), m_instance(++translateModelInstances) {
+    std::fprintf(stderr, "✅✅✅ TranslationVM %d Create!!\n", m_instance);
+}
+
+TranslateTaskViewModel::~TranslateTaskViewModel() {
+    LogMan::app().trace(QStringLiteral("✅✅✅ TranslationVM %1 released 💯").arg(m_instance));
+}
+
+TaskEditorViewModel* TranslateTaskViewModel::taskEditViewModel() const {
+    return static_cast<TaskEditorViewModel*>(m_editor.data());
+}
+
+ProjectViewModel* TranslateTaskViewModel::projectVM() const {
+    const std::lock_guard lock(m_projectMutex);
+    return static_cast<ProjectViewModel*>(m_projectVM.data());
+}
+
+void TranslateTaskViewModel::setProjectVM(ProjectViewModel* vm) {
+    const std::lock_guard lock(m_projectMutex);
+    m_projectVM = vm;
+}
+
+void TranslateTaskViewModel::setState(TranslateState state) {
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit changed();
+}
+
+QList<RSubtitle> TranslateTaskViewModel::enqueueRows(const QList<RSubtitle>& handed, bool reset) {
+    // Rows are plain copies already: a loop reads them and never the live
+    // record. Copied here, as the loop hands in the waiting list itself.
+    const QList<RSubtitle> rows = handed;
+    if (reset)
+        waitingRows.clear();
+    if (!reset && m_state == TranslateState::translating) {
+        LogMan::app().debug(QStringLiteral("Current translate. task add to waitlist %1").arg(rows.size()));
+        waitingRows.append(rows);
+        m_totalRows += rows.size();
+        updateProgress();
+        emit changed();
+        return {};
+    }
+    // At once, so a second start in the same turn joins this run.
+    m_state = TranslateState::translating;
+    if (m_totalRows == 0) {
+        m_progressPercent = 0;
+        m_totalRows = rows.size();
+        m_finishedRows = 0;
+    }
+    emit changed();
+    return rows;
+}
+
+void TranslateTaskViewModel::updateProgress() {
+    m_progressPercent = m_totalRows > 0 ? float(m_finishedRows) / float(m_totalRows) : 0.0f;
+    if (ProjectViewModel* vm = projectVM()) {
+        const QString progress = QStringLiteral("%1/%2").arg(m_finishedRows).arg(m_totalRows);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.setFields<RProject>(vm->projectId, {WriteTxn::assign(&RProject::autoTransState, progress)});
+        });
+        vm->project.autoTransState = progress;
+    }
+    emit changed();
+}
+
+void TranslateTaskViewModel::markTranslating() {
+    setState(TranslateState::translating);
+}
+
+void TranslateTaskViewModel::allSubtasksFinished() {
+    LogMan::app().debug(QStringLiteral("all translate subtasks finished!"));
+    m_state = TranslateState::finished;
+    m_totalRows = 0;
+    m_finishedRows = 0;
+    emit changed();
+}
+
+void TranslateTaskViewModel::writeTranslation(TranslateSaveToColumn column, RSubtitle& row, const QString& text) {
+    switch (column) {
+    case TranslateSaveToColumn::memo:
+        row.memo = text;
+        row.memoState = MemoState::view;
+        break;
+    case TranslateSaveToColumn::text1:
+        row.text1 = text;
+        break;
+    case TranslateSaveToColumn::text:
+        if (row.text != text) {
+            row.changed = true;
+            // The old text goes below a memo already there, never over it.
+            row.memo = row.memo.isEmpty() ? row.text : row.memo + QLatin1Char('\n') + row.text;
+            row.memoState = MemoState::view;
+        }
+        row.text = text;
+        break;
+    }
+}
+
+void TranslateTaskViewModel::writeFailure(TranslateSaveToColumn column, RSubtitle& row, const QString& reason) {
+    if (column == TranslateSaveToColumn::text) {
+        row.warn = true;
+        row.warnMsg = reason.isEmpty() ? kTranslateErrorMarker : reason;
+        return;
+    }
+    writeTranslation(column, row, kTranslateErrorMarker);
+}
+
+namespace {
+
+// The row as stored now, changed in its own transaction; false when it has gone.
+template <class F> bool writeStoredRow(qint64 id, F&& change) {
+    return ObjectStore::write([&](WriteTxn& t) {
+        auto stored = ObjectStore::object<RSubtitle>(id);
+        if (!stored)
+            return false;
+        change(*stored);
+        t.update(*stored);
+        return true;
+    });
+}
+
+} // namespace
+
+void TranslateTaskViewModel::rowTranslated(TranslateSaveToColumn column, const RSubtitle& row, const QString& text) {
+    ++m_finishedRows;
+    updateProgress();
+    if (!writeStoredRow(row.id, [&](RSubtitle& stored) { writeTranslation(column, stored, text); }))
+        LogMan::app().debug(QStringLiteral("translated row %1 is gone, skipped").arg(row.id));
+}
+
+void TranslateTaskViewModel::rowFailed(TranslateSaveToColumn column, const RSubtitle& row, const QString& reason) {
+    ++m_finishedRows;
+    updateProgress();
+    writeStoredRow(row.id, [&](RSubtitle& stored) { writeFailure(column, stored, reason); });
+}
+
+void TranslateTaskViewModel::storeDictResult(const RSubtitle& row, const DictReplaceResult& outcome) {
+    writeStoredRow(row.id, [&](RSubtitle& stored) { DictManager::storeDictLog(stored, outcome); });
+}
+
+void TranslateTaskViewModel::refreshEditorFrame() {
+    TaskEditorViewModel* editor = taskEditViewModel();
+    if (!editor)
+        return;
+    const EditorLayout layout = editor->projectEditorLayout();
+    if (layout == EditorLayout::hstack || layout == EditorLayout::hstackLeft)
+        editor->refreshPausedVideoFrame();
+}
+
+void TranslateTaskViewModel::refreshEditorAfterRun() {
+    TaskEditorViewModel* editor = taskEditViewModel();
+    if (!editor)
+        return;
+    editor->setStSelection({});
+    ++editor->exportSubSRTMark;
+    ++editor->exportSubBigTextMark;
+}
+
+void TranslateTaskViewModel::storeTextTranslation(const QString& text, const Done& completion) {
+    if (TaskEditorViewModel* editor = taskEditViewModel()) {
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RTask>(editor->task().taskId, [&](RTask& stored) {
+                stored.taskViewTextAssiatant = text;
+                if (!stored.taskViewTextResult1Show)
+                    stored.taskViewTextResult1Show = true;
+            });
+        });
+        editor->reloadRecords();
+    }
+    m_textRunActive = false;
+    runEnded(completion);
+}
+
+QList<VDictItem> TranslateTaskViewModel::loadDictItems() const {
+    std::optional<RTask> task;
+    if (TaskEditorViewModel* editor = taskEditViewModel()) {
+        task = ObjectStore::object<RTask>(editor->task().taskId);
+    } else if (ProjectViewModel* vm = projectVM()) {
+        if (const auto project = ObjectStore::object<RProject>(vm->projectId))
+            task = ObjectStore::resolve(project->latestTask);
+    }
+    if (!task || !task->dictTranslateEnable || !m_services.asTranslationEntries)
+        return {};
+    return m_services.asTranslationEntries(task->dictTranslateGroup);
+}
+
+bool TranslateTaskViewModel::interrupt() {
+    if (!isRunning())
+        return false;
+    setState(TranslateState::interrupting);
+    if (m_run)
+        m_run->cancel();
+    return true;
+}
+
+void TranslateTaskViewModel::runLoop(const QList<RSubtitle>& rows, EngineSetup setup, QList<VDictItem> dictItems,
+                                     Done completion, bool countInLog) {
+    m_run = TranslationRun::start(shared_from_this(), std::move(setup), std::move(dictItems), rows,
+                                  std::move(completion), countInLog);
+    if (m_run && m_run->hasEnded())
+        m_run = nullptr;
+}
+
+void TranslateTaskViewModel::runSingleText(const QString& text, const RowTranslator& translate, Done completion) {
+    markTranslating();
+    m_textRunActive = true;
+    auto keep = shared_from_this();
+    translate(text, RSubtitle(), [keep, completion = std::move(completion)](TranslateOutcome outcome) {
+        if (const QString* translated = std::get_if<QString>(&outcome)) {
+            keep->storeTextTranslation(*translated, completion);
+            return;
+        }
+        // The run ends here too, so the next translation can start.
+        keep->m_services.port.showToast(std::get<TranslateFailure>(outcome).message);
+        keep->m_textRunActive = false;
+        keep->runEnded(completion);
+    });
+}
+
+void TranslateTaskViewModel::afterRun(Done step) {
+    if (!isRunning()) {
+        step();
+        return;
+    }
+    m_afterRun.append(std::move(step));
+}
+
+void TranslateTaskViewModel::runEnded(const Done& completion) {
+    m_run = nullptr;
+    // Rows left waiting for a run that could not take them (a single text) are dropped with it.
+    waitingRows.clear();
+    allSubtasksFinished();
+    if (completion)
+        completion();
+    QList<Done> steps;
+    steps.swap(m_afterRun);
+    for (const Done& step : steps)
+        step();
+}

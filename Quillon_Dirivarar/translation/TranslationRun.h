@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dict/DictManager.h"
+#include "translation/RowTranslator.h"
+
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class TranslateTaskViewModel;
+
+// One run of an engine over rows: one request per row, at most the limit in
+// flight, the pause after each result, every result written by the model on
+// the main thread. Rows that reach the model's waiting list while a pass runs
+// are taken up by a further pass with the same engine and settings, until
+// the list stays empty; then the model's end step and the completion run,
+// once. An interrupt (cancel) starts nothing more, drops the waiting rows,
+// ends the requests in flight and the pauses, and writes nothing for the rows
+// whose requests it ended.
+//
+// Everything happens on the main thread and nothing here waits: requests and
+// pauses report back through the event loop. The run owns itself while it
+// goes and keeps its model alive; it deletes itself after its end.
+class TranslationRun : public QObject {
+    Q_OBJECT
+public:
+    using Done = std::function<void()>;
+
+    // countInLog: the line before a further pass ends with the number of
+    // rows that were waiting.
+    static TranslationRun* start(std::shared_ptr<TranslateTaskViewModel> model, EngineSetup setup,
+                                 QList<VDictItem> dictItems, const QList<RSubtitle>& rows, Done completion,
+                                 bool countInLog = false);
+
+    // Stops the run: see above. The end step and the completion run before
+    // this returns. Later calls do nothing.
+    void cancel();
+    bool hasEnded() const { return m_ended; }
+
+private:
+    TranslationRun(std::shared_ptr<TranslateTaskViewModel> model, EngineSetup setup, QList<VDictItem> dictItems,
+                   Done completion, bool countInLog);
+
+    struct Slot {
+        RSubtitle row;
+        CancelRequest cancelRequest;
+        std::unique_ptr<QTimer> pause;
+    };
+
+    void fill();
+    void startRow(const RSubtitle& row);
+    void onReply(int slot, TranslateOutcome outcome);
+    void pauseThenFree(int slot);
+    void freeSlot(int slot);
+    // After a pass: the editor's refresh, then the waiting rows as the next
+    // pass; false when there are none.
+    bool nextPass();
+    void end();
+
+    std::shared_ptr<TranslateTaskViewModel> m_model;
+    EngineSetup m_setup;
+    QList<VDictItem> m_dictItems;
+    Done m_completion;
+    bool m_countInLog = false;
+    int m_maxInFlight = 1;
+
+    QList<RSubtitle> m_pass;
+    qsizetype m_next = 0;
+    std::map<int, Slot> m_slots;
+    int m_slotCounter = 0;
+    bool m_filling = false;
+    bool m_cancelled = false;
+    bool m_ended = false;
+    bool m_configurationShown = false;
+};
