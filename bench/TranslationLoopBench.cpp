@@ -91,47 +91,61 @@ void bareLoop(QNetworkAccessManager& network, const QString& address, const QLis
     loop.exec();
 }
 
-void BM_TranslationLoop(benchmark::State& state) {
-    QThread serverThread;
-    auto* server = new LibreStubServer;
-    server->moveToThread(&serverThread);
-    serverThread.start();
-    bool listening = false;
-    QMetaObject::invokeMethod(server, [&] { listening = server->listen(); }, Qt::BlockingQueuedConnection);
-    if (!listening) {
-        state.SkipWithError("no loopback port");
-        return;
+// The server on its own thread, the rows, and both ways of sending them.
+struct LoopBench {
+    LoopBench() {
+        server->moveToThread(&serverThread);
+        serverThread.start();
+        QMetaObject::invokeMethod(
+            server, [this] { listening = server->listen(); }, Qt::BlockingQueuedConnection);
+        address = server->address();
+        rows = makeRows();
     }
-    const QString address = server->address();
+    ~LoopBench() {
+        QMetaObject::invokeMethod(
+            server, [this] { delete server; }, Qt::BlockingQueuedConnection);
+        serverThread.quit();
+        serverThread.wait();
+    }
+    void bare() { bareLoop(network, address, rows); }
+    void loop() {
+        const auto model = hub.taskViewModel(QStringLiteral("bench-project"), nullptr);
+        QEventLoop events;
+        model->runLoop(
+            model->enqueueRows(rows, false),
+            EngineSetup{LibreTranslator(address, std::nullopt, network).rowTranslator("en", "de"), kLimit, 0}, {},
+            [&] { events.quit(); });
+        events.exec();
+    }
+    bool lastRowWritten() const {
+        const auto written = ObjectStore::object<RSubtitle>(rows.last().id);
+        return written && written->text1.startsWith(QLatin1String("[de]"));
+    }
 
-    const QList<RSubtitle> rows = makeRows();
+    QThread serverThread;
+    LibreStubServer* server = new LibreStubServer;
+    bool listening = false;
+    QString address;
+    QList<RSubtitle> rows;
     QNetworkAccessManager network;
     SilentTranslatePort port;
     NoOnDeviceTranslation onDevice;
-    OnDeviceSessions sessions(onDevice);
+    OnDeviceSessions sessions{onDevice};
     TranslateServices services{port, network, onDevice, sessions, {}, {}, {}};
-    TranslateHUB hub(services);
-    const LibreTranslator client(address, std::nullopt, network);
+    TranslateHUB hub{services};
+};
 
-    SideBySide sides;
-    for (auto _ : state) {
-        sides.round([&] { bareLoop(network, address, rows); },
-                    [&] {
-                        const auto model = hub.taskViewModel(QStringLiteral("bench-project"), nullptr);
-                        QEventLoop loop;
-                        model->runLoop(model->enqueueRows(rows, false),
-                                       EngineSetup{client.rowTranslator("en", "de"), kLimit, 0}, {},
-                                       [&] { loop.quit(); });
-                        loop.exec();
-                    });
+void BM_TranslationLoop(benchmark::State& state) {
+    LoopBench bench;
+    if (!bench.listening) {
+        state.SkipWithError("no loopback port");
+        return;
     }
+    SideBySide sides;
+    for (auto _ : state)
+        sides.round([&] { bench.bare(); }, [&] { bench.loop(); });
     sides.report(state, "loop");
-    const auto written = ObjectStore::object<RSubtitle>(rows.last().id);
-    state.counters["last_row_written"] = written && written->text1.startsWith(QLatin1String("[de]")) ? 1 : 0;
-
-    QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
-    serverThread.quit();
-    serverThread.wait();
+    state.counters["last_row_written"] = bench.lastRowWritten() ? 1 : 0;
 }
 BENCHMARK(BM_TranslationLoop)->Unit(benchmark::kMillisecond)->Iterations(6);
 
@@ -139,6 +153,26 @@ QTemporaryDir* benchHome = nullptr;
 
 } // namespace
 
+// "--only=loop" or "--only=bare": one side once, for timing whole processes
+// against each other from outside.
 int main(int argc, char** argv) {
-    return runInOwnHomeWithDatabase(argc, argv, benchHome);
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (only != "--only=loop" && only != "--only=bare")
+        return runInOwnHomeWithDatabase(argc, argv, benchHome);
+    QTemporaryDir home;
+    useOwnHome(home.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    MDBHelper database(home.filePath(QStringLiteral("default.sqlite")));
+    ObjectStore::open();
+    int status = 0;
+    {
+        LoopBench bench;
+        if (only == "--only=loop")
+            bench.loop();
+        else
+            bench.bare();
+        status = bench.listening && (only == "--only=bare" || bench.lastRowWritten()) ? 0 : 1;
+    }
+    ObjectStore::closeThreadConnection();
+    return status;
 }

@@ -99,6 +99,18 @@ public:
         return translation && translation->interruptTranslation(editor);
     }
 
+    // LLM roles, once the launch lends the LLM core's runner and its window.
+    std::function<void()> llmConfOpener;
+    std::function<void(TaskEditorViewModel&, const RLLMRole&, const QList<RSubtitle>&)> llmRoleRunner;
+    bool hasLLMRoles() const override { return bool(llmRoleRunner); }
+    void showLLMConfWin() override {
+        if (llmConfOpener)
+            llmConfOpener();
+    }
+    void startLLMRole(TaskEditorViewModel& editor, const RLLMRole& role, const QList<RSubtitle>& rows) override {
+        if (llmRoleRunner)
+            llmRoleRunner(editor, role, rows);
+    }
     const WorkRunner& runner() const { return m_runner; }
 
     // The editors' waveforms: the zoom keys step the editor's waveform zoom.

@@ -1,6 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppLLM.h"
 
+#include "app/AppEditorWin.h"
+#include "app/AppPipeline.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editorwin/bars/InspectorTabs.h"
+#include "editorwin/bars/ProjectInspectorView.h"
+#include "editorwin/views/EditorWinHooks.h"
+#include "llm/core/LLMConfViewModel.h"
+#include "llm/core/LLMRoleResult.h"
+#include "llm/views/LLMViews.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+
+#include <QFileDialog>
+
 #include "llm/core/LLMChatApple.h"
 #include "llm/core/LLMChatOllama.h"
 #include "llm/core/LLMChatViewModel.h"
@@ -17,6 +31,9 @@ public:
 
     void showAlert(const QString& title, const QString& message) override { MacOSKit::showAlert(title, message); }
     void showError(const QString& text) override { MacOSKit::showError(text); }
+    void showTextWindow(const QString& text, const std::optional<QString>& projectId) override {
+        ::showTextWindow(text, projectId);
+    }
     // Opens nothing until the configuration window is registered with the opener.
     void showLLMConfWin() override { m_windows.showLLMConfWin(); }
     void track(const QString& event, const QVariantMap& properties) override { m_track.track(event, properties); }
@@ -27,10 +44,12 @@ private:
 };
 
 AppLLM::AppLLM(QNetworkAccessManager& network, MTrack& track, MWinKit& windows)
-    : m_network(network), m_port(std::make_unique<Port>(track, windows)), m_clock(std::make_unique<LLMTimerClock>()),
+    : m_network(network), m_windows(windows), m_port(std::make_unique<Port>(track, windows)), m_clock(std::make_unique<LLMTimerClock>()),
       m_onDevice(std::make_unique<NoOnDeviceModel>()), m_global(std::make_unique<LLMGlobalVM>(*m_port)),
       m_ollama(std::make_unique<LLMChatOllama>(network, *m_global)),
-      m_apple(std::make_unique<LLMChatApple>(*m_onDevice, *m_global)) {}
+      m_apple(std::make_unique<LLMChatApple>(*m_onDevice, *m_global)) {
+    m_global->setCommonChat([this]() -> LLMChatViewModel& { return commonChat(); });
+}
 
 AppLLM::~AppLLM() = default;
 
@@ -42,6 +61,65 @@ void AppLLM::runLaunchSteps() {
 LLMChatViewModel& AppLLM::commonChat() {
     if (!m_commonChat)
         m_commonChat = std::make_unique<LLMChatViewModel>(
-            m_global->commonChannel(), LLMChatServices{*m_global, *m_clock, m_network, *m_ollama, *m_apple, {}});
+            m_global->commonChannel(),
+            LLMChatServices{*m_global, *m_clock, m_network, *m_ollama, *m_apple,
+                            [this](const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
+                                   const std::optional<DomainError>& error) {
+                                LLMRoleResult::apply(*m_global, target, chat, error);
+                            }});
     return *m_commonChat;
+}
+
+LLMConfViewModel& AppLLM::conf() {
+    if (!m_conf) {
+        LLMConfDialogs dialogs;
+        dialogs.confirmDelete = [] { return MacOSKit::confirmDeleteQuestion(); };
+        dialogs.chooseRoleFile = [this]() -> std::optional<QString> {
+            const QString path = QFileDialog::getOpenFileName(m_windows.kept(MWinKit::Window::llmConf), QString(),
+                                                              QString(), QStringLiteral("JSON (*.json)"));
+            return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+        };
+        dialogs.chooseExportFile = [this](const QString& proposed) -> std::optional<QString> {
+            const QString path =
+                QFileDialog::getSaveFileName(m_windows.kept(MWinKit::Window::llmConf), QString(), proposed,
+                                             QStringLiteral("JSON (*.json)"));
+            return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+        };
+        m_conf = std::make_unique<LLMConfViewModel>(
+            LLMConfViewModel::Services{*m_global, m_network, *m_ollama, *m_apple}, std::move(dialogs));
+    }
+    return *m_conf;
+}
+
+void AppLLM::attach(AppEditorWin& editors, AppPipelineNeighbours& pipeline) {
+    m_windows.setFactory(MWinKit::Window::llmConf, [this]() -> QWidget* { return new LLMConfWin(conf(), commonChat()); });
+    AppEditorNeighbours& neighbours = editors.neighbours();
+    neighbours.llmConfOpener = [this] { m_windows.showLLMConfWin(); };
+    neighbours.llmRoleRunner = [this](TaskEditorViewModel& editor, const RLLMRole& role,
+                                      const QList<RSubtitle>& rows) {
+        m_global->setRunningTaskEditor(&editor, false);
+        m_global->runRole(role, editor.project(), editor.task(), rows);
+    };
+    pipeline.llmBatchRunning = [this] { return m_global->isBatchRunning(); };
+    pipeline.llmRoleRunner = [this](const QString& key, const RProject& project, const RTask& task,
+                                    const QList<RSubtitle>& rows, PipelineNeighbours::Done done) {
+        const auto role = ObjectStore::object<RLLMRole>(key);
+        if (!role || role->state == RLLMRoleState::deleted) {
+            LogMan::app().warning(QStringLiteral("automatic LLM role not found: ") + key);
+            return false;
+        }
+        m_global->runRole(*role, project, task, rows, std::move(done));
+        return true;
+    };
+    InspectorTabs::addBuiltPanel(InspectorViewObject::llmRole);
+    editors.hooks().makeInspector = [this](ProjectEditorViewModel&, TaskEditorViewModel& editor,
+                                           MPlayerViewModel* player, QWidget* parent) -> QWidget* {
+        return makeInspectorColumn(editor, player, parent,
+                                   [this, &editor](InspectorViewObject tab, QWidget* at) -> QWidget* {
+                                       if (tab != InspectorViewObject::llmRole)
+                                           return nullptr;
+                                       return new QuickLLMView(*m_global, conf(), commonChat(), editor,
+                                                               [this] { m_windows.showLLMConfWin(); }, at);
+                                   });
+    };
 }

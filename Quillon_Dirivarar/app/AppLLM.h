@@ -5,7 +5,10 @@
 
 class LLMChatApple;
 class LLMChatOllama;
+class AppEditorWin;
+class AppPipelineNeighbours;
 class LLMChatViewModel;
+class LLMConfViewModel;
 class LLMGlobalVM;
 class LLMTimerClock;
 class MTrack;
@@ -27,15 +30,21 @@ public:
     AppLLM& operator=(const AppLLM&) = delete;
 
     void runLaunchSteps();
+    // The configuration window with the window opener (kept, hidden on
+    // close), role runs for the editors and the pipeline's automatic step,
+    // and the quick LLM panel on the editors' "LLM" inspector tab.
+    void attach(AppEditorWin& editors, AppPipelineNeighbours& pipeline);
 
     LLMGlobalVM& global() { return *m_global; }
     LLMChatOllama& ollama() { return *m_ollama; }
     LLMChatApple& apple() { return *m_apple; }
     LLMChatViewModel& commonChat();
+    LLMConfViewModel& conf();
 
 private:
     class Port;
     QNetworkAccessManager& m_network;
+    MWinKit& m_windows;
     std::unique_ptr<Port> m_port;
     std::unique_ptr<LLMTimerClock> m_clock;
     std::unique_ptr<NoOnDeviceModel> m_onDevice;
@@ -43,4 +52,5 @@ private:
     std::unique_ptr<LLMChatOllama> m_ollama;
     std::unique_ptr<LLMChatApple> m_apple;
     std::unique_ptr<LLMChatViewModel> m_commonChat;
+    std::unique_ptr<LLMConfViewModel> m_conf;
 };

@@ -115,12 +115,14 @@ DictReplacer AppPipelineNeighbours::dictionaryReplacer(qint64 group) {
     };
 }
 
-bool AppPipelineNeighbours::runLLMRole(const QString& key, const RProject& project, const RTask&,
-                                       const QList<RSubtitle>&, Done) {
-    if (key == QLatin1String("Macos26Summary"))
+bool AppPipelineNeighbours::runLLMRole(const QString& key, const RProject& project, const RTask& task,
+                                       const QList<RSubtitle>& rows, Done done) {
+    if (key == QLatin1String("Macos26Summary")) {
         LogMan::app().info(QStringLiteral("on-device summary skipped for project ") + project.projectId +
                            QStringLiteral(": this system has no on-device language model"));
-    return false;
+        return false;
+    }
+    return llmRoleRunner && llmRoleRunner(key, project, task, rows, std::move(done));
 }
 
 std::optional<QString> AppPipelineNeighbours::runJsProcessor(const QString& key, const QList<RSubtitle>& rows) {

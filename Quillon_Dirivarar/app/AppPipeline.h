@@ -80,9 +80,13 @@ public:
     std::optional<QString> runJsProcessor(const QString& key, const QList<RSubtitle>& rows) override;
     // The on-device summary ("Macos26Summary") needs the system's on-device
     // model, which this desktop lacks: the step is skipped with a log line.
-    // Other roles are not run from the pipeline yet.
+    // Other roles run through the LLM core once the launch lends its runner
+    // (false, done not called, for a key no role has).
     bool runLLMRole(const QString& key, const RProject& project, const RTask& task, const QList<RSubtitle>& rows,
                     Done done) override;
+    std::function<bool(const QString&, const RProject&, const RTask&, const QList<RSubtitle>&, Done)> llmRoleRunner;
+    std::function<bool()> llmBatchRunning;
+    bool isLLMBatchRunning() override { return llmBatchRunning && llmBatchRunning(); }
     // The replacement dictionaries: the group's entries, loaded once per
     // run, applied to row texts on any thread; none for an empty group.
     bool hasDictionaries() override { return true; }

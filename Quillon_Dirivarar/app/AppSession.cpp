@@ -20,7 +20,15 @@
 #include "app/AppTranslation.h"
 #include "app/AppWork.h"
 #include "data/ProjectDBHelper.h"
+#include "download/UniTexts.h"
+#include "download/URLProjects.h"
 #include "download/UniYT.h"
+#include "media/MediaKit.h"
+#include "shared/AppPaths.h"
+#include "pipeline/GlobalViewModel.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/MacOSKit.h"
+#include "velkkit/TextCatalogue.h"
 #include "models/ModelDBHelper.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/settings/SettingsStore.h"
@@ -97,6 +105,7 @@ AppSession::~AppSession() {
         m_desktop->endSession();
     // The editors and the window go before the models their pages show;
     // translation before them both, its runs stopped.
+    m_urlProjects.reset();
     m_translation.reset();
     m_editors.reset();
     m_window.reset();
@@ -107,6 +116,7 @@ bool AppSession::prepare() {
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
     // Before anything reads a text: each keeps the language of its first read.
     const QString language = InterfaceLanguageLaunch::install(QLocale::system().uiLanguages());
+    UniTexts::catalogue().useLanguage(language);
     LogMan::app().info(QStringLiteral("interface language in force: %1").arg(language));
     createDataFolders();
     m_firstRun = LaunchSteps::isFirstRun();
@@ -160,7 +170,18 @@ void AppSession::build(bool showWindow) {
     // The model list, made once; its file check runs later in the launch.
     m_models = std::make_unique<AppModels>(m_pipeline->global(), *m_network, m_work->runner());
     m_shellPort = std::make_unique<AppShellPort>(*m_services);
-    m_shell = std::make_unique<ShellState>(m_pipeline->global(), *m_shellPort);
+    // Web addresses (drops, open events, a second launch) become URL
+    // projects, and a URL project's main action starts or queues its turn.
+    ShellHooks shellHooks;
+    shellHooks.addURLProjects = [this](const QList<QUrl>& addresses) {
+        if (m_urlProjects)
+            m_urlProjects->addURLProjects(addresses);
+    };
+    shellHooks.startURLProjectDownload = [this](const RProject& project) {
+        if (m_urlProjects)
+            m_urlProjects->startOrQueueURLProject(project);
+    };
+    m_shell = std::make_unique<ShellState>(m_pipeline->global(), *m_shellPort, std::move(shellHooks));
     m_parts = std::make_unique<Parts>();
     ShellState& shell = *m_shell;
     // A click on a project's notification opens that project.
@@ -230,6 +251,8 @@ void AppSession::build(bool showWindow) {
     m_editors->neighbours().scriptNetwork = &m_network->manager();
     m_dictionaryViews->lendTo(m_editors->neighbours());
     m_search->setEditors(*m_editors, window.tabHost());
+    // The LLM configuration window, role runs and the editors' quick LLM panel.
+    m_llm->attach(*m_editors, m_pipeline->neighbours());
     // Translation: the models of projects and the single-text queue, lent to
     // the pipeline (instant translation, the step after a run) and the editors.
     m_translation = std::make_unique<AppTranslation>(m_network->manager(), m_pipeline->neighbours(),
@@ -238,6 +261,7 @@ void AppSession::build(bool showWindow) {
     m_translation->port().onOpenPreferences = [this] {
         m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true);
     };
+    m_urlProjects = std::make_unique<OnlineMedia::URLProjects>(urlProjectsPort());
     m_shellPort->setEditorOpener([this](const RProject& project, const RTask& task, bool ownWindow) {
         m_editors->open(project, task, ownWindow, QSizeF(m_window->size()));
     });
@@ -285,6 +309,40 @@ void AppSession::finishLaunch() {
         LaunchSteps::finishFirstRun();
     m_desktop->startUpdateChecks();
     m_desktop->sendLaunchPing();
+}
+
+OnlineMedia::URLProjectsPort AppSession::urlProjectsPort() {
+    GlobalViewModel& global = m_pipeline->global();
+    ShellState& shell = *m_shell;
+    OnlineMedia::URLProjectsPort port;
+    port.showToast = [&shell](const QString& text) { shell.showToast(text); };
+    port.showAlert = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
+    port.sortedProjects = [&global] { return global.sortedProjects(); };
+    port.selection = [&global] { return global.selection; };
+    port.setSelection = [&shell](const QSet<QString>& ids) { shell.setSelection(ids); };
+    port.reloadProjects = [&global] { global.reloadProjects(); };
+    port.playDoneSound = [this] { m_parts->doneSound.play(); };
+    port.translateText = [this](const QString& text,
+                                std::function<void(std::optional<QString>, std::optional<QString>)> done) {
+        m_translation->kit().startAutoTranslateForRows(
+            text, [done](std::optional<QString> translated, std::optional<DomainError> error) {
+                done(std::move(translated),
+                     error ? std::optional<QString>(error->localizedDescription()) : std::nullopt);
+            });
+    };
+    port.task.mediaDuration = [](const QString& path) { return MediaKit::mediaDuration(path); };
+    port.task.onDownloaded = [&global](const RProject& project) { global.onURLProjectDownloaded(project); };
+    port.task.track = [this](const QString& event, const QVariantMap& properties) {
+        QMap<QString, QString> shown;
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+            shown.insert(it.key(), it.value().toString());
+        m_pipeline->port().trackEvent(event, shown, false);
+    };
+    port.newProjects = global.services().newProjects;
+    port.sleepPrevention = &m_services->sleepPrevention;
+    port.network = &m_network->manager();
+    port.favIconsFolder = AppPaths::favIconsPath();
+    return port;
 }
 
 GlobalShortcuts& AppSession::globalShortcuts() {

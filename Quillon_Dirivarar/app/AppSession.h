@@ -21,6 +21,10 @@ class AppTranslation;
 class AppServices;
 class AppShellPort;
 class AppWork;
+namespace OnlineMedia {
+class URLProjects;
+struct URLProjectsPort;
+}
 class MainWin;
 class GlobalShortcuts;
 class NetworkAccess;
@@ -88,6 +92,7 @@ private:
     struct Parts;
 
     void finishLaunch();
+    OnlineMedia::URLProjectsPort urlProjectsPort();
 
     // Declared in the order they are made; destroyed in reverse.
     std::unique_ptr<AppWork> m_work;
@@ -108,6 +113,8 @@ private:
     std::unique_ptr<MainWin> m_window;
     std::unique_ptr<AppEditorWin> m_editors;
     std::unique_ptr<AppTranslation> m_translation;
+    // Web addresses made into projects and their download queue.
+    std::unique_ptr<OnlineMedia::URLProjects> m_urlProjects;
     ProjectArea* m_projectArea = nullptr;
 
     QString m_stopReason;

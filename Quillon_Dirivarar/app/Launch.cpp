@@ -11,11 +11,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QProcess>
 #include <QSocketNotifier>
 
 #include <csignal>
 #include <memory>
+#include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -125,6 +127,11 @@ int runApplication(int argc, char** argv) {
         return SingleInstance::askToQuit(instanceName) ? 0 : 1;
     if (SingleInstance::handOver(instanceName, itemsOf(*request)))
         return 0;
+
+    // The first image read (the toolbar's extension icon) loads every image
+    // format plugin and their libraries; loaded on a worker while the
+    // database opens, they no longer hold up the window.
+    const std::jthread imagePlugins([] { QImageReader::supportedImageFormats(); });
 
     AppSession session;
     if (!session.prepare())

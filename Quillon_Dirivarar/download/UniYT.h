@@ -104,6 +104,12 @@ namespace UniYT {
 
 // The yt-dlp to run: the custom path as set (not tested), or yt-dlp on PATH.
 std::optional<QString> ytdlpExecutableURL();
+// Why no yt-dlp can run, for the people reading it: none on PATH, nothing at
+// the custom path, a folder, or a file that may not be executed. None when
+// the yt-dlp to run is there.
+std::optional<QString> ytdlpProblem();
+// "~" or "~/..." with the home folder put in; other paths unchanged.
+QString expandTilde(const QString& path);
 // The custom ffmpeg when something exists at its path.
 std::optional<QString> customToolFolder();
 // A packaged tool found on PATH (a file, not a folder).
@@ -114,8 +120,9 @@ bool isFFmpegAvailable();
 void appendToolArguments(QStringList& arguments);
 void appendCookieArguments(QStringList& arguments);
 
-// The tools report of the download preferences: one line per tool (ffmpeg,
-// ffprobe, deno), then what "yt-dlp --version" printed. ok when ffmpeg and
+// The tools report of the download preferences: why yt-dlp cannot run when
+// it cannot; else one line per tool (ffmpeg, ffprobe, deno), the yt-dlp in
+// use, then what "yt-dlp --version" printed. ok when ffmpeg and
 // ffprobe were found and yt-dlp answered (deno is optional). Blocks the
 // calling thread; yt-dlp is ended after timeoutMs.
 struct ToolsReport {

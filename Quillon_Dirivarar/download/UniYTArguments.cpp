@@ -17,8 +17,6 @@
 
 namespace OnlineMedia::UniYT {
 
-namespace {
-
 QString expandTilde(const QString& path) {
     if (path == QLatin1String("~"))
         return QDir::homePath();
@@ -26,6 +24,8 @@ QString expandTilde(const QString& path) {
         return QDir::homePath() + path.mid(1);
     return path;
 }
+
+namespace {
 
 bool isCustom() {
     return SettingsStore::read(SettingsKey::plugin_downloader_mode) == YTDLPMode::custom;
@@ -48,6 +48,22 @@ std::optional<QString> ytdlpExecutableURL() {
         return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
     }
     return embeddedToolURL(QStringLiteral("yt-dlp"));
+}
+
+std::optional<QString> ytdlpProblem() {
+    if (!isCustom()) {
+        if (embeddedToolURL(QStringLiteral("yt-dlp")))
+            return std::nullopt;
+        return Texts::textYtDlpNotInstalled() + QLatin1Char('\n') +
+               Texts::textInstallItWithYourPackageManagerOrSetThePathO();
+    }
+    const QString path = expandTilde(SettingsStore::read(SettingsKey::plugin_downloader_custom_path));
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return Texts::textYtDlpNotInstalled() + QStringLiteral(": ") + path;
+    if (info.isDir() || !info.isExecutable())
+        return Texts::textYtDlpCannotBeRunTheFileIsNotExecutable() + QStringLiteral(": ") + path;
+    return std::nullopt;
 }
 
 std::optional<QString> customToolFolder() {
@@ -99,6 +115,8 @@ void appendCookieArguments(QStringList& arguments) {
 }
 
 ToolsReport checkTools(int timeoutMs) {
+    if (const auto problem = ytdlpProblem())
+        return {*problem, false};
     const auto ytDlp = ytdlpExecutableURL();
     if (!ytDlp)
         return {Texts::textYtDlpNotInstalled(), false};
@@ -120,11 +138,17 @@ ToolsReport checkTools(int timeoutMs) {
                 path = beside;
         } else
             path = embeddedToolURL(name);
-        lines << (path ? QStringLiteral("✅ %1 → %2").arg(name, *path) : QStringLiteral("❌ %1 not exist").arg(name));
         // deno is optional: nothing passes it to yt-dlp.
-        if (!path && name != QLatin1String("deno"))
+        const bool optional = name == QLatin1String("deno");
+        if (path)
+            lines << QStringLiteral("✅ %1 → %2").arg(name, *path);
+        else
+            lines << (optional ? QStringLiteral("➖ %1 not exist (optional)") : QStringLiteral("❌ %1 not exist"))
+                         .arg(name);
+        if (!path && !optional)
             ok = false;
     }
+    lines << QStringLiteral("yt-dlp → ") + *ytDlp;
     QProcess process;
     QStringList arguments{QStringLiteral("--version")};
     appendToolArguments(arguments);

@@ -263,6 +263,17 @@ QList<YTVideoFormat> YTVideoInfo::formatChoices() const {
     return pictures + sounds;
 }
 
+QStringList YTVideoInfo::allSubtitleLanguages() const {
+    QStringList codes;
+    if (subtitles)
+        codes << subtitles->keys();
+    if (automaticCaptions)
+        codes << automaticCaptions->keys();
+    codes.sort();
+    codes.removeDuplicates();
+    return codes;
+}
+
 std::variant<YTVideoFormat, QString> decodeVideoFormat(const QJsonObject& object) {
     const QString id = object.value(QLatin1String("format_id")).toString();
     Reader r(object, id.isEmpty() ? QStringLiteral(" of a format") : QStringLiteral(" of format %1").arg(id));

@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QStringList>
 #include <QMap>
 #include <QString>
 
@@ -90,6 +91,9 @@ struct YTVideoInfo {
     // Formats of known size: video and video with audio by height, then size,
     // largest first; then audio by size, largest first. Stable.
     QList<YTVideoFormat> formatChoices() const;
+    // The language codes of the subtitle tracks and of the automatic
+    // captions, each once, sorted.
+    QStringList allSubtitleLanguages() const;
 };
 
 // Strict decoding: a required key missing or null, or any listed key holding

@@ -10,6 +10,7 @@
 #include <optional>
 
 class TaskEditorViewModel;
+struct RLLMRole;
 
 // The editor's commands that other parts of the application carry out:
 // previewer files, search, the big-text view, text kits, exports,
@@ -75,6 +76,12 @@ public:
     virtual QStringList applyDiarization(const QString& /*result*/, const QList<RSubtitle>& /*rows*/) { return {}; }
     // Offers the rows' audio through a save panel: one row's clip, or several rows' clips merged.
     virtual void saveSubtitleAudioClips(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}
+    // LLM roles, once the application has the LLM core (hasLLMRoles): the
+    // configuration window, and a run of the role over the rows with this
+    // editor recorded as the one the run writes into.
+    virtual bool hasLLMRoles() const { return false; }
+    virtual void showLLMConfWin() {}
+    virtual void startLLMRole(TaskEditorViewModel&, const RLLMRole&, const QList<RSubtitle>& /*rows*/) {}
     // Cuts start..end (milliseconds) of the project's audio and transcribes it again.
     virtual void retranscribeRange(TaskEditorViewModel&, qint64 /*start*/, qint64 /*end*/,
                                    const QList<RSubtitle>& /*lockedRows*/) {}

@@ -394,6 +394,10 @@ public:
     // text-mode and prompt rules. None (after an alert) when the rule finds no
     // rows, or when a prompt role meets an empty user input.
     std::optional<QList<RSubtitle>> rowsForLLMRole(const RLLMRole& role);
+    // Runs the role over its rows through the LLM core: only with a validated
+    // connection (else the alert and the configuration window), with the rows
+    // its rule picks (else the alert). Returns at once.
+    void runLLMRole(const RLLMRole& role);
 
     // --- Keys ---------------------------------------------------------------------------------------
     KeyResult handleKeyDown(const EditorKeyEvent& event);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/TaskEditorViewModel.h"
 
+#include "editor/EditorNeighbours.h"
 #include "editor/EditorPort.h"
 
 #include "data/LLMRTables.h"
@@ -48,4 +49,20 @@ std::optional<QList<RSubtitle>> TaskEditorViewModel::rowsForLLMRole(const RLLMRo
         return std::nullopt;
     }
     return QList<RSubtitle>();
+}
+
+void TaskEditorViewModel::runLLMRole(const RLLMRole& role) {
+    const qint64 validated = ObjectStore::count<RLLMConnect>(
+        Query()
+            .where(QStringLiteral("state"), Query::Op::ne, RLLMConnectState::deleted)
+            .where(QStringLiteral("validated"), true));
+    if (validated == 0) {
+        m_services.port.showAlert(QString(), Texts::textPleaseCreateAnApiEndpointForConnectingToTheL());
+        m_services.neighbours.showLLMConfWin();
+        return;
+    }
+    const auto rows = rowsForLLMRole(role);
+    if (!rows)
+        return;
+    m_services.neighbours.startLLMRole(*this, role, *rows);
 }

@@ -2,6 +2,7 @@
 #include "media/MediaExports.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
+#include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 
 #include "data/LangDBHelper.h"
@@ -56,9 +57,10 @@ bool runAudioMP4Export(const QStringList& arguments, const QString& outputPath, 
 
 } // namespace
 
-QString appleLocaleIso6392(const std::optional<QString>& locale) {
-    if (!locale)
+QString appleLocaleIso6392(const std::optional<QString>& localeId) {
+    if (!localeId)
         return QStringLiteral("eng");
+    const std::optional<QString> locale = canonicalLocaleId(*localeId);
     static const std::pair<const char*, const char*> prefixes[] = {
         {"en_", "eng"}, {"de_", "deu"}, {"it_", "ita"}, {"zh_", "zho"}, {"pt_", "por"}};
     for (const auto& [prefix, code] : prefixes) {

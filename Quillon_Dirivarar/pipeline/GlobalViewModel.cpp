@@ -135,6 +135,20 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
     return added;
 }
 
+void GlobalViewModel::onURLProjectDownloaded(const RProject& project) {
+    m_services.port.trackEvent(QStringLiteral("YT Finish"), {}, false);
+    const QString projectId = project.projectId;
+    auto start = [this, projectId] {
+        if (const auto current = ObjectStore::object<RProject>(projectId))
+            autoStartProjects({*current});
+    };
+    const RProject current = ObjectStore::object<RProject>(projectId).value_or(project);
+    if (m_services.prepareAddedProjects)
+        m_services.prepareAddedProjects({current}, std::move(start));
+    else
+        m_services.clock.after(0, this, std::move(start));
+}
+
 QList<QUrl> GlobalViewModel::duplicateProjects(const QList<RProject>& projects) {
     QList<QUrl> files;
     QList<RProject> sources;

@@ -84,6 +84,9 @@ public:
                       std::function<void(const std::optional<RTask>&)> completion = {});
     void autoStartProjects(const QList<RProject>& projects,
                            const std::optional<RProjectApppendParam>& appendParam = std::nullopt);
+    // A URL project's media has just been downloaded: its audio is extracted
+    // and, when new projects start by themselves, its transcription starts.
+    void onURLProjectDownloaded(const RProject& project);
     // Listens to a project view model's run: its end moves the queue on, its
     // progress reaches the status bar. Gives the view model back.
     std::shared_ptr<ProjectViewModel> adopt(std::shared_ptr<ProjectViewModel> vm);

@@ -2,12 +2,13 @@
 #include "prefs/PrefDownloadState.h"
 
 #include "platform/settings/SettingsStore.h"
-#include "prefs/DownloaderTool.h"
 #include "settings/SettingsKeys_Download.h"
 #include "texts/Texts.h"
 
 #include <QThreadPool>
 #include <QTimer>
+
+using namespace OnlineMedia;
 
 PrefDownloadState::PrefDownloadState(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks)) {}
 
@@ -24,7 +25,7 @@ void PrefDownloadState::checkEnvironment() {
     QPointer<PrefDownloadState> guard(this);
     const int timeout = checkTimeoutMs;
     QThreadPool::globalInstance()->start([guard, request, timeout] {
-        const DownloaderTool::CheckReport report = DownloaderTool::checkTools(timeout);
+        const UniYT::ToolsReport report = UniYT::checkTools(timeout);
         QMetaObject::invokeMethod(
             guard.data(),
             [guard, request, report] {
@@ -110,27 +111,36 @@ void PrefDownloadState::getInfo(bool withTraffic) {
             },
             Qt::QueuedConnection);
     };
-    getVideoInfo(url, true, withTraffic, log, this,
-                 [this, request, withTraffic](std::variant<YTVideoInfo, QString> result) {
-                     if (request != m_infoRequest)
-                         return; // a newer request took over
-                     if (result.index() == 0) {
-                         m_testState = YTTestState::infoGetted;
-                         setInfo(std::get<0>(std::move(result)));
-                     } else {
-                         // With the traffic printed, the failure comes after the last of it.
-                         const QString failure = std::get<1>(result);
-                         QTimer::singleShot(withTraffic ? 300 : 0, this, [this, request, failure] {
-                             if (request != m_infoRequest)
-                                 return;
-                             m_testState = YTTestState::idle;
-                             m_log << failure;
-                             emit changed();
-                         });
-                         return;
-                     }
-                     emit changed();
-                 });
+    auto answered = [this, request, withTraffic](const YTResult<YTVideoInfo>& result) {
+        if (request != m_infoRequest)
+            return; // a newer request took over
+        if (result.ok()) {
+            m_testState = YTTestState::infoGetted;
+            setInfo(*result.value);
+            emit changed();
+            return;
+        }
+        // With the traffic printed, the failure comes after the last of it;
+        // a fetch that showed the traffic ends without a text of its own.
+        const QString failure = result.error;
+        QTimer::singleShot(withTraffic ? 300 : 0, this, [this, request, failure] {
+            if (request != m_infoRequest)
+                return;
+            m_testState = YTTestState::idle;
+            if (!failure.isEmpty())
+                m_log << failure;
+            emit changed();
+        });
+    };
+    // A yt-dlp that is not there is named before anything runs.
+    if (!UniYT::addressRefusal(url))
+        if (const auto problem = UniYT::ytdlpProblem()) {
+            const QString text = QStringLiteral("yt-dlp file not found: ") + *problem;
+            QMetaObject::invokeMethod(
+                this, [answered, text] { answered(YTResult<YTVideoInfo>::failure(text)); }, Qt::QueuedConnection);
+            return;
+        }
+    UniYT::getVideoInfo(url, true, withTraffic, log, this, answered);
 }
 
 void PrefDownloadState::testUrlChanged() {
@@ -188,19 +198,19 @@ void PrefDownloadState::startTestDownload() {
             },
             Qt::QueuedConnection);
     };
-    task->start(true, log, [guard, request, task](std::variant<QString, QString> result) {
+    UniYT::download(task, true, false, log, [guard, request, task](const YTResult<QString>& result) {
         task->deleteLater();
         if (!guard || request != guard->m_downloadRequest)
             return;
         PrefDownloadState& self = *guard;
         // A get-info started meanwhile keeps its own state.
         const bool ownsState = self.m_testState == YTTestState::downloading;
-        if (result.index() == 0) {
-            self.m_downloaded = std::get<0>(result);
+        if (result.ok()) {
+            self.m_downloaded = *result.value;
             if (ownsState)
                 self.m_testState = YTTestState::infoGetted;
-        } else if (task->state() != YTDownloadState::cancelled) {
-            self.m_log << std::get<1>(result);
+        } else if (!task->state().is(YTDownloadState::Case::cancelled)) {
+            self.m_log << result.error;
             if (ownsState)
                 self.m_testState = YTTestState::infoGetted;
         }
@@ -224,7 +234,7 @@ void PrefDownloadState::cancelDownload() {
 
 void PrefDownloadState::copyLog() {
     if (m_hooks.copyToClipboard)
-        m_hooks.copyToClipboard(DownloaderTool::redactSecrets(m_log.join(QLatin1Char('\n'))));
+        m_hooks.copyToClipboard(UniYT::redactSecrets(m_log.join(QLatin1Char('\n'))));
     if (m_hooks.showToast)
         m_hooks.showToast(QStringLiteral("✅ ") + Texts::textDone());
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "prefs/DownloaderTest.h"
+#include "download/UniYT.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,6 +10,13 @@
 
 #include <functional>
 #include <optional>
+
+// The download library's records and task, as this view state names them.
+using OnlineMedia::YTDownloadProgress;
+using OnlineMedia::YTDownloadState;
+using OnlineMedia::YTDownloadTask;
+using OnlineMedia::YTVideoFormat;
+using OnlineMedia::YTVideoInfo;
 
 enum class YTTestState { idle, gettingInfo, infoGetted, downloading };
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prefs/PrefDownloadViewModel.h"
 
+#include "download/UniYT.h"
 #include "platform/settings/SettingsStore.h"
-#include "prefs/DownloaderTool.h"
 #include "settings/SettingsKeys_Download.h"
 
 #include <QPointer>
@@ -14,7 +14,7 @@ PrefDownloadViewModel& PrefDownloadViewModel::shared() {
     return *instance;
 }
 
-PrefDownloadViewModel::PrefDownloadViewModel() : m_hasFFmpeg(DownloaderTool::isFFmpegAvailable()) {}
+PrefDownloadViewModel::PrefDownloadViewModel() : m_hasFFmpeg(OnlineMedia::UniYT::isFFmpegAvailable()) {}
 
 QString PrefDownloadViewModel::embedFFmpegPath() const {
     return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
@@ -36,7 +36,7 @@ void PrefDownloadViewModel::refreshFFmpegState() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            m_hasFFmpeg = DownloaderTool::isFFmpegAvailable();
+            m_hasFFmpeg = OnlineMedia::UniYT::isFFmpegAvailable();
             emit ffmpegStateChanged();
         },
         Qt::QueuedConnection);

@@ -39,9 +39,8 @@ std::optional<QUrl> LibreTranslator::makeURL(const QString& url, const QString& 
 
 QByteArray LibreTranslator::requestBody(const QString& text, const QString& source, const QString& target,
                                         const std::optional<QString>& apiKey) {
-    QJsonObject body{{QStringLiteral("q"), text},
-                     {QStringLiteral("source"), source},
-                     {QStringLiteral("target"), target}};
+    QJsonObject body{
+        {QStringLiteral("q"), text}, {QStringLiteral("source"), source}, {QStringLiteral("target"), target}};
     if (apiKey)
         body.insert(QStringLiteral("api_key"), *apiKey);
     return QJsonDocument(body).toJson(QJsonDocument::Compact);

@@ -43,8 +43,7 @@ OnDeviceSessions::findInstalledLanguage(const QString& code, const QString& part
         const std::lock_guard lock(m_mutex);
         const auto cached = m_cachedLanguageCodes.constFind(key);
         if (cached != m_cachedLanguageCodes.constEnd()) {
-            log.info(QStringLiteral("🎯 Using cached language code: ") + code + QStringLiteral(" -> ") +
-                     cached->first);
+            log.info(QStringLiteral("🎯 Using cached language code: ") + code + QStringLiteral(" -> ") + cached->first);
             return *cached;
         }
     }
@@ -78,11 +77,11 @@ OnDeviceSessions::findInstalledLanguage(const QString& code, const QString& part
 }
 
 std::variant<OnDeviceSessions::Session, QString> OnDeviceSessions::getSession(const QString& source,
-                                                                                const QString& target) {
+                                                                              const QString& target) {
     const LogMan& log = LogMan::app();
     log.info(QStringLiteral("📖 getSession: ") + source + QLatin1Char('_') + target);
-    const QString failure = Texts::textPleaseInstallLanguageModelFirst() + QLatin1Char(' ') + source +
-                            QStringLiteral(" -> ") + target;
+    const QString failure =
+        Texts::textPleaseInstallLanguageModelFirst() + QLatin1Char(' ') + source + QStringLiteral(" -> ") + target;
     const auto from = findInstalledLanguage(source, target, true);
     if (!from) {
         log.warn(QStringLiteral("❌ Cannot find installed source language for: ") + source);

@@ -42,8 +42,8 @@ public:
     // Readies the models of the pair; the reply holds an error's description, or none.
     virtual void prepare(const OnDeviceLanguage& source, const OnDeviceLanguage& target,
                          std::function<void(std::optional<QString>)> done) = 0;
-    virtual CancelRequest translate(const OnDeviceLanguage& source, const OnDeviceLanguage& target,
-                                    const QString& text, Reply reply) = 0;
+    virtual CancelRequest translate(const OnDeviceLanguage& source, const OnDeviceLanguage& target, const QString& text,
+                                    Reply reply) = 0;
 
     // Set once a preparation succeeded; one flag for every pair.
     bool prepared = false;

@@ -12,8 +12,7 @@ void ProjectTranslation::translateRowsSilently(const QList<RSubtitle>& rows, Pro
     m_hub.taskViewModel(vm.projectId, nullptr)->translateRowsSilently(rows, &vm, std::nullopt, {});
 }
 
-void ProjectTranslation::translateRows(const QList<RSubtitle>& rows, ProjectViewModel& vm,
-                                       std::function<void()> done) {
+void ProjectTranslation::translateRows(const QList<RSubtitle>& rows, ProjectViewModel& vm, std::function<void()> done) {
     m_hub.taskViewModel(vm.projectId, nullptr)->translateRowsSilently(rows, &vm, std::nullopt, std::move(done));
 }
 
@@ -27,8 +26,7 @@ std::shared_ptr<TranslateTaskViewModel> ProjectTranslation::editorModel(TaskEdit
         return kept;
     auto model = m_hub.taskViewModel(editor.project().projectId, &editor);
     m_editorModels.insert(&editor, model);
-    QObject::connect(&editor, &QObject::destroyed, &m_context,
-                     [this, key = &editor] { m_editorModels.remove(key); });
+    QObject::connect(&editor, &QObject::destroyed, &m_context, [this, key = &editor] { m_editorModels.remove(key); });
     return model;
 }
 

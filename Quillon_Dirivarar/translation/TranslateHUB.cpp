@@ -4,7 +4,7 @@
 #include "shared/LogMan.h"
 
 std::shared_ptr<TranslateTaskViewModel> TranslateHUB::taskViewModel(const QString& projectId,
-                                                                     TaskEditorViewModel* editor) {
+                                                                    TaskEditorViewModel* editor) {
     if (const auto stored = m_projectIdMap.value(projectId); stored && stored->taskEditViewModel() == editor)
         return stored;
     auto model = std::make_shared<TranslateTaskViewModel>(m_services, editor);

@@ -176,9 +176,8 @@ private:
                      const std::optional<QString>& documentText, bool silent, Done completion, const Done& finish);
     void startLoopWith(const QList<RSubtitle>& rows, EngineSetup setup, Done completion, const Done& finish,
                        bool countInLog);
-    void startOnDevice(TransEngine engine, const QString& source, const QString& target,
-                       const QList<RSubtitle>& rows, const std::optional<QString>& documentText, Done completion,
-                       const Done& finish);
+    void startOnDevice(TransEngine engine, const QString& source, const QString& target, const QList<RSubtitle>& rows,
+                       const std::optional<QString>& documentText, Done completion, const Done& finish);
     void notAvailable(const QString& message, const Done& finish);
     void showText1(const RTask& task);
     void setState(TranslateState state);

@@ -96,9 +96,8 @@ void TranslateTaskViewModel::startSilentTask(STTransTask task) {
     if (ProjectViewModel* vm = projectVM()) {
         if (const auto p = ObjectStore::object<RProject>(vm->projectId))
             if (const auto latest = p->latestTask.key())
-                ObjectStore::write([&](WriteTxn& t) {
-                    t.setFields<RTask>(*latest, {WriteTxn::assign(&RTask::showText1, true)});
-                });
+                ObjectStore::write(
+                    [&](WriteTxn& t) { t.setFields<RTask>(*latest, {WriteTxn::assign(&RTask::showText1, true)}); });
     } else if (SettingsStore::read(SettingsKey::editor_edit_mode)) {
         SettingsStore::write(SettingsKey::editor_edit_mode, false);
     }
@@ -193,7 +192,8 @@ void TranslateTaskViewModel::startAppleTranslation(const QString& source, const 
     const TransEngine engine = editor->project().autoTransEngine == TransEngine::appleTranslate26
                                    ? TransEngine::appleTranslate26
                                    : TransEngine::appleTranslate;
-    startOnDevice(engine, source, target, rows, std::nullopt, [self] { self->refreshEditorAfterRun(); }, [] {});
+    startOnDevice(
+        engine, source, target, rows, std::nullopt, [self] { self->refreshEditorAfterRun(); }, [] {});
 }
 
 void TranslateTaskViewModel::showText1(const RTask& task) {
@@ -325,8 +325,8 @@ void TranslateTaskViewModel::startOnDevice(TransEngine engine, const QString& so
         const RowTranslator translate = OnDeviceDrivers::perTextTranslator(m_services.onDeviceSessions, source, target);
         if (documentText)
             return runSingleText(*documentText, translate, std::move(completion));
-        return startLoopWith(rows, EngineSetup{translate, 1, OnDeviceDrivers::kRowPauseSeconds},
-                             std::move(completion), finish, false);
+        return startLoopWith(rows, EngineSetup{translate, 1, OnDeviceDrivers::kRowPauseSeconds}, std::move(completion),
+                             finish, false);
     }
     // One pair for the whole run, its models readied once for the program.
     const OnDeviceLanguage from = layer.language(source);

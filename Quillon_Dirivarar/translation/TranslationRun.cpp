@@ -12,8 +12,8 @@
 TranslationRun* TranslationRun::start(std::shared_ptr<TranslateTaskViewModel> model, EngineSetup setup,
                                       QList<VDictItem> dictItems, const QList<RSubtitle>& rows, Done completion,
                                       bool countInLog) {
-    auto* run = new TranslationRun(std::move(model), std::move(setup), std::move(dictItems), std::move(completion),
-                                   countInLog);
+    auto* run =
+        new TranslationRun(std::move(model), std::move(setup), std::move(dictItems), std::move(completion), countInLog);
     run->m_pass = rows;
     run->fill();
     return run;

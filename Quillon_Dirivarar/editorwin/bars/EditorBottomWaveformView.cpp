@@ -3,10 +3,10 @@
 
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/bars/BarStyle.h"
-#include "editorwin/bars/WaveformDrawing.h"
 #include "player/MPlayerViewModel.h"
 #include "texts/Texts.h"
 #include "waveform/EditorWaveform.h"
+#include "waveform/views/WaveformEnergyView.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -45,6 +45,7 @@ EditorBottomWaveformView::EditorBottomWaveformView(TaskEditorViewModel& editor, 
     failedRow->addStretch();
     for (QWidget* w : {m_generating, m_aligning, m_sceneCut, m_failed})
         stack->addWidget(w);
+    m_stack = stack;
 
     connect(&m_waveform, &EditorWaveform::changed, this, &EditorBottomWaveformView::refresh);
     refresh();
@@ -84,6 +85,15 @@ bool EditorBottomWaveformView::showsWaveform() const {
 
 void EditorBottomWaveformView::refresh() {
     const auto state = m_waveform.loadState();
+    // One view from a successful load until the data fails or goes: a reload keeps it.
+    if (showsWaveform() && !m_view) {
+        m_view = new WaveformEnergyView(m_editor, m_waveform, m_player, m_waveformHeight, this);
+        m_stack->insertWidget(0, m_view);
+        m_view->show();
+        m_view->lower();
+    } else if (!showsWaveform() && m_view) {
+        delete m_view.data();
+    }
     const auto& extra = m_waveform.extraState();
     m_generating->setVisible(state == WaveformLoadState::loading || state == WaveformLoadState::refreshing);
     m_generatingDetail->setText(extra.value_or(QString()));
@@ -104,21 +114,6 @@ void EditorBottomWaveformView::showEvent(QShowEvent* event) {
 
 void EditorBottomWaveformView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (showsWaveform()) {
-        // Bars 1 wide with 0.5 between them, as tall as the waveform height allows.
-        const double barPitch = 1.5;
-        const int buckets = std::max(1, int(width() / barPitch));
-        const QList<float> samples = Waveform::peakSamples(m_waveform.datas(), buckets);
-        Waveform::Configuration configuration;
-        configuration.size = QSizeF(width(), std::min(height(), m_waveformHeight));
-        configuration.scale = 1.0 / barPitch;
-        configuration.style = Waveform::StripeConfig{Qt::gray, 1.0, 0.5, Qt::FlatCap};
-        painter.save();
-        painter.translate(0, (height() - configuration.size.height()) / 2.0);
-        LinearWaveformRenderer().render(samples, painter, configuration, 0);
-        painter.restore();
-    }
     QColor border = BarStyle::schemeColor(QStringLiteral("#aaaaaa"), QStringLiteral("#000000"));
     border.setAlphaF(0.3f);
     painter.setPen(QPen(border, 1));

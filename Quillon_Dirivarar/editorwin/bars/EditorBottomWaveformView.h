@@ -3,6 +3,7 @@
 
 #include "data/RTask.h"
 #include "vocab/SettingsEnums.h"
+#include "waveform/views/WaveformEnergyView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,12 +12,14 @@ class EditorWaveform;
 class MPlayerViewModel;
 class RProject;
 class QLabel;
+class QStackedLayout;
 class TaskEditorViewModel;
 
-// The waveform panel under the rows: the project's waveform once its data is
-// loaded, with overlays while the data is made, while rows are aligned to it
-// and while scene boundaries are analysed, and a message when loading failed.
-// The first time it is shown it starts loading; never again while it lives.
+// The waveform panel under the rows: the project's waveform view while its
+// data is loaded (also through a reload) and there is a player, with
+// overlays while the data is made, while rows are aligned to it and while
+// scene boundaries are analysed, and a message when loading failed. The
+// first time it is shown it starts loading; never again while it lives.
 class EditorBottomWaveformView : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +36,8 @@ public:
     int waveformHeight() const { return m_waveformHeight; }
     // Whether the waveform itself is drawn (data loaded and a player to follow).
     bool showsWaveform() const;
+    // The waveform view while it is shown.
+    WaveformEnergyView* energyView() const { return m_view; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,4 +58,6 @@ private:
     QWidget* m_sceneCut = nullptr;
     QLabel* m_sceneCutDetail = nullptr;
     QWidget* m_failed = nullptr;
+    QStackedLayout* m_stack = nullptr;
+    QPointer<WaveformEnergyView> m_view;
 };

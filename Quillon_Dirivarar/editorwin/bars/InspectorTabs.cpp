@@ -11,6 +11,8 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QSet>
+
 namespace InspectorTabs {
 
 QList<TabItem> tabs(bool isStreamProject) {
@@ -77,8 +79,19 @@ QString title(InspectorViewObject tab) {
     return QString();
 }
 
+namespace {
+QSet<InspectorViewObject>& builtPanels() {
+    static QSet<InspectorViewObject> panels{InspectorViewObject::memo};
+    return panels;
+}
+} // namespace
+
 bool hasPanel(InspectorViewObject tab) {
-    return tab == InspectorViewObject::memo;
+    return builtPanels().contains(tab);
+}
+
+void addBuiltPanel(InspectorViewObject tab) {
+    builtPanels().insert(tab);
 }
 
 QList<MenuEntry> tabBarMenu(bool isStreamProject, InspectorViewObject current) {

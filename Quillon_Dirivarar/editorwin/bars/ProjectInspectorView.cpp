@@ -171,14 +171,24 @@ ProjectInspectorView::PanelFactory standardPanels(const QString& projectId) {
     };
 }
 
-QWidget* makeInspectorColumn(TaskEditorViewModel& editor, MPlayerViewModel* player, QWidget* parent) {
+QWidget* makeInspectorColumn(TaskEditorViewModel& editor, MPlayerViewModel* player, QWidget* parent,
+                             ProjectInspectorView::PanelFactory extra) {
     auto* holder = new QWidget(parent);
     holder->setObjectName(QStringLiteral("inspectorTabsColumn"));
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(
-        new ProjectInspectorView(editor, player, nullptr, standardPanels(editor.project().projectId), holder), 1);
+        new ProjectInspectorView(editor, player, nullptr,
+                                 [extra, standard = standardPanels(editor.project().projectId)](
+                                     InspectorViewObject tab, QWidget* parent) -> QWidget* {
+                                     if (extra)
+                                         if (QWidget* panel = extra(tab, parent))
+                                             return panel;
+                                     return standard(tab, parent);
+                                 },
+                                 holder),
+        1);
     column->addWidget(new InspectorTabView(editor, false, holder));
     return holder;
 }

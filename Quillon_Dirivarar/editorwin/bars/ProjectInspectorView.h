@@ -98,4 +98,6 @@ ProjectInspectorView::PanelFactory standardPanels(const QString& projectId);
 // The inspector as the editor window shows it, under the player: the column
 // with the panel of the current tab (its context menu jumps to the tabs) over
 // the tab bar.
-QWidget* makeInspectorColumn(TaskEditorViewModel& editor, MPlayerViewModel* player, QWidget* parent);
+// Panels of other areas come first from `extra` (nothing there: the standard panel).
+QWidget* makeInspectorColumn(TaskEditorViewModel& editor, MPlayerViewModel* player, QWidget* parent,
+                             ProjectInspectorView::PanelFactory extra = {});

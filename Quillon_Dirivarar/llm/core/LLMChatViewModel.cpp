@@ -71,6 +71,24 @@ void LLMChatViewModel::setConnectKey(const QString& key) {
     emit changed();
 }
 
+void LLMChatViewModel::setChannelModelKey(const std::optional<QString>& model) {
+    m_channelModelKey = model;
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.modify<RLLMChannel>(m_channel.convKey, [&](RLLMChannel& stored) { stored.model = model; });
+    });
+    refreshChannel();
+    emit changed();
+}
+
+void LLMChatViewModel::setChannelTemper(float temper) {
+    m_channelTemper = temper;
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.modify<RLLMChannel>(m_channel.convKey, [&](RLLMChannel& stored) { stored.temper = temper; });
+    });
+    refreshChannel();
+    emit changed();
+}
+
 void LLMChatViewModel::loadConnectModels() {
     m_connectModels = m_connect ? m_connect->models.split(QLatin1Char(';')) : QStringList();
 }
@@ -91,6 +109,7 @@ void LLMChatViewModel::selectConnection(const QString& key) {
     });
     refreshChannel();
     m_connect = chosen;
+    m_connectKey = chosen ? chosen->connectKey : QString();
     m_openAI.reset();
     loadConnectModels();
     if (!m_connectModels.isEmpty()) {

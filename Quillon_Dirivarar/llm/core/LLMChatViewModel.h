@@ -90,6 +90,10 @@ public:
     void setConnectKey(const QString& key);
     const std::optional<QString>& channelModelKey() const { return m_channelModelKey; }
     float channelTemper() const { return m_channelTemper; }
+    // The channel's model (none allowed) and temperature, each stored on the
+    // channel in one write.
+    void setChannelModelKey(const std::optional<QString>& model);
+    void setChannelTemper(float temper);
 
     // --- operations
     void selectConnection(const QString& key);

@@ -4,6 +4,7 @@
 #include "data/LLMRTables.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
+#include "data/RTask.h"
 #include "llm/api/APIError.h"
 #include "llm/api/ChatQuery.h"
 #include "llm/api/ChatResult.h"
@@ -11,14 +12,17 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class LLMChatViewModel;
 class LLMPort;
 class OnDeviceLanguageModel;
+class TaskEditorViewModel;
 
 // The process-wide state of the LLM core: the batch state of role runs, the
 // request log and the token counter, the common channel and the launch's
@@ -44,6 +48,32 @@ public:
     bool runningTaskIsTestMode = false;
     void startBatch(const QString& roleName);
     void endBatch();
+
+    // --- role runs
+    // The chat model of the common channel, which every role run sends
+    // through; the launch lends the maker of its one instance.
+    void setCommonChat(std::function<LLMChatViewModel&()> provider) { m_commonChat = std::move(provider); }
+    LLMChatViewModel& commonChatViewModel() const { return m_commonChat(); }
+    // The editor whose task the current run writes into, set by the editor
+    // (and the role editor's test) before a run. Held weakly: an editor
+    // closed during a run is simply gone, and the run's answers then reach
+    // only the database.
+    TaskEditorViewModel* runningTaskEditorViewModel() const;
+    void setRunningTaskEditor(TaskEditorViewModel* editor, bool testMode);
+    // Runs the role over the rows through the common chat: one message, or
+    // one per row (one after the other) for the item-by-item rules. Refused
+    // with an error alert while another run is under way; an empty message
+    // is an alert. The completion runs exactly once, when the run has ended
+    // or was refused.
+    void runRole(const RLLMRole& role, const RProject& project, const RTask& task, const QList<RSubtitle>& rows,
+                 std::function<void()> completion = {});
+    // The end of a run whose answer became a new task: the running editor
+    // and the test mode are cleared (and the log after a test).
+    void finishRun();
+    // The role's message over the rows (with one row as "st", or a text);
+    // the empty text when the template does not render.
+    static QString renderMessage(const RLLMRole& role, const RProject& project, const QList<RSubtitle>& rows,
+                                 const std::optional<RSubtitle>& row, const std::optional<QString>& text);
 
     // --- the request log
     bool isLogEnable() const { return m_isLogEnable; }
@@ -84,7 +114,16 @@ signals:
     void logsChanged();
 
 private:
+    void runEach(const RLLMRole& role, const RProject& project, const RTask& task, const QList<RSubtitle>& rows,
+                 qsizetype next, std::function<void()> completion);
+    void sendRoleMessage(const QString& message, const RLLMRole& role, const RProject& project, const RTask& task,
+                         const QList<RSubtitle>& rows, const std::optional<RSubtitle>& row,
+                         std::function<void()> completion);
+
     LLMPort& m_port;
+    std::function<LLMChatViewModel&()> m_commonChat;
+    QPointer<QObject> m_runningEditor;
+    bool m_roleInvokeTracked = false;
     BPETokenCounter m_encoder;
     std::optional<QString> m_runningRoleName;
     bool m_isBatchRunning = false;

@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 // What the LLM core shows and opens: alerts, the LLM configuration window and
 // usage events. The application lends one over the kit's dialogs and its
@@ -19,6 +20,9 @@ public:
     virtual void showError(const QString& text) = 0;
     // The LLM configuration window, made once and brought to the front.
     virtual void showLLMConfWin() = 0;
+    // A new result window with the text; its Append adds to the memo of the
+    // project, when one is given.
+    virtual void showTextWindow(const QString& text, const std::optional<QString>& projectId) = 0;
     // A usage event, sent only while analytics are on.
     virtual void track(const QString& event, const QVariantMap& properties = {}) = 0;
 };

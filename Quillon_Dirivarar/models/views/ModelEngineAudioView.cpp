@@ -308,11 +308,11 @@ QWidget* ModelEngineAudioView::buildChunks(const RProject& p) {
                 const QString text = chunkText(chunk.t0, chunk.t1);
                 auto* label = new QLabel(text, list);
                 label->setFont(mono);
-                if (!chunk.isProcess)
+                if (!chunk.isProcess())
                     label->setForegroundRole(QPalette::PlaceholderText);
                 tooltipOnClick(label,
                                text + QStringLiteral(" -> ") +
-                                   (chunk.isProcess ? Texts::textTranscribe() : MText::sysIgnore()),
+                                   (chunk.isProcess() ? Texts::textTranscribe() : MText::sysIgnore()),
                                300);
                 column->addWidget(label);
             }

@@ -174,8 +174,8 @@ WelcomeWin::WelcomeWin(ModelConfViewModel& catalogue, GlobalViewModel& global,
         column->addSpacing(20);
         auto* offer = new QHBoxLayout();
         offer->setSpacing(12);
-        auto* offerText = new QLabel(QStringLiteral("🎙️ ") + Texts::textNoNetworkNeededTheSystemRecognizerPocketsphi(),
-                                     this);
+        auto* offerText =
+            new QLabel(QStringLiteral("🎙️ ") + Texts::textNoNetworkNeededTheSystemRecognizerPocketsphi(), this);
         offerText->setWordWrap(true);
         offer->addWidget(offerText, 1);
         m_systemRecognizer = new QPushButton(Texts::textUseTheSystemRecognizer(), this);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prefs/views/PrefDownload.h"
 
+#include "download/UniYT.h"
 #include "platform/settings/SettingsStore.h"
-#include "prefs/DownloaderTool.h"
 #include "prefs/PrefDownloadState.h"
 #include "prefs/PrefDownloadViewModel.h"
 #include "settings/SettingsKeys_Download.h"
@@ -506,7 +506,7 @@ void PrefDownload::refresh() {
             text += QStringLiteral(" %1/%2").arg(std::min(s.currentPart(), s.partsCount())).arg(s.partsCount());
         m_progress->setText(text);
     }
-    m_ffmpegWarning->setVisible(!DownloaderTool::isFFmpegAvailable());
+    m_ffmpegWarning->setVisible(!OnlineMedia::UniYT::isFFmpegAvailable());
     m_downloadedFile->setVisible(s.downloadedFile().has_value());
     if (s.downloadedFile())
         m_downloadedFile->setText(QStringLiteral("✔ ") + QFileInfo(*s.downloadedFile()).fileName());
@@ -516,7 +516,7 @@ void PrefDownload::chooseCookieFile() {
     if (!m_hooks.chooseTextFile)
         return;
     const QString current =
-        DownloaderTool::expandTilde(SettingsStore::read(SettingsKey::plugin_downloader_cookie_file_path));
+        OnlineMedia::UniYT::expandTilde(SettingsStore::read(SettingsKey::plugin_downloader_cookie_file_path));
     if (const auto chosen = m_hooks.chooseTextFile(current))
         SettingsStore::write(SettingsKey::plugin_downloader_cookie_file_path, URL::tildePath(*chosen));
 }

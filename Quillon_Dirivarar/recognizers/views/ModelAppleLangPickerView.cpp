@@ -25,7 +25,9 @@ FileOptions fileOptions(const QString& localeId) {
     return options;
 }
 
-QString liveMoreBreaksLanguage(const QString& locale, const QString& secondLocale) {
+QString liveMoreBreaksLanguage(const QString& localeId, const QString& secondLocaleId) {
+    const QString locale = canonicalLocaleId(localeId);
+    const QString secondLocale = canonicalLocaleId(secondLocaleId);
     for (const char* language : {"zh", "ko", "ja"}) {
         const QString prefix = QString::fromLatin1(language) + QLatin1Char('_');
         if (locale.startsWith(prefix) || (locale.startsWith(QLatin1String("en_")) && secondLocale.startsWith(prefix)))

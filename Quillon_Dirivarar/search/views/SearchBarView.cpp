@@ -191,8 +191,7 @@ void SearchBarView::setWindowOpener(std::function<void()> open) {
     if (!open)
         return;
     m_scopeMenu->addSeparator();
-    QAction* window = m_scopeMenu->addAction(MIcons::symbolIcon(QStringLiteral("macwindow")),
-                                             QStringLiteral("🔍 ") + MText::sysSearch() + u' ' + MText::sysWindow());
+    QAction* window = m_scopeMenu->addAction(QStringLiteral("🔍 ") + MText::sysSearch() + u' ' + MText::sysWindow());
     window->setObjectName(QStringLiteral("searchOpenWindow"));
     connect(window, &QAction::triggered, this, [open = std::move(open)] { open(); });
 }

@@ -56,16 +56,13 @@ namespace {
 
 constexpr int kConfigCornerRadius = 10;
 
-// A label that wraps, at most so many lines high, with room between its lines.
+// A label that wraps, at most so many lines high.
 QLabel* configExplanation(const QString& text, int maxLines, bool secondary, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setTextFormat(Qt::RichText);
-    // The line spacing of the text; the height keeps to the line limit.
-    label->setText(QStringLiteral("<div style=\"line-height: 130%\">%1</div>").arg(text.toHtmlEscaped()));
-    const int lineHeight = label->fontMetrics().lineSpacing() + 6;
-    label->setMaximumHeight(lineHeight * maxLines);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    label->setMaximumHeight(label->fontMetrics().lineSpacing() * maxLines);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
     if (secondary)
         UiColors::setThemedTextColor(label, [] { return UiColors::secondaryLabel(); });
     return label;
@@ -121,6 +118,8 @@ SearchConfigView::SearchConfigView(SearchConfigViewModel& vm, TaskEditorViewMode
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setTabChangesFocus(true);
     m_text->setPlainText(SettingsStore::read(SettingsKey::search_replace_conf));
+    // Room for a few keys however small the window is made.
+    m_text->setMinimumHeight(m_text->fontMetrics().lineSpacing() * 3 + 8);
     inFrame->addWidget(m_text);
     column->addWidget(frame, 1);
     // Every keystroke is stored; Apply only makes the editor read it again.

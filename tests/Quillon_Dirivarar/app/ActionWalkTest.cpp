@@ -153,7 +153,7 @@ const ActionTable& table() {
         {"Search/Scope/Clean Keywords History",
          {{E::record}, false, 0, [] { SearchKeyDBHelper::saveKey(QStringLiteral("kenobi")); }}},
         // The search window: one, brought forward when asked again.
-        {"Search/Scope/🔍 Search Window", {{E::clipboard}}},
+        {"Search/Scope/🔍 Search Window", {{E::window}}},
         {"Search/Marked Only", {{E::view}}},
         {"Search/Key/*", {{E::view}}},
         // The result panel over a search for the walk's project, one hit chosen.

@@ -117,7 +117,7 @@ const ActionTable& table() {
         {"Search/Search on Typing", {{E::setting}}},
         {"Search/Reset Keywords", {{E::view}}},
         {"Search/Find Duplicated - Ctrl+D", {{E::view}}},
-        {"Search/Config Search  Replace", {{E::clipboard}}},
+        {"Search/Config Search  Replace", {{E::window}}},
         {"Search/can", {{E::view}}},
         {"Search/can -->  can't", {{E::view}}},
         {"Search/Tips", {{E::dialog}}},

@@ -20,6 +20,7 @@
 #include "editor/windows/CellEditors.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/bars/EditorBottomWaveformView.h"
+#include "waveform/views/WaveformCanvas.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "player/MPlayerViewModel.h"
@@ -421,6 +422,10 @@ TEST_F(EditorTableTest, TheWaveformPanelMakesTheLevelFileOnceAndReadsItWhenReope
         EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.loadState() == WaveformLoadState::success; }, 10000));
         EXPECT_EQ(waveform.datas().size(), 300); // 3 s of tone
         EXPECT_TRUE(panel()->showsWaveform());
+        // The view over the values: 300 bars at 100 %, the playback line followed from the start.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel()->energyView() != nullptr; }, 3000));
+        EXPECT_DOUBLE_EQ(panel()->energyView()->canvas()->contentWidth(), 300 * 1.5 - 0.5);
+        EXPECT_TRUE(panel()->energyView()->canvas()->isVisible());
         EXPECT_TRUE(QFile::exists(QDir(project->projectFolder()).filePath("waveform.bin")));
         session().mainWindow().tabHost()->closePage(m_project);
         ASSERT_TRUE(QTest::qWaitFor([this] { return window() == nullptr; }, 3000));

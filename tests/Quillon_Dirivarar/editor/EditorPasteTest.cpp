@@ -179,15 +179,24 @@ TEST_F(PasteTest, DroppedWebVttFilesKeepTheirGoodCuesAndSayWhichWereSkipped) {
     const QString one = Texts::textOneCueWasSkippedBecauseItsTimingLineCouldNot().arg(6);
     const QList<Case> cases{
         {"identifier-arrow", "id --> one\n00:00:03.000 --> 00:00:04.000\nmiddle", {"before", "middle", "after"}, one},
-        {"identifier-arrow-glued", "cue-->1\n00:00:03.000 --> 00:00:04.000\nmiddle", {"before", "middle", "after"}, one},
-        {"region-arrow", "REGION\nid:fred --> width:40%", {"before", "after"},
+        {"identifier-arrow-glued",
+         "cue-->1\n00:00:03.000 --> 00:00:04.000\nmiddle",
+         {"before", "middle", "after"},
+         one},
+        {"region-arrow",
+         "REGION\nid:fred --> width:40%",
+         {"before", "after"},
          Texts::textOneCueWasSkippedBecauseItsTimingLineCouldNot().arg(7)},
-        {"region-later-arrow", "REGION\nid:fred\nscroll:up -->", {"before", "after"},
+        {"region-later-arrow",
+         "REGION\nid:fred\nscroll:up -->",
+         {"before", "after"},
          Texts::textOneCueWasSkippedBecauseItsTimingLineCouldNot().arg(8)},
         {"extra-arrowhead", "00:00:03.000 -->> 00:00:04.000\nlost", {"before", "after"}, one},
         {"second-arrow", "00:00:03.000 --> --> 00:00:04.000\nlost", {"before", "after"}, one},
         {"no-start", "--> 00:00:04.000\nlost", {"before", "after"}, one},
-        {"two-bad", "a --> b\nlost\n\nc --> d\nlost", {"before", "after"},
+        {"two-bad",
+         "a --> b\nlost\n\nc --> d\nlost",
+         {"before", "after"},
          Texts::textCuesSkippedBecauseTheirTimingLinesCouldNotBe().arg(2).arg("6, 9")},
     };
     for (const Case& c : cases) {

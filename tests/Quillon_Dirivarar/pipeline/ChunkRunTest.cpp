@@ -26,8 +26,8 @@ TEST(CutPointList, ReadsPairsAndSkipsMalformedOnes) {
     QList<double> seconds;
     QList<QCChunkType> types;
     for (const auto& p : points) {
-        seconds << p.cutOnSecond;
-        types << p.leftChunkType;
+        seconds << p->cutOnSecond;
+        types << p->leftChunkType;
     }
     EXPECT_EQ(seconds, (QList<double>{12.5, 30.0, 50, 55, 61.25}));
     EXPECT_EQ(types, (QList<QCChunkType>{QCChunkType::process, QCChunkType::ignore, QCChunkType::process,
@@ -36,7 +36,7 @@ TEST(CutPointList, ReadsPairsAndSkipsMalformedOnes) {
     ASSERT_EQ(chunks.size(), 3);
     EXPECT_EQ(chunks[1].t0, 12.5);
     EXPECT_EQ(chunks[1].t1, 30.0);
-    EXPECT_FALSE(chunks[1].isProcess);
+    EXPECT_FALSE(chunks[1].isProcess());
     EXPECT_DOUBLE_EQ(chunks[2].positionPercent, 1.0);
     EXPECT_TRUE(QCChunk::makeChunks({}).isEmpty());
 }

@@ -66,8 +66,10 @@ TEST_F(ModelAppleViewModelTest, DownloadAnswersWhatToInstall) {
         QString answer;
     };
     const QList<Case> cases{
-        {QStringLiteral("en_US"), QStringLiteral("No model of the system recognizer is installed for English (en_US). Install the Debian package pocketsphinx-en-us to add it.")},
-        {QStringLiteral("en-US"), QStringLiteral("No model of the system recognizer is installed for English (en_US). Install the Debian package pocketsphinx-en-us to add it.")},
+        {QStringLiteral("en_US"), QStringLiteral("No model of the system recognizer is installed for English (en_US). "
+                                                 "Install the Debian package pocketsphinx-en-us to add it.")},
+        {QStringLiteral("en-US"), QStringLiteral("No model of the system recognizer is installed for English (en_US). "
+                                                 "Install the Debian package pocketsphinx-en-us to add it.")},
         {QStringLiteral("xx_YY"), Texts::textModelNotExist()},
     };
     for (const Case& c : cases) {

@@ -188,7 +188,8 @@ TEST_F(RecognizerViewsTest, LocaleListAndPicker) {
     auto* download = qobject_cast<QPushButton*>(list.table()->cellWidget(0, 2));
     ASSERT_TRUE(download);
     download->click();
-    EXPECT_EQ(messages, QStringList{"No model of the system recognizer is installed for English (en_US). Install the Debian package pocketsphinx-en-us to add it."});
+    EXPECT_EQ(messages, QStringList{"No model of the system recognizer is installed for English (en_US). Install the "
+                                    "Debian package pocketsphinx-en-us to add it."});
 
     for (const auto& [locale, shown] : QList<QPair<QString, int>>{{"zh_CN", 3}, {"ja_JP", 2}, {"en_US", 0}}) {
         SCOPED_TRACE(locale.toStdString());

@@ -97,8 +97,12 @@ TEST_F(SystemSpeechRunTest, UnusableLocalesFailTheTaskWithTheirReason) {
         {QStringLiteral("xx_YY"), PocketsphinxModels::systemRoot(),
          QStringLiteral("The system recognizer has no model for xx_YY; only languages whose model is installed can "
                         "be used.")},
-        {QStringLiteral("en_US"), emptyRoot.path(), QStringLiteral("No model of the system recognizer is installed for English (en_US). Install the Debian package pocketsphinx-en-us to add it.")},
-        {QStringLiteral("en-us"), emptyRoot.path(), QStringLiteral("No model of the system recognizer is installed for English (en_US). Install the Debian package pocketsphinx-en-us to add it.")},
+        {QStringLiteral("en_US"), emptyRoot.path(),
+         QStringLiteral("No model of the system recognizer is installed for English (en_US). Install the Debian "
+                        "package pocketsphinx-en-us to add it.")},
+        {QStringLiteral("en-us"), emptyRoot.path(),
+         QStringLiteral("No model of the system recognizer is installed for English (en_US). Install the Debian "
+                        "package pocketsphinx-en-us to add it.")},
     };
     int n = 0;
     for (const Case& c : cases) {

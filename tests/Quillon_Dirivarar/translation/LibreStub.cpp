@@ -84,8 +84,8 @@ void LibreStubServer::answer(QTcpSocket* socket, const QByteArray& method, const
     } else {
         const QString translated =
             QLatin1Char('[') + request.value(QStringLiteral("target")).toString() + QStringLiteral("] ") + q;
-        reply = QJsonDocument(QJsonObject{{QStringLiteral("translatedText"), translated}})
-                    .toJson(QJsonDocument::Compact);
+        reply =
+            QJsonDocument(QJsonObject{{QStringLiteral("translatedText"), translated}}).toJson(QJsonDocument::Compact);
     }
     const QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: " + type +
                             "\r\nContent-Length: " + QByteArray::number(reply.size()) +

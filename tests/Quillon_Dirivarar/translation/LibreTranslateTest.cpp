@@ -99,9 +99,9 @@ TEST_F(LibreTranslateTest, AgainstTheStub) {
     EXPECT_EQ(QJsonDocument::fromJson(stub.bodies.value(0)).object().keys(), (QStringList{"q", "source", "target"}));
 
     for (const auto& [text, has] : QList<std::pair<QString, QString>>{{"#400", "unsupported language pair"},
-                                                                       {"#429", "Too many request"},
-                                                                       {"#html", "not JSON"},
-                                                                       {"#empty", "empty reply"}}) {
+                                                                      {"#429", "Too many request"},
+                                                                      {"#html", "not JSON"},
+                                                                      {"#empty", "empty reply"}}) {
         const auto bad = ask(stub.address(), text);
         ASSERT_TRUE(bad && std::holds_alternative<TranslateFailure>(*bad)) << text.toStdString();
         EXPECT_TRUE(std::get<TranslateFailure>(*bad).message.contains(has))

@@ -4,8 +4,8 @@
 // once, and the single-text queue.
 #include "TranslationFixture.h"
 
-#include "platform/objectstore/ObjectStore.h"
 #include "pipeline/SystemProjectTest.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "texts/Texts.h"
 #include "translation/TranslateTaskQueue.h"
 #include "translation/TranslateTaskViewModel.h"
@@ -40,7 +40,8 @@ public:
         if (text == QLatin1String("fail"))
             reply(std::variant<QString, QString>(std::in_place_index<1>, QStringLiteral("model missing")));
         else
-            reply(std::variant<QString, QString>(std::in_place_index<0>, target.identifier + ":" + text + answerSuffix));
+            reply(
+                std::variant<QString, QString>(std::in_place_index<0>, target.identifier + ":" + text + answerSuffix));
         return {};
     }
 };
@@ -54,8 +55,8 @@ TEST(OnDeviceDirection, OneRuleForEveryPass) {
         bool back;
     };
     const QList<Case> cases{
-        {std::nullopt, "en", "zh", false}, {QString("zh_Hans"), "en", "zh", true}, {QString("zh"), "en", "zh", true},
-        {QString("en"), "en", "zh", false}, {QString("yue_HK"), "en", "zh", true}, {QString("yue"), "fr", "zh", false},
+        {std::nullopt, "en", "zh", false},  {QString("zh_Hans"), "en", "zh", true}, {QString("zh"), "en", "zh", true},
+        {QString("en"), "en", "zh", false}, {QString("yue_HK"), "en", "zh", true},  {QString("yue"), "fr", "zh", false},
         {QString("de"), "en", "zh", false}, {QString(""), "en", "zh", false},
     };
     for (const Case& c : cases)

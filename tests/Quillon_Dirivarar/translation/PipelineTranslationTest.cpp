@@ -39,7 +39,11 @@ public:
     void translateRows(const QList<RSubtitle>& rows, ProjectViewModel& vm, Done done) override {
         translation->translateRows(rows, vm, std::move(done));
     }
-    bool interruptTranslation(ProjectViewModel& vm) override { return translation->interruptTranslation(vm); }
+    bool interruptTranslation(ProjectViewModel& vm) override {
+        const bool running = translation->interruptTranslation(vm);
+        calls << QStringLiteral("interrupt translation %1").arg(running);
+        return running;
+    }
 };
 
 class PipelineTranslationTest : public PipelineTest {
@@ -56,11 +60,22 @@ protected:
     OnDeviceSessions sessions{onDevice};
     int requests = 0;
     bool failing = false;
+    bool holding = false; // requests wait in held until answered or cancelled
+    QList<std::shared_ptr<TranslateReply>> held;
     TranslateServices translateServices{
-        translatePort, network, onDevice, sessions, {},
+        translatePort,
+        network,
+        onDevice,
+        sessions,
+        {},
         [this](TransEngine, const QString&, const QString& target) -> std::optional<EngineSetup> {
             return EngineSetup{[this, target](const QString& text, const RSubtitle&, TranslateReply reply) {
                                    ++requests;
+                                   if (holding) {
+                                       auto kept = std::make_shared<TranslateReply>(reply);
+                                       held << kept;
+                                       return CancelRequest([kept] { *kept = nullptr; });
+                                   }
                                    QTimer::singleShot(1, [this, text, target, reply] {
                                        if (failing)
                                            reply(TranslateFailure{QStringLiteral("down"), false});
@@ -122,4 +137,32 @@ TEST_F(PipelineTranslationTest, AFailingEngineStillLetsTheChainGoOn) {
     EXPECT_EQ(written[0].text1, QStringLiteral("!!!ERR"));
     EXPECT_EQ(written[0].text, QStringLiteral("uno"));
     EXPECT_EQ(project("p").state, ProjectState::finished);
+}
+
+TEST_F(PipelineTranslationTest, TheProjectsInterruptStopsItsTranslation) {
+    holding = true;
+    addModel();
+    whisper.script = {ScriptedCall{{seg(0, 400, "uno"), seg(400, 900, "dos")}, false, {}}};
+    const RProject p = addReadyProject("p", [](RProject& r) {
+        r.autoTranslate = true;
+        r.autoTransEngine = TransEngine::googleWeb;
+        r.autoTransFrom = QStringLiteral("es");
+        r.autoTransTo = QStringLiteral("en");
+        r.autoDiarization = true;
+    });
+    global->startProject(p, true);
+    ASSERT_TRUE(waitFor([&] {
+        clock.advance(100);
+        return !held.isEmpty();
+    }));
+    const auto vm = global->runningProjectMap.value("p");
+    ASSERT_TRUE(vm);
+    vm->interruptSubTask();
+    EXPECT_TRUE(translating.calls.contains("interrupt translation 1"));
+    ASSERT_EQ(held.size(), 2);
+    EXPECT_FALSE(*held[0]) << "the requests in flight were ended";
+    for (const RSubtitle& row : rows(*project("p").latestTask.key()))
+        EXPECT_EQ(row.text1, QString()) << "nothing is written for an ended request";
+    ASSERT_TRUE(hub.existing("p"));
+    EXPECT_EQ(hub.existing("p")->state(), TranslateState::finished) << "the run ended at once";
 }

@@ -84,7 +84,11 @@ public:
 class TranslationTest : public EditorTest {
 protected:
     TranslationTest()
-        : services{port, network, onDevice, sessions, [this](qint64 group) {
+        : services{port,
+                   network,
+                   onDevice,
+                   sessions,
+                   [this](qint64 group) {
                        dictGroupsAsked << group;
                        return dictItems;
                    },

@@ -8,6 +8,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Translation.h"
 #include "texts/Texts.h"
+#include "translation/ProjectTranslation.h"
 #include "translation/TranslateTaskViewModel.h"
 
 namespace {
@@ -45,10 +46,10 @@ TEST(TranslationColumns, WriteTable) {
          MemoState::hidden, false, false},
         {"text keeps a memo", TranslateSaveToColumn::text, false, "Hallo", "check", "Hello", "Hello", "",
          "check\nHallo", MemoState::view, true, false},
-        {"text1 failure", TranslateSaveToColumn::text1, true, "Hallo", "", "", "Hallo", "!!!ERR", "",
-         MemoState::hidden, false, false},
-        {"memo failure", TranslateSaveToColumn::memo, true, "Hallo", "note", "", "Hallo", "", "!!!ERR",
-         MemoState::view, false, false},
+        {"text1 failure", TranslateSaveToColumn::text1, true, "Hallo", "", "", "Hallo", "!!!ERR", "", MemoState::hidden,
+         false, false},
+        {"memo failure", TranslateSaveToColumn::memo, true, "Hallo", "note", "", "Hallo", "", "!!!ERR", MemoState::view,
+         false, false},
         {"text failure keeps the transcript", TranslateSaveToColumn::text, true, "Hallo", "note", "", "Hallo", "",
          "note", MemoState::hidden, false, true},
     };
@@ -145,7 +146,8 @@ TEST_F(TranslationTest, InterruptEndsTheRunOnceAndCutsThePause) {
 }
 
 TEST_F(TranslationTest, DictionaryHitMakesNoRequestAndNoPause) {
-    const QList<RSubtitle> rows = addRows({{1, 0, 900, QStringLiteral("Quillon")}, {2, 1000, 1900, QStringLiteral("Quillon")}});
+    const QList<RSubtitle> rows =
+        addRows({{1, 0, 900, QStringLiteral("Quillon")}, {2, 1000, 1900, QStringLiteral("Quillon")}});
     updateTask([](RTask& t) {
         t.dictTranslateEnable = true;
         t.dictTranslateGroup = 3;
@@ -184,8 +186,7 @@ TEST_F(TranslationTest, FailuresDeletedAndEmptyRows) {
     };
     const auto model = hub.taskViewModel(project.projectId, nullptr);
     int completions = 0;
-    model->runLoop(model->enqueueRows(rows, false), EngineSetup{engine.translator(), 4, 0}, {},
-                   [&] { ++completions; });
+    model->runLoop(model->enqueueRows(rows, false), EngineSetup{engine.translator(), 4, 0}, {}, [&] { ++completions; });
     ObjectStore::write([&](WriteTxn& t) { t.remove<RSubtitle>(rows[1].id); });
     while (!engine.pending.isEmpty())
         engine.answerNext();
@@ -207,8 +208,7 @@ TEST_F(TranslationTest, MissingConfigurationIsSaidOncePerRun) {
     };
     const auto model = hub.taskViewModel(project.projectId, nullptr);
     int completions = 0;
-    model->runLoop(model->enqueueRows(rows, false), EngineSetup{engine.translator(), 1, 0}, {},
-                   [&] { ++completions; });
+    model->runLoop(model->enqueueRows(rows, false), EngineSetup{engine.translator(), 1, 0}, {}, [&] { ++completions; });
     ASSERT_TRUE(waitFor([&] { return completions == 1; }));
     EXPECT_EQ(port.alerts, QStringList{QStringLiteral("no key")});
     EXPECT_EQ(stored(rows[2].id).text1, QStringLiteral("!!!ERR"));
@@ -323,4 +323,33 @@ TEST_F(TranslationTest, EditorRoadTranslatesTheSelectionAndTextView) {
     engine.answerNext();
     EXPECT_EQ(port.toasts, QStringList{QStringLiteral("down")});
     EXPECT_EQ(model->state(), TranslateState::finished);
+}
+
+TEST_F(TranslationTest, ClosingTheEditorStopsItsRun) {
+    const QList<RSubtitle> rows = addRows(numberedRows(3));
+    updateProject([](RProject& p) {
+        p.autoTransEngine = TransEngine::googleWeb;
+        p.autoTransFrom = QStringLiteral("en");
+        p.autoTransTo = QStringLiteral("de");
+    });
+    FakeEngine engine;
+    otherEngine = EngineSetup{engine.translator(), 1, 0};
+    ProjectTranslation projects(hub);
+    TaskEditorViewModel& editor = open();
+    settle();
+    editor.setStSelection({rows[0].id, rows[1].id, rows[2].id});
+    projects.translateSelection(editor);
+    const auto model = projects.editorModel(editor);
+    EXPECT_EQ(model->state(), TranslateState::translating);
+    engine.answerNext();
+    // What the editor window does when it closes.
+    EXPECT_TRUE(projects.interruptTranslation(editor));
+    EXPECT_EQ(model->state(), TranslateState::finished);
+    EXPECT_EQ(engine.requests, 2);
+    EXPECT_EQ(engine.cancelled, 1);
+    EXPECT_EQ(stored(rows[0].id).text1, QStringLiteral("T:row 1"));
+    EXPECT_EQ(stored(rows[2].id).text1, QString());
+    // The editor gone, its model is let go with it.
+    vm.reset();
+    EXPECT_EQ(model->taskEditViewModel(), nullptr);
 }

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../../editor/EditorFixture.h"
+#include "../../player/PlayerTestSupport.h"
 #include "editorwin/bars/EditorBottomWaveformView.h"
 #include "editorwin/bars/WaveformDrawing.h"
+#include "player/MPlayerViewModel.h"
+#include "player/MPreference.h"
 #include "support/TestWork.h"
 #include "waveform/EditorWaveform.h"
+#include "waveform/views/WaveformEnergyView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -125,4 +129,59 @@ TEST_F(WaveformPanelTest, TheTablePlacesThePanelForFileTasksBesideThePlayerOnly)
         t.fileKind = c.kind;
         EXPECT_EQ(EditorBottomWaveformView::isPlaced(p, t, c.layout), c.placed) << int(c.layout);
     }
+}
+
+TEST_F(WaveformPanelTest, TheViewLastsThroughAReloadAndStartsAfreshAfterAFailedOne) {
+    writeData(QByteArray(500, char(40)));
+    open();
+    MPlayerKit::useCNumericLocale();
+    MPlayerKit::initMPV();
+    FakeInhibitor inhibitor;
+    SleepPreventer sleepPreventer(inhibitor.backend());
+    QTemporaryDir watchLater;
+    MpvLaunchOptions options;
+    options.vo = QStringLiteral("null");
+    options.ao = QStringLiteral("null");
+    options.watchLaterDirectory = watchLater.path();
+    PlayerPool pool(options, sleepPreventer);
+    MPlayerViewModel player(pool, std::nullopt, std::nullopt, vm.get(), MPlayerPlace::editor, false, 0);
+    EditorWaveform waveform(*vm, work.runner());
+    EditorBottomWaveformView panel(*vm, waveform, &player);
+    panel.resize(800, 327);
+    panel.show();
+    EXPECT_EQ(panel.energyView(), nullptr); // loading
+    waitForLoad(waveform);
+    ASSERT_EQ(waveform.loadState(), WaveformLoadState::success);
+    QPointer<WaveformEnergyView> view = panel.energyView();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isVisible());
+    view->setShowTranslateText(true);
+
+    // A reload keeps the view and its state while it refreshes and after.
+    const auto waitWhileRefreshing = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        while (waveform.loadState() == WaveformLoadState::refreshing && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    waveform.reload();
+    EXPECT_EQ(panel.energyView(), view.data());
+    waitWhileRefreshing();
+    ASSERT_EQ(waveform.loadState(), WaveformLoadState::success);
+    EXPECT_EQ(panel.energyView(), view.data());
+    EXPECT_TRUE(view->isShowTranslateText());
+
+    // A failed reload removes it; the next success makes a new one.
+    QFile::remove(project.waveformDataPath());
+    waveform.reload();
+    waitWhileRefreshing();
+    ASSERT_EQ(waveform.loadState(), WaveformLoadState::fail);
+    EXPECT_EQ(panel.energyView(), nullptr);
+    EXPECT_FALSE(view);
+    writeData(QByteArray(500, char(40)));
+    waveform.reload();
+    waitWhileRefreshing();
+    ASSERT_TRUE(panel.energyView());
+    EXPECT_FALSE(panel.energyView()->isShowTranslateText());
+    EXPECT_EQ(panel.energyView()->lastScrollPosition(), 0);
 }

@@ -37,7 +37,11 @@ public:
     QStringList errors;
     int confWindows = 0;
     QStringList events;
+    QStringList textWindows; // "text" (projectId when given after a "|")
 
+    void showTextWindow(const QString& text, const std::optional<QString>& projectId) override {
+        textWindows << (projectId ? text + u'|' + *projectId : text);
+    }
     void showAlert(const QString& title, const QString& message) override { alerts << title + u'|' + message; }
     void showError(const QString& text) override { errors << text; }
     void showLLMConfWin() override { ++confWindows; }

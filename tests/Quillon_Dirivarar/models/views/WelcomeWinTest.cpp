@@ -147,5 +147,6 @@ TEST_F(WelcomeWinTest, AnInstalledSystemRecognizerIsOfferedBesideTheDownload) {
     EXPECT_EQ(project(without.projectId).modelApple, std::optional<QString>(QStringLiteral("en_US")));
     EXPECT_EQ(project(deepgram.projectId).engine, TranscribeEngine::deepgram);
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_engine), TranscribeEngine::apple);
-    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_apple), std::optional<QString>(QStringLiteral("en_US")));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_apple),
+              std::optional<QString>(QStringLiteral("en_US")));
 }

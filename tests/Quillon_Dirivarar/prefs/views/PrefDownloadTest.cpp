@@ -36,22 +36,23 @@
 namespace {
 
 const QByteArray fakeYtDlp = R"SH(#!/bin/sh
-url=""; dir=""; pfile=""; info=0
+url=""; dir=""; info=0; sim=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --version) echo 2023.03.04; exit 0;;
     -j) info=1; shift;;
-    -P) dir="$2"; shift 2;;
-    --print-to-file) pfile="$3"; shift 3;;
+    -o) dir="${2%/*}"; shift 2;;
+    --simulate) sim=1; shift;;
     --) url="$2"; shift 2;;
     *) shift;;
   esac
 done
+if [ "$sim" = 1 ]; then echo mp4; exit 0; fi
 if [ "$info" = 1 ]; then
   title=fast
   case "$url" in *slow*) sleep 1; title=slow;; esac
   echo "[debug] Cookie: SID=secret-value" >&2
-  echo "{\"title\": \" $title \", \"duration\": 75, \"description\": \"A clip\", \"thumbnail\": \"${url%/*}/thumb.png\",
+  echo "{\"id\": \"clip\", \"title\": \" $title \", \"duration\": 75, \"description\": \"A clip\", \"thumbnail\": \"${url%/*}/thumb.png\",
 \"subtitles\": {\"en\": []}, \"automatic_captions\": {\"de\": [], \"en\": []},
 \"formats\": [
  {\"format_id\": \"18\", \"ext\": \"mp4\", \"resolution\": \"640x360\", \"filesize\": 2048, \"vcodec\": \"avc1\", \"acodec\": \"mp4a\", \"height\": 360},
@@ -67,7 +68,7 @@ echo "[download] Destination: $dir/clip.mp4"
 echo "[download]  50.0% of 2.00KiB at 1.00KiB/s ETA 00:01"
 python3 -c 'import sys, urllib.request; open(sys.argv[2], "wb").write(urllib.request.urlopen(sys.argv[1]).read())' "$url" "$dir/clip.mp4" || exit 1
 echo "[download] 100% of 2.00KiB at 1.00KiB/s ETA 00:00"
-echo "$dir/clip.mp4" > "$pfile"
+echo "$dir/clip.mp4"
 )SH";
 
 class PrefDownloadTest : public testing::Test {
@@ -95,6 +96,8 @@ protected:
         hooks.revealFile = [this](const QString& path) { revealed << path; };
         hooks.openUrl = [this](const QString& url) { opened << url; };
         hooks.outputDir = downloads;
+        // Each test's download starts at once.
+        OnlineMedia::UniYT::resetRateLimit();
         view = std::make_unique<PrefDownload>(hooks);
     }
     ~PrefDownloadTest() override {
@@ -330,28 +333,6 @@ TEST(PrefPluginView, TheDownloaderSwitchShowsTheDownloadSettings) {
     SettingsStore::write(SettingsKey::plugin_download_v2, true);
     ASSERT_TRUE(QTest::qWaitFor([&pane] { return pane.downloadSettings() != nullptr; }, 2000));
     UserDefaults::standard().removePersistentDomain();
-}
-
-TEST(YTDownloadProgress, ReadsYtDlpsProgressLines) {
-    struct Case {
-        const char* line;
-        double percent;
-        const char* size;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"[download]  21.5% of  292.97KiB at   33.94MiB/s ETA 00:00", 21.5, "292.97KiB", "21.5% - 33.94MiB/s"},
-        {"[download]   3.0% of ~  10.00MiB at  Unknown B/s ETA Unknown (frag 1/20)", 3.0, "10.00MiB", "3.0% "},
-        {"[download] 100.0% of 2.00KiB at 1.00KiB/s ETA 00:00", 100.0, "2.00KiB", "100.0% - 1.00KiB/s"},
-    };
-    for (const Case& c : cases) {
-        const auto progress = YTDownloadProgress::parse(QString::fromUtf8(c.line));
-        ASSERT_TRUE(progress) << c.line;
-        EXPECT_DOUBLE_EQ(progress->percent, c.percent) << c.line;
-        EXPECT_EQ(progress->totalSize, QString::fromUtf8(c.size)) << c.line;
-        EXPECT_EQ(progress->displayText(), QString::fromUtf8(c.shown)) << c.line;
-    }
-    EXPECT_FALSE(YTDownloadProgress::parse(QStringLiteral("[download] Destination: /tmp/a.mp4")));
 }
 
 } // namespace

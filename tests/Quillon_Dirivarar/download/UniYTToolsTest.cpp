@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The downloader's tools: secrets hidden from what the log shows, the
-// addresses that may reach yt-dlp, the options every run gets, and the tool
-// check against a yt-dlp script written here that answers, hangs, or may not
-// be run.
-#include "prefs/DownloaderTool.h"
+// The runner's tools as the download preferences report them: secrets
+// hidden from what the log shows, the addresses that may reach yt-dlp, the
+// cookie options, and the tools report against a yt-dlp script written here
+// that answers, hangs, or may not be run.
+#include "download/UniYT.h"
 
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace OnlineMedia;
+
 namespace {
 
 struct RedactionCase {
@@ -23,7 +25,7 @@ struct RedactionCase {
     const char* expected;
 };
 
-TEST(DownloaderTool, RedactsCookieAndAuthorizationValues) {
+TEST(UniYTTools, RedactsCookieAndAuthorizationValues) {
     const RedactionCase cases[] = {
         {"Cookie: SID=abc; HSID=def", "Cookie: <redacted>"},
         {"header: Set-Cookie: YSC=xyz; path=/; secure", "header: Set-Cookie: <redacted>"},
@@ -39,11 +41,10 @@ TEST(DownloaderTool, RedactsCookieAndAuthorizationValues) {
         {"no secrets here", "no secrets here"},
     };
     for (const RedactionCase& c : cases)
-        EXPECT_EQ(DownloaderTool::redactSecrets(QString::fromUtf8(c.text)).toStdString(), std::string(c.expected))
-            << c.text;
+        EXPECT_EQ(UniYT::redactSecrets(QString::fromUtf8(c.text)).toStdString(), std::string(c.expected)) << c.text;
 }
 
-TEST(DownloaderTool, OnlyHttpAddressesWithAHostMayReachYtDlp) {
+TEST(UniYTTools, OnlyHttpAddressesWithAHostMayReachYtDlp) {
     const std::pair<const char*, bool> cases[] = {
         {"https://www.example.org/watch?v=abc", true},
         {"http://127.0.0.1:8080/clip.mp4", true},
@@ -60,7 +61,7 @@ TEST(DownloaderTool, OnlyHttpAddressesWithAHostMayReachYtDlp) {
         {"   ", false},
     };
     for (const auto& [address, accepted] : cases) {
-        const auto refusal = DownloaderTool::addressRefusal(QString::fromUtf8(address));
+        const auto refusal = UniYT::addressRefusal(QString::fromUtf8(address));
         EXPECT_EQ(!refusal.has_value(), accepted) << address;
         if (refusal) {
             EXPECT_TRUE(refusal->startsWith(Texts::textOnlyHttpAndHttpsAddressesCanBeDownloaded())) << address;
@@ -68,9 +69,9 @@ TEST(DownloaderTool, OnlyHttpAddressesWithAHostMayReachYtDlp) {
     }
 }
 
-class DownloaderToolCheck : public testing::Test {
+class UniYTToolsCheck : public testing::Test {
 protected:
-    DownloaderToolCheck() {
+    UniYTToolsCheck() {
         UserDefaults::standard().removePersistentDomain();
         // Spaces in the folder: the paths go to the tool as single arguments.
         tools = dir.path() + QStringLiteral("/my tools");
@@ -79,7 +80,7 @@ protected:
         SettingsStore::write(SettingsKey::plugin_downloader_custom_path, tools + QStringLiteral("/yt-dlp"));
         SettingsStore::write(SettingsKey::plugin_downloader_custom_ffmpeg, tools + QStringLiteral("/ffmpeg"));
     }
-    ~DownloaderToolCheck() override { UserDefaults::standard().removePersistentDomain(); }
+    ~UniYTToolsCheck() override { UserDefaults::standard().removePersistentDomain(); }
 
     void writeTool(const QString& name, const QByteArray& body, bool executable = true) {
         QFile file(tools + QLatin1Char('/') + name);
@@ -96,49 +97,51 @@ protected:
     QString tools;
 };
 
-TEST_F(DownloaderToolCheck, ReportsEachToolAndTheVersionYtDlpPrints) {
+TEST_F(UniYTToolsCheck, ReportsEachToolAndTheVersionYtDlpPrints) {
     // The script prints its arguments: only "--version" and the FFmpeg folder, never "-vU".
     writeTool(QStringLiteral("yt-dlp"), "echo 2023.03.04\necho \"$@\" >&2\n");
     writeTool(QStringLiteral("ffmpeg"), "exit 0\n");
     writeTool(QStringLiteral("ffprobe"), "exit 0\n");
 
-    const DownloaderTool::CheckReport report = DownloaderTool::checkTools(10000);
+    const UniYT::ToolsReport report = UniYT::checkTools(10000);
     EXPECT_TRUE(report.ok) << report.text.toStdString();
     const QStringList lines = report.text.split(QLatin1Char('\n'));
     EXPECT_EQ(lines.value(0), QStringLiteral("✅ ffmpeg → ") + tools + QStringLiteral("/ffmpeg"));
     EXPECT_EQ(lines.value(1), QStringLiteral("✅ ffprobe → ") + tools + QStringLiteral("/ffprobe"));
+    EXPECT_EQ(lines.value(2), QStringLiteral("➖ deno not exist (optional)"));
+    EXPECT_EQ(lines.value(3), QStringLiteral("yt-dlp → ") + tools + QStringLiteral("/yt-dlp"));
     EXPECT_TRUE(lines.contains(QStringLiteral("2023.03.04")));
     EXPECT_TRUE(lines.contains(QStringLiteral("--version --ffmpeg-location ") + tools)) << report.text.toStdString();
 }
 
-TEST_F(DownloaderToolCheck, AWrongFFmpegPathIsReportedAndFailsTheCheck) {
+TEST_F(UniYTToolsCheck, AWrongFFmpegPathIsReportedAndFailsTheCheck) {
     writeTool(QStringLiteral("yt-dlp"), "echo 2023.03.04\n");
     SettingsStore::write(SettingsKey::plugin_downloader_custom_ffmpeg, dir.path() + QStringLiteral("/none/ffmpeg"));
 
-    const DownloaderTool::CheckReport report = DownloaderTool::checkTools(10000);
+    const UniYT::ToolsReport report = UniYT::checkTools(10000);
     EXPECT_FALSE(report.ok);
     EXPECT_TRUE(report.text.contains(QStringLiteral("❌ ffmpeg not exist")));
     EXPECT_TRUE(report.text.contains(QStringLiteral("❌ ffprobe not exist")));
 }
 
-TEST_F(DownloaderToolCheck, AYtDlpThatHangsIsKilled) {
+TEST_F(UniYTToolsCheck, AYtDlpThatHangsIsKilled) {
     writeTool(QStringLiteral("yt-dlp"), "exec sleep 30\n");
     writeTool(QStringLiteral("ffmpeg"), "exit 0\n");
     writeTool(QStringLiteral("ffprobe"), "exit 0\n");
 
-    const DownloaderTool::CheckReport report = DownloaderTool::checkTools(300);
+    const UniYT::ToolsReport report = UniYT::checkTools(300);
     EXPECT_FALSE(report.ok);
     EXPECT_TRUE(report.text.contains(Texts::textYtDlpDidNotAnswerInTime())) << report.text.toStdString();
 }
 
-TEST_F(DownloaderToolCheck, AMissingOrNotExecutableYtDlpIsNamedWithoutRunningAnything) {
-    DownloaderTool::CheckReport report = DownloaderTool::checkTools(1000);
+TEST_F(UniYTToolsCheck, AMissingOrNotExecutableYtDlpIsNamedWithoutRunningAnything) {
+    UniYT::ToolsReport report = UniYT::checkTools(1000);
     EXPECT_FALSE(report.ok);
     EXPECT_TRUE(report.text.startsWith(Texts::textYtDlpNotInstalled())) << report.text.toStdString();
-    EXPECT_TRUE(DownloaderTool::ytDlpExecutable().path.isEmpty());
+    EXPECT_TRUE(UniYT::ytdlpProblem());
 
     writeTool(QStringLiteral("yt-dlp"), "echo 1\n", false);
-    report = DownloaderTool::checkTools(1000);
+    report = UniYT::checkTools(1000);
     EXPECT_FALSE(report.ok);
     EXPECT_TRUE(report.text.startsWith(Texts::textYtDlpCannotBeRunTheFileIsNotExecutable()))
         << report.text.toStdString();
@@ -146,10 +149,11 @@ TEST_F(DownloaderToolCheck, AMissingOrNotExecutableYtDlpIsNamedWithoutRunningAny
     // A folder in place of the tool.
     QFile::remove(tools + QStringLiteral("/yt-dlp"));
     QDir().mkpath(tools + QStringLiteral("/yt-dlp"));
-    EXPECT_FALSE(DownloaderTool::ytDlpExecutable().problem.isEmpty());
+    EXPECT_TRUE(UniYT::ytdlpProblem());
+    EXPECT_TRUE(UniYT::checkTools(1000).text.startsWith(Texts::textYtDlpCannotBeRunTheFileIsNotExecutable()));
 }
 
-TEST_F(DownloaderToolCheck, CookieSourcesBecomeOptionsWithTheHomeFolderPutIn) {
+TEST_F(UniYTToolsCheck, CookieSourcesBecomeOptionsWithTheHomeFolderPutIn) {
     SettingsStore::write(SettingsKey::plugin_downloader_cookie_file_path, QStringLiteral("~/cookies/yt.txt"));
     const std::pair<YTDLCookieMode, QStringList> cases[] = {
         {YTDLCookieMode::disable, {}},
@@ -159,7 +163,9 @@ TEST_F(DownloaderToolCheck, CookieSourcesBecomeOptionsWithTheHomeFolderPutIn) {
     };
     for (const auto& [mode, options] : cases) {
         SettingsStore::write(SettingsKey::plugin_downloader_cookie_mode, mode);
-        EXPECT_EQ(DownloaderTool::cookieOptions(), options) << int(mode);
+        QStringList arguments;
+        UniYT::appendCookieArguments(arguments);
+        EXPECT_EQ(arguments, options) << int(mode);
     }
 }
 

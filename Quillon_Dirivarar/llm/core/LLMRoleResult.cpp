@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "llm/core/LLMRoleResult.h"
+
+#include "editor/TaskEditorViewModel.h"
+#include "llm/core/LLMChatViewModel.h"
+#include "llm/core/LLMGlobalVM.h"
+#include "llm/core/LLMPort.h"
+#include "pipeline/ProjectKit.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "shared/LogMan.h"
+#include "subtitles/SubtitlesCoder.h"
+#include "texts/Texts.h"
+#include "velkkit/UIDKit.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace LLMRoleResult {
+
+namespace {
+
+void writeLogged(const QString& what, const std::function<void(WriteTxn&)>& change) {
+    try {
+        ObjectStore::write(change);
+    } catch (const std::exception& e) {
+        LogMan::app().error(what + QStringLiteral(" failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+std::optional<QString> projectIdOf(const LLMRoleTarget& target) {
+    if (target.project)
+        return target.project->projectId;
+    return std::nullopt;
+}
+
+void applyRowRule(const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
+                  const std::optional<DomainError>& error) {
+    if (!target.row)
+        return;
+    const qint64 rowId = target.row->id;
+    const RLLMRoleResultRule rule = target.role.resultRule;
+    if (!chat) {
+        // The row keeps its texts; it is flagged with the reason instead.
+        const QString reason = error ? error->localizedDescription() : QString();
+        writeLogged(QStringLiteral("flagging a row"), [&](WriteTxn& txn) {
+            txn.modify<RSubtitle>(rowId, [&](RSubtitle& row) {
+                row.warn = true;
+                row.warnMsg = reason;
+            });
+        });
+        return;
+    }
+    if (!chat->aiContent)
+        return;
+    const QString answer = *chat->aiContent;
+    if (rule != RLLMRoleResultRule::rowTranslate && isNoChangeMarker(answer))
+        return;
+    writeLogged(QStringLiteral("writing a row's answer"), [&](WriteTxn& txn) {
+        txn.modify<RSubtitle>(rowId, [&](RSubtitle& row) {
+            if (rule == RLLMRoleResultRule::rowTranslate) {
+                row.text1 = answer;
+            } else if (rule == RLLMRoleResultRule::rowMemo) {
+                row.memo = answer;
+                row.memoState = MemoState::view;
+            } else {
+                row.memo = row.text;
+                row.text = answer;
+                row.memoState = MemoState::view;
+            }
+        });
+        if (rule == RLLMRoleResultRule::rowTranslate && target.task)
+            txn.modify<RTask>(target.task->taskId, [](RTask& task) {
+                if (!task.showText1)
+                    task.showText1 = true;
+            });
+    });
+}
+
+void applyProjectMemo(LLMGlobalVM& global, const LLMRoleTarget& target, const QString& answer) {
+    if (!target.project)
+        return;
+    writeLogged(QStringLiteral("writing the project memo"), [&](WriteTxn& txn) {
+        txn.modify<RProject>(target.project->projectId, [&](RProject& project) {
+            project.memo = answer;
+            project.showMemo = true;
+        });
+    });
+    if (TaskEditorViewModel* editor = global.runningTaskEditorViewModel()) {
+        if (!SettingsStore::read(SettingsKey::inspector_tab_memo))
+            SettingsStore::write(SettingsKey::inspector_tab_memo, true);
+        QPointer<TaskEditorViewModel> held(editor);
+        QTimer::singleShot(300, editor, [held] {
+            if (!held)
+                return;
+            held->inspectorView = InspectorViewObject::memo;
+            emit held->changed();
+        });
+    }
+}
+
+void applyTextMode(const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
+                   const std::optional<DomainError>& error) {
+    if (!target.task)
+        return;
+    writeLogged(QStringLiteral("writing the text-mode answer"), [&](WriteTxn& txn) {
+        txn.modify<RTask>(target.task->taskId, [&](RTask& task) {
+            task.taskViewTextResult1Show = true;
+            if (error)
+                task.taskViewTextAssiatant = error->localizedDescription();
+            else if (chat && chat->aiContent)
+                task.taskViewTextAssiatant = *chat->aiContent;
+        });
+    });
+}
+
+void applySrtRows(LLMGlobalVM& global, const LLMRoleTarget& target, const QString& reply, bool toText1) {
+    const QString srt = srtText(reply);
+    const std::optional<QString> projectId = projectIdOf(target);
+    std::vector<Subtitles::Cue> cues;
+    try {
+        cues = Subtitles::Coder::SRT().decode(srt).cues;
+    } catch (const DomainError& failed) {
+        LogMan::app().error(QStringLiteral("failed to parse SRT content: ") + failed.localizedDescription());
+        global.port().showTextWindow(reply, projectId);
+        return;
+    }
+    if (target.rows.isEmpty() || qsizetype(cues.size()) != target.rows.size()) {
+        global.port().showTextWindow(QStringLiteral("⚠️⚠️⚠️ ") + Texts::textTheNumberOfReturnedSrtLinesDoesNotMatchTheSu() +
+                                         QStringLiteral(" %1 != %2\n\n🔆").arg(cues.size()).arg(target.rows.size()) +
+                                         Texts::textInThisCaseItsRecommendedToUseTheSrtcModeToCr() +
+                                         QStringLiteral("\n\n\n") + srt,
+                                     projectId);
+        return;
+    }
+    if (!target.project || !target.task) {
+        LogMan::app().warning(QStringLiteral("missing project/task/rows data for SRT update"));
+        global.port().showTextWindow(srt, projectId);
+        return;
+    }
+    writeLogged(QStringLiteral("applying SRT cues"),
+                [&](WriteTxn& txn) { applySrtCues(cues, target.rows, target.task->taskId, toText1, txn); });
+    LogMan::app().info(QStringLiteral("successfully updated %1 subtitles from AI SRT content").arg(cues.size()));
+}
+
+void applySrtcReply(LLMGlobalVM& global, const LLMRoleTarget& target, const QString& reply) {
+    const QString srt = srtText(reply);
+    const std::optional<QString> projectId = projectIdOf(target);
+    if (!target.project || !target.task) {
+        LogMan::app().warning(QStringLiteral("missing project/task/rows data for SRT update"));
+        global.port().showTextWindow(srt, projectId);
+        return;
+    }
+    if (target.role.rule == RLLMRoleProcessRule::prompt && global.runningTaskIsTestMode) {
+        writeLogged(QStringLiteral("storing the test answer"), [&](WriteTxn& txn) {
+            txn.modify<RTask>(target.task->taskId, [&](RTask& task) { task.llmResponse = srt; });
+        });
+        return;
+    }
+    const QString name = QStringLiteral("SRT-") + UIDKit::timestamp();
+    std::vector<Subtitles::Cue> cues;
+    try {
+        cues = Subtitles::Coder::SRT().decode(srt).cues;
+    } catch (const DomainError&) {
+        cues.clear();
+    }
+    if (cues.empty()) {
+        global.finishRun();
+        global.port().showTextWindow(Texts::textTheReturnedContentCouldNotBeParsedAsAValidSr() +
+                                         QStringLiteral("\n\n") + reply,
+                                     projectId);
+        return;
+    }
+    const QString taskId = UIDKit::dateId();
+    RTask copy = ObjectStore::object<RTask>(target.task->taskId).value_or(*target.task);
+    const RProject project = ObjectStore::object<RProject>(target.project->projectId).value_or(*target.project);
+    try {
+        ObjectStore::write([&](WriteTxn& txn) {
+            ProjectKit::writeCuesAsTask(copy, taskId, name, txn, QList<Subtitles::Cue>(cues.begin(), cues.end()),
+                                        project);
+        });
+    } catch (const std::exception& e) {
+        LogMan::app().error(QStringLiteral("storing the SRT task failed: ") + QString::fromUtf8(e.what()));
+        global.port().showError(QString::fromUtf8(e.what()));
+        global.finishRun();
+        return;
+    }
+    if (TaskEditorViewModel* editor = global.runningTaskEditorViewModel()) {
+        QPointer<TaskEditorViewModel> held(editor);
+        LLMMain::post(editor, [held, taskId] {
+            if (!held)
+                return;
+            if (const auto stored = ObjectStore::object<RTask>(taskId))
+                held->switchTask(*stored);
+        });
+        global.finishRun();
+    }
+}
+
+} // namespace
+
+std::optional<QString> extractFencedText(const QString& text, const QString& opening, const QString& closing) {
+    const qsizetype start = text.indexOf(opening);
+    if (start < 0)
+        return std::nullopt;
+    const qsizetype from = start + opening.size();
+    const qsizetype end = text.indexOf(closing, from);
+    if (end < 0)
+        return std::nullopt;
+    QString inner = text.mid(from, end - from);
+    if (opening == QLatin1String("```")) {
+        QStringList lines = inner.split(u'\n');
+        if (lines.size() > 1) {
+            const QString first = lines.first().trimmed();
+            if (first.isEmpty() || first.contains(QLatin1String("srt"), Qt::CaseInsensitive) ||
+                first.compare(QLatin1String("text"), Qt::CaseInsensitive) == 0) {
+                lines.removeFirst();
+                inner = lines.join(u'\n');
+            }
+        }
+    }
+    return inner.trimmed();
+}
+
+QString srtText(const QString& reply) {
+    static const QList<QString> fences{QStringLiteral("```"), QStringLiteral("\"\"\""), QStringLiteral("'''")};
+    for (const QString& fence : fences) {
+        if (!reply.contains(fence))
+            continue;
+        if (auto inner = extractFencedText(reply, fence, fence))
+            return *inner;
+        break;
+    }
+    return reply;
+}
+
+SpeakerText takeSpeakerTag(const QString& cueText) {
+    static const QString tag = QStringLiteral("[speaker_");
+    const qsizetype close = cueText.indexOf(u']');
+    if (!cueText.toLower().startsWith(tag) || close < 0 || close + 1 <= 10)
+        return {std::nullopt, cueText};
+    return {cueText.mid(tag.size(), close - tag.size()), cueText.mid(close + 1).trimmed()};
+}
+
+bool isNoChangeMarker(const QString& answer) {
+    return answer.isEmpty() || answer == QLatin1String("###") || answer == QLatin1String("\"###\"") ||
+           answer == QLatin1String("'###'");
+}
+
+void applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RSubtitle>& rows, const QString& taskId,
+                  bool toText1, WriteTxn& txn) {
+    const qsizetype count = rows.size();
+    bool speakerNamed = false;
+    for (qsizetype i = 0; i < qsizetype(cues.size()); ++i) {
+        const Subtitles::Cue& cue = cues[size_t(i)];
+        const qint64 target = cue.position ? *cue.position - 1 : i;
+        if (target < 0 || target >= count) {
+            LogMan::app().warning(
+                QStringLiteral("srt index %1 out of range for subtitle rows (%2)").arg(target).arg(count));
+            continue;
+        }
+        const SpeakerText tagged = takeSpeakerTag(cue.text);
+        speakerNamed = speakerNamed || tagged.speaker.has_value();
+        const qint64 start = qint64(cue.startTime.timeInMillisecond);
+        const qint64 end = qint64(cue.endTime.timeInMillisecond);
+        txn.modify<RSubtitle>(rows[target].id, [&](RSubtitle& row) {
+            if (tagged.speaker)
+                row.speaker = *tagged.speaker;
+            if (toText1)
+                row.text1 = tagged.text;
+            else
+                row.text = tagged.text;
+            if (start == row.t0 && end == row.t1)
+                return;
+            const QString before = row.timeRangeText();
+            row.t0 = start;
+            row.t1 = end;
+            row.tlen = row.t1 - row.t0;
+            row.tft = row.timeRangeText();
+            row.changed = true;
+            row.changedLog += QStringLiteral("\n ") + before + QStringLiteral(" --> ") + row.tft;
+            if (row.tlen < 1) {
+                row.warn = true;
+                row.warnMsg = Texts::textRowStarttimeAndEndtimeLengh();
+            } else if (row.warnMsg == Texts::textRowStarttimeAndEndtimeLengh()) {
+                row.warn = false;
+                row.warnMsg.clear();
+            }
+            LogMan::app().trace(
+                QStringLiteral("Updated subtitle %1 timing: %2ms - %3ms").arg(target + 1).arg(start).arg(end));
+        });
+        LogMan::app().trace(QStringLiteral("Updated subtitle %1: %2").arg(target + 1).arg(cue.text));
+    }
+    txn.modify<RTask>(taskId, [&](RTask& task) {
+        if (speakerNamed && !task.showSpeaker)
+            task.showSpeaker = true;
+        if (toText1 && !task.showText1)
+            task.showText1 = true;
+    });
+}
+
+void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
+           const std::optional<DomainError>& error) {
+    const std::optional<QString> answer = chat ? chat->aiContent : std::nullopt;
+    switch (target.role.resultRule) {
+    case RLLMRoleResultRule::popup:
+        if (answer)
+            global.port().showTextWindow(*answer, projectIdOf(target));
+        return;
+    case RLLMRoleResultRule::projectMemo:
+        if (answer)
+            applyProjectMemo(global, target, *answer);
+        return;
+    case RLLMRoleResultRule::textModeRight:
+    case RLLMRoleResultRule::textModeRightAssiant:
+        applyTextMode(target, chat, error);
+        return;
+    case RLLMRoleResultRule::rowTranslate:
+    case RLLMRoleResultRule::rowMemo:
+    case RLLMRoleResultRule::rowOrigin:
+        applyRowRule(target, chat, error);
+        return;
+    case RLLMRoleResultRule::srt:
+    case RLLMRoleResultRule::srt1:
+        if (answer)
+            applySrtRows(global, target, *answer, target.role.resultRule == RLLMRoleResultRule::srt1);
+        return;
+    case RLLMRoleResultRule::srtc:
+        if (answer)
+            applySrtcReply(global, target, *answer);
+        return;
+    }
+}
+
+} // namespace LLMRoleResult

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/TaskEditorViewModel.h"
+#include "llm/core/LLMChatViewModel.h"
+#include "llm/core/LLMDBHelper.h"
+#include "llm/core/LLMGlobalVM.h"
+#include "llm/core/LLMPort.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+#include "tools/TemplateKit.h"
+
+#include <QPointer>
+
+TaskEditorViewModel* LLMGlobalVM::runningTaskEditorViewModel() const {
+    return static_cast<TaskEditorViewModel*>(m_runningEditor.data());
+}
+
+void LLMGlobalVM::setRunningTaskEditor(TaskEditorViewModel* editor, bool testMode) {
+    m_runningEditor = editor;
+    runningTaskIsTestMode = testMode;
+}
+
+void LLMGlobalVM::finishRun() {
+    if (runningTaskIsTestMode)
+        setLogEnable(false);
+    m_runningEditor.clear();
+    runningTaskIsTestMode = false;
+}
+
+QString LLMGlobalVM::renderMessage(const RLLMRole& role, const RProject& project, const QList<RSubtitle>& rows,
+                                   const std::optional<RSubtitle>& row, const std::optional<QString>& text) {
+    try {
+        return TemplateKit::render(role.messageTemplate, TemplateKit::makeContext(project, rows, row, text));
+    } catch (const std::exception& failed) {
+        LogMan::app().error(QString::fromUtf8(failed.what()));
+        return QString();
+    }
+}
+
+void LLMGlobalVM::runRole(const RLLMRole& role, const RProject& project, const RTask& task,
+                          const QList<RSubtitle>& rows, std::function<void()> completion) {
+    const auto finish = [completion] {
+        if (completion)
+            completion();
+    };
+    if (m_isBatchRunning) {
+        m_port.showError(Texts::textStillHasUnfinishedLlmBatchA());
+        finish();
+        return;
+    }
+    const auto noteInvoke = [this, &role] {
+        if (TaskEditorViewModel* editor = runningTaskEditorViewModel())
+            editor->exportSubSRTMark += 1;
+        if (!std::exchange(m_roleInvokeTracked, true))
+            m_port.track(QStringLiteral("LLM Role Invoke"), {{QStringLiteral("MLLMRole"), role.name}});
+    };
+    if (role.isEachRule()) {
+        startBatch(role.name);
+        QPointer<LLMGlobalVM> self(this);
+        // The rows go one after the other, each once the previous answer was applied.
+        LLMMain::post(this, [self, role, project, task, rows, completion] {
+            if (self)
+                self->runEach(role, project, task, rows, 0, completion);
+        });
+        noteInvoke();
+        return;
+    }
+    QString message;
+    switch (role.rule) {
+    case RLLMRoleProcessRule::textModeContent:
+        message = renderMessage(role, project, rows, std::nullopt, task.taskViewTextResult);
+        break;
+    case RLLMRoleProcessRule::prompt:
+        message = task.llmUserInput;
+        break;
+    default:
+        message = renderMessage(role, project, rows, std::nullopt, std::nullopt);
+        break;
+    }
+    if (message.isEmpty()) {
+        m_port.showAlert(QString(), Texts::textMessageTemplateResultIsEmpt());
+        finish();
+        return;
+    }
+    startBatch(role.name);
+    QPointer<LLMGlobalVM> self(this);
+    sendRoleMessage(message, role, project, task, rows, std::nullopt, [self, finish] {
+        if (self)
+            self->endBatch();
+        finish();
+    });
+    noteInvoke();
+}
+
+void LLMGlobalVM::runEach(const RLLMRole& role, const RProject& project, const RTask& task,
+                          const QList<RSubtitle>& rows, qsizetype next, std::function<void()> completion) {
+    const qsizetype count = rows.size();
+    for (qsizetype i = next; i < count; ++i) {
+        setBatchState(QStringLiteral("%1/%2").arg(i + 1).arg(count));
+        const QString message = renderMessage(role, project, rows, rows[i], std::nullopt);
+        if (message.isEmpty()) {
+            LogMan::app().error(Texts::textMessageTemplateResultIsEmpt());
+            continue;
+        }
+        QPointer<LLMGlobalVM> self(this);
+        sendRoleMessage(message, role, project, task, rows, rows[i], [self, role, project, task, rows, i, completion] {
+            if (!self)
+                return;
+            // Later, so that the reply handler applies this row's answer first.
+            LLMMain::post(self, [self, role, project, task, rows, i, completion] {
+                if (self)
+                    self->runEach(role, project, task, rows, i + 1, completion);
+            });
+        });
+        return;
+    }
+    endBatch();
+    if (completion)
+        completion();
+}
+
+void LLMGlobalVM::sendRoleMessage(const QString& message, const RLLMRole& role, const RProject& project,
+                                  const RTask& task, const QList<RSubtitle>& rows, const std::optional<RSubtitle>& row,
+                                  std::function<void()> completion) {
+    LLMChatViewModel& common = commonChatViewModel();
+    LogMan::app().trace(QStringLiteral("send llm text: ") + message + QStringLiteral(" from: ") +
+                        serviceCallFromName(ServiceCallFrom::directText));
+    RLLMChat chat;
+    chat.id = LLMDBHelper::nextChatId();
+    chat.userContent = message;
+    chat.channel = Link<RLLMChannel>::to(common.channel());
+    chat.loadingState = RLLMChatLoadingState::loading;
+    chat.promptTokens = m_encoder.count(message);
+    chat.systemPrompt = role.instructions;
+    chat.createTime = QDateTime::currentDateTime();
+    try {
+        ObjectStore::write([&](WriteTxn& txn) { txn.add(chat); });
+    } catch (const std::exception& e) {
+        // Nothing to ask the service about: the run goes on as if it had failed.
+        LogMan::app().error(QStringLiteral("storing a role message failed: ") + QString::fromUtf8(e.what()));
+        m_port.showError(QString::fromUtf8(e.what()));
+        if (completion)
+            completion();
+        return;
+    }
+    common.appendRow(chat);
+    common.toggleScrollToBottom();
+    LLMDBHelper::modifyChat(chat.id, [](RLLMChat& c) { c.setLoadingState(RLLMChatLoadingState::loading); });
+    common.requestChat(ServiceCallFrom::directText, chat.id, true, std::move(completion),
+                       LLMRoleTarget{role, project, task, rows, row});
+}

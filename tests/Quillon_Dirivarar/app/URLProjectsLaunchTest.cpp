@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// URL projects as the launch wires them: a web address handed to the shell (a
+// drop, an open event, a second launch) becomes a URL project that reads its
+// information and waits paused; its main action downloads it into the dated
+// save folder and hands it on. A stand-in yt-dlp script answers.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "data/RProject.h"
+#include "download/UniYT.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Download.h"
+#include "shell/ShellState.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const char* fakeYtDlp = R"SH(#!/bin/sh
+url=""; out=""; info=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -j) info=1; shift;;
+    -o) out="$2"; shift 2;;
+    --) url="$2"; shift 2;;
+    *) shift;;
+  esac
+done
+if [ "$info" = 1 ]; then
+  echo '{"id": "c1", "title": "My Clip", "duration": 3.5, "formats": [{"format_id": "18", "ext": "mp4", "resolution": "640x360", "vcodec": "avc1", "acodec": "mp4a", "height": 360, "filesize": 5}]}'
+  exit 0
+fi
+dir="${out%/*}"
+printf 'media' > "$dir/My Clip.mp4"
+echo "$dir/My Clip.mp4"
+)SH";
+
+class URLProjectsLaunchTest : public AppSessionTest {
+protected:
+    static std::optional<RProject> urlProject() {
+        for (const RProject& p : ObjectStore::objects<RProject>())
+            if (p.fileKind == ProjectFileKind::url && p.state != ProjectState::deleted)
+                return p;
+        return std::nullopt;
+    }
+};
+
+TEST_F(URLProjectsLaunchTest, AHandedAddressBecomesAProjectThatDownloadsOnItsMainAction) {
+    QTemporaryDir tools;
+    QFile script(tools.filePath(QStringLiteral("yt-dlp")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(fakeYtDlp);
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SettingsStore::write(SettingsKey::plugin_downloader_mode, YTDLPMode::custom);
+    SettingsStore::write(SettingsKey::plugin_downloader_custom_path, script.fileName());
+    SettingsStore::write(SettingsKey::plugin_downloader_save_folder, tools.filePath(QStringLiteral("Downloads")));
+    SettingsStore::write(SettingsKey::plugin_downloader_save_folder_sub_type, RSaveToSubFolderType::yyyyMMdd);
+    OnlineMedia::UniYT::resetRateLimit();
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.listen());
+
+    // Only web addresses become projects.
+    session().shell().addLocations({QUrl(QStringLiteral("ftp://127.0.0.1/a.mp4"))});
+    QTest::qWait(300);
+    EXPECT_FALSE(urlProject());
+
+    const QUrl address(server.baseUrl().toString() + QStringLiteral("/My%20Clip.mp4"));
+    session().shell().addLocations({address});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const auto p = urlProject();
+            return p && p->urlState == URLProjectState::pause;
+        },
+        20000));
+    RProject p = *urlProject();
+    EXPECT_EQ(p.fileName, QStringLiteral("My Clip"));
+    EXPECT_EQ(p.urlStreamDownId, QStringLiteral("18"));
+    const QString dated =
+        tools.filePath(QStringLiteral("Downloads/")) + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(p.urlSaveFolder, dated);
+
+    session().shell().doMainActionToProject(p);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ObjectStore::object<RProject>(p.projectId)->urlState == URLProjectState::downloaded; }, 30000))
+        << ObjectStore::object<RProject>(p.projectId)->errMsg.value_or(QString()).toStdString();
+    p = *ObjectStore::object<RProject>(p.projectId);
+    EXPECT_EQ(p.fileUrl, QUrl::fromLocalFile(dated + QStringLiteral("/My Clip.mp4")).toString(QUrl::FullyEncoded));
+    EXPECT_EQ(p.fileSize, 5);
+}
+
+} // namespace

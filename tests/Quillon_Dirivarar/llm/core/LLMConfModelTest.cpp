@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The configuration window's model: duplicates, quick access, the export's
+// file name, edits that need a new test, deletions and connection tests.
+#include "LLMFixture.h"
+
+#include "llm/core/LLMConfViewModel.h"
+#include "texts/Texts.h"
+
+namespace {
+
+class ConfModelTest : public LLMTest {
+protected:
+    void SetUp() override {
+        LLMTest::SetUp();
+        SettingsStore::write(SettingsKey::llm_is_auto_retry, false);
+        LLMConfDialogs dialogs;
+        dialogs.confirmDelete = [this] { return confirm; };
+        dialogs.chooseExportFile = [this](const QString& proposed) -> std::optional<QString> {
+            proposedNames << proposed;
+            return std::nullopt;
+        };
+        conf = std::make_unique<LLMConfViewModel>(
+            LLMConfViewModel::Services{*global, network, *ollama, *apple}, dialogs);
+        conf->today = [] { return QDate(2026, 3, 4); };
+    }
+    RLLMRole addRole(const QString& key, const QString& name, bool quick) {
+        RLLMRole role;
+        role.roleKey = key;
+        role.name = name;
+        role.quickAccess = quick;
+        role.fullLock = true;
+        role.memo = QStringLiteral("memo of ") + name;
+        ObjectStore::write([&](WriteTxn& t) { t.add(role); });
+        conf->loadRoles();
+        return role;
+    }
+
+    bool confirm = true;
+    QStringList proposedNames;
+    std::unique_ptr<LLMConfViewModel> conf;
+};
+
+TEST_F(ConfModelTest, RolesDuplicateToggleAndExportName) {
+    addRole("a", "Summary", true);
+    addRole("b", "B", false);
+    conf->setSelectionRole({"a"});
+    conf->duplicateSelectedRoles();
+    ASSERT_EQ(conf->selectionRole().size(), 1);
+    const RLLMRole copy = *ObjectStore::object<RLLMRole>(*conf->selectionRole().begin());
+    EXPECT_EQ(copy.name, QStringLiteral("Summary 20260304"));
+    EXPECT_FALSE(copy.fullLock);
+    EXPECT_EQ(copy.memo, QStringLiteral("memo of Summary"));
+    EXPECT_EQ(conf->roles().size(), 3);
+
+    conf->setSelectionRole({"a", "b"});
+    conf->toggleQuickAccessOfSelectedRoles();
+    EXPECT_FALSE(ObjectStore::object<RLLMRole>(QStringLiteral("a"))->quickAccess);
+    EXPECT_TRUE(ObjectStore::object<RLLMRole>(QStringLiteral("b"))->quickAccess);
+    EXPECT_TRUE(conf->selectionRole().isEmpty());
+
+    conf->exportSelectedRoles(); // nothing selected: nothing asked
+    EXPECT_TRUE(proposedNames.isEmpty());
+    conf->setSelectionRole({"a", "b"});
+    conf->exportSelectedRoles();
+    EXPECT_EQ(proposedNames, QStringList{QStringLiteral("Summary_B.json")});
+
+    conf->setSelectionRole({"b"});
+    conf->deleteSelectedRoles();
+    EXPECT_EQ(ObjectStore::object<RLLMRole>(QStringLiteral("b"))->state, RLLMRoleState::deleted);
+    EXPECT_EQ(conf->roles().size(), 2);
+}
+
+TEST_F(ConfModelTest, ExportNameIsOneFileNameComponent) {
+    const struct {
+        QStringList names;
+        QString file;
+    } cases[] = {
+        {{"A", "B"}, "A_B.json"},
+        {{"../../etc/x"}, "_.._etc_x.json"},
+        {{".."}, "roles.json"},
+        {{"a/b", "c\\d"}, "a_b_c_d.json"},
+        {{"line\nbreak"}, "line_break.json"},
+        {{}, "roles.json"},
+    };
+    for (const auto& c : cases) {
+        QList<RLLMRole> roles;
+        for (const QString& n : c.names) {
+            RLLMRole r;
+            r.name = n;
+            roles << r;
+        }
+        const QString name = LLMConfViewModel::exportFileName(roles);
+        EXPECT_EQ(name, c.file);
+        EXPECT_FALSE(name.contains(u'/'));
+        EXPECT_NE(name, QStringLiteral(".."));
+    }
+}
+
+TEST_F(ConfModelTest, ConnectionEditsDuplicatesAndDeletes) {
+    RLLMConnect c = addConnect("c1", RLLMAPIProtocol::chatgpt, "m1;m2", true, "sk-one");
+    conf->loadConnections();
+    // Edits of what reaches the service need a new test; the name does not.
+    conf->setName("c1", "Renamed");
+    EXPECT_TRUE(ObjectStore::object<RLLMConnect>(QStringLiteral("c1"))->validated);
+    const std::function<void()> edits[] = {
+        [&] { conf->setHost("c1", "http://127.0.0.1:1"); }, [&] { conf->setModels("c1", "x"); },
+        [&] { conf->setProto("c1", RLLMAPIProtocol::ollama); }, [&] { conf->setNoV1("c1", true); },
+        [&] { conf->setApiKey("c1", "sk-two"); },
+    };
+    for (const auto& edit : edits) {
+        ObjectStore::write([](WriteTxn& t) { t.modify<RLLMConnect>(QStringLiteral("c1"), [](RLLMConnect& s) { s.validated = true; }); });
+        edit();
+        EXPECT_FALSE(ObjectStore::object<RLLMConnect>(QStringLiteral("c1"))->validated);
+    }
+    c = *ObjectStore::object<RLLMConnect>(QStringLiteral("c1"));
+    EXPECT_EQ(c.loadApiKey(), QStringLiteral("sk-two"));
+
+    conf->setSelectionConnect({"c1"});
+    conf->duplicateSelectedConnections();
+    ASSERT_EQ(conf->selectionConnect().size(), 1);
+    RLLMConnect copy = *ObjectStore::object<RLLMConnect>(*conf->selectionConnect().begin());
+    EXPECT_EQ(copy.name, QStringLiteral("Renamed"));
+    EXPECT_FALSE(copy.validated);
+    EXPECT_EQ(copy.loadApiKey(), QStringLiteral("sk-two"));
+
+    // The common channel uses the source; deleting it leaves the channel
+    // without a connection and the copy's key in place.
+    setChannel([&](RLLMChannel& ch) { ch.connect = Link<RLLMConnect>::to(c); });
+    conf->setSelectionConnect({"c1"});
+    confirm = false;
+    conf->deleteSelectedConnections();
+    EXPECT_TRUE(ObjectStore::object<RLLMConnect>(QStringLiteral("c1")));
+    confirm = true;
+    conf->deleteSelectedConnections();
+    EXPECT_FALSE(ObjectStore::object<RLLMConnect>(QStringLiteral("c1")));
+    EXPECT_FALSE(ObjectStore::object<RLLMChannel>(LLMGlobalVM::kCommonChannelKey)->connect.key());
+    EXPECT_EQ(c.loadApiKey(), QString());
+    EXPECT_EQ(copy.loadApiKey(), QStringLiteral("sk-two"));
+    EXPECT_EQ(conf->connects().size(), 1);
+}
+
+TEST_F(ConfModelTest, ConnectionTests) {
+    RLLMConnect empty = addConnect("e", RLLMAPIProtocol::chatgpt, "m", false);
+    empty.host.clear();
+    conf->testConnection(empty);
+    EXPECT_FALSE(conf->isTesting());
+    EXPECT_FALSE(conf->testingConnectID());
+    EXPECT_EQ(port.alerts, QStringList{u'|' + Texts::textHostCantBeEmpty()});
+
+    port.alerts.clear();
+    const RLLMConnect good = addConnect("g", RLLMAPIProtocol::chatgpt, "gpt-x", false);
+    conf->testConnection(good);
+    EXPECT_TRUE(conf->isTesting());
+    EXPECT_EQ(conf->testingConnectID(), QStringLiteral("g"));
+    ASSERT_TRUE(spinUntil([&] { return !conf->isTesting(); }));
+    EXPECT_TRUE(ObjectStore::object<RLLMConnect>(QStringLiteral("g"))->validated);
+    ASSERT_EQ(port.alerts.size(), 1);
+    EXPECT_TRUE(port.alerts[0].contains(QStringLiteral("Connect success")));
+
+    port.alerts.clear();
+    const RLLMConnect refused = addConnect("f", RLLMAPIProtocol::chatgpt, "fail-401", true);
+    conf->testConnection(refused);
+    ASSERT_TRUE(spinUntil([&] { return !conf->isTesting(); }));
+    EXPECT_FALSE(ObjectStore::object<RLLMConnect>(QStringLiteral("f"))->validated);
+    EXPECT_EQ(port.alerts.size(), 1);
+}
+
+} // namespace

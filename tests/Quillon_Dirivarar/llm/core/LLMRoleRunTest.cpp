@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Role runs through the common chat against the loopback stubs: the batch
+// state of an item-by-item run, a second run refused, and what a failed or
+// silent service leaves in the rows.
+#include "LLMFixture.h"
+
+#include "llm/core/LLMRoleResult.h"
+#include "texts/Texts.h"
+
+namespace {
+
+class RoleRunTest : public LLMTest {
+protected:
+    void SetUp() override {
+        LLMTest::SetUp();
+        SettingsStore::write(SettingsKey::llm_is_auto_retry, false);
+        project.projectId = QStringLiteral("p1");
+        task.taskId = QStringLiteral("t1");
+        task.project = Link<RProject>::to(project);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.add(project);
+            t.add(task);
+            for (int i = 1; i <= 3; ++i) {
+                RSubtitle row;
+                row.id = i;
+                row.taskId = task.taskId;
+                row.projectId = project.projectId;
+                row.oid = i;
+                row.text = QStringLiteral("line %1").arg(i);
+                row.text1 = QStringLiteral("old %1").arg(i);
+                row.t0 = i * 1000;
+                row.t1 = i * 1000 + 500;
+                t.add(row);
+            }
+        });
+        const RLLMConnect c = addConnect(QStringLiteral("c1"), RLLMAPIProtocol::chatgpt, QStringLiteral("echo"));
+        setChannel([&](RLLMChannel& ch) {
+            ch.connect = Link<RLLMConnect>::to(c);
+            ch.model = QStringLiteral("echo");
+        });
+        global->setCommonChat([this]() -> LLMChatViewModel& { return roleModel(); });
+    }
+    void TearDown() override {
+        roleChat.reset();
+        LLMTest::TearDown();
+    }
+    LLMChatViewModel& roleModel() {
+        if (!roleChat) {
+            LLMChatServices s = services();
+            s.applyRoleResult = [this](const LLMRoleTarget& t, const std::optional<RLLMChat>& c,
+                                       const std::optional<DomainError>& e) { LLMRoleResult::apply(*global, t, c, e); };
+            roleChat = std::make_unique<LLMChatViewModel>(global->commonChannel(), s);
+        }
+        return *roleChat;
+    }
+    static RLLMRole role(RLLMRoleProcessRule rule, RLLMRoleResultRule result, const QString& tmpl) {
+        RLLMRole r;
+        r.roleKey = QStringLiteral("r");
+        r.name = QStringLiteral("Role");
+        r.rule = rule;
+        r.resultRule = result;
+        r.messageTemplate = tmpl;
+        return r;
+    }
+    QList<RSubtitle> rows() const {
+        return ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), task.taskId).orderBy("oid"));
+    }
+
+    RProject project;
+    RTask task;
+    std::unique_ptr<LLMChatViewModel> roleChat;
+};
+
+TEST_F(RoleRunTest, ItemByItemRunCountsEachRowThenIdlesAndRefusesASecondRun) {
+    QStringList states;
+    QObject::connect(global.get(), &LLMGlobalVM::batchChanged, [&] {
+        if (!global->batchState().isEmpty() && (states.isEmpty() || states.last() != global->batchState()))
+            states << global->batchState();
+    });
+    bool done = false;
+    global->runRole(role(RLLMRoleProcessRule::selectedEach, RLLMRoleResultRule::rowTranslate, "T {{ st.text }}"),
+                    project, task, rows(), [&] { done = true; });
+    EXPECT_TRUE(global->isBatchRunning());
+    EXPECT_EQ(global->runningRoleName(), QStringLiteral("Role"));
+
+    bool refused = false;
+    global->runRole(role(RLLMRoleProcessRule::selectedAll, RLLMRoleResultRule::popup, "x"), project, task, rows(),
+                    [&] { refused = true; });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(port.errors, QStringList{Texts::textStillHasUnfinishedLlmBatchA()});
+
+    ASSERT_TRUE(spinUntil([&] { return done; }));
+    EXPECT_EQ(states, (QStringList{"1/3", "2/3", "3/3"}));
+    EXPECT_FALSE(global->isBatchRunning());
+    EXPECT_EQ(global->batchState(), QString());
+    EXPECT_FALSE(global->runningRoleName());
+    const QList<RSubtitle> after = rows();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(after[i].text1, QStringLiteral("Echo: T line %1").arg(i + 1));
+    const QList<RLLMChat> chats = ObjectStore::objects<RLLMChat>(Query().orderBy(QStringLiteral("id")));
+    ASSERT_EQ(chats.size(), 3);
+    EXPECT_EQ(chats[0].id, 1);
+    EXPECT_EQ(chats[2].id, 3);
+    EXPECT_EQ(port.events, QStringList{QStringLiteral("LLM Role Invoke")});
+}
+
+TEST_F(RoleRunTest, EmptyRunsAndEmptyMessages) {
+    bool done = false;
+    global->runRole(role(RLLMRoleProcessRule::selectedEach, RLLMRoleResultRule::rowTranslate, "x"), project, task, {},
+                    [&] { done = true; });
+    ASSERT_TRUE(spinUntil([&] { return done; }));
+    EXPECT_FALSE(global->isBatchRunning());
+
+    done = false;
+    global->runRole(role(RLLMRoleProcessRule::selectedAll, RLLMRoleResultRule::popup, ""), project, task, rows(),
+                    [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(global->isBatchRunning());
+    EXPECT_EQ(port.alerts, QStringList{u'|' + Texts::textMessageTemplateResultIsEmpt()});
+    EXPECT_EQ(ObjectStore::count<RLLMChat>(), 0);
+}
+
+TEST_F(RoleRunTest, PromptIsSentUnrenderedAndPopupOpensTheResultWindow) {
+    task.llmUserInput = QStringLiteral("keep {{ tags }}");
+    bool done = false;
+    global->runRole(role(RLLMRoleProcessRule::prompt, RLLMRoleResultRule::popup, ""), project, task, {},
+                    [&] { done = true; });
+    ASSERT_TRUE(spinUntil([&] { return done && !port.textWindows.isEmpty(); }));
+    EXPECT_EQ(port.textWindows, QStringList{QStringLiteral("Echo: keep {{ tags }}|p1")});
+}
+
+TEST_F(RoleRunTest, SummaryFillsTheProjectMemo) {
+    bool done = false;
+    global->runRole(role(RLLMRoleProcessRule::projectAll, RLLMRoleResultRule::projectMemo,
+                         "{% for s in subtitles %}{{ s.text }};{% endfor %}"),
+                    project, task, rows(), [&] { done = true; });
+    ASSERT_TRUE(spinUntil([&] { return done; }));
+    QCoreApplication::processEvents();
+    const RProject stored = *ObjectStore::object<RProject>(project.projectId);
+    EXPECT_EQ(stored.memo, QStringLiteral("Echo: line 1;line 2;line 3;"));
+    EXPECT_TRUE(stored.showMemo);
+}
+
+// A failing service (500, then one that never answers) ends the run and flags
+// each row with the reason; translations and memos typed by the user stay.
+TEST_F(RoleRunTest, FailedRequestsFlagRowsAndKeepTheirTexts) {
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "silent" : "500");
+        server.setRoute(QStringLiteral("/v1/chat/completions"), [silent](const LoopbackHttpServer::Request&) {
+            LoopbackHttpServer::Reply reply = LoopbackHttpServer::json(R"({"error":{"message":"boom"}})", 500);
+            reply.silent = silent;
+            return reply;
+        });
+        ObjectStore::write([](WriteTxn& t) { t.modify<RLLMConnect>(QStringLiteral("c1"), [](RLLMConnect& c) { c.timeout = 1; }); });
+        roleChat.reset();
+        for (const RLLMRoleResultRule rule : {RLLMRoleResultRule::rowTranslate, RLLMRoleResultRule::rowOrigin}) {
+            bool done = false;
+            global->runRole(role(RLLMRoleProcessRule::selectedEach, rule, "T {{ st.text }}"), project, task, rows(),
+                            [&] { done = true; });
+            ASSERT_TRUE(spinUntil([&] { return done; }, 15000));
+            EXPECT_FALSE(global->isBatchRunning());
+            for (const RSubtitle& row : rows()) {
+                EXPECT_TRUE(row.warn);
+                EXPECT_FALSE(row.warnMsg.isEmpty());
+                EXPECT_TRUE(row.text1.startsWith(QStringLiteral("old ")));
+                EXPECT_TRUE(row.text.startsWith(QStringLiteral("line ")));
+                EXPECT_EQ(row.memo, QString());
+            }
+        }
+    }
+}
+
+} // namespace
