@@ -8,7 +8,7 @@ class TextCatalogue;
 // The downloader's own interface texts, a table of their own ("UNI",
 // translations/UNI_<language>.ts), named by their keys like the
 // application's other texts: `UniTexts::textLiveNow()` is the text of the key
-// "textLiveNow". Each is looked up once, on its first read, in the interface
+// textLiveNow. Each is looked up once, on its first read, in the interface
 // language in force (English where that language has none), and kept for the
 // run. Any thread may read them.
 namespace UniTexts {

@@ -23,12 +23,12 @@ OnDeviceLanguage OnDeviceTranslation::language(const QString& identifier) const 
 
 void NoOnDeviceTranslation::prepare(const OnDeviceLanguage&, const OnDeviceLanguage&,
                                     std::function<void(std::optional<QString>)> done) {
-    done(Texts::textOnDeviceTranslationIsNotAvailableHere());
+    done(Texts::textOnDeviceTranslationIsNotAvailableOnThisCompu());
 }
 
 CancelRequest NoOnDeviceTranslation::translate(const OnDeviceLanguage&, const OnDeviceLanguage&, const QString&,
                                                Reply reply) {
-    reply(std::variant<QString, QString>(std::in_place_index<1>, Texts::textOnDeviceTranslationIsNotAvailableHere()));
+    reply(std::variant<QString, QString>(std::in_place_index<1>, Texts::textOnDeviceTranslationIsNotAvailableOnThisCompu()));
     return {};
 }
 

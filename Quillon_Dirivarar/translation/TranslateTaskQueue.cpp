@@ -86,7 +86,7 @@ void TranslateKit::translate(TransEngine engine, const QString& source, const QS
         break;
     case TransEngine::appleTranslate26: {
         if (!m_services.onDevice.isAvailable())
-            return fail(Texts::textOnDeviceTranslationIsNotAvailableHere());
+            return fail(Texts::textOnDeviceTranslationIsNotAvailableOnThisCompu());
         if (source.isEmpty())
             return fail(Texts::textPleaseSelectLanguage());
         const RowTranslator request = OnDeviceDrivers::perTextTranslator(m_services.onDeviceSessions, source, target);

@@ -313,7 +313,7 @@ void TranslateTaskViewModel::startOnDevice(TransEngine engine, const QString& so
         // Said once per model on the silent road, where every new row asks again.
         if (!m_isSlient || !m_onDeviceNoticeShown) {
             m_onDeviceNoticeShown = true;
-            m_services.port.showErrorAlert(Texts::textOnDeviceTranslationIsNotAvailableHere());
+            m_services.port.showErrorAlert(Texts::textOnDeviceTranslationIsNotAvailableOnThisCompu());
         }
         return finish();
     }

@@ -490,12 +490,14 @@ void TextViewController::scrollRangeToVisible(Utf16Range range) {
                        visible.width() - inset.left() - inset.right(), visible.height() - inset.top() - inset.bottom());
     const auto axis = [](double origin, double vMin, double vMax, double vSize, double tMin, double tMax,
                          double tSize) {
+        // The scroll bars hold whole points: round towards the side that
+        // keeps the edge being revealed inside the view.
         if (vMin > tMin)
-            return origin - (vMin - tMin);
+            return std::floor(origin - (vMin - tMin));
         if (tMax > vMax && tSize <= vSize)
-            return origin + (tMax - vMax);
+            return std::ceil(origin + (tMax - vMax));
         if (tMax > vMax)
-            return origin + tMin;
+            return std::floor(origin + tMin);
         return origin;
     };
     const double x = axis(visible.left(), inner.left(), inner.right(), inner.width(), target.left(), target.right(),

@@ -6573,7 +6573,7 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Not available on this system.</source>
         <translation>Not available on this system.</translation>
     </message>
-    <message id="textOnDeviceTranslationIsNotAvailableHere">
+    <message id="textOnDeviceTranslationIsNotAvailableOnThisCompu">
         <source>On-device translation is not available on this computer. Choose another translation engine for this project.</source>
         <translation>On-device translation is not available on this computer. Choose another translation engine for this project.</translation>
     </message>

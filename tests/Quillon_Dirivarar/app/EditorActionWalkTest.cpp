@@ -173,7 +173,8 @@ const ActionTable& table() {
         {"View/Show Marked on Preview", {{E::setting}}},
         {"View/Show Waveform Under Slider - w", {{E::record, E::view}}},
         // The inspector: the bar's switches and default tab, the panel's jumps.
-        {"Inspector/Bar/*", {{E::setting}}},
+        // The switches hide tabs the jumps and cells lead to, so they come last.
+        {"Inspector/Bar/*", {{E::setting}, false, 2}},
         {"Inspector/Panel/*", {{E::view, E::setting}}},
         {"Inspector/Tab/*", {{E::view}}},
         // The rows' context menu, over the first row.
@@ -282,6 +283,12 @@ protected:
         }
         if (const QList<RSubtitle> rows = vm->sortedRows(); !rows.isEmpty())
             vm->selectOnlyRow(rows.first());
+        // Back on the inspector's first tab: a tab cell or a jump (the LLM
+        // tab's, say) made another one current, which the menus then name.
+        if (vm->inspectorView != InspectorViewObject::base) {
+            vm->inspectorView = InspectorViewObject::base;
+            emit vm->changed();
+        }
         QApplication::processEvents();
         // Chosen again if the table's own selection answer cleared it.
         for (int attempt = 0; attempt < 3 && vm->stSelection().isEmpty(); ++attempt) {

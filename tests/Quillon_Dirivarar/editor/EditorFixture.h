@@ -123,6 +123,10 @@ public:
     void retranscribeRange(TaskEditorViewModel&, qint64 start, qint64 end, const QList<RSubtitle>&) override {
         calls << QString("retrans %1-%2").arg(start).arg(end);
     }
+    void showLLMConfWin() override { calls << "llm window"; }
+    void startLLMRole(TaskEditorViewModel&, const RLLMRole&, const QList<RSubtitle>& rows) override {
+        calls << QString("llm role %1").arg(rows.size());
+    }
     QStringList diarizationNames;
     QStringList applyDiarization(const QString&, const QList<RSubtitle>& rows) override {
         calls << "diarization " + QString::number(rows.size());

@@ -102,3 +102,33 @@ TEST_F(RoleRowsTest, ARolePicksItsRowsByItsRule) {
         }
     }
 }
+
+// A role runs only with a validated connection that is not deleted; then with
+// the rows its rule picks.
+TEST_F(RoleRowsTest, ARoleRunNeedsAValidatedConnection) {
+    RLLMRole role;
+    role.rule = RLLMRoleProcessRule::selectedAll;
+    select({0, 1});
+    RLLMConnect connect;
+    connect.connectKey = "c";
+    connect.validated = true;
+    connect.state = RLLMConnectState::deleted;
+    ObjectStore::write([&](WriteTxn& t) { t.add(connect); });
+    vm->runLLMRole(role);
+    EXPECT_EQ(port.alerts, QStringList{"|" + Texts::textPleaseCreateAnApiEndpointForConnectingToTheL()});
+    EXPECT_EQ(neighbours.calls, QStringList{"llm window"});
+
+    port.alerts.clear();
+    neighbours.calls.clear();
+    ObjectStore::write([](WriteTxn& t) {
+        t.modify<RLLMConnect>(QStringLiteral("c"), [](RLLMConnect& c) { c.state = RLLMConnectState::inited; });
+    });
+    vm->runLLMRole(role);
+    EXPECT_TRUE(port.alerts.isEmpty());
+    EXPECT_EQ(neighbours.calls, QStringList{"llm role 2"});
+    vm->setStSelection({});
+    neighbours.calls.clear();
+    vm->runLLMRole(role);
+    EXPECT_EQ(port.alerts, QStringList{"|" + Texts::textPleaseSelectRows()});
+    EXPECT_TRUE(neighbours.calls.isEmpty());
+}

@@ -282,7 +282,7 @@ TEST_F(TranslationTest, OnDeviceEnginesSayOnceTheyAreNotHere) {
     model->translateRowsSilently({rows[0]}, nullptr, p, [&] { ++done; });
     model->translateRowsSilently({rows[1]}, nullptr, p, [&] { ++done; });
     EXPECT_EQ(done, 2);
-    EXPECT_EQ(port.alerts, QStringList{Texts::textOnDeviceTranslationIsNotAvailableHere()});
+    EXPECT_EQ(port.alerts, QStringList{Texts::textOnDeviceTranslationIsNotAvailableOnThisCompu()});
     EXPECT_EQ(model->state(), TranslateState::waitting);
 }
 

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The configuration window's view over the real models and the loopback
+// stubs: the connection table's test buttons and the activated section's
+// writes to the common channel; the result window's append.
+#include "../core/LLMFixture.h"
+
+#include "llm/core/LLMConfViewModel.h"
+#include "llm/views/LLMViews.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class LLMViewsTest : public LLMTest {
+protected:
+    void SetUp() override {
+        LLMTest::SetUp();
+        SettingsStore::write(SettingsKey::llm_is_auto_retry, false);
+        LLMConfDialogs dialogs;
+        dialogs.confirmDelete = [] { return true; };
+        conf = std::make_unique<LLMConfViewModel>(LLMConfViewModel::Services{*global, network, *ollama, *apple},
+                                                  dialogs);
+    }
+    void TearDown() override {
+        view.reset();
+        conf.reset();
+        LLMTest::TearDown();
+    }
+    LLMConfView& shown() {
+        conf->loadConnections();
+        view = std::make_unique<LLMConfView>(*conf, commonModel());
+        view->show();
+        return *view;
+    }
+    static void choose(QComboBox* picker, int index) {
+        picker->setCurrentIndex(index);
+        emit picker->activated(index);
+    }
+
+    std::unique_ptr<LLMConfViewModel> conf;
+    std::unique_ptr<LLMConfView> view;
+};
+
+TEST_F(LLMViewsTest, EveryTestButtonWaitsWhileOneTestRuns) {
+    addConnect("a", RLLMAPIProtocol::chatgpt, "gpt-a", false);
+    addConnect("b", RLLMAPIProtocol::chatgpt, "gpt-b", false);
+    LLMConfView& v = shown();
+    ASSERT_TRUE(v.testButton("a") && v.testButton("b"));
+    EXPECT_FALSE(v.findChild<QLabel*>("validated:a")->isVisibleTo(&v));
+
+    v.testButton("a")->click();
+    EXPECT_FALSE(v.testButton("a")->isEnabled());
+    EXPECT_FALSE(v.testButton("b")->isEnabled());
+    EXPECT_NE(v.testButton("a")->text(), v.testButton("b")->text()); // the running row says so
+
+    ASSERT_TRUE(spinUntil([&] { return !conf->isTesting(); }));
+    EXPECT_TRUE(v.testButton("a")->isEnabled());
+    EXPECT_TRUE(v.testButton("b")->isEnabled());
+    EXPECT_TRUE(v.findChild<QLabel*>("validated:a")->isVisibleTo(&v));
+    EXPECT_FALSE(v.findChild<QLabel*>("validated:b")->isVisibleTo(&v));
+    ASSERT_EQ(port.alerts.size(), 1);
+    EXPECT_TRUE(port.alerts[0].contains("Connect success"));
+}
+
+TEST_F(LLMViewsTest, KeyFieldIsMaskedAndGoesToTheKeychain) {
+    addConnect("a", RLLMAPIProtocol::chatgpt, "gpt-a", true);
+    LLMConfView& v = shown();
+    auto* field = v.findChild<QLineEdit*>("apiKey:a");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->echoMode(), QLineEdit::Password);
+    field->setText("sk-typed");
+    emit field->editingFinished();
+    RLLMConnect stored = *ObjectStore::object<RLLMConnect>(QStringLiteral("a"));
+    EXPECT_EQ(stored.loadApiKey(), QStringLiteral("sk-typed"));
+    EXPECT_FALSE(stored.validated); // a new key needs a new test
+    EXPECT_EQ(ObjectStore::count<RLLMConnect>(Query().where(QStringLiteral("apiKey"), QStringLiteral("sk-typed"))), 0);
+}
+
+TEST_F(LLMViewsTest, ActivatedSectionWritesTheCommonChannel) {
+    addConnect("a", RLLMAPIProtocol::chatgpt, "m1;m2", true);
+    addConnect("u", RLLMAPIProtocol::chatgpt, "x", false); // not validated: not offered
+    LLMConfView& v = shown();
+    ASSERT_EQ(v.connectionPicker()->count(), 1);
+    choose(v.connectionPicker(), 0);
+    auto channel = [] { return *ObjectStore::object<RLLMChannel>(LLMGlobalVM::kCommonChannelKey); };
+    EXPECT_EQ(channel().connect.key(), QStringLiteral("a"));
+    EXPECT_EQ(channel().model, QStringLiteral("m1")); // the first model of the connection
+    ASSERT_EQ(v.modelPicker()->count(), 3);           // the empty entry, then m1 and m2
+    choose(v.modelPicker(), 2);
+    EXPECT_EQ(channel().model, QStringLiteral("m2"));
+    choose(v.modelPicker(), 0);
+    EXPECT_EQ(channel().model, std::nullopt);
+    choose(v.temperaturePicker(), 3);
+    EXPECT_NEAR(channel().temper, 0.3f, 1e-6);
+    EXPECT_EQ(v.temperaturePicker()->count(), 11);
+}
+
+TEST_F(LLMViewsTest, ResultWindowAppendsToTheMemoAndCloses) {
+    RProject project;
+    project.projectId = "p";
+    project.memo = "old";
+    ObjectStore::write([&](WriteTxn& t) { t.add(project); });
+    QPointer<TextWindow> window = new TextWindow("first", QStringLiteral("p"));
+    window->show();
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    window->setText("edited");
+    window->appendToMemo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ObjectStore::object<RProject>(QStringLiteral("p"))->memo, QStringLiteral("old\nedited"));
+    ASSERT_TRUE(spinUntil([&] { return window.isNull(); }));
+
+    // Without a project the append is not offered at all.
+    auto* alone = new TextWindow("x", std::nullopt);
+    EXPECT_FALSE(alone->findChild<QAction*>("appendAction"));
+    delete alone;
+}
+
+} // namespace
