@@ -497,7 +497,7 @@ void TextViewController::scrollRangeToVisible(Utf16Range range) {
         if (tMax > vMax && tSize <= vSize)
             return std::ceil(origin + (tMax - vMax));
         if (tMax > vMax)
-            return std::floor(origin + tMin);
+            return std::floor(origin - (vMin - tMin));
         return origin;
     };
     const double x = axis(visible.left(), inner.left(), inner.right(), inner.width(), target.left(), target.right(),

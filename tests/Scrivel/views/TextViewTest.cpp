@@ -215,6 +215,22 @@ TEST_F(TextViewTest, CtrlEndInASmallViewportScrollsTheCaretIn) {
     EXPECT_LE(view->verticalScrollBar()->value(), view->controller().caretRect(0).top());
 }
 
+TEST_F(TextViewTest, ARangeTallerThanTheViewBelowItIsShownFromItsTop) {
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += QStringLiteral("const line%1 = %1;\n").arg(i);
+    open(text, {320, 120});
+    view->layoutIfNeeded();
+    const qsizetype from = text.indexOf(QStringLiteral("const line100 "));
+    const qsizetype to = text.indexOf(QStringLiteral("const line150 "));
+    view->scrollRangeToVisible(Utf16Range{from, to - from});
+    view->layoutIfNeeded();
+    const QRectF start = view->controller().caretRect(from);
+    const QRectF visible = view->visibleDocumentRect();
+    EXPECT_GE(start.top(), visible.top());
+    EXPECT_LT(start.top(), visible.top() + start.height());
+}
+
 TEST_F(TextViewTest, PasteNormalisesLineEndingsAndTypingKeepsThem) {
     open(QString());
     QGuiApplication::clipboard()->setText(QStringLiteral("a\r\nb\rc\n"));
