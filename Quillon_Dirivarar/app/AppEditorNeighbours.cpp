@@ -2,8 +2,10 @@
 #include "app/AppEditorNeighbours.h"
 #include "waveform/EditorWaveform.h"
 
+#include "analysis/ProjectDiarization.h"
 #include "analysis/PyannoteKit.h"
 #include "data/RTask.h"
+#include "docmodes/TaskTextResult.h"
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "media/MediaAnalysis.h"
@@ -211,6 +213,46 @@ QStringList AppEditorNeighbours::applyDiarization(const QString& result, const Q
     return PyannoteKit::assignSpeakers(result, rows);
 }
 
+void AppEditorNeighbours::startDiarization(TaskEditorViewModel& editor, const QString& audioPath) {
+    const QString failed = Texts::textSpeakerDiarization() + QStringLiteral(": ");
+    if (!diarizationToolkit) {
+        editor.endDiarizationProcessing(failed + QStringLiteral("model unavailable"));
+        return;
+    }
+    const QPointer<TaskEditorViewModel> target(&editor);
+    m_runner.run(
+        &editor,
+        [toolkit = diarizationToolkit, audioPath, folder = SpeechDiarization::modelsFolder()](const CancelToken& cancel) {
+            return SpeechDiarization::runOnDevice(*toolkit, audioPath, folder, cancel);
+        },
+        std::function<void(const WorkResult<DiarizationResult>&)>(
+            [target, failed](const WorkResult<DiarizationResult>& result) {
+                if (!target)
+                    return;
+                // Every failure leaves the speakers as they were.
+                if (!result.succeeded()) {
+                    target->endDiarizationProcessing(
+                        failed + (result.error ? result.error->localizedDescription() : QStringLiteral("cancelled")));
+                    return;
+                }
+                if (result.value->segments.isEmpty()) {
+                    target->endDiarizationProcessing(Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea());
+                    return;
+                }
+                try {
+                    ProjectDiarization::applyDiarizationResult(*result.value, target->task().taskId,
+                                                               target->visibleRows(), target->subtitles());
+                } catch (const std::exception& error) {
+                    LogMan::app().error(QStringLiteral("diarization result not written: ") +
+                                        QString::fromUtf8(error.what()));
+                    target->endDiarizationProcessing(failed + QString::fromUtf8(error.what()));
+                    return;
+                }
+                target->endDiarizationProcessing(QStringLiteral("✅ ") +
+                                                 Texts::textRecognitionIsCompletePleaseUseTheBatchRename());
+            }));
+}
+
 // --- Row clips ------------------------------------------------------------------------------------
 
 void AppEditorNeighbours::saveSubtitleAudioClips(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) {
@@ -278,4 +320,16 @@ void AppEditorNeighbours::previousWaveformZoomLevel(TaskEditorViewModel& editor)
 
 void AppEditorNeighbours::nextWaveformZoomLevel(TaskEditorViewModel& editor) {
     m_waveforms.of(editor).nextZoomLevel();
+}
+
+void AppEditorNeighbours::refreshTextResult(TaskEditorViewModel& editor) {
+    TaskTextResult::refreshTextResult(editor);
+}
+
+void AppEditorNeighbours::toggleTextResultView(TaskEditorViewModel& editor) {
+    TaskTextResult::toggleTextResultView(editor);
+}
+
+void AppEditorNeighbours::saveTextResult(TaskEditorViewModel& editor, const QString& extension) {
+    TaskTextResult::saveTextResult(editor, extension, true);
 }

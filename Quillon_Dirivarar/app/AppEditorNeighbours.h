@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/SpeechDiarizer.h"
 #include "editor/EditorNeighbours.h"
 #include "translation/ProjectTranslation.h"
 #include "velkkit/WorkRunner.h"
@@ -32,6 +33,13 @@ public:
     ThumbnailProgress thumbnailProgress(const TaskEditorViewModel& editor) const override;
     // Throws a DomainError, writing nothing, when the result gives no row a speaker.
     QStringList applyDiarization(const QString& result, const QList<RSubtitle>& rows) override;
+    // The on-device diarization through the toolkit the launch lends (none:
+    // the speaker bar offers the outside script): samples read and diarized on
+    // the work runner, the result applied to the editor's visible rows on the
+    // main thread, the listed rows cleared in the same write.
+    std::shared_ptr<DiarizationToolkit> diarizationToolkit;
+    bool hasOnDeviceDiarization() const override { return diarizationToolkit && diarizationToolkit->isAvailable(); }
+    void startDiarization(TaskEditorViewModel& editor, const QString& audioPath) override;
     // Asks where to save, then writes one row's clip (cut from the project's
     // audio when missing) or several rows' clips joined into one WAV file
     // there, and shows it; a failure is shown and leaves no partial file.
@@ -110,6 +118,26 @@ public:
     void startLLMRole(TaskEditorViewModel& editor, const RLLMRole& role, const QList<RSubtitle>& rows) override {
         if (llmRoleRunner)
             llmRoleRunner(editor, role, rows);
+    }
+    // Speech of the selected rows, once the launch lends the launcher (app/AppSpeech).
+    std::function<void(TaskEditorViewModel&)> speechGenerator;
+    bool hasSpeechGeneration() const override { return bool(speechGenerator); }
+    void generateSpeechForSelection(TaskEditorViewModel& editor) override {
+        if (speechGenerator)
+            speechGenerator(editor);
+    }
+    // Text mode's document (docmodes/TaskTextResult): the throttled refresh
+    // after row changes, the switch between table and text mode, and the
+    // save key, which saves the second text.
+    void refreshTextResult(TaskEditorViewModel& editor) override;
+    void toggleTextResultView(TaskEditorViewModel& editor) override;
+    void saveTextResult(TaskEditorViewModel& editor, const QString& extension) override;
+    // The video export window, once the launch lends its opener.
+    std::function<void(TaskEditorViewModel&, bool fromContextMenu)> videoExportOpener;
+    bool hasVideoExport() const override { return bool(videoExportOpener); }
+    void openVideoExport(TaskEditorViewModel& editor, bool fromContextMenu) override {
+        if (videoExportOpener)
+            videoExportOpener(editor, fromContextMenu);
     }
     const WorkRunner& runner() const { return m_runner; }
 

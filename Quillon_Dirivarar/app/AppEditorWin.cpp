@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppEditorWin.h"
 
+#include "burn/views/BurnWin.h"
+#include "docmodes/views/SnapshotWin.h"
+#include "docmodes/views/TaskEditorBigTextView.h"
 #include "editor/views/TaskEditorView.h"
 #include "editor/windows/CellEditors.h"
 #include "editor/windows/EditorWindowsOpener.h"
@@ -10,6 +13,7 @@
 #include "editorwin/bars/EditorTopThumbnailView.h"
 #include "editorwin/bars/ProjectInspectorView.h"
 #include "editorwin/bars/ToolsMenus.h"
+#include "speech/views/EditorTopSpeechView.h"
 #include "velkkit/URLExt.h"
 
 #include "app/AppPlayer.h"
@@ -84,19 +88,31 @@ AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalV
 void AppEditorWin::setUpPanels() {
     EditorWinHooks& hooks = m_services.hooks;
     // The rows: the table with its in-place editors, and the bars around it.
-    hooks.makeEditorColumn = [waveforms = &m_neighbours.waveforms()](ProjectEditorViewModel& projectEditor,
-                                                                      TaskEditorViewModel& editor,
-                                                                      QWidget* parent) -> QWidget* {
+    hooks.makeEditorColumn = [this, waveforms = &m_neighbours.waveforms()](ProjectEditorViewModel& projectEditor,
+                                                                            TaskEditorViewModel& editor,
+                                                                            QWidget* parent) -> QWidget* {
         auto* column = new TaskEditorView(editor, parent);
         column->setCellEditorFactory([&editor](const QString& key, QWidget* at, const RSubtitle& row) {
             return createCellEditor(key, at, row, editor);
         });
-        column->setSpeakerBar(new EditorTopSpeakerView(editor, editor.task(), column));
+        auto* speakers = new EditorTopSpeakerView(editor, editor.task(), column);
+        speakers->setScriptPanelFactory([this](TaskEditorViewModel& of, QWidget* anchor) -> QWidget* {
+            return diarizationPanel ? diarizationPanel(of, anchor) : nullptr;
+        });
+        column->setSpeakerBar(speakers);
+        // The speech bar, while the launch has lent speech generation.
+        if (m_neighbours.hasSpeechGeneration())
+            column->setSpeechBar(new EditorTopSpeechView(
+                editor, [this](TaskEditorViewModel& of) { m_neighbours.generateSpeechForSelection(of); }, column));
         auto* thumbnails = new EditorTopThumbnailView(editor, column);
         QObject::connect(thumbnails, &EditorTopThumbnailView::htmlExampleRequested, thumbnails,
                          [&editor] { editor.exportThumbnailHTML(); });
         column->setThumbnailBar(thumbnails);
-        column->setBottomBar(new EditorBottomBarView(editor, column));
+        auto* bottom = new EditorBottomBarView(editor, column);
+        QObject::connect(bottom, &EditorBottomBarView::snapshotWindowRequested, bottom,
+                         [&editor, bottom] { SnapshotWin::present(editor, bottom->window()); });
+        column->setBottomBar(bottom);
+        column->setBigTextView(new TaskEditorBigTextView(editor, column));
         // The waveform under the rows, while the project shows it and the layout has room for it.
         const auto placeWaveform = [column, &editor, &projectEditor, waveforms] {
             const bool placed =
@@ -121,6 +137,10 @@ void AppEditorWin::setUpPanels() {
     hooks.fillToolsMenu = [this](TaskEditorViewModel& editor, QMenu& menu) { fillToolsMenu(editor, menu); };
     m_neighbours.templateEditorOpener = [this](TaskEditorViewModel& editor) { openTemplateEditor(editor); };
     m_neighbours.scriptEditorOpener = [this](TaskEditorViewModel& editor) { openScriptEditor(editor); };
+    // The video export: a new window per use, its exports on the application's pool.
+    m_neighbours.videoExportOpener = [runner = m_neighbours.runner()](TaskEditorViewModel& editor, bool fromMenu) {
+        BurnWin::open(editor, fromMenu, {runner, {}, [](const QString& path) { URL::revealInFinder(path); }, {}});
+    };
 }
 
 // A tab beside the editors in the main window, or a window of its own

@@ -63,6 +63,9 @@ public:
 
     // The subtitle files the tools menu's import asks for; tests answer it.
     std::function<QStringList()> chooseSubtitleFiles;
+    // The outside diarization script's panel the speaker bars open, below
+    // their button (AppDiarization.h); none shows the command line alone.
+    std::function<QWidget*(TaskEditorViewModel& editor, QWidget* anchor)> diarizationPanel;
 
 private:
     void presentBeside(TaskEditorViewModel& editor, const QString& kind, QWidget* window);

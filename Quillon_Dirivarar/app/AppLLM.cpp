@@ -8,12 +8,16 @@
 #include "editorwin/bars/ProjectInspectorView.h"
 #include "editorwin/views/EditorWinHooks.h"
 #include "llm/core/LLMConfViewModel.h"
+#include "llm/core/LLMDBHelper.h"
 #include "llm/core/LLMRoleResult.h"
+#include "llm/views/LLMChatViews.h"
+#include "llm/views/LLMRoleEditWin.h"
 #include "llm/views/LLMViews.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 
 #include <QFileDialog>
+#include <QPointer>
 
 #include "llm/core/LLMChatApple.h"
 #include "llm/core/LLMChatOllama.h"
@@ -23,6 +27,7 @@
 #include "llm/core/OnDeviceModel.h"
 #include "shell/MTrack.h"
 #include "shell/views/MWinKit.h"
+#include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 
 class AppLLM::Port : public LLMPort {
@@ -79,6 +84,7 @@ LLMConfViewModel& AppLLM::conf() {
                                                               QString(), QStringLiteral("JSON (*.json)"));
             return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
         };
+        dialogs.openRoleEditor = [this](const RLLMRole& role) { openRoleEditor(role, std::nullopt); };
         dialogs.chooseExportFile = [this](const QString& proposed) -> std::optional<QString> {
             const QString path =
                 QFileDialog::getSaveFileName(m_windows.kept(MWinKit::Window::llmConf), QString(), proposed,
@@ -91,8 +97,52 @@ LLMConfViewModel& AppLLM::conf() {
     return *m_conf;
 }
 
+void AppLLM::openRoleEditor(const RLLMRole& role, const std::optional<RProject>& project) {
+    if (!m_editors)
+        return;
+    AppEditorWin* editors = m_editors;
+    const LLMRoleEditServices services{
+        *m_global, conf(), commonChat(),
+        [editors](const RProject& tested, const RTask& task) {
+            return std::make_unique<TaskEditorViewModel>(
+                EditorServices{*editors, editors->services().session.project.clock, editors->neighbours()}, tested,
+                task);
+        },
+        [editors](const RProject& shown) {
+            const auto taskId = shown.latestTask.key();
+            if (const auto task = taskId ? ObjectStore::object<RTask>(*taskId) : std::nullopt)
+                editors->open(shown, *task, true, std::nullopt);
+        }};
+    showLLMRoleEditWin(services, role, project);
+}
+
 void AppLLM::attach(AppEditorWin& editors, AppPipelineNeighbours& pipeline) {
-    m_windows.setFactory(MWinKit::Window::llmConf, [this]() -> QWidget* { return new LLMConfWin(conf(), commonChat()); });
+    m_editors = &editors;
+    m_windows.setFactory(MWinKit::Window::llmConf, [this]() -> QWidget* {
+        auto* window = new LLMConfWin(conf(), commonChat());
+        window->view()->setChatOpener([this] { m_windows.showLLMChatWin(); });
+        return window;
+    });
+    // A new chat window on each request, over the common channel, which
+    // takes the first validated connection when it has none.
+    m_windows.setFactory(MWinKit::Window::llmChat, [this]() -> QWidget* {
+        RLLMChannel channel = m_global->commonChannel();
+        if (!LLMDBHelper::connectOf(channel)) {
+            const QList<RLLMConnect> validated = LLMDBHelper::fetchValidatedConnections();
+            if (validated.isEmpty()) {
+                MacOSKit::showAlert(QString(), Texts::textPleaseAddLlmConnectionFirst());
+                return nullptr;
+            }
+            ObjectStore::write([&](WriteTxn& txn) {
+                txn.modify<RLLMChannel>(channel.convKey, [&](RLLMChannel& stored) {
+                    stored.connect = Link<RLLMConnect>::to(validated.first());
+                });
+            });
+            channel = m_global->commonChannel();
+        }
+        return new LLMChatWin(channel, LLMChatServices{*m_global, *m_clock, m_network, *m_ollama, *m_apple, {}},
+                              conf(), [this] { m_windows.showLLMConfWin(); });
+    });
     AppEditorNeighbours& neighbours = editors.neighbours();
     neighbours.llmConfOpener = [this] { m_windows.showLLMConfWin(); };
     neighbours.llmRoleRunner = [this](TaskEditorViewModel& editor, const RLLMRole& role,
@@ -112,14 +162,25 @@ void AppLLM::attach(AppEditorWin& editors, AppPipelineNeighbours& pipeline) {
         return true;
     };
     InspectorTabs::addBuiltPanel(InspectorViewObject::llmRole);
+    InspectorTabs::addBuiltPanel(InspectorViewObject::llmchat);
     editors.hooks().makeInspector = [this](ProjectEditorViewModel&, TaskEditorViewModel& editor,
                                            MPlayerViewModel* player, QWidget* parent) -> QWidget* {
         return makeInspectorColumn(editor, player, parent,
                                    [this, &editor](InspectorViewObject tab, QWidget* at) -> QWidget* {
+                                       // The common chat, so role runs' exchanges show there too.
+                                       if (tab == InspectorViewObject::llmchat)
+                                           return new LLMChatEmbedView(commonChat(), conf(),
+                                                                       [this] { m_windows.showLLMConfWin(); }, at);
                                        if (tab != InspectorViewObject::llmRole)
                                            return nullptr;
-                                       return new QuickLLMView(*m_global, conf(), commonChat(), editor,
+                                       auto* quick = new QuickLLMView(*m_global, conf(), commonChat(), editor,
                                                                [this] { m_windows.showLLMConfWin(); }, at);
+                                       const QPointer<TaskEditorViewModel> tested(&editor);
+                                       quick->setRoleEditor([this, tested](const RLLMRole& role) {
+                                           if (tested)
+                                               openRoleEditor(role, tested->project());
+                                       });
+                                       return quick;
                                    });
     };
 }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/LLMRTables.h"
+#include "data/RProject.h"
+
 #include <memory>
+#include <optional>
 
 class LLMChatApple;
 class LLMChatOllama;
@@ -31,8 +35,10 @@ public:
 
     void runLaunchSteps();
     // The configuration window with the window opener (kept, hidden on
-    // close), role runs for the editors and the pipeline's automatic step,
-    // and the quick LLM panel on the editors' "LLM" inspector tab.
+    // close), a new chat window on each request (its chat-test button),
+    // role runs for the editors and the pipeline's automatic step, the
+    // quick LLM panel on the editors' "LLM" inspector tab and the common
+    // chat on their "Chat" tab.
     void attach(AppEditorWin& editors, AppPipelineNeighbours& pipeline);
 
     LLMGlobalVM& global() { return *m_global; }
@@ -41,8 +47,14 @@ public:
     LLMChatViewModel& commonChat();
     LLMConfViewModel& conf();
 
+    // A new role edit window for the role, testing on the project when one
+    // is given (the editor's quick panel); its test editors are made with
+    // the editors' services, so nothing opens before attach.
+    void openRoleEditor(const RLLMRole& role, const std::optional<RProject>& project);
+
 private:
     class Port;
+    AppEditorWin* m_editors = nullptr;
     QNetworkAccessManager& m_network;
     MWinKit& m_windows;
     std::unique_ptr<Port> m_port;

@@ -57,6 +57,7 @@ ModelEngineSelectorView::Options AppModels::selectorOptions(MWinKit& windows, co
     ModelEngineSelectorView::Options options;
     options.pickers = &pickers;
     options.presetRow = presetRow;
+    options.automationPanel = automationPanel;
     options.audio = audio;
     // The language list; the dictionary entry asks for its own subsystem first.
     if (windows.knows(MWinKit::Window::preferences) && panes.contains(PrefPaneId::languages))

@@ -56,6 +56,8 @@ struct AppModels {
     EnginePickers pickers;
     // The preset row the selectors show, lent by the preset views.
     std::function<QWidget*(const QString& projectId, QWidget* parent)> presetRow;
+    // The automation section of every project's selector (app/AppWatch).
+    std::function<QWidget*(const QString& projectId, bool isInRetranscribe, QWidget* parent)> automationPanel;
     // How the selectors' audio options export a project's extracted audio, lent by the shell.
     ModelEngineAudioView::Hooks audio;
 

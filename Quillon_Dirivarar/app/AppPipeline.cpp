@@ -5,9 +5,11 @@
 #include "dict/DictManager.h"
 #include "engines/coreml/ParakeetRun.h"
 #include "engines/coreml/WhisperKitRun.h"
+#include "analysis/ProjectDiarization.h"
 #include "exchange/DiarizationHandoff.h"
 #include "exchange/ExchangePort.h"
 #include "exchange/MailKit.h"
+#include "pipeline/ProjectKit.h"
 #include "pipeline/ProjectMediaPreparation.h"
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -175,6 +177,26 @@ void AppPipelineNeighbours::sendMail(const QString& to, const QString& subject, 
                          if (done)
                              done(state);
                      });
+}
+
+bool AppPipelineNeighbours::hasOnDeviceDiarization() {
+    return m_diarizer && m_diarizationRunner && m_diarizer->isAvailable();
+}
+
+void AppPipelineNeighbours::diarizeProject(const RProject& project, const RTask& task, const QString& audioPath,
+                                           Done done) {
+    if (!hasOnDeviceDiarization()) {
+        done();
+        return;
+    }
+    const QString projectId = project.projectId;
+    ProjectDiarization::runDiarization(
+        *m_diarizationRunner, m_diarizer, task.taskId, audioPath,
+        [projectId] {
+            const auto fresh = ObjectStore::object<RProject>(projectId);
+            return fresh ? ProjectKit::sortedSubtitles(*fresh) : QList<RSubtitle>();
+        },
+        nullptr, std::move(done));
 }
 
 void AppPipelineNeighbours::applyPyannoteResultIfPresent(const RProject& project) {

@@ -11,6 +11,7 @@
 #include "recognizers/SystemSpeechRun.h"
 
 class DiarizationHandoff;
+class DiarizationToolkit;
 class ExchangePort;
 class MailKit;
 class NetworkAccess;
@@ -103,6 +104,15 @@ public:
     // The preset store, lent by the pipeline that owns both.
     void setPresets(PresetStore* presets) { m_presets = presets; }
 
+    // The on-device diarization after a run, once the launch lends a toolkit
+    // and the runner its reading and diarizing run on (AppDiarization.h).
+    void setDiarization(std::shared_ptr<DiarizationToolkit> toolkit, std::optional<WorkRunner> runner) {
+        m_diarizer = std::move(toolkit);
+        m_diarizationRunner = std::move(runner);
+    }
+    bool hasOnDeviceDiarization() override;
+    void diarizeProject(const RProject& project, const RTask& task, const QString& audioPath, Done done) override;
+
     // The mail sender and the diarization hand-off, lent once they exist and
     // taken back before they go; until then mails fail and results wait.
     void setExchange(MailKit* mail, DiarizationHandoff* diarization) {
@@ -117,6 +127,8 @@ private:
     DiarizationHandoff* m_diarization = nullptr;
     PresetStore* m_presets = nullptr;
     ProjectTranslation* m_translation = nullptr;
+    std::shared_ptr<DiarizationToolkit> m_diarizer;
+    std::optional<WorkRunner> m_diarizationRunner;
 };
 
 // The pipeline of one run of the application: its port, clock, the

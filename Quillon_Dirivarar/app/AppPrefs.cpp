@@ -92,17 +92,7 @@ void AppPrefs::registerPanes(MUpdateViewModel& updates) {
     // The optional features, with the downloader's settings and test.
     m_panes.add(PrefPaneId::plugins, [this](QWidget* parent) {
         PrefPluginView::Hooks hooks;
-        ShellPort& port = m_shell.port();
-        hooks.download.showAlert = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
-        hooks.download.copyToClipboard = [&port](const QString& text) { port.copyToClipboard(text); };
-        hooks.download.showToast = [this](const QString& text) { m_shell.showToast(text); };
-        hooks.download.revealFile = [&port](const QString& path) { port.revealInFileManager({path}); };
-        hooks.download.openUrl = [](const QString& url) { MacOSKit::openURL(url); };
-        hooks.download.chooseTextFile = [](const QString& initialPath) {
-            return FileKit::openFilesPanel({QStringLiteral("text/plain")}, initialPath);
-        };
-        hooks.download.outputDir = VelkApp::downloadsURL();
-        hooks.download.images = &m_images;
+        hooks.download = downloadHooks();
         hooks.shortcuts = m_shortcuts;
         return new PrefPluginView(std::move(hooks), parent);
     });
@@ -118,6 +108,22 @@ void AppPrefs::registerPanes(MUpdateViewModel& updates) {
         m_panes.add(PrefPaneId::myApps, [apps](QWidget* parent) {
             return new PelloranAppsView(apps, QString(), PelloranAppsViewDisplayPlace::pref, {}, parent);
         });
+}
+
+PrefDownload::Hooks AppPrefs::downloadHooks() {
+    PrefDownload::Hooks hooks;
+    ShellPort& port = m_shell.port();
+    hooks.showAlert = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
+    hooks.copyToClipboard = [&port](const QString& text) { port.copyToClipboard(text); };
+    hooks.showToast = [this](const QString& text) { m_shell.showToast(text); };
+    hooks.revealFile = [&port](const QString& path) { port.revealInFileManager({path}); };
+    hooks.openUrl = [](const QString& url) { MacOSKit::openURL(url); };
+    hooks.chooseTextFile = [](const QString& initialPath) {
+        return FileKit::openFilesPanel({QStringLiteral("text/plain")}, initialPath);
+    };
+    hooks.outputDir = VelkApp::downloadsURL();
+    hooks.images = &m_images;
+    return hooks;
 }
 
 void AppPrefs::relaunch() {

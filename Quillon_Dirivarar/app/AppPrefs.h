@@ -3,6 +3,7 @@
 
 #include "prefs/LaunchAtLogin.h"
 #include "prefs/PrefPanes.h"
+#include "prefs/views/PrefDownload.h"
 #include "shared/ui/QuickPreviewKFImage.h"
 #include "shell/DoneSound.h"
 
@@ -43,6 +44,10 @@ public:
 
     PrefViewModel& viewModel();
     PrefPaneRegistry& panes() { return m_panes; }
+    // What every download settings view reaches (the plug-in pane's, the
+    // download bar's debug panel), and the pictures of their tests.
+    PrefDownload::Hooks downloadHooks();
+    RemoteImageCache& images() { return m_images; }
     LaunchAtLogin& launchAtLogin() { return m_launchAtLogin; }
 
     // Opens the window on the pane when it is built, else on the pane shown last.

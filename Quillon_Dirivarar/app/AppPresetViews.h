@@ -29,6 +29,10 @@ public:
 
     // The preset row of a file project's selector.
     std::function<QWidget*(const QString& projectId, QWidget* parent)> presetRow();
+    // The engine selector of a preset's editor (no preset row inside).
+    std::function<QWidget*(const QString& projectId, QWidget* parent)> selectorFactory() {
+        return [this](const QString& projectId, QWidget* parent) { return makeEditorSelector(projectId, parent); };
+    }
 
 private:
     QWidget* makeEditorSelector(const QString& projectId, QWidget* parent);

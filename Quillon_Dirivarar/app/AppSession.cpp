@@ -3,7 +3,10 @@
 
 #include "access/FilePermissionFixWin.h"
 #include "access/FilePermissionManager.h"
+#include "app/AppBatchExport.h"
 #include "app/AppDesktop.h"
+#include "app/AppDownloadViews.h"
+#include "app/AppDiarization.h"
 #include "app/AppEditorWin.h"
 #include "app/AppExchange.h"
 #include "app/AppModels.h"
@@ -14,10 +17,13 @@
 #include "app/AppPresetViews.h"
 #include "app/AppLLM.h"
 #include "app/AppSearch.h"
+#include "app/AppSpeech.h"
+#include "search/SearchViewModel.h"
 #include "app/AppServices.h"
 #include "app/AppShell.h"
 #include "app/AppTemplateExports.h"
 #include "app/AppTranslation.h"
+#include "app/AppTranslationPanes.h"
 #include "app/AppWork.h"
 #include "data/ProjectDBHelper.h"
 #include "download/UniTexts.h"
@@ -35,6 +41,10 @@
 #include "prefs/PrefPanes.h"
 #include "projectlist/TaskExportCommands.h"
 #include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectListView.h"
+#include "app/AppWatch.h"
+#include "shell/views/MainBottomStateView.h"
+#include "watch/views/PopupMonitorConfView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "settings/InterfaceLanguageLaunch.h"
 #include "settings/SettingsKeys_Download.h"
@@ -57,6 +67,7 @@
 #include "dict/DictDBHelper.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -105,6 +116,7 @@ AppSession::~AppSession() {
         m_desktop->endSession();
     // The editors and the window go before the models their pages show;
     // translation before them both, its runs stopped.
+    m_downloadViews.reset();
     m_urlProjects.reset();
     m_translation.reset();
     m_editors.reset();
@@ -167,6 +179,8 @@ void AppSession::build(bool showWindow) {
     m_pipeline->prepareDemoProjects(m_demoProjects);
     // Notifications, Slack, e-mail and the watched diarization folder.
     m_exchange = std::make_unique<AppExchange>(*m_network, m_work->runner(), *m_services, *m_pipeline);
+    // Watched folders: new media of a running folder become projects with its preset.
+    m_watch = std::make_unique<AppWatch>(m_services->fileBook, m_pipeline->global(), *m_exchange);
     // The model list, made once; its file check runs later in the launch.
     m_models = std::make_unique<AppModels>(m_pipeline->global(), *m_network, m_work->runner());
     m_shellPort = std::make_unique<AppShellPort>(*m_services);
@@ -195,8 +209,11 @@ void AppSession::build(bool showWindow) {
         SettingsStore::write(SettingsKey::plugin_downloader_save_folder, VelkApp::downloadsURL());
         LogMan::download().info(QStringLiteral("✅ init downloader save folder to: ") + VelkApp::downloadsURL());
     }
-    // The download log tells which yt-dlp the downloader runs ("--version", in the background).
-    OnlineMedia::UniYT::warmUpYTDLP(QCoreApplication::instance());
+    // The download log tells which yt-dlp the downloader runs ("--version", in
+    // the background). Asked a few seconds after the start, so its Python start
+    // does not take a core from the first paint.
+    QTimer::singleShot(std::chrono::seconds(3), QCoreApplication::instance(),
+                       [] { OnlineMedia::UniYT::warmUpYTDLP(QCoreApplication::instance()); });
 
     // The window opener, tray icon, analytics, update checks and desktop entry.
     m_desktop = std::make_unique<AppDesktop>(shell, *m_network, *m_exchange);
@@ -215,6 +232,7 @@ void AppSession::build(bool showWindow) {
         std::make_unique<AppPresetViews>(m_pipeline->presets(), m_pipeline->global(), *m_models, m_desktop->track());
     m_presetViews->attach(m_desktop->windows(), m_desktop->prefs().panes());
     m_models->presetRow = m_presetViews->presetRow();
+    m_models->automationPanel = m_watch->automationPanel();
     // The dictionary editor: its pane, its window and the editors' quick add.
     m_dictionaryViews = std::make_unique<AppDictionaryViews>(m_desktop->track());
     m_dictionaryViews->attach(m_desktop->windows(), m_desktop->prefs().panes());
@@ -231,6 +249,13 @@ void AppSession::build(bool showWindow) {
     m_search = std::make_unique<AppSearch>(shell, m_pipeline->groups(), m_desktop->track());
     MainWin::Hooks windowHooks = m_desktop->mainWindowHooks();
     windowHooks.enableSearchField = [this] { m_search->model().setKeywordBoxDisable(false); };
+    windowHooks.monitorActive = [this] { return m_watch->control().monitorActive(); };
+    windowHooks.toggleFolderMonitorPopup = [this] { m_watch->control().toggleFolderMonitorPopupConf(); };
+    // The toolbar's download item shows or hides the download bar.
+    windowHooks.toggleDownloadBar = [] {
+        SettingsStore::write(SettingsKey::plugin_downloader_action_bar_show,
+                             !SettingsStore::read(SettingsKey::plugin_downloader_action_bar_show));
+    };
     m_window = std::make_unique<MainWin>(shell, windowHooks);
     MainWin& window = *m_window;
     m_projectArea = new ProjectArea(shell, m_pipeline->groups(), [&window] { window.chooseAndAddMediaFiles(); });
@@ -239,6 +264,9 @@ void AppSession::build(bool showWindow) {
         m_models->engineSelectorFactory(m_pipeline->global(), m_desktop->windows(), m_desktop->prefs().panes()));
     lendTaskTemplateExports(m_projectArea->optionsColumn()->exportCommands().panels(), shell, m_services->fileBook,
                             m_pipeline->global().services().runner);
+    m_projectArea->addBottomPanel(m_watch->makePopup(m_pipeline->presets(), *m_presetViews, m_projectArea));
+    QObject::connect(&m_watch->control(), &MonitorFolderGlobalViewModel::changed, window.bottomBar(),
+                     [bar = window.bottomBar()] { bar->refresh(); });
     window.setProjectArea(m_projectArea);
     m_shellPort->setMainWindow(&window);
     m_shellPort->setPageOpener([&window](const QString& projectId, const QString& title, bool ownWindow) {
@@ -253,18 +281,42 @@ void AppSession::build(bool showWindow) {
     m_search->setEditors(*m_editors, window.tabHost());
     // The LLM configuration window, role runs and the editors' quick LLM panel.
     m_llm->attach(*m_editors, m_pipeline->neighbours());
+    m_watch->attach(m_desktop->windows(), *m_editors, m_pipeline->global().services().runner);
+    // Speaker diarization: the on-device toolkit and the outside script's panel.
+    lendDiarization(m_pipeline->neighbours(), *m_editors, m_exchange->wavMonitor(), m_work->runner());
+    // Speech generation of the selected rows, through espeak-ng.
+    lendSpeech(m_editors->neighbours(), m_desktop->windows(), m_services->fileBook, m_work->runner());
     // Translation: the models of projects and the single-text queue, lent to
     // the pipeline (instant translation, the step after a run) and the editors.
     m_translation = std::make_unique<AppTranslation>(m_network->manager(), m_pipeline->neighbours(),
-                                                     m_editors->neighbours());
+                                                     m_editors->neighbours(), m_llm->global(), m_llm->ollama());
     m_translation->port().onToast = [&shell](const QString& text) { shell.showToast(text); };
     m_translation->port().onOpenPreferences = [this] {
         m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true);
     };
+    // The engines' settings panes in the translation preferences.
+    registerTranslationPanes(m_desktop->prefs(), m_network->manager(), m_llm->global(), m_llm->ollama(),
+                             m_desktop->track());
+    // The editors' translation bar, where their translate button opens it.
+    m_translation->attachEditorBars(m_editors->hooks(), &m_editors->services().translationHint2,
+                                    [this](const QString& pane) { m_desktop->windows().showPrefWinNew(pane, true); });
     m_urlProjects = std::make_unique<OnlineMedia::URLProjects>(urlProjectsPort());
+    m_downloadViews = std::make_unique<AppDownloadViews>(shell, m_pipeline->global(), m_pipeline->groups(),
+                                                         *m_urlProjects, m_desktop->prefs(), m_network->manager());
+    m_downloadViews->attach(*m_projectArea);
+    m_downloadViews->showQuickTranslationSettings = [this] {
+        m_translation->showQuickSettings(
+            [this](const QString& pane) { m_desktop->windows().showPrefWinNew(pane, true); });
+    };
+    m_projectArea->optionsColumn()->setOptionsFactory(m_downloadViews->optionsFactory(
+        m_models->engineSelectorFactory(m_pipeline->global(), m_desktop->windows(), m_desktop->prefs().panes())));
     m_shellPort->setEditorOpener([this](const RProject& project, const RTask& task, bool ownWindow) {
         m_editors->open(project, task, ownWindow, QSizeF(m_window->size()));
     });
+    // The batch export: the project list's command over the selection, one window per request.
+    m_shellPort->setBatchExportOpener(
+        [this](const QList<RProject>& projects) { AppBatchExport(m_work->runner(), *m_editors).open(projects); });
+    m_projectArea->listView()->commands().hooks().batchExportSelected = [&shell] { shell.batchExportSelected(); };
     if (showWindow) {
         window.show();
         window.raise();
@@ -287,6 +339,8 @@ void AppSession::finishLaunch() {
     LaunchSteps::reconcileLaunchSettings(VelkApp::isArm64());
     if (SettingsStore::read(SettingsKey::auto_wav_monitor_active))
         m_exchange->wavMonitor().startAutoWavFolderMonitor(true);
+    // Every enabled watched folder; files already in them never become projects.
+    m_watch->control().startMonitors(true);
     const QList<FixFileItem> unwritable =
         FilePermissionManager(m_services->filePermissions, m_services->fileBook).checkWatchedFolders();
     if (!unwritable.isEmpty())
@@ -342,6 +396,10 @@ OnlineMedia::URLProjectsPort AppSession::urlProjectsPort() {
     port.sleepPrevention = &m_services->sleepPrevention;
     port.network = &m_network->manager();
     port.favIconsFolder = AppPaths::favIconsPath();
+    port.openPlaylistWindow = [this](const QUrl& address) {
+        if (m_downloadViews)
+            m_downloadViews->openPlaylistWindow(address);
+    };
     return port;
 }
 

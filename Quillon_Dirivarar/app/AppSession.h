@@ -8,8 +8,10 @@
 #include <memory>
 
 class AppDesktop;
+class AppDownloadViews;
 class AppEditorWin;
 class AppExchange;
+class AppWatch;
 class AppModels;
 class AppPipeline;
 class AppPlayer;
@@ -79,13 +81,16 @@ public:
     AppPresetViews& presetViews() { return *m_presetViews; }
     AppDictionaryViews& dictionaryViews() { return *m_dictionaryViews; }
     AppSearch& search() { return *m_search; }
+    AppLLM& llm() { return *m_llm; }
     AppExchange& exchange() { return *m_exchange; }
+    AppWatch& watch() { return *m_watch; }
     ShellState& shell() { return *m_shell; }
     AppShellPort& shellPort() { return *m_shellPort; }
     AppDesktop& desktop() { return *m_desktop; }
     AppEditorWin& editors() { return *m_editors; }
     MainWin& mainWindow() { return *m_window; }
     ProjectArea* projectArea() { return m_projectArea; }
+    AppDownloadViews& downloadViews() { return *m_downloadViews; }
     GlobalShortcuts& globalShortcuts();
 
 private:
@@ -101,6 +106,7 @@ private:
     std::unique_ptr<AppPlayer> m_player;
     std::unique_ptr<AppPipeline> m_pipeline;
     std::unique_ptr<AppExchange> m_exchange;
+    std::unique_ptr<AppWatch> m_watch;
     std::unique_ptr<AppModels> m_models;
     std::unique_ptr<AppPresetViews> m_presetViews;
     std::unique_ptr<AppDictionaryViews> m_dictionaryViews;
@@ -115,6 +121,8 @@ private:
     std::unique_ptr<AppTranslation> m_translation;
     // Web addresses made into projects and their download queue.
     std::unique_ptr<OnlineMedia::URLProjects> m_urlProjects;
+    // The download bar, the online-media panel and the playlist window.
+    std::unique_ptr<AppDownloadViews> m_downloadViews;
     ProjectArea* m_projectArea = nullptr;
 
     QString m_stopReason;

@@ -50,7 +50,11 @@ void AppShellPort::openFilePermissionFix(const QList<FixFileItem>& items) {
 }
 
 void AppShellPort::openBatchExport(const QList<RProject>& projects) {
-    LogMan::app().info(QStringLiteral("batch export is not built yet (%1 projects)").arg(projects.size()));
+    if (m_openBatchExport)
+        m_openBatchExport(projects);
+    else
+        LogMan::app().info(
+            QStringLiteral("batch export has no window in this launch (%1 projects)").arg(projects.size()));
 }
 
 void AppShellPort::revealInFileManager(const QStringList& paths) {

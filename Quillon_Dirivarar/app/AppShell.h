@@ -11,7 +11,7 @@ struct AppServices;
 class QWidget;
 
 // What the shell shows, through the kit's dialogs and the application's
-// windows. Windows not built yet (batch export) are logged instead of opened.
+// windows.
 class AppShellPort : public ShellPort {
 public:
     explicit AppShellPort(AppServices& services) : m_services(services) {}
@@ -25,6 +25,9 @@ public:
     // Opens a project's editor; without one its tab shows a placeholder page.
     using EditorOpener = std::function<void(const RProject& project, const RTask& task, bool ownWindow)>;
     void setEditorOpener(EditorOpener opener) { m_openEditor = std::move(opener); }
+    // Opens a batch export window over the projects.
+    using BatchExportOpener = std::function<void(const QList<RProject>& projects)>;
+    void setBatchExportOpener(BatchExportOpener opener) { m_openBatchExport = std::move(opener); }
 
     void showAlert(const QString& title, const QString& message) override;
     void showErrorAlert(const QString& message) override;
@@ -44,4 +47,5 @@ private:
     QPointer<QWidget> m_mainWindow;
     PageOpener m_openPage;
     EditorOpener m_openEditor;
+    BatchExportOpener m_openBatchExport;
 };

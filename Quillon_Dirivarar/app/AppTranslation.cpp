@@ -4,7 +4,19 @@
 #include "app/AppEditorNeighbours.h"
 #include "app/AppPipeline.h"
 #include "dict/DictManager.h"
+#include "editorwin/views/EditorWinHooks.h"
+#include "texts/Texts.h"
+#include "translation/views/QuickTranslationSettingsView.h"
+#include "translation/views/TranslateControlView.h"
 #include "velkkit/MacOSKit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHash>
+#include <QVBoxLayout>
+
+#include <memory>
 
 void AppTranslatePort::showErrorAlert(const QString& message) {
     MacOSKit::showError(message);
@@ -25,13 +37,14 @@ bool AppTranslatePort::confirmWarning(const QString& message, const QString& con
 }
 
 AppTranslation::AppTranslation(QNetworkAccessManager& network, AppPipelineNeighbours& pipeline,
-                               AppEditorNeighbours& editors)
-    : m_services{m_port,
+                               AppEditorNeighbours& editors, LLMGlobalVM& llm, LLMChatOllama& ollama)
+    : m_engines(network, &llm, &ollama),
+      m_services{m_port,
                  network,
                  m_onDevice,
                  m_onDeviceSessions,
                  [](qint64 group) { return DictManager::shared().loadDictItems(group, true); },
-                 {},
+                 [this](const EngineRequest& request) { return m_engines.setup(request); },
                  [&pipeline](const RProject& project) { pipeline.saveChangedSettingsToSystemPreset(project); }},
       m_pipeline(pipeline), m_editors(editors) {
     m_pipeline.setTranslation(&m_projects);
@@ -43,4 +56,59 @@ AppTranslation::~AppTranslation() {
     m_editors.translation = nullptr;
     m_projects.interruptAll();
     m_hub.interruptAll();
+}
+
+bool AppTranslation::isEngineBuilt(TransEngine engine) const {
+    switch (engine) {
+    case TransEngine::libreTranslate:
+        return true;
+    case TransEngine::appleTranslate:
+    case TransEngine::appleTranslate26:
+        return m_onDevice.isAvailable();
+    default:
+        // A client of another area answers with its run once it is there.
+        if (!m_services.otherEngines)
+            return false;
+        EngineRequest probe;
+        probe.engine = engine;
+        probe.source = QStringLiteral("en");
+        probe.target = QStringLiteral("de");
+        return m_services.otherEngines(probe).has_value();
+    }
+}
+
+TranslateViewHooks AppTranslation::viewHooks(std::function<void(const QString& paneId)> openPreferences,
+                                             bool* translationHint2) {
+    TranslateViewHooks hooks;
+    // Whether a client is built does not change while the program runs: asked once per engine.
+    hooks.isEngineBuilt = [this, known = std::make_shared<QHash<int, bool>>()](TransEngine engine) {
+        const auto found = known->constFind(int(engine));
+        return found != known->constEnd() ? *found : *known->insert(int(engine), isEngineBuilt(engine));
+    };
+    hooks.onDeviceAvailable = m_onDevice.isAvailable();
+    hooks.openPreferences = std::move(openPreferences);
+    hooks.translationHint2 = translationHint2;
+    return hooks;
+}
+
+void AppTranslation::attachEditorBars(EditorWinHooks& hooks, bool* translationHint2,
+                                      std::function<void(const QString& paneId)> openPreferences) {
+    hooks.makeBars = [this, barHooks = viewHooks(std::move(openPreferences), translationHint2)](
+                         ProjectEditorViewModel&, TaskEditorViewModel& editor, QWidget* parent) -> QWidget* {
+        return new TranslateControlView(editor, m_projects.editorModel(editor), barHooks, parent);
+    };
+}
+
+void AppTranslation::showQuickSettings(std::function<void(const QString& paneId)> openPreferences) {
+    auto* sheet = new QDialog(QApplication::activeWindow());
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowTitle(Texts::textQuickTranslationSettings());
+    auto* column = new QVBoxLayout(sheet);
+    column->addWidget(new QuickTranslationSettingsView(viewHooks(std::move(openPreferences), nullptr), sheet));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, sheet);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::close);
+    column->addWidget(buttons);
+    sheet->show();
+    sheet->raise();
+    sheet->activateWindow();
 }

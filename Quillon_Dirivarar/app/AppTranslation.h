@@ -3,15 +3,20 @@
 
 #include "translation/OnDeviceTranslation.h"
 #include "translation/ProjectTranslation.h"
+#include "translation/ServiceEngines.h"
 #include "translation/TranslateHUB.h"
 #include "translation/TranslatePort.h"
 #include "translation/TranslateTaskQueue.h"
+#include "translation/views/TranslateEngineNewView.h"
 
 #include <functional>
 
 class AppPipelineNeighbours;
 class AppEditorNeighbours;
+class LLMChatOllama;
+class LLMGlobalVM;
 class QNetworkAccessManager;
+struct EditorWinHooks;
 
 // What translation shows: the kit's alerts and confirmation, the main
 // window's toast and the translation preferences, through what the launch lends.
@@ -32,7 +37,9 @@ public:
 // back from both before it goes, its runs stopped.
 class AppTranslation {
 public:
-    AppTranslation(QNetworkAccessManager& network, AppPipelineNeighbours& pipeline, AppEditorNeighbours& editors);
+    // The LLM slots send through the LLM core's request log and Ollama back end.
+    AppTranslation(QNetworkAccessManager& network, AppPipelineNeighbours& pipeline, AppEditorNeighbours& editors,
+                   LLMGlobalVM& llm, LLMChatOllama& ollama);
     ~AppTranslation();
     AppTranslation(const AppTranslation&) = delete;
     AppTranslation& operator=(const AppTranslation&) = delete;
@@ -42,11 +49,23 @@ public:
     TranslateTaskQueue& queue() { return m_queue; }
     TranslateKit& kit() { return m_kit; }
     ProjectTranslation& projects() { return m_projects; }
+    // Whether an engine can run in this build (its client is there).
+    bool isEngineBuilt(TransEngine engine) const;
+    // The editors' translation bar, in the place the translate button toggles.
+    void attachEditorBars(EditorWinHooks& hooks, bool* translationHint2,
+                          std::function<void(const QString& paneId)> openPreferences);
+    // The quick translation settings of new web-address projects ("sys.compile"),
+    // in a small window of their own over the active one.
+    void showQuickSettings(std::function<void(const QString& paneId)> openPreferences);
 
 private:
+    TranslateViewHooks viewHooks(std::function<void(const QString& paneId)> openPreferences,
+                                 bool* translationHint2);
+
     AppTranslatePort m_port;
     NoOnDeviceTranslation m_onDevice;
     OnDeviceSessions m_onDeviceSessions{m_onDevice};
+    ServiceEngines m_engines;
     TranslateServices m_services;
     TranslateHUB m_hub{m_services};
     TranslateTaskQueue m_queue;

@@ -70,11 +70,12 @@ StoreConfig MDBHelper::configuration(const QString& path) {
     config.classes = recordClasses();
     // Rows are read by task (in order, and a task's largest order is asked
     // for every batch a run writes) and by project, tasks by project, chunks
-    // by task.
+    // by task; a chat channel's newest page is read by its creation time.
     config.indexes = {{QStringLiteral("RSubtitle"), QStringLiteral("taskId,oid")},
                       {QStringLiteral("RSubtitle"), QStringLiteral("projectId")},
                       {QStringLiteral("RTask"), QStringLiteral("project")},
-                      {QStringLiteral("RChunk"), QStringLiteral("task")}};
+                      {QStringLiteral("RChunk"), QStringLiteral("task")},
+                      {QStringLiteral("RLLMChat"), QStringLiteral("channel,createTime")}};
     return config;
 }
 

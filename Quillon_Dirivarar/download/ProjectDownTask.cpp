@@ -156,6 +156,8 @@ void ProjectDownTask::run(std::function<void(bool)> ended) {
         LogMan::download().info(QStringLiteral("fetch file info ") + url.toString(QUrl::FullyEncoded));
         change([this](RProject& p) {
             p.urlState = URLProjectState::downloading;
+            // A resumed download is no longer paused: its panel offers the pause again.
+            p.urlStateDownloading = URLProjectStateDownloading::normal;
             if (downFormat) {
                 p.urlStreamDownFormat = downFormat->displayName();
                 p.urlAudioOnly = downFormat->formatType() == YTFormatType::audio;

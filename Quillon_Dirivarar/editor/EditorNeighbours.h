@@ -74,6 +74,13 @@ public:
     // Throws a DomainError (and assigns nothing) when the result gives no row a
     // speaker; an empty list also means nothing was assigned.
     virtual QStringList applyDiarization(const QString& /*result*/, const QList<RSubtitle>& /*rows*/) { return {}; }
+    // The on-device diarization, once the application has a toolkit that can
+    // run on this machine (hasOnDeviceDiarization; the speaker bar offers the
+    // outside script instead). startDiarization diarizes the audio file in the
+    // background and ends, on the main thread, in the editor's
+    // endDiarizationProcessing.
+    virtual bool hasOnDeviceDiarization() const { return false; }
+    virtual void startDiarization(TaskEditorViewModel&, const QString& /*audioPath*/) {}
     // Offers the rows' audio through a save panel: one row's clip, or several rows' clips merged.
     virtual void saveSubtitleAudioClips(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}
     // LLM roles, once the application has the LLM core (hasLLMRoles): the
@@ -82,6 +89,14 @@ public:
     virtual bool hasLLMRoles() const { return false; }
     virtual void showLLMConfWin() {}
     virtual void startLLMRole(TaskEditorViewModel&, const RLLMRole&, const QList<RSubtitle>& /*rows*/) {}
+    // Speech of the selected rows, once the application has a synthesiser
+    // (hasSpeechGeneration): checks, collects the rows and starts the run.
+    virtual bool hasSpeechGeneration() const { return false; }
+    virtual void generateSpeechForSelection(TaskEditorViewModel&) {}
+    // The video export window of the editor's task (hasVideoExport), opened
+    // from the table's context menu or the toolbar's export menu.
+    virtual bool hasVideoExport() const { return false; }
+    virtual void openVideoExport(TaskEditorViewModel&, bool /*fromContextMenu*/) {}
     // Cuts start..end (milliseconds) of the project's audio and transcribes it again.
     virtual void retranscribeRange(TaskEditorViewModel&, qint64 /*start*/, qint64 /*end*/,
                                    const QList<RSubtitle>& /*lockedRows*/) {}

@@ -148,6 +148,19 @@ public:
     bool searchFocusMark = false;
     bool shouldFocusQuickTextEditor = false;
     bool showPyannotePop = false;
+    // The command line of the outside diarization script the panel shows;
+    // the speaker bar sets it before opening the panel.
+    QString pyannoteShell;
+    // True while an on-device diarization of this task runs.
+    bool isDiarizationProcessing = false;
+    // Speech generation: the bar's engine and language, whether the
+    // translation column is spoken, and the run's state and progress text
+    // (written on the main thread; views hear of changes through changed()).
+    ENUSpeechEngine speechEngine = ENUSpeechEngine::kokoro;
+    ENUSpeechLang speechTargetLang = ENUSpeechLang::en;
+    bool speechTranslationField = false;
+    RSpeechGenState speechGenState = RSpeechGenState::idle;
+    std::optional<QString> speechGenStateMsg;
     bool isShowQuickRetranSidebar = false;
     QList<RSubtitle> retransLockedRows;
     std::optional<RSubtitle> stSelectionScrollTo;
@@ -161,6 +174,9 @@ public:
     bool projectWindowTitleMark = false;
     qint64 exportSubSRTMark = 0;
     qint64 exportSubBigTextMark = 0;
+    // An LLM translator sends its instruction only once per run and has done so:
+    // the translation bar offers to send it once again.
+    bool gpt_instruction_once_need_disable = false;
     qint64 updateWaveformScrollViewMark = 0;
     qint64 updateWaveformScrollViewMark4UI = 0;
     std::optional<RSubtitle> waveformSelectedSubtitle;
@@ -368,7 +384,17 @@ public:
     void toggleEditorEditMode();
     void searchBySpeaker(const QString& name);
     void updateVideoSize(double width, double height);
+    // Applies the task's stored result lines to the shown rows and keeps the
+    // names in the task's speaker list; a text that gives no row a speaker
+    // changes nothing and the toast says why.
     void parsePyannoteManually();
+    // The on-device diarization of the task's audio (through the neighbours):
+    // refused with a toast while one runs or when the project has no
+    // extracted audio. The speakers change only once a result is applied.
+    void startDiarization();
+    // The run's end, on the main thread: the flag falls, and the toast shows
+    // the outcome (the completion or why it failed).
+    void endDiarizationProcessing(const QString& toast);
     void repairTaskState();
     void refreshSnapshots();
     void deleteSnapshot(const RTask& task);

@@ -194,12 +194,26 @@ void TaskEditorViewModel::updateVideoSize(double width, double height) {
 
 void TaskEditorViewModel::parsePyannoteManually() {
     showPyannotePop = false;
-    const QStringList names = m_services.neighbours.applyDiarization(m_task.pyannote, subtitles());
+    // The panel writes the text into the stored task as it is typed.
+    const auto stored = ObjectStore::object<RTask>(m_task.taskId);
+    const QString text = stored ? stored->pyannote : m_task.pyannote;
+    QStringList names;
+    try {
+        names = m_services.neighbours.applyDiarization(text, subtitles());
+    } catch (const DomainError& error) {
+        LogMan::app().warning(QStringLiteral("diarization result not applied: ") + error.localizedDescription());
+        raiseToast(error.localizedDescription());
+        return;
+    }
+    if (names.isEmpty()) {
+        raiseToast(Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea());
+        return;
+    }
     ObjectStore::write([&](WriteTxn& txn) {
-        if (auto stored = ObjectStore::object<RTask>(m_task.taskId)) {
-            stored->pyannoteSpeakers = names.join(u';');
-            txn.update(*stored);
-            m_task = *stored;
+        if (auto fresh = ObjectStore::object<RTask>(m_task.taskId)) {
+            fresh->pyannoteSpeakers = names.join(u';');
+            txn.update(*fresh);
+            m_task = *fresh;
         }
     });
     if (SettingsStore::read(SettingsKey::enable_analytics))

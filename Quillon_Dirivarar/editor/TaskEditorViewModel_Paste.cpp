@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/TaskEditorViewModel.h"
 
+#include "analysis/PyannoteKit.h"
+
 #include "editor/EditorNeighbours.h"
 #include "editor/EditorPort.h"
 
@@ -63,18 +65,9 @@ bool TaskEditorViewModel::isSrtText(const QString& text) {
     return pattern.match(text).hasMatch();
 }
 
+// The same test the watched folder and a project's finish use.
 bool TaskEditorViewModel::isDiarizationOutput(const QString& text) {
-    static const QRegularExpression line(QStringLiteral(R"(^start=\d+\.\d+s stop=\d+\.\d+s .+)"));
-    bool any = false;
-    for (const QString& piece : text.split(u'\n')) {
-        const QString trimmed = piece.trimmed();
-        if (trimmed.isEmpty())
-            continue;
-        if (!line.match(trimmed).hasMatch())
-            return false;
-        any = true;
-    }
-    return any;
+    return PyannoteKit::isDiarizationOutput(text);
 }
 
 void TaskEditorViewModel::pasteSrtAsSnapshot() {

@@ -3,10 +3,16 @@
 // them, the task's speaker list, and the row lists the table shows.
 #include "editor/TaskEditorViewModel.h"
 
+#include "editor/EditorNeighbours.h"
 #include "editor/EditorPort.h"
 
 #include "data/MDBHelper.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
+
+#include <QFileInfo>
 
 #include <QSet>
 
@@ -114,4 +120,40 @@ void TaskEditorViewModel::setPyannoteSpeakers(WriteTxn& txn, const QStringList& 
     const QString joined = names.join(u';');
     txn.modify<RTask>(m_task.taskId, [&](RTask& stored) { stored.pyannoteSpeakers = joined; });
     m_task.pyannoteSpeakers = joined;
+}
+
+// --- On-device diarization ------------------------------------------------------------------------
+
+void TaskEditorViewModel::startDiarization() {
+    if (isDiarizationProcessing) {
+        raiseToast(Texts::textDiarizationInProgress());
+        return;
+    }
+    if (!m_task.showSpeaker) {
+        ObjectStore::write([&](WriteTxn& txn) {
+            txn.setFields<RTask>(m_task.taskId, {WriteTxn::assign(&RTask::showSpeaker, true)});
+        });
+        m_task.showSpeaker = true;
+    }
+    // The rows keep their speakers until a result is there to replace them.
+    const auto audio = m_project.audioWavPath();
+    if (!audio || !QFileInfo(*audio).isFile()) {
+        raiseToast(Texts::textSpeakerDiarization() + QStringLiteral(": no extracted audio"));
+        return;
+    }
+    if (!m_services.neighbours.hasOnDeviceDiarization()) {
+        raiseToast(Texts::textSpeakerDiarization() + QStringLiteral(": model unavailable"));
+        return;
+    }
+    isDiarizationProcessing = true;
+    if (SettingsStore::read(SettingsKey::enable_analytics))
+        m_services.port.trackEvent(QStringLiteral("Diarization Speakers"), false);
+    markChanged();
+    m_services.neighbours.startDiarization(*this, *audio);
+}
+
+void TaskEditorViewModel::endDiarizationProcessing(const QString& toast) {
+    isDiarizationProcessing = false;
+    reloadRecords();
+    raiseToast(toast);
 }

@@ -73,6 +73,7 @@ ExportMenuInputs ExportMenuInputs::of(const TaskEditorViewModel& editor) {
     in.templates = editor.templateMenus();
     in.templateExports = editor.services().neighbours.hasTemplateExports();
     in.templateEditor = editor.services().neighbours.hasTemplateEditor();
+    in.videoExport = editor.services().neighbours.hasVideoExport();
     return in;
 }
 
@@ -150,7 +151,8 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
     }
     if (in.isVideo)
         e << notBuilt(
-            button(QStringLiteral("videoOrGif"), Texts::textExportVideoOrGif(), QStringLiteral("shippingbox")));
+            button(QStringLiteral("videoOrGif"), Texts::textExportVideoOrGif(), QStringLiteral("shippingbox")),
+            !in.videoExport);
     if (in.taskKind == TaskFileKind::file) {
         EditorMenuEntry media = button(QStringLiteral("selectedRowsMedia"), Texts::textExportSelectedRowsMedia(),
                                        QStringLiteral("scissors"), Texts::textCutSelectedRowsRangeToA());

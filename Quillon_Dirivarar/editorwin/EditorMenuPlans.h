@@ -58,6 +58,8 @@ struct ExportMenuInputs {
     bool templateExports = true;
     // Whether the template editor window is there.
     bool templateEditor = true;
+    // Whether the video export window is there.
+    bool videoExport = true;
     // The editor's state and the settings in force.
     static ExportMenuInputs of(const TaskEditorViewModel& editor);
 };

@@ -8,10 +8,10 @@
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
 #include "texts/Texts.h"
+#include "velkkit/FolderMonitor.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QPointer>
 
 #include <algorithm>
@@ -74,7 +74,7 @@ std::optional<QString> AutoWavMonitor::storedFolder() const {
 void AutoWavMonitor::startAutoWavFolderMonitor(bool isOn) {
     LogMan::app().info(QStringLiteral("auto wav folder monitor -> ") +
                        (isOn ? QStringLiteral("true") : QStringLiteral("false")));
-    m_watcher.reset();
+    m_monitor.reset();
     if (!isOn)
         return;
     const auto url = SettingsStore::read(SettingsKey::auto_wav_folder);
@@ -84,15 +84,20 @@ void AutoWavMonitor::startAutoWavFolderMonitor(bool isOn) {
     if (!resolved)
         return;
     const bool access = SecurityScopedAccess::start(*resolved);
-    m_watcher = std::make_unique<QFileSystemWatcher>();
     // The first snapshot: a folder that cannot be listed starts from nothing.
     const auto folder = storedFolder();
     m_previousContents = folder ? listFolder(*folder).value_or(QSet<QString>()) : QSet<QString>();
     LogMan::app().info(QStringLiteral("monitor folder init contain files %1").arg(m_previousContents.size()));
     LogMan::app().info(QStringLiteral("access scope: ") + (access ? QStringLiteral("true") : QStringLiteral("false")) +
                        QStringLiteral(" -> ") + resolved->toString());
-    m_watcher->addPath(resolved->toLocalFile());
-    connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] { autoWavFolderDidChange(); });
+    m_monitor = std::make_unique<FolderMonitor>(resolved->toLocalFile());
+    connect(m_monitor.get(), &FolderMonitor::folderDidChange, this, [this] { autoWavFolderDidChange(); });
+    connect(m_monitor.get(), &FolderMonitor::pollingStarted, this, [](const QString& reason) {
+        LogMan::app().warn(QStringLiteral("auto wav folder is polled: ") + reason);
+    });
+    connect(m_monitor.get(), &FolderMonitor::rootUnavailable, this,
+            [] { LogMan::app().warn(QStringLiteral("auto wav folder cannot be watched: gone or unreadable")); });
+    m_monitor->startMonitoring();
 }
 
 bool AutoWavMonitor::selectFolder(const QUrl& folder) {

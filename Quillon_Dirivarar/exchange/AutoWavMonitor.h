@@ -12,7 +12,7 @@
 class DiarizationHandoff;
 class ExchangePort;
 class MFileBook;
-class QFileSystemWatcher;
+class FolderMonitor;
 
 // The automatic WAV folder monitor: while it runs, every text file that
 // arrives in the chosen folder (setting auto_wav_folder) is taken as the
@@ -35,7 +35,7 @@ public:
     // the stored folder when its switch is on. False when the folder was not
     // taken.
     bool selectFolder(const QUrl& folder);
-    bool isRunning() const { return m_watcher != nullptr; }
+    bool isRunning() const { return m_monitor != nullptr; }
 
     // A change of the folder: lists it, takes the new result files and hands
     // them on (after this returns, on the main thread). A listing that fails
@@ -63,6 +63,7 @@ private:
     const MFileBook& m_fileBook;
     DiarizationHandoff& m_handoff;
     ExchangePort& m_port;
-    std::unique_ptr<QFileSystemWatcher> m_watcher;
+    // The kit's tree monitor over the folder (the listing itself stays top level).
+    std::unique_ptr<FolderMonitor> m_monitor;
     QSet<QString> m_previousContents;
 };

@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
+#include "velkkit/DomainError.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -76,7 +77,14 @@ void DiarizationHandoff::notify(const QString& title) {
 void DiarizationHandoff::assign(const QString& projectId, const QString& taskId, const QString& text) {
     const auto project = ObjectStore::object<RProject>(projectId);
     const QList<RSubtitle> rows = project ? project->frozenSortedSubtitles() : QList<RSubtitle>();
-    const QStringList speakers = PyannoteKit::applyDiarization(text, rows);
+    QStringList speakers;
+    try {
+        speakers = PyannoteKit::assignSpeakers(text, rows);
+    } catch (const DomainError& error) {
+        // Nothing was written: the rows and the speaker list stay as they are.
+        notify(error.localizedDescription() + u' ' + projectId);
+        return;
+    }
     ObjectStore::write(
         [&](WriteTxn& t) { t.modify<RTask>(taskId, [&](RTask& task) { markDiarizedSpeakers(task, speakers); }); });
     notify(QStringLiteral("🎉 ") + Texts::textPyannotResultReplaceDone());
@@ -93,7 +101,9 @@ void DiarizationHandoff::applyPyannoteResultFile(const QString& projectId, const
         return;
     }
     const auto text = readResultText(filePath);
-    if (!text) {
+    // An empty, blank or garbled file is told and stored nowhere, so it
+    // replaces no result the project holds.
+    if (!text || !PyannoteKit::isDiarizationOutput(*text)) {
         notify(Texts::textCantGetPyannoteResultConten() + u' ' + QUrl::fromLocalFile(filePath).toString());
         return;
     }
@@ -126,6 +136,11 @@ void DiarizationHandoff::applyPyannoteResultIfPresent(const RProject& finished) 
             return;
         text = project->pyannote;
         ObjectStore::write([&](WriteTxn& t) { t.modify<RTask>(task->taskId, [&](RTask& r) { r.pyannote = text; }); });
+    }
+    if (!PyannoteKit::isDiarizationOutput(text)) {
+        LogMan::app().warn(QStringLiteral("pyannote result of %1 is no diarization output, not applied")
+                               .arg(project->projectId));
+        return;
     }
     LogMan::app().info(QStringLiteral("pyannote result is not empty, auto replace speakers now"));
     notify(Texts::textProjectContainPyannoteResul());

@@ -42,9 +42,12 @@ public:
 
     // A result file for the project: stored on the project and its latest
     // task, and assigned at once when that task is finished or translating.
+    // A file that is no diarization output (empty, blank, garbled, too large)
+    // is told and stored nowhere; a result that gives no row a speaker is
+    // told and changes nothing.
     void applyPyannoteResultFile(const QString& projectId, const QString& filePath);
     // After a project's run (not a range run) has finished: assigns the result
-    // its latest task or the project holds, if any.
+    // its latest task or the project holds, if it is diarization output.
     void applyPyannoteResultIfPresent(const RProject& project);
 
 private:

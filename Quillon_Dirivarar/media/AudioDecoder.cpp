@@ -45,6 +45,7 @@ struct AudioDecoder::Private {
     int inputRate = 0;
     int outRate = 0;
     int outChannels = 0;
+    bool damaged = false;
 
     void decode(const AVPacket* p) {
         int rc = avcodec_send_packet(codec.get(), p);
@@ -131,12 +132,18 @@ AudioDecoder::AudioDecoder(const MediaInput& input, AVStream* stream, Output out
 
 AudioDecoder::~AudioDecoder() = default;
 
+bool AudioDecoder::sawDamagedPacket() const {
+    return d->damaged;
+}
+
 void AudioDecoder::run() {
     MediaReadGuard& guard = d->input->guard();
     int rc;
     for (guard.restart(); (rc = av_read_frame(d->input->get(), d->packet.get())) >= 0; guard.restart()) {
-        if (d->packet->stream_index == d->stream->index)
+        if (d->packet->stream_index == d->stream->index) {
+            d->damaged = d->damaged || (d->packet->flags & AV_PKT_FLAG_CORRUPT) != 0;
             d->decode(d->packet.get());
+        }
         av_packet_unref(d->packet.get());
     }
     if (rc != AVERROR_EOF)

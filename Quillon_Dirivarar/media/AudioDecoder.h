@@ -31,6 +31,9 @@ public:
     // Reads the whole file, handing converted samples to the sink as they come;
     // each read of a packet gets the guard's time limit afresh.
     void run();
+    // The demuxer marked a packet of the stream as damaged: a file cut short
+    // ends in one (its last packet lacks bytes), yet the reading still ends well.
+    bool sawDamagedPacket() const;
 
 private:
     struct Private;

@@ -91,7 +91,8 @@ QString shortestDecimalText(double value) {
 namespace {
 
 const QRegularExpression& ptsTime() {
-    static const QRegularExpression pattern(QStringLiteral("pts_time:(\\d+\\.\\d+)"));
+    // A moment on a whole second is written without a fraction ("pts_time:2").
+    static const QRegularExpression pattern(QStringLiteral("pts_time:(\\d+(?:\\.\\d+)?)"));
     return pattern;
 }
 

@@ -59,6 +59,9 @@ public:
     virtual void applyAutoDictionary(const RProject& project, ProjectViewModel& vm, Done done);
     // Completes on success and on failure.
     virtual void translateOnFinish(const RProject& project, ProjectViewModel& vm, Done done);
+    // Whether the on-device diarization can run on this machine; without it
+    // the diarization step is passed over, as on a system without the toolkit.
+    virtual bool hasOnDeviceDiarization() { return false; }
     // Completes on every outcome.
     virtual void diarizeProject(const RProject&, const RTask&, const QString& /*audioPath*/, Done done) { done(); }
     virtual void runAutoJsProcessor(const RProject& project);

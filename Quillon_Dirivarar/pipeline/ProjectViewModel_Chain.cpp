@@ -76,6 +76,11 @@ void ProjectViewModel::diarizationStep() {
         processorStep();
         return;
     }
+    if (!m_services.neighbours.hasOnDeviceDiarization()) {
+        LogMan::app().info(QStringLiteral("on-device diarization unavailable here, automatic diarization skipped"));
+        processorStep();
+        return;
+    }
     setRunStates(ProjectState::autoDiarization, TaskProcessingState::autoDiarization, TaskState::autoDiarization);
     if (!currentTask) {
         markRunFinished();

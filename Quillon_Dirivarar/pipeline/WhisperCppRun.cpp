@@ -242,37 +242,73 @@ PcmWavSource readPcmWav(const QString& sourcePath) {
     return {sourcePath, *layout};
 }
 
+namespace {
+
+DomainError segmentExportError(qint64 code, const QString& message) {
+    return DomainError(QString::fromLatin1(kExportAudioSegmentDomain), code, message);
+}
+
+// The copy ended without a file: logged, then error 2 with the reason.
+[[noreturn]] void segmentExportFailed(const QString& description) {
+    LogMan::app().error(QStringLiteral("Audio segment export failed: ") + description);
+    // 4: the status of an export that failed.
+    throw segmentExportError(2, QStringLiteral("Audio segment export failed (status=4, message=") + description +
+                                    QStringLiteral(")."));
+}
+
+} // namespace
+
 void exportAudioSegment(const QString& sourcePath, const QString& targetPath, double startSec, double endSec) {
-    exportAudioSegment(readPcmWav(sourcePath), targetPath, startSec, endSec);
+    std::optional<PcmWavSource> source;
+    try {
+        source = readPcmWav(sourcePath);
+    } catch (const DomainError&) {
+        // No copy of this source can be made.
+        throw segmentExportError(1, QStringLiteral("Failed to create AVAssetExportSession."));
+    }
+    exportAudioSegment(*source, targetPath, startSec, endSec);
 }
 
 void exportAudioSegment(const PcmWavSource& source, const QString& targetPath, double startSec, double endSec) {
     const WavLayout& wav = source.layout;
     const qint64 frameBytes = qint64(wav.channels) * 2;
     const qint64 frames = wav.frames();
+    // The span is held to the nearest millisecond first, then to a frame.
     const auto frameAt = [&](double seconds) {
-        return std::clamp<qint64>(qint64(std::llround(std::max(0.0, seconds) * wav.sampleRate)), 0, frames);
+        const double ms = std::isfinite(seconds) ? double(std::llround(std::clamp(seconds, 0.0, 1e12) * 1000)) : 0.0;
+        return std::clamp<qint64>(qint64(std::llround(ms * wav.sampleRate / 1000.0)), 0, frames);
     };
     const qint64 first = frameAt(startSec);
     const qint64 last = std::max(first, frameAt(endSec));
+    const QString folder = QFileInfo(targetPath).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw MediaKit::error(MediaKit::cutFailed, QStringLiteral("can't create the folder ") + folder);
     QFile in(source.path);
     if (!in.open(QIODevice::ReadOnly) || !in.seek(wav.dataOffset + first * frameBytes))
-        throw MediaKit::error(MediaKit::cannotReachMedia, QStringLiteral("can't read ") + source.path);
-    QDir().mkpath(QFileInfo(targetPath).absolutePath());
+        segmentExportFailed(QStringLiteral("can't read ") + source.path);
     const QString partial = targetPath + QStringLiteral(".part");
-    {
+    try {
         WavWriter writer(partial, wav.sampleRate, wav.channels);
         // Source and chunk hold the same little-endian samples: the span's
         // bytes are copied as they are.
         if (!writer.appendFrom(in, wav.dataOffset + first * frameBytes, (last - first) * frameBytes)) {
             QFile::remove(partial);
-            throw MediaKit::error(MediaKit::cannotReachMedia, QStringLiteral("can't read ") + source.path);
+            segmentExportFailed(QStringLiteral("can't read ") + source.path);
         }
         writer.finish();
+    } catch (const DomainError& error) {
+        if (error.domain() == QLatin1String(kExportAudioSegmentDomain))
+            throw;
+        QFile::remove(partial);
+        segmentExportFailed(error.localizedDescription());
     }
+    // A file at the target is replaced; a failed removal shows in the rename.
     QFile::remove(targetPath);
     if (!QFile::rename(partial, targetPath)) {
         QFile::remove(partial);
-        throw MediaKit::error(MediaKit::cutFailed, QStringLiteral("can't write ") + targetPath);
+        segmentExportFailed(QStringLiteral("can't write ") + targetPath);
     }
+    if (!QFileInfo::exists(targetPath))
+        throw segmentExportError(3, QStringLiteral("Audio segment export completed but output file is missing: ") +
+                                        targetPath);
 }

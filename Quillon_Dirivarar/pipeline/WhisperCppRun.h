@@ -46,9 +46,13 @@ QString chunkAudioPath(const QString& projectFolder, const RChunk& chunk);
 void runWhisperCpp(const WhisperCppRunInputs& inputs, WhisperContextFactory* contexts, MSysKit& sleepPrevention,
                    RunEvents& events, const CancelToken& cancel);
 
-// Writes the span from startSec to endSec of a 16-bit PCM WAV file into a new
-// WAV file (its folder made, an existing file replaced); throws DomainError.
-// Only the span is read, a block at a time.
+// Writes the span from startSec to endSec (each held to the nearest
+// millisecond) of a 16-bit PCM WAV file into a new WAV file (its folder made,
+// an existing file replaced); only the span is read, a block at a time.
+// Throws DomainError of kExportAudioSegmentDomain: 1 when the source is no
+// such file, 2 when the copy fails (logged), 3 when no file is there after
+// it; a folder that cannot be made throws the media error of that.
+inline constexpr const char* kExportAudioSegmentDomain = "Quillon.ExportAudioSegment";
 void exportAudioSegment(const QString& sourcePath, const QString& targetPath, double startSec, double endSec);
 
 // A 16-bit PCM WAV file whose headers were read and checked.

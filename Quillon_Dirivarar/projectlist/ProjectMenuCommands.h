@@ -21,7 +21,7 @@ struct ProjectMenuHooks {
     // list their formats).
     std::function<void()> selectDownloadFormatByPrefix;
     // Opens the batch export window for the selection
-    // (ShellState::batchExportSelected once that window exists).
+    // (ShellState::batchExportSelected; the launch sets it).
     std::function<void()> batchExportSelected;
 };
 

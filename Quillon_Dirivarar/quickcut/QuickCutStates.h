@@ -7,8 +7,9 @@
 #include <QUuid>
 
 // Where the 16 kHz WAV of the session's media stands. A failed preparation
-// stays at extractingWav.
-enum class CutMediaWavState { notProcess, extractingWav, wavDone };
+// ends at failed (with its reason kept by the session), from which a retry
+// starts again.
+enum class CutMediaWavState { notProcess, extractingWav, wavDone, failed };
 
 // Whether the waveform of the current media is drawn yet.
 enum class WaveformState { drawing, drawDone };

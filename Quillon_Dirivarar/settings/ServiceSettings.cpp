@@ -72,6 +72,9 @@ std::optional<QString> deeplConfigurationProblem() {
     case DeepLHostType::free:
         if (SettingsStore::read(SettingsKey::deepl_key).isEmpty())
             return Texts::textDeeplFreeTypeMustInputA();
+        // The free and the paid API differ only by this address: nothing can go without it.
+        if (SettingsStore::read(SettingsKey::deepl_host).trimmed().isEmpty())
+            return Texts::textPleaseSetupTranslateEngineP();
         break;
     case DeepLHostType::custom:
         if (SettingsStore::read(SettingsKey::deepl_host_custom).isEmpty())

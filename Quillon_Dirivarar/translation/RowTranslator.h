@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "vocab/SettingsEnums.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <variant>
 
 // Why one text was not translated. A configuration failure (a missing key,
@@ -37,6 +40,24 @@ struct EngineSetup {
     // Wait after a row's result, before its slot takes the next row.
     double pauseSeconds = 0;
     TranslateSaveToColumn column = TranslateSaveToColumn::text1;
+};
+
+// What an engine's run is set up for: its languages, and what the LLM slots
+// render their templates over.
+struct EngineRequest {
+    enum class Form {
+        rows,         // each row of a run
+        documentText, // the editor's text mode: one text over the project and its rows
+        plainText,    // a single text of the queue, sent as it is
+    };
+    TransEngine engine = TransEngine::googleWeb;
+    QString source;
+    QString target;
+    Form form = Form::rows;
+    std::optional<RProject> project;
+    QList<RSubtitle> contextRows; // the project's rows in cue order, at most the last gpt_max_subtitles
+    // An LLM slot's requests go without the instruction (sent once per editor).
+    bool disableInstruction = false;
 };
 
 // The marker a failed row gets in a translation or memo column.

@@ -7,6 +7,7 @@
 #include "settings/ServiceSettings.h"
 #include "settings/SettingsKeys_Translation.h"
 #include "texts/Texts.h"
+#include "translation/GptTranslator.h"
 #include "translation/OnDeviceTranslation.h"
 #include "translation/TranslatePort.h"
 #include "velkkit/DomainError.h"
@@ -99,13 +100,19 @@ void TranslateKit::translate(TransEngine engine, const QString& source, const QS
         return;
     }
     case TransEngine::googleWeb:
+        break;
     case TransEngine::gpt:
     case TransEngine::gpt2:
     case TransEngine::gpt3:
+        // A slot that cannot be used translates nothing and says nothing here.
+        if (!GptSlot::load(engine).isConfigured())
+            return deliver(std::nullopt, std::nullopt);
         break;
     }
     const std::optional<EngineSetup> setup =
-        m_services.otherEngines ? m_services.otherEngines(engine, source, target) : std::nullopt;
+        m_services.otherEngines
+            ? m_services.otherEngines(EngineRequest{engine, source, target, EngineRequest::Form::plainText, {}, {}})
+            : std::nullopt;
     if (!setup)
         return fail(Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing());
     setup->translate(text, RSubtitle(), [deliver](TranslateOutcome outcome) {

@@ -74,15 +74,34 @@ QList<RSubtitle> TranslateTaskViewModel::enqueueRows(const QList<RSubtitle>& han
 }
 
 void TranslateTaskViewModel::updateProgress() {
+    finishRowWrite(std::nullopt, [](RSubtitle&) {});
+}
+
+template <class F> bool TranslateTaskViewModel::finishRowWrite(std::optional<qint64> rowId, F&& change) {
     m_progressPercent = m_totalRows > 0 ? float(m_finishedRows) / float(m_totalRows) : 0.0f;
-    if (ProjectViewModel* vm = projectVM()) {
-        const QString progress = QStringLiteral("%1/%2").arg(m_finishedRows).arg(m_totalRows);
+    ProjectViewModel* vm = projectVM();
+    const QString progress =
+        vm ? QStringLiteral("%1/%2").arg(m_finishedRows).arg(m_totalRows) : QString();
+    // The progress and the row in one transaction: a commit per row, not two.
+    bool rowKept = false;
+    if (vm || rowId) {
         ObjectStore::write([&](WriteTxn& t) {
-            t.setFields<RProject>(vm->projectId, {WriteTxn::assign(&RProject::autoTransState, progress)});
+            if (vm)
+                t.setFields<RProject>(vm->projectId, {WriteTxn::assign(&RProject::autoTransState, progress)});
+            if (!rowId)
+                return;
+            auto stored = ObjectStore::object<RSubtitle>(*rowId);
+            if (!stored)
+                return;
+            change(*stored);
+            t.update(*stored);
+            rowKept = true;
         });
-        vm->project.autoTransState = progress;
     }
+    if (vm)
+        vm->project.autoTransState = progress;
     emit changed();
+    return rowKept;
 }
 
 void TranslateTaskViewModel::markTranslating() {
@@ -145,15 +164,13 @@ template <class F> bool writeStoredRow(qint64 id, F&& change) {
 
 void TranslateTaskViewModel::rowTranslated(TranslateSaveToColumn column, const RSubtitle& row, const QString& text) {
     ++m_finishedRows;
-    updateProgress();
-    if (!writeStoredRow(row.id, [&](RSubtitle& stored) { writeTranslation(column, stored, text); }))
+    if (!finishRowWrite(row.id, [&](RSubtitle& stored) { writeTranslation(column, stored, text); }))
         LogMan::app().debug(QStringLiteral("translated row %1 is gone, skipped").arg(row.id));
 }
 
 void TranslateTaskViewModel::rowFailed(TranslateSaveToColumn column, const RSubtitle& row, const QString& reason) {
     ++m_finishedRows;
-    updateProgress();
-    writeStoredRow(row.id, [&](RSubtitle& stored) { writeFailure(column, stored, reason); });
+    finishRowWrite(row.id, [&](RSubtitle& stored) { writeFailure(column, stored, reason); });
 }
 
 void TranslateTaskViewModel::storeDictResult(const RSubtitle& row, const DictReplaceResult& outcome) {

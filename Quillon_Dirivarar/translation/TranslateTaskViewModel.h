@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -38,9 +39,9 @@ struct TranslateServices {
     // The dictionary group's entries that act as whole-row translations;
     // none when there are none (or no dictionaries).
     std::function<QList<VDictItem>(qint64 group)> asTranslationEntries;
-    // The run of an engine whose client lives in another area, for the
-    // languages given (source, target); none while that client is not built.
-    std::function<std::optional<EngineSetup>(TransEngine, const QString& source, const QString& target)> otherEngines;
+    // The run of a service engine (DeepL, Google, Microsoft, the LLM slots:
+    // ServiceEngines) for the request; none for an engine that has no client.
+    std::function<std::optional<EngineSetup>(const EngineRequest&)> otherEngines;
     // Mirrors settings of the project that differ from its preset into the
     // system preset, before an editor's translation.
     std::function<void(const RProject&)> saveChangedSettingsToSystemPreset;
@@ -169,6 +170,9 @@ signals:
 private:
     friend class TranslationRun;
     void runEnded(const Done& completion);
+    // Writes the progress and, given a row id, changes that row as stored now,
+    // in one transaction; true when the row was there.
+    template <class F> bool finishRowWrite(std::optional<qint64> rowId, F&& change);
     // The checks and run of one engine, shared by both roads. alertOnly:
     // what a failed check does after its alert; finish: how the start ends
     // when nothing runs.

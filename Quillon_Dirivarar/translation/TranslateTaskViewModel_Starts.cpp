@@ -13,8 +13,10 @@
 #include "shared/LogMan.h"
 #include "subtitles/ExportKit.h"
 #include "texts/Texts.h"
+#include "translation/GptTranslator.h"
 #include "translation/LibreTranslator.h"
 #include "translation/OnDeviceTranslation.h"
+#include "translation/ServiceEngines.h"
 #include "translation/TranslatePort.h"
 #include "velkkit/DomainError.h"
 
@@ -279,11 +281,38 @@ void TranslateTaskViewModel::startEngine(TransEngine engine, const QString& sour
     case TransEngine::gpt3:
         if (silent && !projectVM() && !taskEditViewModel())
             return finish();
+        if (!GptSlot::load(engine).isConfigured())
+            return alert(Texts::textPleaseSetupTranslateEngineP(), true);
         break;
     }
-    // Engines whose clients live in other areas.
-    const std::optional<EngineSetup> setup =
-        m_services.otherEngines ? m_services.otherEngines(engine, source, target) : std::nullopt;
+    EngineRequest request{
+        engine, source, target, documentText ? EngineRequest::Form::documentText : EngineRequest::Form::rows, {}, {}};
+    if (isLLMEngine(engine)) {
+        // The project the slot's templates see: the running project's, else the editor's.
+        if (ProjectViewModel* vm = projectVM())
+            request.project = vm->freshProject();
+        else if (TaskEditorViewModel* editor = taskEditViewModel())
+            request.project = ObjectStore::object<RProject>(editor->project().projectId).value_or(editor->project());
+        if (request.project)
+            request.contextRows = ServiceEngines::contextRows(*request.project);
+        // Instruction once: an editor's first run sends it with every request
+        // and then marks the editor, so its later runs send none.
+        if (TaskEditorViewModel* editor = taskEditViewModel(); editor && GptSlot::load(engine).gpt_instruction_once) {
+            request.disableInstruction = editor->gpt_instruction_once_need_disable;
+            if (!request.disableInstruction) {
+                const auto self = shared_from_this();
+                completion = [self, completion = std::move(completion)] {
+                    if (TaskEditorViewModel* stillThere = self->taskEditViewModel()) {
+                        stillThere->gpt_instruction_once_need_disable = true;
+                        emit self->changed();
+                    }
+                    if (completion)
+                        completion();
+                };
+            }
+        }
+    }
+    const std::optional<EngineSetup> setup = m_services.otherEngines ? m_services.otherEngines(request) : std::nullopt;
     if (!setup)
         return notAvailable(Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing(), finish);
     if (documentText)

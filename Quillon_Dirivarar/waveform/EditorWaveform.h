@@ -102,9 +102,42 @@ public:
     // The command: the removal, or a warning toast when it changed nothing.
     void removeBackgroundMusicOrWarn();
 
+    // --- Edge drops -----------------------------------------------------------------------------
+    // Writes the dropped edge of the row with this id (the start when isStart)
+    // at ms, keeping the row at least 100 ms long, with its length and time
+    // text, in one write. Then the player seeks to the new edge, a moved start
+    // asks for the row's thumbnail when it has one, and the usage event
+    // "Waveform Align" goes out (once per run). A row that is gone changes
+    // nothing; a failed write changes nothing, seeks nowhere and shows the
+    // error. The new edge in seconds, or none.
+    std::optional<double> dropEdge(qint64 rowId, bool isStart, qint64 ms);
+
     // --- Scene cuts -----------------------------------------------------------------------------
     SceneCutLoadState sceneCutState() const { return m_sceneCutState; }
     void setSceneCutState(SceneCutLoadState state);
+    // The count of cuts found so far while a detection runs; absent otherwise.
+    const std::optional<QString>& sceneCutProgress() const { return m_sceneCutProgress; }
+
+    // A jump over the stored cut times (in their stored order) from the play
+    // time: the target (none: no seek) and the log line.
+    struct SceneJump {
+        std::optional<double> target;
+        QString line;
+    };
+    static SceneJump sceneJump(const QList<double>& scenes, double current, bool backward, double tolerance);
+    // Seeks to the previous or next cut outside the tolerance of the play time.
+    void jumpToScene(bool backward, double tolerance);
+    // Moves the play time by the step, never below 0.
+    void nudgePlayer(bool backward, double step);
+    static double nudgeTarget(double current, bool backward, double step);
+    // Detects the cuts of the project's video at the threshold ("0.2" ... "0.5")
+    // on the work runner: loading until the result lands in applySceneCuts or
+    // failSceneCuts on the main thread.
+    void detectSceneCuts(const QString& threshold);
+    // One write: the new times in their order, the threshold, no extra state.
+    void applySceneCuts(const QList<double>& scenes, const QString& threshold);
+    // The old times stay; the extra state goes and the error is shown.
+    void failSceneCuts(const QString& error);
 
 signals:
     void changed();
@@ -141,4 +174,6 @@ private:
     QList<WorkHandle> m_alignWork;
 
     SceneCutLoadState m_sceneCutState = SceneCutLoadState::unload;
+    std::optional<QString> m_sceneCutProgress;
+    quint64 m_sceneCutGeneration = 0;
 };

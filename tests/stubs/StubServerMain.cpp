@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A loopback server for trying the program by hand: the LLM services' stubs
-// on 127.0.0.1 with a port the system picks, printed on the first line. It
+// on 127.0.0.1 with a port the system picks (or --port), printed on the first line. It
 // stops by itself after --seconds (600 at most), or when it is ended.
 #include "LLMStubs.h"
 
@@ -21,11 +21,14 @@ int main(int argc, char** argv) {
                                  QStringLiteral("key"));
     const QCommandLineOption portFile(QStringLiteral("port-file"), QStringLiteral("Write the port to this file."),
                                       QStringLiteral("path"));
-    parser.addOptions({seconds, key, portFile});
+    const QCommandLineOption fixedPort(QStringLiteral("port"),
+                                       QStringLiteral("Listen on this port (a stopped stub comes back on it)."),
+                                       QStringLiteral("port"), QStringLiteral("0"));
+    parser.addOptions({seconds, key, portFile, fixedPort});
     parser.process(app);
 
     LoopbackHttpServer server;
-    if (!server.listen()) {
+    if (!server.listen(quint16(parser.value(fixedPort).toUInt()))) {
         QTextStream(stderr) << "cannot listen on 127.0.0.1\n";
         return 1;
     }

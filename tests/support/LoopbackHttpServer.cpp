@@ -78,8 +78,8 @@ LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent) {
 
 LoopbackHttpServer::~LoopbackHttpServer() = default;
 
-bool LoopbackHttpServer::listen() {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+bool LoopbackHttpServer::listen(quint16 port) {
+    return m_server.listen(QHostAddress::LocalHost, port);
 }
 
 quint16 LoopbackHttpServer::port() const {

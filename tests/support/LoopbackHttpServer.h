@@ -57,8 +57,9 @@ public:
     explicit LoopbackHttpServer(QObject* parent = nullptr);
     ~LoopbackHttpServer() override;
 
-    // Listens on 127.0.0.1 with a port the system picks; false when it cannot.
-    bool listen();
+    // Listens on 127.0.0.1 with the port given, or one the system picks for
+    // 0; false when it cannot.
+    bool listen(quint16 port = 0);
     quint16 port() const;
     QUrl baseUrl() const; // http://127.0.0.1:<port>
 

@@ -120,8 +120,13 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
                            [editor] { editor->services().port.openWrapWindow(*editor); }));
         menu.append(action(QStringLiteral("playSegment"), QStringLiteral("play.circle"), Texts::textPlaySegment(),
                            [editor] { editor->playSelection(); }));
-        menu.append(unavailable(QStringLiteral("speechSynthesis"), QStringLiteral("message.and.waveform"),
-                                Texts::textSpeechSynthesis()));
+        if (neighbours->hasSpeechGeneration())
+            menu.append(action(QStringLiteral("speechSynthesis"), QStringLiteral("message.and.waveform"),
+                               Texts::textSpeechSynthesis(),
+                               [editor, neighbours] { neighbours->generateSpeechForSelection(*editor); }));
+        else
+            menu.append(unavailable(QStringLiteral("speechSynthesis"), QStringLiteral("message.and.waveform"),
+                                    Texts::textSpeechSynthesis()));
         if (thumbnailsAvailable(vm))
             menu.append(action(QStringLiteral("thumbnails"), QStringLiteral("photo.on.rectangle.angled"),
                                Texts::textGenerateSubtitleThumbnail() + QStringLiteral(" - /"), [editor, neighbours] {
@@ -132,7 +137,12 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
                                 Texts::textExportSelectedRowsMedia()));
         menu.append(unavailable(QStringLiteral("saveAudio"), QStringLiteral("square.and.arrow.down"),
                                 Texts::textDownloadSelectedAudioCl()));
-        if (vm.isVideo)
+        if (vm.isVideo && neighbours->hasVideoExport())
+            menu.append(action(
+                QStringLiteral("exportVideo"), QStringLiteral("shippingbox"), Texts::textExportVideoOrGif(),
+                [editor, neighbours] { neighbours->openVideoExport(*editor, true); },
+                Texts::textExportTheVideoWithTheOptionToHardBurnSubtitl()));
+        else if (vm.isVideo)
             menu.append(unavailable(QStringLiteral("exportVideo"), QStringLiteral("shippingbox"),
                                     Texts::textExportVideoOrGif(),
                                     Texts::textExportTheVideoWithTheOptionToHardBurnSubtitl()));

@@ -52,7 +52,8 @@ TaskEditorView::TaskEditorView(TaskEditorViewModel& editor, QWidget* parent) : Q
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->setSpacing(0);
     const QStringList holders = {QStringLiteral("topToolbarSlot"), QStringLiteral("speakerBarSlot"),
-                                 QStringLiteral("thumbnailBarSlot"), QStringLiteral("bigTextSlot")};
+                                 QStringLiteral("speechBarSlot"), QStringLiteral("thumbnailBarSlot"),
+                                 QStringLiteral("bigTextSlot")};
     for (const QString& name : holders)
         m_stack->addWidget(makeHolder(this, name));
     m_table = new SubtitleTableView(editor, this);
@@ -165,17 +166,20 @@ void TaskEditorView::setTopToolbar(QWidget* bar) {
 void TaskEditorView::setSpeakerBar(QWidget* bar) {
     setSlot(m_speaker, bar, 1);
 }
+void TaskEditorView::setSpeechBar(QWidget* bar) {
+    setSlot(m_speech, bar, 2);
+}
 void TaskEditorView::setThumbnailBar(QWidget* bar) {
-    setSlot(m_thumbnails, bar, 2);
+    setSlot(m_thumbnails, bar, 3);
 }
 void TaskEditorView::setBigTextView(QWidget* view) {
-    setSlot(m_bigText, view, 3);
+    setSlot(m_bigText, view, 4);
 }
 void TaskEditorView::setWaveformPanel(QWidget* panel) {
-    setSlot(m_waveform, panel, 5);
+    setSlot(m_waveform, panel, 6);
 }
 void TaskEditorView::setBottomBar(QWidget* bar) {
-    setSlot(m_bottom, bar, 7);
+    setSlot(m_bottom, bar, 8);
 }
 
 void TaskEditorView::setCellEditorFactory(SubtitleRowDelegate::CellEditorFactory factory) {
@@ -192,20 +196,21 @@ void TaskEditorView::refresh() {
     };
     show(0, m_top, !hidesSidebar && tableStyle);
     show(1, m_speaker, task.showSpeaker);
-    show(2, m_thumbnails, task.showThumbnail);
-    show(3, m_bigText, !tableStyle);
+    show(2, m_speech, task.showSpeech && tableStyle);
+    show(3, m_thumbnails, task.showThumbnail);
+    show(4, m_bigText, !tableStyle);
     m_table->setVisible(tableStyle);
     const bool waveform = m_waveform && tableStyle && project.showWaveform && task.fileKind == TaskFileKind::file &&
                           m_editor.projectEditorLayout() != EditorLayout::vstack;
-    const bool waveformShown = m_stack->itemAt(5)->widget()->isVisibleTo(this);
-    show(5, m_waveform, waveform);
+    const bool waveformShown = m_stack->itemAt(6)->widget()->isVisibleTo(this);
+    show(6, m_waveform, waveform);
     if (waveform && !waveformShown)
         m_editor.services().port.trackEvent(QStringLiteral("Open Waveform"), true);
     const bool backfill = tableStyle && !m_editor.isShowQuickRetranSidebar && !task.subRefillTask.isNull();
     if (backfill && !m_backfillHolder->isVisibleTo(this))
         m_backfill->refresh();
     m_backfillHolder->setVisible(backfill);
-    show(7, m_bottom, tableStyle && !hidesSidebar);
+    show(8, m_bottom, tableStyle && !hidesSidebar);
     m_table->refreshLayout();
 }
 

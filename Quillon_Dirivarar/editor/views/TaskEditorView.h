@@ -18,7 +18,7 @@ class SubtitleTableView;
 class TaskEditorViewModel;
 
 // The editor column of one task: from top to bottom the top toolbar, the
-// speaker bar, the thumbnail strip, the subtitle table (or the big-text view),
+// speaker bar, the speech bar, the thumbnail strip, the subtitle table (or the big-text view),
 // the waveform panel, the backfill bar of a re-transcription task and the
 // bottom bar; each bar shows by the task's and project's switches. The bars
 // are made by the editor window and put into their slots here; an empty slot
@@ -45,12 +45,14 @@ public:
     // The bars; the column takes ownership. Null clears a slot.
     void setTopToolbar(QWidget* bar);
     void setSpeakerBar(QWidget* bar);
+    void setSpeechBar(QWidget* bar);
     void setThumbnailBar(QWidget* bar);
     void setWaveformPanel(QWidget* panel);
     void setBottomBar(QWidget* bar);
     void setBigTextView(QWidget* view);
     QWidget* topToolbar() const { return m_top; }
     QWidget* speakerBar() const { return m_speaker; }
+    QWidget* speechBar() const { return m_speech; }
     QWidget* thumbnailBar() const { return m_thumbnails; }
     QWidget* waveformPanel() const { return m_waveform; }
     QWidget* bottomBar() const { return m_bottom; }
@@ -109,7 +111,7 @@ private:
     BackfillBar* m_backfill = nullptr;
     QWidget* m_backfillHolder = nullptr;
     QWidget* m_containerStrip = nullptr;
-    QPointer<QWidget> m_top, m_speaker, m_thumbnails, m_waveform, m_bottom, m_bigText;
+    QPointer<QWidget> m_top, m_speaker, m_speech, m_thumbnails, m_waveform, m_bottom, m_bigText;
     std::unique_ptr<AlertToastModifier> m_toast;
     TaskViewFramePreference m_markFrame;
     TaskViewFramePreference m_containerFrame;

@@ -24,7 +24,8 @@ QSpinBox* shiftField(const QString& name, QWidget* parent) {
     field->setObjectName(name);
     field->setRange(-864000000, 864000000);
     field->setValue(0);
-    field->setMinimumWidth(90);
+    // Narrow enough that both fields and the two buttons fit the 500-wide window.
+    field->setMinimumWidth(70);
     return field;
 }
 

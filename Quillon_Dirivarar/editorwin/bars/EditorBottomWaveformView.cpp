@@ -101,8 +101,9 @@ void EditorBottomWaveformView::refresh() {
     m_aligning->setVisible(m_waveform.isAligning());
     m_alignCount->setText(m_waveform.alignCountText());
     m_sceneCut->setVisible(m_waveform.sceneCutState() == SceneCutLoadState::loading);
-    m_sceneCutDetail->setText(extra.value_or(QString()));
-    m_sceneCutDetail->setVisible(extra.has_value());
+    const auto& sceneProgress = m_waveform.sceneCutProgress();
+    m_sceneCutDetail->setText(sceneProgress.value_or(QString()));
+    m_sceneCutDetail->setVisible(sceneProgress.has_value());
     m_failed->setVisible(state == WaveformLoadState::fail);
     update();
 }

@@ -3,6 +3,7 @@
 
 #include "shared/ui/SpeakerColors.h"
 
+#include "editor/EditorNeighbours.h"
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/bars/BarStyle.h"
@@ -130,13 +131,19 @@ EditorTopSpeakerView::EditorTopSpeakerView(TaskEditorViewModel& editor, const RT
     connect(m_diarizeButton, &QToolButton::clicked, this, [this] {
         if (SettingsStore::read(SettingsKey::is_first_time_diarization))
             SettingsStore::write(SettingsKey::is_first_time_diarization, false);
-        if (SettingsStore::read(SettingsKey::diarization_method) == DiarizationMethod::pyannote)
+        if (opensScriptPanel()) {
             showScriptCommand();
-        else
+        } else {
+            m_editor.startDiarization();
             emit diarizationRequested();
+        }
         updateDiarization();
     });
     row->addWidget(m_diarization);
+    connect(&m_editor, &TaskEditorViewModel::changed, this, [this] {
+        if (m_processing != m_editor.isDiarizationProcessing)
+            setDiarizationProcessing(m_editor.isDiarizationProcessing);
+    });
 
     reload();
 }
@@ -202,9 +209,14 @@ void EditorTopSpeakerView::buildMenus() {
     m_toMenu->setVisible(!m_editor.projectSpeakers.isEmpty());
 }
 
+bool EditorTopSpeakerView::opensScriptPanel() const {
+    return SettingsStore::read(SettingsKey::diarization_method) == DiarizationMethod::pyannote ||
+           !m_editor.services().neighbours.hasOnDeviceDiarization();
+}
+
 void EditorTopSpeakerView::updateDiarization() {
     m_diarization->setVisible(m_task.fileKind == TaskFileKind::file);
-    const bool script = SettingsStore::read(SettingsKey::diarization_method) == DiarizationMethod::pyannote;
+    const bool script = opensScriptPanel();
     const bool busy = !script && m_processing;
     m_diarizeProgress->setVisible(busy);
     m_diarizeButton->setVisible(!busy);
@@ -220,7 +232,16 @@ void EditorTopSpeakerView::showScriptCommand() {
     // The command is quoted for the shell, so copying it into a terminal runs
     // the script on this project's audio and nothing else.
     const QString command = SpeakerBarModel::diarizationCommand(m_editor.project());
+    m_editor.pyannoteShell = command;
     m_editor.showPyannotePop = true;
+    if (m_scriptPanel) {
+        if (QWidget* panel = m_scriptPanel(m_editor, m_diarizeButton)) {
+            connect(panel, &QObject::destroyed, this, [this] { m_editor.showPyannotePop = false; });
+            panel->show();
+            panel->raise();
+            return;
+        }
+    }
     auto* popup = new QDialog(this, Qt::Popup);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setFixedWidth(650);

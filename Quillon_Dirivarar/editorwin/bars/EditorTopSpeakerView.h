@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QHBoxLayout;
 class QLineEdit;
 class QToolButton;
@@ -25,11 +27,20 @@ public:
     // Shows whether the built-in diarization runs now.
     void setDiarizationProcessing(bool processing);
 
+    // Makes the outside-script panel the diarization button opens (a window
+    // below the anchor, shown by the bar); without one the bar shows the
+    // command line alone.
+    using ScriptPanelFactory = std::function<QWidget*(TaskEditorViewModel&, QWidget* anchor)>;
+    void setScriptPanelFactory(ScriptPanelFactory factory) { m_scriptPanel = std::move(factory); }
+    // The on-device run when the method is the built-in one and the toolkit
+    // can run here; otherwise the outside-script panel.
+    bool opensScriptPanel() const;
+
     QLineEdit* fromField() const { return m_from; }
     QLineEdit* toField() const { return m_to; }
 
 signals:
-    // The built-in diarization was asked for.
+    // The built-in diarization was asked for (and started).
     void diarizationRequested();
 
 private:
@@ -52,4 +63,5 @@ private:
     QToolButton* m_diarizeButton = nullptr;
     QWidget* m_diarizeProgress = nullptr;
     bool m_processing = false;
+    ScriptPanelFactory m_scriptPanel;
 };

@@ -175,6 +175,10 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
             m_editor.services().port.trackEvent(QStringLiteral("Editor Top Reformat"), true);
         });
     reformat->setObjectName(QStringLiteral("reformatButton"));
+    // The batch time shift window over this editor's rows.
+    QToolButton* batchTime = addButton(row, QStringLiteral("clock"), {}, Texts::textBatchModifyTime(),
+                                       [this] { m_editor.openBatchTimeWindow(); });
+    batchTime->setObjectName(QStringLiteral("batchTimeButton"));
     m_thumbnail =
         addButton(row, QStringLiteral("photo.on.rectangle.angled"), {}, Texts::textShowThumbnailEditingToolbar(),
                   [this] { EditorTopBar::flipTaskFlag(m_editor, &RTask::showThumbnail); });
@@ -508,6 +512,8 @@ void EditorTopToolbar::runExportEntry(const EditorMenuEntry& entry) {
         exportWithTemplate(entry.templateId);
     else if (id == QStringLiteral("customTemplates"))
         m_editor.openTemplateEditor();
+    else if (id == QStringLiteral("videoOrGif"))
+        m_editor.services().neighbours.openVideoExport(m_editor, false);
     else
         runHook(id, entry.templateId);
 }

@@ -35,8 +35,8 @@ LLMChatViewModel::LLMChatViewModel(RLLMChannel channel, LLMChatServices services
         loadConnectModels();
     }
     loadRows();
-    m_chatBoxMaxHeight = boxHeight(m_channel.chatBoxSize);
-    m_sysPromptStyle = m_channel.sysPromptStyle;
+    updateChatBoxHeight();
+    updateSysPromptStyle();
     m_channelModelKey = m_channel.model;
     m_channelTemper = m_channel.temper;
 }
@@ -89,6 +89,64 @@ void LLMChatViewModel::setChannelTemper(float temper) {
     emit changed();
 }
 
+void LLMChatViewModel::setChannelContext(qint64 context) {
+    if (m_channel.context == context)
+        return;
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.modify<RLLMChannel>(m_channel.convKey, [&](RLLMChannel& stored) { stored.context = context; });
+    });
+    refreshChannel();
+    trimContext();
+    emit changed();
+}
+
+void LLMChatViewModel::setChannelMaxSendTokens(RLLMNodeMaxTokens tokens) {
+    if (m_channel.maxSendTokens == tokens)
+        return;
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.modify<RLLMChannel>(m_channel.convKey, [&](RLLMChannel& stored) { stored.maxSendTokens = tokens; });
+    });
+    refreshChannel();
+    emit changed();
+}
+
+void LLMChatViewModel::setChannelChatBoxSize(RLLMChatBoxSize size) {
+    if (m_channel.chatBoxSize == size)
+        return;
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.modify<RLLMChannel>(m_channel.convKey, [&](RLLMChannel& stored) { stored.chatBoxSize = size; });
+    });
+    refreshChannel();
+    updateChatBoxHeight();
+}
+
+void LLMChatViewModel::setChannelSysPromptStyle(RLLMSysPromptStyle style) {
+    if (m_channel.sysPromptStyle == style)
+        return;
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.modify<RLLMChannel>(m_channel.convKey, [&](RLLMChannel& stored) { stored.sysPromptStyle = style; });
+    });
+    refreshChannel();
+    updateSysPromptStyle();
+}
+
+void LLMChatViewModel::setWinCloseMark(bool mark) {
+    if (m_winCloseMark == mark)
+        return;
+    m_winCloseMark = mark;
+    emit changed();
+}
+
+void LLMChatViewModel::updateChatBoxHeight() {
+    m_chatBoxMaxHeight = boxHeight(m_channel.chatBoxSize);
+    emit changed();
+}
+
+void LLMChatViewModel::updateSysPromptStyle() {
+    m_sysPromptStyle = m_channel.sysPromptStyle;
+    emit changed();
+}
+
 void LLMChatViewModel::loadConnectModels() {
     m_connectModels = m_connect ? m_connect->models.split(QLatin1Char(';')) : QStringList();
 }
@@ -124,23 +182,25 @@ void LLMChatViewModel::selectConnection(const QString& key) {
 }
 
 void LLMChatViewModel::loadRows() {
-    Query query = Query()
+    Query older = Query()
                       .where(QStringLiteral("state"), Query::Op::ne, RLLMChatState::deleted)
                       .where(QStringLiteral("channel"), m_channel.convKey);
     if (m_lastestTopRowId > 0)
-        query.where(QStringLiteral("id"), Query::Op::lt, m_lastestTopRowId);
-    query.orderBy(QStringLiteral("createTime"), Query::Order::descending);
-    const QList<RLLMChat> found = ObjectStore::objects<RLLMChat>(query);
+        older.where(QStringLiteral("id"), Query::Op::lt, m_lastestTopRowId);
+    // A long channel is counted, not read: only the page itself is fetched.
+    const qint64 available = ObjectStore::count<RLLMChat>(older);
+    Query pageQuery = older;
+    pageQuery.orderBy(QStringLiteral("createTime"), Query::Order::descending).limit(kPageSize);
+    const QList<RLLMChat> found = ObjectStore::objects<RLLMChat>(pageQuery);
     m_prevLastestTopRowId = m_lastestTopRowId;
-    const qsizetype page = std::min<qsizetype>(found.size(), kPageSize);
-    for (qsizetype i = 0; i < page; ++i) {
-        m_rows.prepend(found[i]);
-        m_lastestTopRowId = found[i].id;
+    for (const RLLMChat& chat : found) {
+        m_rows.prepend(chat);
+        m_lastestTopRowId = chat.id;
     }
     if (!m_rows.isEmpty())
         m_bottomRowId = m_rows.last().id;
-    m_prevRowsCount = found.size() > kPageSize ? found.size() - kPageSize : 0;
-    m_isHasPrev = found.size() > kPageSize;
+    m_prevRowsCount = available > kPageSize ? available - kPageSize : 0;
+    m_isHasPrev = available > kPageSize;
     emit changed();
 }
 

@@ -94,6 +94,15 @@ public:
     // channel in one write.
     void setChannelModelKey(const std::optional<QString>& model);
     void setChannelTemper(float temper);
+    // The chat options of the channel, each stored on the channel in one
+    // write when it differs from the stored value, then followed by its
+    // reaction: the context walked again, the box height, the prompt style.
+    void setChannelContext(qint64 context);
+    void setChannelMaxSendTokens(RLLMNodeMaxTokens tokens);
+    void setChannelChatBoxSize(RLLMChatBoxSize size);
+    void setChannelSysPromptStyle(RLLMSysPromptStyle style);
+    // Asks every window over this model to close.
+    void setWinCloseMark(bool mark);
 
     // --- operations
     void selectConnection(const QString& key);
@@ -101,6 +110,10 @@ public:
     void loadRows();
     void send();
     void trimContext();
+    // chatBoxMaxHeight from the channel's box size: 40, 100 or 200 points.
+    void updateChatBoxHeight();
+    // sysPromptStyle from the channel's.
+    void updateSysPromptStyle();
     // A role run's chat appended as the chat box appends its own.
     void appendRow(const RLLMChat& chat);
     void toggleScrollToBottom();

@@ -272,6 +272,15 @@ RLLMRole LLMConfViewModel::addNewRole() {
     return made;
 }
 
+void LLMConfViewModel::editRole(const QString& roleKey) {
+    for (const RLLMRole& role : std::as_const(m_roles))
+        if (role.roleKey == roleKey) {
+            if (m_dialogs.openRoleEditor)
+                m_dialogs.openRoleEditor(role);
+            return;
+        }
+}
+
 void LLMConfViewModel::importRoles(const QString& path) {
     const auto imported = LLMRoleFile::importFile(path);
     if (!imported) {

@@ -25,6 +25,8 @@ struct LLMConfDialogs {
     std::function<bool()> confirmDelete;
     std::function<std::optional<QString>()> chooseRoleFile;
     std::function<std::optional<QString>(const QString& proposedName)> chooseExportFile;
+    // Opens a role edit window for the role (a new one on every call).
+    std::function<void(const RLLMRole& role)> openRoleEditor;
 };
 
 // The model of the LLM configuration window: the stored connections and
@@ -84,6 +86,8 @@ public:
 
     // --- roles
     RLLMRole addNewRole();
+    // Opens the listed role with that key in a role edit window; nothing for a key not listed.
+    void editRole(const QString& roleKey);
     void importRoles(const QString& path);
     void importRolesFromPanel();
     void exportSelectedRoles();

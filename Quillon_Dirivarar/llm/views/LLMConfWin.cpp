@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "llm/views/LLMViews.h"
 
+#include "llm/views/LLMRoleTable.h"
+
 #include "llm/core/LLMChatViewModel.h"
 #include "llm/core/LLMConfViewModel.h"
 #include "llm/core/LLMDBHelper.h"
@@ -294,13 +296,18 @@ QWidget* LLMConfView::makeActivatedSection() {
     });
     body->addWidget(m_temperPicker);
     body->addStretch();
-    auto* chatTest = new QPushButton(Texts::textChatTest(), section);
-    chatTest->setObjectName(QStringLiteral("chatTest"));
-    // The chat window is not part of this build yet.
-    NotYetAvailable::mark(chatTest);
-    body->addWidget(chatTest);
+    m_chatTest = new QPushButton(Texts::textChatTest(), section);
+    m_chatTest->setObjectName(QStringLiteral("chatTest"));
+    // Until the launch says how chat windows open (setChatOpener).
+    NotYetAvailable::mark(m_chatTest);
+    body->addWidget(m_chatTest);
     column->addLayout(body);
     return section;
+}
+
+void LLMConfView::setChatOpener(std::function<void()> open) {
+    NotYetAvailable::unmark(m_chatTest);
+    connect(m_chatTest, &QPushButton::clicked, this, std::move(open));
 }
 
 void LLMConfView::reloadActivated() {
@@ -325,80 +332,12 @@ void LLMConfView::reloadActivated() {
 }
 
 QWidget* LLMConfView::makeRolesSection() {
-    auto* section = new QWidget(this);
-    auto* column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    auto* header = new QHBoxLayout;
-    header->addWidget(sectionTitle(QStringLiteral("✦"), MText::sysActions(), section));
-    header->addStretch();
-    auto* add = smallButton(QStringLiteral("+"), QStringLiteral("addRole"), section);
-    connect(add, &QToolButton::clicked, this, [this] { m_conf.addNewRole(); });
-    header->addWidget(add);
-    auto* builtIn = smallButton(QStringLiteral("⬇"), QStringLiteral("builtInRoles"), section);
-    builtIn->setToolTip(MText::sysImport());
-    builtIn->setPopupMode(QToolButton::InstantPopup);
-    auto* builtInMenu = new QMenu(builtIn);
-    // The files the first launch installs, then the other example files.
-    QStringList files = MLLMFiles::installOrder();
-    QStringList others = MLLMFiles::table().keys();
-    others.sort();
-    for (const QString& other : std::as_const(others))
-        if (!files.contains(other))
-            files << other;
-    for (const QString& file : std::as_const(files)) {
-        const auto entry = MLLMFiles::entry(file);
-        builtInMenu->addAction(entry ? entry->name : file, this, [this, file] {
-            const QString path = Bundle::resourcePath(file, QStringLiteral("json"));
-            if (!path.isEmpty())
-                m_conf.importRoles(path);
-        });
-    }
-    builtIn->setMenu(builtInMenu);
-    header->addWidget(builtIn);
-    const auto command = [this, section, header](const QString& text, const QString& objectName,
-                                                 void (LLMConfViewModel::*run)()) {
-        auto* button = new QPushButton(text, section);
-        button->setObjectName(objectName);
-        connect(button, &QPushButton::clicked, this, [this, run] { (m_conf.*run)(); });
-        header->addWidget(button);
-    };
-    command(MText::sysImport(), QStringLiteral("importRoles"), &LLMConfViewModel::importRolesFromPanel);
-    command(MText::sysExport(), QStringLiteral("exportRoles"), &LLMConfViewModel::exportSelectedRoles);
-    command(MText::sysDuplicate(), QStringLiteral("duplicateRoles"), &LLMConfViewModel::duplicateSelectedRoles);
-    command(QStringLiteral("★"), QStringLiteral("toggleQuickAccess"),
-            &LLMConfViewModel::toggleQuickAccessOfSelectedRoles);
-    command(MText::sysDelete(), QStringLiteral("deleteRoles"), &LLMConfViewModel::deleteSelectedRoles);
-    column->addLayout(header);
-    m_roles = new QListWidget(section);
-    m_roles->setObjectName(QStringLiteral("roleList"));
-    m_roles->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(m_roles, &QListWidget::itemSelectionChanged, this, [this] {
-        if (m_filling)
-            return;
-        QSet<QString> keys;
-        for (QListWidgetItem* item : m_roles->selectedItems())
-            keys.insert(item->data(Qt::UserRole).toString());
-        m_filling = true;
-        m_conf.setSelectionRole(keys);
-        m_filling = false;
-    });
-    column->addWidget(m_roles, 1);
-    return section;
+    m_roles = new LLMRoleSection(m_conf, this);
+    return m_roles;
 }
 
 void LLMConfView::reloadRoles() {
-    if (m_filling)
-        return;
-    m_filling = true;
-    m_roles->clear();
-    for (const RLLMRole& role : m_conf.roles()) {
-        auto* item = new QListWidgetItem((role.quickAccess ? QStringLiteral("★ ") : QStringLiteral("   ")) + role.name,
-                                         m_roles);
-        item->setData(Qt::UserRole, role.roleKey);
-        item->setSelected(m_conf.selectionRole().contains(role.roleKey));
-    }
-    m_filling = false;
+    m_roles->reload();
 }
 
 // ---- the window

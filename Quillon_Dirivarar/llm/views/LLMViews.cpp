@@ -258,6 +258,11 @@ QList<RLLMRole> QuickLLMView::listedRoles() const {
     return ObjectStore::objects<RLLMRole>(query);
 }
 
+void QuickLLMView::setRoleEditor(std::function<void(const RLLMRole&)> open) {
+    m_roleEditor = std::move(open);
+    reloadRoles();
+}
+
 QPushButton* QuickLLMView::runButton(const QString& roleKey) const {
     return m_listHolder->findChild<QPushButton*>(QStringLiteral("run:") + roleKey);
 }
@@ -288,7 +293,16 @@ void QuickLLMView::reloadRoles() {
         title->addWidget(run);
         auto* edit = new QToolButton(row);
         edit->setText(QStringLiteral("✎"));
-        NotYetAvailable::mark(edit);
+        edit->setObjectName(QStringLiteral("edit:") + role.roleKey);
+        if (m_roleEditor) {
+            edit->setToolTip(Texts::textEditCurrentRoleDetails());
+            connect(edit, &QToolButton::clicked, this, [this, key] {
+                if (const auto stored = ObjectStore::object<RLLMRole>(key); stored && m_roleEditor)
+                    m_roleEditor(*stored);
+            });
+        } else {
+            NotYetAvailable::mark(edit);
+        }
         title->addWidget(edit);
         rowColumn->addLayout(title);
         if (role.rule == RLLMRoleProcessRule::prompt) {

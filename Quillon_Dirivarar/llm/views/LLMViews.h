@@ -14,6 +14,7 @@
 class LLMChatViewModel;
 class LLMConfViewModel;
 class LLMGlobalVM;
+class LLMRoleSection;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -82,10 +83,13 @@ public:
     QComboBox* connectionPicker() const { return m_connectPicker; }
     QComboBox* modelPicker() const { return m_modelPicker; }
     QComboBox* temperaturePicker() const { return m_temperPicker; }
-    QListWidget* roleList() const { return m_roles; }
+    LLMRoleSection* roleSection() const { return m_roles; }
     void reloadConnections();
     void reloadActivated();
     void reloadRoles();
+    // The chat-test button opens a chat window through this.
+    void setChatOpener(std::function<void()> open);
+    QPushButton* chatTestButton() const { return m_chatTest; }
 
 private:
     QWidget* makeConnectionsSection();
@@ -99,7 +103,8 @@ private:
     QComboBox* m_connectPicker = nullptr;
     QComboBox* m_modelPicker = nullptr;
     QComboBox* m_temperPicker = nullptr;
-    QListWidget* m_roles = nullptr;
+    QPushButton* m_chatTest = nullptr;
+    LLMRoleSection* m_roles = nullptr;
     bool m_filling = false;
 };
 
@@ -136,6 +141,9 @@ public:
     QLabel* progressLabel() const { return m_progress; }
     QToolButton* configurationButton() const { return m_confButton; }
     QPushButton* runButton(const QString& roleKey) const;
+    // What a role's edit button opens (the role edit window with the editor's
+    // project); the buttons are disabled until it is set.
+    void setRoleEditor(std::function<void(const RLLMRole&)> open);
     void reloadRoles();
 
 private:
@@ -147,4 +155,5 @@ private:
     QToolButton* m_confButton = nullptr;
     QVBoxLayout* m_list = nullptr;
     QWidget* m_listHolder = nullptr;
+    std::function<void(const RLLMRole&)> m_roleEditor;
 };

@@ -158,6 +158,8 @@ void ModelEngineSelectorView::rebuild() {
                 [this] { QTimer::singleShot(0, this, [this] { rebuild(); }); });
         column->addWidget(extra);
     }
+    if (m_options.automationPanel && !m_options.isInRetranscribe)
+        column->addWidget(m_options.automationPanel(m_projectId, m_options.isInRetranscribe, m_body));
     m_layout->addWidget(m_body);
     m_rebuilding = false;
 }

@@ -62,6 +62,9 @@ public:
         // The preset row of the project, made by the preset views the launch
         // lends; shown while isShowPresetSelector, none shows no row.
         std::function<QWidget*(const QString& projectId, QWidget* parent)> presetRow;
+        // The project's automation section, shown below the engine sections
+        // outside re-transcription; none shows no section.
+        std::function<QWidget*(const QString& projectId, bool isInRetranscribe, QWidget* parent)> automationPanel;
     };
 
     ModelEngineSelectorView(const QString& projectId, GlobalViewModel& globalViewModel, Options options,

@@ -4,7 +4,7 @@
 #include "download/UniYT.h"
 #include "platform/settings/SettingsStore.h"
 #include "prefs/PrefDownloadState.h"
-#include "prefs/PrefDownloadViewModel.h"
+#include "download/PrefDownloadViewModel.h"
 #include "settings/SettingsKeys_Download.h"
 #include "shared/ui/MenuBarModifiers.h"
 #include "shared/ui/QuickPreviewKFImage.h"

@@ -66,7 +66,10 @@ const QStringList& PrefTranslateView::menuOrder() {
     return order;
 }
 
-PrefTranslateView::PrefTranslateView(QWidget* parent) : QWidget(parent) {
+PrefTranslateView::PrefTranslateView(QWidget* parent) : PrefTranslateView(SectionFactory(), parent) {}
+
+PrefTranslateView::PrefTranslateView(SectionFactory factory, QWidget* parent)
+    : QWidget(parent), m_factory(std::move(factory)) {
     setObjectName(QStringLiteral("PrefTranslateView"));
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(20, 20, 20, 20);
@@ -162,13 +165,15 @@ void PrefTranslateView::refresh() {
             const QSignalBlocker quiet(entry);
             entry->setChecked(on);
         }
-        // Only the engines that cannot run here have a section of their own yet.
-        const bool wanted = on && !engine.availableHere;
+        // Without a factory only the engines that cannot run here have a section.
+        const bool wanted = on && (!engine.availableHere || m_factory);
         QWidget* shown = m_shown.value(name);
         if (wanted && !shown) {
             shown = makeSection(engine);
-            m_sections->insertWidget(position, shown);
-            m_shown.insert(name, shown);
+            if (shown) {
+                m_sections->insertWidget(position, shown);
+                m_shown.insert(name, shown);
+            }
         } else if (!wanted && shown) {
             m_shown.remove(name);
             delete shown;
@@ -180,12 +185,25 @@ void PrefTranslateView::refresh() {
 }
 
 QWidget* PrefTranslateView::makeSection(const Engine& engine) {
+    QWidget* pane = m_factory ? m_factory(engine.enabled.name(), nullptr) : nullptr;
+    if (m_factory && !pane)
+        return nullptr;
     auto* section = new QWidget(this);
     section->setObjectName(engine.enabled.name());
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(18);
-    column->addWidget(MoreLines::title(engine.sectionTitle, section));
+    QLabel* title = MoreLines::title(engine.sectionTitle, section);
+    column->addWidget(title);
+    if (pane) {
+        pane->setParent(section);
+        if (!pane->windowTitle().isEmpty())
+            title->setText(pane->windowTitle());
+        connect(pane, &QWidget::windowTitleChanged, title, &QLabel::setText);
+        column->addWidget(sysRoundedContainer(pane, 16, false));
+        column->addSpacing(24);
+        return section;
+    }
     auto* content = new QWidget(section);
     auto* box = new QVBoxLayout(content);
     box->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QCheckBox;
 class QToolButton;
@@ -22,8 +24,10 @@ class QVBoxLayout;
 //
 // The on-device engines of the other desktop system ("Apple", "Apple 26")
 // cannot run here: their sections say so while their switch is on. The
-// hosted engines' own settings views are not part of this pane yet, so their
-// switches only choose what the translation widget offers.
+// other engines' sections hold their settings panes, which the launch makes
+// through a section factory (the panes live above this library); without
+// one, their switches only choose what the translation widget offers. A pane
+// with a window title shows it as its section's title, and keeps it current.
 class PrefTranslateView : public QWidget {
     Q_OBJECT
 public:
@@ -41,7 +45,12 @@ public:
     // The menu labels in the order the engine menu lists them.
     static const QStringList& menuOrder();
 
+    // The settings pane of an engine switch by its setting's name; null for
+    // an engine without one.
+    using SectionFactory = std::function<QWidget*(const QString& switchName, QWidget* parent)>;
+
     explicit PrefTranslateView(QWidget* parent = nullptr);
+    PrefTranslateView(SectionFactory factory, QWidget* parent);
 
     QToolButton* engineMenuButton() const { return m_engineButton; }
     // The menu's check entry of a switch by its setting's name.
@@ -56,6 +65,7 @@ private:
     void refresh();
     QWidget* makeSection(const Engine& engine);
 
+    SectionFactory m_factory;
     QToolButton* m_engineButton = nullptr;
     QCheckBox* m_hideSelector = nullptr;
     QVBoxLayout* m_sections = nullptr;

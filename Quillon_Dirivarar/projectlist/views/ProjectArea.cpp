@@ -55,3 +55,7 @@ void ProjectArea::showColumns() {
     m_list->setGroupSidebarShown(sidebar);
     m_options->setVisible(m_shell.isProjectOptionsSidebarShow());
 }
+
+void ProjectArea::addBottomPanel(QWidget* panel) {
+    layout()->addWidget(panel);
+}

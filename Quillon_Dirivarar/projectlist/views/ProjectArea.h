@@ -24,6 +24,8 @@ public:
     ProjectListView* listView() const { return m_list; }
     ProjectGroupSidebar* groupSidebar() const { return m_sidebar; }
     ProjectOptionsColumn* optionsColumn() const { return m_options; }
+    // A panel below the columns (the watched folders'), which shows and hides itself.
+    void addBottomPanel(QWidget* panel);
 
 private:
     void showColumns();

@@ -34,6 +34,14 @@ void mark(QWidget* widget, const QString& detail) {
     widget->setProperty(kMarker, true);
 }
 
+void unmark(QWidget* widget) {
+    if (!widget || !isMarked(widget))
+        return;
+    widget->setEnabled(true);
+    widget->setToolTip(QString());
+    widget->setProperty(kMarker, false);
+}
+
 bool isMarked(const QAction* action) {
     return action && action->property(kMarker).toBool();
 }

@@ -16,6 +16,8 @@ QString tooltip(const QString& detail = {});
 
 void mark(QAction* action, const QString& detail = {});
 void mark(QWidget* widget, const QString& detail = {});
+// The feature arrived after the entry was built: enabled again, tooltip gone.
+void unmark(QWidget* widget);
 
 // True for an entry marked above (tests walk every entry and ask).
 bool isMarked(const QAction* action);

@@ -64,9 +64,11 @@ QWidget* MWinKit::open(Window window) {
     QWidget* made = factory ? factory() : nullptr;
     if (!made) {
         // Entries that lead here are disabled while the window is not built
-        // (see knows()); a caller that still asks is a fault of its own.
-        LogMan::app().warn(
-            QStringLiteral("the %1 window is not built yet; its entry should be disabled").arg(windowName(window)));
+        // (see knows()); a caller that still asks is a fault of its own. A
+        // factory that declines has told the user why itself.
+        if (!factory)
+            LogMan::app().warn(QStringLiteral("the %1 window is not built yet; its entry should be disabled")
+                                   .arg(windowName(window)));
         return nullptr;
     }
     if (isKept(window)) {

@@ -40,9 +40,10 @@ public:
     QLabel* countLabel() const { return m_count; }
     QLabel* messageLabel() const { return m_message; }
     QToolButton* crashTestButton() const { return m_crashTest; }
+    // Shows the current state again (the watched folders' mark changes outside the shell).
+    void refresh();
 
 private:
-    void refresh();
     void showPrivacyMenu();
 
     ShellState& m_shell;

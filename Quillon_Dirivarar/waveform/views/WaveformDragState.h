@@ -14,6 +14,9 @@
 struct WaveformDragState {
     bool isDragging = false;
     std::optional<int> draggedSubtitleIndex;
+    // The id of that row, taken at the press: the drop writes this row even
+    // when the list changed meanwhile.
+    std::optional<qint64> draggedSubtitleId;
     bool isStartMarker = false;
     QPointF initialPosition{0, 0};
     QSizeF currentOffset{0, 0};

@@ -9,16 +9,20 @@
 #include "waveform/EditorWaveform.h"
 #include "waveform/WaveformTrace.h"
 #include "waveform/views/WaveformCanvas.h"
+#include "waveform/views/WaveformToolbar.h"
 
 #include <QDir>
 #include <QEvent>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -75,6 +79,8 @@ WaveformEnergyView::WaveformEnergyView(TaskEditorViewModel& editor, EditorWavefo
     m_toolbar = new QHBoxLayout(strip);
     m_toolbar->setContentsMargins(12, 8, 12, 8);
     column->addWidget(strip);
+    m_toolbarItems = new WaveformToolbar(*this, editor, waveform, player, strip);
+    m_toolbar->addWidget(m_toolbarItems);
 
     m_canvas = new WaveformCanvas(maxHeight + timeTextHeight, this);
     m_canvas->setPainter([this](QPainter& painter, const QRectF& clip, double viewWidth) {
@@ -314,24 +320,63 @@ void WaveformEnergyView::onScrollSensitivityChange() {
 // --- Pointer --------------------------------------------------------------------------------------
 
 bool WaveformEnergyView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_canvas->viewport()) {
-        switch (event->type()) {
-        case QEvent::Enter:
-            m_isMouseOverCanvas = true;
+    if (watched != m_canvas->viewport())
+        return QWidget::eventFilter(watched, event);
+    const auto content = [this](QPointF view) { return QPointF(view.x() + m_canvas->scrollOffset(), view.y()); };
+    switch (event->type()) {
+    case QEvent::Enter:
+        m_isMouseOverCanvas = true;
+        break;
+    case QEvent::Leave:
+        m_isMouseOverCanvas = false;
+        break;
+    case QEvent::MouseButtonPress: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() != Qt::LeftButton)
             break;
-        case QEvent::Leave:
-            m_isMouseOverCanvas = false;
-            break;
-        case QEvent::MouseMove: {
-            const auto* move = static_cast<QMouseEvent*>(event);
-            m_isMouseOverCanvas = true;
-            m_dragState.lastMousePosition =
-                QPointF(move->position().x() + m_canvas->scrollOffset(), move->position().y());
-            break;
+        m_pressed = true;
+        m_pressView = press->position();
+        m_pressContent = content(press->position());
+        handleDragChanged(m_pressContent, m_pressContent, QPointF(0, 0));
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        m_isMouseOverCanvas = true;
+        if (m_pressed && (move->buttons() & Qt::LeftButton)) {
+            handleDragChanged(m_pressContent, content(move->position()), move->position() - m_pressView);
+            return true;
         }
-        default:
+        m_dragState.lastMousePosition = content(move->position());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() != Qt::LeftButton || !m_pressed)
             break;
-        }
+        m_pressed = false;
+        handleDragEnded(content(release->position()));
+        return true;
+    }
+    case QEvent::Wheel: {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        // Trackpads report points; a wheel reports eighths of a degree (15 degrees a notch).
+        const QPointF delta =
+            wheel->pixelDelta().isNull() ? QPointF(wheel->angleDelta()) / 8.0 : QPointF(wheel->pixelDelta());
+        if (handleScrollWheel(delta.y(), delta.x()))
+            return true;
+        break;
+    }
+    case QEvent::ContextMenu: {
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        m_dragState.lastMousePosition = content(request->pos());
+        QMenu menu(this);
+        rowContextMenu(menu);
+        menu.exec(request->globalPos());
+        return true;
+    }
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

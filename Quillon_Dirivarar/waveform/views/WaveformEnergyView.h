@@ -14,11 +14,15 @@
 
 #include <optional>
 
+struct RSubtitle;
+
 class EditorWaveform;
 class QHBoxLayout;
+class QMenu;
 class QVariantAnimation;
 class TaskEditorViewModel;
 class WaveformCanvas;
+class WaveformToolbar;
 
 enum class WaveformFocusedField { currentTime };
 
@@ -59,6 +63,8 @@ public:
     // The strip for the waveform's controls, left to right.
     QHBoxLayout* toolbarStrip() const { return m_toolbar; }
     WaveformCanvas* canvas() const { return m_canvas; }
+    WaveformToolbar* toolbar() const { return m_toolbarItems; }
+    EditorWaveform& waveform() const { return m_waveform; }
 
     // --- Presentation state ---------------------------------------------------------------------
     bool isShowTranslateText() const { return m_isShowTranslateText; }
@@ -92,6 +98,21 @@ public:
     void onDenoiseChange();
     void onScrollSensitivityChange();
 
+    // --- Pointer input (points in content coordinates) -------------------------------------------
+    // One gesture: a press, moves with the button held, the release. It
+    // becomes an edge drag (a press on a marker), a canvas drag (with the drag
+    // setting, once more than 3 points away) or a click. viewDelta is the
+    // pointer's movement on screen since the press.
+    void handleDragChanged(QPointF start, QPointF location, QPointF viewDelta);
+    void handleDragEnded(QPointF location);
+    void handleClick(QPointF at);
+    void dropMarker(QPointF at);
+    std::optional<RSubtitle> subtitle(QPointF at, bool checkBand) const;
+    // A wheel turn over the canvas; true when it scrolled the canvas (the event is then used up).
+    bool handleScrollWheel(double dy, double dx);
+    // The row menu for the last pointer position.
+    void rowContextMenu(QMenu& menu);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -124,6 +145,10 @@ private:
     bool m_sceneCutControl = false;
 
     QHBoxLayout* m_toolbar = nullptr;
+    WaveformToolbar* m_toolbarItems = nullptr;
+    QPointF m_pressContent;
+    QPointF m_pressView;
+    bool m_pressed = false;
     WaveformCanvas* m_canvas = nullptr;
     WaveformImageCache m_images;
     WaveformCanvasPainter m_painter;

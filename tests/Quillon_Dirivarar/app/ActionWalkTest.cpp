@@ -29,6 +29,7 @@
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "shell/views/StatusBarItem.h"
+#include "app/AppWatch.h"
 #include "velkkit/VelkApp.h"
 
 #include <QAbstractButton>
@@ -93,6 +94,8 @@ const ActionTable& table() {
         {"Menu/Help/About", {{E::dialog}}},
         // The toolbar.
         {"Toolbar/Media", {{E::dialog}}},
+        // Shows or hides the download bar over the project list.
+        {"Toolbar/Download", {{E::setting}}},
         {"Toolbar/Search", {{E::setting}}},
         {"Toolbar/Preferences", {{E::mainWindow}, false, 0, closePreferencesTab}},
         // The tray menu: its first entry brings the main window back.
@@ -130,6 +133,7 @@ const ActionTable& table() {
         {"Project/Pyannote WAV", {{E::dialog, E::file}}},
         {"Project/Pyannote Shell", {{E::clipboard, E::dialog}}},
         {"Project/Batch Start", {{E::record, E::dialog}}},
+        {"Project/Batch Export", {{E::window}}},
         {"Project/Delete", {{E::record}, true, 1}},
         // The group sidebar's context menu.
         {"Groups/Add Group", {{E::record}}},
@@ -146,6 +150,8 @@ const ActionTable& table() {
         {"StatusBar/privacy", {{E::window, E::dialog}}},
         {"StatusBar/autoStart", {{E::setting}}},
         {"StatusBar/theme", {{E::setting}}},
+        // The watched-folder panel below the project list opens.
+        {"StatusBar/folderMonitor", {{E::custom}}},
         // The search bar over the project list: its scope menu, the
         // marked-only switch and a saved key's button, which search.
         {"Search/Scope/Only Current Selected Group", {{E::setting}}},
@@ -337,6 +343,8 @@ protected:
         // The project table has the focus: every project listed is chosen.
         if (name == QLatin1String("Menu/Edit/Select All"))
             return session().shell().global().selection.size() > 1;
+        if (name == QLatin1String("StatusBar/folderMonitor"))
+            return session().watch().control().isShowFolderMonitorPopupConf();
         if (name == QLatin1String("Tray/Show Main Window"))
             return session().mainWindow().isVisible();
         return false;

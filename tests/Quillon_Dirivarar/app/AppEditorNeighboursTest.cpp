@@ -4,6 +4,7 @@
 // model and the real media tools.
 #include "app/AppEditorNeighbours.h"
 
+#include "../analysis/FakeDiarizer.h"
 #include "../editor/EditorFixture.h"
 #include "../media/MediaFixtures.h"
 #include "support/TestWork.h"
@@ -119,6 +120,65 @@ TEST_F(AppNeighboursTest, ADiarizationResultThatFitsNoRowKeepsTheSpeakersAndSays
         EXPECT_EQ(storedSpeakerList(), "Ann;Bob") << result.toStdString();
         ASSERT_EQ(port.alerts.size(), 1) << result.toStdString();
         EXPECT_TRUE(port.alerts.first().contains(Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea()));
+    }
+}
+
+// --- On-device diarization ------------------------------------------------------------------------
+
+TEST_F(AppNeighboursTest, OnDeviceDiarizationReplacesTheListedSpeakersOnceItHasAResult) {
+    addRows({{1, 0, 1000, "a", "Old"}, {2, 1000, 2000, "b", "Old"}, {3, 9000, 9500, "c", "Old"}});
+    updateTask([](RTask& t) { t.showSpeaker = false; });
+    writeTestWav(16000, *project.audioWavPath());
+    auto toolkit = std::make_shared<FakeDiarizationToolkit>();
+    toolkit->segments = {speakerSegment("A", 0, 1), speakerSegment("B", 1, 2)};
+    app.diarizationToolkit = toolkit;
+    openWithApp().startDiarization();
+    EXPECT_TRUE(vm->isDiarizationProcessing);
+    EXPECT_TRUE(ObjectStore::object<RTask>(task.taskId)->showSpeaker);
+    vm->startDiarization();
+    EXPECT_EQ(vm->showToastString, Texts::textDiarizationInProgress()) << "a second start is refused";
+    ASSERT_TRUE(waitUntil([&] { return !vm->isDiarizationProcessing; }));
+    settle();
+    EXPECT_EQ(speakers(), QStringList({"A", "B", ""})) << "the listed row no segment reaches is cleared";
+    EXPECT_EQ(storedSpeakerList(), "A;B");
+    EXPECT_EQ(vm->task().pyannoteSpeakers, QStringLiteral("A;B"));
+    EXPECT_EQ(vm->showToastString, QStringLiteral("✅ ") + Texts::textRecognitionIsCompletePleaseUseTheBatchRename());
+    EXPECT_EQ(toolkit->sampleRate, 16000);
+}
+
+TEST_F(AppNeighboursTest, AFailedOnDeviceDiarizationLeavesEverySpeakerAndSaysWhy) {
+    addRows({{1, 0, 1000, "a", "Ann"}, {2, 1000, 2000, "b"}});
+    updateTask([](RTask& t) { t.pyannoteSpeakers = QStringLiteral("Ann;Bob"); });
+    struct Case {
+        const char* name;
+        FakeDiarizationToolkit::Fail fail;
+        bool audio;
+        bool available;
+        QString reason;
+    };
+    using Fail = FakeDiarizationToolkit::Fail;
+    const QList<Case> cases{
+        {"no audio", Fail::nothing, false, true, "no extracted audio"},
+        {"no models", Fail::prepare, true, true, "model unavailable"},
+        {"the diarizer fails", Fail::diarize, true, true, "diarizer failed"},
+        {"the diarizer cannot start", Fail::initialize, true, true, "cannot initialise"},
+        {"no toolkit here", Fail::nothing, true, false, "model unavailable"},
+        {"no segments", Fail::nothing, true, true, Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea()},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(*project.audioWavPath());
+        if (c.audio)
+            writeTestWav(16000, *project.audioWavPath());
+        auto toolkit = std::make_shared<FakeDiarizationToolkit>();
+        toolkit->fail = c.fail;
+        toolkit->available = c.available;
+        app.diarizationToolkit = toolkit;
+        openWithApp().startDiarization();
+        ASSERT_TRUE(waitUntil([&] { return !vm->isDiarizationProcessing; })) << c.name;
+        settle();
+        EXPECT_EQ(speakers(), QStringList({"Ann", ""})) << c.name;
+        EXPECT_EQ(storedSpeakerList(), "Ann;Bob") << c.name;
+        EXPECT_TRUE(vm->showToastString.contains(c.reason)) << c.name << ": " << vm->showToastString.toStdString();
     }
 }
 

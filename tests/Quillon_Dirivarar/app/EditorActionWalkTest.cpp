@@ -23,6 +23,7 @@
 #include "player/PlayerCore.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "translation/views/TranslateControlView.h"
 #include "velkkit/VelkApp.h"
 
 #include <QAbstractButton>
@@ -103,6 +104,19 @@ void putSrtOnClipboard() {
     QApplication::clipboard()->setText(QStringLiteral("1\n00:00:00,000 --> 00:00:01,000\npasted row\n"));
 }
 
+// Another engine and no languages on the project, so that each choice of the
+// translation chooser is a change.
+void clearTranslationChoice() {
+    if (TaskEditorViewModel* vm = shownEditor())
+        ObjectStore::write([&](WriteTxn& txn) {
+            txn.modify<RProject>(vm->project().projectId, [](RProject& p) {
+                p.autoTransEngine = TransEngine::deepl;
+                p.autoTransFrom.clear();
+                p.autoTransTo.clear();
+            });
+        });
+}
+
 const ActionTable& table() {
     static const ActionTable entries{
         // The window's toolbar.
@@ -110,7 +124,7 @@ const ActionTable& table() {
         {"Window/Up / Down Preview Layout", {{E::setting, E::view}}},
         {"Window/Left / Right Preview Layout", {{E::setting, E::view}}},
         // The top bar: its switches, buttons and menus.
-        {"TopBar/Text", {{E::view}}},
+        {"TopBar/Text", {{E::record, E::view}}},
         {"TopBar/Show only subtitle text, hiding timecodes and markers", {{E::record, E::view}}},
         {"Search/Find - Ctrl+F", {{E::view}}},
         {"Search/Replace - Ctrl+R", {{E::view}}},
@@ -123,6 +137,7 @@ const ActionTable& table() {
         {"Search/Tips", {{E::dialog}}},
         {"TopBar/translateButton", {{E::record, E::view}}},
         {"TopBar/reformatButton", {{E::record}, false, 0, rowsToWorkOn}},
+        {"TopBar/batchTimeButton", {{E::window}}},
         {"TopBar/Show Thumbnail Editing Toolbar", {{E::record, E::view}}},
         {"TopBar/Show Speech", {{E::record, E::view}}},
         {"TopBar/Show Speaker", {{E::record, E::view}}},
@@ -146,6 +161,8 @@ const ActionTable& table() {
         // A processor runs quietly: after the snapshot rule's alert, or over the rows.
         {"Context/JavaScript Processor/*", {{E::dialog, E::record}}},
         // A dictionary group: after the snapshot rule's alert, or over the rows.
+        // Setup opens the preferences on their dictionary page.
+        {"Context/Dictionary/Setup", {{E::mainWindow, E::window, E::dialog}}},
         {"Context/Dictionary/*", {{E::dialog, E::record}}},
         {"Tools/Quick Backup - Ctrl+B", {{E::record}}},
         {"Tools/New Snapshot - Ctrl+Shift+B", {{E::dialog}}},
@@ -180,6 +197,7 @@ const ActionTable& table() {
         // The rows' context menu, over the first row.
         {"Context/Wrap Lines", {{E::window}}},
         {"Context/Play Segment", {{E::view}}},
+        {"Context/Speech Synthesis", {{E::view, E::record, E::dialog}}},
         {"Context/Generate Subtitle Thumbnail - /", {{E::record, E::file, E::dialog}}},
         {"Context/Translate", {{E::dialog}}},
         {"Context/Bookmark", {{E::record}}},
@@ -201,6 +219,19 @@ const ActionTable& table() {
         {"Context/Merge/Merge by End Punctuation", {{E::record}, false, 0, rowsToWorkOn}},
         {"Context/Remove Speaker", {{E::record}, false, 0, rowsToWorkOn}},
         {"Context/Erase - D", {{E::record}, false, 1}},
+        // The translation bar the translate button shows: its column options,
+        // chooser and start buttons (the engine runs when its client is built,
+        // else it says so).
+        {"Translate/Columns/Original Field", {{E::record, E::view}}},
+        {"Translate/Columns/Translate Field", {{E::record, E::view}}},
+        {"Translate/Columns/Flip Source / Translation", {{E::setting}}},
+        {"Translate/Untranslated Rows", {{E::view}}},
+        {"Translate/Chooser/Disable Translation", {{E::record, E::view}}},
+        {"Translate/Chooser/📖 Enable Dictionary", {{E::record, E::setting}}},
+        {"Translate/Chooser/⚙️ Translation Settings", {{E::mainWindow, E::window}}},
+        {"Translate/Chooser/*", {{E::record, E::setting}, false, 0, clearTranslationChoice}},
+        {"Translate/Translate", {{E::dialog, E::record}}},
+        {"Translate/Translate All Rows", {{E::dialog, E::record, E::setting}}},
         {"Context/Delete", {{E::record}, true, 1}},
     };
     return entries;
@@ -273,6 +304,19 @@ protected:
         if (vm->task().taskId != m_task)
             if (const auto task = ObjectStore::object<RTask>(m_task))
                 vm->switchTask(*task);
+        // Back in the table: the text-mode button leaves the task in text mode.
+        if (vm->task().taskViewStyle != RTaskViewStyle::table) {
+            ObjectStore::write([&](WriteTxn& txn) {
+                txn.setFields<RTask>(vm->task().taskId,
+                                     {WriteTxn::assign(&RTask::taskViewStyle, RTaskViewStyle::table)});
+            });
+            vm->reloadRecords();
+            emit vm->changed();
+        }
+        if (vm->isShowingUntranslateRows) {
+            vm->isShowingUntranslateRows = false;
+            vm->searchSubtitles();
+        }
         if (!vm->stKeyword.isEmpty() || vm->sortedRows().size() < 2) {
             vm->setStKeyword(QString());
             vm->searchSubtitles();
@@ -411,6 +455,37 @@ protected:
                         m_menus.push_back(std::move(panel));
                         return found;
                     }});
+        // The translation bar, shown as the translate button shows it.
+        all.append({QStringLiteral("Translate"), [this] {
+                        Found found;
+                        ProjectEditorWin* win = window();
+                        TaskEditorViewModel* vm = editor();
+                        auto* bar = win ? win->findChild<TranslateControlView*>() : nullptr;
+                        if (!bar || !vm)
+                            return found;
+                        if (!vm->task().showTransBox) {
+                            ObjectStore::write([&](WriteTxn& txn) {
+                                txn.setFields<RTask>(vm->task().taskId, {WriteTxn::assign(&RTask::showTransBox, true)});
+                            });
+                            vm->reloadRecords();
+                            emit vm->changed();
+                            QApplication::processEvents();
+                        }
+                        static const QHash<QString, QString> menus{
+                            {QStringLiteral("translateEngineButton"), QStringLiteral("Translate/Chooser")},
+                            {QStringLiteral("translateColumnsMenu"), QStringLiteral("Translate/Columns")},
+                            {QStringLiteral("translateInstructionNotice"), QStringLiteral("Translate/Notice")}};
+                        for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+                            if (!button->isVisible())
+                                continue;
+                            if (button->menu()) {
+                                found << asFound(reachableActions(menus.value(button->objectName()), button->menu()));
+                                continue;
+                            }
+                            found.append({QStringLiteral("Translate/") + buttonName(button), button});
+                        }
+                        return found;
+                    }});
         // The rows' context menu over the first row.
         all.append({QStringLiteral("Context"), [this] {
                         Found found;
@@ -443,6 +518,10 @@ TEST_F(EditorActionWalkTest, EveryEnabledEntryDoesSomethingAndEveryDisabledOneSa
     followPlayer();
     walker.walk(sources());
     walker.expectEveryEntryAccountedFor(20);
+    // The translation bar is reached through the editor's own wiring.
+    for (const char* name : {"Translate/Translate", "Translate/Translate All Rows", "Translate/Columns/Original Field",
+                             "Translate/Chooser/Disable Translation"})
+        EXPECT_TRUE(walker.walked().contains(QString::fromUtf8(name))) << name;
 }
 
 } // namespace

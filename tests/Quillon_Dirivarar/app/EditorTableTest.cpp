@@ -27,6 +27,10 @@
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "waveform/EditorWaveform.h"
+#include "waveform/views/WaveformEnergyView.h"
+#include "waveform/views/WaveformToolbar.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +42,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -430,6 +435,83 @@ TEST_F(EditorTableTest, TheWaveformPanelMakesTheLevelFileOnceAndReadsItWhenReope
         session().mainWindow().tabHost()->closePage(m_project);
         ASSERT_TRUE(QTest::qWaitFor([this] { return window() == nullptr; }, 3000));
     }
+}
+
+// The waveform of an editor the application opened, edited as a person
+// would: a zoom button, an end marker dragged with the mouse, the row menu's
+// stretch to the next row and the settings menu's denoise switch.
+TEST_F(EditorTableTest, TheWaveformIsEditedWithItsToolbarThePointerAndTheRowMenu) {
+    const QString name = QStringLiteral("waveform-editing");
+    ASSERT_NE(openEditor(name), nullptr);
+    const auto project = ObjectStore::object<RProject>(m_project);
+    ASSERT_TRUE(project);
+    QDir().mkpath(project->projectFolder());
+    QFile::remove(*project->audioWavPath());
+    ASSERT_TRUE(QFile::copy(makeTone(name + QStringLiteral("-audio.wav")), *project->audioWavPath()));
+    ObjectStore::write([&](WriteTxn& txn) {
+        auto p = ObjectStore::object<RProject>(m_project);
+        p->showWaveform = true;
+        txn.update(*p);
+    });
+    const auto panel = [this] {
+        return column() ? qobject_cast<EditorBottomWaveformView*>(column()->waveformPanel()) : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->energyView(); }, 10000));
+    WaveformEnergyView* view = panel()->energyView();
+    EditorWaveform& waveform = panel()->waveform();
+    // The two rows the project was made with: 0 to 900 ms and 1,000 to 1,900 ms.
+    QList<RSubtitle> rows;
+    for (const qint64 start : {0, 1000})
+        for (const RSubtitle& row : editor()->subtitles())
+            if (row.t0 == start)
+                rows << row;
+    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(rows[0].t1, 900);
+
+    auto* zoom = view->findChild<QToolButton*>(QStringLiteral("waveformZoom3"));
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->text(), QStringLiteral("200%"));
+    zoom->click();
+    EXPECT_DOUBLE_EQ(waveform.zoomScale(), 2.0);
+    view->findChild<QToolButton*>(QStringLiteral("waveformZoom2"))->click();
+    EXPECT_DOUBLE_EQ(waveform.zoomScale(), 1.0);
+    QTest::qWait(400); // the zoom's animation ends
+
+    // The first row's end marker (x 115 to 135 at 100 %, in content points) dragged 120 points to the right.
+    QWidget* canvas = view->canvas()->viewport();
+    const auto send = [canvas, view](QEvent::Type type, QPointF content, Qt::MouseButtons buttons) {
+        const QPointF at(content.x() - view->canvas()->scrollOffset(), content.y());
+        QMouseEvent event(type, at, canvas->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          buttons, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    };
+    send(QEvent::MouseButtonPress, {130, 45}, Qt::LeftButton);
+    send(QEvent::MouseMove, {190, 45}, Qt::LeftButton);
+    send(QEvent::MouseMove, {250, 45}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {250, 45}, Qt::NoButton);
+    EXPECT_EQ(ObjectStore::object<RSubtitle>(rows[0].id)->t1, 1700); // bar 170
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor()->row(rows[0].id) && editor()->row(rows[0].id)->t1 == 1700; }, 3000));
+
+    // A click below the rows inside the first row's span, then its menu: the end goes back to the next row's start.
+    send(QEvent::MouseButtonPress, {60, 120}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {60, 120}, Qt::NoButton);
+    QMenu menu;
+    view->rowContextMenu(menu);
+    QAction* next = menu.findChild<QAction*>(QStringLiteral("waveformExtendToNext"));
+    ASSERT_NE(next, nullptr);
+    next->trigger();
+    EXPECT_EQ(ObjectStore::object<RSubtitle>(rows[0].id)->t1, 1000);
+
+    // Denoise loads the waveform again from the other level file.
+    view->toolbar()->fillSettingsMenu();
+    QAction* denoise = view->toolbar()->settingsMenu()->findChild<QAction*>(QStringLiteral("waveformDenoise"));
+    ASSERT_NE(denoise, nullptr);
+    denoise->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.loadState() == WaveformLoadState::refreshing; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.loadState() == WaveformLoadState::success; }, 20000));
+    EXPECT_TRUE(QFile::exists(QDir(project->projectFolder()).filePath("waveform_denoise.bin")));
+    SettingsStore::write(SettingsKey::waveform_denoise, false);
+    session().mainWindow().tabHost()->closePage(m_project);
 }
 
 } // namespace

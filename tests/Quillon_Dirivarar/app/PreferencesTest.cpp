@@ -24,10 +24,14 @@
 #include "shell/views/MainWin.h"
 #include "shell/views/StatusBarItem.h"
 #include "texts/Texts.h"
+#include "platform/settings/UserDefaults.h"
+#include "translation/views/TGptView.h"
+#include "translation/views/TranslateServicePanes.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QKeySequenceEdit>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -215,6 +219,39 @@ TEST_F(PreferencesTest, TheTranslationPaneIsInTheSidebarAndKeepsItsSwitches) {
     ASSERT_TRUE(translation);
     EXPECT_TRUE(translation->engineEntry(QStringLiteral("translate_engine_enable_libre"))->isChecked());
     SettingsStore::write(SettingsKey::translate_engine_enable_libre, false);
+    closeTab();
+}
+
+TEST_F(PreferencesTest, TheTranslationPaneHoldsTheSwitchedOnEnginesPanesAndKeepsKeysInTheKeychain) {
+    SettingsStore::write(SettingsKey::translate_engine_enable_deepl, true);
+    SettingsStore::write(SettingsKey::translate_engine_enable_gpt3, true);
+    SettingsStore::write(SettingsKey::translate_engine_enable_microsoft, false);
+    auto* translation = openPane<PrefTranslateView>(QStringLiteral("prefTranslate"));
+    ASSERT_TRUE(translation);
+    QWidget* deepl = translation->section(QStringLiteral("translate_engine_enable_deepl"));
+    ASSERT_TRUE(deepl);
+    auto* pane = deepl->findChild<TDeeplView*>();
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(translation->section(QStringLiteral("translate_engine_enable_gpt3")));
+    EXPECT_TRUE(translation->section(QStringLiteral("translate_engine_enable_gpt3"))->findChild<TGptView*>());
+    EXPECT_FALSE(translation->section(QStringLiteral("translate_engine_enable_microsoft")));
+
+    // Switched on from the menu, its pane appears.
+    translation->engineEntry(QStringLiteral("translate_engine_enable_microsoft"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(translation->section(QStringLiteral("translate_engine_enable_microsoft")));
+    EXPECT_TRUE(translation->section(QStringLiteral("translate_engine_enable_microsoft"))->findChild<TMicrosoftView*>());
+
+    QLineEdit* key = pane->field(QStringLiteral("deepl_key"));
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->echoMode(), QLineEdit::Password);
+    key->clear();
+    QTest::keyClicks(key, QStringLiteral("typed-key"));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::deepl_key), QStringLiteral("typed-key"));
+    EXPECT_FALSE(UserDefaults::standard().object(QStringLiteral("deepl_key")).has_value());
+    SettingsStore::write(SettingsKey::deepl_key, QString());
+    SettingsStore::write(SettingsKey::translate_engine_enable_microsoft, false);
+    SettingsStore::write(SettingsKey::translate_engine_enable_gpt3, false);
     closeTab();
 }
 

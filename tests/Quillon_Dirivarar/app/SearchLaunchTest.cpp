@@ -238,6 +238,8 @@ TEST_F(SearchLaunchTest, TheEditorsSearchConfigWindowBringsAnAppliedKeyIntoItsSe
         },
         2000));
     QPlainTextEdit* text = window->view()->textEditor();
+    // Typed as a person types: into the window in front, its text field focused.
+    QApplication::setActiveWindow(window);
     text->setFocus();
     text->moveCursor(QTextCursor::End);
     QTest::keyClick(text, Qt::Key_Return);

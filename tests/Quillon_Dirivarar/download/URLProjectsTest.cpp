@@ -47,7 +47,7 @@ while [ $# -gt 0 ]; do
     *) shift;;
   esac
 done
-case "$url" in *404*) echo "ERROR: [generic] Unable to download webpage: HTTP Error 404: Not Found" >&2; exit 1;; esac
+case "$url" in */404*) echo "ERROR: [generic] Unable to download webpage: HTTP Error 404: Not Found" >&2; exit 1;; esac
 if [ "$info" = 1 ]; then
   live=false; sized=', "filesize": 4096'
   case "$url" in *live*) live=true;; esac
@@ -303,6 +303,18 @@ TEST_F(TurnTest, PauseEndsPausedWithoutErrorAndFailureEndsInError) {
     EXPECT_EQ(read.urlState, URLProjectState::pause);
     EXPECT_EQ(read.urlStateDownloading, URLProjectStateDownloading::paused);
     EXPECT_FALSE(read.errMsg);
+    {
+        // Resumed, it is downloading and no longer marked paused.
+        ProjectDownTask task(read, QUrl(read.url), services());
+        bool ended = false;
+        task.run([&](bool) { ended = true; });
+        const RProject resumed = project(p.projectId);
+        EXPECT_EQ(resumed.urlState, URLProjectState::downloading);
+        EXPECT_EQ(resumed.urlStateDownloading, URLProjectStateDownloading::normal);
+        task.cancel();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 10000));
+        task.settleStopping();
+    }
 
     // An address that answers 404 ends in error with yt-dlp's message.
     const RProject missing = urlProject(QStringLiteral("http://127.0.0.1:9/404"));

@@ -28,6 +28,33 @@ TEST_F(TimeShiftTest, ShiftsKeepTheFirstSourceTimesAndRestoreBringsThemBack) {
     EXPECT_EQ(range(rows[1].id), "00:00:03,000 - 00:00:05,000");
 }
 
+TEST_F(TimeShiftTest, AShiftBelowZeroClampsAndResetBringsBackTheSavedTimes) {
+    const QList<RSubtitle> more = addRows({{3, 3000, 9000, "three"}});
+    writeRow(rows[0].id, [](RSubtitle& r) { r.state = SubtitleState::deleted; });
+    writeRow(rows[1].id, [](RSubtitle& r) { r.state = SubtitleState::deleted; });
+    reopen();
+    ASSERT_TRUE(vm->batchModifyTimeRange(-5000, -5000));
+    RSubtitle row = stored(more[0].id);
+    EXPECT_EQ(row.t0, 0);
+    EXPECT_EQ(row.t1, 4000);
+    EXPECT_EQ(row.tlen, 4000);
+    EXPECT_EQ(row.t0src, 3000);
+    EXPECT_EQ(row.t1src, 9000);
+    vm->restoreSourceTimes();
+    EXPECT_EQ(range(more[0].id), "00:00:03,000 - 00:00:09,000");
+    EXPECT_EQ(stored(more[0].id).tlen, 6000);
+}
+
+TEST_F(TimeShiftTest, ZeroOffsetsStillSaveTheSourceTimes) {
+    writeRow(rows[0].id, [](RSubtitle& r) { r.tlen = 0; r.tft.clear(); });
+    ASSERT_TRUE(vm->batchModifyTimeRange(0, 0));
+    const RSubtitle row = stored(rows[0].id);
+    EXPECT_EQ(row.t0src, 1000);
+    EXPECT_EQ(row.t1src, 2000);
+    EXPECT_EQ(row.tlen, 1000);
+    EXPECT_EQ(row.tft, "00:00:01,000 - 00:00:02,000");
+}
+
 TEST_F(TimeShiftTest, StartsAndEndsClampAtZero) {
     ASSERT_TRUE(vm->batchModifyTimeRange(-3000, -3000));
     EXPECT_EQ(range(rows[0].id), "00:00:00,000 - 00:00:00,000");

@@ -25,7 +25,7 @@ protected:
     }
     ~AutoWavMonitorTest() override { SettingsStore::write(SettingsKey::auto_wav_folder, std::optional<QUrl>()); }
 
-    void put(const QString& name, const QByteArray& content = "start=0s stop=1s A\n") {
+    void put(const QString& name, const QByteArray& content = "start=0.0s stop=1.0s A\n") {
         QFile file(QDir(folder).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
@@ -80,7 +80,7 @@ TEST_F(AutoWavMonitorTest, TakesOnlyResultsThatArriveWhileItRuns) {
 
     // Overwritten in place: the same entry, not taken again.
     port = RecordingExchangePort();
-    put(QStringLiteral("nobody.txt"), "start=0s stop=1s B\n");
+    put(QStringLiteral("nobody.txt"), "start=0.0s stop=1.0s B\n");
     change();
     EXPECT_TRUE(port.notifications.isEmpty());
 }

@@ -111,14 +111,31 @@ TEST_F(DiarizationHandoffTest, FinishedTaskIsAssignedAtOnce) {
     EXPECT_EQ(t.pyannoteSpeakers, QStringLiteral("SPEAKER_00;SPEAKER_01"));
     EXPECT_EQ(port.events, QStringList{QStringLiteral("Pyannote Auto")});
 
-    // An empty result still runs: nothing changes on the rows, no speakers.
-    port = RecordingExchangePort();
+    // An empty, blank or garbled file, or one that fits no row, is told and
+    // changes nothing: not the rows, not the speaker list, not the stored result.
     SettingsStore::write(SettingsKey::enable_analytics, false);
-    handoff.applyPyannoteResultFile(QStringLiteral("done"), writeFile(QStringLiteral("empty.txt"), {}));
-    EXPECT_EQ(port.notifications, QStringList{done()});
-    EXPECT_EQ(task(QStringLiteral("done")).pyannoteSpeakers, QString());
-    EXPECT_EQ(speakers(QStringLiteral("done")).value(0), QStringLiteral("SPEAKER_00"));
-    EXPECT_TRUE(port.events.isEmpty());
+    const QList<QPair<QString, QByteArray>> broken{{"empty.txt", {}},
+                                                   {"blank.txt", " \n\t\n"},
+                                                   {"garbage.txt", "start=0.0s stop=1.0s A\nnot a result\n"},
+                                                   {"twotokens.txt", "start=0.0s stop=1.0s\n"}};
+    for (const auto& [name, content] : broken) {
+        port = RecordingExchangePort();
+        const QString path = writeFile(name, content);
+        handoff.applyPyannoteResultFile(QStringLiteral("done"), path);
+        EXPECT_EQ(port.notifications, QStringList{Texts::textCantGetPyannoteResultConten() + u' ' +
+                                                  QUrl::fromLocalFile(path).toString()})
+            << name.toStdString();
+        EXPECT_EQ(task(QStringLiteral("done")).pyannoteSpeakers, QStringLiteral("SPEAKER_00;SPEAKER_01"));
+        EXPECT_EQ(task(QStringLiteral("done")).pyannote, kResult) << name.toStdString();
+        EXPECT_EQ(speakers(QStringLiteral("done")).value(0), QStringLiteral("SPEAKER_00"));
+        EXPECT_TRUE(port.events.isEmpty());
+    }
+    port = RecordingExchangePort();
+    handoff.applyPyannoteResultFile(QStringLiteral("done"),
+                                    writeFile(QStringLiteral("far.txt"), "start=50.0s stop=51.0s C\n"));
+    EXPECT_EQ(port.notifications, QStringList{Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea() +
+                                              QStringLiteral(" done")});
+    EXPECT_EQ(task(QStringLiteral("done")).pyannoteSpeakers, QStringLiteral("SPEAKER_00;SPEAKER_01"));
 }
 
 TEST_F(DiarizationHandoffTest, FinishAppliesWhatTheTaskOrTheProjectHolds) {
@@ -129,17 +146,17 @@ TEST_F(DiarizationHandoffTest, FinishAppliesWhatTheTaskOrTheProjectHolds) {
     // The project's text is copied into the task and assigned.
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(QStringLiteral("p"),
-                           [](RProject& p) { p.pyannote = QStringLiteral("start=0s stop=1s P\n"); });
+                           [](RProject& p) { p.pyannote = QStringLiteral("start=0.0s stop=1.0s P\n"); });
     });
     handoff.applyPyannoteResultIfPresent(project(QStringLiteral("p")));
     EXPECT_EQ(port.notifications, (QStringList{Texts::textProjectContainPyannoteResul(), done()}));
-    EXPECT_EQ(task(QStringLiteral("p")).pyannote, QStringLiteral("start=0s stop=1s P\n"));
+    EXPECT_EQ(task(QStringLiteral("p")).pyannote, QStringLiteral("start=0.0s stop=1.0s P\n"));
     EXPECT_EQ(speakers(QStringLiteral("p")), QStringList{QStringLiteral("P")});
 
     // The task's own text wins over a different one on the project.
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RTask>(taskIdOf(QStringLiteral("p")),
-                        [](RTask& r) { r.pyannote = QStringLiteral("start=0s stop=1s T\n"); });
+                        [](RTask& r) { r.pyannote = QStringLiteral("start=0.0s stop=1.0s T\n"); });
     });
     handoff.applyPyannoteResultIfPresent(project(QStringLiteral("p")));
     EXPECT_EQ(speakers(QStringLiteral("p")), QStringList{QStringLiteral("T")});

@@ -68,6 +68,21 @@ TEST(MediaAnalysisTest, WaveformHasOneValuePerTenMilliseconds) {
     EXPECT_EQ(log.states, QStringList{"<none>"});
 }
 
+// ffmpeg writes a moment on a whole second without a fraction.
+TEST(MediaAnalysisTest, SceneCutsOnWholeSecondsAreFoundToo) {
+    MediaFixtures media;
+    const QString video =
+        media.make("seconds.mp4", {"-f", "lavfi", "-i",
+                                   "color=red:s=160x120:r=25:d=1[a];color=blue:s=160x120:r=25:d=1[b];"
+                                   "color=white:s=160x120:r=25:d=1[c];[a][b][c]concat=n=3",
+                                   "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    StateLog log;
+    const auto moments = MediaKit::sceneCutDetection(video, media.path("project"), "0.3", log.writer());
+    ASSERT_EQ(moments.size(), 2);
+    EXPECT_NEAR(moments[0], 1, 0.05);
+    EXPECT_NEAR(moments[1], 2, 0.05);
+}
+
 TEST(MediaAnalysisTest, SceneCutsAreFoundWithThumbnails) {
     MediaFixtures media;
     // Red, blue, green: hard changes at 0.52 s and 1.32 s.

@@ -121,6 +121,20 @@ TEST_F(ChainTest, AllSwitchesOffWritesNoStateAndEnds) {
     EXPECT_EQ(neighbours.calls, (QStringList{"export", "email"}));
 }
 
+// Without an on-device toolkit that runs here the step is passed over, as on
+// a system without one: no diarizing state, the later steps at once.
+TEST_F(ChainTest, DiarizationIsPassedOverWhereItCannotRun) {
+    neighbours.onDeviceDiarization = false;
+    const auto calls = runWith([](RProject& p) {
+        p.autoMergeMark = false;
+        p.autoDiarization = true;
+        p.autoJsProcessor = true;
+    });
+    EXPECT_EQ(calls, (QStringList{"js", "export", "email"}));
+    EXPECT_FALSE(finishedStates.contains(QString::number(int(ProjectState::autoDiarization))));
+    EXPECT_EQ(project("p").state, ProjectState::finished);
+}
+
 TEST_F(ChainTest, DictionariesWithoutTranslationFinishBeforeDiarization) {
     runWith([](RProject& p) {
         p.autoMergeMark = false;

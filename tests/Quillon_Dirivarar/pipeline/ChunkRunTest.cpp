@@ -8,6 +8,7 @@
 #include "pipeline/WhisperCppRun.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/AppPaths.h"
+#include "velkkit/DomainError.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -84,6 +86,50 @@ TEST(ChunkAudio, AChunkFileHoldsTheSourceSamplesOfItsSpan) {
     // the header says: the chunk gets the frames there are.
     QFile::resize(source, QFileInfo(source).size() - 400);
     expectSpan(0.5, 1.0, 500, 400);
+}
+
+// The export's own failures, in its error domain: no source it can copy (1),
+// a copy that cannot be written (2); folders on the way are made, a file at
+// the target is replaced.
+TEST(ChunkAudio, SegmentExportErrorsAndTargets) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath("audio.wav");
+    {
+        WavWriter writer(source, 1000, 1);
+        const std::vector<int16_t> samples(1000, 7);
+        writer.append(samples.data(), samples.size());
+        writer.finish();
+    }
+    const QString domain = QString::fromLatin1(kExportAudioSegmentDomain);
+    const auto codeOf = [](const std::function<void()>& call) -> qint64 {
+        try {
+            call();
+        } catch (const DomainError& error) {
+            return error.code();
+        }
+        return 0;
+    };
+    QFile junk(dir.filePath("junk.wav"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a wav");
+    junk.close();
+    EXPECT_EQ(codeOf([&] { exportAudioSegment(junk.fileName(), dir.filePath("a.wav"), 0, 1); }), 1);
+    EXPECT_EQ(codeOf([&] { exportAudioSegment(dir.filePath("missing.wav"), dir.filePath("a.wav"), 0, 1); }), 1);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("taken.wav")));
+    EXPECT_EQ(codeOf([&] { exportAudioSegment(source, dir.filePath("taken.wav"), 0, 1); }), 2);
+    try {
+        exportAudioSegment(source, dir.filePath("taken.wav"), 0, 1);
+    } catch (const DomainError& error) {
+        EXPECT_EQ(error.domain(), domain);
+        EXPECT_TRUE(error.localizedDescription().startsWith("Audio segment export failed (status=4, message="));
+    }
+    const QString nested = dir.filePath("a/b/c/chunk_0.wav");
+    EXPECT_EQ(codeOf([&] { exportAudioSegment(source, nested, 0, 0.5); }), 0);
+    EXPECT_TRUE(QFileInfo(nested).isFile());
+    exportAudioSegment(source, nested, 0, 0.25);
+    QFile replaced(nested);
+    ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
+    EXPECT_EQ(readWavLayout(replaced)->frames(), 250) << "the earlier file is replaced";
 }
 
 TEST_F(ChunkRunTest, AChunkedRunTranscribesItsVoiceChunksAndFinishes) {
@@ -238,7 +284,8 @@ TEST_F(ChunkRunTest, AChunkFileThatCannotBeCutEndsTheRunBeforeAnyChunkRuns) {
     runToEnd(p);
 
     ASSERT_EQ(port.errors.size(), 1);
-    EXPECT_EQ(port.errors[0].code(), MediaKit::cutFailed);
+    EXPECT_TRUE(port.errors[0].is(QString::fromLatin1(kExportAudioSegmentDomain), 2))
+        << port.errors[0].domain().toStdString() << " " << port.errors[0].code();
     EXPECT_TRUE(whisper.seen().isEmpty());
     EXPECT_EQ(project("p").state, ProjectState::waitExec);
     for (const char* cut : {"chunk_0.wav", "chunk_1.wav"})

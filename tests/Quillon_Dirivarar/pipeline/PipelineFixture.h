@@ -164,6 +164,8 @@ public:
         else
             done();
     }
+    bool onDeviceDiarization = true;
+    bool hasOnDeviceDiarization() override { return onDeviceDiarization; }
     void diarizeProject(const RProject&, const RTask&, const QString&, Done done) override {
         calls << "diarize";
         done();

@@ -99,6 +99,12 @@ TEST_F(SettingsRulesTest, TranslationPacingIsBoundedAndDeepLNeedsItsSetting) {
     EXPECT_FALSE(ServiceSettings::translationPacing(TransEngine::gpt).has_value());
 
     EXPECT_EQ(ServiceSettings::deeplConfigurationProblem(), Texts::textDeeplFreeTypeMustInputA());
+    // A key alone is not enough: the free type sends to its stored address.
+    SettingsStore::write(SettingsKey::deepl_key, QStringLiteral("k"));
+    EXPECT_EQ(ServiceSettings::deeplConfigurationProblem(), Texts::textPleaseSetupTranslateEngineP());
+    SettingsStore::write(SettingsKey::deepl_host, QStringLiteral("https://api-free.deepl.com/v2/translate"));
+    EXPECT_EQ(ServiceSettings::deeplConfigurationProblem(), std::nullopt);
+    SettingsStore::write(SettingsKey::deepl_key, QString());
     SettingsStore::write(SettingsKey::deepl_host_type, DeepLHostType::local);
     EXPECT_EQ(ServiceSettings::deeplConfigurationProblem(), Texts::textDeeplLocalTypeMustInput());
     SettingsStore::write(SettingsKey::deepl_host_local, QStringLiteral("http://127.0.0.1:1188/translate"));

@@ -270,10 +270,11 @@ TEST(TextCatalogue, EveryKeyWrittenInTheSourcesIsInTheCatalogue) {
             for (auto match = literal.globalMatch(source); match.hasNext();) {
                 const QString key = match.next().captured(1);
                 const bool known = key.startsWith(QLatin1String("sys")) ? kit.contains(key) : application.contains(key);
-                // Fields of a row (stored, and as templates see it) share the prefix; they name no text.
-                static const QSet<QString> rowFields{QStringLiteral("text1"), QStringLiteral("text2"),
-                                                     QStringLiteral("text3"), QStringLiteral("textWithTranslate"),
-                                                     QStringLiteral("textLen")};
+                // Fields of a row (stored, and as templates see it) share the prefix, as does a
+                // translation service's "textType" parameter; they name no text.
+                static const QSet<QString> rowFields{QStringLiteral("text1"),      QStringLiteral("text2"),
+                                                     QStringLiteral("text3"),      QStringLiteral("textWithTranslate"),
+                                                     QStringLiteral("textLen"),    QStringLiteral("textType")};
                 if (!known && !isBuiltAtRunTime(key) && !rowFields.contains(key))
                     unknown << QFileInfo(file.fileName()).fileName() + QLatin1Char(':') + key;
             }

@@ -68,23 +68,24 @@ protected:
         onDevice,
         sessions,
         {},
-        [this](TransEngine, const QString&, const QString& target) -> std::optional<EngineSetup> {
-            return EngineSetup{[this, target](const QString& text, const RSubtitle&, TranslateReply reply) {
-                                   ++requests;
-                                   if (holding) {
-                                       auto kept = std::make_shared<TranslateReply>(reply);
-                                       held << kept;
-                                       return CancelRequest([kept] { *kept = nullptr; });
-                                   }
-                                   QTimer::singleShot(1, [this, text, target, reply] {
-                                       if (failing)
-                                           reply(TranslateFailure{QStringLiteral("down"), false});
-                                       else
-                                           reply(target + ":" + text);
-                                   });
-                                   return CancelRequest();
-                               },
-                               2, 0};
+        [this](const EngineRequest& request) -> std::optional<EngineSetup> {
+            return EngineSetup{
+                [this, target = request.target](const QString& text, const RSubtitle&, TranslateReply reply) {
+                    ++requests;
+                    if (holding) {
+                        auto kept = std::make_shared<TranslateReply>(reply);
+                        held << kept;
+                        return CancelRequest([kept] { *kept = nullptr; });
+                    }
+                    QTimer::singleShot(1, [this, text, target, reply] {
+                        if (failing)
+                            reply(TranslateFailure{QStringLiteral("down"), false});
+                        else
+                            reply(target + ":" + text);
+                    });
+                    return CancelRequest();
+                },
+                2, 0};
         },
         {}};
     TranslateHUB hub{translateServices};

@@ -92,8 +92,8 @@ protected:
                        dictGroupsAsked << group;
                        return dictItems;
                    },
-                   [this](TransEngine engine, const QString&, const QString&) -> std::optional<EngineSetup> {
-                       if (!otherEngine || engine != otherEngineCase)
+                   [this](const EngineRequest& request) -> std::optional<EngineSetup> {
+                       if (!otherEngine || request.engine != otherEngineCase)
                            return std::nullopt;
                        return otherEngine;
                    },

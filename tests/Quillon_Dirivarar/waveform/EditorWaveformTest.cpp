@@ -334,3 +334,38 @@ TEST_F(EditorWaveformTest, SwitchingDenoiseLoadsTheOtherLevelFile) {
 }
 
 } // namespace
+
+TEST_F(EditorWaveformTest, ADroppedEdgeIsWrittenWithItsLengthAndTextThenThePlayerSeeksThere) {
+    const QList<RSubtitle> rows = addRows({{1, 1000, 2000, "one"}, {2, 3000, 4000, "two"}});
+    EditorWaveform& w = openWaveform();
+    const struct {
+        bool isStart;
+        qint64 ms;
+        qint64 t0;
+        qint64 t1;
+    } cases[] = {
+        {false, 2500, 1000, 2500}, // an end moved right
+        {true, 1200, 1200, 2500},  // a start moved right
+        {true, 2600, 2400, 2500},  // a start past the end keeps 100 ms
+        {false, 100, 2400, 2500},  // an end before the start keeps 100 ms
+        {true, 0, 0, 2500},        // over the row before is allowed: rows may overlap
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> seconds = w.dropEdge(rows[0].id, c.isStart, c.ms);
+        const RSubtitle row = stored(rows[0].id);
+        EXPECT_EQ(row.t0, c.t0) << c.ms;
+        EXPECT_EQ(row.t1, c.t1) << c.ms;
+        EXPECT_EQ(row.tlen, c.t1 - c.t0) << c.ms;
+        EXPECT_EQ(row.tft, row.timeRangeText()) << c.ms;
+        ASSERT_TRUE(seconds.has_value());
+        EXPECT_DOUBLE_EQ(*seconds, double(c.isStart ? c.t0 : c.t1) / 1000.0);
+        EXPECT_DOUBLE_EQ(player.seeks.last(), *seconds);
+    }
+    EXPECT_EQ(stored(rows[1].id).t0, 3000); // no neighbour moves
+    EXPECT_TRUE(port.events.contains(QStringLiteral("Waveform Align")));
+
+    // A row gone meanwhile: nothing is written and the player stays.
+    const qsizetype seeks = player.seeks.size();
+    EXPECT_FALSE(w.dropEdge(987654, true, 500).has_value());
+    EXPECT_EQ(player.seeks.size(), seeks);
+}

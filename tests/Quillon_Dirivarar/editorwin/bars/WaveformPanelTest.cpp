@@ -2,11 +2,11 @@
 #include "../../editor/EditorFixture.h"
 #include "../../player/PlayerTestSupport.h"
 #include "editorwin/bars/EditorBottomWaveformView.h"
-#include "editorwin/bars/WaveformDrawing.h"
 #include "player/MPlayerViewModel.h"
 #include "player/MPreference.h"
 #include "support/TestWork.h"
 #include "waveform/EditorWaveform.h"
+#include "waveform/WaveformPeaks.h"
 #include "waveform/views/WaveformEnergyView.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
 #include "prefs/PrefDownloadState.h"
-#include "prefs/PrefDownloadViewModel.h"
+#include "download/PrefDownloadViewModel.h"
 #include "prefs/views/PrefPluginView.h"
 #include "settings/SettingsKeys_Download.h"
 #include "shared/ui/QuickPreviewKFImage.h"

@@ -1,0 +1,337 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/BatchExportKit.h"
+
+#include "editor/EditorRows.h"
+#include "editor/kits/ExportKit_Editor.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "tools/TemplateKit.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/StringExt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+namespace BatchExport {
+
+namespace {
+
+const QString kGap = QStringLiteral("\n\n");
+constexpr qsizetype kMaxNameBytes = 200;
+constexpr qint64 kWriteFailedCode = 4601;
+constexpr qint64 kOutsideFolderCode = 4602;
+
+// Drops separators and control characters and strips leading dots and
+// spaces; may leave nothing.
+QString strippedName(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control || c == QChar(0x7f))
+            continue;
+        out += c;
+    }
+    qsizetype start = 0;
+    while (start < out.size() && (out.at(start) == u'.' || out.at(start).isSpace()))
+        ++start;
+    out = out.mid(start).trimmed();
+    // Whole characters only: cut at a character boundary below the byte limit.
+    while (out.toUtf8().size() > kMaxNameBytes) {
+        out.chop(1);
+        if (!out.isEmpty() && out.back().isHighSurrogate())
+            out.chop(1);
+    }
+    return out;
+}
+
+QString errorText(const std::exception_ptr& thrown) {
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const DomainError& error) {
+        return error.localizedDescription();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+// The text of one project's file, or a thrown error.
+QString projectText(Operation operation, const ProjectRows& project, const std::optional<RTemplate>& tmpl,
+                    bool showSpeaker) {
+    switch (operation) {
+    case Operation::eachFileSegment:
+        return segmentText(project.rows, *project.task);
+    case Operation::eachFileSrt: {
+        qint64 counter = 0;
+        return srtText(project.rows, *project.task, showSpeaker, counter);
+    }
+    default:
+        return TemplateKit::renderForBatchExport(*tmpl, project.project, project.rows, false);
+    }
+}
+
+BatchExportTo kindOf(Operation operation) {
+    switch (operation) {
+    case Operation::eachFileSegment:
+    case Operation::combinedSegment:
+        return BatchExportTo::segment;
+    case Operation::eachFileSrt:
+    case Operation::combinedSrt:
+        return BatchExportTo::srt;
+    default:
+        return BatchExportTo::template_;
+    }
+}
+
+Result runEachFile(const Job& job, const CancelToken& cancel, const Progress& progress) {
+    Result result;
+    result.target = job.target;
+    const QString extension = extensionFor(kindOf(job.operation), job.tmpl);
+    QSet<QString> taken;
+    bool anyTask = false;
+    for (qsizetype i = 0; i < job.projects.size() && !cancel.isCancelled(); ++i) {
+        const RProject& project = job.projects.at(i);
+        try {
+            const ProjectRows rows = readProject(project);
+            if (rows.task) {
+                anyTask = true;
+                const QString base = cleanFileNameComponent(String::deletingPathExtension(project.fileName));
+                const QString path = outputPathInFolder(job.target, base, extension, taken);
+                if (path.isEmpty())
+                    throw DomainError(QStringLiteral("BatchExport"), kOutsideFolderCode,
+                                      project.fileName + QStringLiteral(": not a name inside the chosen folder"));
+                const QString text = projectText(job.operation, rows, job.tmpl, job.showSpeaker);
+                taken.insert(QFileInfo(path).fileName());
+                writeWhole(path, text);
+                result.written << path;
+            }
+        } catch (...) {
+            result.errors << project.fileName + QStringLiteral(": ") + errorText(std::current_exception());
+        }
+        if (progress)
+            progress(double(i + 1) / double(job.projects.size()));
+    }
+    result.outcome =
+        anyTask || !result.errors.isEmpty() ? Result::Outcome::written : Result::Outcome::noProjectWithTask;
+    return result;
+}
+
+Result runCombined(const Job& job, const CancelToken& cancel, const Progress& progress) {
+    Result result;
+    result.target = job.target;
+    if (job.projects.isEmpty())
+        return result;
+    result.firstProjectName = job.projects.first().fileName;
+    QList<ProjectRows> all;
+    for (qsizetype i = 0; i < job.projects.size(); ++i) {
+        if (cancel.isCancelled())
+            return result;
+        all << readProject(job.projects.at(i));
+        if (progress)
+            progress(0.9 * double(i + 1) / double(job.projects.size()));
+    }
+    const std::optional<RTask>& firstTask = all.first().task;
+    try {
+        QString text;
+        if (job.operation == Operation::projectsTemplate) {
+            text = TemplateKit::renderForProjects(*job.tmpl, job.projects);
+        } else {
+            const QList<RSubtitle> rows = collectCombinedRows(all);
+            if (job.operation == Operation::combinedTemplate) {
+                text = TemplateKit::renderForBatchExport(*job.tmpl, all.first().project, rows, true);
+            } else if (!firstTask) {
+                result.outcome = Result::Outcome::firstProjectWithoutTask;
+                return result;
+            } else if (job.operation == Operation::combinedSegment) {
+                text = segmentText(rows, *firstTask);
+            } else {
+                qint64 counter = 0;
+                text = srtText(rows, *firstTask, job.showSpeaker, counter);
+            }
+        }
+        writeWhole(job.target, text);
+        result.written << job.target;
+        result.outcome = Result::Outcome::written;
+    } catch (...) {
+        result.errors << errorText(std::current_exception());
+        result.outcome = Result::Outcome::failed;
+    }
+    if (progress)
+        progress(1.0);
+    return result;
+}
+
+} // namespace
+
+Operation dispatch(BatchExportStrategy strategy, BatchExportTo kind, bool hasTemplate) {
+    if (strategy == BatchExportStrategy::projects) {
+        if (kind != BatchExportTo::template_)
+            return Operation::strategyNeedsTemplate;
+        return hasTemplate ? Operation::projectsTemplate : Operation::nothing;
+    }
+    const bool each = strategy != BatchExportStrategy::combineSubtitle;
+    switch (kind) {
+    case BatchExportTo::segment:
+        return each ? Operation::eachFileSegment : Operation::combinedSegment;
+    case BatchExportTo::srt:
+        return each ? Operation::eachFileSrt : Operation::combinedSrt;
+    case BatchExportTo::template_:
+        if (!hasTemplate)
+            return Operation::nothing;
+        return each ? Operation::eachFileTemplate : Operation::combinedTemplate;
+    }
+    return Operation::nothing;
+}
+
+bool writesIntoFolder(BatchExportStrategy strategy) {
+    return strategy != BatchExportStrategy::combineSubtitle && strategy != BatchExportStrategy::projects;
+}
+
+QString defaultName(const QList<RProject>& projects) {
+    return projects.isEmpty() ? QString() : String::deletingPathExtension(projects.first().fileName);
+}
+
+QString extensionFor(BatchExportTo kind, const std::optional<RTemplate>& tmpl) {
+    switch (kind) {
+    case BatchExportTo::segment:
+        return QStringLiteral("txt");
+    case BatchExportTo::srt:
+        return QStringLiteral("srt");
+    case BatchExportTo::template_:
+        break;
+    }
+    return tmpl ? tmpl->suffix : QString();
+}
+
+QString proposedFileName(const QString& defaultName, BatchExportTo kind, const std::optional<RTemplate>& tmpl) {
+    if (kind == BatchExportTo::template_ && !tmpl)
+        return QString();
+    return cleanFileNameComponent(defaultName) + u'.' + extensionFor(kind, tmpl);
+}
+
+QString cleanFileNameComponent(const QString& text) {
+    const QString out = strippedName(text);
+    return out.isEmpty() ? QStringLiteral("Untitled") : out;
+}
+
+QString outputPathInFolder(const QString& folder, const QString& base, const QString& extension,
+                           const QSet<QString>& taken) {
+    // An empty suffix still ends the name in ".", like every other output name.
+    const QString dotted = u'.' + strippedName(extension);
+    QString name = base + dotted;
+    for (int n = 2; taken.contains(name); ++n)
+        name = base + QStringLiteral(" (%1)").arg(n) + dotted;
+    const QDir dir(folder);
+    const QString path = dir.absoluteFilePath(name);
+    if (QFileInfo(path).absolutePath() != QFileInfo(dir.absolutePath()).absoluteFilePath() ||
+        QFileInfo(path).fileName() != name)
+        return QString();
+    return path;
+}
+
+QList<RSubtitle> taskRows(const QString& taskId) {
+    if (taskId.isEmpty())
+        return {};
+    EditorRows::RowQuery query;
+    query.taskId = taskId;
+    return ObjectStore::objects<RSubtitle>(query.query());
+}
+
+ProjectRows readProject(const RProject& project) {
+    ProjectRows out;
+    out.project = ObjectStore::object<RProject>(project.projectId).value_or(project);
+    if (const auto taskId = out.project.latestTask.key())
+        out.task = ObjectStore::object<RTask>(*taskId);
+    if (out.task)
+        out.rows = taskRows(out.task->taskId);
+    return out;
+}
+
+QString segmentText(const QList<RSubtitle>& rows, const RTask& task) {
+    QStringList lines;
+    for (const RSubtitle& row : rows)
+        ExportKit::appendTextLine(row, lines, task);
+    return lines.join(kGap);
+}
+
+QString srtText(const QList<RSubtitle>& rows, const RTask& task, bool showSpeaker, qint64& counter) {
+    QList<RSubtitle> kept;
+    for (const RSubtitle& row : rows)
+        if (!row.erased)
+            kept << row;
+    QStringList blocks;
+    ExportKit::appendSrtBlocks(kept, counter, showSpeaker, task, false, SubtitleExportTarget::file, 0, blocks);
+    return blocks.join(kGap);
+}
+
+QList<RSubtitle> collectCombinedRows(const QList<ProjectRows>& projects) {
+    QList<RSubtitle> out;
+    qint64 offset = 0;
+    for (const ProjectRows& project : projects) {
+        if (!project.task)
+            continue;
+        for (RSubtitle copy : project.rows) {
+            copy.t0 += offset;
+            copy.t1 += offset;
+            copy.tft = copy.timeRangeText();
+            out << copy;
+        }
+        if (!project.rows.isEmpty())
+            offset += project.rows.last().t1;
+    }
+    return out;
+}
+
+void writeWhole(const QString& path, const QString& text) {
+    const QFileInfo info(path);
+    const QString hidden =
+        info.absoluteDir().absoluteFilePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".part"));
+    const QByteArray bytes = text.toUtf8();
+    QFile file(hidden);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.close();
+        QFile::remove(hidden);
+        throw DomainError(QStringLiteral("BatchExport"), kWriteFailedCode,
+                          QStringLiteral("Could not write %1: %2").arg(path, reason));
+    }
+    file.close();
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(hidden).toStdString()),
+                            std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+    if (error) {
+        QFile::remove(hidden);
+        throw DomainError(QStringLiteral("BatchExport"), kWriteFailedCode,
+                          QStringLiteral("Could not write %1: %2").arg(path, QString::fromStdString(error.message())));
+    }
+}
+
+Result run(const Job& job, const CancelToken& cancel, const Progress& progress) {
+    switch (job.operation) {
+    case Operation::eachFileSegment:
+    case Operation::eachFileSrt:
+    case Operation::eachFileTemplate:
+        if (job.operation == Operation::eachFileTemplate && !job.tmpl)
+            return {};
+        return runEachFile(job, cancel, progress);
+    case Operation::combinedSegment:
+    case Operation::combinedSrt:
+        return runCombined(job, cancel, progress);
+    case Operation::combinedTemplate:
+    case Operation::projectsTemplate:
+        if (!job.tmpl)
+            return {};
+        return runCombined(job, cancel, progress);
+    case Operation::strategyNeedsTemplate:
+    case Operation::nothing:
+        break;
+    }
+    return {};
+}
+
+} // namespace BatchExport

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "data/RTemplate.h"
+#include "velkkit/WorkRunner.h"
+#include "vocab/PersistedEnums.h"
+#include "vocab/SettingsEnums.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The batch export's work without any window: which operation the settings
+// choose, the output names, the texts of rows and the run that writes the
+// files. The run is a plain function of a cancel token and a progress
+// callback; it reads rows through its own connection, so it may run on any
+// thread.
+namespace BatchExport {
+
+// What one run does, from the strategy and the output kind.
+enum class Operation {
+    eachFileSegment,
+    eachFileSrt,
+    eachFileTemplate,
+    combinedSegment,
+    combinedSrt,
+    combinedTemplate,
+    projectsTemplate,
+    // The list-of-projects strategy takes a template only: an alert, nothing written.
+    strategyNeedsTemplate,
+    // The output kind is a template but none is usable: nothing happens.
+    nothing,
+};
+Operation dispatch(BatchExportStrategy strategy, BatchExportTo kind, bool hasTemplate);
+// Whether the operation asks for a folder (else for one file).
+bool writesIntoFolder(BatchExportStrategy strategy);
+
+// The first project's file name without its extension; empty without projects.
+QString defaultName(const QList<RProject>& projects);
+// "txt", "srt" or the template's suffix (empty when it has none).
+QString extensionFor(BatchExportTo kind, const std::optional<RTemplate>& tmpl);
+// The name the save panel proposes: the default name, "." and the extension;
+// empty for a template output without a template.
+QString proposedFileName(const QString& defaultName, BatchExportTo kind, const std::optional<RTemplate>& tmpl);
+
+// One clean component of a file name from outside text (a project's file name
+// may be a web page's title): path separators and control characters are
+// dropped, leading dots and spaces stripped, and the length kept within what
+// file systems take. Never empty: a name with nothing left becomes "Untitled".
+QString cleanFileNameComponent(const QString& text);
+// The file "base.extension" in the folder; when a file of the run already took
+// that name, " (2)", " (3)"... goes before the extension. Empty when the
+// result would not lie directly inside the folder.
+QString outputPathInFolder(const QString& folder, const QString& base, const QString& extension,
+                           const QSet<QString>& taken);
+
+// The rows a transcript editor shows of the task: its normal rows in cue order
+// (erased rows included), read with the editor's own row query.
+QList<RSubtitle> taskRows(const QString& taskId);
+
+// One project with its latest task and the task's rows, as the run reads them.
+struct ProjectRows {
+    RProject project;
+    std::optional<RTask> task;
+    QList<RSubtitle> rows;
+};
+ProjectRows readProject(const RProject& project);
+
+// Plain text: one line per row ("speaker: text" or the text), erased rows
+// included, joined by an empty line.
+QString segmentText(const QList<RSubtitle>& rows, const RTask& task);
+// SRT blocks of the rows not erased, numbered on from counter; the counter ends
+// at the last number written.
+QString srtText(const QList<RSubtitle>& rows, const RTask& task, bool showSpeaker, qint64& counter);
+// Every project's rows in list order, each project's copies moved to start
+// where the previous project's last row ended; projects without a task or
+// rows add and move nothing. The copies are never stored.
+QList<RSubtitle> collectCombinedRows(const QList<ProjectRows>& projects);
+
+// Writes UTF-8 text under a hidden name beside the path and renames it into
+// place once whole, replacing an earlier file. Throws DomainError.
+void writeWhole(const QString& path, const QString& text);
+
+// Everything a run needs, copied at its start.
+struct Job {
+    Operation operation = Operation::nothing;
+    QList<RProject> projects;
+    std::optional<RTemplate> tmpl;
+    bool showSpeaker = true;
+    // The folder (one file per project) or the file (the combined operations).
+    QString target;
+};
+
+struct Result {
+    enum class Outcome {
+        // Files were written (per-project errors may be listed too).
+        written,
+        // One file per project: no project had a task, so nothing was written.
+        noProjectWithTask,
+        // A combined text export whose first project has no task.
+        firstProjectWithoutTask,
+        // A combined or projects export failed; errors holds its one text.
+        failed,
+        // The template given is unusable: nothing was done.
+        nothing,
+    };
+    Outcome outcome = Outcome::nothing;
+    // The folder or file of the run.
+    QString target;
+    QStringList written;
+    QStringList errors;
+    // The first project's file name, for the first-project message.
+    QString firstProjectName;
+};
+
+// The whole run. Per-project failures are collected and the run goes on;
+// cancelled between projects, it stops with what it wrote so far.
+Result run(const Job& job, const CancelToken& cancel, const Progress& progress);
+
+} // namespace BatchExport

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/BatchExportViewModel.h"
+
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Templates.h"
+#include "texts/Texts.h"
+
+#include <algorithm>
+
+BatchExportViewModel::BatchExportViewModel(QList<RProject> projects, BatchExportPort& port, WorkRunner runner,
+                                           QObject* parent)
+    : QObject(parent), m_projects(std::move(projects)), m_port(port), m_runner(std::move(runner)) {
+    reloadTemplates();
+    ObjectStore::observe<RTemplate>(this, [this](const RecordChange&) { reloadTemplates(); });
+}
+
+BatchExportViewModel::~BatchExportViewModel() {
+    // Files of projects already written stay; the rest is not started.
+    if (m_run)
+        m_run->cancel();
+}
+
+void BatchExportViewModel::toggleWinCloseMark() {
+    m_winCloseMark = !m_winCloseMark;
+    emit winCloseMarkChanged();
+}
+
+void BatchExportViewModel::moveProjects(QList<int> offsets, int destination) {
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    QList<RProject> moved;
+    QList<RProject> rest;
+    int before = 0;
+    for (int i = 0; i < m_projects.size(); ++i) {
+        if (offsets.contains(i)) {
+            moved << m_projects.at(i);
+            if (i < destination)
+                ++before;
+        } else {
+            rest << m_projects.at(i);
+        }
+    }
+    if (moved.isEmpty())
+        return;
+    const int at = std::clamp<int>(destination - before, 0, int(rest.size()));
+    for (int i = 0; i < moved.size(); ++i)
+        rest.insert(at + i, moved.at(i));
+    m_projects = rest;
+    emit projectsChanged();
+}
+
+std::optional<RTemplate> BatchExportViewModel::chosenTemplate() {
+    const QString key = SettingsStore::read(SettingsKey::batch_export_tempalte_key);
+    if (key.isEmpty())
+        return std::nullopt;
+    return ObjectStore::object<RTemplate>(key);
+}
+
+void BatchExportViewModel::reloadTemplates() {
+    QList<RTemplate> menus;
+    for (const RTemplate& tmpl : ObjectStore::objects<RTemplate>())
+        if (!tmpl.menuName.isEmpty())
+            menus << tmpl;
+    m_templateMenus = menus;
+    emit templateMenusChanged();
+}
+
+void BatchExportViewModel::exportProjects() {
+    using namespace BatchExport;
+    if (m_running)
+        return;
+    BatchExportTo kind = SettingsStore::read(SettingsKey::batch_export_to);
+    std::optional<RTemplate> tmpl = kind == BatchExportTo::template_ ? chosenTemplate() : std::nullopt;
+    if (m_projects.isEmpty())
+        return;
+    BatchExportStrategy strategy = SettingsStore::read(SettingsKey::batch_export_strategy);
+    const std::optional<QString> target =
+        writesIntoFolder(strategy) ? m_port.chooseFolder()
+                                   : m_port.chooseSaveFile(proposedFileName(defaultName(m_projects), kind, tmpl));
+    if (!target || target->isEmpty())
+        return;
+    // Read again: the panel was up meanwhile.
+    kind = SettingsStore::read(SettingsKey::batch_export_to);
+    strategy = SettingsStore::read(SettingsKey::batch_export_strategy);
+    tmpl = kind == BatchExportTo::template_ ? chosenTemplate() : std::nullopt;
+
+    Job job;
+    job.operation = dispatch(strategy, kind, tmpl.has_value());
+    if (job.operation == Operation::strategyNeedsTemplate) {
+        m_port.showAlert(Texts::textProjectsArraysStrategyIsUse());
+        return;
+    }
+    if (job.operation == Operation::nothing)
+        return;
+    job.projects = m_projects;
+    job.tmpl = tmpl;
+    job.showSpeaker = !SettingsStore::read(SettingsKey::subtitle_hide_speaker);
+    job.target = *target;
+
+    setRunning(true);
+    m_progress = 0;
+    emit progressChanged(0);
+    m_run = m_runner.run(
+        this, [job](const CancelToken& cancel, const Progress& progress) { return run(job, cancel, progress); },
+        std::function<void(const WorkResult<Result>&)>([this](const WorkResult<Result>& done) {
+            m_run.reset();
+            setRunning(false);
+            if (done.value)
+                report(*done.value);
+            else if (done.error)
+                m_port.showAlert(done.error->localizedDescription());
+        }),
+        [this](double value) {
+            m_progress = value;
+            emit progressChanged(value);
+        });
+}
+
+void BatchExportViewModel::cancel() {
+    if (m_run)
+        m_run->cancel();
+}
+
+void BatchExportViewModel::report(const BatchExport::Result& result) {
+    using Outcome = BatchExport::Result::Outcome;
+    switch (result.outcome) {
+    case Outcome::written:
+        if (!result.errors.isEmpty())
+            m_port.showAlert(result.errors.join(QStringLiteral("\n")));
+        else if (result.written.size() == 1 && result.written.first() == result.target)
+            m_port.revealFile(result.target);
+        else
+            m_port.openFolderSelecting(result.target, result.written);
+        break;
+    case Outcome::noProjectWithTask:
+        m_port.showAlert(Texts::textTheProjectCurrentlyHasNoTranscriptionDataPle());
+        break;
+    case Outcome::firstProjectWithoutTask:
+        m_port.showAlert(result.firstProjectName + QStringLiteral(": ") +
+                         Texts::textTheProjectCurrentlyHasNoTranscriptionDataPle());
+        break;
+    case Outcome::failed:
+        m_port.showAlert(result.errors.join(QStringLiteral("\n")));
+        break;
+    case Outcome::nothing:
+        break;
+    }
+    emit finished(result);
+}
+
+void BatchExportViewModel::setRunning(bool running) {
+    if (m_running == running)
+        return;
+    m_running = running;
+    emit runningChanged(running);
+}

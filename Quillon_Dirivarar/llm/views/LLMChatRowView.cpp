@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "llm/views/LLMChatViews.h"
+
+#include "llm/core/LLMChatViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/ui/UiColors.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+#include "velkkit/TextKit.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* textLabel(const QString& objectName, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    // Stored texts are shown as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    label->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return label;
+}
+
+// The one item of a text's context menu.
+void addCopy(QLabel* label, const QString& objectName, std::function<QString()> text) {
+    auto* copy = new QAction(Texts::textCopy(), label);
+    copy->setObjectName(objectName);
+    QObject::connect(copy, &QAction::triggered, label, [text] { TextKit::copyToClipboard(text()); });
+    label->addAction(copy);
+}
+
+QWidget* busyIndicator(QWidget* parent) {
+    auto* bar = new QProgressBar(parent);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedSize(48, 8);
+    return bar;
+}
+
+void setTextIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text)
+        label->setText(text);
+}
+
+} // namespace
+
+QLabel* makeContextMarker(QWidget* parent) {
+    auto* marker = new QLabel(QStringLiteral("👁"), parent);
+    marker->setObjectName(QStringLiteral("contextMarker"));
+    marker->setToolTip(Texts::textNextPromptAiVisibleContextS());
+    QFont font = marker->font();
+    font.setPixelSize(12);
+    marker->setFont(font);
+    marker->setContentsMargins(0, 0, 2, 0);
+    UiColors::setThemedTextColor(marker, [] {
+        QColor colour = UiColors::themed(QColor(0xaa, 0xaa, 0xaa), QColor(0x99, 0x99, 0x99));
+        colour.setAlphaF(0.3f);
+        return colour;
+    });
+    return marker;
+}
+
+LLMChatRowView::LLMChatRowView(const RLLMChat& chat, LLMChatViewModel& vm, QWidget* parent)
+    : QWidget(parent), m_chat(chat), m_vm(vm) {
+    setObjectName(QStringLiteral("chatRow:%1").arg(chat.id));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 4, 10, 4);
+    column->setSpacing(8);
+
+    m_system = textLabel(QStringLiteral("systemPrompt"), this);
+    UiColors::setThemedTextColor(m_system, [] {
+        QColor colour = UiColors::secondaryLabel();
+        colour.setAlphaF(colour.alphaF() * 0.3f);
+        return colour;
+    });
+    column->addWidget(m_system);
+
+    auto* userLine = new QHBoxLayout;
+    userLine->setSpacing(0);
+    m_marker = makeContextMarker(this);
+    userLine->addWidget(m_marker, 0, Qt::AlignTop);
+    m_user = textLabel(QStringLiteral("userContent"), this);
+    UiColors::setThemedTextColor(m_user, [] { return UiColors::primaryLabel(); });
+    // The text as stored when the item is chosen, not as it was shown.
+    addCopy(m_user, QStringLiteral("copyUser"), [this] {
+        const auto stored = ObjectStore::object<RLLMChat>(m_chat.id);
+        return stored ? stored->userContent : m_chat.userContent;
+    });
+    userLine->addWidget(m_user, 1);
+    column->addLayout(userLine);
+
+    m_spinner = busyIndicator(this);
+    m_spinner->setObjectName(QStringLiteral("loading"));
+    column->addWidget(m_spinner);
+
+    m_retry = new QWidget(this);
+    m_retry->setObjectName(QStringLiteral("retrying"));
+    auto* retryLine = new QHBoxLayout(m_retry);
+    retryLine->setContentsMargins(0, 0, 0, 0);
+    retryLine->setSpacing(6);
+    retryLine->addWidget(busyIndicator(m_retry));
+    auto* retryText = new QLabel(MText::sysRetrying(), m_retry);
+    UiColors::setThemedTextColor(retryText, [] { return UiColors::secondaryLabel(); });
+    retryLine->addWidget(retryText);
+    retryLine->addStretch();
+    column->addWidget(m_retry);
+
+    m_answer = textLabel(QStringLiteral("aiContent"), this);
+    UiColors::setThemedTextColor(m_answer, [] { return UiColors::secondaryLabel(); });
+    addCopy(m_answer, QStringLiteral("copyAnswer"), [this] { return m_chat.aiContent.value_or(QString()); });
+    column->addWidget(m_answer);
+
+    m_error = textLabel(QStringLiteral("aiError"), this);
+    UiColors::setThemedTextColor(m_error, [] { return UiColors::systemRed(); });
+    addCopy(m_error, QStringLiteral("copyError"), [this] { return m_chat.aiError.value_or(QString()); });
+    column->addWidget(m_error);
+
+    refresh();
+}
+
+void LLMChatRowView::setChat(const RLLMChat& chat) {
+    m_chat = chat;
+    refresh();
+}
+
+void LLMChatRowView::refresh() {
+    const RLLMSysPromptStyle style = m_vm.sysPromptStyle();
+    const bool showSystem =
+        style != RLLMSysPromptStyle::hidden && m_chat.systemPrompt && !m_chat.systemPrompt->isEmpty();
+    if (showSystem) {
+        // What the line holds follows the channel's stored style.
+        const RLLMSysPromptStyle stored = m_vm.channel().sysPromptStyle;
+        const QString text =
+            stored == RLLMSysPromptStyle::hidden ? QString() : QStringLiteral("> ") + *m_chat.systemPrompt;
+        setTextIfChanged(m_system, text);
+        const int twoLines = 2 * m_system->fontMetrics().lineSpacing();
+        m_system->setMaximumHeight(stored == RLLMSysPromptStyle::short_ ? twoLines : QWIDGETSIZE_MAX);
+    }
+    m_system->setVisible(showSystem);
+
+    m_marker->setVisible(m_vm.aiVisibleRChat() && m_vm.aiVisibleRChat()->id == m_chat.id);
+    setTextIfChanged(m_user, m_chat.userContent);
+
+    const RLLMChatLoadingState state = m_chat.loadingState;
+    m_spinner->setVisible(state == RLLMChatLoadingState::loading);
+    m_retry->setVisible(state == RLLMChatLoadingState::retry);
+    const bool finished = state == RLLMChatLoadingState::finish;
+    if (m_chat.aiContent)
+        setTextIfChanged(m_answer, *m_chat.aiContent);
+    m_answer->setVisible(finished && m_chat.aiContent.has_value());
+    if (m_chat.aiError)
+        setTextIfChanged(m_error, *m_chat.aiError);
+    m_error->setVisible(finished && m_chat.aiError.has_value());
+}

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "llm/views/LLMGlobalLogView.h"
+
+#include "llm/core/LLMGlobalVM.h"
+#include "velkkit/MText.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+LLMGlobalLogView::LLMGlobalLogView(LLMGlobalVM& global, bool noScrollView, QWidget* parent)
+    : QWidget(parent), m_global(global) {
+    setObjectName(QStringLiteral("LLMGlobalLogView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* header = new QHBoxLayout;
+    header->addWidget(new QLabel(QStringLiteral("📄 ") + MText::sysLogs(), this));
+    header->addStretch();
+    m_clear = new QPushButton(MText::sysClean(), this);
+    m_clear->setObjectName(QStringLiteral("clearLogs"));
+    connect(m_clear, &QPushButton::clicked, this, [this] { m_global.clearLogs(); });
+    header->addWidget(m_clear);
+    column->addLayout(header);
+
+    m_entries = new QWidget;
+    m_entries->setObjectName(QStringLiteral("logEntries"));
+    m_list = new QVBoxLayout(m_entries);
+    m_list->setContentsMargins(10, 10, 10, 10);
+    m_list->setSpacing(8);
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* framed = new QVBoxLayout(frame);
+    framed->setContentsMargins(0, 0, 0, 0);
+    if (noScrollView) {
+        m_entries->setParent(frame);
+        framed->addWidget(m_entries);
+    } else {
+        auto* scroll = new QScrollArea(frame);
+        scroll->setObjectName(QStringLiteral("logScroll"));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scroll->setWidget(m_entries);
+        scroll->setMaximumHeight(200);
+        framed->addWidget(scroll);
+    }
+    column->addWidget(frame);
+    connect(&global, &LLMGlobalVM::logsChanged, this, &LLMGlobalLogView::reload);
+    reload();
+}
+
+QStringList LLMGlobalLogView::shownEntries() const {
+    QStringList out;
+    for (QLabel* label : m_entries->findChildren<QLabel*>(QStringLiteral("logEntry"), Qt::FindDirectChildrenOnly))
+        out << label->text();
+    return out;
+}
+
+void LLMGlobalLogView::reload() {
+    while (QLayoutItem* item = m_list->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    for (const QString& entry : m_global.logs()) {
+        auto* text = new QLabel(m_entries);
+        text->setObjectName(QStringLiteral("logEntry"));
+        // Shown as written: never read as markup or looked up as a text key.
+        text->setTextFormat(Qt::PlainText);
+        text->setText(entry);
+        text->setWordWrap(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        text->setFont(small);
+        text->setEnabled(true);
+        // The secondary text colour of the look in force, light or dark.
+        QPalette secondary = text->palette();
+        secondary.setColor(QPalette::WindowText, secondary.color(QPalette::PlaceholderText));
+        text->setPalette(secondary);
+        m_list->addWidget(text);
+        auto* divider = new QFrame(m_entries);
+        divider->setFrameShape(QFrame::HLine);
+        divider->setFrameShadow(QFrame::Sunken);
+        m_list->addWidget(divider);
+    }
+    m_list->addStretch();
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quickcut/QCWavPreparation.h"
+
+#include "media/FFmpegSession.h"
+#include "media/MediaKit.h"
+#include "quickcut/QCSessionFolder.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace QCWavPreparation {
+
+QStringList arguments(const QString& mediaPath, const QString& outputPath) {
+    return {QStringLiteral("-hide_banner"),
+            QStringLiteral("-i"),
+            mediaPath,
+            QStringLiteral("-y"),
+            QStringLiteral("-ar"),
+            QStringLiteral("16000"),
+            QStringLiteral("-ac"),
+            QStringLiteral("1"),
+            QStringLiteral("-c:a"),
+            QStringLiteral("pcm_s16le"),
+            outputPath};
+}
+
+double prepare(const QString& mediaPath, const QString& wavPath, const std::function<void(double ms)>& processedMs,
+               const CancelToken& cancel) {
+    if (const auto reason = QCSessionFolder::unreadableReason(mediaPath))
+        throw MediaKit::error(MediaKit::cannotReachMedia,
+                              Texts::textCantAccessMediaFile() + QStringLiteral(" [") + *reason + u']');
+    const double duration = MediaKit::mediaDuration(mediaPath);
+    if (QFileInfo(wavPath).isFile())
+        return duration;
+
+    const QString partial = MediaKit::partialOutputPath(wavPath);
+    QFile::remove(partial); // left by a run that was killed
+    const QStringList args = arguments(mediaPath, partial);
+    LogMan::app().trace(MediaKit::commandText(args));
+    auto session = std::make_shared<FFmpegSession>(FFmpegSession::Program::ffmpeg, args);
+    session->run(cancel, [&processedMs](double ms) {
+        if (processedMs)
+            processedMs(ms);
+    });
+    const auto code = session->returnCode();
+    if (FFmpegSession::isSuccess(code) && !cancel.isCancelled() && QFileInfo(partial).size() > 44 &&
+        MediaKit::commitPartialOutput(partial, wavPath))
+        return duration;
+
+    QFile::remove(partial);
+    const QString logs = session->allLogsAsString().value_or(QString());
+    if (cancel.isCancelled())
+        throw MediaKit::error(MediaKit::wavConversionFailed,
+                              Texts::textExtractMediaToWavFail() + QStringLiteral(" [cancelled]"));
+    LogMan::app().error(logs);
+    const QString report = u' ' + MediaKit::commandText(args) + QStringLiteral(" failStack: ") + logs.trimmed();
+    if (logs.contains(QStringLiteral("moov atom not found")))
+        throw MediaKit::error(MediaKit::brokenContainer, Texts::textExtractMediaToWavFail() + report);
+    throw MediaKit::error(MediaKit::wavConversionFailed, Texts::textExtractMediaToWavFail() + report);
+}
+
+} // namespace QCWavPreparation

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "translation/RowTranslator.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkRequest;
+
+// The exchange the translation services' clients share: one request on the
+// application's network manager, answered once on the main thread.
+namespace ServiceRequest {
+
+struct Reply {
+    // 0 when no HTTP reply came (see transportError).
+    int status = 0;
+    QByteArray body;
+    // Why no reply came (refused, timed out, cut short); empty when one came.
+    QString transportError;
+};
+using Handler = std::function<void(const Reply&)>;
+
+// Sends the request with the verb ("GET", "POST") and body; a time-out of
+// timeoutMs, never a cached answer. The handler is called once, later, unless
+// the returned call ended the request first.
+CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, const QByteArray& verb,
+                   const QByteArray& body, int timeoutMs, Handler handler);
+
+// Appends name=value with every character of the value that is not
+// unreserved percent-encoded, so "+", "&", "=", "#" and "%" arrive as
+// themselves (a bare "+" would be read as a space by the services).
+void addQueryItem(QUrlQuery& query, const QString& name, const QString& value);
+// The same pairs as a form body (application/x-www-form-urlencoded).
+QByteArray formBody(const QList<QPair<QString, QString>>& fields);
+
+// An http or https address with a host, or none.
+std::optional<QUrl> webAddress(const QString& text);
+
+// A failure that is the same for every text (a refused key, an address that
+// cannot be used): a run says it once.
+TranslateFailure configurationFailure(const QString& message);
+TranslateFailure failure(const QString& message);
+
+// What the reply is when it is not what was asked: the transport's reason,
+// else the status.
+QString replyProblem(const Reply& reply);
+
+} // namespace ServiceRequest

@@ -1,0 +1,398 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "watch/MonitorFolderGlobalViewModel.h"
+
+#include "data/RProjectPreset.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+#include "shared/MFileBook.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+#include "velkkit/UIDKit.h"
+#include "watch/MonitorFolderViewModel.h"
+#include "watch/WatchPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <utility>
+
+MonitorFolderGlobalViewModel::MonitorFolderGlobalViewModel(const MFileBook& fileBook, MonitorFolderViewModel& log,
+                                                           MonitorFolderPort port, AddProjects addProjects,
+                                                           QObject* parent)
+    : QObject(parent), m_fileBook(fileBook), m_log(log), m_port(std::move(port)),
+      m_addProjects(std::move(addProjects)) {
+    m_thread.setObjectName(QStringLiteral("FolderMonitorThread"));
+    m_thread.start();
+    reloadMonitorFolders();
+}
+
+MonitorFolderGlobalViewModel::~MonitorFolderGlobalViewModel() {
+    for (Handler& handler : m_handlers)
+        deleteRunner(handler.runner);
+    m_handlers.clear();
+    m_thread.quit();
+    m_thread.wait();
+}
+
+QList<RMonitorFolder> MonitorFolderGlobalViewModel::fetchActiveMonitorFolders() {
+    return ObjectStore::objects<RMonitorFolder>(Query().where(QStringLiteral("state"), MonitorFolderState::active));
+}
+
+void MonitorFolderGlobalViewModel::reloadMonitorFolders() {
+    m_monitorFolders = fetchActiveMonitorFolders();
+    emit changed();
+}
+
+void MonitorFolderGlobalViewModel::setSelectionMonitorFolder(const std::optional<QString>& folderId) {
+    if (m_selection == folderId)
+        return;
+    m_selection = folderId;
+    emit changed();
+}
+
+std::optional<RMonitorFolder> MonitorFolderGlobalViewModel::selectedMonitorFolder() const {
+    if (!m_selection)
+        return std::nullopt;
+    for (const RMonitorFolder& f : m_monitorFolders)
+        if (f.folderId == *m_selection)
+            return f;
+    return std::nullopt;
+}
+
+void MonitorFolderGlobalViewModel::setShowFolderMonitorPopupConf(bool show) {
+    if (m_isShowPopup == show)
+        return;
+    m_isShowPopup = show;
+    emit changed();
+}
+
+std::optional<RMonitorFolder> MonitorFolderGlobalViewModel::folder(const QString& folderId) const {
+    return ObjectStore::object<RMonitorFolder>(folderId);
+}
+
+// ---- Adding, re-pointing, deleting ---------------------------------------------------
+
+std::optional<QString> MonitorFolderGlobalViewModel::chooseBookmarkedFolder() {
+    const auto chosen = m_port.chooseFolder ? m_port.chooseFolder() : std::nullopt;
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(*chosen).absoluteFilePath());
+    if (!m_fileBook.saveURL(url, QStringLiteral("selectMonitorFolder"))) {
+        if (m_port.showAlert)
+            m_port.showAlert(Texts::textCantGetFileAccessPermission());
+        return std::nullopt;
+    }
+    return url.toString(QUrl::FullyEncoded);
+}
+
+void MonitorFolderGlobalViewModel::selectMonitorFolder() {
+    const auto address = chooseBookmarkedFolder();
+    if (!address)
+        return;
+    const auto preset = ObjectStore::first<RProjectPreset>(
+        Query().where(QStringLiteral("state"), PresetState::active).orderBy(QStringLiteral("createTime")));
+    RMonitorFolder made;
+    made.folderId = UIDKit::dateId();
+    made.folderUrl = *address;
+    if (preset)
+        made.preset = Link<RProjectPreset>::to(*preset);
+    ObjectStore::write([&](WriteTxn& t) { t.add(made); });
+    LogMan::app().info(QStringLiteral("added new monitor folder with preset: ") +
+                       (preset ? preset->presetName : QStringLiteral("None")));
+    reloadMonitorFolders();
+}
+
+void MonitorFolderGlobalViewModel::changeMonitorFolder(const QString& folderId) {
+    const auto address = chooseBookmarkedFolder();
+    if (!address)
+        return;
+    bool enabled = false;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RMonitorFolder>(folderId, [&](RMonitorFolder& f) {
+            f.folderUrl = *address;
+            enabled = f.enable;
+        });
+    });
+    reloadMonitorFolders();
+    if (enabled)
+        setMonitor(folderId, true);
+}
+
+void MonitorFolderGlobalViewModel::deleteSelectedMonitorFolder() {
+    const auto selected = selectedMonitorFolder();
+    if (!selected)
+        return;
+    if (m_port.confirmDelete && !m_port.confirmDelete(WatchPaths::displayPath(selected->folderUrl)))
+        return;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RMonitorFolder>(selected->folderId, [](RMonitorFolder& f) { f.state = MonitorFolderState::deleted; });
+    });
+    stopMonitor(selected->folderId, false);
+    m_selection.reset();
+    reloadMonitorFolders();
+}
+
+// ---- Starting and stopping ---------------------------------------------------------------
+
+void MonitorFolderGlobalViewModel::startMonitors(bool on) {
+    for (const RMonitorFolder& f : fetchActiveMonitorFolders())
+        if (f.enable)
+            setMonitor(f.folderId, on);
+}
+
+void MonitorFolderGlobalViewModel::setFolderEnabled(const QString& folderId, bool enable) {
+    const auto stored = folder(folderId);
+    if (!stored)
+        return;
+    if (stored->enable != enable)
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RMonitorFolder>(folderId, [enable](RMonitorFolder& f) { f.enable = enable; });
+        });
+    reloadMonitorFolders();
+    setMonitor(folderId, enable);
+}
+
+void MonitorFolderGlobalViewModel::setMonitor(const QString& folderId, bool enable) {
+    if (!enable) {
+        stopMonitor(folderId, false);
+        return;
+    }
+    stopMonitor(folderId, true);
+    const auto stored = folder(folderId);
+    if (!stored)
+        return;
+    const auto resolved = m_fileBook.restoreURL(stored->folderUrl);
+    const QString path = resolved && resolved->isLocalFile() ? QDir::cleanPath(resolved->toLocalFile()) : QString();
+    if (path.isEmpty()) {
+        // `enable` stays on: the next launch tries again.
+        stopMonitor(folderId, false);
+        return;
+    }
+    const bool access = SecurityScopedAccess::start(*resolved);
+    const QString shown = WatchPaths::displayPath(stored->folderUrl);
+    m_log.addLog(QStringLiteral("🚀 ") + shown + QStringLiteral(" monitor started"));
+    LogMan::app().info(QStringLiteral("access scope: ") + (access ? QStringLiteral("true") : QStringLiteral("false")) +
+                       QStringLiteral(" -> ") + resolved->toString());
+
+    auto* runner = new MonitorFolderRunner(folderId, path, &m_log, runnerOptions);
+    runner->moveToThread(&m_thread);
+    connect(runner, &MonitorFolderRunner::filesReady, this, &MonitorFolderGlobalViewModel::addMonitoredFiles,
+            Qt::QueuedConnection);
+    connect(runner, &MonitorFolderRunner::rootUnavailable, this, &MonitorFolderGlobalViewModel::onRootUnavailable,
+            Qt::QueuedConnection);
+    connect(runner, &MonitorFolderRunner::startFailed, this, &MonitorFolderGlobalViewModel::onStartFailed,
+            Qt::QueuedConnection);
+    QMetaObject::invokeMethod(runner, &MonitorFolderRunner::start, Qt::QueuedConnection);
+    m_handlers.insert(folderId, Handler{runner, path, *resolved});
+    emit changed();
+}
+
+void MonitorFolderGlobalViewModel::deleteRunner(MonitorFolderRunner* runner) {
+    if (!runner)
+        return;
+    disconnect(runner, nullptr, this, nullptr);
+    // Deleted on its own thread, after whatever it is doing now; what it
+    // sends meanwhile no longer reaches this object.
+    QMetaObject::invokeMethod(
+        runner, [runner] { delete runner; }, Qt::BlockingQueuedConnection);
+}
+
+void MonitorFolderGlobalViewModel::stopMonitor(const QString& folderId, bool quiet) {
+    const auto stored = folder(folderId);
+    const QString shown = stored ? WatchPaths::displayPath(stored->folderUrl) : folderId;
+    QString path;
+    if (auto it = m_handlers.find(folderId); it != m_handlers.end()) {
+        path = it->path;
+        deleteRunner(it->runner);
+        m_handlers.erase(it);
+        m_log.addLog(QStringLiteral("🚫 ") + shown + QStringLiteral(" monitor stopped"));
+    } else if (!quiet) {
+        m_log.addLog(QStringLiteral("⚠️ ") + shown + QStringLiteral(" monitor not active"));
+    }
+    if (path.isEmpty() && stored)
+        path = WatchPaths::localPath(stored->folderUrl);
+    cancelWaitingFiles(folderId, path);
+    emit changed();
+}
+
+void MonitorFolderGlobalViewModel::onRootUnavailable(const QString& folderId) {
+    if (!m_handlers.contains(folderId))
+        return;
+    const auto stored = folder(folderId);
+    const QString shown = stored ? WatchPaths::displayPath(stored->folderUrl) : folderId;
+    m_log.addLog(QStringLiteral("⚠️ ") + shown + QStringLiteral(" is gone or cannot be read"));
+    stopMonitor(folderId, true);
+    ObjectStore::write(
+        [&](WriteTxn& t) { t.modify<RMonitorFolder>(folderId, [](RMonitorFolder& f) { f.enable = false; }); });
+    reloadMonitorFolders();
+}
+
+void MonitorFolderGlobalViewModel::onStartFailed(const QString& folderId) {
+    const auto it = m_handlers.find(folderId);
+    if (it == m_handlers.end())
+        return;
+    deleteRunner(it->runner);
+    m_handlers.erase(it);
+    const auto stored = folder(folderId);
+    m_log.addLog(QStringLiteral("⚠️ ") + (stored ? WatchPaths::displayPath(stored->folderUrl) : folderId) +
+                 QStringLiteral(" monitor not active"));
+    emit changed();
+}
+
+MonitorFolderRunner* MonitorFolderGlobalViewModel::runnerOf(const QString& folderId) const {
+    const auto it = m_handlers.constFind(folderId);
+    return it == m_handlers.cend() ? nullptr : it->runner.data();
+}
+
+// ---- Opening folders ------------------------------------------------------------------------
+
+void MonitorFolderGlobalViewModel::revealMonitorFolder(const QString& folderId) {
+    const auto stored = folder(folderId);
+    if (!stored || stored->folderUrl.isEmpty()) {
+        LogMan::app().warn(QStringLiteral("selected monitor folder has empty URL"));
+        return;
+    }
+    const QString path = WatchPaths::localPath(stored->folderUrl);
+    if (path.isEmpty()) {
+        LogMan::app().warn(QStringLiteral("invalid folder URL: ") + stored->folderUrl);
+        return;
+    }
+    if (m_port.openFolder)
+        m_port.openFolder(path);
+}
+
+void MonitorFolderGlobalViewModel::openMonitorFolder(const QString& folderId) {
+    const auto stored = folder(folderId);
+    const auto preset = stored ? ObjectStore::resolve(stored->preset) : std::nullopt;
+    if (!preset)
+        return;
+    const QString path = WatchPaths::localPath(preset->autoExportFolder);
+    if (path.isEmpty()) {
+        LogMan::app().warn(QStringLiteral("Invalid folder URL: ") + preset->autoExportFolder);
+        return;
+    }
+    const auto resolved = m_fileBook.restoreURL(QUrl::fromLocalFile(path), false);
+    if (!resolved || !SecurityScopedAccess::start(*resolved)) {
+        if (m_port.showAlert)
+            m_port.showAlert(Texts::textCantGetFileAccessPermission());
+        return;
+    }
+    if (m_port.openFolder)
+        m_port.openFolder(resolved->toLocalFile());
+}
+
+// ---- Hand-over ---------------------------------------------------------------------------
+
+qsizetype MonitorFolderGlobalViewModel::waitingFiles() const {
+    qsizetype n = 0;
+    for (const Batch& b : m_batches)
+        n += b.files.size();
+    return n;
+}
+
+void MonitorFolderGlobalViewModel::addMonitoredFiles(const QString& folderId, const QStringList& files) {
+    if (files.isEmpty() || !m_handlers.contains(folderId))
+        return;
+    m_batches.append(Batch{folderId, files, {}, {}});
+    scheduleHandOver();
+}
+
+void MonitorFolderGlobalViewModel::cancelWaitingFiles(const QString& folderId, const QString& path) {
+    // By the folder's path with its separator: stopping "In" leaves "Inbox" alone.
+    const QString prefix = path.isEmpty() ? QString() : QDir::cleanPath(path) + u'/';
+    for (Batch& batch : m_batches) {
+        if (batch.folderId != folderId)
+            continue;
+        QStringList kept;
+        for (const QString& file : std::as_const(batch.files)) {
+            if (prefix.isEmpty() || file.startsWith(prefix))
+                m_log.addLog(QStringLiteral("🔄 cancelled waiting file: ") + WatchPaths::fileName(file));
+            else
+                kept.append(file);
+        }
+        batch.files = kept;
+    }
+    // A batch cut short still counts what it has made.
+    for (qsizetype i = 0; i < m_batches.size();) {
+        if (m_batches[i].files.isEmpty()) {
+            Batch done = m_batches.takeAt(i);
+            finishBatch(done);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void MonitorFolderGlobalViewModel::scheduleHandOver() {
+    if (m_handOverQueued || m_batches.isEmpty())
+        return;
+    m_handOverQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_handOverQueued = false;
+        handOverSlice_();
+    });
+}
+
+void MonitorFolderGlobalViewModel::handOverSlice_() {
+    if (m_batches.isEmpty())
+        return;
+    Batch& batch = m_batches.front();
+    const QStringList slice = batch.files.mid(0, std::max<qsizetype>(1, handOverSlice));
+    batch.files.remove(0, slice.size());
+
+    QList<QUrl> usable;
+    for (const QString& path : slice) {
+        const QFileInfo info(path);
+        if (!info.isFile() || !info.isReadable()) {
+            m_log.addLog(QStringLiteral("❌ gone or unreadable, not added: ") + WatchPaths::fileName(path));
+            continue;
+        }
+        usable.append(QUrl::fromLocalFile(path));
+    }
+    RProjectApppendParam param;
+    param.isFromMonitor = true;
+    if (const auto stored = folder(batch.folderId))
+        if (const auto preset = ObjectStore::resolve(stored->preset))
+            param.preset = *preset;
+    auto add = [&](const QList<QUrl>& files) {
+        const QList<RProject> made = m_addProjects ? m_addProjects(files, param) : QList<RProject>();
+        for (qsizetype i = 0; i < made.size() && i < files.size(); ++i) {
+            batch.made.append(made.at(i));
+            batch.madeNames.append(WatchPaths::fileName(files.at(i).toLocalFile()));
+        }
+        return made.size();
+    };
+    auto refused = [this](const QUrl& file) {
+        m_log.addLog(QStringLiteral("⚠️ refused by project creation: ") + WatchPaths::fileName(file.toLocalFile()));
+    };
+    if (!usable.isEmpty() && add(usable) == 0) {
+        if (usable.size() == 1) {
+            refused(usable.first());
+        } else {
+            // Project creation refuses a whole list for one bad file: the others go one by one.
+            for (const QUrl& file : std::as_const(usable))
+                if (add({file}) == 0)
+                    refused(file);
+        }
+    }
+
+    if (batch.files.isEmpty()) {
+        Batch done = m_batches.takeFirst();
+        finishBatch(done);
+    }
+    scheduleHandOver();
+}
+
+void MonitorFolderGlobalViewModel::finishBatch(Batch& batch) {
+    if (batch.made.isEmpty())
+        return;
+    const qint64 count = batch.made.size();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RMonitorFolder>(batch.folderId, [count](RMonitorFolder& f) { f.addedFiles += count; });
+    });
+    if (m_port.postNotification)
+        m_port.postNotification(MText::sysAdded() + QStringLiteral(": ") + batch.madeNames.join(u','));
+    reloadMonitorFolders();
+    emit batchAdded(batch.folderId, batch.made);
+}

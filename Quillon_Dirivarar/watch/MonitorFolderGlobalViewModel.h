@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RMonitorFolder.h"
+#include "data/RProject.h"
+#include "data/RProjectGroup.h"
+#include "watch/MonitorFolderRunner.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class MFileBook;
+class MonitorFolderViewModel;
+
+// What watched-folder control asks of the desktop; the launch fills it.
+struct MonitorFolderPort {
+    // A folder chosen in the folder dialog; none when cancelled.
+    std::function<std::optional<QString>()> chooseFolder;
+    std::function<void(const QString& message)> showAlert;
+    // Asks before deleting; true to go ahead.
+    std::function<bool(const QString& message)> confirmDelete;
+    std::function<void(const QString& title)> postNotification;
+    // Shows a folder in the file manager.
+    std::function<void(const QString& path)> openFolder;
+};
+
+// Watched-folder control, the part of the process-wide state that keeps the
+// watched folders (RMonitorFolder records) and runs them: adding, re-pointing
+// and deleting folders, starting each enabled folder at launch and on its
+// switch, and handing the new, complete media files of a running folder to
+// project creation with the folder's preset.
+//
+// The folders' monitors and stores run on one watch thread of this object's
+// own (a full walk of a large tree never holds up the window); everything
+// else is on the main thread. Files are handed over a few at a time, one
+// turn of the event loop each, so a batch of thousands leaves the window
+// responsive; a file that vanished or that project creation refuses is
+// logged and the others of its batch still become projects. `addedFiles`
+// and the notification count the projects made.
+class MonitorFolderGlobalViewModel : public QObject {
+    Q_OBJECT
+public:
+    // Project creation: one project per file, or none at all when one file
+    // cannot be used (GlobalViewModel::addProjects).
+    using AddProjects = std::function<QList<RProject>(const QList<QUrl>& files, const RProjectApppendParam& param)>;
+
+    MonitorFolderGlobalViewModel(const MFileBook& fileBook, MonitorFolderViewModel& log, MonitorFolderPort port,
+                                 AddProjects addProjects, QObject* parent = nullptr);
+    ~MonitorFolderGlobalViewModel() override;
+
+    // How each folder's runner is set up (tests shorten the waits; the
+    // launch adds the media check).
+    MonitorFolderRunner::Options runnerOptions;
+    // Files handed to project creation per turn of the event loop.
+    qsizetype handOverSlice = 25;
+
+    // --- Published state (a change emits changed()) ---------------------------
+    // The active folders in database order.
+    const QList<RMonitorFolder>& monitorFolders() const { return m_monitorFolders; }
+    const std::optional<QString>& selectionMonitorFolder() const { return m_selection; }
+    void setSelectionMonitorFolder(const std::optional<QString>& folderId);
+    std::optional<RMonitorFolder> selectedMonitorFolder() const;
+    // At least one folder runs.
+    bool monitorActive() const { return !m_handlers.isEmpty(); }
+    bool isRunning(const QString& folderId) const { return m_handlers.contains(folderId); }
+    // Whether the watched-folder popup shows.
+    bool isShowFolderMonitorPopupConf() const { return m_isShowPopup; }
+    void setShowFolderMonitorPopupConf(bool show);
+    void toggleFolderMonitorPopupConf() { setShowFolderMonitorPopupConf(!m_isShowPopup); }
+
+    static QList<RMonitorFolder> fetchActiveMonitorFolders();
+    void reloadMonitorFolders();
+
+    // --- Operations -------------------------------------------------------------
+    // Launch: setMonitor(on) for every enabled folder.
+    void startMonitors(bool on);
+    // The folder dialog, then a new switched-off folder with the oldest active preset.
+    void selectMonitorFolder();
+    void changeMonitorFolder(const QString& folderId);
+    void deleteSelectedMonitorFolder();
+    // The switch: stores `enable` and starts or stops the folder.
+    void setFolderEnabled(const QString& folderId, bool enable);
+    // Starts (always restarting) or stops the folder's monitor.
+    void setMonitor(const QString& folderId, bool enable);
+    void stopMonitor(const QString& folderId, bool quiet);
+    void revealMonitorFolder(const QString& folderId);
+    // The export folder of the folder's preset, in the file manager.
+    void openMonitorFolder(const QString& folderId);
+
+    // --- Hand-over (main thread) ---------------------------------------------------
+    // Complete files of a running folder: queued and made projects a slice at a time.
+    void addMonitoredFiles(const QString& folderId, const QStringList& files);
+    // Files waiting to become projects.
+    qsizetype waitingFiles() const;
+    // The folder went away while it ran: logged, stopped, switched off.
+    void onRootUnavailable(const QString& folderId);
+    // The folder could not be read at its start: logged, not running, `enable` kept.
+    void onStartFailed(const QString& folderId);
+
+    // The runner of a running folder (on the watch thread); for tests.
+    MonitorFolderRunner* runnerOf(const QString& folderId) const;
+    QThread& watchThread() { return m_thread; }
+
+signals:
+    void changed();
+    // One batch has been handed over: the projects made of it.
+    void batchAdded(const QString& folderId, const QList<RProject>& projects);
+
+private:
+    struct Batch {
+        QString folderId;
+        QStringList files;
+        QList<RProject> made;
+        QStringList madeNames;
+    };
+    struct Handler {
+        QPointer<MonitorFolderRunner> runner;
+        QString path;
+        QUrl access;
+    };
+
+    std::optional<RMonitorFolder> folder(const QString& folderId) const;
+    void deleteRunner(MonitorFolderRunner* runner);
+    void cancelWaitingFiles(const QString& folderId, const QString& path);
+    void scheduleHandOver();
+    void handOverSlice_();
+    void finishBatch(Batch& batch);
+    std::optional<QString> chooseBookmarkedFolder();
+
+    const MFileBook& m_fileBook;
+    MonitorFolderViewModel& m_log;
+    MonitorFolderPort m_port;
+    AddProjects m_addProjects;
+    QList<RMonitorFolder> m_monitorFolders;
+    std::optional<QString> m_selection;
+    QHash<QString, Handler> m_handlers;
+    QList<Batch> m_batches;
+    bool m_handOverQueued = false;
+    bool m_isShowPopup = false;
+    QThread m_thread;
+};

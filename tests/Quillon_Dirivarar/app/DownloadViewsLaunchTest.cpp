@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The download views as the launch wires them: the bar over the project list
+// (the toolbar's item shows and hides it), addresses typed into it becoming
+// URL projects, a URL project's online-media panel in the options column,
+// and a playlist address opening the playlist window over a loopback site.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "app/AppDownloadViews.h"
+#include "data/RProject.h"
+#include "download/UniYT.h"
+#include "download/views/DownloadBarView.h"
+#include "download/views/SidebarURLMetadataView.h"
+#include "download/views/YTPlaylistWin.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectListView.h"
+#include "projectlist/views/ProjectOptionsColumn.h"
+#include "settings/SettingsKeys_Download.h"
+#include "shell/ShellState.h"
+#include "shell/views/MainWin.h"
+#include "support/LoopbackHttpServer.h"
+#include "texts/Texts.h"
+#include "translation/views/QuickTranslationSettingsView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const char* fakeYtDlp = R"SH(#!/bin/sh
+info=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -j) info=1; shift;;
+    *) shift;;
+  esac
+done
+if [ "$info" = 1 ]; then
+  echo '{"id": "c1", "title": "My Clip", "duration": 3.5, "formats": [{"format_id": "18", "ext": "mp4", "resolution": "640x360", "vcodec": "avc1", "acodec": "mp4a", "height": 360, "filesize": 5}]}'
+  exit 0
+fi
+exec sleep 30
+)SH";
+
+class DownloadViewsLaunchTest : public AppSessionTest {
+protected:
+    static QList<RProject> urlProjects() {
+        QList<RProject> found;
+        for (const RProject& p : ObjectStore::objects<RProject>())
+            if (p.fileKind == ProjectFileKind::url && p.state != ProjectState::deleted)
+                found.append(p);
+        return found;
+    }
+    static DownloadBarView* bar() { return session().downloadViews().bar(); }
+};
+
+TEST_F(DownloadViewsLaunchTest, TheBarShowsOverTheListAndTheToolbarItemTogglesIt) {
+    SettingsStore::write(SettingsKey::plugin_downloader_action_bar_show, true);
+    ASSERT_TRUE(bar());
+    EXPECT_TRUE(session().projectArea()->listView()->isAncestorOf(bar()));
+    EXPECT_TRUE(bar()->isVisibleTo(&session().mainWindow()));
+    QAction* item = nullptr;
+    for (QAction* action : session().mainWindow().findChild<QToolBar*>(QStringLiteral("mainToolbar"))->actions())
+        if (action->objectName() == QLatin1String("addProjectURL"))
+            item = action;
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_FALSE(bar()->isVisibleTo(&session().mainWindow()));
+    item->trigger();
+    EXPECT_TRUE(bar()->isVisibleTo(&session().mainWindow()));
+}
+
+TEST_F(DownloadViewsLaunchTest, TypedAddressesBecomeProjectsWithTheirPanel) {
+    QTemporaryDir tools;
+    QFile script(tools.filePath(QStringLiteral("yt-dlp")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(fakeYtDlp);
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SettingsStore::write(SettingsKey::plugin_downloader_mode, YTDLPMode::custom);
+    SettingsStore::write(SettingsKey::plugin_downloader_custom_path, script.fileName());
+    SettingsStore::write(SettingsKey::plugin_downloader_save_folder, tools.filePath(QStringLiteral("Downloads")));
+    OnlineMedia::UniYT::resetRateLimit();
+    const qsizetype before = urlProjects().size();
+
+    bar()->addressField()->setPlainText(QStringLiteral("http://127.0.0.1:9/first.mp4\nhttp://127.0.0.1:9/second.mp4"));
+    bar()->returnButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return urlProjects().size() == before + 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const RProject& p : urlProjects())
+                if (p.urlInfoParsed && p.url.endsWith(QLatin1String("first.mp4")))
+                    return true;
+            return false;
+        },
+        20000));
+    RProject first;
+    for (const RProject& p : urlProjects())
+        if (p.url.endsWith(QLatin1String("first.mp4")))
+            first = p;
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().setSelection({first.projectId});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return session().projectArea()->optionsColumn()->findChild<SidebarURLMetadataView*>(); }, 5000));
+    auto* panel = session().projectArea()->optionsColumn()->findChild<SidebarURLMetadataView*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->titleLabel()->text() == QLatin1String("My Clip"); }, 5000));
+
+    // The panel's menu opens the quick translation settings of new web-address projects.
+    std::unique_ptr<QMenu> menu(panel->makeContextMenu());
+    QAction* quick = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == Texts::textQuickTranslationSettings())
+            quick = action;
+    ASSERT_NE(quick, nullptr);
+    EXPECT_TRUE(quick->isEnabled());
+    quick->trigger();
+    QuickTranslationSettingsView* settings = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && (settings = top->findChild<QuickTranslationSettingsView*>()))
+                    return true;
+            return false;
+        },
+        5000));
+    if (settings)
+        settings->window()->close();
+}
+
+TEST_F(DownloadViewsLaunchTest, APlaylistAddressOpensThePlaylistWindow) {
+    LoopbackHttpServer site;
+    ASSERT_TRUE(site.listen());
+    site.setRoute(
+        QStringLiteral("/playlist"),
+        LoopbackHttpServer::Reply{
+            200,
+            {},
+            R"(<script>var ytInitialData = {"c": [{"videoId": "v1", "title": {"simpleText": "One"}}]};</script>)"});
+    session().downloadViews().playlistOrigin = site.baseUrl();
+    bar()->addressField()->setPlainText(QStringLiteral("https://www.youtube.com/playlist?list=PL7"));
+    bar()->returnButton()->click();
+    YTPlaylistWin* window = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<YTPlaylistWin*>(w))
+                    window = found;
+            return window != nullptr;
+        },
+        5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->table()->rowCount() == 1; }, 10000));
+    window->close();
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Watched-folder control over the real project creation of the pipeline, a
+// port that records what it is asked, and real folders for the end-to-end cases.
+#include "Quillon_Dirivarar/pipeline/PipelineFixture.h"
+
+#include "data/RMonitorFolder.h"
+#include "data/RProjectPreset.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "velkkit/MText.h"
+#include "watch/MonitorFolderGlobalViewModel.h"
+#include "watch/MonitorFolderViewModel.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class MonitorFolderControlTest : public PipelineTest {
+protected:
+    MonitorFolderControlTest() {
+        MonitorFolderPort p;
+        p.chooseFolder = [this] { return chosen; };
+        p.showAlert = [this](const QString& m) { alerts << m; };
+        p.confirmDelete = [this](const QString& m) {
+            confirms << m;
+            return true;
+        };
+        p.postNotification = [this](const QString& t) { notifications << t; };
+        p.openFolder = [this](const QString& path) { opened << path; };
+        control = std::make_unique<MonitorFolderGlobalViewModel>(
+            fileBook, log, p, [this](const QList<QUrl>& files, const RProjectApppendParam& param) {
+                addCalls << files.size();
+                lastParam = param;
+                return global->addProjects(files, {}, param);
+            });
+        control->runnerOptions.settleInterval = 300ms;
+    }
+    ~MonitorFolderControlTest() override { control.reset(); }
+
+    QString makeFolder(const QString& name) {
+        const QString path = m_dir.filePath(name);
+        QDir().mkpath(path);
+        return path;
+    }
+    RProjectPreset addPreset(const QString& name, int ageDays) {
+        RProjectPreset preset;
+        preset.presetId = name;
+        preset.presetName = name;
+        preset.createTime = QDateTime::currentDateTime().addDays(-ageDays);
+        ObjectStore::write([&](WriteTxn& t) { t.put(preset); });
+        return preset;
+    }
+    // A folder added through the dialog, its id.
+    QString addFolder(const QString& path) {
+        chosen = path;
+        control->selectMonitorFolder();
+        return control->monitorFolders().last().folderId;
+    }
+    QStringList logLines() {
+        QCoreApplication::processEvents();
+        return log.logs();
+    }
+    static RMonitorFolder stored(const QString& id) { return *ObjectStore::object<RMonitorFolder>(id); }
+    static void write(const QString& path, const QByteArray& bytes = QByteArray(64, 'x')) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    MonitorFolderViewModel log;
+    std::optional<QString> chosen;
+    QStringList alerts, confirms, notifications, opened;
+    QList<qsizetype> addCalls;
+    RProjectApppendParam lastParam;
+    std::unique_ptr<MonitorFolderGlobalViewModel> control;
+};
+
+} // namespace
+
+TEST_F(MonitorFolderControlTest, ANewFolderIsSwitchedOffWithTheOldestActivePreset) {
+    addPreset(QStringLiteral("newer"), 1);
+    const RProjectPreset oldest = addPreset(QStringLiteral("oldest"), 9);
+    const QString id = addFolder(makeFolder(QStringLiteral("In")));
+    const RMonitorFolder f = stored(id);
+    EXPECT_FALSE(f.enable);
+    EXPECT_EQ(f.addedFiles, 0);
+    EXPECT_EQ(f.preset.key(), oldest.presetId);
+    EXPECT_TRUE(f.folderUrl.startsWith(QLatin1String("file:///")));
+    EXPECT_FALSE(control->monitorActive());
+}
+
+TEST_F(MonitorFolderControlTest, SwitchingOnAndOffWritesTheLogAndTheActiveMark) {
+    const QString id = addFolder(makeFolder(QStringLiteral("In")));
+    control->setFolderEnabled(id, true);
+    EXPECT_TRUE(stored(id).enable);
+    EXPECT_TRUE(control->monitorActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 3000));
+    control->setFolderEnabled(id, false);
+    EXPECT_FALSE(control->monitorActive());
+    const QStringList lines = logLines();
+    EXPECT_EQ(lines.filter(QStringLiteral("🚀 ")).size(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral(" monitor stopped")).size(), 1);
+}
+
+TEST_F(MonitorFolderControlTest, DeletingAFolderThatDoesNotRunKeepsItsRecord) {
+    const QString id = addFolder(makeFolder(QStringLiteral("In")));
+    control->setSelectionMonitorFolder(id);
+    control->deleteSelectedMonitorFolder();
+    EXPECT_TRUE(control->monitorFolders().isEmpty());
+    EXPECT_EQ(stored(id).state, MonitorFolderState::deleted);
+    EXPECT_EQ(confirms.size(), 1);
+    EXPECT_TRUE(logLines().last().endsWith(QLatin1String(" monitor not active")));
+}
+
+TEST_F(MonitorFolderControlTest, ACopiedFileBecomesAProjectWithTheFolderPreset) {
+    const RProjectPreset preset = addPreset(QStringLiteral("talks"), 3);
+    const QString in = makeFolder(QStringLiteral("In"));
+    QDir().mkpath(in + QStringLiteral("/sub"));
+    const QString id = addFolder(in);
+    control->setFolderEnabled(id, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 3000));
+    write(in + QStringLiteral("/sub/hello.wav"));
+    ASSERT_TRUE(waitFor([&] { return stored(id).addedFiles == 1; }, 8000));
+    EXPECT_EQ(addCalls, QList<qsizetype>{1});
+    EXPECT_TRUE(lastParam.isFromMonitor.value_or(false));
+    ASSERT_TRUE(lastParam.preset);
+    EXPECT_EQ(lastParam.preset->presetId, preset.presetId);
+    EXPECT_EQ(notifications, QStringList{MText::sysAdded() + QStringLiteral(": hello.wav")});
+    EXPECT_EQ(logLines().filter(QStringLiteral("🟢 ")).size(), 1);
+}
+
+TEST_F(MonitorFolderControlTest, ABatchGoesFileByFileAndCountsOnlyTheProjectsMade) {
+    const QString in = makeFolder(QStringLiteral("In"));
+    const QString id = addFolder(in);
+    control->setFolderEnabled(id, true);
+    control->handOverSlice = 2;
+    const QString a = in + QStringLiteral("/a.mp3"), b = in + QStringLiteral("/b.mp3"),
+                  gone = in + QStringLiteral("/gone.mp3");
+    write(a);
+    write(b);
+    control->addMonitoredFiles(id, {a, gone, b});
+    ASSERT_TRUE(waitFor([&] { return control->waitingFiles() == 0 && stored(id).addedFiles == 2; }, 3000));
+    EXPECT_EQ(notifications, QStringList{MText::sysAdded() + QStringLiteral(": a.mp3,b.mp3")});
+    EXPECT_EQ(logLines().filter(QStringLiteral("gone.mp3")).size(), 1);
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(MonitorFolderControlTest, StoppingInLeavesTheWaitingFilesOfInbox) {
+    const QString in = makeFolder(QStringLiteral("In"));
+    const QString inbox = makeFolder(QStringLiteral("Inbox"));
+    const QString inId = addFolder(in);
+    const QString inboxId = addFolder(inbox);
+    control->setFolderEnabled(inId, true);
+    control->setFolderEnabled(inboxId, true);
+    const QString waiting = inbox + QStringLiteral("/keep.mp3");
+    write(waiting);
+    write(in + QStringLiteral("/drop.mp3"));
+    control->addMonitoredFiles(inboxId, {waiting});
+    control->addMonitoredFiles(inId, {in + QStringLiteral("/drop.mp3")});
+    control->setFolderEnabled(inId, false);
+    ASSERT_TRUE(waitFor([&] { return control->waitingFiles() == 0; }, 3000));
+    EXPECT_EQ(stored(inboxId).addedFiles, 1);
+    EXPECT_EQ(stored(inId).addedFiles, 0);
+    EXPECT_EQ(logLines().filter(QStringLiteral("🔄 cancelled waiting file: drop.mp3")).size(), 1);
+}
+
+TEST_F(MonitorFolderControlTest, ARootThatGoesAwaySwitchesTheFolderOff) {
+    const QString in = makeFolder(QStringLiteral("Gone"));
+    const QString id = addFolder(in);
+    control->setFolderEnabled(id, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 3000));
+    ASSERT_TRUE(QDir(in).removeRecursively());
+    ASSERT_TRUE(waitFor([&] { return !control->monitorActive(); }, 5000));
+    EXPECT_FALSE(stored(id).enable);
+    EXPECT_EQ(logLines().filter(QStringLiteral(" is gone or cannot be read")).size(), 1);
+}
+
+TEST_F(MonitorFolderControlTest, AFolderWhoseAccessCannotBeRestoredStaysEnabledAndIdle) {
+    const QString in = makeFolder(QStringLiteral("Lost"));
+    const QString id = addFolder(in);
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RMonitorFolder>(id, [](RMonitorFolder& f) { f.enable = true; }); });
+    QDir(in).removeRecursively();
+    control->startMonitors(true);
+    ASSERT_TRUE(waitFor([&] { return !control->monitorActive(); }, 3000));
+    EXPECT_TRUE(stored(id).enable);
+    EXPECT_TRUE(logLines().last().endsWith(QLatin1String(" monitor not active")));
+}
+
+TEST_F(MonitorFolderControlTest, RevealingAndOpeningFolders) {
+    const QString in = makeFolder(QStringLiteral("In"));
+    const QString id = addFolder(in);
+    control->revealMonitorFolder(id);
+    EXPECT_EQ(opened, QStringList{in});
+    control->openMonitorFolder(id); // no preset: nothing opens
+    EXPECT_EQ(opened.size(), 1);
+}
