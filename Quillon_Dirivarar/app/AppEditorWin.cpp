@@ -178,6 +178,11 @@ void AppEditorWin::fillToolsMenu(TaskEditorViewModel& editor, QMenu& menu) {
     ToolsMenus::fillMenu(menu, plan, [this, guard](const MenuPlanItem& item) {
         if (!guard || ToolsMenus::runWithEditor(*guard, item))
             return;
+        // The snapshot window, beside the editor's window.
+        if (item.command == ToolsMenus::Command::snapshotWindow) {
+            SnapshotWin::present(*guard, QApplication::activeWindow());
+            return;
+        }
         // The one entry the model leaves to the window: a subtitle file
         // chosen here becomes a snapshot, which the editor then shows.
         if (item.command == ToolsMenus::Command::importSrt) {

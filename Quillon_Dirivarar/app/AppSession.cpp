@@ -297,6 +297,11 @@ void AppSession::build(bool showWindow) {
     // The engines' settings panes in the translation preferences.
     registerTranslationPanes(m_desktop->prefs(), m_network->manager(), m_llm->global(), m_llm->ollama(),
                              m_desktop->track());
+    // The editors' View menu opens the translation preferences.
+    m_editors->hooks().runAction = [this](const QString& id, TaskEditorViewModel&, const QString&) {
+        if (id == QLatin1String("translatePreference"))
+            m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true);
+    };
     // The editors' translation bar, where their translate button opens it.
     m_translation->attachEditorBars(m_editors->hooks(), &m_editors->services().translationHint2,
                                     [this](const QString& pane) { m_desktop->windows().showPrefWinNew(pane, true); });

@@ -214,9 +214,7 @@ EditorMenuPlan viewMenuPlan(const ViewMenuInputs& in) {
     e << sizes << divider();
     e << toggle(QStringLiteral("showTransBox"), Texts::textShowTranslateControl() + QStringLiteral(" - Ctrl+L"),
                 QStringLiteral("text.book.closed"), in.showTransBox);
-    // The translation pane of the preferences is not built yet.
-    e << notBuilt(
-        button(QStringLiteral("translatePreference"), Texts::textTranslatePreference(), QStringLiteral("gearshape")));
+    e << button(QStringLiteral("translatePreference"), Texts::textTranslatePreference(), QStringLiteral("gearshape"));
     e << divider();
     EditorMenuEntry method = button(QStringLiteral("diarization_method"), Texts::textSpeakerDiarization(),
                                     QStringLiteral("person.fill.viewfinder"));

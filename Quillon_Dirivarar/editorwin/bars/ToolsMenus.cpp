@@ -53,9 +53,8 @@ MenuPlan toolsMenuPlan(const QList<RTask>& snapshots, const QString& editedTaskI
                        const QList<ScriptEntry>& scripts, bool scriptEditor) {
     using namespace EditorKeys;
     MenuPlan plan{
-        // The snapshot window is not built yet.
-        notYet(action(Command::snapshotWindow, QStringLiteral("camera"), Texts::textSnapshots(),
-                      Texts::textMakeAnSnapshotOfCurrentProj())),
+        action(Command::snapshotWindow, QStringLiteral("camera"), Texts::textSnapshots(),
+               Texts::textMakeAnSnapshotOfCurrentProj()),
         action(Command::quickBackup, QStringLiteral("rectangle.dashed"),
                Texts::textQuickBackup() + keys({command}, QStringLiteral("B")),
                Texts::textQuickMakeSnapshotOfCurrentE()),

@@ -164,6 +164,7 @@ const ActionTable& table() {
         // Setup opens the preferences on their dictionary page.
         {"Context/Dictionary/Setup", {{E::mainWindow, E::window, E::dialog}}},
         {"Context/Dictionary/*", {{E::dialog, E::record}}},
+        {"Tools/Snapshots", {{E::window}}},
         {"Tools/Quick Backup - Ctrl+B", {{E::record}}},
         {"Tools/New Snapshot - Ctrl+Shift+B", {{E::dialog}}},
         {"Tools/Import SRT Subtitle", {{E::dialog}}},
@@ -183,6 +184,7 @@ const ActionTable& table() {
         {"View/Custom Font", {{E::window, E::dialog}}},
         {"View/Subtitles Font Size - Ctrl+(+/-)/*", {{E::setting}}},
         {"View/Show Translate Control - Ctrl+L", {{E::record, E::view}}},
+        {"View/Translate Preference", {{E::mainWindow, E::window}}},
         {"View/Speaker Diarization/Embed", {{E::setting}}},
         {"View/Speaker Diarization/Pyannote", {{E::setting}}},
         {"View/Edit Mode - Ctrl+E", {{E::setting}}},

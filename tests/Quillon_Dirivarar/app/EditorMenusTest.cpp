@@ -354,7 +354,6 @@ TEST_F(EditorMenusTest, EntriesOfPartsNotBuiltYetAreDisabledWithATooltip) {
     const Case notYet[] = {
         {"context retranscribe", action(context.get(), "retranscribe")},
         {"context export clips", action(context.get(), "exportClips")},
-        {"tools snapshot window", action(tools, "snapshotWindow")},
         {"window floating preview", win->toolbar()->findChild<QAction*>(QStringLiteral("editorFloatPreview"))},
         {"top bar re-transcribe", win->editorView()->topToolbar()->findChild<QToolButton*>("retranscribeButton")},
     };

@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
@@ -277,7 +278,10 @@ TEST_F(ScriptRunnerTest, ARunOnTheWorkerAppliesItsWritesHereAndCanBeStopped) {
                              QStringLiteral("function processRow(row) { if (row.idx === 1) for (;;) {} "
                                             "row.text = 'first'; return row; }"),
                              rows()));
-    QTimer::singleShot(300, &runner, &JSPRun::stop);
+    // Stopped once the first row is done (its write is here, or the worker had
+    // seconds for it), whatever the machine's load.
+    (void)QTest::qWaitFor([&] { return texts().value(0) == QLatin1String("first"); }, 5000);
+    runner.stop();
     ASSERT_TRUE(finished.wait(10000));
     const JSPOutcome outcome = finished.last().at(0).value<JSPOutcome>();
     EXPECT_TRUE(outcome.stopped);
