@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 
@@ -796,31 +797,72 @@ void ensureTable(Connection& c, const ClassSchema& schema) {
 }
 
 // An index names one field, or several separated by commas ("taskId,oid"):
-// the rows of one taskId are then kept in oid order in the index.
-QStringList indexFields(const QString& fields) {
-    QStringList names;
-    for (const QString& name : fields.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        names.append(name.trimmed());
-    return names;
+// the rows of one taskId are then kept in oid order in the index. A field
+// followed by " desc" is kept in descending order, so that a query ordered
+// the same way is read straight from the index without a sort.
+struct IndexField {
+    QString name;
+    bool descending = false;
+};
+
+QList<IndexField> indexFields(const QString& fields) {
+    static const QRegularExpression descending(QStringLiteral("\\s+desc$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QList<IndexField> out;
+    for (const QString& part : fields.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QString name = part.trimmed();
+        const bool desc = name.contains(descending);
+        out.append({name.remove(descending).trimmed(), desc});
+    }
+    return out;
 }
 
 QString indexName(const QString& recordClass, const QString& fields) {
-    return recordClass + QLatin1String(".by.") + indexFields(fields).join(QLatin1Char('.'));
+    QStringList parts;
+    for (const IndexField& f : indexFields(fields))
+        parts.append(f.descending ? f.name + QLatin1String("-desc") : f.name);
+    return recordClass + QLatin1String(".by.") + parts.join(QLatin1Char('.'));
+}
+
+// Indexes the store made earlier for a class of the schema that the schema no
+// longer names (a field added to an index makes a new one): each would only
+// slow every write down.
+QStringList retiredIndexes(const StoreState& state, const QSet<QString>& existing) {
+    QSet<QString> configured;
+    for (const auto& [recordClass, field] : state.config.indexes)
+        configured.insert(indexName(recordClass, field));
+    QStringList retired;
+    for (const QString& name : existing) {
+        if (configured.contains(name))
+            continue;
+        for (const auto& schema : state.config.classes)
+            if (name.startsWith(schema.name + QLatin1String(".by.")))
+                retired.append(name);
+    }
+    return retired;
+}
+
+QSet<QString> storedIndexes(Connection& c) {
+    QSet<QString> indexes;
+    Statement s(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+    while (s.step())
+        indexes.insert(std::get<QString>(s.column(0)));
+    return indexes;
 }
 
 // Whether the file already holds every table, column and index of the
-// schema: read only, so that opening a file that is up to date takes no write
-// lock and never waits for another process's write.
+// schema, and no index it has retired: read only, so that opening a file that
+// is up to date takes no write lock and never waits for another process's
+// write.
 bool schemaComplete(Connection& c) {
     const StoreState& state = *c.state;
     QSet<QString> tables;
-    QSet<QString> indexes;
     {
-        Statement s(c, QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'index')"));
+        Statement s(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
         while (s.step())
-            (std::get<QString>(s.column(0)) == QLatin1String("table") ? tables : indexes)
-                .insert(std::get<QString>(s.column(1)));
+            tables.insert(std::get<QString>(s.column(0)));
     }
+    const QSet<QString> indexes = storedIndexes(c);
     for (const auto& schema : state.config.classes) {
         if (!tables.contains(schema.name))
             return false;
@@ -832,7 +874,7 @@ bool schemaComplete(Connection& c) {
     for (const auto& [recordClass, field] : state.config.indexes)
         if (!indexes.contains(indexName(recordClass, field)))
             return false;
-    return true;
+    return retiredIndexes(state, indexes).isEmpty();
 }
 
 ClassStatements statementsFor(const ClassSchema& schema) {
@@ -1420,8 +1462,9 @@ void openLocked() {
                         throw ObjectStoreError(Kind::badField,
                                                QStringLiteral("an index names the unknown class %1").arg(recordClass));
                     QStringList columns;
-                    for (const QString& name : indexFields(field))
-                        columns.append(quoted(columnField(*schema, name).name));
+                    for (const IndexField& f : indexFields(field))
+                        columns.append(quoted(columnField(*schema, f.name).name) +
+                                       (f.descending ? QLatin1String(" DESC") : QLatin1String()));
                     if (columns.isEmpty())
                         throw ObjectStoreError(Kind::badField,
                                                QStringLiteral("an index of %1 names no field").arg(recordClass));
@@ -1429,6 +1472,8 @@ void openLocked() {
                               QLatin1String(" ON ") + quoted(recordClass) + QLatin1Char('(') +
                               columns.join(QLatin1String(", ")) + QLatin1Char(')'));
                 }
+                for (const QString& retired : retiredIndexes(*state, storedIndexes(conn)))
+                    conn.exec(QLatin1String("DROP INDEX IF EXISTS ") + quoted(retired));
                 // Read again under the write lock: another process may have opened the file since.
                 const qint64 current = readUserVersion(conn);
                 if (current > config.schemaVersion)

@@ -129,8 +129,8 @@ AppDesktop::~AppDesktop() = default;
 
 MainWin::Hooks AppDesktop::mainWindowHooks() {
     // Entries whose window or subsystem is not built stay without a hook:
-    // the main window shows them disabled. Live recording, QuickCut and the
-    // online-download bar are not built.
+    // the main window shows them disabled. Live recording is not built;
+    // QuickCut's hook is the session's own (app/AppQuickCut).
     MainWin::Hooks hooks;
     if (m_windows.knows(MWinKit::Window::preferences))
         hooks.showPreferences = [this] { m_prefs->open(); };

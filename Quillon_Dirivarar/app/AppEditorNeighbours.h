@@ -64,6 +64,16 @@ public:
         if (dictRowsAdder)
             dictRowsAdder(rows);
     }
+    // The range re-transcription of the document modes (app/AppDocModes).
+    using RangeRetranscriber =
+        std::function<void(TaskEditorViewModel&, qint64 start, qint64 end, const QList<RSubtitle>& lockedRows)>;
+    RangeRetranscriber rangeRetranscriber;
+    bool hasRangeRetranscription() const override { return bool(rangeRetranscriber); }
+    void retranscribeRange(TaskEditorViewModel& editor, qint64 start, qint64 end,
+                           const QList<RSubtitle>& lockedRows) override {
+        if (rangeRetranscriber)
+            rangeRetranscriber(editor, start, end, lockedRows);
+    }
     // The template editor: what the editor windows open it with.
     std::function<void(TaskEditorViewModel&)> templateEditorOpener;
     std::function<void(TaskEditorViewModel&)> scriptEditorOpener;
@@ -138,6 +148,13 @@ public:
     void openVideoExport(TaskEditorViewModel& editor, bool fromContextMenu) override {
         if (videoExportOpener)
             videoExportOpener(editor, fromContextMenu);
+    }
+    // The clip window, once the launch lends its opener.
+    std::function<void(TaskEditorViewModel&)> clipCutterOpener;
+    bool hasClipCutter() const override { return bool(clipCutterOpener); }
+    void openClipCutter(TaskEditorViewModel& editor) override {
+        if (clipCutterOpener)
+            clipCutterOpener(editor);
     }
     const WorkRunner& runner() const { return m_runner; }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppEditorWin.h"
 
+#include "app/AppClipCutter.h"
+#include "app/AppSubtitleStyles.h"
 #include "burn/views/BurnWin.h"
+#include "burn/views/QuickExportView.h"
 #include "docmodes/views/SnapshotWin.h"
 #include "docmodes/views/TaskEditorBigTextView.h"
 #include "editor/views/TaskEditorView.h"
@@ -11,8 +14,11 @@
 #include "editorwin/bars/EditorBottomWaveformView.h"
 #include "editorwin/bars/EditorTopSpeakerView.h"
 #include "editorwin/bars/EditorTopThumbnailView.h"
+#include "editorwin/bars/InspectorTabs.h"
+#include "playerwin/views/SubtitleLayoutPicker.h"
 #include "editorwin/bars/ProjectInspectorView.h"
 #include "editorwin/bars/ToolsMenus.h"
+#include "quickcut/views/CutClipView.h"
 #include "speech/views/EditorTopSpeechView.h"
 #include "velkkit/URLExt.h"
 
@@ -43,6 +49,7 @@
 #include <QMimeData>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
+#include <QPointer>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -113,6 +120,9 @@ void AppEditorWin::setUpPanels() {
                          [&editor, bottom] { SnapshotWin::present(editor, bottom->window()); });
         column->setBottomBar(bottom);
         column->setBigTextView(new TaskEditorBigTextView(editor, column));
+        column->setRetransBarFactory([this, &editor](QWidget* at) -> QWidget* {
+            return retransBar ? retransBar(editor, at) : nullptr;
+        });
         // The waveform under the rows, while the project shows it and the layout has room for it.
         const auto placeWaveform = [column, &editor, &projectEditor, waveforms] {
             const bool placed =
@@ -129,18 +139,64 @@ void AppEditorWin::setUpPanels() {
         return column;
     };
     // The inspector's panel and tab bar; the editor view places the player above them.
-    hooks.makeInspector = [](ProjectEditorViewModel&, TaskEditorViewModel& editor, MPlayerViewModel* player,
-                             QWidget* parent) -> QWidget* { return makeInspectorColumn(editor, player, parent); };
+    // Other areas' panels come first; a tab none of them takes gets the standard one.
+    hooks.makeInspector = [this](ProjectEditorViewModel&, TaskEditorViewModel& editor, MPlayerViewModel* player,
+                                 QWidget* parent) -> QWidget* {
+        const QPointer<MPlayerViewModel> shown(player);
+        return makeInspectorColumn(editor, player, parent,
+                                   [this, &editor, shown](InspectorViewObject tab, QWidget* at) -> QWidget* {
+                                       for (const InspectorPanel& panel : m_inspectorPanels)
+                                           if (QWidget* made = panel(editor, shown.data(), tab, at))
+                                               return made;
+                                       return nullptr;
+                                   });
+    };
     // The export menu's audio-only MP4 runs on the application's pool.
     hooks.exportRunner = m_neighbours.runner();
     hooks.fileBook = &m_services.session.project.fileBook;
     hooks.fillToolsMenu = [this](TaskEditorViewModel& editor, QMenu& menu) { fillToolsMenu(editor, menu); };
     m_neighbours.templateEditorOpener = [this](TaskEditorViewModel& editor) { openTemplateEditor(editor); };
     m_neighbours.scriptEditorOpener = [this](TaskEditorViewModel& editor) { openScriptEditor(editor); };
-    // The video export: a new window per use, its exports on the application's pool.
-    m_neighbours.videoExportOpener = [runner = m_neighbours.runner()](TaskEditorViewModel& editor, bool fromMenu) {
-        BurnWin::open(editor, fromMenu, {runner, {}, [](const QString& path) { URL::revealInFinder(path); }, {}});
+    // The clip cutter: a new window per use, and the export panel's cut tab;
+    // both export on the application's pool.
+    m_neighbours.clipCutterOpener = [this](TaskEditorViewModel& editor) {
+        AppClipCutter::open(editor, m_neighbours.runner(), m_services.session.project.fileBook);
     };
+    clipCutter = [this](TaskEditorViewModel& editor, QWidget* parent) {
+        CutClipView* view =
+            AppClipCutter::makeCutView(editor, m_neighbours.runner(), m_services.session.project.fileBook, parent, true);
+        const QPointer<CutClipView> guard(view);
+        return ClipCutterPane{view, [guard] { return guard && guard->hasRuns(); },
+                              [guard](QObject* context, std::function<void()> changed) {
+                                  if (guard)
+                                      QObject::connect(guard.data(), &CutClipView::hasRunsChanged, context,
+                                                       [changed = std::move(changed)](bool) { changed(); });
+                              }};
+    };
+    // The burn form's layout row: the shared picker, which refreshes the
+    // editors' previews as it does in the subtitle-style tab.
+    subtitleLayoutPicker = [](TaskEditorViewModel& editor, QWidget* parent) -> QWidget* {
+        return new SubtitleLayoutPicker(editor.task(), true, false, subtitleStyleServices().refreshTwice, parent);
+    };
+    // The video export: a new window per use, and the inspector's export
+    // panel; both export on the application's pool.
+    const auto burnEnvironment = [runner = m_neighbours.runner()] {
+        return BurnJobs::Environment{runner, {}, [](const QString& path) { URL::revealInFinder(path); }, {}};
+    };
+    m_neighbours.videoExportOpener = [this, burnEnvironment](TaskEditorViewModel& editor, bool fromMenu) {
+        BurnWin::open(editor, fromMenu, burnEnvironment(), burnViewHooks());
+    };
+    addInspectorPanel([this, burnEnvironment](TaskEditorViewModel& editor, MPlayerViewModel*, InspectorViewObject tab,
+                                              QWidget* at) -> QWidget* {
+        if (tab != InspectorViewObject::export_)
+            return nullptr;
+        return new QuickExportView(editor, burnEnvironment(), burnViewHooks(), clipCutter, at);
+    });
+    InspectorTabs::addBuiltPanel(InspectorViewObject::export_);
+}
+
+BurnViewHooks AppEditorWin::burnViewHooks() const {
+    return {subtitleLayoutPicker, &m_services.session.project.fileBook};
 }
 
 // A tab beside the editors in the main window, or a window of its own

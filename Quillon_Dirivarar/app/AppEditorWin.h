@@ -2,11 +2,16 @@
 #pragma once
 
 #include "app/AppEditorNeighbours.h"
+#include "burn/views/QuickExportView.h"
 #include "editor/EditorPort.h"
 #include "editorwin/ProjectEditorViewModel.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "pipeline/PipelinePort.h"
 #include "velkkit/WorkRunner.h"
+#include "vocab/SettingsEnums.h"
+
+#include <functional>
+#include <vector>
 
 struct AppPlayer;
 class EditorTabHost;
@@ -57,10 +62,27 @@ public:
     QObject* openFloatingPreview(TaskEditorViewModel& editor, MPlayerViewModel* player) override;
     void closeFloatingPreview(QObject* window) override;
 
+    // A panel of another area for the inspector's tabs: the panel of the tab,
+    // or none when the tab is not this area's. Each area adds its own at
+    // launch (and marks the tab built with InspectorTabs::addBuiltPanel);
+    // the inspector asks them in the order they were added.
+    using InspectorPanel =
+        std::function<QWidget*(TaskEditorViewModel& editor, MPlayerViewModel* player, InspectorViewObject tab,
+                               QWidget* parent)>;
+    void addInspectorPanel(InspectorPanel panel) { m_inspectorPanels.push_back(std::move(panel)); }
+
+    // What the burn form and the export panel borrow from areas above burn/:
+    // the shared subtitle layout picker and the clip cutter of the cut tab
+    // (unset: a plain layout menu, and a cut tab that says it is not built).
+    std::function<QWidget*(TaskEditorViewModel& editor, QWidget* parent)> subtitleLayoutPicker;
+    ClipCutterFactory clipCutter;
+
     // The template and script editor windows of an editor.
     void openTemplateEditor(TaskEditorViewModel& editor);
     void openScriptEditor(TaskEditorViewModel& editor);
 
+    // The range re-transcription bar under an editor's table (app/AppDocModes); none shows none.
+    std::function<QWidget*(TaskEditorViewModel& editor, QWidget* parent)> retransBar;
     // The subtitle files the tools menu's import asks for; tests answer it.
     std::function<QStringList()> chooseSubtitleFiles;
     // The outside diarization script's panel the speaker bars open, below
@@ -69,6 +91,7 @@ public:
 
 private:
     void presentBeside(TaskEditorViewModel& editor, const QString& kind, QWidget* window);
+    BurnViewHooks burnViewHooks() const;
     // The table, bars, inspector and tools menu the editor windows place.
     void setUpPanels();
     // The tools menu of an editor's top toolbar, filled when it opens.
@@ -78,4 +101,5 @@ private:
     AppEditorNeighbours m_neighbours;
     ProjectEditorWinServices m_services;
     QSet<QString> m_sentOnce;
+    std::vector<InspectorPanel> m_inspectorPanels;
 };

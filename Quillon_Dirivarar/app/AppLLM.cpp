@@ -163,24 +163,20 @@ void AppLLM::attach(AppEditorWin& editors, AppPipelineNeighbours& pipeline) {
     };
     InspectorTabs::addBuiltPanel(InspectorViewObject::llmRole);
     InspectorTabs::addBuiltPanel(InspectorViewObject::llmchat);
-    editors.hooks().makeInspector = [this](ProjectEditorViewModel&, TaskEditorViewModel& editor,
-                                           MPlayerViewModel* player, QWidget* parent) -> QWidget* {
-        return makeInspectorColumn(editor, player, parent,
-                                   [this, &editor](InspectorViewObject tab, QWidget* at) -> QWidget* {
-                                       // The common chat, so role runs' exchanges show there too.
-                                       if (tab == InspectorViewObject::llmchat)
-                                           return new LLMChatEmbedView(commonChat(), conf(),
-                                                                       [this] { m_windows.showLLMConfWin(); }, at);
-                                       if (tab != InspectorViewObject::llmRole)
-                                           return nullptr;
-                                       auto* quick = new QuickLLMView(*m_global, conf(), commonChat(), editor,
-                                                               [this] { m_windows.showLLMConfWin(); }, at);
-                                       const QPointer<TaskEditorViewModel> tested(&editor);
-                                       quick->setRoleEditor([this, tested](const RLLMRole& role) {
-                                           if (tested)
-                                               openRoleEditor(role, tested->project());
-                                       });
-                                       return quick;
-                                   });
-    };
+    editors.addInspectorPanel([this](TaskEditorViewModel& editor, MPlayerViewModel*, InspectorViewObject tab,
+                                     QWidget* at) -> QWidget* {
+        // The common chat, so role runs' exchanges show there too.
+        if (tab == InspectorViewObject::llmchat)
+            return new LLMChatEmbedView(commonChat(), conf(), [this] { m_windows.showLLMConfWin(); }, at);
+        if (tab != InspectorViewObject::llmRole)
+            return nullptr;
+        auto* quick =
+            new QuickLLMView(*m_global, conf(), commonChat(), editor, [this] { m_windows.showLLMConfWin(); }, at);
+        const QPointer<TaskEditorViewModel> tested(&editor);
+        quick->setRoleEditor([this, tested](const RLLMRole& role) {
+            if (tested)
+                openRoleEditor(role, tested->project());
+        });
+        return quick;
+    });
 }

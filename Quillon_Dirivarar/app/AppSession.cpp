@@ -4,20 +4,25 @@
 #include "access/FilePermissionFixWin.h"
 #include "access/FilePermissionManager.h"
 #include "app/AppBatchExport.h"
+#include "app/AppBatchModel.h"
 #include "app/AppDesktop.h"
 #include "app/AppDownloadViews.h"
 #include "app/AppDiarization.h"
 #include "app/AppEditorWin.h"
+#include "app/AppPlayerControls.h"
 #include "app/AppExchange.h"
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
 #include "app/AppPlayer.h"
 #include "app/AppPrefs.h"
+#include "app/AppQuickCut.h"
 #include "app/AppDictionaryViews.h"
 #include "app/AppPresetViews.h"
+#include "app/AppKits.h"
 #include "app/AppLLM.h"
 #include "app/AppSearch.h"
 #include "app/AppSpeech.h"
+#include "app/AppSubtitleStyles.h"
 #include "search/SearchViewModel.h"
 #include "app/AppServices.h"
 #include "app/AppShell.h"
@@ -43,6 +48,8 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "app/AppWatch.h"
+#include "app/AppDocModes.h"
+#include "models/views/ModelEngineSelectorView.h"
 #include "shell/views/MainBottomStateView.h"
 #include "watch/views/PopupMonitorConfView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
@@ -99,6 +106,7 @@ void createDataFolders() {
 struct AppSession::Parts {
     DoneSound doneSound;
     GlobalShortcuts shortcuts;
+    std::unique_ptr<AppQuickCut> quickCut;
 };
 
 AppSession::AppSession() : m_work(std::make_unique<AppWork>()) {
@@ -195,6 +203,8 @@ void AppSession::build(bool showWindow) {
         if (m_urlProjects)
             m_urlProjects->startOrQueueURLProject(project);
     };
+    // The preview subtitles of every open editor, after a style change.
+    shellHooks.refreshPreviewSubtitles = [](bool) { refreshPreviewSubtitlesInEditorWindows(); };
     m_shell = std::make_unique<ShellState>(m_pipeline->global(), *m_shellPort, std::move(shellHooks));
     m_parts = std::make_unique<Parts>();
     ShellState& shell = *m_shell;
@@ -223,6 +233,9 @@ void AppSession::build(bool showWindow) {
     // installed on the first launch.
     m_llm = std::make_unique<AppLLM>(m_network->manager(), m_desktop->track(), m_desktop->windows());
     m_llm->runLaunchSteps();
+    // The kits model, then the system kits seeded in their four steps.
+    m_kits = std::make_unique<AppKits>();
+    m_kits->runLaunchSteps();
     // The speech models pane, where the pickers, the language menu and the
     // pipeline's "needs a model" alert lead.
     m_models->attachPreferences(m_desktop->windows(), m_desktop->prefs().panes());
@@ -247,7 +260,13 @@ void AppSession::build(bool showWindow) {
     // The global search: its one model, lent to the bar and the result panel
     // of the project list; the search command enables the bar's field.
     m_search = std::make_unique<AppSearch>(shell, m_pipeline->groups(), m_desktop->track());
+    // QuickCut: the toolbar's Cut button, the project list's entry and the
+    // audio options' cut button each open a session in a tab of its own.
+    m_parts->quickCut =
+        std::make_unique<AppQuickCut>(m_player->pool, m_work->runner(), m_services->fileBook, m_desktop->windows());
+    m_models->audio.openQuickCut = [this](const RProject& project) { m_parts->quickCut->openForProject(project); };
     MainWin::Hooks windowHooks = m_desktop->mainWindowHooks();
+    windowHooks.quickCut = [this] { m_parts->quickCut->openFromToolbar(); };
     windowHooks.enableSearchField = [this] { m_search->model().setKeywordBoxDisable(false); };
     windowHooks.monitorActive = [this] { return m_watch->control().monitorActive(); };
     windowHooks.toggleFolderMonitorPopup = [this] { m_watch->control().toggleFolderMonitorPopupConf(); };
@@ -268,6 +287,10 @@ void AppSession::build(bool showWindow) {
     QObject::connect(&m_watch->control(), &MonitorFolderGlobalViewModel::changed, window.bottomBar(),
                      [bar = window.bottomBar()] { bar->refresh(); });
     window.setProjectArea(m_projectArea);
+    m_parts->quickCut->setTabHost(window.tabHost());
+    m_projectArea->listView()->commands().hooks().openQuickCut = [this](const RProject& project) {
+        m_parts->quickCut->openForProject(project);
+    };
     m_shellPort->setMainWindow(&window);
     m_shellPort->setPageOpener([&window](const QString& projectId, const QString& title, bool ownWindow) {
         window.openProjectPage(projectId, title);
@@ -281,11 +304,26 @@ void AppSession::build(bool showWindow) {
     m_search->setEditors(*m_editors, window.tabHost());
     // The LLM configuration window, role runs and the editors' quick LLM panel.
     m_llm->attach(*m_editors, m_pipeline->neighbours());
+    // The quick kits panel on the editors' kits tab.
+    m_kits->attach(*m_editors, m_desktop->track());
     m_watch->attach(m_desktop->windows(), *m_editors, m_pipeline->global().services().runner);
     // Speaker diarization: the on-device toolkit and the outside script's panel.
     lendDiarization(m_pipeline->neighbours(), *m_editors, m_exchange->wavMonitor(), m_work->runner());
+    // Range re-transcription, the chapters tab and the quick row editor.
+    lendDocModes(*m_editors, m_pipeline->global(), m_work->runner(), [this](const QString& projectId, QWidget* parent) {
+        ModelEngineSelectorView::Options options =
+            m_models->selectorOptions(m_desktop->windows(), m_desktop->prefs().panes());
+        options.isInRetranscribe = true;
+        options.isShowPresetSelector = false;
+        return static_cast<QWidget*>(
+            new ModelEngineSelectorView(projectId, m_pipeline->global(), std::move(options), parent));
+    });
     // Speech generation of the selected rows, through espeak-ng.
     lendSpeech(m_editors->neighbours(), m_desktop->windows(), m_services->fileBook, m_work->runner());
+    // The inspector's subtitle-style tab.
+    lendSubtitleStyles(*m_editors);
+    // The editors' video area, control box and player options panel.
+    lendPlayerControls(*m_editors, shell, m_services->filePermissions, m_services->fileBook);
     // Translation: the models of projects and the single-text queue, lent to
     // the pipeline (instant translation, the step after a run) and the editors.
     m_translation = std::make_unique<AppTranslation>(m_network->manager(), m_pipeline->neighbours(),
@@ -315,6 +353,9 @@ void AppSession::build(bool showWindow) {
     };
     m_projectArea->optionsColumn()->setOptionsFactory(m_downloadViews->optionsFactory(
         m_models->engineSelectorFactory(m_pipeline->global(), m_desktop->windows(), m_desktop->prefs().panes())));
+    // Two or more selected projects: the batch panel over the first one's settings.
+    m_projectArea->optionsColumn()->setBatchFactory(batchModelPanelFactory(
+        shell, *m_models, m_desktop->windows(), m_desktop->prefs().panes(), *m_urlProjects));
     m_shellPort->setEditorOpener([this](const RProject& project, const RTask& task, bool ownWindow) {
         m_editors->open(project, task, ownWindow, QSizeF(m_window->size()));
     });
@@ -410,6 +451,10 @@ OnlineMedia::URLProjectsPort AppSession::urlProjectsPort() {
 
 GlobalShortcuts& AppSession::globalShortcuts() {
     return m_parts->shortcuts;
+}
+
+AppQuickCut& AppSession::quickCut() {
+    return *m_parts->quickCut;
 }
 
 void AppSession::open(const QList<QUrl>& locations) {

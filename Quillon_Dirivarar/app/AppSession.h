@@ -15,8 +15,10 @@ class AppWatch;
 class AppModels;
 class AppPipeline;
 class AppPlayer;
+class AppQuickCut;
 class AppDictionaryViews;
 class AppPresetViews;
+class AppKits;
 class AppLLM;
 class AppSearch;
 class AppTranslation;
@@ -82,6 +84,7 @@ public:
     AppDictionaryViews& dictionaryViews() { return *m_dictionaryViews; }
     AppSearch& search() { return *m_search; }
     AppLLM& llm() { return *m_llm; }
+    AppKits& kits() { return *m_kits; }
     AppExchange& exchange() { return *m_exchange; }
     AppWatch& watch() { return *m_watch; }
     ShellState& shell() { return *m_shell; }
@@ -92,6 +95,7 @@ public:
     ProjectArea* projectArea() { return m_projectArea; }
     AppDownloadViews& downloadViews() { return *m_downloadViews; }
     GlobalShortcuts& globalShortcuts();
+    AppQuickCut& quickCut();
 
 private:
     struct Parts;
@@ -112,6 +116,7 @@ private:
     std::unique_ptr<AppDictionaryViews> m_dictionaryViews;
     std::unique_ptr<AppSearch> m_search;
     std::unique_ptr<AppLLM> m_llm;
+    std::unique_ptr<AppKits> m_kits;
     std::unique_ptr<AppShellPort> m_shellPort;
     std::unique_ptr<ShellState> m_shell;
     std::unique_ptr<Parts> m_parts;

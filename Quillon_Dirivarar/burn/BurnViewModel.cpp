@@ -9,6 +9,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <cmath>
 
@@ -23,6 +24,34 @@ void BurnViewModel::fillFromEditor(const TaskEditorViewModel& editor, bool fromC
             rows.append(row);
     setSelectedRows(std::move(rows));
     isFromContextMenu = fromContextMenu;
+}
+
+void BurnViewModel::followEditor(TaskEditorViewModel& editor) {
+    if (m_selectionThrottle)
+        return;
+    m_selectionThrottle = new QTimer(this);
+    m_selectionThrottle->setSingleShot(true);
+    m_selectionThrottle->setInterval(100);
+    QPointer<TaskEditorViewModel> followed(&editor);
+    const auto take = [this, followed] {
+        if (followed)
+            setSelectedRows(followed->stSelectionRows());
+    };
+    connect(m_selectionThrottle, &QTimer::timeout, this, [this, take] {
+        if (!m_selectionPending)
+            return;
+        m_selectionPending = false;
+        take();
+        m_selectionThrottle->start();
+    });
+    connect(&editor, &TaskEditorViewModel::stSelectionRowsChanged, this, [this, take] {
+        if (m_selectionThrottle->isActive()) {
+            m_selectionPending = true;
+            return;
+        }
+        take();
+        m_selectionThrottle->start();
+    });
 }
 
 void BurnViewModel::setState(HardExportState state) {
@@ -126,6 +155,10 @@ void BurnViewModel::setExportWidth(const QString& projectId, const QString& widt
 
 void BurnViewModel::toggleExportResize(const QString& projectId) {
     writeProject(projectId, [](RProject& p) { p.exportVideoIsResize = !p.exportVideoIsResize; });
+}
+
+void BurnViewModel::setExportResize(const QString& projectId, bool resize) {
+    writeProject(projectId, [resize](RProject& p) { p.exportVideoIsResize = resize; });
 }
 
 void BurnViewModel::fitExportHeight(const QString& projectId) {

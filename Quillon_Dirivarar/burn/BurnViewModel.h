@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 
+class QTimer;
 class TaskEditorViewModel;
 
 
@@ -31,6 +32,10 @@ public:
     // The window's filling: the project's audio length, the editor's selected
     // rows that are among its current rows (in cue order) and the flag.
     void fillFromEditor(const TaskEditorViewModel& editor, bool fromContextMenu);
+    // The quick export panel's model also follows the editor's selection
+    // after that: the first change is taken at once, later ones at most every
+    // 0.1 s, the latest of them (a burst of changes assigns the rows twice).
+    void followEditor(TaskEditorViewModel& editor);
 
     HardExportState state() const { return m_state; }
     void setState(HardExportState state);
@@ -93,6 +98,8 @@ public:
     static void resetExportSize(const QString& projectId);
     static void setExportWidth(const QString& projectId, const QString& width);
     static void toggleExportResize(const QString& projectId);
+    // The resize switch itself, written as it now shows.
+    static void setExportResize(const QString& projectId, bool resize);
     // The height that keeps the source's aspect ratio for the export width;
     // nothing without a source size or a positive width.
     static void fitExportHeight(const QString& projectId);
@@ -117,4 +124,6 @@ private:
     mutable std::mutex m_sessionMutex;
     std::shared_ptr<FFmpegSession> m_session;
     std::optional<QString> m_failureText;
+    QTimer* m_selectionThrottle = nullptr;
+    bool m_selectionPending = false;
 };

@@ -68,10 +68,12 @@ StoreConfig MDBHelper::configuration(const QString& path) {
     config.path = path;
     config.schemaVersion = schemaVersion;
     config.classes = recordClasses();
-    // Rows are read by task (in order, and a task's largest order is asked
-    // for every batch a run writes) and by project, tasks by project, chunks
-    // by task; a chat channel's newest page is read by its creation time.
-    config.indexes = {{QStringLiteral("RSubtitle"), QStringLiteral("taskId,oid")},
+    // Rows are read by task (in order: by oid, the newest first among equal
+    // ones, then by id, so that a task's rows come straight from the index;
+    // and a task's largest order is asked for every batch a run writes) and by
+    // project, tasks by project, chunks by task; a chat channel's newest page
+    // is read by its creation time.
+    config.indexes = {{QStringLiteral("RSubtitle"), QStringLiteral("taskId,oid,createTime desc,id")},
                       {QStringLiteral("RSubtitle"), QStringLiteral("projectId")},
                       {QStringLiteral("RTask"), QStringLiteral("project")},
                       {QStringLiteral("RChunk"), QStringLiteral("task")},

@@ -97,7 +97,16 @@ public:
     // from the table's context menu or the toolbar's export menu.
     virtual bool hasVideoExport() const { return false; }
     virtual void openVideoExport(TaskEditorViewModel&, bool /*fromContextMenu*/) {}
-    // Cuts start..end (milliseconds) of the project's audio and transcribes it again.
+    // The clip window for the runs of selected rows (hasClipCutter), opened
+    // from the table's context menu or the toolbar's export menu; nothing
+    // opens without a selected row.
+    virtual bool hasClipCutter() const { return false; }
+    virtual void openClipCutter(TaskEditorViewModel&) {}
+    // Cuts start..end (milliseconds) of the project's audio and transcribes it
+    // again as a range task, once the application can (hasRangeRetranscription):
+    // the editor's retransState follows the cut, the editor shows the range
+    // task once it is stored and started.
+    virtual bool hasRangeRetranscription() const { return false; }
     virtual void retranscribeRange(TaskEditorViewModel&, qint64 /*start*/, qint64 /*end*/,
                                    const QList<RSubtitle>& /*lockedRows*/) {}
 };

@@ -48,3 +48,6 @@ void MPlayerEditorPlayer::applyPlaybackSpeed(double speed) {
 void MPlayerEditorPlayer::reloadProjectSubtitleTrack() {
     m_player.loadProjectSubtitles();
 }
+void MPlayerEditorPlayer::refreshSubtitleStyle() {
+    m_player.player().refreshSubtitleStyle();
+}

@@ -56,6 +56,7 @@ public:
     void stopPlayback() override;
     void applyPlaybackSpeed(double speed) override;
     void reloadProjectSubtitleTrack() override;
+    void refreshSubtitleStyle() override;
 
 private:
     MPlayerViewModel& m_player;

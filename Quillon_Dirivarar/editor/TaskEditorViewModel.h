@@ -69,6 +69,10 @@ struct RowComparator {
     bool operator==(const RowComparator&) const = default;
 };
 
+// Where the audio cut of a range re-transcription stands; in memory only.
+// Only cutting changes what the re-transcription bar shows.
+enum class RetransPreState { inited, cutting, taskStarted, error };
+
 // The times of the last key presses, clicks, player moves and selection
 // changes made by code; selection handling tells user actions from code by them.
 struct MTableHelper {
@@ -146,7 +150,12 @@ public:
     // The row whose source-text field takes the focus when it shows.
     std::optional<qint64> editingSubtitleID;
     bool searchFocusMark = false;
+    // Every flip asks the quick row editor to put the focus in its text box.
     bool shouldFocusQuickTextEditor = false;
+    // Every flip makes the quick row editors commit (the fine-tune window's
+    // Ctrl+Return); tuneRowsMarkChanged tells them.
+    bool tuneRowsMark = false;
+    void toggleTuneRowsMark();
     bool showPyannotePop = false;
     // The command line of the outside diarization script the panel shows;
     // the speaker bar sets it before opening the panel.
@@ -161,8 +170,15 @@ public:
     bool speechTranslationField = false;
     RSpeechGenState speechGenState = RSpeechGenState::idle;
     std::optional<QString> speechGenStateMsg;
+    // Range re-transcription: the bar shows while the flag is up; the
+    // locked rows in row order, the range they give with the margin (ms),
+    // the state of the audio cut and the bar table's single selection.
     bool isShowQuickRetranSidebar = false;
     QList<RSubtitle> retransLockedRows;
+    qint64 retransRangeStart = 0;
+    qint64 retransRangeEnd = 0;
+    RetransPreState retransState = RetransPreState::inited;
+    std::optional<qint64> retransStSelection;
     std::optional<RSubtitle> stSelectionScrollTo;
     bool stSelectionScrollToToggleMark = false;
     bool scrollViewBugFixed = false;
@@ -193,6 +209,8 @@ public:
     ProjectFileKind projectFileKind = ProjectFileKind::file;
     InspectorViewObject inspectorView = InspectorViewObject::base;
     std::optional<EditorLayout> projectEditorLayoutLast;
+    // The floating preview window is maximised (the window follows this flag).
+    bool isFloatPreviewWindowFullScreen = false;
     std::optional<EditorLayout> lastLayout;
     std::optional<bool> lastShowPreview;
     bool projectShowPreview = true;
@@ -370,9 +388,26 @@ public:
     void markScrollViewFixed();
 
     // --- Re-transcription and row windows ---------------------------------------------------------
-    void openQuickRetranscription();
+    // Ctrl+Shift+R: locks the selected rows and shows the re-transcription
+    // bar. Refused with an alert when nothing is selected, when the selection
+    // is not one run of neighbouring rows, or while the task is not finished.
+    void enterRangeRetranscription();
+    // The locked rows' span widened by the margin on both sides; the start
+    // not below 0. None for no rows.
+    static std::optional<std::pair<qint64, qint64>> retransRangeOf(const QList<RSubtitle>& rows, qint64 margin);
+    // retransRangeStart and retransRangeEnd from the locked rows and the
+    // margin; nothing changes without locked rows.
+    void updateRetransRange(qint64 margin);
+    void setRetransState(RetransPreState state);
     void startRangeRetranscription(const QList<RSubtitle>& lockedRows, qint64 start, qint64 end);
     void returnToRefilledTask();
+    // The bar's Backfill on the range task shown: its rows (in the table's
+    // order) go in place of the locked rows of the source task, which the
+    // editor then shows with the new rows selected, and the bar closes. A
+    // range task without rows is refused with an alert and changes nothing.
+    // False when refused.
+    bool backfillRangeTask();
+    void closeRetransBar();
     void openTuneWindow();
     void openSplitWindow();
 
@@ -405,11 +440,18 @@ public:
 
     // --- Chapters -----------------------------------------------------------------------------------
     void toggleChapterAtSelection();
-    void insertChapterAtSelection();
-    void insertChapterAtRandomRow();
-    void removeChapter(const RChapter& chapter);
+    void addChapterAtSelection();
+    // A random visible row is selected and a chapter made at it.
+    void addDemoChapter();
+    // The first chapter stays; a project left with one chapter keeps none.
+    void deleteChapter(const RChapter& chapter);
     void jumpToChapter(const RChapter& chapter);
     void clearChapterTitles();
+    // The chapter panel's edit mode.
+    bool isChapterEditMode = false;
+    void setChapterEditMode(bool on);
+    // The title edited in place, written at once.
+    void setChapterTitle(qint64 chapterId, const QString& title);
 
     // --- Rows for the LLM views ------------------------------------------------------------------------
     // Gives every selected row (erased ones included) the speaker name in one
@@ -538,6 +580,15 @@ public:
     TaskExportMenuPlan exportMenuPlan() const;
     // The quick-editor tab came on screen: selects the first row when the panel asks for one.
     void quickEditorPanelAppeared();
+    // The quick row editor's commit: part i of the text (cut at "##" when
+    // it holds one, else at line feeds) becomes the text of row i; rows are
+    // added after the last one (marked added as asked) or deleted to match,
+    // and re-timed evenly over the rows' span when their number changed.
+    // With markAdded the result is selected 0.3 s later. A commit that adds,
+    // deletes or re-times rows is one undo step (undo brings the rows back
+    // with their texts and times). A span too short for every part is
+    // refused with an alert. Returns the rows that carry the parts.
+    QList<RSubtitle> applyLinesToRows(const QList<RSubtitle>& rows, const QString& text, bool markAdded);
     // The fine-tune window's edited block spread over its rows, which are then selected.
     QList<RSubtitle> applyTune(const TuneWindowModel& window, const QString& text);
 
@@ -655,6 +706,8 @@ signals:
     void rowsToSelectArrived(const QList<qint64>& rowIds);
     // A long row kit started (its name) or ended (none).
     void kitRunningChanged(const std::optional<QString>& kitName);
+    // tuneRowsMark flipped: the quick row editors commit.
+    void tuneRowsMarkChanged();
 
 private:
     class Throttle;
@@ -712,5 +765,15 @@ private:
     void splitSentenceRow(const QList<QPair<qint64, QString>>& work, qsizetype index);
     // Speakers and row lists.
     mutable std::optional<QList<RSubtitle>> m_virtualSubtitles;
+    // Undo of block commits that changed the rows themselves: the rows as
+    // they were, the rows the commit added, and the rows as it left them (a
+    // step whose rows changed since is dropped, not applied over the change).
+    struct RowBlockStep {
+        QList<RSubtitle> before;
+        QList<qint64> added;
+        QList<RSubtitle> after;
+    };
+    QList<RowBlockStep> m_rowBlockSteps;
+    bool undoRowBlock();
     bool m_released = false;
 };

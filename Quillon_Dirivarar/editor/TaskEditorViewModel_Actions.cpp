@@ -251,7 +251,7 @@ void TaskEditorViewModel::writeChapters(const QList<RChapter>& chapters) {
 // starts at the first selected row's start rounded up to a whole second and
 // splits the chapter that holds it; a split that would leave an empty chapter
 // (the row starts where a chapter starts or ends) leaves the list as it is.
-void TaskEditorViewModel::insertChapterAtSelection() {
+void TaskEditorViewModel::addChapterAtSelection() {
     const QList<RSubtitle> selected = selectedRowsWithErased();
     if (selected.isEmpty())
         return;
@@ -282,7 +282,7 @@ void TaskEditorViewModel::insertChapterAtSelection() {
     writeChapters(next);
 }
 
-void TaskEditorViewModel::removeChapter(const RChapter& chapter) {
+void TaskEditorViewModel::deleteChapter(const RChapter& chapter) {
     if (chapter.mOrder == 0)
         return;
     QList<RChapter> copies;
@@ -306,9 +306,9 @@ void TaskEditorViewModel::toggleChapterAtSelection() {
         if (chapterId && c.id == *chapterId)
             current = c;
     if (current)
-        removeChapter(*current);
+        deleteChapter(*current);
     else
-        insertChapterAtSelection();
+        addChapterAtSelection();
     m_services.port.trackEvent(QStringLiteral("Add Chapter"), true);
     if (!SettingsStore::read(SettingsKey::inspector_tab_chapters))
         SettingsStore::write(SettingsKey::inspector_tab_chapters, true);
@@ -316,12 +316,12 @@ void TaskEditorViewModel::toggleChapterAtSelection() {
     markChanged();
 }
 
-void TaskEditorViewModel::insertChapterAtRandomRow() {
+void TaskEditorViewModel::addDemoChapter() {
     const QList<RSubtitle> rows = visibleRows();
     if (rows.isEmpty())
         return;
     tapSelect(rows.at(QRandomGenerator::global()->bounded(int(rows.size()))));
-    insertChapterAtSelection();
+    addChapterAtSelection();
 }
 
 void TaskEditorViewModel::jumpToChapter(const RChapter& chapter) {

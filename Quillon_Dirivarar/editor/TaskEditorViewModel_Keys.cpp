@@ -174,7 +174,7 @@ KeyResult TaskEditorViewModel::handleKeyDown(const EditorKeyEvent& event) {
         break;
     case Qt::Key_R:
         if (hasShift && hasCommand) {
-            openQuickRetranscription();
+            enterRangeRetranscription();
             return KeyResult::consumed;
         }
         break;

@@ -207,6 +207,8 @@ void TaskEditorViewModel::editRowText(qint64 rowId, const QString& text, const s
 // The rows are read again before each step: the model's copy may not have
 // taken in a write made a moment ago.
 void TaskEditorViewModel::undo() {
+    if (undoRowBlock())
+        return;
     for (const RSubtitle& selected : selectedRowsWithErased()) {
         RSubtitle row = ObjectStore::object<RSubtitle>(selected.id).value_or(selected);
         if (row.cursor < 1) {

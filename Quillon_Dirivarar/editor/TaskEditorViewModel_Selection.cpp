@@ -408,54 +408,6 @@ void TaskEditorViewModel::handleSortOrderChange(const QList<RowComparator>& orde
 
 // --- Re-transcription and row windows -------------------------------------------------------------------
 
-void TaskEditorViewModel::openQuickRetranscription() {
-    const QList<RSubtitle> rows = selectedRowsWithErased();
-    if (rows.isEmpty()) {
-        m_services.port.showAlert(QString(), Texts::textPleaseSelectAContinuousRangeOfLinesToReTrans());
-        return;
-    }
-    if (m_task.state != TaskState::finished) {
-        m_services.port.showAlert(QString(), Texts::textPleaseWaitUntilTheCurrentTaskIsCompletedBefo());
-        return;
-    }
-    if (rows.size() == 1 && rows.first().mergeMark) {
-        const QList<RSubtitle> base = baseQuery();
-        qsizetype p = -1;
-        for (qsizetype i = 0; i < base.size(); ++i)
-            if (base.at(i).id == rows.first().id)
-                p = i;
-        if (p < 0)
-            return;
-        qsizetype s = p, e = p;
-        while (s > 0 && base.at(s - 1).mergeMark)
-            --s;
-        while (e + 1 < base.size() && base.at(e + 1).mergeMark)
-            ++e;
-        setStSelectionToRows(base.mid(s, e - s + 1));
-    }
-    isShowQuickRetranSidebar = true;
-    retransLockedRows = rows;
-    markChanged();
-}
-
-void TaskEditorViewModel::startRangeRetranscription(const QList<RSubtitle>& lockedRows, qint64 start, qint64 end) {
-    m_services.port.trackEvent(QStringLiteral("Retrans Range"), true);
-    const qint64 from = std::max<qint64>(0, start);
-    m_services.clock.after(0, this, [this, lockedRows, from, end] {
-        m_services.neighbours.retranscribeRange(*this, from, end, lockedRows);
-    });
-}
-
-void TaskEditorViewModel::returnToRefilledTask() {
-    const auto refilled = ObjectStore::resolve(m_task.subRefillTask);
-    if (!refilled)
-        return;
-    const QString ids = m_task.subRangeIdsRefilled.value_or(m_task.subRangeIds);
-    switchTask(*refilled, ids);
-    isShowQuickRetranSidebar = false;
-    markChanged();
-}
-
 void TaskEditorViewModel::openTuneWindow() {
     const QList<RSubtitle> rows = selectedRowsWithErased();
     if (!rows.isEmpty())

@@ -74,6 +74,7 @@ ExportMenuInputs ExportMenuInputs::of(const TaskEditorViewModel& editor) {
     in.templateExports = editor.services().neighbours.hasTemplateExports();
     in.templateEditor = editor.services().neighbours.hasTemplateEditor();
     in.videoExport = editor.services().neighbours.hasVideoExport();
+    in.clipCutter = editor.services().neighbours.hasClipCutter();
     return in;
 }
 
@@ -104,7 +105,6 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
     if (!in.compactToolbar && in.layout != EditorLayout::vstack)
         plan.title = Texts::textExport();
     auto& e = plan.entries;
-    // The burning and the clip windows are not in this build yet.
     e << notBuilt(
         button(QStringLiteral("customTemplates"), Texts::textCustomExportTemplates(), QStringLiteral("gearshape")),
         !in.templateEditor);
@@ -157,7 +157,7 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
         EditorMenuEntry media = button(QStringLiteral("selectedRowsMedia"), Texts::textExportSelectedRowsMedia(),
                                        QStringLiteral("scissors"), Texts::textCutSelectedRowsRangeToA());
         media.enabled = in.hasSelection;
-        e << notBuilt(media);
+        e << notBuilt(media, !in.clipCutter);
     }
     EditorMenuEntry clips = button(QStringLiteral("audioClips"), Texts::textDownloadSelectedAudioCl(),
                                    QStringLiteral("square.and.arrow.down"));

@@ -60,6 +60,8 @@ struct ExportMenuInputs {
     bool templateEditor = true;
     // Whether the video export window is there.
     bool videoExport = true;
+    // Whether the clip window is there.
+    bool clipCutter = true;
     // The editor's state and the settings in force.
     static ExportMenuInputs of(const TaskEditorViewModel& editor);
 };

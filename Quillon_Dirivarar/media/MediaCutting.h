@@ -53,7 +53,8 @@ public:
 // or the token, stops the remaining ranges. Throws 4002 when the media is
 // missing, the text textCutAudioFail (code 4009) when a range was empty, failed
 // or was cancelled, and the join's error (4011, the job's state then error)
-// when the pieces could not be joined.
+// when the pieces could not be joined. The pieces are cut into a temporary
+// folder of the call's own, removed when it returns or throws.
 void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile,
                       const CancelToken& cancel = {});
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace MediaKit {
 
@@ -136,6 +137,11 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
 
     const QList<ClipRange> ranges = job.selectedRanges();
     const bool multi = ranges.size() >= 2;
+    // The pieces and their list live in a folder of this job's own, gone with
+    // it whatever the outcome: no leftovers, and no other job's pieces taken.
+    QTemporaryDir pieces(QDir(QDir::tempPath()).filePath(QStringLiteral("clip-XXXXXX")));
+    if (multi && !pieces.isValid())
+        throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + pieces.errorString());
     qint64 total = 0;
     int successes = 0;
     QStringList produced;
@@ -143,6 +149,11 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
                                   ? QStringList()
                                   : QStringList{QStringLiteral("-c:v"), QStringLiteral("copy"), QStringLiteral("-c:a"),
                                                 QStringLiteral("copy")};
+    // A stream-copied piece starts at the key frame before its range, with
+    // negative times before it; pieces joined that way go back in time at
+    // every seam, which the join refuses. Each piece to be joined starts at 0.
+    const QStringList joinable =
+        multi ? QStringList{QStringLiteral("-avoid_negative_ts"), QStringLiteral("make_zero")} : QStringList();
     for (qsizetype i = 0; i < ranges.size(); ++i) {
         const ClipRange& range = ranges[i];
         if (range.from == range.to) {
@@ -151,8 +162,7 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
             continue;
         }
         const QString output =
-            multi ? QDir(QDir::tempPath()).filePath(QFileInfo(numberedFilePath(extractVideoFile, i)).fileName())
-                  : extractVideoFile;
+            multi ? pieces.filePath(QFileInfo(numberedFilePath(extractVideoFile, i)).fileName()) : extractVideoFile;
         produced << output;
         const QStringList arguments = QStringList{QStringLiteral("-y"),
                                                   QStringLiteral("-ss"),
@@ -161,7 +171,7 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
                                                   range.to,
                                                   QStringLiteral("-i"),
                                                   mediaPath} +
-                                      codec + QStringList{output};
+                                      codec + joinable + QStringList{output};
         LogMan::app().trace(QStringLiteral("cutVideo ") + commandText(arguments));
         if (FFmpegSession::isSuccess(runClipFFmpeg(arguments, total, job, cancel))) {
             ++successes;
@@ -181,7 +191,7 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
         return;
     }
     try {
-        const QString list = QDir(QDir::tempPath()).filePath(UIDKit::dateId() + QStringLiteral(".txt"));
+        const QString list = pieces.filePath(UIDKit::dateId() + QStringLiteral(".txt"));
         writeConcatList(list, produced);
         mergeFiles(list, extractVideoFile, cancel);
         job.setStateThread(CutClipState::finished);

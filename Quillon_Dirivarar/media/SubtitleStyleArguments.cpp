@@ -102,7 +102,12 @@ QString burnedInStyleText() {
     items << QStringLiteral("MarginV=") + QString::number(SettingsStore::read(export_st_margin_bottom));
     items << QStringLiteral("Outline=") + shortestDecimal(SettingsStore::read(export_st_border_width));
     items << QStringLiteral("OutlineColour=") + NSColor::assText(SettingsStore::read(export_st_font_outline_color));
-    if (const auto font = FontNames::fontNamed(SettingsStore::read(export_font_name), 12)) {
+    // The burn form keeps a family's name; older settings kept a font's own name.
+    const QString fontName = SettingsStore::read(export_font_name);
+    std::optional<QFont> font = fontName.isEmpty() ? std::nullopt : FontNames::regularFont(fontName, 12);
+    if (!font)
+        font = FontNames::fontNamed(fontName, 12);
+    if (font) {
         // The subtitles filter splits its style at every comma with no way to
         // escape one, so a comma in a family name would start another item.
         QString family = font->family();

@@ -97,6 +97,10 @@ public:
     // task placed them from another start. No new row keeps the old rows.
     static void refillRangeRows(const RTask& rangeTask, const std::optional<QList<RSubtitle>>& newRows,
                                 PipelinePort& port, qint64 shift = 0);
+    // The same without the alert: what the refill found and did.
+    enum class RefillOutcome { refilled, noSourceRows, noNewRows };
+    static RefillOutcome refillRows(const RTask& rangeTask, const std::optional<QList<RSubtitle>>& newRows,
+                                    qint64 shift = 0);
 
     // --- Processors after a run ------------------------------------------------------------
     // The project's dictionary group over the latest task's rows, in the

@@ -183,20 +183,24 @@ void ProjectKit::retransRange(ProjectViewModel& vm, const RProject& project, qin
 
 void ProjectKit::refillRangeRows(const RTask& rangeTask, const std::optional<QList<RSubtitle>>& newRows,
                                  PipelinePort& port, qint64 shift) {
+    if (refillRows(rangeTask, newRows, shift) == RefillOutcome::noSourceRows)
+        port.showAlert(QString(), Texts::textSourceSubtitlesCantLoadDidY());
+}
+
+ProjectKit::RefillOutcome ProjectKit::refillRows(const RTask& rangeTask, const std::optional<QList<RSubtitle>>& newRows,
+                                                 qint64 shift) {
     const QList<RSubtitle> fresh = newRows ? *newRows : SubTitleDBHelper::subtitles(rangeTask);
     QList<RSubtitle> replaced = SubTitleDBHelper::subtitlesWithIdList(rangeTask.subRangeIds);
     sortInCueOrder(replaced);
-    if (replaced.isEmpty()) {
-        port.showAlert(QString(), Texts::textSourceSubtitlesCantLoadDidY());
-        return;
-    }
+    if (replaced.isEmpty())
+        return RefillOutcome::noSourceRows;
     if (fresh.isEmpty()) {
         // Nothing was heard again: the range keeps its rows.
         LogMan::app().warn(QStringLiteral("range re-transcription gave no rows, keep the old rows"));
         ObjectStore::write([&](WriteTxn& t) {
             t.modify<RTask>(rangeTask.taskId, [](RTask& stored) { stored.subRangeIdsRefilled = QString(); });
         });
-        return;
+        return RefillOutcome::noNewRows;
     }
     const RSubtitle& last = replaced.last();
     const qint64 rangeEnd = last.t1;
@@ -224,4 +228,5 @@ void ProjectKit::refillRangeRows(const RTask& rangeTask, const std::optional<QLi
         t.modify<RTask>(rangeTask.taskId,
                         [&](RTask& stored) { stored.subRangeIdsRefilled = insertedIds.join(QLatin1Char(',')); });
     });
+    return RefillOutcome::refilled;
 }

@@ -34,6 +34,8 @@ public:
     PlayerEditor* taskEditorViewModel() const { return m_editor; }
     MPlayerPlace place() const { return m_place; }
     const std::optional<QUrl>& mediaURL() const { return m_mediaURL; }
+    // The media this player shows from now on (a black video made for audio).
+    void setMediaURL(const QUrl& url) { m_mediaURL = url; }
     const std::optional<QUrl>& fallbackMediaURL() const { return m_fallbackMediaURL; }
 
     // Operations.

@@ -146,13 +146,18 @@ void PlayerCore::togglePause() {
     emit playStateSynced(pause);
 }
 
+double PlayerCore::clampedSeekPercent(double percent, bool durationKnown) {
+    if (!durationKnown)
+        return percent;
+    if (percent < 0)
+        return 0;
+    if (percent >= 100)
+        return 99.99999999999999;
+    return percent;
+}
+
 void PlayerCore::seekToPercent(double percent, bool forceExact) {
-    if (m_info.videoDuration && m_info.videoDuration->second() > 0) {
-        if (percent < 0)
-            percent = 0;
-        else if (percent >= 100)
-            percent = 99.99999999999999;
-    }
+    percent = clampedSeekPercent(percent, m_info.videoDuration && m_info.videoDuration->second() > 0);
     const bool exact = forceExact || SettingsStore::read(MPreference::useExactSeek).value_or(false);
     m_mpv->command(MpvName::seek,
                    {QString::number(percent, 'g', 17),

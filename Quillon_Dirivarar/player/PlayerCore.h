@@ -41,6 +41,9 @@ public:
     void open(const QUrl& url, const std::optional<QUrl>& fallback = std::nullopt);
     void togglePause();
     void seekToPercent(double percent, bool forceExact);
+    // The percentage a seek sends: within 0 … 99.99999999999999 once the
+    // length is known (100 would land past the end), else as given.
+    static double clampedSeekPercent(double percent, bool durationKnown);
     void seekToSeconds(double seconds);
     // Writes the watch-later state and sends "stop" (nothing while loading).
     void stop();

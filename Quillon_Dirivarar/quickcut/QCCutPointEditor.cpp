@@ -336,6 +336,14 @@ void QCCutPointEditor::eraseAllCutPoints() {
     pushCutPointsHistory();
 }
 
+void QCCutPointEditor::replaceCutPoints(const QList<QCCutPointRef>& points, bool record) {
+    m_cutPoints = QCCutPoint::sortedUnique(QCCutPoint::copyCutPoints(points));
+    emit cutPointsChanged();
+    rebuildChunks();
+    if (record)
+        pushCutPointsHistory();
+}
+
 void QCCutPointEditor::undoCutPoints() {
     if (m_historyIdx <= 0)
         return;

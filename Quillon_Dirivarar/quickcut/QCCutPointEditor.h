@@ -85,6 +85,9 @@ public:
     void moveChunkEndToPlayhead(const QCChunk& chunk);
     void deleteSelectedCutPoints();
     void eraseAllCutPoints();
+    // A list found by silence detection takes the place of the cuts (copies,
+    // kept in order of second); with record, as a step of the history.
+    void replaceCutPoints(const QList<QCCutPointRef>& points, bool record);
     void undoCutPoints();
     void redoCutPoints();
     void scrollToPlayheadSoon();

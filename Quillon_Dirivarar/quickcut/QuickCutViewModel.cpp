@@ -61,6 +61,10 @@ QuickCutViewModel::~QuickCutViewModel() {
     // The preparation's result has nowhere to go any more; a running ffmpeg
     // is ended and its partial file removed by the preparation itself.
     m_wavWork.cancel();
+    m_vadWork.cancel();
+    // A running export ends its ffmpeg and removes its parts; no program
+    // outlives the window.
+    cancelExports();
     LogMan::app().trace(QStringLiteral("quickCutVM released"));
 }
 
@@ -76,9 +80,13 @@ std::optional<QString> QuickCutViewModel::cacheFolder() {
     return url->isLocalFile() ? url->toLocalFile() : url->toString();
 }
 
-void QuickCutViewModel::selectCacheFolder(const QString& folder) {
+void QuickCutViewModel::storeCacheFolder(const QString& folder) {
     SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(folder)));
     LogMan::app().info(QStringLiteral("selected Quick cut cache folder ") + folder);
+}
+
+void QuickCutViewModel::selectCacheFolder(const QString& folder) {
+    storeCacheFolder(folder);
     if (m_showFromError) {
         m_showFromError = false;
         emit manualChanged();
@@ -322,7 +330,13 @@ void QuickCutViewModel::stepPlaybackSpeed(bool slower) {
     const qsizetype to = slower ? at - 1 : at + 1;
     if (to < 0 || to >= m_speeds.size())
         return;
-    m_speed = m_speeds[to];
+    setPlaybackSpeed(m_speeds[to]);
+}
+
+void QuickCutViewModel::setPlaybackSpeed(double speed) {
+    if (!m_speeds.contains(speed))
+        return;
+    m_speed = speed;
     if (m_player)
         m_player->setSpeed(m_speed);
     emit speedChanged();

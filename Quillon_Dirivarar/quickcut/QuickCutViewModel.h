@@ -5,6 +5,7 @@
 #include "media/QCProbeInfo.h"
 #include "quickcut/QCCutPointEditor.h"
 #include "quickcut/QCKeyMap.h"
+#include "quickcut/QCSilenceRuns.h"
 #include "quickcut/QuickCutStates.h"
 #include "velkkit/WorkHandle.h"
 #include "velkkit/WorkRunner.h"
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QCSessionPlayer;
@@ -26,6 +28,7 @@ struct QCProjectSource {
     bool chunkMode = false;
     QList<RChunk> undeletedChunks; // ascending mOrder, deleted ones left out
     bool hasNormalChunks = false;  // the latest task still has chunks to run
+    QString projectId;
 };
 
 // The state of one QuickCut window: one media file at a time, its session
@@ -70,6 +73,8 @@ public:
 
     // The cache folder setting as a plain path.
     static std::optional<QString> cacheFolder();
+    // Stores the chosen folder as the cache folder setting.
+    static void storeCacheFolder(const QString& folder);
     // Stores the chosen folder; the intro page's error form ends.
     void selectCacheFolder(const QString& folder);
     // Forgets the folder and shows the intro page in its error form.
@@ -93,14 +98,91 @@ public:
     void setWaveformZoomLevel(double level);
     void stepWaveformZoom(bool down);
     void stepPlaybackSpeed(bool slower);
+    // One of speeds(), chosen from a menu; other values are refused.
+    void setPlaybackSpeed(double speed);
     // A typed "hh:mm:ss,mmm"; an alert when it does not read.
     void changePlayPosition(const QString& text);
     void showManual(bool shown);
     // Carries out a key of the key map; false when the key is not one of
     // QuickCut's and should go on.
     bool handleKey(const QCKeyMap::Action& action);
+    // Writes the current cut list as "chunks.txt" into the session folder
+    // (nothing before the media's duration is known).
+    void saveCutPointsFile();
+
+    // Silence detection over "audio.wav" (QCSilenceRuns.cpp). The scans run
+    // on the work runner one at a time; a start while one runs, or before
+    // the WAV is ready, does nothing. Closing the session cancels them.
+    const QList<VADAnalyticsRef>& analytics() const { return m_analytics; }
+    const QList<VADAnalyticsFFMpeg>& analyticsFFMpeg() const { return m_analyticsFFMpeg; }
+    bool isVadProcessing() const { return m_vadProcessing; }
+    double vadInferPercent() const { return m_vadInferPercent; }
+    // Every preset of analytics() in order; the results wait in the presets.
+    void startVADDetection();
+    // One scan; its cuts replace the session's and the popup closes.
+    void startSilenceDetection(double level, double minimumSilence);
+    // The preset's cuts replace the session's and the popup closes.
+    void applyVADAnalytics(const VADAnalyticsRef& preset);
+    void applySilenceSegments(const QList<AudioSegment>& segments);
+    // The second half of applying, 0.3 s after the cuts were emptied: the
+    // list as a step of the history, the popup closed.
+    void commitAnalysedCutPoints(const QList<QCCutPointRef>& points);
+
+    // --- Chunks out (QuickCutViewModel_Export.cpp) --------------------------
+    // What the exports need of the application. Unset members do nothing
+    // (reveal falls back to the file manager's D-Bus call).
+    struct ExportPort {
+        // One new file project per file, in order; their ids, none at all
+        // when the files were refused (the shell has said why).
+        std::function<QStringList(const QStringList& files)> addProjects;
+        // chunkT0 and chunkT1 of a project made from a chunk.
+        std::function<void(const QString& projectId, double t0, double t1)> setChunkRange;
+        // engine whisper.cpp, chunkMode and qcConf, in one write.
+        std::function<void(const QString& projectId, const QString& cutPointsText)> applyChunkConfig;
+        // The project's latest task still has chunk records to run.
+        std::function<bool(const QString& projectId)> hasNormalChunks;
+        std::function<void()> raiseMainWindow;
+        // The files shown selected in the file manager.
+        std::function<void(const QStringList& files)> reveal;
+        // A usage event by name (the analytics setting is the tracker's).
+        std::function<void(const QString& event)> track;
+    };
+    void setExportPort(ExportPort port) { m_exportPort = std::move(port); }
+
+    const QList<QCChunk>& chunks() const { return m_editor.chunks(); }
+    bool isChunksLocked() const { return m_editor.isChunksLocked(); }
+    const std::optional<CurrentQCAction>& actionType() const { return m_actionType; }
+    ActionState actionState() const { return m_actionState; }
+    const QString& actionStateDesc() const { return m_actionStateDesc; }
+    const QString& actionStateDescCurrentPercent() const { return m_actionPercent; }
+    // Flips when the window should close itself.
+    bool winCloseMark() const { return m_winCloseMark; }
+    // The project the session was opened for.
+    std::optional<QString> fromProjectId() const;
+    // The first chunk whose end cut is selected.
+    std::optional<int> selectedChunkIndex() const;
+
+    // One file per chunk (the given one, else every checked chunk), or with
+    // outChunksMerge the checked chunks joined into one file; shown in the
+    // file manager.
+    void exportChunks(std::optional<int> chunkIndex, CurrentQCAction action);
+    // The chunks cut out and added as projects, each with its place in the media.
+    void sendChunksToWhisper(std::optional<int> chunkIndex);
+    // The selected chunk's audio out of "audio.wav" as a WAV file.
+    void exportSelectedChunkAudio();
+    // The whole media as one project in chunk mode with the cut list.
+    void sendFullMediaToWhisper();
+    // The cut list into the source project; the window closes.
+    void saveChunksConfigToProject();
+    // "audio.wav" (or the session folder) in the file manager.
+    void revealSessionFolder();
+    // Ends every running export: its ffmpeg is stopped, its parts removed.
+    // Blocks until the jobs have returned.
+    void cancelExports();
 
 signals:
+    void vadProcessingChanged();
+    void vadProgressChanged();
     void mediaChanged();
     void wavStateChanged();
     void wavProgressChanged();
@@ -120,6 +202,9 @@ signals:
     void openMediaRequested();
     // The key catcher should take the focus back.
     void focusKeyCatcherRequested();
+    // The export state (type, state, texts) changed.
+    void actionStateChanged();
+    void winCloseMarkChanged();
 
 private:
     bool checkIntake(const QString& mediaPath);
@@ -127,8 +212,12 @@ private:
     void prepareWav();
     void wavPrepared(const WorkResult<double>& result);
     void restoreCutPoints();
-    void saveCutPointsFile();
     void setWavState(CutMediaWavState state);
+    void setVadProcessing(bool processing);
+    WorkHandle startSilenceScan(double level, double minimumSilence,
+                                std::function<void(const QList<AudioSegment>&)> done);
+    void runVADPreset(int index);
+    void replaceWithAnalysedSoon(const QList<QCCutPointRef>& points);
 
     WorkRunner m_runner;
     std::optional<QCProjectSource> m_project;
@@ -151,4 +240,26 @@ private:
     QList<double> m_speeds{1, 2, 4, 8};
     WorkHandle m_wavWork;
     int m_wavGeneration = 0;
+
+    // Chunks out.
+    void setActionRunning(CurrentQCAction action, const QString& desc);
+    void finishAction(const QStringList& reveal, const QStringList& errors);
+    QList<int> chosenChunks(std::optional<int> chunkIndex) const;
+    bool mediaReachable();
+    void startExportJob(std::function<void(const CancelToken&)> job);
+    void postToMain(std::function<void()> call);
+    void reveal(const QStringList& files);
+    void track(const QString& event);
+    ExportPort m_exportPort;
+    std::optional<CurrentQCAction> m_actionType;
+    ActionState m_actionState = ActionState::normal;
+    QString m_actionStateDesc;
+    QString m_actionPercent;
+    bool m_winCloseMark = false;
+    QList<WorkHandle> m_exportJobs;
+    QList<VADAnalyticsRef> m_analytics = defaultVADAnalytics();
+    QList<VADAnalyticsFFMpeg> m_analyticsFFMpeg = defaultVADAnalyticsFFMpeg();
+    bool m_vadProcessing = false;
+    double m_vadInferPercent = 0;
+    WorkHandle m_vadWork;
 };

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <optional>
 
 namespace SubtitleStylePresets {
 
@@ -38,6 +39,8 @@ std::optional<qint64> strictInteger(const QString& text) {
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
+} // namespace
+
 // A 12-point font for a name that is either a font's own name or a family's.
 // A family goes through the font matcher, which picks its upright regular face.
 std::optional<QFont> fontForName(const QString& name) {
@@ -49,8 +52,6 @@ std::optional<QFont> fontForName(const QString& name) {
     font.setPointSizeF(12);
     return font;
 }
-
-} // namespace
 
 QString layoutNoticeText() {
     return Texts::textWhenUseUpDownLayoutPleaseSelectLayoutToDispl();
@@ -133,6 +134,18 @@ PresetOutcome loadPreset(PresetStyle style, int slot, const std::function<bool(c
         SettingsStore::write(SettingsKey::previewer_ass_format, stored);
     }
     return {PresetOutcome::Kind::done, QStringLiteral("🎉 ") + MText::sysLoad() + u' ' + name};
+}
+
+bool isFullyTransparent(const QColor& colour) {
+    return Color::assText(colour).startsWith(QLatin1String("&HFF"));
+}
+
+std::optional<QColor> borderColourForSize(qint64 size, const QColor& border, const QColor& background) {
+    if (size > 9 && !isFullyTransparent(border) && !isFullyTransparent(background))
+        return QColor(0, 0, 0, 0);
+    if (size >= 1 && isFullyTransparent(border))
+        return QColor(Qt::black);
+    return std::nullopt;
 }
 
 } // namespace SubtitleStylePresets

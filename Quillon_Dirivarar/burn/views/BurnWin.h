@@ -2,6 +2,7 @@
 #pragma once
 
 #include "burn/BurnJobs.h"
+#include "burn/views/BurnView.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,21 +17,23 @@ class TaskEditorViewModel;
 // "textVideoExport", its frame kept under the title and " Window 69". Its
 // job model is filled once from the editor: the project's audio length, the
 // selected rows in cue order and whether it was opened from the table's
-// context menu. It shows the settings the export will use and the action
-// bar; the export keeps its job model alive when the window is closed.
+// context menu. It shows the burn settings form with its action bar; the
+// export keeps its job model alive when the window is closed.
 class BurnWin : public QWidget {
     Q_OBJECT
 public:
     // env.chooseSave may be empty: a save dialog over the window asks then.
-    BurnWin(const TaskEditorViewModel& editor, bool fromContextMenu, BurnJobs::Environment env,
+    BurnWin(TaskEditorViewModel& editor, bool fromContextMenu, BurnJobs::Environment env, BurnViewHooks hooks = {},
             QWidget* parent = nullptr);
     ~BurnWin() override;
 
     // A new window, shown in front and made active.
-    static BurnWin* open(const TaskEditorViewModel& editor, bool fromContextMenu, const BurnJobs::Environment& env);
+    static BurnWin* open(TaskEditorViewModel& editor, bool fromContextMenu, const BurnJobs::Environment& env,
+                         const BurnViewHooks& hooks = {});
 
     const std::shared_ptr<BurnViewModel>& viewModel() const { return m_viewModel; }
-    BurnActionBar* actionBar() const { return m_actionBar; }
+    BurnActionBar* actionBar() const;
+    BurnView* form() const { return m_form; }
     QString frameName() const { return m_frameName; }
     QString projectId() const { return m_projectId; }
 
@@ -38,14 +41,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::optional<QString> askForFile(const QString& proposedName, const QStringList& extensions);
-    void refreshSummary();
-
     std::shared_ptr<BurnViewModel> m_viewModel;
-    BurnJobs::Environment m_env;
     QString m_projectId;
-    QString m_startFolder;
     QString m_frameName;
-    QLabel* m_summary = nullptr;
-    BurnActionBar* m_actionBar = nullptr;
+    BurnView* m_form = nullptr;
 };

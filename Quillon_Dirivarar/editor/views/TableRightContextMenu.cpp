@@ -112,10 +112,15 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
 
     // Re-transcription, media and exports: files only.
     if (vm.task().fileKind == TaskFileKind::file) {
-        // The range re-transcription panel is not built yet.
-        if (vm.task().subRefillTask.isNull())
-            menu.append(unavailable(QStringLiteral("retranscribe"), QStringLiteral("shuffle"),
-                                    Texts::textReTranscribe() + QStringLiteral(" - Ctrl+Shift+R")));
+        // The range re-transcription bar, once the application runs range tasks.
+        if (vm.task().subRefillTask.isNull()) {
+            const QString title = Texts::textReTranscribe() + QStringLiteral(" - Ctrl+Shift+R");
+            if (neighbours->hasRangeRetranscription())
+                menu.append(action(QStringLiteral("retranscribe"), QStringLiteral("shuffle"), title,
+                                   [editor] { editor->enterRangeRetranscription(); }));
+            else
+                menu.append(unavailable(QStringLiteral("retranscribe"), QStringLiteral("shuffle"), title));
+        }
         menu.append(action(QStringLiteral("wrapLines"), QStringLiteral("text.redaction"), Texts::textWrapLines(),
                            [editor] { editor->services().port.openWrapWindow(*editor); }));
         menu.append(action(QStringLiteral("playSegment"), QStringLiteral("play.circle"), Texts::textPlaySegment(),
@@ -133,8 +138,13 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
                                    neighbours->requestThumbnails(*editor, selectedInCueOrder(*editor));
                                }));
         menu.append(divider());
-        menu.append(unavailable(QStringLiteral("exportClips"), QStringLiteral("scissors"),
-                                Texts::textExportSelectedRowsMedia()));
+        if (neighbours->hasClipCutter())
+            menu.append(action(QStringLiteral("exportClips"), QStringLiteral("scissors"),
+                               Texts::textExportSelectedRowsMedia(),
+                               [editor, neighbours] { neighbours->openClipCutter(*editor); }));
+        else
+            menu.append(unavailable(QStringLiteral("exportClips"), QStringLiteral("scissors"),
+                                    Texts::textExportSelectedRowsMedia()));
         menu.append(unavailable(QStringLiteral("saveAudio"), QStringLiteral("square.and.arrow.down"),
                                 Texts::textDownloadSelectedAudioCl()));
         if (vm.isVideo && neighbours->hasVideoExport())

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -66,6 +67,7 @@ TaskEditorView::TaskEditorView(TaskEditorViewModel& editor, QWidget* parent) : Q
     backfillMargin->addWidget(m_backfill);
     m_backfillHolder->hide();
     m_stack->addWidget(m_backfillHolder);
+    m_stack->addWidget(makeHolder(this, QStringLiteral("retransBarSlot")));
     m_stack->addWidget(makeHolder(this, QStringLiteral("bottomBarSlot")));
     // A strip of no height at the very bottom: its frame is the container's.
     m_containerStrip = new QWidget(this);
@@ -179,7 +181,37 @@ void TaskEditorView::setWaveformPanel(QWidget* panel) {
     setSlot(m_waveform, panel, 6);
 }
 void TaskEditorView::setBottomBar(QWidget* bar) {
-    setSlot(m_bottom, bar, 8);
+    setSlot(m_bottom, bar, 9);
+}
+
+void TaskEditorView::setRetransBarFactory(RetransBarFactory factory) {
+    m_retransFactory = std::move(factory);
+    refresh();
+}
+
+// A bar of its own for each task the editor shows while the flag is up, so
+// switching between the source and the range task starts the bar afresh.
+void TaskEditorView::placeRetransBar(bool wanted) {
+    // A bar being made works out its range, which tells the editor's
+    // observers, this column among them: that refresh leaves the bar alone.
+    if (m_placingRetrans)
+        return;
+    const QScopedValueRollback placing(m_placingRetrans, true);
+    QWidget* holder = m_stack->itemAt(8)->widget();
+    wanted = wanted && m_retransFactory;
+    const QString taskId = m_editor.task().taskId;
+    if (m_retrans && (!wanted || m_retransTaskId != taskId)) {
+        m_retrans->hide();
+        m_retrans->deleteLater();
+        m_retrans = nullptr;
+    }
+    if (wanted && !m_retrans) {
+        m_retrans = m_retransFactory(holder);
+        m_retransTaskId = taskId;
+        if (m_retrans)
+            holder->layout()->addWidget(m_retrans);
+    }
+    holder->setVisible(m_retrans != nullptr);
 }
 
 void TaskEditorView::setCellEditorFactory(SubtitleRowDelegate::CellEditorFactory factory) {
@@ -210,7 +242,8 @@ void TaskEditorView::refresh() {
     if (backfill && !m_backfillHolder->isVisibleTo(this))
         m_backfill->refresh();
     m_backfillHolder->setVisible(backfill);
-    show(8, m_bottom, tableStyle && !hidesSidebar);
+    placeRetransBar(tableStyle && m_editor.isShowQuickRetranSidebar);
+    show(9, m_bottom, tableStyle && !hidesSidebar);
     m_table->refreshLayout();
 }
 

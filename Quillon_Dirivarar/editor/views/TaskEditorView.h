@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -58,6 +59,11 @@ public:
     QWidget* bottomBar() const { return m_bottom; }
     QWidget* bigTextView() const { return m_bigText; }
     void setCellEditorFactory(SubtitleRowDelegate::CellEditorFactory factory);
+    // The range re-transcription bar under the table, made for the task shown
+    // while the editor's isShowQuickRetranSidebar is up; none shows no bar.
+    using RetransBarFactory = std::function<QWidget*(QWidget* parent)>;
+    void setRetransBarFactory(RetransBarFactory factory);
+    QWidget* retransBar() const { return m_retrans; }
 
     // Reads the task's and project's switches again and shows the bars and the
     // table's columns they ask for.
@@ -104,12 +110,17 @@ private:
     void reportContainerFrame();
     void reportMarkFrame();
     void followNewLiveRows(int first, int last);
+    void placeRetransBar(bool wanted);
 
     TaskEditorViewModel& m_editor;
     QVBoxLayout* m_stack = nullptr;
     SubtitleTableView* m_table = nullptr;
     BackfillBar* m_backfill = nullptr;
     QWidget* m_backfillHolder = nullptr;
+    RetransBarFactory m_retransFactory;
+    QPointer<QWidget> m_retrans;
+    QString m_retransTaskId;
+    bool m_placingRetrans = false;
     QWidget* m_containerStrip = nullptr;
     QPointer<QWidget> m_top, m_speaker, m_speech, m_thumbnails, m_waveform, m_bottom, m_bigText;
     std::unique_ptr<AlertToastModifier> m_toast;

@@ -168,6 +168,11 @@ TuneWin::TuneWin(QList<RSubtitle> rows, TaskEditorViewModel& editor)
     m_view = new TuneRowsView(std::move(rows), editor, this);
     setContent(m_view);
     m_view->textEditor()->installEventFilter(this);
+    // Ctrl+Return also makes the quick row editors commit what they hold.
+    connect(m_model, &TuneWindowModel::applyRequested, this, [model] {
+        if (model)
+            model->toggleTuneRowsMark();
+    });
     connect(m_model, &TuneWindowModel::applyRequested, m_view, &TuneRowsView::saveRows);
     connect(m_view, &TuneRowsView::closeRequested, this, &QWidget::close);
 }

@@ -186,10 +186,12 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
                          [this] { EditorTopBar::flipTaskFlag(m_editor, &RTask::showSpeech); });
     m_speaker = addButton(row, QStringLiteral("person.fill.viewfinder"), {}, Texts::textShowSpeaker(),
                           [this] { EditorTopBar::flipTaskFlag(m_editor, &RTask::showSpeaker); });
-    // The range re-transcription panel is not built yet.
-    m_retranscribe = addButton(row, QStringLiteral("shuffle"), {}, Texts::textReTranscribe(), [] {});
+    // The range re-transcription bar, once the application runs range tasks.
+    m_retranscribe = addButton(row, QStringLiteral("shuffle"), {}, Texts::textReTranscribe(),
+                               [this] { m_editor.enterRangeRetranscription(); });
     m_retranscribe->setObjectName(QStringLiteral("retranscribeButton"));
-    NotYetAvailable::mark(m_retranscribe);
+    if (!m_editor.services().neighbours.hasRangeRetranscription())
+        NotYetAvailable::mark(m_retranscribe);
     for (QToolButton* toggle : {m_thumbnail, m_speech, m_speaker})
         toggle->setCheckable(true);
 
@@ -514,6 +516,8 @@ void EditorTopToolbar::runExportEntry(const EditorMenuEntry& entry) {
         m_editor.openTemplateEditor();
     else if (id == QStringLiteral("videoOrGif"))
         m_editor.services().neighbours.openVideoExport(m_editor, false);
+    else if (id == QStringLiteral("selectedRowsMedia"))
+        m_editor.services().neighbours.openClipCutter(m_editor);
     else
         runHook(id, entry.templateId);
 }

@@ -23,6 +23,14 @@ struct EditorWinHooks {
     // The inspector's tabs and panels, shown under the player in the side-by-side layouts.
     std::function<QWidget*(ProjectEditorViewModel&, TaskEditorViewModel&, MPlayerViewModel*, QWidget* parent)>
         makeInspector;
+    // The video area in the player's place (video, overlays, context menu
+    // and, in the layouts that want it, the control box under the video),
+    // and the control box alone for the large preview. Unset: the bare video
+    // and the quick player's control bar.
+    std::function<QWidget*(ProjectEditorViewModel&, TaskEditorViewModel&, MPlayerViewModel&, QWidget* parent)>
+        makeVideoArea;
+    std::function<QWidget*(ProjectEditorViewModel&, TaskEditorViewModel&, MPlayerViewModel&, QWidget* parent)>
+        makeControlBox;
     // The bars between the top toolbar and the rows (speaker, thumbnails) and
     // under them (bottom bar, waveform): none when unset.
     std::function<QWidget*(ProjectEditorViewModel&, TaskEditorViewModel&, QWidget* parent)> makeBars;

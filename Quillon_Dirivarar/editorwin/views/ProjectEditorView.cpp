@@ -91,8 +91,12 @@ ProjectEditorView::ProjectEditorView(ProjectEditorViewModel& projectEditor, Task
     layout->setSpacing(0);
 
     m_editorColumn = makeEditorColumn(hooks, translationHint, translationHint2);
-    m_playerArea = makePlayerArea();
-    if (m_player) {
+    m_playerArea = makePlayerArea(hooks);
+    if (m_player && hooks.makeControlBox) {
+        m_controlBox = hooks.makeControlBox(projectEditor, editor, *m_player, this);
+        if (m_controlBox)
+            m_controlBox->hide();
+    } else if (m_player) {
         auto* box = new QuickPlayerControlBox(*m_player, editor, this);
         box->hide();
         // The floating control box and the full screen of the quick preview
@@ -162,11 +166,17 @@ QWidget* ProjectEditorView::makeEditorColumn(const EditorWinHooks& hooks, bool& 
     return column;
 }
 
-QWidget* ProjectEditorView::makePlayerArea() {
+QWidget* ProjectEditorView::makePlayerArea(const EditorWinHooks& hooks) {
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("playerArea"));
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
+    if (m_player && hooks.makeVideoArea) {
+        if (QWidget* video = hooks.makeVideoArea(m_projectEditor, m_editor, *m_player, area)) {
+            layout->addWidget(video);
+            return area;
+        }
+    }
     if (m_player && m_player->mediaURL()) {
         layout->addWidget(new MPlayerView(*m_player->mediaURL(), *m_player, area));
     } else {
@@ -215,6 +225,11 @@ void ProjectEditorView::syncLayout() {
         m_splitter->addWidget(m_editorColumn);
         m_playerArea->setVisible(preview);
         m_editorColumn->show();
+        // Stacked, the player's controls sit under the top toolbar while the preview shows.
+        if (m_controlBox && preview) {
+            static_cast<QVBoxLayout*>(m_editorColumn->layout())->insertWidget(1, m_controlBox);
+            m_controlBox->show();
+        }
         break;
     case EditorLayout::largeSizePreview:
         m_largeArea->layout()->addWidget(m_playerArea);

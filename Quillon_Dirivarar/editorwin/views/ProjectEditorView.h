@@ -47,7 +47,7 @@ protected:
 
 private:
     QWidget* makeEditorColumn(const EditorWinHooks& hooks, bool& hint, bool& hint2);
-    QWidget* makePlayerArea();
+    QWidget* makePlayerArea(const EditorWinHooks& hooks);
     void splitMoved();
     void applySplitSizes();
     void storeSplit();

@@ -133,6 +133,7 @@ void ModelEngineAudioView::build() {
     m_vad = m_play = nullptr;
     m_denoise = nullptr;
     m_chunks = nullptr;
+    m_cut = nullptr;
 
     auto* audio = new QWidget(m_body);
     auto* line = new QHBoxLayout(audio);
@@ -289,8 +290,16 @@ QWidget* ModelEngineAudioView::buildChunks(const RProject& p) {
         cut->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
     cut->setMinimumSize(24, 20);
-    // The QuickCut window opens from here once it is part of the application.
-    NotYetAvailable::mark(cut);
+    cut->setObjectName(QStringLiteral("quickCutButton"));
+    m_cut = cut;
+    if (m_hooks.openQuickCut)
+        connect(cut, &QToolButton::clicked, this, [this] {
+            const RProject stored = project();
+            if (!stored.projectId.isEmpty())
+                m_hooks.openQuickCut(stored);
+        });
+    else
+        NotYetAvailable::mark(cut);
     line->addWidget(cut);
     if (p.qcConf) {
         const QList<QCChunk> chunks = QCChunk::makeChunks(QCCutPoint::parseList(*p.qcConf));

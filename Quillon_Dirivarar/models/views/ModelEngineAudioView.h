@@ -23,6 +23,9 @@ public:
         // Exports the project's extracted audio ("wav", "flac", "mp3", "m4a");
         // none shows the exports as not available yet.
         std::function<void(const QString& projectId, const QString& format)> exportAudio;
+        // Opens QuickCut for the project; none shows the cut button as not
+        // available yet.
+        std::function<void(const RProject& project)> openQuickCut;
     };
 
     ModelEngineAudioView(const QString& projectId, GlobalViewModel& global, Hooks hooks, QWidget* parent = nullptr);
@@ -43,6 +46,7 @@ public:
     QToolButton* playButton() const { return m_play; }
     QLabel* denoiseMark() const { return m_denoise; }
     QWidget* chunksRow() const { return m_chunks; }
+    QToolButton* quickCutButton() const { return m_cut; }
 
     void playAudio();
 
@@ -66,5 +70,6 @@ private:
     QToolButton* m_play = nullptr;
     QLabel* m_denoise = nullptr;
     QWidget* m_chunks = nullptr;
+    QToolButton* m_cut = nullptr;
     QString m_shape;
 };

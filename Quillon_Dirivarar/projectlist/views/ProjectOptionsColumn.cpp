@@ -197,16 +197,61 @@ void ProjectOptionsColumn::setOptionsFactory(OptionsFactory factory) {
 void ProjectOptionsColumn::follow() {
     const QSet<QString>& chosen = m_shell.global().selection;
     if (chosen.size() == 1) {
+        dropBatchPanel();
         showProject(*chosen.begin());
         return;
     }
     showProject(QString());
     if (chosen.isEmpty()) {
+        dropBatchPanel();
         m_stack->setCurrentIndex(0);
-    } else {
-        m_several->setText(QString::number(chosen.size()) + QLatin1Char(' ') + Texts::textProjects());
-        m_stack->setCurrentIndex(1);
+        return;
     }
+    showSeveral();
+}
+
+void ProjectOptionsColumn::dropBatchPanel() {
+    if (!m_batch)
+        return;
+    // Later: the change may come from one of the panel's own buttons.
+    m_stack->removeWidget(m_batch);
+    m_batch->hide();
+    m_batch->deleteLater();
+    m_batch = nullptr;
+    m_batchKey.clear();
+}
+
+void ProjectOptionsColumn::setBatchFactory(BatchFactory factory) {
+    m_makeBatch = std::move(factory);
+    dropBatchPanel();
+    follow();
+}
+
+void ProjectOptionsColumn::showSeveral() {
+    const QSet<QString>& chosen = m_shell.global().selection;
+    // One panel per selection: a new selection makes a new panel.
+    const QString key = m_shell.selectionProjectsKeyString();
+    if (!m_batch || key != m_batchKey) {
+        dropBatchPanel();
+        m_batchKey = key;
+        if (m_makeBatch && !m_shell.selectionProjects().isEmpty())
+            if (QWidget* panel = m_makeBatch(m_shell.selectionProjects(), nullptr)) {
+                auto* scroll = new QScrollArea(m_stack);
+                scroll->setObjectName(QStringLiteral("ProjectBatchPanel"));
+                scroll->setWidgetResizable(true);
+                scroll->setFrameShape(QFrame::NoFrame);
+                scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                scroll->setWidget(panel);
+                m_stack->addWidget(scroll);
+                m_batch = scroll;
+            }
+    }
+    if (m_batch) {
+        m_stack->setCurrentWidget(m_batch);
+        return;
+    }
+    m_several->setText(QString::number(chosen.size()) + QLatin1Char(' ') + Texts::textProjects());
+    m_stack->setCurrentWidget(m_several);
 }
 
 void ProjectOptionsColumn::showProject(const QString& projectId) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/RProject.h"
+
+#include <QList>
 #include <QWidget>
 
 #include <memory>
@@ -18,7 +21,8 @@ class TaskExportCommands;
 // The column beside the list that shows the selection: for one project its
 // name (a click edits it; Save stores it, Escape drops the edit), the actions
 // that fit its state (start, stop, open, leave the run queue) and its memo;
-// and the export menu of its task; for several projects their count; for none a pointer that closes the column.
+// and the export menu of its task; for several projects the batch panel (their
+// count while no panel is set); for none a pointer that closes the column.
 // The transcription options of the project (engine, model, language) come
 // from the factory the launch sets, so the column needs no engine code.
 class ProjectOptionsColumn : public QWidget {
@@ -32,6 +36,11 @@ public:
     using OptionsFactory = std::function<QWidget*(const QString& projectId, QWidget* parent)>;
     // Makes the options of the shown project, now and whenever another is shown.
     void setOptionsFactory(OptionsFactory factory);
+    using BatchFactory = std::function<QWidget*(const QList<RProject>& projects, QWidget* parent)>;
+    // Makes the panel of a selection of two or more projects, made anew
+    // whenever the selection changes.
+    void setBatchFactory(BatchFactory factory);
+    QWidget* batchPanel() const { return m_batch; }
     // The export control's commands (tests answer its panels).
     TaskExportCommands& exportCommands() { return *m_exportCommands; }
     QToolButton* exportButton() const { return m_export; }
@@ -42,6 +51,8 @@ protected:
 private:
     void follow();
     void showProject(const QString& projectId);
+    void showSeveral();
+    void dropBatchPanel();
     void refreshProject();
     void beginNameEdit();
     void saveName();
@@ -68,4 +79,8 @@ private:
     OptionsFactory m_makeOptions;
     QWidget* m_options = nullptr;
     QLabel* m_several = nullptr;
+    BatchFactory m_makeBatch;
+    QWidget* m_batch = nullptr;
+    // The selection the batch panel was made for.
+    QString m_batchKey;
 };

@@ -471,6 +471,10 @@
         <source>Chunks</source>
         <translation>Chunks</translation>
     </message>
+    <message id="textNoCheckedChunks">
+        <source>No chunk is checked. Check the chunks to keep first.</source>
+        <translation>No chunk is checked. Check the chunks to keep first.</translation>
+    </message>
     <message id="textTracks">
         <source>Tracks</source>
         <translation>Tracks</translation>
@@ -4105,6 +4109,10 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>SRT style format error</source>
         <translation>SRT style format error</translation>
     </message>
+    <message id="textThisStyleLineHasTooFewFieldsToEditHereItIsLe">
+        <source>This style line has too few fields to edit here; it is left as it is. Fix it in the text box (the fields up to MarginV are needed).</source>
+        <translation>This style line has too few fields to edit here; it is left as it is. Fix it in the text box (the fields up to MarginV are needed).</translation>
+    </message>
     <message id="textCjkLineMaxChars">
         <source>CJK Line Max Chars</source>
         <translation>CJK Line Max Chars</translation>
@@ -6636,6 +6644,14 @@ Can be lowered to stop runaway repetitions.</translation>
     <message id="textToAddAWhisperCppModelFileBinYouAlreadyHavePr">
         <source>To add a whisper.cpp model file (.bin) you already have: Preferences › Models › WhisperCPP › Local › Add (.bin).</source>
         <translation>To add a whisper.cpp model file (.bin) you already have: Preferences › Models › WhisperCPP › Local › Add (.bin).</translation>
+    </message>
+    <message id="textTryAgain">
+        <source>Try Again</source>
+        <translation>Try Again</translation>
+    </message>
+    <message id="textCutPoints">
+        <source>Cut points</source>
+        <translation>Cut points</translation>
     </message>
 </context>
 </TS>

@@ -4052,6 +4052,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>SRT style format error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="textThisStyleLineHasTooFewFieldsToEditHereItIsLe">
+        <source>This style line has too few fields to edit here; it is left as it is. Fix it in the text box (the fields up to MarginV are needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="textCjkLineMaxChars">
         <source>CJK Line Max Chars</source>
         <translation type="unfinished"></translation>

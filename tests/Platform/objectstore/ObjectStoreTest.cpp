@@ -816,6 +816,40 @@ TEST_F(StoreTest, AnIndexMayCoverSeveralFieldsInOrder) {
     });
     EXPECT_EQ(ObjectStore::maxOf<StoreNote>(QStringLiteral("order"), Query().where(QStringLiteral("group"), "a")), 9.5);
 
+    // A field may be kept in descending order; the index then gives a query
+    // ordered that way its rows without a sort. The index it replaces goes.
+    ObjectStore::closeThreadConnection();
+    c.indexes.last().second = QStringLiteral("group, order desc");
+    ObjectStore::configure(c);
+    ObjectStore::open();
+    const QString descending = QStringLiteral("SELECT group_concat(name || ':' || desc, '|') FROM (SELECT name, desc "
+                                              "FROM pragma_index_xinfo('StoreNote.by.group.order-desc') WHERE key "
+                                              "ORDER BY seqno)");
+    EXPECT_EQ(rawValue(path(), descending).toString(), QStringLiteral("group:0|order:1"));
+    EXPECT_EQ(rawValue(path(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = "
+                                              "'StoreNote.by.group.order'"))
+                  .toLongLong(),
+              0);
+    QList<double> orders;
+    for (const StoreNote& n : ObjectStore::objects<StoreNote>(
+             Query().where(QStringLiteral("group"), "a").orderBy(QStringLiteral("order"), Query::Order::descending)))
+        orders << n.order;
+    EXPECT_EQ(orders, (QList<double>{9.5, 3.0, -1.0}));
+    // An index of a class the schema does not hold is not the store's to remove.
+    ObjectStore::closeThreadConnection();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path()).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE Other (x); CREATE INDEX \"Other.by.x\" ON Other(x)", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ObjectStore::open();
+    EXPECT_EQ(rawValue(path(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Other.by.x'"))
+                  .toLongLong(),
+              1);
+
     // A field the class does not have is refused, whichever place it holds.
     ObjectStore::closeThreadConnection();
     c.indexes.append({QStringLiteral("StoreNote"), QStringLiteral("group, colour")});

@@ -50,6 +50,8 @@ void activate(QObject* entry) {
         button->click();
     else if (auto* shortcut = qobject_cast<QShortcut*>(entry))
         emit shortcut->activated();
+    else if (auto* widget = qobject_cast<QWidget*>(entry))
+        QTest::mouseClick(widget, Qt::LeftButton); // a label or a press-and-hold button
 }
 
 } // namespace

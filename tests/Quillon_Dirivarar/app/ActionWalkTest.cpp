@@ -96,6 +96,8 @@ const ActionTable& table() {
         {"Toolbar/Media", {{E::dialog}}},
         // Shows or hides the download bar over the project list.
         {"Toolbar/Download", {{E::setting}}},
+        // A QuickCut tab, on its introduction.
+        {"Toolbar/Cut", {{E::mainWindow}}},
         {"Toolbar/Search", {{E::setting}}},
         {"Toolbar/Preferences", {{E::mainWindow}, false, 0, closePreferencesTab}},
         // The tray menu: its first entry brings the main window back.
@@ -117,6 +119,8 @@ const ActionTable& table() {
         {"Options/Export/FCPXML", {{E::dialog}}},
         {"Options/Export/Export to Obsidian...", {{E::dialog}}},
         // The project list's context menu, over one transcribed project.
+        // A QuickCut tab for the project; without a cache folder it asks for one.
+        {"Project/QuickCut", {{E::mainWindow, E::dialog}}},
         {"Project/Editor", {{E::mainWindow, E::window}}},
         {"Project/Finder", {{E::desktop}}},
         {"Project/Copy URL", {{E::clipboard}}},
@@ -318,6 +322,11 @@ protected:
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget != &window && widget->isVisible() && !qobject_cast<QMenu*>(widget))
                 widget->close();
+        // QuickCut opens as tabs; the walk goes on over the project list.
+        for (const QString& key : window.tabHost()->pageKeys())
+            if (key.startsWith(QLatin1String("quickcut-")))
+                window.tabHost()->closePage(key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The project table uncovered.
         session().search().model().setShowSearchResult(false);
         // The keyboard focus in the project table, where a person works.

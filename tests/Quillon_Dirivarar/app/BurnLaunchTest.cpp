@@ -5,7 +5,9 @@
 
 #include "app/AppEditorWin.h"
 #include "app/AppSession.h"
+#include "burn/views/BurnView.h"
 #include "burn/views/BurnWin.h"
+#include "burn/views/QuickExportView.h"
 #include "data/RProject.h"
 #include "data/RTask.h"
 #include "editor/TaskEditorViewModel.h"
@@ -15,8 +17,11 @@
 #include "editorwin/views/EditorTopToolbar.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Export.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -76,6 +81,54 @@ TEST_F(BurnLaunchTest, TheEditorsEntriesOpenTheBurnWindow) {
     ASSERT_EQ(burnWindows().size(), 1);
     EXPECT_FALSE(burnWindows().first()->viewModel()->isFromContextMenu);
     burnWindows().first()->close();
+}
+
+TEST_F(BurnLaunchTest, TheInspectorsExportTabHostsTheQuickExportPanel) {
+    const QString projectId = addTranscribedProject(QStringLiteral("burn-quick"));
+    const auto project = ObjectStore::object<RProject>(projectId);
+    const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
+    ASSERT_TRUE(project && task);
+    session().editors().open(*project, *task, false, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditor() != nullptr; }, 5000));
+    TaskEditorViewModel& editor = *shownEditor();
+    editor.isVideo = true;
+
+    // The window shows the whole form, with the shared layout picker when burning.
+    editor.services().neighbours.openVideoExport(editor, false);
+    QApplication::processEvents();
+    ASSERT_EQ(burnWindows().size(), 1);
+    BurnView* form = burnWindows().first()->form();
+    EXPECT_TRUE(form->shownRows().contains(QStringLiteral("methodRow")));
+    SettingsStore::write(SettingsKey::eburn_type, EBurnType::hard);
+    EXPECT_TRUE(form->shownRows().contains(QStringLiteral("layoutRow")));
+    EXPECT_NE(form->findChild<QWidget*>(QStringLiteral("subtitleLayoutPicker")), nullptr);
+    burnWindows().first()->close();
+    QApplication::processEvents();
+
+    SettingsStore::write(SettingsKey::burn_action_type, BurnMethod::cutOrigin);
+    editor.inspectorView = InspectorViewObject::export_;
+    emit editor.changed();
+    QApplication::processEvents();
+    QuickExportView* panel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* found = qobject_cast<QuickExportView*>(widget))
+                    panel = found;
+            return panel != nullptr;
+        },
+        3000));
+    EXPECT_EQ(panel->tabs()->count(), 3);
+    EXPECT_EQ(panel->tabs()->currentIndex(), 0);
+    // The cut tab: the clip cutter for the selected rows, the hint without.
+    editor.setStSelection({});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("hint"); }, 3000));
+    editor.selectOnlyRow(editor.subtitles().first());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("cutter"); }, 3000));
+    panel->tabs()->setCurrentIndex(1);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::eburn_type), EBurnType::pack);
+    EXPECT_FALSE(panel->form()->shownRows().contains(QStringLiteral("methodRow")));
+    EXPECT_TRUE(panel->form()->shownRows().contains(QStringLiteral("tracksRow")));
 }
 
 } // namespace

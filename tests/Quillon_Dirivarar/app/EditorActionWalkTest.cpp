@@ -21,6 +21,9 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "player/MPlayerViewModel.h"
 #include "player/PlayerCore.h"
+#include "playerwin/views/MPVPlayerView.h"
+#include "playerwin/views/MPlayerControlBaseOptionsView.h"
+#include "playerwin/views/MPlayerControlBox.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "translation/views/TranslateControlView.h"
@@ -141,11 +144,13 @@ const ActionTable& table() {
         {"TopBar/Show Thumbnail Editing Toolbar", {{E::record, E::view}}},
         {"TopBar/Show Speech", {{E::record, E::view}}},
         {"TopBar/Show Speaker", {{E::record, E::view}}},
+        {"TopBar/Re-Transcribe", {{E::view}}},
         {"Export/SRT - Ctrl+S", {{E::dialog}}},
         {"Export/SRT - Translate", {{E::dialog}}},
         {"Export/SRT Clipboard - Ctrl+Shift+C", {{E::clipboard}}},
         {"Export/Export to Audio MP4...", {{E::dialog}}},
         {"Export/Download Selected Audio Clips", {{E::dialog}}},
+        {"Export/Export Selected Rows Media", {{E::window}}},
         // The built-in templates write files through the save dialog; the notes
         // ask for their folder.
         {"Export/Text with speakers - Ctrl+Shift+S", {{E::dialog}}},
@@ -197,8 +202,10 @@ const ActionTable& table() {
         {"Inspector/Panel/*", {{E::view, E::setting}}},
         {"Inspector/Tab/*", {{E::view}}},
         // The rows' context menu, over the first row.
+        {"Context/Re-Transcribe - Ctrl+Shift+R", {{E::view}}},
         {"Context/Wrap Lines", {{E::window}}},
         {"Context/Play Segment", {{E::view}}},
+        {"Context/Export Selected Rows Media", {{E::window}}},
         {"Context/Speech Synthesis", {{E::view, E::record, E::dialog}}},
         {"Context/Generate Subtitle Thumbnail - /", {{E::record, E::file, E::dialog}}},
         {"Context/Translate", {{E::dialog}}},
@@ -235,6 +242,22 @@ const ActionTable& table() {
         {"Translate/Translate", {{E::dialog, E::record}}},
         {"Translate/Translate All Rows", {{E::dialog, E::record, E::setting}}},
         {"Context/Delete", {{E::record}, true, 1}},
+        // The player's control box under the video, its options menu, the
+        // options panel's speed menu and the video's context menu.
+        {"Player/MPlayerStartStopView", {{E::view}}},
+        // It empties the options panel, so it comes last.
+        {"Player/controlCollapse", {{E::setting, E::view}, false, 2}},
+        {"Player/controlFullScreen", {{E::view}, false, 2}},
+        {"Player/Options/Speed/*", {{E::view, E::setting, E::record}}},
+        {"Player/Options/Audio/*", {{E::view, E::setting, E::record}}},
+        {"Player/Options/Subtitle/*", {{E::view, E::setting, E::record}}},
+        {"Player/Options/Font Scale/*", {{E::view, E::setting, E::record}}},
+        {"Player/Options/Font Size/*", {{E::view, E::setting, E::record}}},
+        {"Player/Options/Subtitle Delay/*", {{E::setting}}},
+        {"Player/Speed/*", {{E::view, E::setting, E::record}}},
+        {"Video/Full Screen", {{E::view}, false, 2}},
+        // The audio cover's black video: the project is marked while ffmpeg makes it.
+        {"Player/addBlackVideo", {{E::record, E::file, E::view}, false, 2}},
     };
     return entries;
 }
@@ -329,6 +352,9 @@ protected:
         }
         if (const QList<RSubtitle> rows = vm->sortedRows(); !rows.isEmpty())
             vm->selectOnlyRow(rows.first());
+        // The re-transcription bar closed again.
+        if (vm->isShowQuickRetranSidebar)
+            vm->closeRetransBar();
         // Back on the inspector's first tab: a tab cell or a jump (the LLM
         // tab's, say) made another one current, which the menus then name.
         if (vm->inspectorView != InspectorViewObject::base) {
@@ -485,6 +511,40 @@ protected:
                                 continue;
                             }
                             found.append({QStringLiteral("Translate/") + buttonName(button), button});
+                        }
+                        return found;
+                    }});
+        // The player: the control box's buttons and options menu, the options
+        // panel's speed menu, and the video's context menu.
+        all.append({QStringLiteral("Player"), [this] {
+                        Found found;
+                        ProjectEditorWin* win = window();
+                        if (!win)
+                            return found;
+                        for (MPlayerControlBox* box : win->findChildren<MPlayerControlBox*>()) {
+                            if (!box->isVisible())
+                                continue;
+                            for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+                                if (!button->isVisible())
+                                    continue;
+                                auto* tool = qobject_cast<QToolButton*>(button);
+                                if (tool && tool->menu()) {
+                                    found << asFound(reachableActions(QStringLiteral("Player/Options"), tool->menu()));
+                                    continue;
+                                }
+                                found.append({QStringLiteral("Player/") + buttonName(button), button});
+                            }
+                        }
+                        if (auto* panel = win->findChild<MPlayerControlBaseOptionsView*>())
+                            if (panel->isVisible() && panel->speedMenu())
+                                found << asFound(
+                                    reachableActions(QStringLiteral("Player/Speed"), panel->speedMenu()->menu()));
+                        if (auto* video = win->findChild<MPVPlayerView*>(); video && video->videoRow()) {
+                            if (video->addBlackVideoButton() && video->addBlackVideoButton()->isVisible())
+                                found.append({QStringLiteral("Player/addBlackVideo"), video->addBlackVideoButton()});
+                            auto menu = std::unique_ptr<QMenu>(video->makeContextMenu(nullptr));
+                            found << asFound(reachableActions(QStringLiteral("Video"), menu.get()));
+                            m_menus.push_back(std::move(menu));
                         }
                         return found;
                     }});

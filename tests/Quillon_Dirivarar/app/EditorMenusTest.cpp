@@ -350,12 +350,8 @@ TEST_F(EditorMenusTest, EntriesOfPartsNotBuiltYetAreDisabledWithATooltip) {
         const char* where;
         QObject* entry;
     };
-    const auto action = [](QMenu* menu, const char* name) { return static_cast<QObject*>(entry(menu, name)); };
     const Case notYet[] = {
-        {"context retranscribe", action(context.get(), "retranscribe")},
-        {"context export clips", action(context.get(), "exportClips")},
         {"window floating preview", win->toolbar()->findChild<QAction*>(QStringLiteral("editorFloatPreview"))},
-        {"top bar re-transcribe", win->editorView()->topToolbar()->findChild<QToolButton*>("retranscribeButton")},
     };
     for (const Case& c : notYet) {
         ASSERT_NE(c.entry, nullptr) << c.where;

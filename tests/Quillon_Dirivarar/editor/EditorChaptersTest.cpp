@@ -24,7 +24,7 @@ protected:
     }
     void insertAt(int row) {
         vm->setStSelection({rows[row].id});
-        vm->insertChapterAtSelection();
+        vm->addChapterAtSelection();
         settle();
     }
     QList<RSubtitle> rows;
@@ -69,11 +69,11 @@ TEST_F(ChaptersTest, RemovingAChapterHandsItsTimeToTheOneBefore) {
     insertAt(1);
     insertAt(2); // 0-13, 13-31, 31-open
     auto chapters = ChapterDBHelper::chapters("project-1");
-    vm->removeChapter(chapters[0]);
+    vm->deleteChapter(chapters[0]);
     EXPECT_EQ(spans().size(), 3) << "the first chapter cannot be removed";
-    vm->removeChapter(chapters[1]);
+    vm->deleteChapter(chapters[1]);
     EXPECT_EQ(spans(), (QList<Span>{{0, 31}, {31, std::nullopt}}));
-    vm->removeChapter(ChapterDBHelper::chapters("project-1")[1]);
+    vm->deleteChapter(ChapterDBHelper::chapters("project-1")[1]);
     EXPECT_TRUE(spans().isEmpty()) << "one chapter alone is no division";
 }
 

@@ -148,10 +148,10 @@ TEST_F(SelectionTest, QuickRetranscriptionWidensASingleMergedRowToItsRun) {
     for (int i : {1, 2, 3})
         writeRow(rows[i].id, [](RSubtitle& r) { r.mergeMark = true; });
     settle();
-    vm->openQuickRetranscription();
+    vm->enterRangeRetranscription();
     EXPECT_EQ(port.alerts.size(), 1) << "nothing selected";
     vm->setStSelection({rows[2].id});
-    vm->openQuickRetranscription();
+    vm->enterRangeRetranscription();
     clock.advance(300);
     EXPECT_EQ(vm->stSelection(), (QSet<qint64>{rows[1].id, rows[2].id, rows[3].id}));
     EXPECT_EQ(ids(vm->retransLockedRows), QList<qint64>{rows[2].id});
@@ -163,6 +163,6 @@ TEST_F(SelectionTest, QuickRetranscriptionWidensASingleMergedRowToItsRun) {
 
     updateTask([](RTask& t) { t.state = TaskState::processing; });
     vm->reloadRecords();
-    vm->openQuickRetranscription();
+    vm->enterRangeRetranscription();
     EXPECT_TRUE(port.alerts.last().contains(Texts::textPleaseWaitUntilTheCurrentTaskIsCompletedBefo()));
 }

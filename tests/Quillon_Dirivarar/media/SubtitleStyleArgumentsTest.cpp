@@ -96,6 +96,9 @@ TEST_F(SubtitleStyleTest, BurnedInStyleText) {
          },
          "BorderStyle=1,Fontsize=16,PrimaryColour=&H00FFFFFF&,Bold=-1,Italic=-1,Spacing=3,MarginV=10,Outline=2.0,"
          "OutlineColour=&H00000000&,FontName=DejaVu Sans"},
+        {[] { SettingsStore::write(export_font_name, QStringLiteral("DejaVu Sans")); },
+         "BorderStyle=1,Fontsize=16,PrimaryColour=&H00FFFFFF&,MarginV=10,Outline=0.5,OutlineColour=&H00000000&,"
+         "FontName=DejaVu Sans"},
         {[] { SettingsStore::write(export_font_name, QStringLiteral("NoSuchFont-Bold")); },
          "BorderStyle=1,Fontsize=16,PrimaryColour=&H00FFFFFF&,MarginV=10,Outline=0.5,OutlineColour=&H00000000&"},
     };

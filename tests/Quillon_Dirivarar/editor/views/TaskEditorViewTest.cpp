@@ -212,6 +212,35 @@ TEST_F(TaskEditorViewTest, SourceReturnsToTheRefilledTaskWithoutWriting) {
     EXPECT_EQ(vm->subtitles().first().text, "source row");
 }
 
+// The re-transcription bar is made once per task shown while the flag is
+// up, even when making it tells the editor of a change.
+TEST_F(TaskEditorViewTest, TheRetransBarSlotMakesOneBarPerTask) {
+    addNumberedRows(2);
+    addTask(QStringLiteral("task-0"), clock.current.addDays(-2));
+    open();
+    auto view = show();
+    int made = 0;
+    view->setRetransBarFactory([&](QWidget* parent) {
+        ++made;
+        emit vm->changed();
+        return new QLabel(QStringLiteral("bar"), parent);
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(view->retransBar());
+    vm->isShowQuickRetranSidebar = true;
+    emit vm->changed();
+    EXPECT_EQ(made, 1);
+    ASSERT_TRUE(view->retransBar());
+    EXPECT_TRUE(view->retransBar()->isVisible());
+    emit vm->changed();
+    EXPECT_EQ(made, 1) << "the same task keeps its bar";
+    vm->switchTask(*ObjectStore::object<RTask>(QStringLiteral("task-0")));
+    EXPECT_EQ(made, 2) << "a fresh bar for the other task";
+    vm->isShowQuickRetranSidebar = false;
+    emit vm->changed();
+    EXPECT_FALSE(view->retransBar());
+}
+
 TEST_F(TaskEditorViewTest, BackfillWritesTheRowsThenReturns) {
     addNumberedRows(2);
     addTask(QStringLiteral("task-0"), clock.current.addDays(-2));
@@ -353,7 +382,7 @@ TEST_F(TaskEditorViewTest, TheTimestampCellShowsChaptersChunksStreamFilesAndDims
     auto view = show();
     SubtitleTableView& table = *view->table();
     vm->setStSelection({rows[3].id});
-    vm->insertChapterAtSelection(); // chapters start at the first and the selected row
+    vm->addChapterAtSelection(); // chapters start at the first and the selected row
     settle();
 
     struct Case {

@@ -195,6 +195,41 @@ TEST_F(ProjectListViewsTest, TheOptionsColumnRenamesOnSaveAndDropsTheEditOnEscap
     EXPECT_FALSE(shell->isProjectOptionsSidebarShow());
 }
 
+// Several selected projects show the panel the factory makes for them: one
+// panel per selection, gone again when a single project is selected.
+TEST_F(ProjectListViewsTest, SeveralSelectedProjectsShowTheBatchPanelOfTheirSelection) {
+    for (const char* id : {"a", "b", "c"})
+        addReadyProject(id);
+    shell->setProjectOptionsSidebarShow(true);
+    ProjectOptionsColumn column(*shell);
+    column.show();
+    QList<QStringList> made;
+    column.setBatchFactory([&](const QList<RProject>& projects, QWidget* parent) {
+        QStringList ids;
+        for (const RProject& p : projects)
+            ids << p.projectId;
+        made << ids;
+        return new QLabel(ids.join(','), parent);
+    });
+    shell->setSelection({"a", "b"});
+    QApplication::processEvents();
+    ASSERT_NE(column.batchPanel(), nullptr);
+    EXPECT_TRUE(column.batchPanel()->isVisible());
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(QSet<QString>(made[0].begin(), made[0].end()), QSet<QString>({"a", "b"}));
+    // The same selection keeps its panel; another one gets a new panel.
+    emit global->changed();
+    EXPECT_EQ(made.size(), 1);
+    shell->setSelection({"a", "b", "c"});
+    QApplication::processEvents();
+    ASSERT_EQ(made.size(), 2);
+    EXPECT_EQ(made[1].size(), 3);
+    shell->setSelection({"c"});
+    QApplication::processEvents();
+    EXPECT_EQ(column.batchPanel(), nullptr);
+    EXPECT_EQ(column.shownProjectId(), "c");
+}
+
 TEST_F(ProjectListViewsTest, TheListShowsStatesInGroupsWhileOneProjectTranscribes) {
     SettingsStore::write(SettingsKey::project_sidebar_show, true);
     addModel();

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AppBatchModel.h"
+
+#include "app/AppModels.h"
+#include "batch/views/BatchSetModelView.h"
+#include "download/URLProjects.h"
+#include "download/UniTexts.h"
+#include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shell/ShellState.h"
+
+ProjectOptionsColumn::BatchFactory batchModelPanelFactory(ShellState& shell, AppModels& models, MWinKit& windows,
+                                                          const PrefPaneRegistry& panes,
+                                                          OnlineMedia::URLProjects& urlProjects) {
+    return [&shell, &models, &windows, &panes, &urlProjects](const QList<RProject>& projects,
+                                                             QWidget* parent) -> QWidget* {
+        BatchSetModelView::Hooks hooks;
+        hooks.settingsSection = [&shell, &models, &windows, &panes](const QString& projectId, QWidget* into) {
+            ModelEngineSelectorView::Options options = models.selectorOptions(windows, panes);
+            options.isInRetranscribe = false;
+            options.isShowPresetSelector = false;
+            return new ModelEngineSelectorView(projectId, shell.global(), std::move(options), into);
+        };
+        // The live control panel is not in this build; the panel says so.
+        hooks.batchStart = [&shell] { shell.batchStart(); };
+        hooks.batchTranslate = [&shell](const QList<RProject>& chosen) { shell.batchTranslate(chosen); };
+        hooks.showToast = [&shell](const QString& text) { shell.showToast(text); };
+        hooks.reloadProjects = [&shell] { shell.global().reloadProjects(); };
+        hooks.download.isDownloadRunning = [&urlProjects] { return !urlProjects.isIdle(); };
+        hooks.download.startDownload = [&urlProjects](const RProject& p) {
+            return urlProjects.startURLProjectDownload(p);
+        };
+        hooks.download.markQueued = [](WriteTxn& t, const QString& projectId) {
+            t.modify<RProject>(projectId, OnlineMedia::URLProjects::markURLProjectQueued);
+        };
+        hooks.urlSectionTitle = UniTexts::textBatchSelectUrlDownloadFormat();
+        return new BatchSetModelView(projects, std::move(hooks), parent);
+    };
+}

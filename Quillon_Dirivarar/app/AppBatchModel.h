@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "projectlist/views/ProjectOptionsColumn.h"
+
+struct AppModels;
+class MWinKit;
+class PrefPaneRegistry;
+class ShellState;
+namespace OnlineMedia {
+class URLProjects;
+}
+
+// The batch panel of the project list's options column as the launch puts it
+// together: the engine and model selector of the first project (without its
+// preset row), the shell's batch start, batch translation and toast, and the
+// URL projects' queue for the downloads.
+ProjectOptionsColumn::BatchFactory batchModelPanelFactory(ShellState& shell, AppModels& models, MWinKit& windows,
+                                                          const PrefPaneRegistry& panes,
+                                                          OnlineMedia::URLProjects& urlProjects);

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/BatchSetModelVM.h"
+
+#include "batch/BatchSettingsFields.h"
+#include "data/RModel.h"
+#include "data/RTask.h"
+#include "pipeline/ProjectKit.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_MediaTools.h"
+
+#include <string_view>
+
+BatchSelectionKind BatchSelectionKind::of(const QList<RProject>& projects) {
+    BatchSelectionKind kind;
+    bool anyUndownloaded = false;
+    for (const RProject& p : projects) {
+        const bool subtitleFile = p.fileKind == ProjectFileKind::srt || p.fileKind == ProjectFileKind::fcpxml;
+        const auto imported = ObjectStore::resolve(p.latestImportedSubTask);
+        if (!subtitleFile || !imported || imported->engine != TranscribeEngine::importFromMedia)
+            kind.isAllImportMedia = false;
+        if (p.fileKind != ProjectFileKind::url)
+            kind.isAllUrls = false;
+        if (p.urlState != URLProjectState::downloaded)
+            anyUndownloaded = true;
+        if (p.fileKind != ProjectFileKind::stream)
+            kind.isAllStreamProject = false;
+    }
+    kind.isAllUrlsHasUnDownladed = kind.isAllUrls && anyUndownloaded;
+    return kind;
+}
+
+BatchSetModelVM::BatchSetModelVM(const QList<RProject>& projects, QObject* parent) : QObject(parent) {
+    for (const RProject& p : projects)
+        m_projectIds.append(p.projectId);
+    if (!m_projectIds.isEmpty())
+        m_firstId = m_projectIds.first();
+}
+
+QList<RProject> BatchSetModelVM::projects() const {
+    QList<RProject> out;
+    for (const QString& id : m_projectIds)
+        if (auto p = ObjectStore::object<RProject>(id))
+            out.append(std::move(*p));
+    return out;
+}
+
+std::optional<RProject> BatchSetModelVM::projectFirst() const {
+    if (m_firstId.isEmpty())
+        return std::nullopt;
+    return ObjectStore::object<RProject>(m_firstId);
+}
+
+void BatchSetModelVM::applyToOthers() {
+    const auto first = projectFirst();
+    if (!first)
+        return;
+    ObjectStore::write([&](WriteTxn& t) {
+        for (qsizetype i = 1; i < m_projectIds.size(); ++i)
+            BatchSetModel::copyBatchSettings(t, *first, m_projectIds.at(i));
+    });
+}
+
+void BatchSetModel::copyBatchSettings(WriteTxn& t, const RProject& from, const QString& toProjectId) {
+    const std::optional<RModel> model = ObjectStore::resolve(from.model);
+    t.modify<RProject>(toProjectId, [&](RProject& to) {
+        BatchSettingsFields::visit([&](const char* name, auto member) {
+            if (std::string_view(name) != "mSize") {
+                to.*member = from.*member;
+                return;
+            }
+            // The size class follows the template's model, not the template's
+            // own mSize; then the latest task takes the model and language.
+            to.mSize = storedCode(model ? model->mSize : ModelSize::tiny);
+            if (const auto taskId = to.latestTask.key<RTask>())
+                t.modify<RTask>(*taskId, [&](RTask& task) {
+                    task.modelKey = model ? model->modelKey : QString();
+                    task.lang = from.lang;
+                });
+        });
+    });
+}
+
+void BatchSetModel::applyDownloadFormat(WriteTxn& t, const RMediaFormat& format, const QString& projectId) {
+    t.modify<RProject>(projectId, [&](RProject& p) {
+        p.urlStreamDownId = format.downId;
+        p.urlStreamDownFormat = format.displayName();
+        p.urlAudioOnly = format.formatType == YTFormatType::audio;
+    });
+}
+
+std::optional<RMediaFormat> BatchSetModelVM::matchingFormat(const RProject& project, const QString& keyword) {
+    if (keyword.isEmpty())
+        return std::nullopt;
+    for (const RMediaFormat& format : ProjectKit::mediaFormats(project)) {
+        const QString label = format.displayName();
+        if (!label.isEmpty() && label.contains(keyword, Qt::CaseSensitive))
+            return format;
+    }
+    return std::nullopt;
+}
+
+QStringList BatchSetModelVM::keptSubtitleLanguages(const QString& offered, const QString& wanted) {
+    const QStringList wantedList = wanted.split(QLatin1Char(','));
+    QStringList kept;
+    for (const QString& entry : offered.split(QLatin1Char(',')))
+        if (wantedList.contains(entry, Qt::CaseSensitive))
+            kept.append(entry);
+    return kept;
+}
+
+void BatchSetModelVM::applySubtitleLanguages(WriteTxn& t, const QString& wanted) const {
+    for (const RProject& p : projects()) {
+        if (!p.urlSubLangs)
+            continue;
+        const QStringList kept = keptSubtitleLanguages(*p.urlSubLangs, wanted);
+        if (kept.isEmpty())
+            continue;
+        t.modify<RProject>(p.projectId, [&](RProject& stored) { stored.urlDownSubLang = kept.join(QLatin1Char(',')); });
+    }
+}
+
+void BatchSetModelVM::setupURLProjects() {
+    const QString keyword = SettingsStore::read(SettingsKey::url_prefix_select);
+    if (!keyword.isEmpty())
+        for (const RProject& p : projects())
+            if (const auto format = matchingFormat(p, keyword))
+                ObjectStore::write([&](WriteTxn& t) { BatchSetModel::applyDownloadFormat(t, *format, p.projectId); });
+    const QString wanted = SettingsStore::read(SettingsKey::sublang_prefix_select);
+    if (!wanted.isEmpty())
+        ObjectStore::write([&](WriteTxn& t) { applySubtitleLanguages(t, wanted); });
+}
+
+void BatchSetModelVM::downloadSelected(const BatchDownloadPort& port) const {
+    for (const RProject& p : projects()) {
+        // What is on disk already is not fetched again.
+        if (p.urlState == URLProjectState::downloaded)
+            continue;
+        if (port.isDownloadRunning && port.isDownloadRunning()) {
+            if (port.markQueued)
+                ObjectStore::write([&](WriteTxn& t) { port.markQueued(t, p.projectId); });
+        } else if (port.startDownload) {
+            port.startDownload(p);
+        }
+    }
+}

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ten system kits and the four launch steps that insert them. Names and
+// descriptions are written in the interface language of the launch that
+// inserts them and are never translated again.
+#include "batch/KitsViewModel.h"
+
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+
+namespace {
+
+struct SystemKit {
+    const char* key;
+    QString prefix;
+    const QString& (*name)();
+    const QString& (*desc)();
+    RKitInputType input;
+    RKitInputParamType paramType = RKitInputParamType::none;
+    const QString& (*paramName)() = nullptr;
+    const char* paramDefault = "";
+    bool enable = true;
+    const char* nameSuffix = "";
+};
+
+// Rows 1 to 10 of the system kits, in insertion order.
+const QList<SystemKit>& systemKits() {
+    using In = RKitInputType;
+    using P = RKitInputParamType;
+    using namespace Texts;
+    static const QList<SystemKit> kits{
+        {"sys-reformatByPunctuation", QStringLiteral("\u26F3 "), textReformatBasedOnPunctuation,
+         textBasedOnCommonSentenceEndingPunctuationMarksS, In::allRows},
+        {"sys-hyphenAutoFix", QStringLiteral("\U0001FA9B "), textHyphenAutoFix,
+         textAutomaticallySplitsTranscriptionLinesThatBeg, In::selecedRows},
+        {"sys-reformatByMaxLineChars", QStringLiteral("\u21A9\uFE0F "), textWrapByCharacters,
+         textAdjustsLineBreaksWithinASubtitleBasedOnTheSp, In::allRows, P::int_, textMaxCharacters, "37"},
+        {"sys-reformatByMaxLineCharsTranslate", QStringLiteral("\U0001F30F\u21A9\uFE0F "), textWrapTranslateField,
+         textAdjustsLineBreaksWithinASubtitleBasedOnTheSp, In::allRows, P::int_, textMaxCharacters, "37", false},
+        {"sys-mergeTranslateToOriginal", QStringLiteral("\U0001F310 "), textMergeTranslateToOriginal,
+         textMergeTheTranslatedTextWithTheOriginalTextSug, In::allRows, P::none, nullptr, "", false},
+        {"sys-splitOriginalToTranslate", QStringLiteral("\U0001F310 "), textSplitOriginal,
+         textSplitLinesWithBothOriginalAndTranslatedTextM, In::allRows, P::none, nullptr, "", false},
+        {"sys-pasteOtherAppFormatA", QStringLiteral("\U0001F4CB "), textPasteFormatedText,
+         textPaste3ColumnFormattedTextCopiedFromOtherApps, In::clipboard, P::none, nullptr, "", false, " - A"},
+        {"sys-parseSubtitleSpeakers", QStringLiteral("\U0001F5E3\uFE0F "), textReformatBaseSpeakerKeywords,
+         textExtractSpeakerTagsThatStartWithSxxxFromTheBe, In::allRows},
+        {"sys-eraseMusicRows", QStringLiteral("\U0001F9F9 "), textEraseMusicSubtitles,
+         textScanAllFieldsAndIfAnEntireFieldLineMatchesTh, In::allRows},
+        {"sys-mergeContinueSpeakerRows", QStringLiteral("\U0001F4AC "), textMergeByConsecutiveSpeakers,
+         textMergeConsecutiveSegmentsFromTheSameSpeakerWi, In::allRows, P::bool_, textSeparatedByLineBreaks},
+    };
+    return kits;
+}
+
+RKit recordOf(const SystemKit& seed) {
+    RKit kit;
+    kit.kitKey = QString::fromLatin1(seed.key);
+    kit.name = seed.prefix + seed.name() + QString::fromLatin1(seed.nameSuffix);
+    kit.desc = seed.desc();
+    kit.input = seed.input;
+    kit.inputArea = seed.input == RKitInputType::clipboard ? RKitInputArea::clipboard : RKitInputArea::tableRows;
+    kit.inputParamType = seed.paramType;
+    if (seed.paramName)
+        kit.inputParamName = seed.paramName();
+    kit.inputParamDefault = QString::fromLatin1(seed.paramDefault);
+    kit.inputParam = kit.inputParamDefault;
+    kit.enable = seed.enable;
+    return kit;
+}
+
+// One step: nothing but its debug line when its marker kit is there, else
+// its kits (rows first to last, counted from 1) in one write. A kit of the
+// step that is stored already is left as it is: the step only inserts.
+void seedStep(const char* marker, const char* presentLine, int first, int last) {
+    if (ObjectStore::object<RKit>(QString::fromLatin1(marker))) {
+        LogMan::app().debug(QString::fromLatin1(presentLine));
+        return;
+    }
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (int row = first; row <= last; ++row) {
+            const RKit kit = recordOf(systemKits().at(row - 1));
+            if (!ObjectStore::object<RKit>(kit.kitKey))
+                txn.add(kit);
+        }
+    });
+}
+
+} // namespace
+
+void KitsViewModel::seedKitsV93() {
+    seedStep("sys-reformatByPunctuation", "v93 kits already inited.", 1, 7);
+}
+
+void KitsViewModel::seedSpeakerTagKitV94() {
+    seedStep("sys-parseSubtitleSpeakers", "v94 kits already inited.", 8, 8);
+}
+
+void KitsViewModel::seedEraseMusicKitV94() {
+    seedStep("sys-eraseMusicRows", "v94 kits already inited.", 9, 9);
+}
+
+void KitsViewModel::seedSpeakerMergeKitV102() {
+    seedStep("sys-mergeContinueSpeakerRows", "v102 kits already inited.", 10, 10);
+}
+
+void KitsViewModel::seedSystemKits() {
+    seedKitsV93();
+    seedSpeakerTagKitV94();
+    seedEraseMusicKitV94();
+    seedSpeakerMergeKitV102();
+}

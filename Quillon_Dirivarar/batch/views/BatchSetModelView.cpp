@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/views/BatchSetModelView.h"
+
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_MediaTools.h"
+#include "shared/MIcons.h"
+#include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/NotYetAvailable.h"
+#include "shared/ui/UiColors.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+#include "velkkit/SysContainerViews.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A symbol and a text field bound to a text setting, stored on every change.
+QWidget* keywordLine(const QString& symbol, const QColor& tint, const Setting<QString>& key, const QString& name,
+                     QWidget* parent) {
+    auto* line = new QWidget(parent);
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* icon = new QLabel(line);
+    icon->setPixmap(MIcons::symbolPixmap(symbol, 14, tint));
+    auto* field = new QLineEdit(line);
+    field->setObjectName(name);
+    field->setPlaceholderText(MText::sysKeywords());
+    // The options column is narrow: the field gives way before the column scrolls.
+    field->setMinimumWidth(48);
+    field->setText(SettingsStore::read(key));
+    QObject::connect(field, &QLineEdit::textChanged, field,
+                     [&key](const QString& text) { SettingsStore::write(key, text); });
+    row->addWidget(icon);
+    row->addWidget(field, 1);
+    return line;
+}
+
+} // namespace
+
+BatchSetModelView::BatchSetModelView(const QList<RProject>& projects, Hooks hooks, QWidget* parent)
+    : QWidget(parent), m_hooks(std::move(hooks)), m_vm(projects),
+      // The records as stored now: the list the panel is given may be older copies.
+      m_kind(BatchSelectionKind::of(m_vm.projects())) {
+    setObjectName(QStringLiteral("BatchSetModelView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    column->addWidget(buildHeader(int(projects.size())));
+    if (QWidget* settings = buildSettingsSection())
+        column->addWidget(settings);
+    column->addWidget(buildButtonRow());
+    if (m_kind.isAllUrls && m_kind.isAllUrlsHasUnDownladed)
+        column->addWidget(buildURLSection());
+    column->addStretch(1);
+}
+
+QWidget* BatchSetModelView::buildHeader(int count) {
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(20, 24, 20, 0);
+    auto* header = new QLabel(Texts::textBatchChangeSelectedProjects() + QStringLiteral(" [") + QString::number(count) +
+                                  QLatin1Char(' ') + Texts::textProjects() + QLatin1Char(']'),
+                              box);
+    header->setObjectName(QStringLiteral("batchSetModelHeader"));
+    header->setAlignment(Qt::AlignCenter);
+    sysLineSpacing(header, 3, 6);
+    UiColors::setThemedTextColor(header, [] { return UiColors::accent(); });
+    row->addWidget(header, 1);
+    return box;
+}
+
+QWidget* BatchSetModelView::buildSettingsSection() {
+    const auto first = m_vm.projectFirst();
+    if (!first)
+        return nullptr;
+    const bool live = first->fileKind == ProjectFileKind::stream;
+    const auto& make = live ? m_hooks.liveSection : m_hooks.settingsSection;
+    if (make)
+        if (QWidget* section = make(first->projectId, this)) {
+            section->setObjectName(live ? QStringLiteral("batchLiveSection") : QStringLiteral("batchSettingsSection"));
+            return section;
+        }
+    // The live control panel is not in this build: say so rather than show nothing.
+    auto* note = new QLabel(NotYetAvailable::tooltip(), this);
+    note->setObjectName(QStringLiteral("batchSettingsUnavailable"));
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    NotYetAvailable::mark(note);
+    return note;
+}
+
+QWidget* BatchSetModelView::buildButtonRow() {
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(28, 44, 28, 28);
+    row->setSpacing(12);
+    row->addStretch(1);
+
+    if (!m_kind.isAllStreamProject) {
+        auto* start = new QPushButton(Texts::textBatchStart(), box);
+        start->setObjectName(QStringLiteral("batchStartButton"));
+        MenuBarButton2DModifier{false, 24, 20}.apply(start);
+        connect(start, &QPushButton::clicked, this, [this] {
+            if (m_hooks.batchStart)
+                m_hooks.batchStart();
+        });
+        row->addWidget(start);
+    }
+
+    auto* setup = new QPushButton(Texts::textBatchSetup(), box);
+    setup->setObjectName(QStringLiteral("batchSetupButton"));
+    MenuBarButton2DModifier{true, 24, 20}.apply(setup);
+    setup->setDefault(true);
+    connect(setup, &QPushButton::clicked, this, &BatchSetModelView::applySettings);
+    row->addWidget(setup);
+
+    if (m_kind.isAllImportMedia) {
+        auto* translate =
+            new QPushButton(MIcons::symbolIcon(MIcons::translateSymbolName()), Texts::textBatchTranslate(), box);
+        translate->setObjectName(QStringLiteral("batchTranslateButton"));
+        connect(translate, &QPushButton::clicked, this, [this] {
+            if (m_hooks.batchTranslate)
+                m_hooks.batchTranslate(m_vm.projects());
+        });
+        row->addWidget(translate);
+    }
+    row->addStretch(1);
+    return box;
+}
+
+QWidget* BatchSetModelView::buildURLSection() {
+    auto* content = new QWidget;
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(8, 8, 8, 8);
+    stack->setSpacing(16);
+    auto* title = new QLabel(QStringLiteral("🔗 ") + m_hooks.urlSectionTitle, content);
+    title->setObjectName(QStringLiteral("batchURLTitle"));
+    title->setWordWrap(true);
+    stack->addWidget(title);
+    auto* note = new QLabel(Texts::textPleaseEnterThePrefixKeywordForBatchAutoSelec(), content);
+    note->setWordWrap(true);
+    QFont small = note->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    note->setFont(small);
+    UiColors::setThemedTextColor(note, [] { return UiColors::tertiaryLabel(); });
+    stack->addWidget(note);
+
+    auto* keywords = new QHBoxLayout;
+    keywords->setSpacing(16);
+    auto* fields = new QVBoxLayout;
+    fields->setSpacing(12);
+    fields->addWidget(keywordLine(QStringLiteral("video.badge.ellipsis"), QColor(255, 149, 0),
+                                  SettingsKey::url_prefix_select, QStringLiteral("batchURLKeyword"), content));
+    fields->addWidget(keywordLine(QStringLiteral("list.dash.header.rectangle"), QColor(255, 45, 85),
+                                  SettingsKey::sublang_prefix_select, QStringLiteral("batchSubLangKeyword"), content));
+    keywords->addLayout(fields, 1);
+    auto* setupNow = new QPushButton(MText::sysSetupNow(), content);
+    setupNow->setObjectName(QStringLiteral("batchSetupNowButton"));
+    setupNow->setAutoDefault(true);
+    connect(setupNow, &QPushButton::clicked, this, &BatchSetModelView::setupURLProjects);
+    keywords->addWidget(setupNow);
+    stack->addLayout(keywords);
+
+    auto* downloadRow = new QHBoxLayout;
+    downloadRow->setContentsMargins(0, 16, 0, 0);
+    auto* download = new QPushButton(MText::sysDownload(), content);
+    download->setObjectName(QStringLiteral("batchDownloadButton"));
+    connect(download, &QPushButton::clicked, this, &BatchSetModelView::downloadSelected);
+    downloadRow->addStretch(1);
+    downloadRow->addWidget(download);
+    downloadRow->addStretch(1);
+    stack->addLayout(downloadRow);
+
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("batchURLSection"));
+    auto* outer = new QVBoxLayout(box);
+    outer->setContentsMargins(20, 20, 20, 36);
+    MSysRoundedContainerView* container = sysRoundedContainer(content, 16, false);
+    container->setParent(box);
+    outer->addWidget(container);
+    return box;
+}
+
+void BatchSetModelView::reloadProjects() {
+    if (m_hooks.reloadProjects)
+        m_hooks.reloadProjects();
+}
+
+void BatchSetModelView::applySettings() {
+    m_vm.applyToOthers();
+    reloadProjects();
+    if (m_hooks.showToast)
+        m_hooks.showToast(QStringLiteral("✅ ") + Texts::textBatchProjectParameterConfigurationCompleted());
+}
+
+void BatchSetModelView::setupURLProjects() {
+    m_vm.setupURLProjects();
+    reloadProjects();
+    if (m_hooks.showToast)
+        m_hooks.showToast(QStringLiteral("✅ ") + MText::sysDone());
+}
+
+void BatchSetModelView::downloadSelected() {
+    m_vm.downloadSelected(m_hooks.download);
+    reloadProjects();
+}

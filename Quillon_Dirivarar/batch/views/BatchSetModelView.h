@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "batch/BatchSetModelVM.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The batch panel of the project list's options column, shown for two or
+// more selected projects: a header with their count, the settings of the
+// first project (the engine and model selector, or a live project's control
+// panel), the buttons that start the selection, copy the first project's
+// settings onto the others and translate imported subtitles, and for online
+// media not all downloaded the format and subtitle-language keywords with
+// Set up now and Download. Which parts show is decided once, from the
+// projects the panel is made with; the list rebuilds the panel when the
+// selection changes. Main thread.
+class BatchSetModelView : public QWidget {
+    Q_OBJECT
+public:
+    // What the panel reaches of the rest of the application; the launch fills it.
+    struct Hooks {
+        // The engine and model selector bound to a project's record, and a
+        // live project's control panel; none shows a note instead.
+        std::function<QWidget*(const QString& projectId, QWidget* parent)> settingsSection;
+        std::function<QWidget*(const QString& projectId, QWidget* parent)> liveSection;
+        // The run queue's batch start over the list's selection, and the
+        // batch translation of the given projects.
+        std::function<void()> batchStart;
+        std::function<void(const QList<RProject>& projects)> batchTranslate;
+        std::function<void(const QString& text)> showToast;
+        // Reads the project list again after the panel wrote projects.
+        std::function<void()> reloadProjects;
+        BatchDownloadPort download;
+        // The title of the online-media section (the downloader's own text).
+        QString urlSectionTitle;
+    };
+
+    BatchSetModelView(const QList<RProject>& projects, Hooks hooks, QWidget* parent = nullptr);
+
+    BatchSetModelVM& viewModel() { return m_vm; }
+    const BatchSelectionKind& kind() const { return m_kind; }
+
+    // The buttons' actions.
+    void applySettings();
+    void setupURLProjects();
+    void downloadSelected();
+
+private:
+    void reloadProjects();
+    QWidget* buildHeader(int count);
+    QWidget* buildSettingsSection();
+    QWidget* buildButtonRow();
+    QWidget* buildURLSection();
+
+    Hooks m_hooks;
+    BatchSetModelVM m_vm;
+    const BatchSelectionKind m_kind;
+};

@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/views/KitsWin.h"
+
+#include "batch/KitsViewModel.h"
+#include "shared/MIcons.h"
+#include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/UiColors.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+enum Column { nameColumn, descColumn, inputColumn, enableColumn, orderColumn, columnCount };
+
+QLabel* greyed(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    // A style sheet, since the window's own look would override a palette.
+    label->setStyleSheet(QStringLiteral("color: %1").arg(UiColors::tertiaryLabel().name(QColor::HexArgb)));
+    return label;
+}
+
+QWidget* padded(QWidget* content) {
+    auto* cell = new QWidget;
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(content);
+    return cell;
+}
+} // namespace
+
+KitsView::KitsView(KitsViewModel& kits, QWidget* parent) : QWidget(parent), m_kits(kits) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_table = new QTableWidget(0, columnCount, this);
+    m_table->setObjectName(QStringLiteral("kitsTable"));
+    m_table->setHorizontalHeaderLabels(
+        {MText::sysName(), Texts::textDescription(), Texts::textInput(), MText::sysEnable(), QString()});
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(descColumn, QHeaderView::Stretch);
+    for (int column : {nameColumn, inputColumn, enableColumn, orderColumn})
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+    m_table->setColumnWidth(nameColumn, 200);
+    m_table->setColumnWidth(inputColumn, 200);
+    m_table->setColumnWidth(enableColumn, 50);
+    m_table->setColumnWidth(orderColumn, 50);
+    layout->addWidget(m_table);
+    // Queued: an edit made from a cell widget never has that widget replaced under its own signal.
+    connect(&m_kits, &KitsViewModel::listsChanged, this, &KitsView::refresh, Qt::QueuedConnection);
+    refresh();
+}
+
+int KitsView::rowOf(const QString& kitKey) const {
+    const QList<RKit>& kits = m_kits.allKits();
+    for (int i = 0; i < kits.size(); ++i)
+        if (kits.at(i).kitKey == kitKey)
+            return i;
+    return -1;
+}
+
+// A list whose rows keep their widgets only takes the new values, so a field
+// being typed in keeps its focus and cursor.
+void KitsView::refresh() {
+    QString key;
+    for (const RKit& kit : m_kits.allKits())
+        key += QStringLiteral("%1|%2|%3|%4;")
+                   .arg(kit.kitKey)
+                   .arg(kit.enable)
+                   .arg(int(kit.inputArea))
+                   .arg(int(kit.inputParamType));
+    if (key != m_layoutKey || m_table->rowCount() != m_kits.allKits().size()) {
+        m_layoutKey = key;
+        rebuild();
+        return;
+    }
+    for (int row = 0; row < m_kits.allKits().size(); ++row)
+        updateValues(row, m_kits.allKits().at(row));
+}
+
+void KitsView::rebuild() {
+    const QList<RKit>& kits = m_kits.allKits();
+    // The rows are made again (a switch or an order changed): the view stays where it was.
+    const int scrolled = m_table->verticalScrollBar()->value();
+    m_table->clearContents();
+    m_table->setRowCount(int(kits.size()));
+    for (int row = 0; row < kits.size(); ++row)
+        fillRow(row, kits.at(row));
+    m_table->resizeRowsToContents();
+    m_table->verticalScrollBar()->setValue(scrolled);
+}
+
+void KitsView::fillRow(int row, const RKit& kit) {
+    const QString key = kit.kitKey;
+    if (kit.enable) {
+        auto* name = new QLineEdit(kit.name);
+        name->setObjectName(QStringLiteral("kitName"));
+        connect(name, &QLineEdit::textEdited, this,
+                [this, key](const QString& text) { m_kits.updateKit(key, [&](RKit& k) { k.name = text; }); });
+        m_table->setCellWidget(row, nameColumn, padded(name));
+    } else {
+        m_table->setCellWidget(row, nameColumn, padded(greyed(kit.name, nullptr)));
+    }
+    m_table->setCellWidget(row, descColumn, descriptionCell(kit));
+    m_table->setCellWidget(row, inputColumn, padded(inputCell(kit)));
+
+    auto* enable = new QCheckBox;
+    enable->setObjectName(QStringLiteral("kitEnable"));
+    enable->setChecked(kit.enable);
+    connect(enable, &QCheckBox::toggled, this,
+            [this, key](bool on) { m_kits.updateKit(key, [&](RKit& k) { k.enable = on; }); });
+    m_table->setCellWidget(row, enableColumn, padded(enable));
+    m_table->setCellWidget(row, orderColumn, orderButtons(kit));
+}
+
+QWidget* KitsView::descriptionCell(const RKit& kit) {
+    auto* cell = new QWidget;
+    auto* column = new QVBoxLayout(cell);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(8);
+    const QString key = kit.kitKey;
+    if (kit.enable) {
+        auto* desc = new QPlainTextEdit(kit.desc);
+        desc->setObjectName(QStringLiteral("kitDescription"));
+        desc->setFixedHeight(64);
+        connect(desc, &QPlainTextEdit::textChanged, this, [this, key, desc] {
+            const QString text = desc->toPlainText();
+            m_kits.updateKit(key, [&](RKit& k) { k.desc = text; });
+        });
+        column->addWidget(desc);
+        if (QWidget* parameter = parameterEditor(kit))
+            column->addWidget(parameter);
+    } else {
+        column->addWidget(greyed(kit.desc, cell));
+        if (kit.inputParamType != RKitInputParamType::none)
+            column->addWidget(greyed(KitParams::shownParameter(kit), cell));
+    }
+    return cell;
+}
+
+QWidget* KitsView::parameterEditor(const RKit& kit) {
+    if (kit.inputParamType == RKitInputParamType::none)
+        return nullptr;
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* name = new QLabel(kit.inputParamName, row);
+    QPalette palette = name->palette();
+    palette.setColor(QPalette::WindowText, UiColors::systemBlue());
+    name->setPalette(palette);
+    layout->addWidget(name);
+    const QString key = kit.kitKey;
+    if (kit.inputParamType == RKitInputParamType::bool_) {
+        auto* toggle = new QCheckBox(row);
+        toggle->setObjectName(QStringLiteral("kitParamBool"));
+        toggle->setChecked(kit.inputParamBool);
+        connect(toggle, &QCheckBox::toggled, this,
+                [this, key](bool on) { m_kits.updateKit(key, [&](RKit& k) { k.inputParamBool = on; }); });
+        layout->addWidget(toggle);
+    } else {
+        auto* field = new QLineEdit(kit.inputParam, row);
+        field->setObjectName(QStringLiteral("kitParam"));
+        field->setFixedWidth(50);
+        connect(field, &QLineEdit::textEdited, this,
+                [this, key](const QString& text) { m_kits.updateKit(key, [&](RKit& k) { k.inputParam = text; }); });
+        layout->addWidget(field);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+QWidget* KitsView::inputCell(const RKit& kit) {
+    if (!kit.enable || kit.inputArea == RKitInputArea::clipboard)
+        return greyed(KitParams::inputLabel(kit.input), nullptr);
+    auto* picker = new QComboBox;
+    picker->setObjectName(QStringLiteral("kitInput"));
+    for (RKitInputType choice : KitParams::inputChoices(kit.inputArea))
+        picker->addItem(KitParams::inputLabel(choice), int(choice));
+    picker->setCurrentIndex(picker->findData(int(kit.input)));
+    const QString key = kit.kitKey;
+    connect(picker, &QComboBox::activated, this, [this, key, picker](int index) {
+        const auto input = RKitInputType(picker->itemData(index).toInt());
+        m_kits.updateKit(key, [&](RKit& k) { k.input = input; });
+    });
+    return picker;
+}
+
+QWidget* KitsView::orderButtons(const RKit& kit) {
+    auto* cell = new QWidget;
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+    const QString key = kit.kitKey;
+    const auto button = [&](const QString& symbol, const QString& name, const QString& help, bool top) {
+        auto* b = new QToolButton(cell);
+        b->setObjectName(name);
+        b->setIcon(MIcons::symbolIcon(symbol));
+        b->setIconSize(QSize(10, 10));
+        b->setToolTip(help);
+        MenuBarButton2DModifier{false, 16, 16}.apply(b);
+        connect(b, &QToolButton::clicked, this, [this, key, top] {
+            const int at = rowOf(key);
+            if (at < 0)
+                return;
+            const RKit kit = m_kits.allKits().at(at);
+            top ? m_kits.moveToTop(kit) : m_kits.moveToBottom(kit);
+        });
+        row->addWidget(b);
+    };
+    button(QStringLiteral("arrow.up"), QStringLiteral("kitMoveToTop"), Texts::textMoveToTop(), true);
+    button(QStringLiteral("arrow.down"), QStringLiteral("kitMoveToBottom"), Texts::textMoveToBottom(), false);
+    return cell;
+}
+
+void KitsView::updateValues(int row, const RKit& kit) {
+    QWidget* nameCell = m_table->cellWidget(row, nameColumn);
+    if (auto* name = nameCell ? nameCell->findChild<QLineEdit*>() : nullptr;
+        name && !name->hasFocus() && name->text() != kit.name)
+        name->setText(kit.name);
+    if (auto* greyName = nameCell ? nameCell->findChild<QLabel*>() : nullptr)
+        greyName->setText(kit.name);
+    QWidget* descCell = m_table->cellWidget(row, descColumn);
+    if (auto* desc = descCell ? descCell->findChild<QPlainTextEdit*>() : nullptr;
+        desc && !desc->hasFocus() && desc->toPlainText() != kit.desc) {
+        const QSignalBlocker quiet(desc);
+        desc->setPlainText(kit.desc);
+    }
+    if (auto* param = descCell ? descCell->findChild<QLineEdit*>() : nullptr;
+        param && !param->hasFocus() && param->text() != kit.inputParam)
+        param->setText(kit.inputParam);
+    if (auto* toggle = descCell ? descCell->findChild<QCheckBox*>() : nullptr) {
+        const QSignalBlocker quiet(toggle);
+        toggle->setChecked(kit.inputParamBool);
+    }
+    if (!kit.enable && descCell) {
+        const QList<QLabel*> labels = descCell->findChildren<QLabel*>();
+        if (!labels.isEmpty())
+            labels.first()->setText(kit.desc);
+        if (labels.size() > 1)
+            labels.at(1)->setText(KitParams::shownParameter(kit));
+    }
+    QWidget* inputCellWidget = m_table->cellWidget(row, inputColumn);
+    if (auto* picker = inputCellWidget ? inputCellWidget->findChild<QComboBox*>() : nullptr) {
+        const QSignalBlocker quiet(picker);
+        picker->setCurrentIndex(picker->findData(int(kit.input)));
+    } else if (auto* label = inputCellWidget ? inputCellWidget->findChild<QLabel*>() : nullptr) {
+        label->setText(KitParams::inputLabel(kit.input));
+    }
+}
+
+KitsWin::KitsWin(KitsViewModel& kits)
+    : EditorSideWindow(Texts::textKits(), frameAutosaveName(), QSize(900, 550), QStringLiteral("-- KitsWin deinit")) {
+    setObjectName(QStringLiteral("KitsWin"));
+    m_view = new KitsView(kits, this);
+    setContent(m_view);
+}
+
+QString KitsWin::frameAutosaveName() {
+    return Texts::textKits() + QStringLiteral(" Window 6");
+}

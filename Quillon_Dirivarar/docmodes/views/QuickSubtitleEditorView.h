@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedLayout;
+class QToolButton;
+class QVBoxLayout;
+class TaskEditorViewModel;
+
+// The quick row editor: the selected rows' texts as one block of lines. With
+// one row selected every change of its text, or of its translation, is
+// written to that row; with several rows the lines are committed through
+// TaskEditorViewModel::applyLinesToRows (the save button, Ctrl+Return in a
+// box, or the fine-tune window's Ctrl+Return), which splits or joins rows to
+// match the lines. A merge of the selection, one sentence per line, and the
+// boxes' font size ("tune_editor_fontsize") complete it.
+class QuickSubtitleEditorView : public QWidget {
+    Q_OBJECT
+public:
+    QuickSubtitleEditorView(TaskEditorViewModel& editor, bool isInWaveformLayout, QWidget* parent = nullptr);
+
+    static const QList<qint64>& fontSizes();
+    // The count the save button shows: the text's lines after trimming, blank lines left out.
+    static qsizetype lineCount(const QString& text);
+
+    QPlainTextEdit* textBox() const { return m_text; }
+    QPlainTextEdit* translationBox() const { return m_text1; }
+    QPushButton* saveButton() const { return m_save; }
+    QPushButton* mergeButton() const { return m_merge; }
+    QPushButton* sentenceButton() const { return m_sentence; }
+    QLabel* autoSaveLabel() const { return m_autoSave; }
+    bool isSingleRowMode() const { return m_single; }
+    qsizetype newLines() const { return m_newLines; }
+    // Gives the selected rows the lines of the text box.
+    void commit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void selectionChanged();
+    void textChanged();
+    void translationChanged();
+    void arrangeBoxes();
+    void applyFontSize();
+    void refreshButtons();
+    bool holdsEdits() const;
+
+    TaskEditorViewModel& m_editor;
+    bool m_waveformLayout = false;
+    bool m_single = false;
+    qsizetype m_newLines = 0;
+    // The row the boxes were filled from: the one-row saves go to it.
+    qint64 m_boxRowId = -1;
+    bool m_filling = false;
+    bool m_lastFocusMark = false;
+    QLabel* m_autoSave = nullptr;
+    QToolButton* m_settings = nullptr;
+    QVBoxLayout* m_boxes = nullptr;
+    QWidget* m_textFrame = nullptr;
+    QWidget* m_text1Frame = nullptr;
+    QPlainTextEdit* m_text = nullptr;
+    QPlainTextEdit* m_text1 = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_merge = nullptr;
+    QPushButton* m_sentence = nullptr;
+};
+
+// The inspector's quick-editor tab: the quick row editor while rows are
+// selected, else the hints of the panel (after a few showings, the first row
+// is selected instead).
+class QuickSTEditorView : public QWidget {
+    Q_OBJECT
+public:
+    QuickSTEditorView(TaskEditorViewModel& editor, bool isInWaveformLayout, QWidget* parent = nullptr);
+    QuickSubtitleEditorView* editorView() const { return m_view; }
+    QWidget* hints() const { return m_hints; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refresh();
+
+    TaskEditorViewModel& m_editor;
+    QStackedLayout* m_stack = nullptr;
+    QWidget* m_hints = nullptr;
+    QVBoxLayout* m_hintColumn = nullptr;
+    QuickSubtitleEditorView* m_view = nullptr;
+};

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quickcut/QCChunkExport.h"
+
+#include "media/FFmpegSession.h"
+#include "media/MediaAnalysis.h"
+#include "media/MediaJoin.h"
+#include "media/MediaKit.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+
+namespace QCChunkExport {
+
+namespace {
+
+qint64 truncatedMs(double seconds) {
+    const double ms = seconds * 1000.0;
+    if (!std::isfinite(ms) || ms <= 0)
+        return 0;
+    if (ms >= double(std::numeric_limits<qint64>::max()))
+        return std::numeric_limits<qint64>::max();
+    return qint64(ms);
+}
+
+QString msText(qint64 ms) {
+    const qint64 h = ms / 3600000;
+    const qint64 m = ms / 60000 % 60;
+    const qint64 s = ms / 1000 % 60;
+    const qint64 f = ms % 1000;
+    return QString::asprintf("%02lld:%02lld:%02lld.%03lld", h, m, s, f);
+}
+
+bool isCaf(const QString& path) {
+    return QFileInfo(path).suffix().compare(QStringLiteral("caf"), Qt::CaseInsensitive) == 0;
+}
+
+QString segName(const QString& mediaPath, const QString& t0, const QString& t1, int idx, const QString& ext) {
+    return baseName(mediaPath) + u'-' + nameForm(t0) + u'-' + nameForm(t1) + QStringLiteral("-seg") +
+           QString::number(idx + 1) + u'.' + ext;
+}
+
+} // namespace
+
+Span spanOf(const QCChunk& chunk) {
+    return Span{chunk.idx, chunk.t0, chunk.t1, chunk.duration};
+}
+
+QString timeText(double seconds) {
+    return msText(truncatedMs(seconds));
+}
+
+QString nameForm(const QString& timeText) {
+    QString text = timeText;
+    return text.replace(u':', u'.');
+}
+
+QString baseName(const QString& mediaPath) {
+    return QFileInfo(mediaPath).completeBaseName();
+}
+
+QString outputExtension(const QString& mediaPath) {
+    return isCaf(mediaPath) ? QStringLiteral("wav") : QFileInfo(mediaPath).suffix();
+}
+
+QString chunkFileName(const QString& mediaPath, const Span& span) {
+    return segName(mediaPath, timeText(span.t0), timeText(span.t1), span.idx, outputExtension(mediaPath));
+}
+
+QString mergedFileName(const QString& mediaPath, const QString& timestamp) {
+    return baseName(mediaPath) + QStringLiteral("-merge-") + timestamp + u'.' + outputExtension(mediaPath);
+}
+
+std::pair<QString, QString> audioTimes(const Span& span) {
+    const QString t0 = timeText(span.t0);
+    QString t1 = timeText(span.t1);
+    if (t0 == t1)
+        t1 = msText(truncatedMs(span.t1) + 100);
+    return {t0, t1};
+}
+
+QString chunkAudioFileName(const QString& mediaPath, const Span& span) {
+    const auto [t0, t1] = audioTimes(span);
+    return segName(mediaPath, t0, t1, span.idx, QStringLiteral("wav"));
+}
+
+std::optional<QStringList> cutArguments(const QString& source, const QString& t0, const QString& t1,
+                                        double duration, const QString& output) {
+    if (!(duration > 0) || t0 == t1) {
+        LogMan::app().warn(QStringLiteral("cutVideo skipped: invalid time range (t0=") + t0 + QStringLiteral(", t1=") +
+                           t1 + QStringLiteral(", duration=") + MediaKit::shortestDecimalText(duration) + u')');
+        return std::nullopt;
+    }
+    QStringList args{QStringLiteral("-y"), QStringLiteral("-ss"), t0, QStringLiteral("-to"), t1,
+                     QStringLiteral("-i"), source};
+    if (!isCaf(source))
+        args << QStringLiteral("-c") << QStringLiteral("copy");
+    args << output;
+    return args;
+}
+
+CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1, double duration,
+                    const QString& output, const std::function<void(const QString&)>& percentText,
+                    const CancelToken& cancel) {
+    CutOutcome outcome;
+    const QString partial = MediaKit::partialOutputPath(output);
+    const auto args = cutArguments(source, t0, t1, duration, partial);
+    if (!args) {
+        outcome.skipped = true;
+        return outcome;
+    }
+    QFile::remove(partial); // left by a run that was killed
+    LogMan::app().trace(MediaKit::commandText(*args));
+    FFmpegSession session(FFmpegSession::Program::ffmpeg, *args);
+    const double totalMs = duration * 1000.0;
+    session.run(cancel, [&percentText, totalMs](double ms) {
+        if (percentText)
+            percentText(MediaKit::percentText(ms / totalMs));
+    });
+    outcome.code = session.returnCode();
+    if (outcome.succeeded() && !cancel.isCancelled() && MediaKit::commitPartialOutput(partial, output))
+        return outcome;
+    QFile::remove(partial);
+    if (outcome.succeeded())
+        outcome.code = 1; // cancelled at the end, or the rename failed
+    outcome.error = session.allLogsAsString().value_or(QString()).trimmed();
+    if (outcome.error.isEmpty())
+        outcome.error = cancel.isCancelled() ? QStringLiteral("cancelled") : Texts::textCutAudioFail();
+    LogMan::app().error(MediaKit::commandText(*args) + u'\n' + outcome.error);
+    return outcome;
+}
+
+CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList<Span>& spans,
+                    const CutProgress& progress, const CancelToken& cancel) {
+    CutResult result;
+    const int total = int(spans.size());
+    for (int k = 0; k < total; ++k) {
+        if (cancel.isCancelled())
+            break;
+        const Span& span = spans[k];
+        const QString output = QDir(folder).filePath(chunkFileName(mediaPath, span));
+        if (progress.step)
+            progress.step(k, total);
+        const CutOutcome outcome =
+            cutRange(mediaPath, timeText(span.t0), timeText(span.t1), span.duration, output, progress.percent, cancel);
+        if (outcome.succeeded())
+            result.files.append(CutFile{output, span});
+        else if (!outcome.skipped && !cancel.isCancelled())
+            result.errors.append(outcome.error);
+    }
+    if (cancel.isCancelled()) {
+        // An interrupted export leaves none of its parts behind.
+        for (const CutFile& file : std::as_const(result.files))
+            QFile::remove(file.path);
+        result.files.clear();
+        result.cancelled = true;
+    }
+    return result;
+}
+
+void mergeChunkFiles(const QStringList& parts, const QString& merged, const QString& folder,
+                     const CancelToken& cancel) {
+    const QString list = QDir(folder).filePath(QStringLiteral("merge.txt"));
+    MediaKit::writeConcatList(list, parts);
+    const QString partial = MediaKit::partialOutputPath(merged);
+    QFile::remove(partial);
+    MediaKit::mergeFiles(list, partial, cancel); // removes its output when it fails
+    if (cancel.isCancelled()) {
+        QFile::remove(partial);
+        throw MediaKit::error(MediaKit::joinFailed, Texts::textCreateTmpMergeFileFail() + QStringLiteral(" cancelled"));
+    }
+    if (!MediaKit::commitPartialOutput(partial, merged))
+        throw MediaKit::error(MediaKit::joinFailed,
+                              Texts::textCreateTmpMergeFileFail() + QStringLiteral(" cannot write ") + merged);
+    for (const QString& part : parts)
+        QFile::remove(part);
+}
+
+bool writeTextAtomically(const QString& path, const QString& text) {
+    const QString partial = MediaKit::partialOutputPath(path);
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written) {
+        QFile::remove(partial);
+        return false;
+    }
+    return MediaKit::commitPartialOutput(partial, path);
+}
+
+} // namespace QCChunkExport

@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The session's export actions: chunks out as files, merged, as audio, and as
+// projects of the project list.
+#include "quickcut/QuickCutViewModel.h"
+
+#include "media/MediaKit.h"
+#include "quickcut/QCChunkExport.h"
+#include "quickcut/QCSessionFolder.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+#include "velkkit/DesktopGate.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
+#include "velkkit/UIDKit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
+#include <QUrl>
+
+std::optional<QString> QuickCutViewModel::fromProjectId() const {
+    if (!m_project || m_project->projectId.isEmpty())
+        return std::nullopt;
+    return m_project->projectId;
+}
+
+std::optional<int> QuickCutViewModel::selectedChunkIndex() const {
+    const auto& list = chunks();
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].endCutPoint && list[i].endCutPoint->isSelected)
+            return i;
+    return std::nullopt;
+}
+
+QList<int> QuickCutViewModel::chosenChunks(std::optional<int> chunkIndex) const {
+    const auto& list = chunks();
+    QList<int> chosen;
+    if (chunkIndex) {
+        if (*chunkIndex >= 0 && *chunkIndex < list.size())
+            chosen.append(*chunkIndex);
+        return chosen;
+    }
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].isProcess())
+            chosen.append(i);
+    return chosen;
+}
+
+void QuickCutViewModel::track(const QString& event) {
+    if (m_exportPort.track)
+        m_exportPort.track(event);
+}
+
+void QuickCutViewModel::reveal(const QStringList& files) {
+    if (files.isEmpty())
+        return;
+    if (m_exportPort.reveal) {
+        m_exportPort.reveal(files);
+        return;
+    }
+    QStringList uris;
+    for (const QString& file : files)
+        uris << QUrl::fromLocalFile(file).toString();
+    if (!DesktopGate::showItems(uris))
+        DesktopGate::openUrl(QUrl::fromLocalFile(QFileInfo(files.first()).absolutePath()));
+}
+
+bool QuickCutViewModel::mediaReachable() {
+    if (!m_mediaPath)
+        return false;
+    if (const auto reason = QCSessionFolder::unreadableReason(*m_mediaPath)) {
+        emit alertRequested(MediaKit::error(MediaKit::cannotReachMedia,
+                                            Texts::textCantAccessMediaFile() + QStringLiteral(" [") + *reason + u']')
+                                .localizedDescription());
+        return false;
+    }
+    return true;
+}
+
+void QuickCutViewModel::setActionRunning(CurrentQCAction action, const QString& desc) {
+    m_actionType = action;
+    m_actionState = ActionState::running;
+    m_actionStateDesc = desc;
+    emit actionStateChanged();
+}
+
+void QuickCutViewModel::finishAction(const QStringList& revealed, const QStringList& errors) {
+    // A failed cut ends the action back in its normal state, with ffmpeg's
+    // own words shown.
+    m_actionState = errors.isEmpty() ? ActionState::finished : ActionState::normal;
+    m_actionType.reset();
+    m_actionStateDesc.clear();
+    emit actionStateChanged();
+    if (!errors.isEmpty())
+        emit alertRequested(errors.join(QStringLiteral("\n\n")));
+    reveal(revealed);
+}
+
+void QuickCutViewModel::postToMain(std::function<void()> call) {
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+}
+
+void QuickCutViewModel::startExportJob(std::function<void(const CancelToken&)> job) {
+    // Finished handles are dropped as new jobs start.
+    m_exportJobs.removeIf([](const WorkHandle& handle) { return handle.isFinished(); });
+    m_exportJobs.append(m_runner.run(this, [job = std::move(job)](const CancelToken& cancel) { job(cancel); },
+                                     std::function<void(const WorkResult<void>&)>()));
+}
+
+void QuickCutViewModel::cancelExports() {
+    for (const WorkHandle& handle : std::as_const(m_exportJobs))
+        handle.cancel();
+    for (const WorkHandle& handle : std::as_const(m_exportJobs))
+        handle.waitForFinished();
+    m_exportJobs.clear();
+}
+
+void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAction action) {
+    if (!m_mediaPath)
+        return;
+    const auto folder = sessionFolder();
+    if (!folder)
+        return;
+    const QList<int> chosen = chosenChunks(chunkIndex);
+    track(chunkIndex ? QStringLiteral("QC Export Single") : QStringLiteral("QC Export File"));
+    if (chosen.isEmpty()) {
+        LogMan::app().info(QStringLiteral("checked chunks is empty. Please select chunks first."));
+        emit toastRequested(Texts::textNoCheckedChunks());
+        return;
+    }
+    if (!mediaReachable())
+        return;
+    LogMan::app().info(QStringLiteral("checked chunks ") + QString::number(chosen.size()));
+    setActionRunning(action, QString::number(chosen.size()) + u' ' + Texts::textChunks());
+
+    QList<QCChunkExport::Span> spans;
+    for (int i : chosen)
+        spans.append(QCChunkExport::spanOf(chunks()[i]));
+    const QString media = *m_mediaPath;
+    const QString dir = *folder;
+    const bool merge = action == CurrentQCAction::outChunksMerge;
+    const QString merged = QDir(dir).filePath(QCChunkExport::mergedFileName(media, UIDKit::timestamp()));
+    startExportJob([this, media, dir, spans, merge, merged](const CancelToken& cancel) {
+        QCChunkExport::CutProgress progress;
+        progress.step = [this](int done, int total) {
+            postToMain([this, done, total] {
+                m_actionStateDesc = QString::number(done) + u'/' + QString::number(total);
+                emit actionStateChanged();
+            });
+        };
+        progress.percent = [this](const QString& percent) {
+            postToMain([this, percent] {
+                m_actionPercent = percent;
+                emit actionStateChanged();
+            });
+        };
+        const auto cut = QCChunkExport::cutChunks(media, dir, spans, progress, cancel);
+        if (cut.cancelled)
+            return;
+        QStringList parts;
+        for (const auto& file : cut.files)
+            parts << file.path;
+        if (!merge) {
+            postToMain([this, parts, errors = cut.errors] { finishAction(parts, errors); });
+            return;
+        }
+        QStringList errors = cut.errors;
+        QStringList shown;
+        if (!parts.isEmpty()) {
+            try {
+                QCChunkExport::mergeChunkFiles(parts, merged, dir, cancel);
+                shown << merged;
+            } catch (const DomainError& failure) {
+                if (cancel.isCancelled()) {
+                    for (const QString& part : parts)
+                        QFile::remove(part);
+                    return;
+                }
+                errors << failure.localizedDescription();
+            }
+        }
+        postToMain([this, shown, errors] { finishAction(shown, errors); });
+    });
+}
+
+void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
+    const QList<int> chosen = chosenChunks(chunkIndex);
+    if (chosen.isEmpty()) {
+        LogMan::app().info(QStringLiteral("checked chunks is empty. Please select chunks first."));
+        emit toastRequested(Texts::textNoCheckedChunks());
+        return;
+    }
+    LogMan::app().info(QStringLiteral("checked chunks ") + QString::number(chosen.size()));
+    track(QStringLiteral("QC Export Whisper"));
+    setActionRunning(CurrentQCAction::sendWhisper, QString::number(chosen.size()) + u' ' + Texts::textChunks());
+
+    const auto folder = m_mediaPath ? sessionFolder() : std::nullopt;
+    if (!folder || !mediaReachable()) {
+        finishAction({}, {});
+        return;
+    }
+    QList<QCChunkExport::Span> spans;
+    for (int i : chosen)
+        spans.append(QCChunkExport::spanOf(chunks()[i]));
+    const QString media = *m_mediaPath;
+    const QString dir = *folder;
+    startExportJob([this, media, dir, spans](const CancelToken& cancel) {
+        QCChunkExport::CutProgress progress;
+        progress.step = [this](int done, int total) {
+            postToMain([this, done, total] {
+                m_actionStateDesc = QString::number(done) + u'/' + QString::number(total);
+                emit actionStateChanged();
+            });
+        };
+        progress.percent = [this](const QString& percent) {
+            postToMain([this, percent] {
+                m_actionPercent = percent;
+                emit actionStateChanged();
+            });
+        };
+        const auto cut = QCChunkExport::cutChunks(media, dir, spans, progress, cancel);
+        if (cut.cancelled)
+            return;
+        postToMain([this, cut] {
+            QStringList files;
+            for (const auto& file : cut.files)
+                files << file.path;
+            const QStringList ids =
+                files.isEmpty() || !m_exportPort.addProjects ? QStringList() : m_exportPort.addProjects(files);
+            if (m_exportPort.setChunkRange && ids.size() == cut.files.size())
+                for (int i = 0; i < ids.size(); ++i)
+                    m_exportPort.setChunkRange(ids[i], cut.files[i].span.t0, cut.files[i].span.t1);
+            finishAction({}, cut.errors);
+            if (!ids.isEmpty() && m_exportPort.raiseMainWindow)
+                m_exportPort.raiseMainWindow();
+        });
+    });
+}
+
+void QuickCutViewModel::exportSelectedChunkAudio() {
+    const auto index = selectedChunkIndex();
+    if (!index || !m_mediaPath)
+        return;
+    const auto folder = sessionFolder();
+    if (!folder)
+        return;
+    setActionRunning(CurrentQCAction::outChunks, QString());
+    if (!m_mediaWavPath) {
+        emit alertRequested(MText::sysCantAccessFile() + QStringLiteral(" nil"));
+        finishAction({}, {});
+        return;
+    }
+    const QString wav = *m_mediaWavPath;
+    if (!QFileInfo(wav).isFile()) {
+        finishAction({}, {});
+        return;
+    }
+    LogMan::app().info(QStringLiteral("export chunk audio ") + QFileInfo(wav).absoluteFilePath());
+    const auto span = QCChunkExport::spanOf(chunks()[*index]);
+    const QString output = QDir(*folder).filePath(QCChunkExport::chunkAudioFileName(*m_mediaPath, span));
+    startExportJob([this, wav, span, output](const CancelToken& cancel) {
+        const auto [t0, t1] = QCChunkExport::audioTimes(span);
+        const auto outcome = QCChunkExport::cutRange(
+            wav, t0, t1, span.duration, output,
+            [this](const QString& percent) {
+                postToMain([this, percent] {
+                    m_actionPercent = percent;
+                    emit actionStateChanged();
+                });
+            },
+            cancel);
+        if (cancel.isCancelled())
+            return;
+        const QStringList shown = outcome.succeeded() ? QStringList{output} : QStringList();
+        const QStringList errors = outcome.succeeded() || outcome.skipped ? QStringList() : QStringList{outcome.error};
+        postToMain([this, shown, errors] { finishAction(shown, errors); });
+    });
+}
+
+void QuickCutViewModel::sendFullMediaToWhisper() {
+    track(QStringLiteral("QC Export Silent"));
+    const QString text = m_editor.cutPointsText();
+    if (!m_mediaPath || !m_exportPort.addProjects)
+        return;
+    const QStringList ids = m_exportPort.addProjects({*m_mediaPath});
+    if (ids.isEmpty())
+        return;
+    if (m_exportPort.applyChunkConfig)
+        m_exportPort.applyChunkConfig(ids.first(), text);
+    if (m_exportPort.raiseMainWindow)
+        m_exportPort.raiseMainWindow();
+}
+
+void QuickCutViewModel::saveChunksConfigToProject() {
+    const auto projectId = fromProjectId();
+    if (projectId && m_exportPort.hasNormalChunks && m_exportPort.hasNormalChunks(*projectId)) {
+        emit alertRequested(Texts::textProjectHasProcessedChunkSta());
+        return;
+    }
+    const QString text = m_editor.cutPointsText();
+    if (projectId && m_exportPort.applyChunkConfig)
+        m_exportPort.applyChunkConfig(*projectId, text);
+    m_winCloseMark = !m_winCloseMark;
+    emit winCloseMarkChanged();
+}
+
+void QuickCutViewModel::revealSessionFolder() {
+    if (!m_mediaPath)
+        return;
+    const auto folder = sessionFolder();
+    if (!folder)
+        return;
+    const QString wav = QDir(*folder).filePath(QStringLiteral("audio.wav"));
+    reveal({QFileInfo(wav).isFile() ? wav : *folder});
+}

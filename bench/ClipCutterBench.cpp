@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The clip cutter's export of three runs out of an hour-long video (three
+// stream-copied pieces joined into one file, through the view model and the
+// work runner), against a shell script running the same ffmpeg commands, side
+// by side in one run. Target: ratio at most 1.1.
+
+#include "quickcut/CutClipViewModel.h"
+
+#include "BenchDatabase.h"
+#include "BenchMedia.h"
+#include "SideBySide.h"
+
+#include "data/RProject.h"
+#include "velkkit/WorkSynchronizer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <QUrl>
+
+namespace {
+
+QTemporaryDir* g_dir = nullptr;
+
+QString path(const QString& name) {
+    return g_dir->filePath(name);
+}
+
+class SavingPort : public CutClipPort {
+public:
+    explicit SavingPort(QString output) : m_output(std::move(output)) {}
+    std::optional<QString> chooseOutputFile(const RProject&, const QString&) override { return m_output; }
+    void showErrorAlert(const QString&) override { failed = true; }
+    void reportError(const DomainError&) override { failed = true; }
+    void reveal(const QString&) override { revealed = true; }
+    bool failed = false;
+    bool revealed = false;
+
+private:
+    QString m_output;
+};
+
+const QList<ClipRun>& runs() {
+    static const QList<ClipRun> three{ClipRun(10, 600'000, 900'000), ClipRun(12, 1'800'000, 2'100'000),
+                                      ClipRun(8, 3'000'000, 3'300'000)};
+    return three;
+}
+
+// The same commands a person would put into a script.
+QString scriptText(const QString& media, const QString& output) {
+    const auto quoted = [](const QString& p) {
+        return u'\'' + QString(p).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+    };
+    QString script = QStringLiteral("set -e\n");
+    QString list;
+    for (qsizetype i = 0; i < runs().size(); ++i) {
+        const QString piece = path(QStringLiteral("bare_%1.mp4").arg(i));
+        script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -to %2 -i %3 -c:v copy -c:a copy %4\n")
+                      .arg(runs()[i].from, runs()[i].to, quoted(media), quoted(piece));
+        list += QStringLiteral("file ") + quoted(piece) + u'\n';
+    }
+    QFile listFile(path(QStringLiteral("bare.txt")));
+    if (listFile.open(QIODevice::WriteOnly))
+        listFile.write(list.toUtf8());
+    script += QStringLiteral("ffmpeg -nostdin -v error -y -f concat -safe 0 -i %1 -c:a aac -b:a 128k -c:v copy %2\n")
+                  .arg(quoted(path(QStringLiteral("bare.txt"))), quoted(output));
+    return script;
+}
+
+void BM_ClipCutterThreeRunsOneHour(benchmark::State& state) {
+    const QString media = path(QStringLiteral("hour.mp4"));
+    RProject project;
+    project.projectId = QStringLiteral("bench");
+    project.fileName = QStringLiteral("hour.mp4");
+    project.fileUrl = QUrl::fromLocalFile(media).toString();
+    ObjectStore::write([&](WriteTxn& t) { t.put(project); });
+    QThreadPool pool;
+    WorkSynchronizer synchronizer;
+    SavingPort port(path(QStringLiteral("own.mp4")));
+    CutClipViewModel model(runs(), project.projectId, WorkRunner(pool, synchronizer), port);
+    const QString script = scriptText(media, path(QStringLiteral("bare.mp4")));
+    SideBySide sides;
+    for (auto _ : state) {
+        const auto bare = [&] {
+            QProcess shell;
+            shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+            if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
+                state.SkipWithError("the script failed");
+        };
+        const auto own = [&] {
+            port.revealed = false;
+            model.exportClip();
+            while (model.state() == CutClipViewModel::State::exporting)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            if (port.failed || !port.revealed)
+                state.SkipWithError("the clip cutter failed");
+        };
+        sides.round(bare, own);
+    }
+    sides.report(state, "clip");
+}
+BENCHMARK(BM_ClipCutterThreeRunsOneHour)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    g_dir = new QTemporaryDir;
+    useOwnHome(g_dir->path().toUtf8());
+    QCoreApplication app(argc, argv);
+    // Made once for the run: an hour of a small picture with a stereo AAC track.
+    if (!runFFmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=5:d=3600", "-f", "lavfi", "-i",
+                    "sine=f=440:r=44100:d=3600", "-ac", "2", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac",
+                    "-shortest", path(QStringLiteral("hour.mp4"))}))
+        return 1;
+    runWithDatabase(argc, argv, path(QStringLiteral("default.sqlite")));
+    delete g_dir;
+    return 0;
+}

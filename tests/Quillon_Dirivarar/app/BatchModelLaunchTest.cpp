@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The batch panel as the launch wires it: three selected projects show it in
+// the options column with the engine selector of the first one; choices made
+// there and Apply give every selected project those settings, with the toast;
+// one selected project shows its own options again; online projects not yet
+// downloaded show the format section.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "app/AppPipeline.h"
+#include "batch/views/BatchSetModelView.h"
+#include "data/RProject.h"
+#include "models/views/ModelEngineSelectorView.h"
+#include "models/views/ModelLangSelectorNewView.h"
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/ProjectGroupViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectOptionsColumn.h"
+#include "shell/ShellState.h"
+#include "texts/Texts.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class BatchModelLaunchTest : public AppSessionTest {
+protected:
+    static ProjectOptionsColumn* column() { return session().projectArea()->optionsColumn(); }
+    static BatchSetModelView* shownPanel() {
+        QWidget* batch = column()->batchPanel();
+        return batch && batch->isVisibleTo(column()) ? batch->findChild<BatchSetModelView*>() : nullptr;
+    }
+    static RProject stored(const QString& id) { return *ObjectStore::object<RProject>(id); }
+
+    // The run queue selects each project it starts: the demo projects of the
+    // first launch go through it before the test chooses its own selection.
+    void SetUp() override {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                if (!session().pipeline().global().runningProjectMap.isEmpty())
+                    return false;
+                for (const RProject& p : ObjectStore::objects<RProject>())
+                    if (p.state == ProjectState::queued)
+                        return false;
+                return true;
+            },
+            30000));
+        QTest::qWait(500);
+    }
+};
+
+TEST_F(BatchModelLaunchTest, ApplyGivesTheSelectionTheFirstProjectsSettings) {
+    const QStringList ids{addTranscribedProject(QStringLiteral("bm-a")), addTranscribedProject(QStringLiteral("bm-b")),
+                          addTranscribedProject(QStringLiteral("bm-c"))};
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().setSelection(QSet<QString>(ids.begin(), ids.end()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() != nullptr; }, 5000));
+    BatchSetModelView* panel = shownPanel();
+    const QString first = panel->viewModel().projectFirstId();
+    ASSERT_TRUE(ids.contains(first));
+    auto* selector = panel->findChild<ModelEngineSelectorView*>();
+    ASSERT_NE(selector, nullptr);
+
+    // The choices of the selector are stored on the first project at once.
+    const QList<TranscribeEngine> engines = selector->engineChoices();
+    ASSERT_FALSE(engines.isEmpty());
+    TranscribeEngine chosen = engines.first();
+    for (TranscribeEngine e : engines)
+        if (e != stored(first).engine)
+            chosen = e;
+    selector->chooseEngine(chosen);
+    QApplication::processEvents();
+    ASSERT_EQ(shownPanel(), panel);
+    ASSERT_EQ(stored(first).engine, chosen);
+    selector = panel->findChild<ModelEngineSelectorView*>();
+    if (ModelLangSelectorNewView* language = selector->languageSelector()) {
+        language->choose(QStringLiteral("fr"));
+        QApplication::processEvents();
+        EXPECT_EQ(stored(first).lang, "fr");
+    }
+    const RProject templ = stored(first);
+
+    auto* apply = panel->findChild<QPushButton*>(QStringLiteral("batchSetupButton"));
+    ASSERT_NE(apply, nullptr);
+    apply->click();
+    for (const QString& id : ids) {
+        const RProject p = stored(id);
+        EXPECT_EQ(p.engine, templ.engine) << id.toStdString();
+        EXPECT_EQ(p.lang, templ.lang) << id.toStdString();
+        EXPECT_EQ(p.model, templ.model) << id.toStdString();
+    }
+    // The list shows the stored values, not the ones it read before.
+    for (const RProject& listed : session().pipeline().global().projects) {
+        if (ids.contains(listed.projectId)) {
+            EXPECT_EQ(listed.engine, templ.engine) << listed.projectId.toStdString();
+        }
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return session().shell().toastText() ==
+                   QStringLiteral("✅ ") + Texts::textBatchProjectParameterConfigurationCompleted();
+        },
+        3000));
+
+    // One project alone shows its own options, with the copied engine.
+    session().shell().setSelection({ids.last()});
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() == nullptr; }, 5000));
+    EXPECT_EQ(column()->shownProjectId(), ids.last());
+}
+
+TEST_F(BatchModelLaunchTest, OnlineProjectsNotDownloadedShowTheFormatSection) {
+    QStringList ids;
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const char* id : {"bm-url-1", "bm-url-2"}) {
+            RProject p;
+            p.projectId = QString::fromLatin1(id);
+            p.fileKind = ProjectFileKind::url;
+            p.url = QStringLiteral("https://127.0.0.1:9/") + p.projectId;
+            if (const auto& group = session().pipeline().groups().selectedGroup)
+                p.group = Link<RProjectGroup>::to(*group);
+            t.put(p);
+            ids << p.projectId;
+        }
+    });
+    session().pipeline().global().reloadProjects();
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().setSelection(QSet<QString>(ids.begin(), ids.end()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() != nullptr; }, 5000));
+    BatchSetModelView* panel = shownPanel();
+    EXPECT_NE(panel->findChild<QWidget*>(QStringLiteral("batchURLSection")), nullptr);
+    panel->findChild<QPushButton*>(QStringLiteral("batchSetupNowButton"))->click();
+    EXPECT_TRUE(QTest::qWaitFor([] { return session().shell().toastText().startsWith(QStringLiteral("✅ ")); }, 3000));
+}
+
+} // namespace

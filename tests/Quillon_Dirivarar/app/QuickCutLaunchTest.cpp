@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// QuickCut as the launch wires it: the main toolbar's Cut button opens a tab
+// on the introduction, where a cache folder and a video are chosen; the keys
+// reach the session through the main window (its own shortcuts do not take
+// them); a project's QuickCut entry opens a tab with the project's stored cut
+// list.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
+
+#include "app/AppQuickCut.h"
+#include "app/AppSession.h"
+#include "data/RProject.h"
+#include "models/views/ModelEngineAudioView.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "player/MPlayerViewModel.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectListView.h"
+#include "quickcut/QuickCutViewModel.h"
+#include "quickcut/views/QuickCutBottomView.h"
+#include "quickcut/views/QuickCutView.h"
+#include "quickcut/views/QuickCutWin.h"
+#include "settings/SettingsKeys_MediaTools.h"
+#include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+#include "texts/Texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+class QuickCutLaunchTest : public AppSessionTest {
+protected:
+    void SetUp() override {
+        QDir().mkpath(cache());
+        QuickCutWin::Dialogs dialogs;
+        dialogs.chooseMedia = [this](QWidget*) { return chosenMedia; };
+        dialogs.chooseFolder = [this](QWidget*) -> std::optional<QString> { return cache(); };
+        dialogs.alert = [this](QWidget*, const QString& text, std::function<void()> then) {
+            alerts << text;
+            if (then)
+                then();
+        };
+        dialogs.reveal = [](const QString&) {};
+        dialogs.showFolder = [](const QString&) {};
+        dialogs.openAddress = [](const QString&) {};
+        session().quickCut().setDialogs(dialogs);
+        SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>());
+    }
+    void TearDown() override {
+        EditorTabHost* host = session().mainWindow().tabHost();
+        for (const QString& key : host->pageKeys())
+            if (key.startsWith(QLatin1String("quickcut-")))
+                host->closePage(key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        session().quickCut().setDialogs(QuickCutWin::Dialogs::standard());
+    }
+    QString cache() const { return media.path(QStringLiteral("cache")); }
+    static bool waitFor(const std::function<bool()>& condition) {
+        for (int i = 0; i < 400 && !condition(); ++i)
+            QTest::qWait(25);
+        return condition();
+    }
+    QuickCutWin* shownQuickCut() const {
+        return qobject_cast<QuickCutWin*>(session().mainWindow().tabHost()->currentWidget());
+    }
+
+    MediaFixtures media;
+    QStringList chosenMedia;
+    QStringList alerts;
+};
+
+TEST_F(QuickCutLaunchTest, TheCutButtonOpensATabOnTheIntroductionWhereMediaIsCut) {
+    MainWin& main = session().mainWindow();
+    QAction* cut =
+        main.findChild<QToolBar*>(QStringLiteral("mainToolbar"))->findChild<QAction*>(QStringLiteral("quickCut"));
+    ASSERT_TRUE(cut);
+    ASSERT_TRUE(cut->isEnabled());
+    cut->trigger();
+    QuickCutWin* win = shownQuickCut();
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->windowTitle(), Texts::textQuickCut());
+    EXPECT_FALSE(win->view().isEditing());
+
+    // The media button asks for the cache folder first, then takes the video.
+    chosenMedia = {
+        media.make(QStringLiteral("launch talk.mp4"), {"-f", "lavfi", "-i", "testsrc=s=320x180:r=25:d=6", "-f", "lavfi",
+                                                       "-i", "sine=d=6", "-c:v", "libx264", "-c:a", "aac"})};
+    win->doQuickAddFile();
+    EXPECT_EQ(alerts, QStringList{Texts::textPleaseSetupTheQuickCutCache()});
+    EXPECT_EQ(QuickCutViewModel::cacheFolder(), cache());
+    win->doQuickAddFile();
+    ASSERT_TRUE(win->view().isEditing());
+    ASSERT_TRUE(waitFor([win] { return win->session().wavState() == CutMediaWavState::wavDone; }));
+    EXPECT_FALSE(win->session().mediaProbeInfos().isEmpty());
+    ASSERT_TRUE(waitFor([win] { return win->view().bottomBar() && win->view().bottomBar()->isVisible(); }));
+
+    // Keys through the main window: C cuts, E erases, Ctrl+Z brings them back.
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    win->view().focusKeyCatcher();
+    const auto cuts = [win] { return win->session().editor().cutPoints().size(); };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Greater, Qt::ShiftModifier);
+    EXPECT_EQ(win->session().currentSpeed(), 2);
+    win->session().changePlayPosition(QStringLiteral("00:00:03,000"));
+    ASSERT_TRUE(waitFor([win] { return std::abs(win->playerViewModel().current().second() - 3) < 0.05; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+    EXPECT_EQ(cuts(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
+    EXPECT_EQ(cuts(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(cuts(), 2);
+    // Delete is the project list's delete elsewhere; here it goes to the cut points.
+    const qint64 projects = ObjectStore::count<RProject>();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(ObjectStore::count<RProject>(), projects);
+}
+
+TEST_F(QuickCutLaunchTest, WithoutTheIntroductionTheWindowOpensOnlyForChosenMedia) {
+    SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cache())));
+    SettingsStore::write(SettingsKey::quickcut_welcome_page, false);
+    EditorTabHost* host = session().mainWindow().tabHost();
+    const QStringList before = host->pageKeys();
+    session().quickCut().openFromToolbar(); // the panel is cancelled
+    EXPECT_EQ(host->pageKeys(), before);
+    chosenMedia = {makeTone(QStringLiteral("quickcut-direct.wav"))};
+    session().quickCut().openFromToolbar();
+    QuickCutWin* win = shownQuickCut();
+    ASSERT_TRUE(win);
+    EXPECT_TRUE(win->view().isEditing());
+    EXPECT_TRUE(waitFor([win] { return win->session().wavState() == CutMediaWavState::wavDone; }));
+    SettingsStore::write(SettingsKey::quickcut_welcome_page, true);
+}
+
+TEST_F(QuickCutLaunchTest, TheProjectEntryOpensATabWithTheProjectsCuts) {
+    SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cache())));
+    const QString projectId = addTranscribedProject(QStringLiteral("quickcut-entry"));
+    ObjectStore::write([&](WriteTxn& t) {
+        auto project = ObjectStore::object<RProject>(projectId);
+        project->qcConf = QStringLiteral("1=1&2=0&3=1");
+        t.put(*project);
+    });
+    session().shell().setSelection({projectId});
+    auto menu = session().projectArea()->listView()->makeContextMenu();
+    QAction* entry = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == Texts::textQuickCut())
+            entry = action;
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    QuickCutWin* win = shownQuickCut();
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->windowTitle(), QStringLiteral("quickcut-entry"));
+    ASSERT_TRUE(waitFor([win] { return win->session().wavState() == CutMediaWavState::wavDone; }));
+    EXPECT_EQ(win->session().editor().cutPoints().size(), 2);
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'\n').toStdString();
+}
+
+TEST_F(QuickCutLaunchTest, TheAudioOptionsCutButtonOpensQuickCutForTheProject) {
+    SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cache())));
+    const QString projectId = addTranscribedProject(QStringLiteral("quickcut-audio-options"));
+    ObjectStore::write([&](WriteTxn& t) {
+        auto project = ObjectStore::object<RProject>(projectId);
+        project->chunkMode = true;
+        t.put(*project);
+    });
+    EditorTabHost* host = session().mainWindow().tabHost();
+    host->setCurrentIndex(0);
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().setSelection({});
+    QCoreApplication::processEvents();
+    session().shell().setSelection({projectId});
+    QToolButton* cut = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (auto* row : session().mainWindow().findChildren<ModelEngineAudioView*>())
+            if (row->isVisible() && row->quickCutButton() && row->projectId() == projectId)
+                cut = row->quickCutButton();
+        return cut != nullptr;
+    }));
+    ASSERT_TRUE(cut->isEnabled());
+    cut->click();
+    QuickCutWin* win = shownQuickCut();
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->windowTitle(), QStringLiteral("quickcut-audio-options"));
+    EXPECT_TRUE(win->session().isFromProject());
+    EXPECT_TRUE(waitFor([win] { return win->session().wavState() == CutMediaWavState::wavDone; }));
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The clip cutter's model: its totals and suggested name, the range check,
+// and real exports of generated media with ffmpeg: two runs joined into one
+// file, a cancel during the second run, a failing join, media that vanished,
+// a run past the media's end, awkward chosen names and an audio-only project.
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
+#include "support/TestWork.h"
+
+#include "media/FFmpegSession.h"
+#include "media/MediaKit.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "quickcut/CutClipViewModel.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using State = CutClipViewModel::State;
+
+class RecordingPort : public CutClipPort {
+public:
+    std::optional<QString> chooseOutputFile(const RProject&, const QString& suggestedName) override {
+        suggested << suggestedName;
+        return answer;
+    }
+    void showErrorAlert(const QString& text) override { alerts << text; }
+    void reportError(const DomainError& error) override { errors << error; }
+    void reveal(const QString& path) override { revealed << path; }
+
+    std::optional<QString> answer;
+    QStringList suggested;
+    QStringList alerts;
+    QList<DomainError> errors;
+    QStringList revealed;
+};
+
+ClipRun run(qint64 rows, qint64 t0, qint64 t1) {
+    return ClipRun(rows, t0, t1);
+}
+
+// A project row of its own in the test's database, with the media as its address.
+RProject addProject(const QString& media, const QString& id = QStringLiteral("p1")) {
+    RProject project;
+    project.projectId = id;
+    project.fileName = QFileInfo(media).fileName();
+    project.fileUrl = QUrl::fromLocalFile(media).toString();
+    ObjectStore::write([&](WriteTxn& t) { t.add(project); });
+    return project;
+}
+
+TEST(CutClipTotalsTest, LengthIsCountedInWholeSecondsRunByRun) {
+    TestWork work;
+    RecordingPort port;
+    CutClipViewModel model({run(2, 0, 1900), run(3, 10000, 12900)}, QStringLiteral("p"), work.runner(), port);
+    EXPECT_EQ(model.audioLen(), 3); // 1 + 2, not 4.8 rounded
+    EXPECT_EQ(model.selectedRows(), 5);
+    EXPECT_EQ(model.from(), QStringLiteral("00:00:00.000"));
+    EXPECT_EQ(model.to(), QStringLiteral("00:00:12.900"));
+
+    // A new selection replaces the runs and the totals; an empty one keeps the texts.
+    model.setRuns({run(1, 61000, 65000)});
+    EXPECT_EQ(model.audioLen(), 4);
+    EXPECT_EQ(model.selectedRows(), 1);
+    EXPECT_EQ(model.from(), QStringLiteral("00:01:01.000"));
+    model.setRuns({});
+    EXPECT_EQ(model.audioLen(), 0);
+    EXPECT_EQ(model.from(), QStringLiteral("00:01:01.000"));
+
+    // Without a length no progress is shown; 0.43 of the length shows as 43.0%.
+    model.reportProgress(5000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.percent(), 0);
+    EXPECT_EQ(model.percentText(), QStringLiteral("0.0%"));
+}
+
+TEST(CutClipTotalsTest, SuggestedName) {
+    RProject project;
+    project.fileName = QStringLiteral("talk.mp4");
+    project.fileUrl = QUrl::fromLocalFile(QStringLiteral("/media/talk.mp4")).toString();
+    EXPECT_EQ(
+        CutClipViewModel::suggestedFileName(project, QStringLiteral("00:01:02.500"), QStringLiteral("00:03:04.000")),
+        QStringLiteral("talk_00.01.02.500-00.03.04.000.mp4"));
+    // The extension is the media file's; without one the name ends in ".".
+    project.fileName = QStringLiteral("Interview");
+    project.fileUrl = QUrl::fromLocalFile(QStringLiteral("/media/interview")).toString();
+    EXPECT_EQ(
+        CutClipViewModel::suggestedFileName(project, QStringLiteral("00:00:00.000"), QStringLiteral("00:00:01.000")),
+        QStringLiteral("Interview_00.00.00.000-00.00.01.000."));
+    // A subtitle file's project cuts its video: the name takes the video's extension.
+    project.fileKind = ProjectFileKind::srt;
+    project.fileName = QStringLiteral("talk.srt");
+    project.fileUrl = QUrl::fromLocalFile(QStringLiteral("/media/talk.srt")).toString();
+    project.videoUrl = QUrl::fromLocalFile(QStringLiteral("/media/talk.mov")).toString();
+    EXPECT_EQ(
+        CutClipViewModel::suggestedFileName(project, QStringLiteral("00:00:00.000"), QStringLiteral("00:00:01.000")),
+        QStringLiteral("talk_00.00.00.000-00.00.01.000.mov"));
+}
+
+TEST(CutClipRangeTest, RangeTexts) {
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"00:00:01.000 - 00:00:02.000", true},
+        {"00:00:01,500-00:00:02", true},
+        {"  00:00:01.5 -   00:00:01.6 ", true},
+        {"00:00:05.000 - 00:00:02.000", false},
+        {"00:00:02.000 - 00:00:02.000", false},
+        {"abc", false},
+        {"00:00:01.000", false},
+        {"", false},
+        {"00:00:01.000 - abc", false},
+        {"1:2 - 00:00:03.000", false},
+    };
+    for (const auto& c : cases) {
+        ClipRun r = run(1, 0, 1000);
+        r.fromto = QString::fromUtf8(c.text);
+        EXPECT_EQ(r.checkRange(), c.valid) << c.text;
+    }
+}
+
+class CutClipExportTest : public MediaStoreTest {
+protected:
+    void SetUp() override {
+        MediaStoreTest::SetUp();
+        ASSERT_TRUE(tmp.isValid());
+        // Pieces go to the temporary folder: a private one shows what is left there.
+        savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toUtf8());
+    }
+    void TearDown() override {
+        FFmpegSession::setProgramPaths(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
+        if (savedTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmp);
+        MediaStoreTest::TearDown();
+    }
+
+    // Every frame a key frame, so that stream-copied ranges start where asked.
+    QString video(double seconds = 20) {
+        return media.make(QStringLiteral("source.mp4"),
+                          {"-f", "lavfi", "-i", QStringLiteral("testsrc=s=160x120:r=10:d=%1").arg(seconds), "-f",
+                           "lavfi", "-i", QStringLiteral("sine=d=%1").arg(seconds), "-c:v", "libx264", "-g", "1",
+                           "-c:a", "aac"});
+    }
+
+    bool waitForEnd(const CutClipViewModel& model, int ms = 60000) {
+        return QTest::qWaitFor([&] { return model.state() != State::exporting; }, ms);
+    }
+
+    QStringList leftInTmp() const { return QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+    QTemporaryDir tmp;
+    QByteArray savedTmp;
+    MediaFixtures media;
+    TestWork work;
+    RecordingPort port;
+};
+
+TEST_F(CutClipExportTest, TwoRunsBecomeOneFile) {
+    const RProject project = addProject(video());
+    CutClipViewModel model({run(2, 1000, 4000), run(1, 10000, 12000)}, project.projectId, work.runner(), port);
+    port.answer = media.path(QStringLiteral("clip.mp4"));
+    QStringList shown;
+    QObject::connect(&model, &CutClipViewModel::percentChanged, [&] { shown << model.percentText(); });
+    model.exportClip();
+    EXPECT_EQ(port.suggested, QStringList{QStringLiteral("source_00.00.01.000-00.00.12.000.mp4")});
+    EXPECT_EQ(model.state(), State::exporting);
+    ASSERT_TRUE(waitForEnd(model));
+    EXPECT_EQ(model.state(), State::finished);
+    EXPECT_TRUE(port.errors.isEmpty());
+    EXPECT_EQ(port.revealed, QStringList{*port.answer});
+    EXPECT_NEAR(MediaKit::mediaDuration(*port.answer), 5.0, 0.4);
+    // Progress as a percentage with one fraction digit, reaching about the whole length.
+    ASSERT_FALSE(shown.isEmpty());
+    for (const QString& text : shown)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3}\\.\\d%$")).match(text).hasMatch())
+            << text.toStdString();
+    EXPECT_GT(model.percent(), 0.8);
+    EXPECT_FALSE(QFileInfo::exists(MediaKit::partialOutputPath(*port.answer)));
+    EXPECT_TRUE(leftInTmp().isEmpty()) << leftInTmp().join(u' ').toStdString();
+}
+
+TEST_F(CutClipExportTest, PiecesOfALongKeyFrameIntervalJoin) {
+    // A key frame every 2.5 s, as ordinary videos have: each piece starts at
+    // the key frame before its range.
+    const QString source =
+        media.make(QStringLiteral("gop.mp4"), {"-f", "lavfi", "-i", "testsrc=s=160x120:r=10:d=20", "-f", "lavfi", "-i",
+                                               "sine=d=20", "-c:v", "libx264", "-g", "25", "-c:a", "aac"});
+    const RProject project = addProject(source);
+    CutClipViewModel model({run(2, 4680, 7220), run(2, 11250, 15770)}, project.projectId, work.runner(), port);
+    port.answer = media.path(QStringLiteral("gop clip.mp4"));
+    model.exportClip();
+    ASSERT_TRUE(waitForEnd(model));
+    EXPECT_EQ(model.state(), State::finished) << (port.errors.isEmpty() ? std::string() : port.errors.first().what());
+    const double duration = MediaKit::mediaDuration(*port.answer);
+    EXPECT_GE(duration, 7.0);
+    EXPECT_LE(duration, 7.1 + 2 * 2.5);
+}
+
+TEST_F(CutClipExportTest, ABadRangeIsRefusedBeforeAnythingIsAsked) {
+    const RProject project = addProject(video(2));
+    CutClipViewModel model({run(1, 0, 1000), run(1, 1500, 1800)}, project.projectId, work.runner(), port);
+    model.setRangeText(1, QStringLiteral("00:00:05.000 - 00:00:02.000"));
+    model.exportClip();
+    EXPECT_EQ(port.alerts, QStringList{Texts::textRangeFormatIsWrongPleas()});
+    EXPECT_TRUE(port.suggested.isEmpty());
+    EXPECT_EQ(model.state(), State::inited);
+
+    // A deleted project: nothing happens at all.
+    ObjectStore::write([&](WriteTxn& t) { t.remove<RProject>(project.projectId); });
+    model.setRangeText(1, QStringLiteral("00:00:01.500 - 00:00:01.800"));
+    model.exportClip();
+    EXPECT_EQ(port.alerts.size(), 1);
+    EXPECT_TRUE(port.suggested.isEmpty());
+
+    // Without runs (the selection emptied) nothing is asked.
+    const RProject again = addProject(media.path(QStringLiteral("source.mp4")), QStringLiteral("p2"));
+    CutClipViewModel empty({}, again.projectId, work.runner(), port);
+    empty.exportClip();
+    EXPECT_TRUE(port.suggested.isEmpty());
+
+    // The user cancelling the save dialog starts nothing.
+    CutClipViewModel other({run(1, 0, 1000)}, again.projectId, work.runner(), port);
+    other.exportClip();
+    EXPECT_EQ(port.suggested.size(), 1);
+    EXPECT_EQ(other.state(), State::inited);
+}
+
+TEST_F(CutClipExportTest, ACancelDuringTheSecondRunLeavesNothing) {
+    const QString source = video();
+    // The second run's ffmpeg hangs until it is ended.
+    const QString standIn =
+        media.script(QStringLiteral("ffmpeg-slow"), "for a in \"$@\"; do last=\"$a\"; done\n"
+                                                    "case \"$last\" in *_1.*) exec sleep 30;; esac\n"
+                                                    "exec ffmpeg \"$@\"");
+    FFmpegSession::setProgramPaths(standIn, QStringLiteral("ffprobe"));
+    const RProject project = addProject(source);
+    CutClipViewModel model({run(1, 1000, 3000), run(1, 5000, 7000), run(1, 9000, 9500)}, project.projectId,
+                           work.runner(), port);
+    port.answer = media.path(QStringLiteral("cancelled.mp4"));
+    model.exportClip();
+    const qint64 hanging = waitForChildProcess(QStringLiteral("sleep"));
+    ASSERT_NE(hanging, 0);
+    model.cancelExport();
+    ASSERT_TRUE(waitForEnd(model, 15000));
+    EXPECT_EQ(model.state(), State::cancelled);
+    EXPECT_TRUE(port.errors.isEmpty());
+    EXPECT_TRUE(port.revealed.isEmpty());
+    EXPECT_FALSE(processRuns(hanging));
+    EXPECT_FALSE(QFileInfo::exists(*port.answer));
+    EXPECT_FALSE(QFileInfo::exists(MediaKit::partialOutputPath(*port.answer)));
+    EXPECT_TRUE(leftInTmp().isEmpty()) << leftInTmp().join(u' ').toStdString();
+    // A new export may start after a cancel.
+    EXPECT_TRUE(model.canExport());
+}
+
+TEST_F(CutClipExportTest, AFailingJoinLeavesTheChosenFileAsItWas) {
+    const QString source = video(6);
+    const QString standIn =
+        media.script(QStringLiteral("ffmpeg-nojoin"), "case \"$*\" in *concat*) exit 1;; esac\nexec ffmpeg \"$@\"");
+    FFmpegSession::setProgramPaths(standIn, QStringLiteral("ffprobe"));
+    const RProject project = addProject(source);
+    const QString chosen = media.path(QStringLiteral("kept.mp4"));
+    QFile old(chosen);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an earlier clip");
+    old.close();
+    CutClipViewModel model({run(1, 0, 1000), run(1, 2000, 3000)}, project.projectId, work.runner(), port);
+    port.answer = chosen;
+    model.exportClip();
+    ASSERT_TRUE(waitForEnd(model));
+    EXPECT_EQ(model.state(), State::error);
+    ASSERT_EQ(port.errors.size(), 1);
+    EXPECT_EQ(port.errors.first().code(), MediaKit::joinFailed);
+    EXPECT_TRUE(port.revealed.isEmpty());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("an earlier clip"));
+    EXPECT_FALSE(QFileInfo::exists(MediaKit::partialOutputPath(chosen)));
+    EXPECT_TRUE(leftInTmp().isEmpty()) << leftInTmp().join(u' ').toStdString();
+}
+
+TEST_F(CutClipExportTest, MediaGoneOrRunsPastItsEndEndInTheErrorAlert) {
+    const QString source = video(4);
+    const RProject project = addProject(source);
+    port.answer = media.path(QStringLiteral("out.mp4"));
+
+    CutClipViewModel beyond({run(1, 1000, 2000), run(1, 6000, 7000)}, project.projectId, work.runner(), port);
+    beyond.exportClip();
+    ASSERT_TRUE(waitForEnd(beyond));
+    EXPECT_EQ(beyond.state(), State::error);
+    ASSERT_EQ(port.errors.size(), 1);
+    EXPECT_TRUE(port.errors.first().localizedDescription().contains(QStringLiteral("00:00:06.000")));
+    EXPECT_FALSE(QFileInfo::exists(*port.answer));
+
+    // The media itself chosen as the output: refused, the media kept.
+    const qint64 size = QFileInfo(source).size();
+    port.answer = source;
+    CutClipViewModel over({run(1, 0, 1000)}, project.projectId, work.runner(), port);
+    over.exportClip();
+    ASSERT_TRUE(waitForEnd(over));
+    EXPECT_EQ(over.state(), State::error);
+    ASSERT_EQ(port.errors.size(), 2);
+    EXPECT_EQ(QFileInfo(source).size(), size);
+    port.answer = media.path(QStringLiteral("out.mp4"));
+
+    QFile::remove(source);
+    CutClipViewModel vanished({run(1, 0, 1000)}, project.projectId, work.runner(), port);
+    vanished.exportClip();
+    ASSERT_TRUE(waitForEnd(vanished));
+    EXPECT_EQ(vanished.state(), State::error);
+    ASSERT_EQ(port.errors.size(), 3);
+    EXPECT_EQ(port.errors.last().code(), MediaKit::cannotReachMedia);
+    EXPECT_FALSE(QFileInfo::exists(*port.answer));
+}
+
+TEST_F(CutClipExportTest, AwkwardNamesAndAudioProjects) {
+    const RProject project = addProject(video(6));
+    // An apostrophe and a leading dash reach ffmpeg as they are, in the list of the join too.
+    const QString chosen = media.path(QStringLiteral("-it's a \"clip\".mp4"));
+    CutClipViewModel model({run(1, 0, 1000), run(1, 2000, 3000)}, project.projectId, work.runner(), port);
+    port.answer = chosen;
+    model.exportClip();
+    ASSERT_TRUE(waitForEnd(model));
+    EXPECT_EQ(model.state(), State::finished) << (port.errors.isEmpty() ? std::string() : port.errors.first().what());
+    EXPECT_NEAR(MediaKit::mediaDuration(chosen), 2.0, 0.4);
+
+    // Without video the clip is audio with the media's own extension.
+    const QString tone = media.make(QStringLiteral("voice.m4a"), {"-f", "lavfi", "-i", "sine=d=5", "-c:a", "aac"});
+    const RProject audio = addProject(tone, QStringLiteral("audio"));
+    CutClipViewModel sound({run(3, 1000, 3500)}, audio.projectId, work.runner(), port);
+    port.answer.reset();
+    sound.exportClip();
+    ASSERT_EQ(port.suggested.size(), 2);
+    EXPECT_EQ(port.suggested.last(), QStringLiteral("voice_00.00.01.000-00.00.03.500.m4a"));
+    port.answer = media.path(port.suggested.last());
+    sound.exportClip();
+    ASSERT_TRUE(waitForEnd(sound));
+    EXPECT_EQ(sound.state(), State::finished);
+    EXPECT_NEAR(MediaKit::mediaDuration(*port.answer), 2.5, 0.4);
+    EXPECT_EQ(MediaFixtures::ffprobe(*port.answer, {"-v", "error", "-select_streams", "v", "-show_entries",
+                                                    "stream=index", "-of", "csv=p=0"})
+                  .trimmed(),
+              QString());
+}
+
+} // namespace
