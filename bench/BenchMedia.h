@@ -26,6 +26,13 @@ inline bool makeTenMinuteVideo(const QString& path) {
                       "-shortest", path});
 }
 
+// An hour of a small picture with a stereo AAC track.
+inline bool makeHourVideo(const QString& path) {
+    return runFFmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=5:d=3600", "-f", "lavfi", "-i",
+                      "sine=f=440:r=44100:d=3600", "-ac", "2", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac",
+                      "-shortest", path});
+}
+
 // Extracts the media into "audio.wav" of the folder.
 class BenchWavTarget : public WavExtractTarget {
 public:

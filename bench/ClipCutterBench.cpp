@@ -111,10 +111,8 @@ int main(int argc, char** argv) {
     g_dir = new QTemporaryDir;
     useOwnHome(g_dir->path().toUtf8());
     QCoreApplication app(argc, argv);
-    // Made once for the run: an hour of a small picture with a stereo AAC track.
-    if (!runFFmpeg({"-f", "lavfi", "-i", "testsrc=s=320x240:r=5:d=3600", "-f", "lavfi", "-i",
-                    "sine=f=440:r=44100:d=3600", "-ac", "2", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac",
-                    "-shortest", path(QStringLiteral("hour.mp4"))}))
+    // Made once for the run.
+    if (!makeHourVideo(path(QStringLiteral("hour.mp4"))))
         return 1;
     runWithDatabase(argc, argv, path(QStringLiteral("default.sqlite")));
     delete g_dir;

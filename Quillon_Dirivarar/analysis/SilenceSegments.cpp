@@ -20,6 +20,7 @@ constexpr qint64 kWindow = 512;
 constexpr qint64 kBlock = 65536;
 constexpr qint64 kProgressEvery = 655360;
 constexpr double kSilentShare = 0.85;
+constexpr int kMaxChannels = 64;
 
 struct Run {
     qint64 first;
@@ -50,7 +51,7 @@ std::vector<float> windowLevels(QFile& file, const WavLayout& layout, qint64 fra
     const bool isFloat = layout.bitsPerSample == 32;
     std::vector<float> levels;
     levels.reserve(size_t(frames / kWindow + 1));
-    QByteArray block(int(kBlock * frameBytes), Qt::Uninitialized);
+    QByteArray block(qsizetype(kBlock * frameBytes), Qt::Uninitialized);
     if (!file.seek(layout.dataOffset))
         return {};
     qint64 total = 0;
@@ -109,7 +110,10 @@ QList<AudioSegment> detectSilenceSegments(const QString& wavPath, const std::fun
     const std::optional<WavLayout> layout = readWavLayout(file);
     const bool pcm16 = layout && layout->bitsPerSample == 16 && (layout->formatTag == 1 || layout->formatTag == 0xFFFE);
     const bool float32 = layout && layout->bitsPerSample == 32 && (layout->formatTag == 3 || layout->formatTag == 0xFFFE);
-    if (!layout || layout->channels < 1 || layout->sampleRate < 1 || !(pcm16 || float32)) {
+    // A block of a layout with thousands of channels would not fit in memory:
+    // no recording has them, so such a header is refused as unreadable.
+    const bool sane = layout && layout->channels >= 1 && layout->channels <= kMaxChannels && layout->sampleRate >= 1;
+    if (!sane || !(pcm16 || float32)) {
         qCDebug(silenceTrace) << QStringLiteral("处理音频文件时出错: ") + QStringLiteral("not a 16-bit or float PCM WAV file");
         return {};
     }

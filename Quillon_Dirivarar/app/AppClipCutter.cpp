@@ -3,8 +3,8 @@
 
 #include "editor/RSubtitleSequence.h"
 #include "editor/TaskEditorViewModel.h"
-#include "quickcut/views/CutClipView.h"
-#include "quickcut/views/CutClipWin.h"
+#include "quickcutwin/views/CutClipView.h"
+#include "quickcutwin/views/CutClipWin.h"
 
 namespace AppClipCutter {
 

@@ -18,7 +18,7 @@
 #include "playerwin/views/SubtitleLayoutPicker.h"
 #include "editorwin/bars/ProjectInspectorView.h"
 #include "editorwin/bars/ToolsMenus.h"
-#include "quickcut/views/CutClipView.h"
+#include "quickcutwin/views/CutClipView.h"
 #include "speech/views/EditorTopSpeechView.h"
 #include "velkkit/URLExt.h"
 
@@ -382,8 +382,22 @@ void AppEditorWin::showCriticalError(const QString& message) {
 }
 
 QObject* AppEditorWin::openFloatingPreview(TaskEditorViewModel&, MPlayerViewModel*) {
-    // Never asked while hasFloatingPreview() is false.
+    // The window needs its project editor: openFloatingPreviewFor is the one asked.
     return nullptr;
+}
+
+QObject* AppEditorWin::openFloatingPreviewFor(ProjectEditorViewModel& projectEditor, TaskEditorViewModel& editor,
+                                              MPlayerViewModel* player) {
+    if (!makeFloatingPreview || !player)
+        return nullptr;
+    QWidget* window = makeFloatingPreview(projectEditor, editor, *player);
+    if (!window)
+        return nullptr;
+    window->show();
+    // In front of the editor, best effort: window managers may refuse.
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
 void AppEditorWin::closeFloatingPreview(QObject* window) {

@@ -56,10 +56,12 @@ public:
 
     // ProjectEditorPort.
     void showCriticalError(const QString& message) override;
-    // There is no floating preview window yet: the editors show their own
-    // video and the window's floating-preview button says it is not available.
-    bool hasFloatingPreview() const override { return false; }
+    // Without a maker of the floating preview window the editors show their
+    // own video and the floating-preview entries say it is not available.
+    bool hasFloatingPreview() const override { return bool(makeFloatingPreview); }
     QObject* openFloatingPreview(TaskEditorViewModel& editor, MPlayerViewModel* player) override;
+    QObject* openFloatingPreviewFor(ProjectEditorViewModel& projectEditor, TaskEditorViewModel& editor,
+                                    MPlayerViewModel* player) override;
     void closeFloatingPreview(QObject* window) override;
 
     // A panel of another area for the inspector's tabs: the panel of the tab,
@@ -76,6 +78,11 @@ public:
     // (unset: a plain layout menu, and a cut tab that says it is not built).
     std::function<QWidget*(TaskEditorViewModel& editor, QWidget* parent)> subtitleLayoutPicker;
     ClipCutterFactory clipCutter;
+
+    // The floating preview window of an editor's player (app/AppPlayerControls), shown by the caller.
+    std::function<QWidget*(ProjectEditorViewModel& projectEditor, TaskEditorViewModel& editor,
+                           MPlayerViewModel& player)>
+        makeFloatingPreview;
 
     // The template and script editor windows of an editor.
     void openTemplateEditor(TaskEditorViewModel& editor);

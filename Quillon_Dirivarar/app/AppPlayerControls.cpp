@@ -6,6 +6,7 @@
 
 #include "access/FilePermissionFixWin.h"
 #include "editorwin/bars/InspectorTabs.h"
+#include "playerwin/views/FloatingPreviewWin.h"
 #include "playerwin/views/MPVPlayerView.h"
 #include "playerwin/views/MPlayerControlBaseOptionsView.h"
 #include "playerwin/views/MPlayerControlBox.h"
@@ -35,6 +36,11 @@ void lendPlayerControls(AppEditorWin& editors, ShellState& shell, const FilePerm
     hooks.makeControlBox = [](ProjectEditorViewModel& projectEditor, TaskEditorViewModel& editor,
                               MPlayerViewModel& player, QWidget* parent) -> QWidget* {
         return new MPlayerControlBox(projectEditor, player, editor, parent);
+    };
+
+    editors.makeFloatingPreview = [services](ProjectEditorViewModel& projectEditor, TaskEditorViewModel& editor,
+                                             MPlayerViewModel& player) -> QWidget* {
+        return new FloatingPreviewWin(services, projectEditor, editor, player);
     };
 
     InspectorTabs::addBuiltPanel(InspectorViewObject::base);

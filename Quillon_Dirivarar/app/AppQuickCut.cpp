@@ -4,6 +4,8 @@
 #include "data/RProject.h"
 #include "data/RTask.h"
 #include "data/TaskDBHelper.h"
+#include "pipeline/GlobalViewModel.h"
+#include "shell/MTrack.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
@@ -45,6 +47,7 @@ QCProjectSource AppQuickCut::sourceOf(const RProject& project, const MFileBook& 
 }
 
 QuickCutWin* AppQuickCut::make(Pending pending) {
+    pending.session->setExportPort(m_exportPort);
     auto* window = new QuickCutWin(std::move(pending.session), m_pool, pending.title, m_dialogs);
     m_last = window;
     return window;
@@ -57,7 +60,13 @@ QuickCutWin* AppQuickCut::present(Pending pending) {
     }
     const QString title = pending.title;
     QuickCutWin* window = make(std::move(pending));
-    m_tabHost->openPage(QStringLiteral("quickcut-%1").arg(++m_opened), title, window);
+    const QString key = QStringLiteral("quickcut-%1").arg(++m_opened);
+    m_tabHost->openPage(key, title, window);
+    // Saving the cuts to the project closes the page.
+    QObject::connect(window, &QuickCutWin::closeRequested, m_tabHost, [host = m_tabHost, key] {
+        if (host)
+            host->closePage(key);
+    });
     window->show();
     if (QWidget* top = m_tabHost->window()) {
         top->raise();
@@ -86,4 +95,55 @@ void AppQuickCut::openForProject(const RProject& given) {
     if (present({std::move(session), QuickCutWin::titleFor(project.fileName)}))
         // After the window exists: it shows what the intake has to say.
         opened.openFromProject();
+}
+
+QuickCutViewModel::ExportPort AppQuickCut::exportPort(GlobalViewModel& global, MTrack& track,
+                                                      std::function<QWidget*()> mainWindow) {
+    QuickCutViewModel::ExportPort port;
+    port.addProjects = [&global](const QStringList& files) {
+        QList<QUrl> urls;
+        for (const QString& file : files)
+            urls << QUrl::fromLocalFile(file);
+        QStringList ids;
+        for (const RProject& project : global.addProjects(urls))
+            ids << project.projectId;
+        return ids;
+    };
+    port.setChunkRange = [](const QString& projectId, double t0, double t1) {
+        ObjectStore::write([&](WriteTxn& txn) {
+            txn.modify<RProject>(projectId, [t0, t1](RProject& project) {
+                project.chunkT0 = t0;
+                project.chunkT1 = t1;
+            });
+        });
+    };
+    port.applyChunkConfig = [&global](const QString& projectId, const QString& text) {
+        ObjectStore::write([&](WriteTxn& txn) {
+            txn.modify<RProject>(projectId, [&text](RProject& project) {
+                project.engine = TranscribeEngine::localWhisper;
+                project.chunkMode = true;
+                project.qcConf = text;
+            });
+        });
+        global.reloadProjects();
+    };
+    port.hasNormalChunks = [](const QString& projectId) {
+        const auto project = ObjectStore::object<RProject>(projectId);
+        if (!project)
+            return false;
+        const auto key = project->latestTask.key<RTask>();
+        if (!key)
+            return false;
+        const auto task = ObjectStore::object<RTask>(*key);
+        return task && !TaskDBHelper::normalChunks(*task).isEmpty();
+    };
+    port.raiseMainWindow = [mainWindow = std::move(mainWindow)] {
+        if (QWidget* window = mainWindow ? mainWindow() : nullptr) {
+            window->show();
+            window->raise();
+            window->activateWindow();
+        }
+    };
+    port.track = [&track](const QString& event) { track.track(event); };
+    return port;
 }

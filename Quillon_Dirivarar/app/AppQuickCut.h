@@ -2,7 +2,7 @@
 #pragma once
 
 #include "quickcut/QuickCutViewModel.h"
-#include "quickcut/views/QuickCutWin.h"
+#include "quickcutwin/views/QuickCutWin.h"
 #include "velkkit/WorkRunner.h"
 
 #include <QPointer>
@@ -11,6 +11,8 @@
 #include <optional>
 
 class EditorTabHost;
+class GlobalViewModel;
+class MTrack;
 class MFileBook;
 class MWinKit;
 class PlayerPool;
@@ -35,6 +37,13 @@ public:
     void openFromToolbar();
     // The project list's entry and the audio options' cut button.
     void openForProject(const RProject& project);
+
+    // What each new session's exports use of the application (projects,
+    // the main window, the tracker); set once by the launch.
+    void setExportPort(QuickCutViewModel::ExportPort port) { m_exportPort = std::move(port); }
+    // The port over the project list and the database.
+    static QuickCutViewModel::ExportPort exportPort(GlobalViewModel& global, MTrack& track,
+                                                    std::function<QWidget*()> mainWindow);
 
     // The window opened last, while it is open.
     QuickCutWin* lastOpened() const { return m_last; }
@@ -61,5 +70,6 @@ private:
     // The session the window opener's next QuickCut window takes.
     std::optional<Pending> m_pending;
     QPointer<QuickCutWin> m_last;
+    QuickCutViewModel::ExportPort m_exportPort;
     int m_opened = 0;
 };

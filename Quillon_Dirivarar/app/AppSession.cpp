@@ -264,6 +264,8 @@ void AppSession::build(bool showWindow) {
     // audio options' cut button each open a session in a tab of its own.
     m_parts->quickCut =
         std::make_unique<AppQuickCut>(m_player->pool, m_work->runner(), m_services->fileBook, m_desktop->windows());
+    m_parts->quickCut->setExportPort(AppQuickCut::exportPort(m_pipeline->global(), m_desktop->track(),
+                                                             [this]() -> QWidget* { return m_window.get(); }));
     m_models->audio.openQuickCut = [this](const RProject& project) { m_parts->quickCut->openForProject(project); };
     MainWin::Hooks windowHooks = m_desktop->mainWindowHooks();
     windowHooks.quickCut = [this] { m_parts->quickCut->openFromToolbar(); };

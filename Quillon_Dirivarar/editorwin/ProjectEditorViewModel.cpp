@@ -176,7 +176,7 @@ void ProjectEditorViewModel::toggleFloatingPreview(bool byUser) {
         if (m_player) {
             m_player->savedLatestPlayingSeconds = m_player->current().second();
             editor->setFloatPreviewWindowInTaskVM(true);
-            m_floatingPreviewWin = m_services.port.openFloatingPreview(*editor, m_player);
+            m_floatingPreviewWin = m_services.port.openFloatingPreviewFor(*this, *editor, m_player);
         }
         m_lastShowPreview = editor->projectShowPreview;
         // The video shows in the floating window; the editor's own preview steps aside.

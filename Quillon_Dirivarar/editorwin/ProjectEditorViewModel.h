@@ -31,6 +31,13 @@ public:
     virtual void trackEvent(const QString& event, bool once) = 0;
     // Opens the floating preview of the editor's player; none when it cannot be made.
     virtual QObject* openFloatingPreview(TaskEditorViewModel& editor, MPlayerViewModel* player) = 0;
+    // The same, told which project editor asks (the window reports its close
+    // there); by default the form above.
+    virtual QObject* openFloatingPreviewFor(class ProjectEditorViewModel& projectEditor, TaskEditorViewModel& editor,
+                                            MPlayerViewModel* player) {
+        (void)projectEditor;
+        return openFloatingPreview(editor, player);
+    }
     // Closes a floating preview opened above; its closing reports back through
     // ProjectEditorViewModel::closeFloatingPreview.
     virtual void closeFloatingPreview(QObject* window) = 0;

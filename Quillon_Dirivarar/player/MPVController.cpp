@@ -151,6 +151,10 @@ void MPVController::mpvInit() {
     option(MpvName::vo, m_options.vo);
     if (!m_options.ao.isEmpty())
         option(MpvName::ao, m_options.ao);
+    // Without a sound device (none installed, or the sound server down) mpv
+    // would drop the audio track: the media never finished loading and offered
+    // no tracks. It plays on silently instead, at the media's own pace.
+    option(MpvName::audioFallbackToNull, QStringLiteral("yes"));
     option(MpvName::config, QStringLiteral("no"));
     option(MpvName::ytdl, QStringLiteral("no"));
     option(MpvName::loadScripts, QStringLiteral("no"));

@@ -9,6 +9,7 @@ namespace MpvName {
 // Options set before mpv_initialize.
 inline constexpr char vo[] = "vo";
 inline constexpr char ao[] = "ao";
+inline constexpr char audioFallbackToNull[] = "audio-fallback-to-null";
 inline constexpr char config[] = "config";
 inline constexpr char ytdl[] = "ytdl";
 inline constexpr char loadScripts[] = "load-scripts";

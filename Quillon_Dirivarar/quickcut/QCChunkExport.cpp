@@ -137,7 +137,7 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
 }
 
 CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList<Span>& spans,
-                    const CutProgress& progress, const CancelToken& cancel) {
+                    const CutProgress& progress, const CancelToken& cancel, double mediaDuration) {
     CutResult result;
     const int total = int(spans.size());
     for (int k = 0; k < total; ++k) {
@@ -147,6 +147,11 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
         const QString output = QDir(folder).filePath(chunkFileName(mediaPath, span));
         if (progress.step)
             progress.step(k, total);
+        if (mediaDuration > 0 && span.t0 >= mediaDuration) {
+            result.errors.append(Texts::textCutAudioFail() + u' ' + timeText(span.t0) + QStringLiteral(" > ") +
+                                 timeText(mediaDuration));
+            continue;
+        }
         const CutOutcome outcome =
             cutRange(mediaPath, timeText(span.t0), timeText(span.t1), span.duration, output, progress.percent, cancel);
         if (outcome.succeeded())

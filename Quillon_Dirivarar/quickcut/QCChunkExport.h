@@ -91,10 +91,12 @@ struct CutResult {
     bool cancelled = false;
 };
 // Cuts the chunks one after another into the folder. A skipped or failed chunk
-// adds no file and the next one is cut; a cancel stops before the next chunk
-// and removes the files already cut by this call.
+// adds no file and the next one is cut; a chunk that starts at or beyond the
+// media's duration (when known, > 0) fails without a run, since ffmpeg would
+// write an empty file for it. A cancel stops before the next chunk and removes
+// the files already cut by this call.
 CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList<Span>& spans,
-                    const CutProgress& progress = {}, const CancelToken& cancel = {});
+                    const CutProgress& progress = {}, const CancelToken& cancel = {}, double mediaDuration = 0);
 
 // Writes "merge.txt" into the folder and joins the parts into merged (through
 // a hidden file). On success the parts are deleted; on failure they stay and

@@ -46,14 +46,13 @@ QList<QCCutPointRef> cutPointsFromSegments(const QList<AudioSegment>& segments) 
     QList<QCCutPointRef> points;
     points.reserve(kept.size());
     for (const AudioSegment& segment : kept)
-        points.append(QCCutPoint::make(segment.endTime,
-                                       segment.isSilence ? QCChunkType::ignore : QCChunkType::process));
+        points.append(
+            QCCutPoint::make(segment.endTime, segment.isSilence ? QCChunkType::ignore : QCChunkType::process));
     return points;
 }
 
 VADAnalytics::VADAnalytics(double threshold, double silenceDurationSec, QObject* parent)
-    : QObject(parent), m_id(UIDKit::longRandomId()), m_threshold(threshold),
-      m_silenceDurationSec(silenceDurationSec) {}
+    : QObject(parent), m_id(UIDKit::longRandomId()), m_threshold(threshold), m_silenceDurationSec(silenceDurationSec) {}
 
 void VADAnalytics::setRunning() {
     m_state = 1;
@@ -66,6 +65,13 @@ void VADAnalytics::setResult(const QList<QCCutPointRef>& cps) {
         return point->leftChunkType == QCChunkType::process;
     }));
     m_state = 2;
+    emit changed();
+}
+
+void VADAnalytics::reset() {
+    m_cps.clear();
+    m_voiceCount = 0;
+    m_state = 0;
     emit changed();
 }
 
@@ -101,20 +107,23 @@ void QuickCutViewModel::setVadProcessing(bool processing) {
 
 WorkHandle QuickCutViewModel::startSilenceScan(double level, double minimumSilence,
                                                std::function<void(const QList<AudioSegment>&)> done) {
-    const QString wav = *m_mediaWavPath;
+    const QString wav = m_mediaWavPath.value_or(QString());
     const float amplitude = float(silenceAmplitudeThreshold(level));
+    const int generation = m_vadGeneration;
     return m_runner.run(
         this,
         [wav, amplitude, minimumSilence](const CancelToken&, const Progress& progress) {
             return detectSilenceSegments(wav, progress, amplitude, minimumSilence);
         },
         std::function<void(const WorkResult<QList<AudioSegment>>&)>(
-            [done = std::move(done)](const WorkResult<QList<AudioSegment>>& result) {
-                // Cancelled only when the session goes, and then nothing arrives.
-                if (!result.cancelled)
+            [this, generation, done = std::move(done)](const WorkResult<QList<AudioSegment>>& result) {
+                // A scan of the media before is of no use any more.
+                if (!result.cancelled && generation == m_vadGeneration)
                     done(result.value.value_or(QList<AudioSegment>()));
             }),
-        [this](double fraction) {
+        [this, generation](double fraction) {
+            if (generation != m_vadGeneration)
+                return;
             m_vadInferPercent = std::clamp(fraction, 0.0, 1.0);
             emit vadProgressChanged();
         });
@@ -128,8 +137,18 @@ void QuickCutViewModel::startVADDetection() {
     runVADPreset(0);
 }
 
+void QuickCutViewModel::resetVADAnalytics() {
+    ++m_vadGeneration;
+    m_vadWork.cancel();
+    m_vadWork = {};
+    setVadProcessing(false);
+    for (const VADAnalyticsRef& preset : std::as_const(m_analytics))
+        if (preset->state() != 0)
+            preset->reset();
+}
+
 void QuickCutViewModel::runVADPreset(int index) {
-    if (index >= m_analytics.size()) {
+    if (index >= m_analytics.size() || !m_mediaWavPath) {
         setVadProcessing(false);
         return;
     }
@@ -167,7 +186,11 @@ void QuickCutViewModel::replaceWithAnalysedSoon(const QList<QCCutPointRef>& poin
     // The empty list is a passing state, not a step of the history: undo
     // after applying goes back to the cuts from before, redo to the result.
     m_editor.replaceCutPoints({}, false);
-    QTimer::singleShot(kCommitDelayMs, this, [this, points] { commitAnalysedCutPoints(points); });
+    const int generation = m_vadGeneration;
+    QTimer::singleShot(kCommitDelayMs, this, [this, points, generation] {
+        if (generation == m_vadGeneration)
+            commitAnalysedCutPoints(points);
+    });
 }
 
 void QuickCutViewModel::commitAnalysedCutPoints(const QList<QCCutPointRef>& points) {

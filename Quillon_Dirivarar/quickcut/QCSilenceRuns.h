@@ -45,6 +45,8 @@ public:
     void setRunning();
     // Stores a finished run's cuts: voiceCount is counted from them, state 2.
     void setResult(const QList<QCCutPointRef>& cps);
+    // Back to not run (new media: the old result does not fit it).
+    void reset();
 
 signals:
     void changed();

@@ -167,6 +167,7 @@ void QuickCutViewModel::startMedia(const QString& mediaPath, bool replacing) {
     m_mediaDuration = -1;
     if (replacing)
         m_editor.clearForNewMedia();
+    resetVADAnalytics();
     if (m_player)
         m_player->open(mediaPath);
     emit mediaChanged();

@@ -51,6 +51,8 @@ public:
     // Not owned; set by the window before media is taken in.
     void setPlayer(QCSessionPlayer* player);
     QCSessionPlayer* player() const { return m_player; }
+    // The runner the session's views render on (the waveform image).
+    const WorkRunner& runner() const { return m_runner; }
     QCCutPointEditor& editor() { return m_editor; }
     const QCCutPointEditor& editor() const { return m_editor; }
 
@@ -218,6 +220,8 @@ private:
                                 std::function<void(const QList<AudioSegment>&)> done);
     void runVADPreset(int index);
     void replaceWithAnalysedSoon(const QList<QCCutPointRef>& points);
+    // New media: running scans end and the presets' results are dropped.
+    void resetVADAnalytics();
 
     WorkRunner m_runner;
     std::optional<QCProjectSource> m_project;
@@ -262,4 +266,5 @@ private:
     bool m_vadProcessing = false;
     double m_vadInferPercent = 0;
     WorkHandle m_vadWork;
+    int m_vadGeneration = 0;
 };

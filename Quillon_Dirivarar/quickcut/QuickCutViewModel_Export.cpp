@@ -127,7 +127,7 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
     track(chunkIndex ? QStringLiteral("QC Export Single") : QStringLiteral("QC Export File"));
     if (chosen.isEmpty()) {
         LogMan::app().info(QStringLiteral("checked chunks is empty. Please select chunks first."));
-        emit toastRequested(Texts::textNoCheckedChunks());
+        emit toastRequested(Texts::textNoChunkIsCheckedCheckTheChu());
         return;
     }
     if (!mediaReachable())
@@ -142,7 +142,7 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
     const QString dir = *folder;
     const bool merge = action == CurrentQCAction::outChunksMerge;
     const QString merged = QDir(dir).filePath(QCChunkExport::mergedFileName(media, UIDKit::timestamp()));
-    startExportJob([this, media, dir, spans, merge, merged](const CancelToken& cancel) {
+    startExportJob([this, media, dir, spans, merge, merged, duration = m_mediaDuration](const CancelToken& cancel) {
         QCChunkExport::CutProgress progress;
         progress.step = [this](int done, int total) {
             postToMain([this, done, total] {
@@ -156,7 +156,7 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
                 emit actionStateChanged();
             });
         };
-        const auto cut = QCChunkExport::cutChunks(media, dir, spans, progress, cancel);
+        const auto cut = QCChunkExport::cutChunks(media, dir, spans, progress, cancel, duration);
         if (cut.cancelled)
             return;
         QStringList parts;
@@ -189,7 +189,7 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
     const QList<int> chosen = chosenChunks(chunkIndex);
     if (chosen.isEmpty()) {
         LogMan::app().info(QStringLiteral("checked chunks is empty. Please select chunks first."));
-        emit toastRequested(Texts::textNoCheckedChunks());
+        emit toastRequested(Texts::textNoChunkIsCheckedCheckTheChu());
         return;
     }
     LogMan::app().info(QStringLiteral("checked chunks ") + QString::number(chosen.size()));
@@ -206,7 +206,7 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
         spans.append(QCChunkExport::spanOf(chunks()[i]));
     const QString media = *m_mediaPath;
     const QString dir = *folder;
-    startExportJob([this, media, dir, spans](const CancelToken& cancel) {
+    startExportJob([this, media, dir, spans, duration = m_mediaDuration](const CancelToken& cancel) {
         QCChunkExport::CutProgress progress;
         progress.step = [this](int done, int total) {
             postToMain([this, done, total] {
@@ -220,7 +220,7 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
                 emit actionStateChanged();
             });
         };
-        const auto cut = QCChunkExport::cutChunks(media, dir, spans, progress, cancel);
+        const auto cut = QCChunkExport::cutChunks(media, dir, spans, progress, cancel, duration);
         if (cut.cancelled)
             return;
         postToMain([this, cut] {

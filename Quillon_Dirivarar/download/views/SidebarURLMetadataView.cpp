@@ -142,6 +142,8 @@ void SidebarURLMetadataView::build() {
         if (p.urlState == URLProjectState::downloaded && m_hooks.quickPlay)
             m_hooks.quickPlay(p);
     });
+    if (!m_hooks.quickPlay)
+        NotYetAvailable::mark(m_imagePlay);
     m_thumbnailBox->addWidget(m_imagePlay, 0, 0, Qt::AlignRight | Qt::AlignBottom);
     parsed->addWidget(thumbnailHolder);
 
@@ -161,6 +163,8 @@ void SidebarURLMetadataView::build() {
         if (m_hooks.quickPlay)
             m_hooks.quickPlay(project());
     });
+    if (!m_hooks.quickPlay)
+        NotYetAvailable::mark(m_titlePlay);
     titleRow->addWidget(m_titlePlay);
     parsed->addLayout(titleRow);
 

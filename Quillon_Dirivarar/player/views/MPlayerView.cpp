@@ -42,6 +42,7 @@ MPlayerView::MPlayerView(const QUrl& videoURL, MPlayerViewModel& playerViewModel
     if (canShowVideo()) {
         layout->addWidget(&m_videoView);
         m_videoView.show();
+        m_videoView.installEventFilter(this);
         return;
     }
     // Without OpenGL the video view cannot draw, and a window holding it
@@ -55,8 +56,12 @@ MPlayerView::MPlayerView(const QUrl& videoURL, MPlayerViewModel& playerViewModel
 
 MPlayerView::~MPlayerView() {
     // Keep the core's view for the next host.
-    m_videoView.hide();
-    m_videoView.setParent(nullptr);
+    m_videoView.removeEventFilter(this);
+    // Only while it is still here: a newer host may have taken it already.
+    if (m_videoView.parent() == this) {
+        m_videoView.hide();
+        m_videoView.setParent(nullptr);
+    }
 }
 
 void MPlayerView::showEvent(QShowEvent* event) {
@@ -74,4 +79,20 @@ void MPlayerView::showEvent(QShowEvent* event) {
             self->m_playerViewModel.player().open(self->m_videoURL, self->m_playerViewModel.fallbackMediaURL());
         },
         Qt::QueuedConnection);
+}
+
+bool MPlayerView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_videoView && event->type() == QEvent::ParentChange && !m_videoView.parent()) {
+        QPointer<MPlayerView> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                if (!self || self->m_videoView.parent() || !self->layout())
+                    return;
+                self->layout()->addWidget(&self->m_videoView);
+                self->m_videoView.show();
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -29,6 +29,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A core's video shows in one host at a time; when another host lets it
+    // go (a floating window closing), this one takes it back.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QUrl m_videoURL;

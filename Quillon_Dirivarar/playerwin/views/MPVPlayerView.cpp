@@ -3,6 +3,7 @@
 
 #include "playerwin/MPlayerControlPort.h"
 #include "playerwin/SubtitleDelayFollower.h"
+#include "playerwin/views/FloatingPreviewWin.h"
 #include "playerwin/views/MPlayerControlBox.h"
 
 #include "data/RProject.h"
@@ -303,8 +304,15 @@ QMenu* MPVPlayerView::makeContextMenu(QWidget* parent) {
             action = menu->addAction(MIcons::symbolIcon(QStringLiteral("rectangle.inset.topleft.fill")),
                                      Texts::textMiniPreview());
             action->setObjectName(QStringLiteral("videoMiniPreview"));
-            // The floating window's own resize; without that window there is nothing to resize.
-            NotYetAvailable::mark(action, Texts::textFloatingPreviewWindow());
+            // The floating window's own resize to its smallest preview.
+            connect(action, &QAction::triggered, this, [projectEditor] {
+                if (!projectEditor)
+                    return;
+                if (auto* window = qobject_cast<FloatingPreviewWin*>(projectEditor->floatingPreviewWin()))
+                    window->resizeToMinPreviewSize();
+            });
+            if (!qobject_cast<FloatingPreviewWin*>(m_projectEditor.floatingPreviewWin()))
+                NotYetAvailable::mark(action, Texts::textFloatingPreviewWindow());
             break;
         case PlayerControlRules::VideoMenuItem::exitFloating:
             action = menu->addAction(MIcons::symbolIcon(QStringLiteral("rectangle.inset.filled.on.rectangle")),

@@ -471,7 +471,11 @@
         <source>Chunks</source>
         <translation>Chunks</translation>
     </message>
-    <message id="textNoCheckedChunks">
+    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
+        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
+        <translation>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</translation>
+    </message>
+    <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>No chunk is checked. Check the chunks to keep first.</translation>
     </message>

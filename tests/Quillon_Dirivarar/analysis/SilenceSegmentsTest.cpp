@@ -153,6 +153,15 @@ TEST(SilenceSegments, UnreadableInputGivesNoSegments) {
     text.write("not a wave file at all, just some words");
     text.close();
     EXPECT_TRUE(detectSilenceSegments(text.fileName(), {}, 0.005f, 2).isEmpty());
+    // A header naming 32,768 channels of float samples.
+    const QString wide = writeFloat(dir, "wide.wav", std::vector<float>(65536, 0.5f));
+    QFile header(wide);
+    ASSERT_TRUE(header.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(header.seek(22));
+    const quint16 channels = 32768;
+    header.write(reinterpret_cast<const char*>(&channels), 2);
+    header.close();
+    EXPECT_TRUE(detectSilenceSegments(wide, {}, 0.005f, 2).isEmpty());
     const QString talk = writeSpans(dir, "talk.wav", {{3, 0.3}});
     EXPECT_TRUE(detectSilenceSegments(talk, {}, 0.005f, std::nan("")).isEmpty());
     EXPECT_TRUE(detectSilenceSegments(talk, {}, 0.005f, INFINITY).isEmpty());

@@ -21,6 +21,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "player/MPlayerViewModel.h"
 #include "player/PlayerCore.h"
+#include "playerwin/views/FloatingPreviewWin.h"
 #include "playerwin/views/MPVPlayerView.h"
 #include "playerwin/views/MPlayerControlBaseOptionsView.h"
 #include "playerwin/views/MPlayerControlBox.h"
@@ -144,7 +145,7 @@ const ActionTable& table() {
         {"TopBar/Show Thumbnail Editing Toolbar", {{E::record, E::view}}},
         {"TopBar/Show Speech", {{E::record, E::view}}},
         {"TopBar/Show Speaker", {{E::record, E::view}}},
-        {"TopBar/Re-Transcribe", {{E::view}}},
+        {"TopBar/retranscribeButton", {{E::view}}},
         {"Export/SRT - Ctrl+S", {{E::dialog}}},
         {"Export/SRT - Translate", {{E::dialog}}},
         {"Export/SRT Clipboard - Ctrl+Shift+C", {{E::clipboard}}},
@@ -256,6 +257,12 @@ const ActionTable& table() {
         {"Player/Options/Subtitle Delay/*", {{E::setting}}},
         {"Player/Speed/*", {{E::view, E::setting, E::record}}},
         {"Video/Full Screen", {{E::view}, false, 2}},
+        // The floating preview window: each entry opens it (a window of its
+        // own, the choice stored on the project) or closes it again. The
+        // editor's preview steps aside meanwhile, so these come after all others.
+        {"Window/Floating Preview Window", {{E::window, E::record, E::view}, false, 3}},
+        {"Player/controlFloating", {{E::window, E::record, E::view}, false, 3}},
+        {"Video/Floating Preview Window", {{E::window, E::record, E::view}, false, 3}},
         // The audio cover's black video: the project is marked while ffmpeg makes it.
         {"Player/addBlackVideo", {{E::record, E::file, E::view}, false, 2}},
     };
@@ -302,10 +309,16 @@ protected:
 
     // The editor page in front, nothing else open, the first row chosen.
     void restore() {
+        bool closedFloating = false;
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget != &session().mainWindow() && widget->isVisible() && !qobject_cast<QMenu*>(widget) &&
-                !qobject_cast<ProjectEditorWin*>(widget))
+                !qobject_cast<ProjectEditorWin*>(widget)) {
+                closedFloating = closedFloating || qobject_cast<FloatingPreviewWin*>(widget);
                 widget->close();
+            }
+        // The editor's own preview comes back a moment after the floating one closes.
+        if (closedFloating)
+            QTest::qWait(300);
         if (ProjectEditorWin* win = window(); win && win->window() != &session().mainWindow())
             session().mainWindow().tabHost()->attachPage(m_project);
         // Pages the entries opened beside the editor (the template editor).

@@ -20,6 +20,7 @@
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "playerwin/views/FloatingPreviewWin.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Export.h"
 #include "shared/ui/NotYetAvailable.h"
@@ -40,6 +41,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -345,14 +347,13 @@ TEST_F(EditorMenusTest, EntriesOfPartsNotBuiltYetAreDisabledWithATooltip) {
     select({0});
     auto context = contextMenu();
     QMenu* tools = toolsMenu();
-    ProjectEditorWin* win = window();
     struct Case {
         const char* where;
         QObject* entry;
     };
-    const Case notYet[] = {
-        {"window floating preview", win->toolbar()->findChild<QAction*>(QStringLiteral("editorFloatPreview"))},
-    };
+    // Every part these menus lead to is built now; the list is kept for the
+    // next entry whose part comes later.
+    const std::vector<Case> notYet;
     for (const Case& c : notYet) {
         ASSERT_NE(c.entry, nullptr) << c.where;
         if (auto* a = qobject_cast<QAction*>(c.entry)) {
@@ -405,9 +406,10 @@ TEST_F(EditorMenusTest, ShiftedSizeKeysStepTheVideoSubtitlesNotTheTable) {
     }
 }
 
-// A floating preview stored by an earlier version is ignored while there is
-// no such window: the editor shows its own video.
-TEST_F(EditorMenusTest, AStoredFloatingPreviewLeavesTheEditorsVideoShown) {
+// A project whose floating preview was open when its editor closed opens
+// with it again: the video is in the floating window, and the toolbar's entry
+// turns it off.
+TEST_F(EditorMenusTest, AStoredFloatingPreviewOpensAgainWithTheEditor) {
     const QString name = addTranscribedProject(QStringLiteral("editorfloating"));
     ObjectStore::write([&](WriteTxn& txn) { txn.modify<RProject>(name, [](RProject& p) { p.floatingWin = true; }); });
     const auto project = ObjectStore::object<RProject>(name);
@@ -417,13 +419,21 @@ TEST_F(EditorMenusTest, AStoredFloatingPreviewLeavesTheEditorsVideoShown) {
     ProjectEditorWin* win = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (win = qobject_cast<ProjectEditorWin*>(session().mainWindow().tabHost()->page(name))); }, 5000));
-    QTest::qWait(500);
-    EXPECT_FALSE(win->session().projectEditor().isFloatPreviewWindow());
-    EXPECT_TRUE(win->session().taskEditor()->projectShowPreview);
-    EXPECT_FALSE(win->session().taskEditor()->isFloatPreviewWindowInTaskVM());
+    const auto floatingShown = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<FloatingPreviewWin*>(widget) && widget->isVisible())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(floatingShown, 3000));
+    EXPECT_TRUE(win->session().projectEditor().isFloatPreviewWindow());
     QAction* floating = win->toolbar()->findChild<QAction*>(QStringLiteral("editorFloatPreview"));
     ASSERT_NE(floating, nullptr);
-    EXPECT_FALSE(floating->isEnabled());
+    ASSERT_TRUE(floating->isEnabled());
+    floating->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !floatingShown(); }, 3000));
+    EXPECT_FALSE(win->session().projectEditor().isFloatPreviewWindow());
+    EXPECT_FALSE(ObjectStore::object<RProject>(name)->floatingWin);
     session().mainWindow().tabHost()->closePage(name);
 }
 

@@ -17,9 +17,9 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "quickcut/QuickCutViewModel.h"
-#include "quickcut/views/QuickCutBottomView.h"
-#include "quickcut/views/QuickCutView.h"
-#include "quickcut/views/QuickCutWin.h"
+#include "quickcutwin/views/QuickCutBottomView.h"
+#include "quickcutwin/views/QuickCutView.h"
+#include "quickcutwin/views/QuickCutWin.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -193,6 +194,58 @@ TEST_F(QuickCutLaunchTest, TheAudioOptionsCutButtonOpensQuickCutForTheProject) {
     EXPECT_EQ(win->windowTitle(), QStringLiteral("quickcut-audio-options"));
     EXPECT_TRUE(win->session().isFromProject());
     EXPECT_TRUE(waitFor([win] { return win->session().wavState() == CutMediaWavState::wavDone; }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickCutLaunchTest, ChunksSentToTranscriptionBecomeProjectsWithTheirRange) {
+    SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cache())));
+    SettingsStore::write(SettingsKey::quickcut_welcome_page, false);
+    chosenMedia = {makeTone(QStringLiteral("quickcut-chunks.wav"))};
+    session().quickCut().openFromToolbar();
+    SettingsStore::write(SettingsKey::quickcut_welcome_page, true);
+    QuickCutWin* win = shownQuickCut();
+    ASSERT_TRUE(win);
+    QuickCutViewModel& cut = win->session();
+    ASSERT_TRUE(waitFor([&cut] { return cut.wavState() == CutMediaWavState::wavDone; }));
+    cut.editor().addCutPoint(1);
+    ASSERT_GE(cut.chunks().size(), 2);
+    const auto before = ObjectStore::objects<RProject>().size();
+    cut.sendChunksToWhisper(std::nullopt);
+    ASSERT_TRUE(waitFor([&cut] { return cut.actionState() == ActionState::finished; }));
+    const auto projects = ObjectStore::objects<RProject>();
+    ASSERT_EQ(projects.size(), before + cut.chunks().size());
+    int withRange = 0;
+    for (const RProject& project : projects)
+        if (project.fileName.startsWith(QStringLiteral("quickcut-chunks-")) && project.chunkT0 && project.chunkT1)
+            ++withRange;
+    EXPECT_EQ(withRange, cut.chunks().size());
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'\n').toStdString();
+}
+
+TEST_F(QuickCutLaunchTest, SaveToProjectStoresTheCutsAndClosesTheTab) {
+    SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cache())));
+    const QString projectId = addTranscribedProject(QStringLiteral("quickcut-save"));
+    session().quickCut().openForProject(*ObjectStore::object<RProject>(projectId));
+    QuickCutWin* win = shownQuickCut();
+    ASSERT_TRUE(win);
+    QuickCutViewModel& cut = win->session();
+    ASSERT_TRUE(waitFor([&cut] { return cut.wavState() == CutMediaWavState::wavDone; }));
+    cut.editor().addCutPoint(1);
+    const QString text = cut.editor().cutPointsText();
+    const QPointer<QuickCutWin> guard(win);
+    cut.saveChunksConfigToProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(waitFor([guard] { return guard.isNull() || !guard->isVisible(); }));
+    for (const QString& key : session().mainWindow().tabHost()->pageKeys())
+        EXPECT_FALSE(key.startsWith(QLatin1String("quickcut-"))) << key.toStdString();
+    const auto project = ObjectStore::object<RProject>(projectId);
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->qcConf, text);
+    EXPECT_TRUE(project->chunkMode);
+    EXPECT_EQ(project->engine, TranscribeEngine::localWhisper);
 }
 
 } // namespace

@@ -96,6 +96,19 @@ TEST_F(PlayerTest, OpensSeeksPausesAndReadsTracks) {
     EXPECT_FALSE(sleepPreventer->preventedSleep());
 }
 
+// A sound output that cannot open (no device, no sound server): the media
+// still loads with its audio track and plays, silently.
+TEST_F(PlayerTest, AudioPlaysOnWithoutASoundDevice) {
+    MpvLaunchOptions options = launchOptions();
+    options.ao = QStringLiteral("jack"); // no server runs here, so it cannot open
+    PlayerPool soundless(options, *sleepPreventer);
+    PlayerCore& core = soundless.firstPlayerCore();
+    ASSERT_TRUE(openAndWait(core, media.tone(QStringLiteral("speech.wav"), 3.0)));
+    EXPECT_EQ(core.info().audioTracks.size(), 1);
+    core.togglePause();
+    ASSERT_TRUE(waitFor([&] { return core.mpv().getDouble(MpvName::timePos) > 0.3; }, 5000)) << "the time moves on";
+}
+
 TEST_F(PlayerTest, PercentSeeksStayInsideTheFileAndPlayAgainFromTheStartAtItsEnd) {
     PlayerCore& core = pool->firstPlayerCore();
     ASSERT_TRUE(openAndWait(core, media.tone(QStringLiteral("tone.wav"), 2.0)));

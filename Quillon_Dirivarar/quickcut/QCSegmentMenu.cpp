@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quickcut/QCSegmentMenu.h"
+
+#include "quickcut/QuickCutViewModel.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+namespace QCSegmentMenu {
+
+QList<Entry> plan(bool chunksLocked, bool chunkChecked) {
+    QList<Entry> entries;
+    if (!chunksLocked) {
+        entries.append({Item::toggleChecked, MText::sysChecked() + QStringLiteral(" - Enter"), true, chunkChecked});
+        entries.append({Item::checkAll, Texts::textMakeAllChecked()});
+        entries.append({Item::uncheckAll, Texts::textMakeAllUnchecked()});
+    }
+    entries.append({Item::divider, QString()});
+    entries.append({Item::exportChunk, Texts::textExportChunkNow()});
+    entries.append({Item::exportChunkAudio, Texts::textExportChunkAudioNow()});
+    entries.append({Item::divider, QString()});
+    entries.append({Item::sendChunk, Texts::textSendChunkToWhisperNow()});
+    return entries;
+}
+
+QList<Entry> planFor(const QuickCutViewModel& session, int chunkIndex) {
+    const auto& chunks = session.chunks();
+    const bool checked = chunkIndex >= 0 && chunkIndex < chunks.size() && chunks[chunkIndex].isProcess();
+    return plan(session.isChunksLocked(), checked);
+}
+
+void run(QuickCutViewModel& session, int chunkIndex, Item item) {
+    const auto& chunks = session.chunks();
+    switch (item) {
+    case Item::toggleChecked:
+        if (chunkIndex >= 0 && chunkIndex < chunks.size())
+            session.editor().setChunkProcess(chunkIndex, !chunks[chunkIndex].isProcess());
+        break;
+    case Item::checkAll:
+        session.editor().setAllChunksProcess(true);
+        break;
+    case Item::uncheckAll:
+        session.editor().setAllChunksProcess(false);
+        break;
+    case Item::divider:
+        break;
+    case Item::exportChunk:
+        if (const auto selected = session.selectedChunkIndex())
+            session.exportChunks(*selected, CurrentQCAction::outChunks);
+        break;
+    case Item::exportChunkAudio:
+        session.exportSelectedChunkAudio();
+        break;
+    case Item::sendChunk:
+        if (const auto selected = session.selectedChunkIndex())
+            session.sendChunksToWhisper(*selected);
+        break;
+    }
+}
+
+} // namespace QCSegmentMenu

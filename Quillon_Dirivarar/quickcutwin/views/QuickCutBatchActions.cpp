@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quickcutwin/views/QuickCutBatchActions.h"
+
+#include "quickcut/QuickCutViewModel.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The job each of the three job buttons shows progress for.
+const char* const kJobProperty = "quickCutJob";
+
+QString buttonStyle() {
+    return QStringLiteral("QPushButton { padding: 10px; border: 1px solid palette(mid); border-radius: 6px;"
+                          " background: transparent; }"
+                          "QPushButton:hover { color: orange; background: palette(base); }"
+                          "QPushButton:disabled { color: palette(mid); }");
+}
+
+} // namespace
+
+QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* parent)
+    : QWidget(parent), m_session(session) {
+    setObjectName(QStringLiteral("quickCutBatchActions"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(10);
+    m_header = new QLabel(QStringLiteral("✨ ") + MText::sysActions(), this);
+    column->addWidget(m_header);
+
+    m_outChunks = jobButton(QStringLiteral("outputChunks"), Texts::textOutputChunks(),
+                            Texts::textJustOutputCutCheckedChunks() + u'\n' +
+                                Texts::textChunkFilesMayOverlapTheyAreCopiedWithoutReEn());
+    m_outChunks->setProperty(kJobProperty, int(CurrentQCAction::outChunks));
+    m_outMerged = jobButton(QStringLiteral("outputChunksMerge"), Texts::textOutputChunksMerge(),
+                            Texts::textOutputCheckedChunksThenMerg() + u'\n' +
+                                Texts::textChunkFilesMayOverlapTheyAreCopiedWithoutReEn());
+    m_outMerged->setProperty(kJobProperty, int(CurrentQCAction::outChunksMerge));
+    m_sendChecked = jobButton(QStringLiteral("sendCheckedToWhisper"), Texts::textSendCheckedToWhisper(),
+                              Texts::textCutCheckedChunksToMediaChun() + u'\n' +
+                                  Texts::textChunkFilesMayOverlapTheyAreCopiedWithoutReEn());
+    m_sendChecked->setProperty(kJobProperty, int(CurrentQCAction::sendWhisper));
+    m_fullMedia = jobButton(QStringLiteral("chunksStrategyToWhisper"), Texts::textChunksStrategyToWhisper(),
+                            Texts::textSendFullMediaToWhisperAsOne());
+    m_save = jobButton(QStringLiteral("saveChunksStrategy"), Texts::textSaveChunksStrategy(),
+                       Texts::textSaveChunksConfigToProjectIf());
+    for (QPushButton* button : {m_outChunks, m_outMerged, m_sendChecked, m_fullMedia, m_save})
+        column->addWidget(button);
+    column->addStretch(1);
+
+    connect(m_outChunks, &QPushButton::clicked, this,
+            [this] { m_session.exportChunks(std::nullopt, CurrentQCAction::outChunks); });
+    connect(m_outMerged, &QPushButton::clicked, this,
+            [this] { m_session.exportChunks(std::nullopt, CurrentQCAction::outChunksMerge); });
+    connect(m_sendChecked, &QPushButton::clicked, this, [this] { m_session.sendChunksToWhisper(std::nullopt); });
+    connect(m_fullMedia, &QPushButton::clicked, this, [this] { m_session.sendFullMediaToWhisper(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { m_session.saveChunksConfigToProject(); });
+    connect(&m_session, &QuickCutViewModel::actionStateChanged, this, &QuickCutBatchActions::refresh);
+    connect(&m_session.editor(), &QCCutPointEditor::lockChanged, this, &QuickCutBatchActions::refresh);
+    refresh();
+}
+
+QPushButton* QuickCutBatchActions::jobButton(const QString& id, const QString& label, const QString& tip) {
+    // A "&" in a label is text, not a mnemonic.
+    const QString shown = QString(label).replace(u'&', QStringLiteral("&&"));
+    auto* button = new QPushButton(shown, this);
+    button->setObjectName(id);
+    button->setToolTip(tip);
+    button->setProperty("label", shown);
+    button->setStyleSheet(buttonStyle());
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void QuickCutBatchActions::refresh() {
+    const bool project = m_session.isFromProject();
+    const bool locked = m_session.isChunksLocked();
+    const bool shown = !project || !locked;
+    setVisible(shown);
+    for (QPushButton* button : {m_outChunks, m_outMerged, m_sendChecked, m_fullMedia})
+        button->setVisible(!project);
+    m_save->setVisible(project && !locked);
+
+    const bool running = m_session.actionState() == ActionState::running;
+    const auto job = m_session.actionType();
+    for (QPushButton* button : {m_outChunks, m_outMerged, m_sendChecked, m_fullMedia, m_save}) {
+        button->setEnabled(!running);
+        const QVariant kind = button->property(kJobProperty);
+        const bool showsProgress = kind.isValid() && job && int(*job) == kind.toInt();
+        if (showsProgress) {
+            // ⏳ stands for the small spinner of the running job.
+            button->setText(QStringLiteral("⏳ ") + m_session.actionStateDesc() + u' ' +
+                            m_session.actionStateDescCurrentPercent());
+            QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            font.setPixelSize(12);
+            button->setFont(font);
+        } else {
+            button->setText(button->property("label").toString());
+            button->setFont(QFont());
+        }
+    }
+}

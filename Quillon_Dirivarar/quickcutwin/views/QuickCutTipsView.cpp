@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quickcutwin/views/QuickCutTipsView.h"
+
+#include "shared/MIcons.h"
+#include "shared/ui/SharedViewModifiers.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+const QList<QuickCutTipsView::KeyRow>& QuickCutTipsView::keyRows() {
+    static const QList<KeyRow> rows{
+        {QStringLiteral("c"), QStringLiteral("textCutOnCurrentFrame")},
+        {QStringLiteral("esc"), QStringLiteral("textReleaseSelectedChunk")},
+        {QStringLiteral("s"), QStringLiteral("textSelectOrUnselectCurrentFram")},
+        {QStringLiteral("m"), QStringLiteral("textMoveSelectedCutPointToCurre")},
+        {QStringLiteral("123"), QStringLiteral("textQuickSwitchWaveZoomLevel1X4")},
+        {QStringLiteral("↑↓"), QStringLiteral("textSwitchWaveZoomLevel")},
+        {QStringLiteral("r"), QStringLiteral("textRedrawWaveformOnZoomLevel")},
+        {QStringLiteral("←→"), QStringLiteral("textMove01Second")},
+        {QStringLiteral("⌘+←→"), QStringLiteral("textMove5Second")},
+        {QStringLiteral("shift+(⌘)+←→"), QStringLiteral("textMoveSelectedCutPoint01Or5Se")},
+        {QStringLiteral("option+←→"), QStringLiteral("textSeekToPreviousOrNextSegment")},
+        {QStringLiteral("⌘+z"), QStringLiteral("textUndoCutPointChange")},
+        {QStringLiteral("⌘+shift+z"), QStringLiteral("textRedoCutPointChange")},
+        {QStringLiteral("delete"), QStringLiteral("textDeleteSelectedCutPoint")},
+        {QStringLiteral("tab"), QStringLiteral("textSwitchChunk")},
+        {QStringLiteral("enter"), QStringLiteral("textSwitchCheckedOrNot")},
+        {QStringLiteral("space"), QStringLiteral("textPlayOrStopMediaPlayer")},
+        {QStringLiteral("o"), QStringLiteral("textOpenNewMediaFile")},
+        {QStringLiteral("p"), QStringLiteral("textAutoCutBySilentDetectPanel")},
+        {QStringLiteral("e"), QStringLiteral("textEraseAllCutPoints")},
+        {QStringLiteral("h"), QStringLiteral("textShowThisKeyboardHelpInfo")},
+    };
+    return rows;
+}
+
+namespace {
+
+QHBoxLayout* tipRow(QVBoxLayout* column, double kbSpace) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(int(kbSpace));
+    row->setAlignment(Qt::AlignVCenter);
+    column->addLayout(row);
+    return row;
+}
+
+} // namespace
+
+QuickCutTipsView::QuickCutTipsView(bool isInHelpPopup, double kbSpace, QWidget* parent)
+    : QWidget(parent), m_inHelpPopup(isInHelpPopup), m_kbSpace(kbSpace) {
+    setObjectName(QStringLiteral("quickCutTipsView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(10);
+
+    auto* headerRow = new QHBoxLayout;
+    headerRow->setSpacing(4);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(MIcons::symbolPixmap(QStringLiteral("keyboard"), 14, palette().color(QPalette::WindowText)));
+    headerRow->addWidget(icon);
+    auto* header = new QLabel(MText::sysShortCut() + u':', this);
+    header->setObjectName(QStringLiteral("quickCutTipsHeader"));
+    headerRow->addWidget(header);
+    headerRow->addStretch(1);
+    column->addLayout(headerRow);
+
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    column->addWidget(divider);
+
+    for (const KeyRow& key : keyRows()) {
+        QHBoxLayout* row = tipRow(column, kbSpace);
+        auto* cap = new QLabel(Texts::localizedText(key.key), this);
+        cap->setObjectName(QStringLiteral("quickCutTipKey"));
+        ShortKeyWordModifier{}.apply(cap);
+        row->addWidget(cap);
+        auto* description = new QLabel(Texts::localizedText(key.descriptionKey), this);
+        description->setObjectName(QStringLiteral("quickCutTipDescription"));
+        ShortKeyWordDescModifier{isInHelpPopup}.apply(description);
+        row->addWidget(description, 1);
+    }
+
+    QHBoxLayout* mouseRow = tipRow(column, kbSpace);
+    auto* mouse = new QLabel(this);
+    mouse->setPixmap(MIcons::symbolPixmap(QStringLiteral("computermouse"), 14, palette().color(QPalette::WindowText)));
+    mouseRow->addWidget(mouse);
+    auto* mouseText = new QLabel(Texts::textCutPointSupportDragOnFlag(), this);
+    mouseText->setObjectName(QStringLiteral("quickCutTipMouse"));
+    ShortKeyWordDescModifier{isInHelpPopup}.apply(mouseText);
+    mouseRow->addWidget(mouseText, 1);
+}
+
+QuickCutTipsPopup::QuickCutTipsPopup(QWidget* parent) : QWidget(parent, Qt::Popup) {
+    setObjectName(QStringLiteral("quickCutTipsPopup"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(new QuickCutTipsView(true, 6.0, this));
+}
+
+void QuickCutTipsPopup::showUnder(QWidget* anchor) {
+    adjustSize();
+    QPoint at = anchor->mapToGlobal(QPoint(0, anchor->height()));
+    if (QScreen* screen = anchor->screen()) {
+        const QRect area = screen->availableGeometry();
+        // Above the anchor when there is no room under it.
+        if (at.y() + height() > area.bottom())
+            at.setY(anchor->mapToGlobal(QPoint(0, 0)).y() - height());
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
+        at.setY(std::max(at.y(), area.top()));
+    }
+    move(at);
+    show();
+}
+
+void QuickCutTipsPopup::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit closed();
+}
+
+void QuickCutTipsPopup::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_H) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,389 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Chunks out of a QuickCut session: the cut commands and file names, real cuts
+// and joins on generated media (awkward names included), an export stopped in
+// the middle, and the projects made from chunks through the session's port.
+#include "FakePlayer.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
+#include "support/TestWork.h"
+
+#include "media/FFmpegSession.h"
+#include "media/MediaKit.h"
+#include "quickcut/QCChunkExport.h"
+#include "quickcut/QCSessionFolder.h"
+#include "quickcut/QCSessionPlayer.h"
+#include "quickcut/QuickCutViewModel.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using QCChunkExport::Span;
+
+class ExportPlayer : public FakePlayer, public QCSessionPlayer {
+public:
+    double currentSecond() const override { return FakePlayer::currentSecond(); }
+    bool isPlaying() const override { return FakePlayer::isPlaying(); }
+    bool isFileLoading() const override { return FakePlayer::isFileLoading(); }
+    void seekToSeconds(double s) override { FakePlayer::seekToSeconds(s); }
+    void seekToPercent(double p) override { FakePlayer::seekToPercent(p); }
+    void open(const QString&) override {}
+    void togglePlayPause() override {}
+    void setSpeed(double) override {}
+};
+
+double exportedDuration(const QString& path) {
+    return MediaKit::mediaDuration(path);
+}
+
+QStringList exportFolderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+TEST(ChunkExportTest, TimeTextsTruncateToTheMillisecond) {
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {{65.25, "00:01:05.250"}, {3725.5, "01:02:05.500"}, {59.9996, "00:00:59.999"},
+                 {0, "00:00:00.000"},     {-3, "00:00:00.000"},     {360000.001, "100:00:00.001"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QCChunkExport::timeText(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
+    EXPECT_EQ(QCChunkExport::nameForm("00:01:05.250"), "00.01.05.250");
+}
+
+TEST(ChunkExportTest, CommandsAndNamesForCafAndUpperCaseMp4) {
+    const Span second{1, 12.5, 30, 17.5};
+    EXPECT_EQ(QCChunkExport::chunkFileName("/m/talk.CAF", second), "talk-00.00.12.500-00.00.30.000-seg2.wav");
+    EXPECT_EQ(QCChunkExport::chunkFileName("/m/clip.MP4", second), "clip-00.00.12.500-00.00.30.000-seg2.MP4");
+    EXPECT_EQ(QCChunkExport::mergedFileName("/m/clip.MP4", "20261219120000"), "clip-merge-20261219120000.MP4");
+    EXPECT_EQ(QCChunkExport::mergedFileName("/m/talk.caf", "20261219120000"), "talk-merge-20261219120000.wav");
+
+    const auto caf = QCChunkExport::cutArguments("/m/talk.CAF", "00:00:12.500", "00:00:30.000", 17.5, "/o/x.wav");
+    ASSERT_TRUE(caf);
+    EXPECT_EQ(*caf, (QStringList{"-y", "-ss", "00:00:12.500", "-to", "00:00:30.000", "-i", "/m/talk.CAF", "/o/x.wav"}));
+    const auto mp4 = QCChunkExport::cutArguments("/m/clip.MP4", "00:00:12.500", "00:00:30.000", 17.5, "/o/x.MP4");
+    ASSERT_TRUE(mp4);
+    EXPECT_EQ(*mp4, (QStringList{"-y", "-ss", "00:00:12.500", "-to", "00:00:30.000", "-i", "/m/clip.MP4", "-c", "copy",
+                                 "/o/x.MP4"}));
+}
+
+TEST(ChunkExportTest, SubMillisecondChunkIsSkippedButItsAudioGetsATenthOfASecond) {
+    const Span tiny{0, 1.0004, 1.0009, 0.0005};
+    const QString t0 = QCChunkExport::timeText(tiny.t0);
+    const QString t1 = QCChunkExport::timeText(tiny.t1);
+    EXPECT_EQ(t0, t1);
+    EXPECT_FALSE(QCChunkExport::cutArguments("/m/a.mp4", t0, t1, tiny.duration, "/o/a.mp4"));
+    EXPECT_FALSE(QCChunkExport::cutArguments("/m/a.mp4", "00:00:01.000", "00:00:02.000", 0, "/o/a.mp4"));
+    const auto [a0, a1] = QCChunkExport::audioTimes(tiny);
+    EXPECT_EQ(a0, "00:00:01.000");
+    EXPECT_EQ(a1, "00:00:01.100");
+    EXPECT_EQ(QCChunkExport::chunkAudioFileName("/m/a.mp4", tiny), "a-00.00.01.000-00.00.01.100-seg1.wav");
+    const auto args = QCChunkExport::cutArguments("/s/audio.wav", a0, a1, tiny.duration, "/o/a.wav");
+    ASSERT_TRUE(args);
+    EXPECT_TRUE(args->contains("-c")); // audio.wav is stream-copied
+}
+
+class ChunkFilesTest : public ::testing::Test {
+protected:
+    QString clip(const QString& name, int seconds) {
+        return media.make(name, {"-f", "lavfi", "-i", QStringLiteral("testsrc=size=160x120:rate=25:duration=%1").arg(seconds),
+                                 "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
+                                 "-shortest", "-c:v", "libx264", "-g", "25", "-c:a", "aac"});
+    }
+    MediaFixtures media;
+    QTemporaryDir out;
+};
+
+TEST_F(ChunkFilesTest, AwkwardNamesAreCutAndMergedIntact) {
+    for (const QString& name : {QStringLiteral("it's.mp4"), QStringLiteral("say \"hi\".mp4"),
+                               QStringLiteral("-dash name.mp4")}) {
+        const QString source = clip(name, 4);
+        const QList<Span> spans{{0, 0, 2, 2}, {1, 2, 4, 2}};
+        const auto cut = QCChunkExport::cutChunks(source, out.path(), spans);
+        ASSERT_EQ(cut.files.size(), 2) << name.toStdString() << cut.errors.join(u'\n').toStdString();
+        EXPECT_TRUE(cut.errors.isEmpty());
+        const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
+        ASSERT_NO_THROW(QCChunkExport::mergeChunkFiles({cut.files[0].path, cut.files[1].path}, merged, out.path()))
+            << name.toStdString();
+        EXPECT_NEAR(exportedDuration(merged), 4, 0.5) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(cut.files[0].path));
+        EXPECT_FALSE(QFileInfo::exists(cut.files[1].path));
+        EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath("merge.txt")));
+        for (const QString& left : exportFolderEntries(out.path()))
+            EXPECT_FALSE(left.startsWith(u'.')) << left.toStdString();
+    }
+}
+
+TEST_F(ChunkFilesTest, FailedMergeKeepsThePartsAndWritesNoFile) {
+    const QString source = clip("talk.mp4", 4);
+    const auto cut = QCChunkExport::cutChunks(source, out.path(), {{0, 0, 2, 2}});
+    ASSERT_EQ(cut.files.size(), 1);
+    const QString broken = QDir(out.path()).filePath("broken.mp4");
+    QFile junk(broken);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not media");
+    junk.close();
+    const QString merged = QDir(out.path()).filePath("talk-merge-1.mp4");
+    const qint64 code = mediaErrorCode([&] { QCChunkExport::mergeChunkFiles({cut.files[0].path, broken}, merged, out.path()); });
+    EXPECT_EQ(code, MediaKit::joinFailed);
+    EXPECT_TRUE(QFileInfo::exists(cut.files[0].path));
+    EXPECT_TRUE(QFileInfo::exists(broken));
+    EXPECT_FALSE(QFileInfo::exists(merged));
+    EXPECT_FALSE(QFileInfo::exists(MediaKit::partialOutputPath(merged)));
+}
+
+TEST_F(ChunkFilesTest, FailedChunkIsReportedAndTheOthersAreCut) {
+    const QString source = clip("talk.mp4", 6);
+    // The second chunk starts beyond the media's end: refused, not cut empty.
+    const QList<Span> spans{{0, 0, 2, 2}, {1, 50, 60, 10}, {2, 4, 6, 2}};
+    QList<int> steps;
+    QCChunkExport::CutProgress progress;
+    progress.step = [&](int done, int total) {
+        EXPECT_EQ(total, 3);
+        steps << done;
+    };
+    const auto cut = QCChunkExport::cutChunks(source, out.path(), spans, progress, {}, 6);
+    EXPECT_EQ(steps, (QList<int>{0, 1, 2}));
+    ASSERT_EQ(cut.files.size(), 2);
+    EXPECT_EQ(cut.files[0].span.idx, 0);
+    EXPECT_EQ(cut.files[1].span.idx, 2);
+    EXPECT_EQ(cut.errors.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(QDir(out.path()).filePath(QCChunkExport::chunkFileName(source, spans[1]))));
+}
+
+// A session over a generated clip, with the application's side recorded.
+class ChunkSessionTest : public ::testing::Test {
+protected:
+    ChunkSessionTest() {
+        session = std::make_unique<QuickCutViewModel>(work.runner());
+        session->setPlayer(&player);
+        session->selectCacheFolder(cache.path());
+        session->setExportPort(port());
+    }
+    ~ChunkSessionTest() override { FFmpegSession::setProgramPaths("ffmpeg", "ffprobe"); }
+
+    QuickCutViewModel::ExportPort port() {
+        QuickCutViewModel::ExportPort p;
+        p.addProjects = [this](const QStringList& files) {
+            added << files;
+            QStringList ids;
+            for (int i = 0; i < files.size(); ++i)
+                ids << QStringLiteral("p%1").arg(added.size() - files.size() + i + 1);
+            return ids;
+        };
+        p.setChunkRange = [this](const QString& id, double t0, double t1) { ranges << std::make_tuple(id, t0, t1); };
+        p.applyChunkConfig = [this](const QString& id, const QString& text) { configs << qMakePair(id, text); };
+        p.hasNormalChunks = [this](const QString&) { return normalChunks; };
+        p.raiseMainWindow = [this] { ++raised; };
+        p.reveal = [this](const QStringList& files) { revealed << files; };
+        p.track = [this](const QString& event) { events << event; };
+        return p;
+    }
+    void openClip(int seconds, const QList<double>& cuts) {
+        source = media.make("talk.mp4",
+                            {"-f", "lavfi", "-i", QStringLiteral("testsrc=size=160x120:rate=25:duration=%1").arg(seconds),
+                             "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
+                             "-shortest", "-c:v", "libx264", "-g", "25", "-c:a", "aac"});
+        ASSERT_TRUE(session->addMedia({source}));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return session->wavState() == CutMediaWavState::wavDone; }, 30000));
+        for (double cut : cuts)
+            session->editor().addCutPoint(cut);
+    }
+    bool waitForEnd() {
+        return QTest::qWaitFor([this] { return session->actionState() != ActionState::running; }, 30000);
+    }
+    QString folder() const { return QDir(cache.path()).filePath(QCSessionFolder::folderName(source)); }
+
+    MediaFixtures media;
+    QTemporaryDir cache;
+    ExportPlayer player;
+    TestWork work;
+    std::unique_ptr<QuickCutViewModel> session;
+    QString source;
+    QStringList added;
+    QList<std::tuple<QString, double, double>> ranges;
+    QList<QPair<QString, QString>> configs;
+    bool normalChunks = false;
+    int raised = 0;
+    QList<QStringList> revealed;
+    QStringList events;
+};
+
+TEST_F(ChunkSessionTest, CheckedChunksAreCutThenMergedIntoOneFile) {
+    openClip(20, {7, 13});
+    ASSERT_EQ(session->chunks().size(), 3);
+    session->editor().setChunkProcess(1, false);
+
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunks);
+    EXPECT_EQ(session->actionState(), ActionState::running);
+    EXPECT_EQ(session->actionType(), CurrentQCAction::outChunks);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(session->actionState(), ActionState::finished);
+    EXPECT_FALSE(session->actionType());
+    ASSERT_EQ(revealed.size(), 1);
+    ASSERT_EQ(revealed[0].size(), 2);
+    EXPECT_TRUE(revealed[0][0].endsWith("talk-00.00.00.000-00.00.07.000-seg1.mp4"));
+    EXPECT_TRUE(revealed[0][1].endsWith("talk-00.00.13.000-00.00.20.000-seg3.mp4"));
+    const double sum = exportedDuration(revealed[0][0]) + exportedDuration(revealed[0][1]);
+    EXPECT_NEAR(sum, 14, 1.0);
+    EXPECT_EQ(events, QStringList{"QC Export File"});
+
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(revealed.size(), 2);
+    ASSERT_EQ(revealed[1].size(), 1);
+    EXPECT_TRUE(QFileInfo(revealed[1][0]).fileName().startsWith("talk-merge-"));
+    EXPECT_NEAR(exportedDuration(revealed[1][0]), sum, 0.5);
+    // The parts of the merge are gone; the earlier plain export's files were
+    // the same names, so none is left.
+    EXPECT_FALSE(QFileInfo::exists(revealed[0][0]));
+    for (const QString& name : exportFolderEntries(folder()))
+        EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
+}
+
+TEST_F(ChunkSessionTest, NothingCheckedDoesNothingAndSaysSo) {
+    openClip(4, {2});
+    session->editor().setAllChunksProcess(false);
+    QSignalSpy toasts(session.get(), &QuickCutViewModel::toastRequested);
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
+    session->sendChunksToWhisper(std::nullopt);
+    EXPECT_EQ(session->actionState(), ActionState::normal);
+    EXPECT_EQ(toasts.size(), 2);
+    EXPECT_EQ(events, QStringList{"QC Export File"}); // no send event without chunks
+    // A given chunk is taken, checked or not.
+    session->exportChunks(0, CurrentQCAction::outChunks);
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(revealed.size(), 1);
+    EXPECT_EQ(revealed[0].size(), 1);
+    EXPECT_EQ(events.last(), "QC Export Single");
+}
+
+TEST_F(ChunkSessionTest, VanishedSourceIsAnAlertAndNoRun) {
+    openClip(4, {2});
+    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+    ASSERT_TRUE(QFile::remove(source));
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunks);
+    EXPECT_EQ(session->actionState(), ActionState::normal);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts[0][0].toString().startsWith(Texts::textCantAccessMediaFile()));
+}
+
+TEST_F(ChunkSessionTest, FailedCutShowsFfmpegsTextAndEndsTheAction) {
+    openClip(4, {2});
+    const QString standIn = media.script("ffmpeg-fails", "echo 'No space left on device' >&2\nexit 1\n");
+    FFmpegSession::setProgramPaths(standIn, "ffprobe");
+    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(session->actionState(), ActionState::normal);
+    EXPECT_FALSE(session->actionType());
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts[0][0].toString().contains("No space left on device"));
+    EXPECT_TRUE(revealed.isEmpty());
+}
+
+TEST_F(ChunkSessionTest, ClosingDuringAnExportEndsFfmpegAndLeavesNoPart) {
+    openClip(6, {2, 4});
+    // The second cut hangs; the first one's file exists by then.
+    const QString standIn = media.script("ffmpeg-slow", "for a in \"$@\"; do last=\"$a\"; done\n"
+                                                        "case \"$last\" in *seg2*) exec sleep 30;; esac\n"
+                                                        "exec ffmpeg \"$@\"");
+    FFmpegSession::setProgramPaths(standIn, "ffprobe");
+    const QString dir = folder();
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
+    const qint64 hanging = waitForChildProcess("sleep");
+    ASSERT_NE(hanging, 0);
+    session.reset();
+    EXPECT_FALSE(processRuns(hanging));
+    for (const QString& name : exportFolderEntries(dir))
+        EXPECT_TRUE(name == "audio.wav" || name == "README.md" || name == "chunks.txt") << name.toStdString();
+    EXPECT_TRUE(revealed.isEmpty());
+}
+
+TEST_F(ChunkSessionTest, ChunkAudioIsCutFromTheSessionWav) {
+    openClip(4, {2});
+    session->exportSelectedChunkAudio(); // nothing selected: nothing happens
+    EXPECT_EQ(session->actionState(), ActionState::normal);
+    session->editor().toggleChunkSelection(1);
+    ASSERT_EQ(session->selectedChunkIndex(), 1);
+    session->exportSelectedChunkAudio();
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(revealed.size(), 1);
+    EXPECT_TRUE(revealed[0][0].endsWith("-seg2.wav"));
+    EXPECT_NEAR(exportedDuration(revealed[0][0]), 2, 0.1);
+}
+
+TEST_F(ChunkSessionTest, ChunksBecomeProjectsWithTheirPlaceInTheMedia) {
+    openClip(6, {2, 4});
+    session->editor().setChunkProcess(0, false);
+    session->sendChunksToWhisper(std::nullopt);
+    EXPECT_EQ(session->actionType(), CurrentQCAction::sendWhisper);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(session->actionState(), ActionState::finished);
+    ASSERT_EQ(added.size(), 2);
+    EXPECT_TRUE(added[0].endsWith("-seg2.mp4"));
+    EXPECT_TRUE(added[1].endsWith("-seg3.mp4"));
+    ASSERT_EQ(ranges.size(), 2);
+    EXPECT_EQ(ranges[0], std::make_tuple(QString("p1"), 2.0, 4.0));
+    EXPECT_EQ(std::get<0>(ranges[1]), "p2");
+    EXPECT_DOUBLE_EQ(std::get<1>(ranges[1]), 4.0);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(events.contains("QC Export Whisper"));
+
+    session->sendFullMediaToWhisper();
+    EXPECT_EQ(added.last(), source);
+    ASSERT_EQ(configs.size(), 1);
+    EXPECT_EQ(configs[0].first, "p3");
+    EXPECT_EQ(configs[0].second, session->editor().cutPointsText());
+    EXPECT_TRUE(configs[0].second.startsWith("2.0=0&4.0=1"));
+    EXPECT_TRUE(events.contains("QC Export Silent"));
+}
+
+TEST_F(ChunkSessionTest, SaveToProjectWritesTheCutsAndCloses) {
+    QCProjectSource project;
+    project.projectId = "proj";
+    project.mediaPath = media.tone("tone.wav", 4);
+    session = std::make_unique<QuickCutViewModel>(work.runner(), project);
+    session->setPlayer(&player);
+    session->selectCacheFolder(cache.path());
+    session->setExportPort(port());
+    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+
+    normalChunks = true;
+    session->saveChunksConfigToProject();
+    EXPECT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(configs.isEmpty());
+    EXPECT_FALSE(session->winCloseMark());
+
+    normalChunks = false;
+    QSignalSpy close(session.get(), &QuickCutViewModel::winCloseMarkChanged);
+    session->saveChunksConfigToProject();
+    ASSERT_EQ(configs.size(), 1);
+    EXPECT_EQ(configs[0].first, "proj");
+    EXPECT_EQ(close.size(), 1);
+
+    // Without a project nothing is written and the window still closes.
+    session = std::make_unique<QuickCutViewModel>(work.runner());
+    session->setExportPort(port());
+    QSignalSpy closeAlone(session.get(), &QuickCutViewModel::winCloseMarkChanged);
+    session->saveChunksConfigToProject();
+    EXPECT_EQ(configs.size(), 1);
+    EXPECT_EQ(closeAlone.size(), 1);
+}
+
+TEST_F(ChunkSessionTest, RevealShowsTheWavOrTheFolder) {
+    openClip(2, {});
+    session->revealSessionFolder();
+    ASSERT_EQ(revealed.size(), 1);
+    EXPECT_EQ(revealed[0], QStringList{QDir(folder()).filePath("audio.wav")});
+}
+
+} // namespace

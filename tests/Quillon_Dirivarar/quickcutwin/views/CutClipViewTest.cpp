@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The clip cutter's view and window: the form's rows, the action area by
+// state (export button, progress with cancel), a cancel that returns to the
+// export button without an alert, and a window closed during an export that
+// leaves no ffmpeg behind.
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
+#include "support/TestWork.h"
+
+#include "media/FFmpegSession.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "quickcutwin/views/CutClipView.h"
+#include "quickcutwin/views/CutClipWin.h"
+#include "shared/MErr.h"
+#include "texts/Texts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using State = CutClipViewModel::State;
+
+class CutClipViewTest : public MediaStoreTest {
+protected:
+    void SetUp() override {
+        MediaStoreTest::SetUp();
+        project.projectId = QStringLiteral("p1");
+        project.fileName = QStringLiteral("source.mp4");
+        project.fileUrl =
+            QUrl::fromLocalFile(media.make(QStringLiteral("source.mp4"),
+                                           {"-f", "lavfi", "-i", "testsrc=s=160x120:r=10:d=10", "-f", "lavfi", "-i",
+                                            "sine=d=10", "-c:v", "libx264", "-g", "1", "-c:a", "aac"}))
+                .toString();
+        ObjectStore::write([&](WriteTxn& t) { t.add(project); });
+        MErr::setAlertPresenter([this](const QString& message) { alerts << message; });
+    }
+    void TearDown() override {
+        MErr::setAlertPresenter({});
+        FFmpegSession::setProgramPaths(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
+        MediaStoreTest::TearDown();
+    }
+
+    CutClipSetup setup() {
+        CutClipSetup s{work.runner(), {}, {}, {}, {}};
+        s.chooseFile = [this](const RProject&, const QString& name) -> std::optional<QString> {
+            return media.path(name);
+        };
+        s.showAlert = [this](const QString& text) { alerts << text; };
+        s.reveal = [this](const QString& path) { revealed << path; };
+        return s;
+    }
+
+    // The second run's ffmpeg hangs until it is ended.
+    void slowSecondRun() {
+        FFmpegSession::setProgramPaths(media.script(QStringLiteral("ffmpeg-slow"),
+                                                    "for a in \"$@\"; do last=\"$a\"; done\n"
+                                                    "case \"$last\" in *_1.*) exec sleep 30;; esac\n"
+                                                    "exec ffmpeg \"$@\""),
+                                       QStringLiteral("ffprobe"));
+    }
+
+    static bool shown(QWidget* view, const char* name) {
+        auto* widget = view->findChild<QWidget*>(QString::fromLatin1(name));
+        return widget && widget->isVisibleTo(view);
+    }
+
+    MediaFixtures media;
+    TestWork work;
+    RProject project;
+    QStringList alerts;
+    QStringList revealed;
+};
+
+TEST_F(CutClipViewTest, TheFormShowsTheRunsAndTheirTotals) {
+    CutClipView view(setup(), {ClipRun(2, 0, 1900), ClipRun(1, 4000, 6900)}, project, false);
+    EXPECT_TRUE(shown(&view, "clipProject"));
+    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("clipRows"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(view.findChild<QLineEdit*>(QStringLiteral("clipRange0"))->text(),
+              QStringLiteral("00:00:00.000 - 00:00:01.900"));
+    EXPECT_EQ(view.findChild<QLineEdit*>(QStringLiteral("clipRange1"))->text(),
+              QStringLiteral("00:00:04.000 - 00:00:06.900"));
+    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("clipLength"))->text(), QStringLiteral("3s"));
+    EXPECT_TRUE(shown(&view, "clipExport"));
+    EXPECT_FALSE(shown(&view, "clipCancel"));
+
+    // In the quick export panel the project row is left out; runs emptied say so.
+    CutClipView quick(setup(), {ClipRun(1, 0, 1000)}, project, true);
+    EXPECT_EQ(quick.findChild<QWidget*>(QStringLiteral("clipProject")), nullptr);
+    EXPECT_TRUE(quick.property("hasRuns").toBool());
+    QList<bool> heard;
+    QObject::connect(&quick, &CutClipView::hasRunsChanged, [&](bool has) { heard << has; });
+    quick.viewModel().setRuns({});
+    EXPECT_EQ(heard, QList<bool>{false});
+    EXPECT_EQ(quick.findChild<QLineEdit*>(QStringLiteral("clipRange0")), nullptr);
+
+    // A typed range that does not read: the alert, nothing asked.
+    auto* field = view.findChild<QLineEdit*>(QStringLiteral("clipRange1"));
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("abc"));
+    view.findChild<QPushButton*>(QStringLiteral("clipExport"))->click();
+    EXPECT_EQ(alerts, QStringList{Texts::textRangeFormatIsWrongPleas()});
+    EXPECT_EQ(view.viewModel().state(), State::inited);
+}
+
+TEST_F(CutClipViewTest, CancelReturnsToTheExportButtonWithoutAnAlert) {
+    slowSecondRun();
+    CutClipView view(setup(), {ClipRun(1, 0, 2000), ClipRun(1, 4000, 6000)}, project, false);
+    view.show();
+    view.findChild<QPushButton*>(QStringLiteral("clipExport"))->click();
+    EXPECT_TRUE(shown(&view, "clipCancel"));
+    EXPECT_TRUE(shown(&view, "clipPercent"));
+    EXPECT_FALSE(shown(&view, "clipExport"));
+    const qint64 hanging = waitForChildProcess(QStringLiteral("sleep"));
+    ASSERT_NE(hanging, 0);
+    EXPECT_TRUE(view.findChild<QLabel*>(QStringLiteral("clipPercent"))->text().endsWith(u'%'));
+    view.findChild<QPushButton*>(QStringLiteral("clipCancel"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.viewModel().state() == State::cancelled; }, 15000));
+    EXPECT_TRUE(shown(&view, "clipExport"));
+    EXPECT_FALSE(shown(&view, "clipCancel"));
+    QTest::qWait(50);
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'\n').toStdString();
+    EXPECT_TRUE(revealed.isEmpty());
+    EXPECT_FALSE(processRuns(hanging));
+}
+
+TEST_F(CutClipViewTest, TheWindowStaysOnTopAndClosingItEndsItsExport) {
+    slowSecondRun();
+    QPointer<CutClipWin> win = CutClipWin::open(setup(), {ClipRun(1, 0, 2000), ClipRun(1, 4000, 6000)}, project);
+    EXPECT_EQ(win->windowTitle(), Texts::textMediaCut());
+    EXPECT_EQ(win->frameName(), Texts::textMediaCut() + QStringLiteral(" Window 16"));
+    EXPECT_TRUE(win->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(shown(win, "clipProject"));
+    win->findChild<QPushButton*>(QStringLiteral("clipExport"))->click();
+    const qint64 hanging = waitForChildProcess(QStringLiteral("sleep"));
+    ASSERT_NE(hanging, 0);
+    win->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win.isNull(); }, 5000));
+    EXPECT_FALSE(processRuns(hanging));
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(media.path(QStringLiteral("source_00.00.00.000-00.00.06.000.mp4"))));
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The QuickCut inspector offscreen over a real session: media information or
+// the chunk list, the cards and their switches, the batch actions by mode and
+// while a job runs, and the chunk menu's plan.
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
+#include "support/TestWork.h"
+
+#include "media/views/MediaProbeInfoView.h"
+#include "quickcut/QCSegmentMenu.h"
+#include "quickcut/QuickCutViewModel.h"
+#include "quickcutwin/views/QuickCutBatchActions.h"
+#include "quickcutwin/views/QuickCutChunkList.h"
+#include "quickcutwin/views/QuickCutInspectorView.h"
+#include "quickcutwin/views/QuickCutSegmentMenu.h"
+#include "texts/Texts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Item = QCSegmentMenu::Item;
+
+class QuickCutInspectorTest : public ::testing::Test {
+protected:
+    void makeSession(std::optional<QCProjectSource> project = {}) {
+        session = std::make_unique<QuickCutViewModel>(work.runner(), std::move(project));
+        session->selectCacheFolder(cache.path());
+        QuickCutViewModel::ExportPort port;
+        port.reveal = [this](const QStringList& files) { revealed << files; };
+        session->setExportPort(port);
+    }
+    // Cuts on a media of the given length, without media behind them.
+    void cutsOnly(double duration, const QList<double>& cuts) {
+        makeSession();
+        session->editor().mediaReady(duration);
+        for (double cut : cuts)
+            session->editor().addCutPoint(cut);
+    }
+    QList<Item> items(const QList<QCSegmentMenu::Entry>& plan) {
+        QList<Item> out;
+        for (const auto& e : plan)
+            out << e.item;
+        return out;
+    }
+
+    MediaFixtures media;
+    QTemporaryDir cache;
+    TestWork work;
+    std::unique_ptr<QuickCutViewModel> session;
+    QList<QStringList> revealed;
+};
+
+TEST_F(QuickCutInspectorTest, InformationUntilThereIsAChunk) {
+    cutsOnly(20, {});
+    QuickCutInspectorView inspector(*session);
+    EXPECT_LE(inspector.maximumWidth(), 300);
+    EXPECT_FALSE(inspector.showsChunks());
+    session->editor().addCutPoint(7);
+    EXPECT_TRUE(inspector.showsChunks());
+    session->editor().eraseAllCutPoints();
+    EXPECT_FALSE(inspector.showsChunks());
+}
+
+TEST_F(QuickCutInspectorTest, CardsShowNumberTimesAndKeptSwitch) {
+    cutsOnly(3800, {7, 3725.5, 3730});
+    MediaChunksListView list(*session);
+    EXPECT_EQ(list.headerCountText(), QString("(%1)").arg(session->chunks().size()));
+    ASSERT_GE(list.cards().size(), 3);
+    EXPECT_EQ(list.cards()[2]->rangeText(), "01:02:05.500 - 01:02:10.000");
+    EXPECT_EQ(InspectorChunkView::timeText(59.9996), "00:00:59.999");
+
+    QCheckBox* kept = list.cards()[1]->keptSwitch();
+    EXPECT_TRUE(kept->isChecked());
+    kept->click();
+    EXPECT_FALSE(session->chunks()[1].isProcess());
+    EXPECT_EQ(session->chunks()[1].endCutPoint->leftChunkType, QCChunkType::ignore);
+
+    session->editor().setChunksLocked(true);
+    for (auto* card : list.cards())
+        EXPECT_TRUE(card->keptSwitch()->isHidden());
+}
+
+TEST_F(QuickCutInspectorTest, NoChunksReadsZero) {
+    cutsOnly(20, {});
+    MediaChunksListView list(*session);
+    EXPECT_EQ(list.headerCountText(), "(0)");
+    EXPECT_TRUE(list.cards().isEmpty());
+}
+
+TEST_F(QuickCutInspectorTest, AClickSelectsAndASecondClickUnselects) {
+    cutsOnly(20, {7, 13});
+    MediaChunksListView list(*session);
+    list.resize(300, 600);
+    list.show();
+    ASSERT_EQ(list.cards().size(), 3);
+    QTest::mouseClick(list.cards()[1], Qt::LeftButton);
+    EXPECT_EQ(session->selectedChunkIndex(), 1);
+    EXPECT_TRUE(list.cards()[1]->isSelectedChunk());
+    QTest::mouseClick(list.cards()[2], Qt::LeftButton);
+    EXPECT_EQ(session->selectedChunkIndex(), 2);
+    EXPECT_FALSE(list.cards()[1]->isSelectedChunk());
+    QTest::mouseClick(list.cards()[2], Qt::LeftButton);
+    EXPECT_FALSE(session->selectedChunkIndex());
+}
+
+TEST_F(QuickCutInspectorTest, BatchActionsByMode) {
+    const struct {
+        bool project;
+        bool locked;
+        bool shown;
+        bool mediaButtons;
+        bool save;
+    } cases[] = {{false, false, true, true, false}, {true, false, true, false, true}, {true, true, false, false, false}};
+    for (const auto& c : cases) {
+        if (c.project) {
+            QCProjectSource source;
+            source.projectId = "p";
+            source.mediaPath = "/m/a.mp4";
+            source.hasNormalChunks = c.locked;
+            makeSession(source);
+        } else {
+            makeSession();
+        }
+        QWidget host;
+        auto* actions = new QuickCutBatchActions(*session, &host);
+        host.show();
+        EXPECT_EQ(actions->isVisible(), c.shown) << c.project << c.locked;
+        EXPECT_EQ(actions->outputChunksButton()->isVisible(), c.mediaButtons && c.shown);
+        EXPECT_EQ(actions->fullMediaButton()->isVisible(), c.mediaButtons && c.shown);
+        EXPECT_EQ(actions->saveToProjectButton()->isVisible(), c.save);
+    }
+}
+
+TEST_F(QuickCutInspectorTest, RunningJobDisablesEveryButtonAndShowsItsProgress) {
+    makeSession();
+    const QString tone = media.tone("tone.wav", 4);
+    ASSERT_TRUE(session->addMedia({tone}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return session->wavState() == CutMediaWavState::wavDone; }, 30000));
+    session->editor().addCutPoint(2);
+    QWidget host;
+    auto* actions = new QuickCutBatchActions(*session, &host);
+    host.show();
+    actions->outputChunksButton()->click();
+    ASSERT_EQ(session->actionState(), ActionState::running);
+    EXPECT_FALSE(actions->outputChunksButton()->isEnabled());
+    EXPECT_FALSE(actions->fullMediaButton()->isEnabled());
+    EXPECT_TRUE(actions->outputChunksButton()->text().contains(Texts::textChunks()));
+    EXPECT_EQ(actions->outputMergedButton()->text(), QString(Texts::textOutputChunksMerge()).replace(u'&', "&&"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return session->actionState() == ActionState::finished; }, 30000));
+    EXPECT_TRUE(actions->outputChunksButton()->isEnabled());
+    EXPECT_EQ(actions->outputChunksButton()->text(), Texts::textOutputChunks());
+    ASSERT_EQ(revealed.size(), 1);
+    EXPECT_EQ(revealed[0].size(), 2);
+}
+
+TEST_F(QuickCutInspectorTest, SegmentMenuPlan) {
+    cutsOnly(20, {7, 13});
+    EXPECT_EQ(items(QCSegmentMenu::planFor(*session, 0)),
+              (QList<Item>{Item::toggleChecked, Item::checkAll, Item::uncheckAll, Item::divider, Item::exportChunk,
+                           Item::exportChunkAudio, Item::divider, Item::sendChunk}));
+    EXPECT_TRUE(QCSegmentMenu::planFor(*session, 0).first().checked);
+
+    QCSegmentMenu::run(*session, 1, Item::toggleChecked);
+    EXPECT_FALSE(session->chunks()[1].isProcess());
+    EXPECT_FALSE(QCSegmentMenu::planFor(*session, 1).first().checked);
+    QCSegmentMenu::run(*session, 0, Item::uncheckAll);
+    QCSegmentMenu::run(*session, 0, Item::checkAll);
+    for (const auto& chunk : session->chunks()) {
+        EXPECT_TRUE(chunk.isProcess());
+        EXPECT_EQ(chunk.type, QCChunkType::process);
+        EXPECT_EQ(chunk.endCutPoint->leftChunkType, QCChunkType::process);
+    }
+    // The export items act on the selected chunk: none selected, nothing runs.
+    QCSegmentMenu::run(*session, 0, Item::exportChunk);
+    QCSegmentMenu::run(*session, 0, Item::sendChunk);
+    EXPECT_EQ(session->actionState(), ActionState::normal);
+
+    session->editor().setChunksLocked(true);
+    EXPECT_EQ(items(QCSegmentMenu::planFor(*session, 0)),
+              (QList<Item>{Item::divider, Item::exportChunk, Item::exportChunkAudio, Item::divider, Item::sendChunk}));
+
+    std::unique_ptr<QMenu> menu(QuickCutSegmentMenu::make(*session, 0, nullptr));
+    int actions = 0;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) {
+            ++actions;
+            EXPECT_TRUE(action->isEnabled());
+        }
+    EXPECT_EQ(actions, 3);
+}
+
+} // namespace
