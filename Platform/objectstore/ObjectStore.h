@@ -74,7 +74,10 @@ struct StoreConfig {
     QList<StoreMigration> migrations;
     // Fields (record class, field) that large classes are looked up by; an
     // index only speeds queries up and changes no result. Several fields,
-    // separated by commas ("taskId,oid"), make one index over them in order.
+    // separated by commas ("taskId,oid"), make one index over them in order;
+    // a field followed by " desc" is kept in descending order. Indexes the
+    // store made for a class of the schema that the list no longer names are
+    // dropped when the file is opened.
     QList<QPair<QString, QString>> indexes;
 };
 
