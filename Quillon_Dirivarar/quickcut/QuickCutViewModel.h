@@ -3,6 +3,7 @@
 
 #include "data/RChunk.h"
 #include "media/QCProbeInfo.h"
+#include "quickcut/QCChunkExport.h"
 #include "quickcut/QCCutPointEditor.h"
 #include "quickcut/QCKeyMap.h"
 #include "quickcut/QCSilenceRuns.h"
@@ -252,6 +253,8 @@ private:
     bool mediaReachable();
     void startExportJob(std::function<void(const CancelToken&)> job);
     void postToMain(std::function<void()> call);
+    // Progress of a cutting job, shown as "k/n" and a percentage.
+    QCChunkExport::CutProgress cutProgress();
     void reveal(const QStringList& files);
     void track(const QString& event);
     ExportPort m_exportPort;

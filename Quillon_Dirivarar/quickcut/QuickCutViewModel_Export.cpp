@@ -143,20 +143,7 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
     const bool merge = action == CurrentQCAction::outChunksMerge;
     const QString merged = QDir(dir).filePath(QCChunkExport::mergedFileName(media, UIDKit::timestamp()));
     startExportJob([this, media, dir, spans, merge, merged, duration = m_mediaDuration](const CancelToken& cancel) {
-        QCChunkExport::CutProgress progress;
-        progress.step = [this](int done, int total) {
-            postToMain([this, done, total] {
-                m_actionStateDesc = QString::number(done) + u'/' + QString::number(total);
-                emit actionStateChanged();
-            });
-        };
-        progress.percent = [this](const QString& percent) {
-            postToMain([this, percent] {
-                m_actionPercent = percent;
-                emit actionStateChanged();
-            });
-        };
-        const auto cut = QCChunkExport::cutChunks(media, dir, spans, progress, cancel, duration);
+        const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration);
         if (cut.cancelled)
             return;
         QStringList parts;
@@ -185,6 +172,23 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
     });
 }
 
+QCChunkExport::CutProgress QuickCutViewModel::cutProgress() {
+    QCChunkExport::CutProgress progress;
+    progress.step = [this](int done, int total) {
+        postToMain([this, done, total] {
+            m_actionStateDesc = QString::number(done) + u'/' + QString::number(total);
+            emit actionStateChanged();
+        });
+    };
+    progress.percent = [this](const QString& percent) {
+        postToMain([this, percent] {
+            m_actionPercent = percent;
+            emit actionStateChanged();
+        });
+    };
+    return progress;
+}
+
 void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
     const QList<int> chosen = chosenChunks(chunkIndex);
     if (chosen.isEmpty()) {
@@ -207,20 +211,7 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
     const QString media = *m_mediaPath;
     const QString dir = *folder;
     startExportJob([this, media, dir, spans, duration = m_mediaDuration](const CancelToken& cancel) {
-        QCChunkExport::CutProgress progress;
-        progress.step = [this](int done, int total) {
-            postToMain([this, done, total] {
-                m_actionStateDesc = QString::number(done) + u'/' + QString::number(total);
-                emit actionStateChanged();
-            });
-        };
-        progress.percent = [this](const QString& percent) {
-            postToMain([this, percent] {
-                m_actionPercent = percent;
-                emit actionStateChanged();
-            });
-        };
-        const auto cut = QCChunkExport::cutChunks(media, dir, spans, progress, cancel, duration);
+        const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration);
         if (cut.cancelled)
             return;
         postToMain([this, cut] {
