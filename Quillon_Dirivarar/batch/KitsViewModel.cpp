@@ -2,6 +2,7 @@
 #include "batch/KitsViewModel.h"
 
 #include "batch/KitEditor.h"
+#include "data/EnumDisplayTexts.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -162,21 +163,7 @@ QString shownParameter(const RKit& kit) {
 }
 
 QString inputLabel(RKitInputType input) {
-    switch (input) {
-    case RKitInputType::selecedRows:
-        return Texts::textSelectedRows();
-    case RKitInputType::allRows:
-        return Texts::textAllRows();
-    case RKitInputType::bigText:
-        return Texts::textTextModeContent();
-    case RKitInputType::clipboard:
-        return MText::sysClipboard();
-    case RKitInputType::fileText:
-        return Texts::textStructuredTextFiles();
-    case RKitInputType::auto_:
-        break;
-    }
-    return MText::sysAuto();
+    return label(input);
 }
 
 QList<RKitInputType> inputChoices(RKitInputArea area) {
