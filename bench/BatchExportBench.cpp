@@ -2,12 +2,15 @@
 // The batch export of 200 projects of 1,000 rows each as SRT, one file per
 // project, side by side with the SRT writer alone writing the same files from
 // rows already in memory. Target: a ratio of at most 1.5 (the difference is
-// reading the rows).
+// reading the rows). Both sides write the same names through the same file
+// writer, so the file system's share (a flush to disk, say) weighs the same
+// on each.
 #include "BenchDatabase.h"
 
 #include "batch/BatchExportKit.h"
 #include "data/RTask.h"
 #include "editor/kits/ExportKit_Editor.h"
+#include "velkkit/StringExt.h"
 
 #include <QDir>
 
@@ -69,29 +72,34 @@ void BM_BatchExportEachFileSrt(benchmark::State& state) {
     job.operation = BatchExport::Operation::eachFileSrt;
     job.projects = projects;
     job.target = ownFolder;
+    const auto bare = [&] {
+        for (const BatchExport::ProjectRows& project : inMemory) {
+            QList<RSubtitle> kept;
+            for (const RSubtitle& row : project.rows)
+                if (!row.erased)
+                    kept << row;
+            QStringList blocks;
+            qint64 counter = 0;
+            ExportKit::appendSrtBlocks(kept, counter, true, *project.task, false, SubtitleExportTarget::file, 0,
+                                       blocks);
+            BatchExport::writeWhole(
+                bareFolder + u'/' +
+                    BatchExport::cleanFileNameComponent(String::deletingPathExtension(project.project.fileName)) +
+                    QStringLiteral(".srt"),
+                blocks.join(QStringLiteral("\n\n")));
+        }
+    };
+    const auto own = [&] {
+        const BatchExport::Result result = BatchExport::run(job, CancelToken(), {});
+        benchmark::DoNotOptimize(result.written.size());
+    };
+    // One untimed round first: the files exist on both sides from then on, and
+    // the merge of the setup's large log into the file is past.
+    bare();
+    own();
     SideBySide sides;
-    for (auto _ : state) {
-        sides.round(
-            [&] {
-                for (const BatchExport::ProjectRows& project : inMemory) {
-                    QList<RSubtitle> kept;
-                    for (const RSubtitle& row : project.rows)
-                        if (!row.erased)
-                            kept << row;
-                    QStringList blocks;
-                    qint64 counter = 0;
-                    ExportKit::appendSrtBlocks(kept, counter, true, *project.task, false, SubtitleExportTarget::file, 0,
-                                               blocks);
-                    ExportKit::writeTextAtomically(bareFolder + u'/' + project.project.fileName +
-                                                       QStringLiteral(".srt"),
-                                                   blocks.join(QStringLiteral("\n\n")));
-                }
-            },
-            [&] {
-                const BatchExport::Result result = BatchExport::run(job, CancelToken(), {});
-                benchmark::DoNotOptimize(result.written.size());
-            });
-    }
+    for (auto _ : state)
+        sides.round(bare, own);
     sides.report(state, "batch");
 }
 BENCHMARK(BM_BatchExportEachFileSrt)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -104,6 +112,15 @@ void BM_BatchExportReadRows(benchmark::State& state) {
             benchmark::DoNotOptimize(BatchExport::readProject(project).rows.size());
 }
 BENCHMARK(BM_BatchExportReadRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same with only the fields the SRT writer reads, as the SRT export reads them.
+void BM_BatchExportReadTextRows(benchmark::State& state) {
+    const QList<RProject> projects = makeProjects();
+    for (auto _ : state)
+        for (const RProject& project : projects)
+            benchmark::DoNotOptimize(BatchExport::readProject(project, BatchExport::RowFields::text).rows.size());
+}
+BENCHMARK(BM_BatchExportReadTextRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 // (ratio 7.2) and 90 MB.
 #include "data/MDBHelper.h"
 #include "data/RProject.h"
+#include "data/RProjectGroup.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "vocab/BuildInfo.h"
 
@@ -134,6 +135,9 @@ void fill(Home& home) {
             p.fileUrl = QStringLiteral("file:///media/interview-%1.mp4").arg(i);
             p.state = ProjectState::finished;
             p.audioLen = 60000 + i;
+            // In the group the list shows at launch, so that the window
+            // really lists them.
+            p.group = Link<RProjectGroup>(QStringLiteral("default"));
             t.put(p);
         }
     });

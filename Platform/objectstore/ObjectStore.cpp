@@ -247,6 +247,9 @@ public:
         m_texts.clear();
     }
     SqlValue column(int index) const;
+    // The column of the current row without a copy of its text: one call
+    // into SQLite fetches the value, the rest read it.
+    ObjectStoreDetail::ColumnCell cell(int index) const;
     int columnCount() const { return sqlite3_column_count(m_stmt); }
 
 private:
@@ -401,6 +404,36 @@ SqlValue Statement::column(int index) const {
     default:
         return nullptr;
     }
+}
+
+ObjectStoreDetail::ColumnCell Statement::cell(int index) const {
+    using Cell = ObjectStoreDetail::ColumnCell;
+    Cell out;
+    // The connection is this thread's alone (no mutex), so the value may be read directly.
+    sqlite3_value* value = sqlite3_column_value(m_stmt, index);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        out.kind = Cell::Kind::integer;
+        out.integer = qint64(sqlite3_value_int64(value));
+        break;
+    case SQLITE_FLOAT:
+        out.kind = Cell::Kind::real;
+        out.real = sqlite3_value_double(value);
+        break;
+    case SQLITE_TEXT:
+        out.kind = Cell::Kind::text;
+        out.bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        out.size = sqlite3_value_bytes(value);
+        break;
+    case SQLITE_BLOB:
+        out.kind = Cell::Kind::blob;
+        out.bytes = static_cast<const char*>(sqlite3_value_blob(value));
+        out.size = sqlite3_value_bytes(value);
+        break;
+    default:
+        break;
+    }
+    return out;
 }
 
 thread_local std::unique_ptr<Connection> t_connection;
@@ -988,9 +1021,10 @@ ClassSchema registeredClass(const char* recordClass) {
 
 namespace {
 
-void eachRowOf(const ClassSchema& schema, const QString& select, const Query& query,
-               const std::function<void(const QList<SqlValue>&)>& fn) {
-    Connection& c = connection();
+// Runs the query's statement over select and calls step with it at each row.
+template <class Step>
+void eachStatementRow(Connection& c, const ClassSchema& schema, const QString& select, const Query& query,
+                      Step&& step) {
     ColumnCodingDetail::forgetLastLocalDate();
     QList<SqlValue> binds;
     // Binds are collected in statement order: the filter's first, then the limit's.
@@ -998,17 +1032,81 @@ void eachRowOf(const ClassSchema& schema, const QString& select, const Query& qu
     const QString tail = tailSql(schema, query, binds);
     Statement s(c, select + where + tail);
     s.bindAll(binds);
+    while (s.step())
+        step(s);
+}
+
+void eachRowOf(const ClassSchema& schema, const QString& select, const Query& query,
+               const std::function<void(const QList<SqlValue>&)>& fn) {
     // One row buffer for the whole result: each row is decoded before the next is read.
-    const int columns = s.columnCount();
-    QList<SqlValue> row(columns);
-    while (s.step()) {
+    QList<SqlValue> row;
+    eachStatementRow(connection(), schema, select, query, [&](const Statement& s) {
+        const int columns = s.columnCount();
+        row.resize(columns);
         for (int i = 0; i < columns; ++i)
             row[i] = s.column(i);
         fn(std::as_const(row));
-    }
+    });
 }
 
+// The current row of a statement, cell by cell.
+class StatementCells final : public RowCells {
+public:
+    explicit StatementCells(const Statement& statement) : m_statement(statement) {}
+    ColumnCell cell(int index) const override { return m_statement.cell(index); }
+
+private:
+    const Statement& m_statement;
+};
+
 } // namespace
+
+SqlValue ColumnCell::value() const {
+    switch (kind) {
+    case Kind::integer:
+        return integer;
+    case Kind::real:
+        return real;
+    case Kind::text:
+        return QString::fromUtf8(bytes, size);
+    case Kind::blob:
+        return QByteArray(bytes ? bytes : "", size);
+    case Kind::null:
+        break;
+    }
+    return nullptr;
+}
+
+void forEachRowCells(const ClassSchema& schema, const Query& query, const std::function<void(const RowCells&)>& fn) {
+    Connection& c = connection();
+    eachStatementRow(c, schema, c.state->statementsOf(schema).select, query,
+                     [&](const Statement& s) { fn(StatementCells(s)); });
+}
+
+std::vector<std::uint8_t> fieldsToRead(const ClassSchema& schema, const QStringList& fields) {
+    std::vector<std::uint8_t> mask(std::size_t(schema.fields.size()), 0);
+    for (qsizetype i = 0; i < schema.fields.size(); ++i)
+        mask[std::size_t(i)] = schema.fields.at(i).name == schema.keyField ? 1 : 0;
+    for (const QString& field : fields) {
+        const FieldSchema* f = &columnField(schema, field);
+        mask[std::size_t(f - schema.fields.constData())] = 1;
+    }
+    return mask;
+}
+
+void forEachRowCells(const ClassSchema& schema, const std::vector<std::uint8_t>& mask, const Query& query,
+                     const std::function<void(const RowCells&)>& fn) {
+    QStringList columns;
+    for (qsizetype i = 0; i < schema.fields.size(); ++i)
+        if (i < qsizetype(mask.size()) && mask[std::size_t(i)] && !schema.fields.at(i).isLinkList)
+            columns.append(quoted(schema.fields.at(i).name));
+    if (columns.isEmpty())
+        throw ObjectStoreError(Kind::badField, QStringLiteral("a query of %1 names no field").arg(schema.name));
+    eachStatementRow(connection(), schema,
+                     QLatin1String("SELECT ") + columns.join(QLatin1String(", ")) + QLatin1String(" FROM ") +
+                         quoted(schema.name),
+                     query, [&](const Statement& s) { fn(StatementCells(s)); });
+}
 
 void forEachRow(const ClassSchema& schema, const Query& query, const std::function<void(const QList<SqlValue>&)>& fn) {
     eachRowOf(schema, connection().state->statementsOf(schema).select, query, fn);

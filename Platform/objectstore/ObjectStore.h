@@ -12,9 +12,11 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 // The object store: record classes kept in one SQLite file.
 //
@@ -90,6 +92,108 @@ void forEachRow(const ClassSchema& schema, const Query& query, const std::functi
 void forEachFieldRow(const ClassSchema& schema, const QStringList& fields, const Query& query,
                      const std::function<void(const QList<SqlValue>&)>& fn);
 QList<StoredKey> linkListKeys(const ClassSchema& schema, const QString& field, const SqlValue& ownerKey);
+
+// One column of the row being read, as SQLite holds it. A text's or blob's
+// bytes stay valid until the next row is read.
+struct ColumnCell {
+    enum class Kind { null, integer, real, text, blob };
+    Kind kind = Kind::null;
+    qint64 integer = 0;
+    double real = 0;
+    const char* bytes = nullptr;
+    qsizetype size = 0;
+    // The value as a SqlValue, for the kinds taken through Column<T>::fromSql.
+    SqlValue value() const;
+};
+
+// The columns of the row being read, by position.
+class RowCells {
+public:
+    virtual ColumnCell cell(int index) const = 0;
+
+protected:
+    ~RowCells() = default;
+};
+// Calls fn with each row of every stored column that the query selects, in
+// order; the cells are valid during the call only. Records are decoded from
+// it field by field, without a SqlValue per column.
+void forEachRowCells(const ClassSchema& schema, const Query& query, const std::function<void(const RowCells&)>& fn);
+// Which fields of the schema, by position, a read of only the named stored
+// fields fetches: those and the key. A name that is no stored column (a list
+// of links, a field the class lacks) is an error.
+std::vector<std::uint8_t> fieldsToRead(const ClassSchema& schema, const QStringList& fields);
+// The same rows with only the fields the mask marks, in field order.
+void forEachRowCells(const ClassSchema& schema, const std::vector<std::uint8_t>& mask, const Query& query,
+                     const std::function<void(const RowCells&)>& fn);
+
+// One field from its cell, exactly as Column<T>::fromSql takes the cell's
+// value: the common kinds directly, the others through their SqlValue.
+template <class T> T fieldFromCell(const ColumnCell& cell, const char* field) {
+    using K = ColumnCell::Kind;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (cell.kind == K::integer)
+            return cell.integer != 0;
+        ColumnCodingDetail::throwBadValue(field, describeSqlValue(cell.value()));
+    } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (cell.kind == K::real)
+                return T(cell.real);
+            if (cell.kind == K::integer)
+                return T(cell.integer);
+        } else {
+            if (cell.kind == K::integer)
+                return T(cell.integer);
+            if (cell.kind == K::real)
+                return T(cell.real);
+        }
+        ColumnCodingDetail::throwBadValue(field, describeSqlValue(cell.value()));
+    } else if constexpr (std::is_same_v<T, QString>) {
+        if (cell.kind == K::text)
+            return QString::fromUtf8(cell.bytes, cell.size);
+        ColumnCodingDetail::throwBadValue(field, describeSqlValue(cell.value()));
+    } else if constexpr (StoredEnumType<T>) {
+        const auto code = fieldFromCell<typename StoredEnum<T>::Code>(cell, field);
+        if (auto e = StoredEnum<T>::fromCode(code))
+            return *e;
+        ColumnCodingDetail::throwBadValue(field, QStringLiteral("code %1 names no case").arg(code));
+    } else if constexpr (IsOptional<T>::value) {
+        if (cell.kind == K::null)
+            return std::nullopt;
+        return fieldFromCell<typename T::value_type>(cell, field);
+    } else {
+        return Column<T>::fromSql(cell.value(), field);
+    }
+}
+
+// Fills every stored field of record from the row's cells, in field order.
+template <class R> void storedFieldsOf(R& record, const RowCells& row) {
+    int column = 0;
+    R::visitFields([&](const char* name, auto member) {
+        using T = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (!IsLinkList<T>::value)
+            record.*member = fieldFromCell<T>(row.cell(column++), name);
+    });
+}
+
+// One field of a record from its cell.
+template <class R> using FieldReader = std::function<void(R&, const ColumnCell&)>;
+// The readers of the stored fields the mask marks, in field order: the row of
+// a partial read holds just those, one cell each.
+template <class R> std::vector<FieldReader<R>> fieldReaders(const std::vector<std::uint8_t>& mask) {
+    std::vector<FieldReader<R>> readers;
+    std::size_t position = 0;
+    R::visitFields([&](const char* name, auto member) {
+        using T = std::remove_cvref_t<decltype(std::declval<R&>().*member)>;
+        if constexpr (!IsLinkList<T>::value)
+            if (position < mask.size() && mask[position])
+                readers.push_back([member, name](R& record, const ColumnCell& cell) {
+                    record.*member = fieldFromCell<T>(cell, name);
+                });
+        ++position;
+    });
+    return readers;
+}
+
 qint64 countRows(const ClassSchema& schema, const Query& query);
 std::optional<SqlValue> maxValue(const ClassSchema& schema, const QString& field, const Query& query);
 WriteTxn& beginWrite();
@@ -164,6 +268,18 @@ template <class R> QList<QPair<QString, QList<StoredKey>>> linkListsOf(const R& 
     return lists;
 }
 
+// Lists of links come after the stored fields: their rows are found by the record's key.
+template <class R> void linkListsInto(const ClassSchema& schema, R& record) {
+    R::visitFields([&](const char* name, auto member) {
+        using T = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (IsLinkList<T>::value) {
+            const SqlValue ownerKey = Column<typename R::Key>::toSql(record.primaryKey());
+            for (const auto& k : linkListKeys(schema, storedFieldName(name), ownerKey))
+                (record.*member).appendKey(k);
+        }
+    });
+}
+
 // Every stored field is set from the row; the rest of the record starts as a
 // copy of blank, a default record made once rather than once per row
 // (defaults such as the current date cost a time-zone conversion each).
@@ -175,17 +291,10 @@ template <class R> R recordOf(const ClassSchema& schema, const QList<SqlValue>& 
         if constexpr (!IsLinkList<T>::value)
             record.*member = Column<T>::fromSql(row.at(column++), name);
     });
-    // Lists of links come second: their rows are found by the record's key.
-    R::visitFields([&](const char* name, auto member) {
-        using T = std::remove_cvref_t<decltype(record.*member)>;
-        if constexpr (IsLinkList<T>::value) {
-            const SqlValue ownerKey = Column<typename R::Key>::toSql(record.primaryKey());
-            for (const auto& k : linkListKeys(schema, storedFieldName(name), ownerKey))
-                (record.*member).appendKey(k);
-        }
-    });
+    linkListsInto(schema, record);
     return record;
 }
+
 } // namespace ObjectStoreDetail
 
 namespace ObjectStore {
@@ -237,8 +346,11 @@ template <class R> QList<R> objects(const Query& query = Query()) {
     // date, say) cost a time-zone look-up each time they are made.
     static thread_local const R blank;
     QList<R> out;
-    ObjectStoreDetail::forEachRow(schema, query, [&](const QList<SqlValue>& row) {
-        out.append(ObjectStoreDetail::recordOf<R>(schema, row, blank));
+    // Each record is decoded in its place in the list, straight from the row.
+    ObjectStoreDetail::forEachRowCells(schema, query, [&](const ObjectStoreDetail::RowCells& row) {
+        R& record = out.emplaceBack(blank);
+        ObjectStoreDetail::storedFieldsOf(record, row);
+        ObjectStoreDetail::linkListsInto(schema, record);
     });
     return out;
 }
@@ -260,6 +372,24 @@ template <class R>
 void forEachFieldValues(const QStringList& fields, const Query& query,
                         const std::function<void(const QList<SqlValue>&)>& fn) {
     ObjectStoreDetail::forEachFieldRow(ObjectStoreDetail::registeredClass(R::recordClassName), fields, query, fn);
+}
+
+// The records the query selects with only the named stored fields read, and
+// the key: every other field keeps its default, and lists of links stay
+// empty. For readers that look at a known few fields of large records (an
+// export of many rows); the reader must not look at any other field.
+template <class R> QList<R> objectsWithFields(const QStringList& fields, const Query& query = Query()) {
+    const ClassSchema schema = ObjectStoreDetail::registeredClass(R::recordClassName);
+    const std::vector<std::uint8_t> mask = ObjectStoreDetail::fieldsToRead(schema, fields);
+    const std::vector<ObjectStoreDetail::FieldReader<R>> readers = ObjectStoreDetail::fieldReaders<R>(mask);
+    static thread_local const R blank;
+    QList<R> out;
+    ObjectStoreDetail::forEachRowCells(schema, mask, query, [&](const ObjectStoreDetail::RowCells& row) {
+        R& record = out.emplaceBack(blank);
+        for (std::size_t i = 0; i < readers.size(); ++i)
+            readers[i](record, row.cell(int(i)));
+    });
+    return out;
 }
 
 template <class R> std::optional<R> object(const typename R::Key& key) {

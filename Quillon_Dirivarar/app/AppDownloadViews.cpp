@@ -91,8 +91,8 @@ ProjectOptionsColumn::OptionsFactory AppDownloadViews::optionsFactory(ProjectOpt
             return QString::fromLatin1(caseName(settings.autoTransEngine)) + QStringLiteral(" → ") +
                    settings.autoTransTo;
         };
-        // No quick play: the quick preview window is not built yet, so its two
-        // play buttons show disabled with the tooltip that says so.
+        // The downloaded media plays in the quick preview.
+        hooks.quickPlay = [this](const RProject& p) { m_shell.quickPlayProjectVideo(p); };
         hooks.extractAudio = [this](const RProject& p) {
             if (m_global.services().prepareAddedProjects)
                 m_global.services().prepareAddedProjects({p}, [] {});

@@ -253,6 +253,8 @@ void AppEditorWin::fillToolsMenu(TaskEditorViewModel& editor, QMenu& menu) {
 }
 
 AppEditorWin::~AppEditorWin() {
+    if (closeQuickPreview)
+        closeQuickPreview();
     QList<QPointer<ProjectEditorWin>> open;
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* win = qobject_cast<ProjectEditorWin*>(widget))

@@ -84,6 +84,9 @@ public:
                            MPlayerViewModel& player)>
         makeFloatingPreview;
 
+    // Closes the quick preview, whose models borrow these services (app/AppQuickPreview).
+    std::function<void()> closeQuickPreview;
+
     // The template and script editor windows of an editor.
     void openTemplateEditor(TaskEditorViewModel& editor);
     void openScriptEditor(TaskEditorViewModel& editor);

@@ -14,6 +14,7 @@
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
 #include "app/AppPlayer.h"
+#include "app/AppQuickPreview.h"
 #include "app/AppPrefs.h"
 #include "app/AppQuickCut.h"
 #include "app/AppDictionaryViews.h"
@@ -326,6 +327,8 @@ void AppSession::build(bool showWindow) {
     lendSubtitleStyles(*m_editors);
     // The editors' video area, control box and player options panel.
     lendPlayerControls(*m_editors, shell, m_services->filePermissions, m_services->fileBook);
+    // The quick preview of the options column's Play button.
+    lendQuickPreview(*m_editors, shell, *m_player, &m_desktop->prefs().images());
     // Translation: the models of projects and the single-text queue, lent to
     // the pipeline (instant translation, the step after a run) and the editors.
     m_translation = std::make_unique<AppTranslation>(m_network->manager(), m_pipeline->neighbours(),

@@ -12,9 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 namespace BatchExport {
 
@@ -88,16 +92,106 @@ BatchExportTo kindOf(Operation operation) {
     }
 }
 
+// Reads the projects' rows in list order on a thread of its own (with its own
+// connection to the store), a few projects ahead of the caller, so that one
+// project's rows are read while the one before is written. A read that throws
+// hands its exception to the caller in that project's turn. Rows the caller
+// is done with come back through release() and are freed on the reading
+// thread too, where they were allocated.
+class ReadAhead {
+public:
+    ReadAhead(const QList<RProject>& projects, RowFields fields, const CancelToken& cancel)
+        : m_thread([this, projects, fields, cancel] { work(projects, fields, cancel); }) {}
+    ~ReadAhead() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // The next project's rows; rethrows what reading them threw.
+    ProjectRows next() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_ready.empty(); });
+        Item item = std::move(m_ready.front());
+        m_ready.pop_front();
+        m_changed.notify_all();
+        lock.unlock();
+        if (item.error)
+            std::rethrow_exception(item.error);
+        return std::move(item.rows);
+    }
+    void release(ProjectRows&& rows) {
+        std::lock_guard lock(m_mutex);
+        m_released.push_back(std::move(rows));
+        m_changed.notify_all();
+    }
+
+private:
+    struct Item {
+        ProjectRows rows;
+        std::exception_ptr error;
+    };
+    static constexpr std::size_t kAhead = 4;
+
+    void work(const QList<RProject>& projects, RowFields fields, const CancelToken& cancel) {
+        std::deque<ProjectRows> freeing;
+        for (const RProject& project : projects) {
+            Item item;
+            if (!cancel.isCancelled()) {
+                try {
+                    item.rows = readProject(project, fields);
+                } catch (...) {
+                    item.error = std::current_exception();
+                }
+            }
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_stop || m_ready.size() < kAhead; });
+                if (m_stop)
+                    return;
+                m_ready.push_back(std::move(item));
+                m_changed.notify_all();
+                freeing.swap(m_released);
+            }
+            freeing.clear();
+        }
+        for (;;) {
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_stop || !m_released.empty(); });
+                freeing.swap(m_released);
+                if (m_stop && freeing.empty())
+                    return;
+            }
+            freeing.clear();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Item> m_ready;
+    std::deque<ProjectRows> m_released;
+    bool m_stop = false;
+    std::thread m_thread; // last: starts once the members above exist
+};
+
 Result runEachFile(const Job& job, const CancelToken& cancel, const Progress& progress) {
     Result result;
     result.target = job.target;
     const QString extension = extensionFor(kindOf(job.operation), job.tmpl);
     QSet<QString> taken;
     bool anyTask = false;
+    ReadAhead reader(job.projects, rowFieldsFor(job.operation), cancel);
     for (qsizetype i = 0; i < job.projects.size() && !cancel.isCancelled(); ++i) {
         const RProject& project = job.projects.at(i);
+        ProjectRows rows;
         try {
-            const ProjectRows rows = readProject(project);
+            rows = reader.next();
             if (rows.task) {
                 anyTask = true;
                 const QString base = cleanFileNameComponent(String::deletingPathExtension(project.fileName));
@@ -113,6 +207,7 @@ Result runEachFile(const Job& job, const CancelToken& cancel, const Progress& pr
         } catch (...) {
             result.errors << project.fileName + QStringLiteral(": ") + errorText(std::current_exception());
         }
+        reader.release(std::move(rows));
         if (progress)
             progress(double(i + 1) / double(job.projects.size()));
     }
@@ -131,7 +226,7 @@ Result runCombined(const Job& job, const CancelToken& cancel, const Progress& pr
     for (qsizetype i = 0; i < job.projects.size(); ++i) {
         if (cancel.isCancelled())
             return result;
-        all << readProject(job.projects.at(i));
+        all << readProject(job.projects.at(i), rowFieldsFor(job.operation));
         if (progress)
             progress(0.9 * double(i + 1) / double(job.projects.size()));
     }
@@ -242,13 +337,33 @@ QList<RSubtitle> taskRows(const QString& taskId) {
     return ObjectStore::objects<RSubtitle>(query.query());
 }
 
-ProjectRows readProject(const RProject& project) {
+QList<RSubtitle> taskTextRows(const QString& taskId) {
+    if (taskId.isEmpty())
+        return {};
+    EditorRows::RowQuery query;
+    query.taskId = taskId;
+    return ObjectStore::objectsWithFields<RSubtitle>(ExportKit::textExportRowFields(), query.query());
+}
+
+RowFields rowFieldsFor(Operation operation) {
+    switch (operation) {
+    case Operation::eachFileSegment:
+    case Operation::eachFileSrt:
+    case Operation::combinedSegment:
+    case Operation::combinedSrt:
+        return RowFields::text;
+    default:
+        return RowFields::all;
+    }
+}
+
+ProjectRows readProject(const RProject& project, RowFields fields) {
     ProjectRows out;
     out.project = ObjectStore::object<RProject>(project.projectId).value_or(project);
     if (const auto taskId = out.project.latestTask.key())
         out.task = ObjectStore::object<RTask>(*taskId);
     if (out.task)
-        out.rows = taskRows(out.task->taskId);
+        out.rows = fields == RowFields::text ? taskTextRows(out.task->taskId) : taskRows(out.task->taskId);
     return out;
 }
 

@@ -64,13 +64,22 @@ QString outputPathInFolder(const QString& folder, const QString& base, const QSt
 // (erased rows included), read with the editor's own row query.
 QList<RSubtitle> taskRows(const QString& taskId);
 
+// The same rows with only the fields the SRT and text writers read
+// (ExportKit::textExportRowFields); every other field keeps its default.
+QList<RSubtitle> taskTextRows(const QString& taskId);
+
+// Which fields of the rows a run reads: all of them (templates may name any),
+// or those of the SRT and text writers.
+enum class RowFields { all, text };
+RowFields rowFieldsFor(Operation operation);
+
 // One project with its latest task and the task's rows, as the run reads them.
 struct ProjectRows {
     RProject project;
     std::optional<RTask> task;
     QList<RSubtitle> rows;
 };
-ProjectRows readProject(const RProject& project);
+ProjectRows readProject(const RProject& project, RowFields fields = RowFields::all);
 
 // Plain text: one line per row ("speaker: text" or the text), erased rows
 // included, joined by an empty line.

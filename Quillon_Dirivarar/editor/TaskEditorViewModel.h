@@ -211,6 +211,9 @@ public:
     std::optional<EditorLayout> projectEditorLayoutLast;
     // The floating preview window is maximised (the window follows this flag).
     bool isFloatPreviewWindowFullScreen = false;
+    // The quick preview window is going into or out of full screen (its
+    // views leave the player's size alone meanwhile).
+    bool isQuickPreviewWindowFullScreenTransitioning = false;
     std::optional<EditorLayout> lastLayout;
     std::optional<bool> lastShowPreview;
     bool projectShowPreview = true;
@@ -248,6 +251,9 @@ public:
     qint64 instanceNumber() const { return m_instanceNumber; }
 
     static const QList<double>& speeds();
+    // The entry of speeds() before (slower) or after the current speed; none
+    // when the current speed is not in the list or is already at that end.
+    std::optional<double> neighbourSpeed(bool slower) const;
 
     // --- Templates and notes ---------------------------------------------------------------
     // Exports the task through the template to its output (or the one given):
@@ -296,6 +302,9 @@ public:
     void seekPlayer(double seconds);
     void setSpeed(double speed);
     void stepSpeed(bool slower);
+    // The next slower or faster entry of speeds(), given to the player, with
+    // the speed's toast ("🎉 1.5X"); nothing at either end or off the list.
+    void stepPlaybackSpeed(bool slower);
     void playRowSegment(const RSubtitle& row);
     void playSelection();
     void playRowRange(const QList<RSubtitle>& rows);

@@ -200,15 +200,30 @@ void TaskEditorViewModel::setSpeed(double speed) {
     raiseToast(QStringLiteral("🎉 ") + QString::asprintf("%.2f", speed) + QStringLiteral("X"));
 }
 
-void TaskEditorViewModel::stepSpeed(bool slower) {
+std::optional<double> TaskEditorViewModel::neighbourSpeed(bool slower) const {
     const QList<double>& list = speeds();
     const qsizetype at = list.indexOf(currentSpeed);
     if (at < 0)
-        return;
+        return std::nullopt;
     const qsizetype next = slower ? at - 1 : at + 1;
     if (next < 0 || next >= list.size())
+        return std::nullopt;
+    return list.at(next);
+}
+
+void TaskEditorViewModel::stepSpeed(bool slower) {
+    if (const auto next = neighbourSpeed(slower))
+        setSpeed(*next);
+}
+
+void TaskEditorViewModel::stepPlaybackSpeed(bool slower) {
+    const auto next = neighbourSpeed(slower);
+    if (!next)
         return;
-    setSpeed(list.at(next));
+    currentSpeed = *next;
+    if (m_player)
+        m_player->applyPlaybackSpeed(currentSpeed);
+    raiseToast(QStringLiteral("🎉 ") + QString::number(currentSpeed, 'f', 1) + QStringLiteral("X"));
 }
 
 void TaskEditorViewModel::playRowSegment(const RSubtitle& row) {

@@ -195,6 +195,13 @@ void ProjectEditorViewModel::toggleFloatingPreview(bool byUser) {
     emit floatingPreviewChanged();
 }
 
+void ProjectEditorViewModel::leaveFloatingPreviewWindow() {
+    if (!m_isFloatPreviewWindow)
+        return;
+    m_isFloatPreviewWindow = false;
+    emit floatingPreviewChanged();
+}
+
 void ProjectEditorViewModel::closeFloatingPreview() {
     if (TaskEditorViewModel* editor = lastTaskEditor()) {
         editor->setFloatPreviewWindowInTaskVM(false);

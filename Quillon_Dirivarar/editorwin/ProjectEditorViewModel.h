@@ -108,6 +108,9 @@ public:
     void toggleFloatingPreview(bool byUser);
     // The floating preview window closed (by itself or through the toggle).
     void closeFloatingPreview();
+    // The video shows elsewhere (the quick preview): the stored choice of a
+    // floating preview is not followed by this model.
+    void leaveFloatingPreviewWindow();
 
     // What the editor's preview showed before the floating preview hid it.
     bool lastShowPreviewBeforeFloating() const { return m_lastShowPreview; }

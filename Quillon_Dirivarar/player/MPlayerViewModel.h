@@ -32,6 +32,8 @@ public:
 
     PlayerCore& player() const { return m_player; }
     PlayerEditor* taskEditorViewModel() const { return m_editor; }
+    // The editor is going: the player reports to it no more.
+    void detachEditor() { m_editor = nullptr; }
     MPlayerPlace place() const { return m_place; }
     const std::optional<QUrl>& mediaURL() const { return m_mediaURL; }
     // The media this player shows from now on (a black video made for audio).

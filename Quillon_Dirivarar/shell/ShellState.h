@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class AudioClipPlayHandler;
 class GlobalViewModel;
@@ -205,10 +206,16 @@ public:
     // one player); while a quick player exists every call shows that one,
     // whatever the project. A project that no longer exists is told.
     void quickPlayProjectVideo(const RProject& project);
-    // The quick preview window has closed: the quick player goes 0.1 s from
-    // now, so the closing window finishes with it first.
-    void releaseQuickPlayerViewModels();
+    // The quick preview window has closed: that quick player goes 0.1 s from
+    // now, so the closing window finishes with it first. From now on a quick
+    // play makes a new one; a second release of the same player does nothing.
+    void releaseQuickPlayerViewModels(const QuickPlayer* player);
     QuickPlayer* quickPlayer() const { return m_quickPlayer.get(); }
+    // The maker of quick players, set by the launch once their window exists.
+    void setQuickPlayerMaker(std::function<std::unique_ptr<QuickPlayer>(const RProject& project)> maker);
+    bool hasQuickPlayer() const { return bool(m_hooks.makeQuickPlayer); }
+    // Lets every quick player go now (their lenders are going).
+    void dropQuickPlayers();
 
     // --- Subtitle sizes ---------------------------------------------------------------
     // The transcript table's font size (st_font_size; the tiny live window's
@@ -303,6 +310,8 @@ private:
     // Running media jobs by project id, each with its target file.
     QMultiHash<QString, std::pair<QString, WorkHandle>> m_mediaJobs;
     std::unique_ptr<QuickPlayer> m_quickPlayer;
+    // Released quick players, dropped a moment after their release.
+    std::vector<std::unique_ptr<QuickPlayer>> m_releasedQuickPlayers;
     QDateTime m_lastQuickPlay;
 };
 

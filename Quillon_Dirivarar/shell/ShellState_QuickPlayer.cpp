@@ -36,7 +36,9 @@ void ShellState::quickPlayProjectVideo(const RProject& project) {
     try {
         m_quickPlayer = m_hooks.makeQuickPlayer(*stored);
     } catch (const DomainError& error) {
-        m_port.showAlert(QString(), error.localizedDescription());
+        // An empty text: the reason has been told already.
+        if (!error.localizedDescription().isEmpty())
+            m_port.showAlert(QString(), error.localizedDescription());
         return;
     }
     if (!m_quickPlayer)
@@ -45,9 +47,23 @@ void ShellState::quickPlayProjectVideo(const RProject& project) {
     m_quickPlayer->showQuickPreviewWindow();
 }
 
-void ShellState::releaseQuickPlayerViewModels() {
-    m_global.services().clock.after(kQuickPlayerReleaseDelayMs, this, [this] {
-        m_quickPlayer.reset();
-        emit changed();
+void ShellState::releaseQuickPlayerViewModels(const QuickPlayer* player) {
+    if (!player || m_quickPlayer.get() != player)
+        return;
+    m_releasedQuickPlayers.push_back(std::move(m_quickPlayer));
+    emit changed();
+    m_global.services().clock.after(kQuickPlayerReleaseDelayMs, this, [this, player] {
+        // Only that player: a newer one made meanwhile stays.
+        std::erase_if(m_releasedQuickPlayers, [player](const auto& held) { return held.get() == player; });
     });
+}
+
+void ShellState::dropQuickPlayers() {
+    m_quickPlayer.reset();
+    m_releasedQuickPlayers.clear();
+}
+
+void ShellState::setQuickPlayerMaker(std::function<std::unique_ptr<QuickPlayer>(const RProject& project)> maker) {
+    m_hooks.makeQuickPlayer = std::move(maker);
+    emit changed();
 }

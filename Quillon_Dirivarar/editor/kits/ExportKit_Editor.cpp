@@ -163,6 +163,13 @@ void appendTextLine(const RSubtitle& row, QStringList& lines, const RTask& task)
     lines << prefix(row, true) + rowText(task, row, false);
 }
 
+const QStringList& textExportRowFields() {
+    static const QStringList fields{QStringLiteral("id"),    QStringLiteral("t0"),    QStringLiteral("t1"),
+                                    QStringLiteral("text"),  QStringLiteral("text1"), QStringLiteral("speaker"),
+                                    QStringLiteral("erased")};
+    return fields;
+}
+
 QString copyRowsSrtText(const RTask& task, const QList<RSubtitle>& allRows, const QList<RSubtitle>& chosenRows) {
     const QList<RSubtitle> chosen = withoutErased(chosenRows);
     if (chosen.isEmpty())

@@ -51,6 +51,11 @@ void appendSrtBlocks(const QList<RSubtitle>& rows, qint64& counter, bool showSpe
                      bool translation, SubtitleExportTarget target, qint64 widthLimit, QStringList& blocks);
 // "Speaker: text" or the text alone; the speaker setting is not consulted.
 void appendTextLine(const RSubtitle& row, QStringList& lines, const RTask& task);
+// The row fields appendSrtBlocks and appendTextLine read, and "erased", by
+// which the exports leave rows out. Rows read with these fields alone
+// (ObjectStore::objectsWithFields) give both the texts of whole rows, so a
+// field either comes to read belongs in this list too.
+const QStringList& textExportRowFields();
 
 // The clipboard's SRT copy of the chosen rows (erased ones left out), numbered
 // from the first chosen row's position among all the task's rows in standard

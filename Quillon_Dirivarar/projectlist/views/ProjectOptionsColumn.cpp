@@ -90,6 +90,12 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
     m_open->setToolTip(Texts::textPreviewConvertResultOrE());
     m_leaveQueue = new QPushButton(MIcons::symbolIcon(QStringLiteral("airplane.arrival")), QString(), m_one);
     m_leaveQueue->setToolTip(Texts::textExitFromRunQueue());
+    // The project's media in the quick preview window.
+    m_play = new QToolButton(m_one);
+    m_play->setObjectName(QStringLiteral("projectQuickPlay"));
+    m_play->setIcon(MIcons::symbolIcon(QStringLiteral("play.fill")));
+    m_play->setAutoRaise(true);
+    m_play->setMinimumSize(24, 20);
     // The task's export menu; while an export of the project runs, its progress instead.
     m_export = new QToolButton(m_one);
     m_export->setObjectName(QStringLiteral("taskExportButton"));
@@ -120,6 +126,7 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
         actions->addWidget(b);
     actions->addWidget(m_export);
     actions->addWidget(m_exportProgress);
+    actions->addWidget(m_play);
     actions->addStretch();
     one->addLayout(actions);
     one->addStretch(0);
@@ -137,6 +144,10 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
     connect(m_open, &QPushButton::clicked, this, [this] {
         if (const auto p = ObjectStore::object<RProject>(m_projectId))
             m_shell.openProjectEditor(*p);
+    });
+    connect(m_play, &QToolButton::clicked, this, [this] {
+        if (const auto p = ObjectStore::object<RProject>(m_projectId))
+            m_shell.quickPlayProjectVideo(*p);
     });
     connect(m_leaveQueue, &QPushButton::clicked, this,
             [this] { ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(m_projectId, markProjectWaitExec); }); });
@@ -195,6 +206,7 @@ void ProjectOptionsColumn::setOptionsFactory(OptionsFactory factory) {
 }
 
 void ProjectOptionsColumn::follow() {
+    refreshPlay();
     const QSet<QString>& chosen = m_shell.global().selection;
     if (chosen.size() == 1) {
         dropBatchPanel();
@@ -310,6 +322,16 @@ void ProjectOptionsColumn::refreshProject() {
     m_export->setVisible(task.has_value() && !p->exportState);
     m_exportProgress->setVisible(task.has_value() && p->exportState.has_value());
     m_exportProgress->setText(p->exportState.value_or(QString()));
+    m_play->setVisible(p->fileSize > 0);
+    refreshPlay();
+}
+
+void ProjectOptionsColumn::refreshPlay() {
+    // The quick preview arrives with the launch's wiring, after this column.
+    if (m_shell.hasQuickPlayer())
+        NotYetAvailable::unmark(m_play);
+    else if (!NotYetAvailable::isMarked(m_play))
+        NotYetAvailable::mark(m_play);
 }
 
 void ProjectOptionsColumn::beginNameEdit() {

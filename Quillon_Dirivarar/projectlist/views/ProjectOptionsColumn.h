@@ -44,6 +44,7 @@ public:
     // The export control's commands (tests answer its panels).
     TaskExportCommands& exportCommands() { return *m_exportCommands; }
     QToolButton* exportButton() const { return m_export; }
+    QToolButton* playButton() const { return m_play; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +55,7 @@ private:
     void showSeveral();
     void dropBatchPanel();
     void refreshProject();
+    void refreshPlay();
     void beginNameEdit();
     void saveName();
     void fillExportMenu();
@@ -71,6 +73,7 @@ private:
     QPushButton* m_stop = nullptr;
     QPushButton* m_open = nullptr;
     QPushButton* m_leaveQueue = nullptr;
+    QToolButton* m_play = nullptr;
     // The task's export menu, or the progress of the export that runs.
     QToolButton* m_export = nullptr;
     QLabel* m_exportProgress = nullptr;

@@ -250,6 +250,115 @@ TEST_F(StoreTest, UnknownStoredCodeIsAClearErrorNotAGuess) {
     }
 }
 
+// Records are decoded straight from the statement's columns. Whatever a
+// column holds (another storage class than its field's, NULL, odd text), the
+// record or the error must be the one the value coding gives for the value.
+TEST_F(StoreTest, RecordsDecodeStoredValuesOfAnyKindAsTheValueCodingDoes) {
+    QStringList stored;
+    for (const FieldSchema& f : schemaOf<StoreNote>().fields)
+        if (!f.isLinkList)
+            stored << f.name;
+    const QStringList assignments = {
+        QStringLiteral("\"count\" = 2.75"),
+        QStringLiteral("\"order\" = 4"),
+        QStringLiteral("\"big\" = 1.5"),
+        QStringLiteral("\"big\" = NULL"),
+        QStringLiteral("\"flag\" = 1.5"),
+        QStringLiteral("\"flag\" = 'yes'"),
+        QStringLiteral("\"text\" = 12"),
+        QStringLiteral("\"text\" = X'6869'"),
+        QStringLiteral("\"note\" = 3"),
+        QStringLiteral("\"note\" = ''"),
+        QStringLiteral("\"blob\" = 'plain'"),
+        QStringLiteral("\"blob\" = 5"),
+        QStringLiteral("\"createdAt\" = NULL"),
+        QStringLiteral("\"createdAt\" = 2.5"),
+        QStringLiteral("\"finishedAt\" = -1"),
+        QStringLiteral("\"url\" = 'not a url'"),
+        QStringLiteral("\"shade\" = 7.5"),
+        QStringLiteral("\"maybeShade\" = 3"),
+        QStringLiteral("\"flavour\" = 5"),
+        QStringLiteral("\"values\" = 'not json'"),
+        QStringLiteral("\"tags\" = '[\"a\", 2]'"),
+        QStringLiteral("\"task\" = 2.5"),
+        QStringLiteral("\"task\" = 'é'"),
+    };
+    for (qint64 id = 1; id <= assignments.size(); ++id) {
+        const QString& assignment = assignments.at(id - 1);
+        ObjectStore::write([&](WriteTxn& t) {
+            StoreNote n;
+            n.id = id;
+            n.text = QStringLiteral("x");
+            t.add(n);
+        });
+        rawExec(path(), QStringLiteral("UPDATE \"StoreNote\" SET %1 WHERE \"id\" = %2").arg(assignment).arg(id));
+        std::optional<StoreNote> direct;
+        QString directError;
+        try {
+            direct = ObjectStore::object<StoreNote>(id);
+        } catch (const ObjectStoreError& e) {
+            directError = e.message();
+        }
+        std::optional<StoreNote> coded;
+        QString codedError;
+        try {
+            const auto rows = ObjectStore::fieldValues<StoreNote>(stored, Query().where(QStringLiteral("id"), id));
+            ASSERT_EQ(rows.size(), 1);
+            coded = ObjectStoreDetail::recordOf<StoreNote>(schemaOf<StoreNote>(), rows.first());
+        } catch (const ObjectStoreError& e) {
+            codedError = e.message();
+        }
+        EXPECT_EQ(directError, codedError) << assignment.toStdString();
+        EXPECT_EQ(direct, coded) << assignment.toStdString();
+    }
+}
+
+TEST_F(StoreTest, ARecordReadWithSomeFieldsHoldsThoseAndTheKeyAndDefaultsElsewhere) {
+    ObjectStore::write([](WriteTxn& t) {
+        t.add(task(QStringLiteral("t1")));
+        StorePiece p;
+        p.id = 5;
+        t.add(p);
+        for (const auto& [text, order] : {std::pair{QStringLiteral("b"), 2.0}, std::pair{QStringLiteral("a"), 1.0}}) {
+            StoreNote n;
+            n.text = text;
+            n.order = order;
+            n.flag = true;
+            n.count = 11;
+            n.note = QStringLiteral("kept out");
+            n.task = Link<StoreTask>(QStringLiteral("t1"));
+            n.pieces.appendKey(qint64(5));
+            n.group = QStringLiteral("g");
+            t.add(n);
+        }
+    });
+    const Query byOrder = Query().orderBy(QStringLiteral("order"));
+    const QList<StoreNote> whole = ObjectStore::objects<StoreNote>(byOrder);
+    const QList<StoreNote> some =
+        ObjectStore::objectsWithFields<StoreNote>({QStringLiteral("flag"), QStringLiteral("text")}, byOrder);
+    ASSERT_EQ(some.size(), 2);
+    for (qsizetype i = 0; i < some.size(); ++i) {
+        // The named fields and the key as stored, in query order.
+        EXPECT_EQ(some.at(i).id, whole.at(i).id);
+        EXPECT_EQ(some.at(i).text, whole.at(i).text);
+        EXPECT_EQ(some.at(i).flag, whole.at(i).flag);
+        // Every other field as a new record has it, lists of links too.
+        const StoreNote blank;
+        EXPECT_EQ(some.at(i).count, blank.count);
+        EXPECT_EQ(some.at(i).order, blank.order);
+        EXPECT_EQ(some.at(i).note, blank.note);
+        EXPECT_TRUE(some.at(i).task.isNull());
+        EXPECT_TRUE(some.at(i).pieces.keys().isEmpty());
+        EXPECT_EQ(some.at(i).group, blank.group);
+    }
+    EXPECT_EQ(some.first().text, QStringLiteral("a"));
+    // No field named: the keys alone.
+    EXPECT_EQ(ObjectStore::objectsWithFields<StoreNote>({}, byOrder).first().id, whole.first().id);
+    for (const QStringList& bad : {QStringList{QStringLiteral("nothing")}, QStringList{QStringLiteral("text\" FROM x; --")},
+                                   QStringList{QStringLiteral("pieces")}})
+        EXPECT_THROW(ObjectStore::objectsWithFields<StoreNote>(bad), ObjectStoreError) << bad.join(u',').toStdString();
+}
+
 TEST_F(StoreTest, QueriesBindValuesAndCheckFieldNames) {
     ObjectStore::write([](WriteTxn& t) {
         const QList<std::tuple<QString, std::optional<QString>, double>> rows = {

@@ -118,6 +118,8 @@ const ActionTable& table() {
         {"Options/Export/CSV", {{E::dialog}}},
         {"Options/Export/FCPXML", {{E::dialog}}},
         {"Options/Export/Export to Obsidian...", {{E::dialog}}},
+        // The project's media in the quick preview window.
+        {"Options/Play", {{E::window}}},
         // The project list's context menu, over one transcribed project.
         // A QuickCut tab for the project; without a cache folder it asks for one.
         {"Project/QuickCut", {{E::mainWindow, E::dialog}}},
@@ -209,6 +211,10 @@ protected:
                         // (before its context menu resets it). The project list in front (an editor may have opened in
                         // a tab), its options shown.
                         window.tabHost()->setCurrentIndex(0);
+                        // Its media is known (Play shows only then).
+                        ObjectStore::write([this](WriteTxn& txn) {
+                            txn.modify<RProject>(m_project, [](RProject& p) { p.fileSize = 4096; });
+                        });
                         session().shell().setProjectOptionsSidebarShow(true);
                         session().shell().setSelection({m_project});
                         QTest::qWait(100);
@@ -216,6 +222,9 @@ protected:
                         for (auto* button : window.findChildren<QToolButton*>(QStringLiteral("taskExportButton")))
                             if (button->isVisible() && button->menu())
                                 found << asFound(reachableActions(QStringLiteral("Options/Export"), button->menu()));
+                        for (auto* button : window.findChildren<QToolButton*>(QStringLiteral("projectQuickPlay")))
+                            if (button->isVisible())
+                                found.append({QStringLiteral("Options/Play"), button});
                         return found;
                     }});
         // The search before the project menu, whose reset empties the walk's project.

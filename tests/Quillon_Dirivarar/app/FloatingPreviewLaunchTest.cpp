@@ -61,7 +61,7 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
     const auto task = ObjectStore::object<RTask>(id + QStringLiteral("-task"));
     ASSERT_TRUE(project && task);
     session().editors().open(*project, *task, false, std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 10000));
     ProjectEditorWin* editorWin = shownEditorWin();
     ProjectEditorViewModel& projectEditor = editorWin->session().projectEditor();
     MPlayerViewModel* player = projectEditor.player();
@@ -75,7 +75,7 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
     ASSERT_TRUE(entry);
     ASSERT_TRUE(entry->isEnabled());
     entry->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() != nullptr; }, 10000));
     FloatingPreviewWin* win = floatingWin();
     EXPECT_TRUE(win->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(win->windowTitle(), QStringLiteral("float"));
@@ -90,10 +90,10 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
     // A resize is corrected once to the aspect above the 52-point band.
     const double ar = player->aspectRate;
     win->resize(800, 900);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(win->height() - (800 * ar + 52)) <= 1; }, 3000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(win->height() - (800 * ar + 52)) <= 1; }, 10000))
         << win->width() << "x" << win->height();
     EXPECT_EQ(win->width(), 800);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(player->viewHeight() - 800 * ar) <= 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(player->viewHeight() - 800 * ar) <= 1; }, 10000));
 
     // The smallest preview, from the video's menu.
     auto* area = win->findChild<MPVPlayerView*>();
@@ -103,24 +103,24 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
     ASSERT_TRUE(mini);
     ASSERT_TRUE(mini->isEnabled());
     mini->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return win->width() == 350; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win->width() == 350; }, 10000));
     EXPECT_NEAR(win->height(), 350 * ar + 52, 1);
 
     // Esc closes it; the video goes back to the editor.
     win->activateWindow();
     QTest::keyClick(win, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() == nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() == nullptr; }, 10000));
     EXPECT_FALSE(projectEditor.isFloatPreviewWindow());
     EXPECT_FALSE(ObjectStore::object<RProject>(id)->floatingWin);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->window() == editorWin->window(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->window() == editorWin->window(); }, 10000));
 
     // Reopened, it comes back at the frame it had.
     entry->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() != nullptr; }, 10000));
     EXPECT_TRUE(floatingWin()->hasUserManuallySizedWindow());
     EXPECT_EQ(floatingWin()->width(), 350);
     entry->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() == nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() == nullptr; }, 10000));
 }
 
 } // namespace

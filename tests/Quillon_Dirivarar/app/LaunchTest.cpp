@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
+#include "subtitles/DocxWriter.h"
 #include "support/DatabaseContents.h"
 #include "vocab/BuildInfo.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sqlite3.h>
 
 namespace {
@@ -115,6 +117,34 @@ TEST(Launch, ASecondLaunchChangesNothingInTheDatabase) {
     EXPECT_TRUE(first.contains("demo-1")) << "the first launch adds the demo projects";
     program.launchAndQuit();
     EXPECT_EQ(databaseContents(database), first);
+}
+
+// The libraries of features a session may never use (Word documents, mail,
+// the system recognizer) are opened on first use, not loaded with the program:
+// each would cost every launch its own dependencies and symbol bindings.
+TEST(Launch, TheLibrariesOfRareFeaturesAreNotLoadedAtStart) {
+    Program program;
+    QProcess* process = program.launch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.logs().contains("current running "); }, 30000));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process->processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const char* library : {"/libzip.so", "/libcurl.so", "/libpocketsphinx.so"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
+    EXPECT_EQ(program.run({"--quit"}), 0);
+    EXPECT_TRUE(process->waitForFinished(20000));
+}
+
+// Like the program, this one does not link libzip: the first Word document
+// opens it, and the document is a whole ZIP archive.
+TEST(Launch, AWordDocumentOpensLibzipOnFirstUse) {
+    const QByteArray document = DocxWriter::document(QStringLiteral("First line\nSecond line"));
+    EXPECT_TRUE(document.startsWith("PK\x03\x04"));
+    EXPECT_TRUE(document.contains("word/document.xml"));
+    void* loaded = dlopen("libzip.so.4", RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(loaded, nullptr);
+    if (loaded)
+        dlclose(loaded);
 }
 
 // One statement on the file, and the first column of its first row.

@@ -84,6 +84,69 @@ TEST_F(BatchExportTest, RowsAreTheEditorModelsRows) {
     EXPECT_EQ(BatchExport::taskRows(task.taskId).size(), 4);
 }
 
+// The SRT and text exports read only the row fields their writers use. Rows
+// whose every other field is set too must give the texts of whole rows in
+// each layout the writers have, so a field they come to read unread shows.
+TEST_F(BatchExportTest, RowsReadForTheTextsWriteWhatWholeRowsWrite) {
+    const QList<RSubtitle> added = addRows({{1, 0, 1000, "one", "Ann", "uno"},
+                                            {2, 1000, 2500, "two", "", "dos"},
+                                            {3, 3000, 4000, "", "Bob", "tres"},
+                                            {4, 4000, 5000, "four", "Cy", ""}});
+    // What the row query and its order read, the texts above and the link stay.
+    const QStringList kept = {"id", "projectId", "taskId", "state",   "oid",     "t0",
+                              "t1", "text",      "text1",  "speaker", "chapter", "createTime"};
+    for (qsizetype i = 0; i < added.size(); ++i)
+        writeRow(added[i].id, [&](RSubtitle& row) {
+            qint64 position = 0;
+            RSubtitle::visitFields([&](const char* name, auto member) {
+                using T = std::remove_cvref_t<decltype(row.*member)>;
+                ++position;
+                if (kept.contains(QLatin1String(name)))
+                    return;
+                if constexpr (std::is_same_v<T, bool>)
+                    row.*member = true;
+                else if constexpr (std::is_integral_v<T> || std::is_same_v<T, std::optional<qint64>>)
+                    row.*member = 7 + position;
+                else if constexpr (std::is_floating_point_v<T>)
+                    row.*member = 0.5 + double(position);
+                else if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, std::optional<QString>>)
+                    row.*member = QStringLiteral("%1 of row %2").arg(QLatin1String(name)).arg(i);
+            });
+            row.erased = i == 1;
+        });
+    const QList<RSubtitle> whole = BatchExport::taskRows(task.taskId);
+    const QList<RSubtitle> read = BatchExport::taskTextRows(task.taskId);
+    ASSERT_EQ(ids(read), ids(whole));
+    ASSERT_EQ(whole.first().dictLog, "dictLog of row 0");
+    EXPECT_TRUE(read.first().dictLog.isEmpty()) << "fields the writers do not use are not read";
+    for (const bool showText : {true, false})
+        for (const bool showText1 : {true, false})
+            for (const bool showSpeaker : {true, false}) {
+                RTask layout = task;
+                layout.showText = showText;
+                layout.showText1 = showText1;
+                qint64 readCounter = 3;
+                qint64 wholeCounter = 3;
+                EXPECT_EQ(BatchExport::srtText(read, layout, showSpeaker, readCounter),
+                          BatchExport::srtText(whole, layout, showSpeaker, wholeCounter));
+                EXPECT_EQ(readCounter, wholeCounter);
+                EXPECT_EQ(BatchExport::segmentText(read, layout), BatchExport::segmentText(whole, layout));
+            }
+    const auto combined = [&](BatchExport::RowFields fields) {
+        qint64 counter = 0;
+        const BatchExport::ProjectRows rows = BatchExport::readProject(project, fields);
+        return BatchExport::srtText(BatchExport::collectCombinedRows({rows, rows}), task, true, counter);
+    };
+    EXPECT_EQ(combined(BatchExport::RowFields::text), combined(BatchExport::RowFields::all));
+
+    // Templates may name any field: their operations read whole rows.
+    for (const Operation op : {Operation::eachFileTemplate, Operation::combinedTemplate, Operation::projectsTemplate})
+        EXPECT_EQ(BatchExport::rowFieldsFor(op), BatchExport::RowFields::all);
+    for (const Operation op :
+         {Operation::eachFileSrt, Operation::eachFileSegment, Operation::combinedSrt, Operation::combinedSegment})
+        EXPECT_EQ(BatchExport::rowFieldsFor(op), BatchExport::RowFields::text);
+}
+
 TEST_F(BatchExportTest, CombinedRowsRunOnFromEachProjectsLastEndWithOneSrtNumbering) {
     const RProject a = addProject("a", "a.mp4", QList<RowSpec>{{1, 0, 4000, "a1"}, {2, 5000, 10000, "a2"}});
     const RProject none = addProject("n", "n.mp4", std::nullopt);
@@ -159,6 +222,38 @@ TEST_F(BatchExportTest, ARunWithoutTasksSaysSoAndWritesNothing) {
     EXPECT_EQ(runJob(Operation::combinedSrt, {a, project}, m_dir.filePath("c.srt")).outcome,
               Outcome::firstProjectWithoutTask);
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("c.srt")));
+}
+
+// The rows are read ahead of the writing: files still come out in list order,
+// each with its own project's rows, and a cancel stops the run after the
+// project in hand, also while the reading is ahead.
+TEST_F(BatchExportTest, ReadingAheadKeepsTheOrderAndStopsOnCancel) {
+    QList<RProject> projects;
+    for (int i = 0; i < 12; ++i)
+        projects << addProject(QStringLiteral("p%1").arg(i), QStringLiteral("talk %1.mp4").arg(i),
+                               QList<RowSpec>{{1, 0, 1000, QStringLiteral("line %1").arg(i)}});
+    const QString folder = outDir();
+    BatchExport::Job job;
+    job.operation = Operation::eachFileSrt;
+    job.projects = projects;
+    job.target = folder;
+    const auto all = BatchExport::run(job, CancelToken(), {});
+    ASSERT_EQ(all.written.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(all.written[i], folder + QStringLiteral("/talk %1.srt").arg(i));
+        EXPECT_TRUE(contents(all.written[i]).contains(QStringLiteral("line %1").arg(i)));
+    }
+
+    CancelToken cancel;
+    job.target = m_dir.filePath(QStringLiteral("second"));
+    QDir().mkpath(job.target);
+    int reports = 0;
+    const auto cut = BatchExport::run(job, cancel, [&](double) {
+        if (++reports == 2)
+            cancel.cancel();
+    });
+    EXPECT_EQ(cut.written.size(), 2);
+    EXPECT_EQ(QDir(job.target).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 // One project's failure is listed; the others are written.

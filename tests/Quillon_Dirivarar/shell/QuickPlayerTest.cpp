@@ -52,14 +52,32 @@ TEST_F(QuickPlayerTest, ClicksAreThrottledAndTheOpenPlayerIsShownAgain) {
 
 TEST_F(QuickPlayerTest, AClosedPlayerGoesAfterATenthOfASecond) {
     shell->quickPlayProjectVideo(a);
-    shell->releaseQuickPlayerViewModels();
+    shell->releaseQuickPlayerViewModels(shell->quickPlayer());
+    EXPECT_EQ(shell->quickPlayer(), nullptr) << "the next quick play makes a new one";
     clock.advance(50);
-    EXPECT_NE(shell->quickPlayer(), nullptr) << "the closing window still uses it";
+    EXPECT_FALSE(calls.contains("gone a")) << "the closing window still uses it";
     clock.advance(60);
-    EXPECT_EQ(shell->quickPlayer(), nullptr);
+    EXPECT_TRUE(calls.contains("gone a"));
     clock.advance(1000);
     shell->quickPlayProjectVideo(b);
     EXPECT_EQ(calls, (QStringList{"make a", "show a", "gone a", "make b", "show b"}));
+}
+
+// A preview reopened while the closed one is still held is not dropped with
+// it, and a release that comes twice lets go once.
+TEST_F(QuickPlayerTest, AReopenWithinATenthOfASecondKeepsTheNewPlayer) {
+    shell->quickPlayProjectVideo(a);
+    QuickPlayer* first = shell->quickPlayer();
+    clock.advance(1000);
+    shell->releaseQuickPlayerViewModels(first);
+    clock.advance(50);
+    shell->quickPlayProjectVideo(a);
+    QuickPlayer* second = shell->quickPlayer();
+    ASSERT_NE(second, nullptr);
+    shell->releaseQuickPlayerViewModels(first);
+    clock.advance(200);
+    EXPECT_EQ(shell->quickPlayer(), second);
+    EXPECT_EQ(calls, (QStringList{"make a", "show a", "make a", "show a", "gone a"}));
 }
 
 TEST_F(QuickPlayerTest, AProjectThatCannotPlayIsToldAndMakesNoPlayer) {

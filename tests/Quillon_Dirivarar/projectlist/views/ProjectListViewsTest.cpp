@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -193,6 +194,43 @@ TEST_F(ProjectListViewsTest, TheOptionsColumnRenamesOnSaveAndDropsTheEditOnEscap
     ASSERT_TRUE(pointer);
     QTest::mouseClick(pointer, Qt::LeftButton);
     EXPECT_FALSE(shell->isProjectOptionsSidebarShow());
+}
+
+// Play shows only for media whose size is known; it says it is not built
+// until the launch lends the quick player, and then plays that project.
+TEST_F(ProjectListViewsTest, ThePlayButtonPlaysTheProjectInTheQuickPreview) {
+    addReadyProject("silent", [](RProject& p) { p.fileSize = 0; });
+    addReadyProject("talk", [](RProject& p) { p.fileSize = 4096; });
+    shell->setProjectOptionsSidebarShow(true);
+    ProjectOptionsColumn column(*shell);
+    column.show();
+    QToolButton* play = column.playButton();
+    ASSERT_TRUE(play);
+    shell->setSelection({"silent"});
+    EXPECT_FALSE(play->isVisible());
+    shell->setSelection({"talk"});
+    EXPECT_TRUE(play->isVisible());
+    EXPECT_TRUE(NotYetAvailable::isMarked(play));
+    EXPECT_FALSE(play->isEnabled());
+
+    class Noted : public QuickPlayer {
+    public:
+        explicit Noted(QStringList& calls) : m_calls(calls) {}
+        void showQuickPreviewWindow() override { m_calls << "show"; }
+
+    private:
+        QStringList& m_calls;
+    };
+    QStringList calls;
+    shell->setQuickPlayerMaker([&calls](const RProject& p) -> std::unique_ptr<QuickPlayer> {
+        calls << "make " + p.projectId;
+        return std::make_unique<Noted>(calls);
+    });
+    EXPECT_FALSE(NotYetAvailable::isMarked(play)) << "the shown project's button follows";
+    ASSERT_TRUE(play->isEnabled());
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(calls, (QStringList{"make talk", "show"}));
+    shell->dropQuickPlayers();
 }
 
 // Several selected projects show the panel the factory makes for them: one

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The quick preview as the application wires it: the options column's Play
+// button opens the project's media in a window at the video's aspect with the
+// control bar and the floating control bar, its keys work, and closing runs
+// the close sequence once: the position saved, the player stopped once, the
+// quick player released once and only that one, so a preview reopened at
+// once stays, and resumes where the last one stopped.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
+
+#include "data/RProject.h"
+#include "editor/TaskEditorViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "player/MPlayerViewModel.h"
+#include "player/PlayerCore.h"
+#include "player/views/QuickPlayerControlBox.h"
+#include "playerwin/QuickPlayControlViewModels.h"
+#include "playerwin/views/QuickMPVPlayerView.h"
+#include "playerwin/views/QuickPlayerControlFloatingView.h"
+#include "playerwin/views/QuickPreviewWin.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectOptionsColumn.h"
+#include "shared/ui/NotYetAvailable.h"
+#include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+QuickPreviewWin* quickWin() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* win = qobject_cast<QuickPreviewWin*>(widget); win && win->isVisible())
+            return win;
+    return nullptr;
+}
+
+class QuickPreviewLaunchTest : public AppSessionTest {
+protected:
+    QString addVideoProject(const QString& name) {
+        static MediaFixtures media;
+        const QString id = addTranscribedProject(name);
+        const QString video = media.videoWithTwoAudioStreams(name + QStringLiteral(".mp4"));
+        ObjectStore::write([&](WriteTxn& txn) {
+            txn.modify<RProject>(id, [&](RProject& p) {
+                p.fileName = name + QStringLiteral(".mp4");
+                p.fileUrl = QUrl::fromLocalFile(video).toString();
+                p.fileSize = QFileInfo(video).size();
+                p.videoWidth = 320;
+                p.videoHeight = 240;
+            });
+        });
+        // The project list in front, its options column shown.
+        session().mainWindow().showNormal();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&session().mainWindow()));
+        session().mainWindow().tabHost()->setCurrentIndex(0);
+        QTest::qWait(300);
+        session().shell().setProjectOptionsSidebarShow(true);
+        // Chosen in the list, once the list has settled.
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                if (session().projectArea()->optionsColumn()->shownProjectId() == id)
+                    return true;
+                session().shell().setSelection({id});
+                return false;
+            },
+            3000);
+        EXPECT_TRUE(shown);
+        return id;
+    }
+    QToolButton* playButton() { return session().projectArea()->optionsColumn()->playButton(); }
+    QuickPlayControlViewModels* bundle() {
+        return dynamic_cast<QuickPlayControlViewModels*>(session().shell().quickPlayer());
+    }
+};
+
+TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
+    const QString id = addVideoProject(QStringLiteral("quickwalk"));
+    QToolButton* play = playButton();
+    ASSERT_TRUE(play);
+    ProjectOptionsColumn* column = session().projectArea()->optionsColumn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return play->isVisible(); }, 10000))
+        << column->isVisible() << " " << play->isVisibleTo(column) << " " << column->shownProjectId().toStdString()
+        << " " << session().mainWindow().isVisible();
+    ASSERT_TRUE(play->isEnabled());
+    EXPECT_FALSE(NotYetAvailable::isMarked(play));
+    QTest::mouseClick(play, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() != nullptr; }, 10000));
+    QuickPreviewWin* win = quickWin();
+    QuickPlayControlViewModels* quick = bundle();
+    ASSERT_TRUE(quick);
+    MPlayerViewModel* player = quick->playerViewModel();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(win->windowTitle(), QStringLiteral("quickwalk"));
+
+    // At the video's aspect, with the title allowance, and no smaller than the limits.
+    const double ar = 240.0 / 320.0;
+    EXPECT_DOUBLE_EQ(win->aspectRate(), ar);
+    EXPECT_TRUE(win->isFirstTimeOpen());
+    EXPECT_NEAR(win->height(), win->width() * ar + 60, 1.5) << win->width() << "x" << win->height();
+    EXPECT_EQ(win->minimumWidth(), 300);
+    // The player fills the content.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return std::abs(player->viewWidth() - win->content()->width()) < 1 &&
+                     std::abs(player->viewHeight() - win->content()->height()) < 1; },
+        3000));
+
+    // The control bar, and the floating bar its button opens; F closes that first.
+    QuickMPVPlayerView* view = win->content()->playerView();
+    ASSERT_TRUE(view->controlBar());
+    TaskEditorViewModel* editor = quick->taskEditorViewModel();
+    ASSERT_TRUE(editor);
+    QTest::mouseClick(view->controlBar()->floatingControlButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->floatingBox() != nullptr; }, 10000));
+    EXPECT_EQ(view->floatingBox()->width(), QuickPlayerControlFloatingView::kWidth);
+    EXPECT_TRUE(win->handleKeyDown(Qt::Key_F, Qt::NoModifier));
+    EXPECT_FALSE(editor->isQuickPreviewWindowFloatingControlBox());
+    EXPECT_FALSE(win->isInFullScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->floatingBox() == nullptr; }, 10000));
+    // Then F enters full screen, and leaves it again.
+    EXPECT_TRUE(win->handleKeyDown(Qt::Key_F, Qt::NoModifier));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win->isFullScreen() && !win->isFullScreenTransitioning(); }, 10000));
+    EXPECT_TRUE(win->isInFullScreen());
+    EXPECT_TRUE(win->handleKeyDown(Qt::Key_Escape, Qt::NoModifier));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !win->isInFullScreen() && !win->isFullScreenTransitioning(); }, 10000));
+    EXPECT_FALSE(editor->isQuickPreviewWindowFullScreenTransitioning);
+    // Speed steps through the editor's list.
+    const double speed = editor->currentSpeed;
+    EXPECT_TRUE(win->handleKeyDown(Qt::Key_Greater, Qt::ShiftModifier));
+    EXPECT_GT(editor->currentSpeed, speed);
+    EXPECT_FALSE(win->handleKeyDown(Qt::Key_Period, Qt::NoModifier));
+
+    // Space pauses; the control bar then stays, without a timer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->duration().second() > 0; }, 10000));
+    if (!player->player().info().isPaused) {
+        EXPECT_TRUE(win->handleKeyDown(Qt::Key_Space, Qt::NoModifier));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->player().info().isPaused; }, 10000));
+    // Somewhere into the media (paused, so a slow machine does not play the
+    // four seconds to their end), then closed from the video's menu.
+    player->player().seekToSeconds(2.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->current().second() > 1.5; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isControlBarVisible(); }, 10000));
+    EXPECT_FALSE(view->isHideScheduled());
+    QStringList steps;
+    QObject::connect(quick, &QuickPlayControlViewModels::closeStep, [&steps](const QString& s) { steps << s; });
+    int released = 0;
+    QObject::connect(&session().shell(), &ShellState::changed, [&released, quick, this] {
+        released += session().shell().quickPlayer() != quick ? 1 : 0;
+    });
+    std::unique_ptr<QMenu> menu(view->makeContextMenu(nullptr));
+    QAction* close = menu->findChild<QAction*>(QStringLiteral("quickPreviewClose"));
+    ASSERT_TRUE(close);
+    close->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 10000));
+    // The window's own close came back in while the first run closed it: once.
+    EXPECT_EQ(steps, (QStringList{"position", "window", "translation", "player", "release", "handedBack"}));
+    EXPECT_EQ(quick->playerStopCount(), 1);
+    EXPECT_TRUE(quick->isClosed());
+    EXPECT_EQ(session().shell().quickPlayer(), nullptr);
+    const auto saved = ObjectStore::object<RProject>(id)->playerSecond;
+    ASSERT_TRUE(saved);
+    EXPECT_GT(*saved, 1.5);
+    // A second close does nothing more.
+    quick->closeQuickPreview(true);
+    EXPECT_EQ(quick->playerStopCount(), 1);
+    EXPECT_EQ(steps.size(), 6);
+    EXPECT_EQ(released, 1);
+
+    // Reopened at once (within the tenth of a second the closed one is
+    // still held): the new one stays, and starts where the last stopped.
+    QTest::qWait(1000 - 100); // past the double-click guard of the last Play
+    QTest::mouseClick(play, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() != nullptr; }, 10000));
+    QuickPlayControlViewModels* again = bundle();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, quick);
+    QTest::qWait(300);
+    EXPECT_EQ(bundle(), again);
+    ASSERT_TRUE(quickWin());
+    EXPECT_FALSE(quickWin()->isFirstTimeOpen()) << "the frame is kept per project";
+    EXPECT_NEAR(again->playerViewModel()->initPlaySeconds, *saved, 1e-9);
+    // Closed by its window's own close button: the sequence runs once.
+    quickWin()->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 10000));
+    EXPECT_EQ(again->playerStopCount(), 1);
+    EXPECT_TRUE(again->isClosed());
+}
+
+TEST_F(QuickPreviewLaunchTest, AProjectWhoseMediaIsGoneOpensNoWindow) {
+    const QString id = addVideoProject(QStringLiteral("quickgone"));
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.modify<RProject>(id, [](RProject& p) {
+            p.fileUrl = QUrl::fromLocalFile(QStringLiteral("/nonexistent/quickgone.mp4")).toString();
+        });
+    });
+    QTest::qWait(1100);
+    ModalCloser closer(true);
+    session().shell().quickPlayProjectVideo(*ObjectStore::object<RProject>(id));
+    QTest::qWait(500);
+    EXPECT_FALSE(closer.seen().isEmpty()) << "the user is told";
+    EXPECT_EQ(quickWin(), nullptr);
+    EXPECT_EQ(session().shell().quickPlayer(), nullptr);
+}
+
+} // namespace
