@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QSet>
 #include <QThread>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,40 @@ TEST_F(VideoViewTest, DrawsTheVideoAndSurvivesAMoveToAnotherWindow) {
     frame = view.grabFramebuffer();
     saveScreenshot(frame, QStringLiteral("video-view-moved.png"));
     EXPECT_GT(colourCount(frame), 8);
+}
+
+// A paused video moved to another window (the floating preview closing, say)
+// shows its frame there again without playing on or seeking.
+TEST_F(VideoViewTest, APausedVideoShowsItsFrameAgainAfterAMove) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server for OpenGL";
+    const QString file = media.make(QStringLiteral("paused.mp4"),
+                                    {"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=3", "-pix_fmt", "yuv420p", "-y"});
+    MPlayerViewModel model(*pool, QUrl::fromLocalFile(file), std::nullopt, nullptr, MPlayerPlace::quickPlayer, false,
+                           1.0);
+    auto window = std::make_unique<QWidget>();
+    window->resize(320, 240);
+    auto* host = new MPlayerView(QUrl::fromLocalFile(file), model, window.get());
+    (new QVBoxLayout(window.get()))->addWidget(host);
+    window->show();
+    VideoView& view = host->videoView();
+    ASSERT_TRUE(waitFor([&] { return model.initState() == MPlayerInitState::inited && view.renderedFrames() > 0; }));
+    ASSERT_TRUE(waitFor([&] { return colourCount(view.grabFramebuffer()) > 8; }));
+    if (!model.player().info().isPaused)
+        model.player().togglePause();
+    ASSERT_TRUE(waitFor([&] { return model.player().info().isPaused; }));
+    QTest::qWait(300);
+
+    window.reset();
+    QWidget second;
+    second.resize(400, 300);
+    auto* secondHost = new MPlayerView(QUrl::fromLocalFile(file), model, &second);
+    (new QVBoxLayout(&second))->addWidget(secondHost);
+    second.show();
+    EXPECT_TRUE(waitFor([&] { return view.hasRenderContext() && colourCount(view.grabFramebuffer()) > 8; }, 5000))
+        << "the paused frame is drawn again in the new window";
+    saveScreenshot(view.grabFramebuffer(), QStringLiteral("video-view-paused-moved.png"));
+    EXPECT_TRUE(model.player().info().isPaused);
 }
 
 TEST_F(VideoViewTest, WithoutOpenGLTheHostSaysSoAndItsWindowIsDrawn) {
