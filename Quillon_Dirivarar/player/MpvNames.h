@@ -112,7 +112,6 @@ inline constexpr char writeWatchLaterConfig[] = "write-watch-later-config";
 inline constexpr char subAdd[] = "sub-add";
 inline constexpr char subReload[] = "sub-reload";
 inline constexpr char subRemove[] = "sub-remove";
-inline constexpr char videoReload[] = "video-reload";
 
 // Values.
 inline constexpr char voLibmpv[] = "libmpv";

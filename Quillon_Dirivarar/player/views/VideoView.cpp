@@ -27,6 +27,9 @@ VideoView::VideoView(PlayerCore& player, QWidget* parent) : QOpenGLWidget(parent
 
 VideoView::~VideoView() {
     uninit();
+    // The base class destroys the context after this object is gone.
+    if (context())
+        disconnect(context(), nullptr, this, nullptr);
     if (m_player && m_player->mainVideoView == this)
         m_player->mainVideoView = nullptr;
 }
@@ -77,7 +80,7 @@ void VideoView::initializeGL() {
             return;
         mpv_render_context_set_update_callback(mpv.renderContext(), &VideoView::onMpvUpdate, this);
         if (m_hadRenderContext)
-            mpv.command(MpvName::videoReload, {}, false); // the old context took the video output with it
+            reattachVideo(mpv);
         m_hadRenderContext = true;
     }
     auto pending = std::move(m_whenLinked);
@@ -86,9 +89,35 @@ void VideoView::initializeGL() {
         run();
 }
 
+void VideoView::reattachVideo(MPVController& mpv) {
+    // Freeing the old render context took mpv's video output with it; the
+    // track is chosen again (mpv may or may not have dropped it already),
+    // which builds the output anew and, paused or not, decodes the frame at
+    // the current position again. A file still loading is given its track
+    // once it has loaded.
+    const QString track = std::exchange(m_trackBeforeFree, {});
+    if (track.isEmpty() || track == QLatin1String("no"))
+        return;
+    auto choose = [](MPVController& controller, const QString& id) {
+        controller.setString(MpvName::vid, QStringLiteral("no"));
+        controller.setString(MpvName::vid, id);
+    };
+    disconnect(m_reattachWhenLoaded);
+    if (mpv.fileLoaded) {
+        choose(mpv, track);
+    } else if (m_player->info().fileLoading) {
+        m_reattachWhenLoaded = connect(&mpv, &MPVController::fileLoadedEvent, this, [this, track, choose] {
+            disconnect(m_reattachWhenLoaded);
+            if (MPVController* controller = this->mpv())
+                choose(*controller, track);
+        });
+    }
+}
+
 void VideoView::freeRenderContext() {
     if (!m_player || !m_player->mpv().renderContext())
         return;
+    m_trackBeforeFree = m_player->mpv().getString(MpvName::vid).value_or(QString());
     makeCurrent();
     m_player->mpv().freeRendering();
     doneCurrent();

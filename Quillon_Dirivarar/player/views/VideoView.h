@@ -79,6 +79,7 @@ private:
     static void onMpvUpdate(void* context);
     static void* getProcAddress(void* context, const char* name);
     void freeRenderContext();
+    void reattachVideo(MPVController& mpv);
     void updateDisplayLink();
     void dropFrame();
 
@@ -90,6 +91,8 @@ private:
     bool m_uninited = false;
     bool m_linkRunning = false;
     bool m_hadRenderContext = false;
+    QString m_trackBeforeFree; // the video track mpv had when the render context went
+    QMetaObject::Connection m_reattachWhenLoaded;
     bool m_standardColour = false;
     bool m_forceRender = false;
     int m_renderedFrames = 0;

@@ -5,6 +5,7 @@
 // smallest preview and Esc work, and the video returns to the editor.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
+#include "support/ImageColours.h"
 
 #include "app/AppEditorWin.h"
 #include "data/RProject.h"
@@ -15,6 +16,7 @@
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "player/MPlayerViewModel.h"
+#include "player/PlayerCore.h"
 #include "player/views/VideoView.h"
 #include "playerwin/views/FloatingPreviewWin.h"
 #include "playerwin/views/MPVPlayerView.h"
@@ -23,7 +25,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
+#include <QSet>
 #include <QTest>
 #include <QToolBar>
 
@@ -67,6 +71,11 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
     MPlayerViewModel* player = projectEditor.player();
     ASSERT_TRUE(player);
     ASSERT_TRUE(QTest::qWaitFor([player] { return player->aspectRate > 0; }, 10000));
+    // Paused on its first frame, as an editor opens.
+    PlayerCore& core = player->player();
+    if (!core.info().isPaused)
+        core.togglePause();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return core.info().isPaused; }, 10000));
 
     QAction* entry = nullptr;
     for (QAction* action : editorWin->toolbar()->actions())
@@ -86,6 +95,7 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
     VideoView* view = win->findChild<VideoView*>();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->window(), win);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return coarseColourCount(view->grabFramebuffer()) > 8; }, 10000));
 
     // A resize is corrected once to the aspect above the 52-point band.
     const double ar = player->aspectRate;
@@ -113,6 +123,12 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
     EXPECT_FALSE(projectEditor.isFloatPreviewWindow());
     EXPECT_FALSE(ObjectStore::object<RProject>(id)->floatingWin);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->window() == editorWin->window(); }, 10000));
+    // Still paused, the editor shows the frame again rather than a black area.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return view->isVisible() && view->hasRenderContext() && coarseColourCount(view->grabFramebuffer()) > 8; },
+        10000))
+        << "the paused frame is drawn in the editor again";
+    EXPECT_TRUE(core.info().isPaused);
 
     // Reopened, it comes back at the frame it had.
     entry->trigger();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs on a real X server (Xvfb): the video view needs OpenGL.
 #include "../../media/MediaFixtures.h"
+#include "support/ImageColours.h"
 
 #include "player/MPlayerViewModel.h"
 #include "player/MPreference.h"
@@ -38,14 +39,6 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000) {
 
 // Distinct colours in the image, sampled on a grid: a test picture has many,
 // a blank or black frame one.
-int colourCount(const QImage& image) {
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4)
-            colours.insert(image.pixel(x, y) & 0xF0F0F0);
-    return int(colours.size());
-}
-
 void saveScreenshot(const QImage& image, const QString& name) {
     const QString folder = qEnvironmentVariable("QUILLON_SCREENSHOT_DIR");
     if (!folder.isEmpty())
@@ -94,12 +87,12 @@ TEST_F(VideoViewTest, DrawsTheVideoAndSurvivesAMoveToAnotherWindow) {
     EXPECT_TRUE(host->isInitedGL());
     QImage frame = view.grabFramebuffer();
     saveScreenshot(frame, QStringLiteral("video-view-first.png"));
-    EXPECT_GT(colourCount(frame), 8) << "the frame shows the test picture, not a blank";
+    EXPECT_GT(coarseColourCount(frame), 8) << "the frame shows the test picture, not a blank";
 
-    // Another window: the render context goes with the old OpenGL context and
-    // is made again in the new one.
+    // Another window: with the application's shared OpenGL contexts the view
+    // keeps its context, and mpv its render context, through the move.
     window.reset();
-    EXPECT_FALSE(view.hasRenderContext());
+    EXPECT_TRUE(view.hasRenderContext());
     QWidget second;
     second.resize(400, 300);
     auto* secondHost = new MPlayerView(QUrl::fromLocalFile(file), model, &second);
@@ -111,7 +104,7 @@ TEST_F(VideoViewTest, DrawsTheVideoAndSurvivesAMoveToAnotherWindow) {
     ASSERT_TRUE(waitFor([&] { return view.hasRenderContext() && view.renderedFrames() > before + 2; }));
     frame = view.grabFramebuffer();
     saveScreenshot(frame, QStringLiteral("video-view-moved.png"));
-    EXPECT_GT(colourCount(frame), 8);
+    EXPECT_GT(coarseColourCount(frame), 8);
 }
 
 // A paused video moved to another window (the floating preview closing, say)
@@ -130,7 +123,7 @@ TEST_F(VideoViewTest, APausedVideoShowsItsFrameAgainAfterAMove) {
     window->show();
     VideoView& view = host->videoView();
     ASSERT_TRUE(waitFor([&] { return model.initState() == MPlayerInitState::inited && view.renderedFrames() > 0; }));
-    ASSERT_TRUE(waitFor([&] { return colourCount(view.grabFramebuffer()) > 8; }));
+    ASSERT_TRUE(waitFor([&] { return coarseColourCount(view.grabFramebuffer()) > 8; }));
     if (!model.player().info().isPaused)
         model.player().togglePause();
     ASSERT_TRUE(waitFor([&] { return model.player().info().isPaused; }));
@@ -142,7 +135,7 @@ TEST_F(VideoViewTest, APausedVideoShowsItsFrameAgainAfterAMove) {
     auto* secondHost = new MPlayerView(QUrl::fromLocalFile(file), model, &second);
     (new QVBoxLayout(&second))->addWidget(secondHost);
     second.show();
-    EXPECT_TRUE(waitFor([&] { return view.hasRenderContext() && colourCount(view.grabFramebuffer()) > 8; }, 5000))
+    EXPECT_TRUE(waitFor([&] { return view.hasRenderContext() && coarseColourCount(view.grabFramebuffer()) > 8; }, 5000))
         << "the paused frame is drawn again in the new window";
     saveScreenshot(view.grabFramebuffer(), QStringLiteral("video-view-paused-moved.png"));
     EXPECT_TRUE(model.player().info().isPaused);
