@@ -3,6 +3,7 @@
 
 #include "SideBySide.h"
 #include "data/MDBHelper.h"
+#include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
 
 #include <benchmark/benchmark.h>
@@ -32,4 +33,15 @@ inline int runInOwnHomeWithDatabase(int argc, char** argv, QTemporaryDir*& dir) 
     delete dir;
     dir = nullptr;
     return 0;
+}
+
+// The i-th of the benchmarks' finished video projects.
+inline RProject benchProject(int i) {
+    RProject p;
+    p.projectId = QStringLiteral("bench-%1").arg(i);
+    p.fileName = QStringLiteral("Interview %1.mp4").arg(i);
+    p.fileUrl = QStringLiteral("file:///media/interview-%1.mp4").arg(i);
+    p.state = ProjectState::finished;
+    p.audioLen = 60000 + i;
+    return p;
 }

@@ -12,6 +12,7 @@
 // window against 36 ms for the bare window (ratio 3.4), 60 MB idle. Before
 // libmpv and libav were opened on first use, the same runs gave 252 ms
 // (ratio 7.2) and 90 MB.
+#include "BenchDatabase.h"
 #include "data/MDBHelper.h"
 #include "data/RProject.h"
 #include "data/RProjectGroup.h"
@@ -129,12 +130,7 @@ void fill(Home& home) {
     ObjectStore::open();
     ObjectStore::write([](WriteTxn& t) {
         for (int i = 0; i < kProjects; ++i) {
-            RProject p;
-            p.projectId = QStringLiteral("bench-%1").arg(i);
-            p.fileName = QStringLiteral("Interview %1.mp4").arg(i);
-            p.fileUrl = QStringLiteral("file:///media/interview-%1.mp4").arg(i);
-            p.state = ProjectState::finished;
-            p.audioLen = 60000 + i;
+            RProject p = benchProject(i);
             // In the group the list shows at launch, so that the window
             // really lists them.
             p.group = Link<RProjectGroup>(QStringLiteral("default"));

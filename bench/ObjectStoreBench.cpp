@@ -7,6 +7,7 @@
 // - adding 10,000 rows in one write, the store's share of the row writer.
 // A task of the same size with other tasks around it, in a file of its own.
 #include "BenchDatabase.h"
+#include "data/ProjectDBHelper.h"
 #include "data/RSubtitle.h"
 
 #include <benchmark/benchmark.h>
@@ -63,6 +64,28 @@ void BM_ReadTwentyThousandRows(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kReadRows);
 }
 BENCHMARK(BM_ReadTwentyThousandRows)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The project list's read at launch: a thousand projects, every field.
+void BM_ReadThousandProjects(benchmark::State& state) {
+    static const bool filled = [] {
+        ObjectStore::write(
+            [](WriteTxn& t) {
+                for (int i = 0; i < 1000; ++i)
+                    t.put(benchProject(i));
+            },
+            ObjectStore::Notify::no);
+        return true;
+    }();
+    Q_UNUSED(filled);
+    for (auto _ : state) {
+        const QList<RProject> projects = ProjectDBHelper::allProjects();
+        if (projects.size() != 1000)
+            state.SkipWithError("the projects did not come back");
+        benchmark::DoNotOptimize(projects.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_ReadThousandProjects)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void BM_AddTenThousandRows(benchmark::State& state) {
     int round = 0;

@@ -72,12 +72,14 @@ StoreConfig MDBHelper::configuration(const QString& path) {
     // ones, then by id, so that a task's rows come straight from the index;
     // and a task's largest order is asked for every batch a run writes) and by
     // project, tasks by project, chunks by task; a chat channel's newest page
-    // is read by its creation time.
+    // is read by its creation time, and the project list (every launch) by
+    // type and creation time, without sorting the wide project records.
     config.indexes = {{QStringLiteral("RSubtitle"), QStringLiteral("taskId,oid,createTime desc,id")},
                       {QStringLiteral("RSubtitle"), QStringLiteral("projectId")},
                       {QStringLiteral("RTask"), QStringLiteral("project")},
                       {QStringLiteral("RChunk"), QStringLiteral("task")},
-                      {QStringLiteral("RLLMChat"), QStringLiteral("channel,createTime")}};
+                      {QStringLiteral("RLLMChat"), QStringLiteral("channel,createTime")},
+                      {QStringLiteral("RProject"), QStringLiteral("type,createTime")}};
     return config;
 }
 

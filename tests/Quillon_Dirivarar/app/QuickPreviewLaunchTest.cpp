@@ -142,7 +142,14 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
     if (!player->player().info().isPaused) {
         EXPECT_TRUE(win->handleKeyDown(Qt::Key_Space, Qt::NoModifier));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player->player().info().isPaused; }, 10000));
+    // The first pause the view model hears of takes the player back to the
+    // start; the seek below comes after it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return player->player().info().isPaused && player->playState() == MPlayState::paused &&
+                   !player->player().isFirstTimeInitPlayer;
+        },
+        10000));
     // Somewhere into the media (paused, so a slow machine does not play the
     // four seconds to their end), then closed from the video's menu.
     player->player().seekToSeconds(2.0);
