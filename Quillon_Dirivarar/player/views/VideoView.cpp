@@ -90,28 +90,15 @@ void VideoView::initializeGL() {
 }
 
 void VideoView::reattachVideo(MPVController& mpv) {
-    // Freeing the old render context took mpv's video output with it; the
-    // track is chosen again (mpv may or may not have dropped it already),
-    // which builds the output anew and, paused or not, decodes the frame at
-    // the current position again. A file still loading is given its track
-    // once it has loaded.
+    // Freeing the old render context took mpv's video output with it (with
+    // the application's shared contexts that no longer happens on a move);
+    // choosing the track again builds the output anew and, paused or not,
+    // decodes the frame at the current position again.
     const QString track = std::exchange(m_trackBeforeFree, {});
-    if (track.isEmpty() || track == QLatin1String("no"))
+    if (!mpv.fileLoaded || track.isEmpty() || track == QLatin1String("no"))
         return;
-    auto choose = [](MPVController& controller, const QString& id) {
-        controller.setString(MpvName::vid, QStringLiteral("no"));
-        controller.setString(MpvName::vid, id);
-    };
-    disconnect(m_reattachWhenLoaded);
-    if (mpv.fileLoaded) {
-        choose(mpv, track);
-    } else if (m_player->info().fileLoading) {
-        m_reattachWhenLoaded = connect(&mpv, &MPVController::fileLoadedEvent, this, [this, track, choose] {
-            disconnect(m_reattachWhenLoaded);
-            if (MPVController* controller = this->mpv())
-                choose(*controller, track);
-        });
-    }
+    mpv.setString(MpvName::vid, QStringLiteral("no"));
+    mpv.setString(MpvName::vid, track);
 }
 
 void VideoView::freeRenderContext() {

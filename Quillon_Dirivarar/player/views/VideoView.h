@@ -92,7 +92,6 @@ private:
     bool m_linkRunning = false;
     bool m_hadRenderContext = false;
     QString m_trackBeforeFree; // the video track mpv had when the render context went
-    QMetaObject::Connection m_reattachWhenLoaded;
     bool m_standardColour = false;
     bool m_forceRender = false;
     int m_renderedFrames = 0;

@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
-#include <QSet>
 #include <QTest>
 #include <QToolBar>
 

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QSet>
 #include <QThread>
 #include <QTest>
 #include <QVBoxLayout>
@@ -37,8 +36,6 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000) {
     return true;
 }
 
-// Distinct colours in the image, sampled on a grid: a test picture has many,
-// a blank or black frame one.
 void saveScreenshot(const QImage& image, const QString& name) {
     const QString folder = qEnvironmentVariable("QUILLON_SCREENSHOT_DIR");
     if (!folder.isEmpty())
