@@ -17,8 +17,8 @@
 
 #include <csignal>
 #include <memory>
-#include <thread>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {

@@ -110,10 +110,14 @@ TEST_F(DownloadViewsLaunchTest, TypedAddressesBecomeProjectsWithTheirPanel) {
             first = p;
     session().shell().setProjectOptionsSidebarShow(true);
     session().shell().setSelection({first.projectId});
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return session().projectArea()->optionsColumn()->findChild<SidebarURLMetadataView*>(); }, 5000));
-    auto* panel = session().projectArea()->optionsColumn()->findChild<SidebarURLMetadataView*>();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->titleLabel()->text() == QLatin1String("My Clip"); }, 5000));
+    // The column builds its panels again as the record changes: looked up afresh each time.
+    const auto shownPanel = [] {
+        return session().projectArea()->optionsColumn()->findChild<SidebarURLMetadataView*>();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return shownPanel() && shownPanel()->titleLabel()->text() == QLatin1String("My Clip"); }, 5000));
+    auto* panel = shownPanel();
+    ASSERT_TRUE(panel);
 
     // The panel's menu opens the quick translation settings of new web-address projects.
     std::unique_ptr<QMenu> menu(panel->makeContextMenu());

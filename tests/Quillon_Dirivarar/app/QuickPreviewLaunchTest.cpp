@@ -108,8 +108,10 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
     EXPECT_EQ(win->minimumWidth(), 300);
     // The player fills the content.
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return std::abs(player->viewWidth() - win->content()->width()) < 1 &&
-                     std::abs(player->viewHeight() - win->content()->height()) < 1; },
+        [&] {
+            return std::abs(player->viewWidth() - win->content()->width()) < 1 &&
+                   std::abs(player->viewHeight() - win->content()->height()) < 1;
+        },
         3000));
 
     // The control bar, and the floating bar its button opens; F closes that first.
@@ -159,9 +161,8 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
     QStringList steps;
     QObject::connect(quick, &QuickPlayControlViewModels::closeStep, [&steps](const QString& s) { steps << s; });
     int released = 0;
-    QObject::connect(&session().shell(), &ShellState::changed, [&released, quick, this] {
-        released += session().shell().quickPlayer() != quick ? 1 : 0;
-    });
+    QObject::connect(&session().shell(), &ShellState::changed,
+                     [&released, quick, this] { released += session().shell().quickPlayer() != quick ? 1 : 0; });
     std::unique_ptr<QMenu> menu(view->makeContextMenu(nullptr));
     QAction* close = menu->findChild<QAction*>(QStringLiteral("quickPreviewClose"));
     ASSERT_TRUE(close);
