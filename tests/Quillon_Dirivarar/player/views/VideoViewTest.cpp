@@ -59,6 +59,19 @@ protected:
         sleepPreventer.reset();
     }
 
+    // A three-second test picture.
+    QString testPicture(const QString& name) {
+        return media.make(name, {"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=3", "-pix_fmt", "yuv420p", "-y"});
+    }
+    // A player view host filling the window, which is resized and shown.
+    static MPlayerView* showHost(QWidget& window, const QString& file, MPlayerViewModel& model, QSize size) {
+        window.resize(size);
+        auto* host = new MPlayerView(QUrl::fromLocalFile(file), model, &window);
+        (new QVBoxLayout(&window))->addWidget(host);
+        window.show();
+        return host;
+    }
+
     MediaFixtures media;
     std::unique_ptr<SleepPreventer> sleepPreventer;
     std::unique_ptr<PlayerPool> pool;
@@ -69,15 +82,11 @@ protected:
 TEST_F(VideoViewTest, DrawsTheVideoAndSurvivesAMoveToAnotherWindow) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server for OpenGL";
-    const QString file = media.make(QStringLiteral("bars.mp4"),
-                                    {"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=3", "-pix_fmt", "yuv420p", "-y"});
+    const QString file = testPicture(QStringLiteral("bars.mp4"));
     MPlayerViewModel model(*pool, QUrl::fromLocalFile(file), std::nullopt, nullptr, MPlayerPlace::quickPlayer, false,
                            1.0);
     auto window = std::make_unique<QWidget>();
-    window->resize(320, 240);
-    auto* host = new MPlayerView(QUrl::fromLocalFile(file), model, window.get());
-    (new QVBoxLayout(window.get()))->addWidget(host);
-    window->show();
+    MPlayerView* host = showHost(*window, file, model, QSize(320, 240));
 
     VideoView& view = host->videoView();
     ASSERT_TRUE(waitFor([&] { return model.initState() == MPlayerInitState::inited && view.renderedFrames() > 2; }));
@@ -91,11 +100,7 @@ TEST_F(VideoViewTest, DrawsTheVideoAndSurvivesAMoveToAnotherWindow) {
     window.reset();
     EXPECT_TRUE(view.hasRenderContext());
     QWidget second;
-    second.resize(400, 300);
-    auto* secondHost = new MPlayerView(QUrl::fromLocalFile(file), model, &second);
-    (new QVBoxLayout(&second))->addWidget(secondHost);
-    EXPECT_EQ(&secondHost->videoView(), &view) << "the core's view is reused";
-    second.show();
+    EXPECT_EQ(&showHost(second, file, model, QSize(400, 300))->videoView(), &view) << "the core's view is reused";
     const int before = view.renderedFrames();
     model.player().seekToSeconds(2.0);
     ASSERT_TRUE(waitFor([&] { return view.hasRenderContext() && view.renderedFrames() > before + 2; }));
@@ -109,16 +114,11 @@ TEST_F(VideoViewTest, DrawsTheVideoAndSurvivesAMoveToAnotherWindow) {
 TEST_F(VideoViewTest, APausedVideoShowsItsFrameAgainAfterAMove) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server for OpenGL";
-    const QString file = media.make(QStringLiteral("paused.mp4"),
-                                    {"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=3", "-pix_fmt", "yuv420p", "-y"});
+    const QString file = testPicture(QStringLiteral("paused.mp4"));
     MPlayerViewModel model(*pool, QUrl::fromLocalFile(file), std::nullopt, nullptr, MPlayerPlace::quickPlayer, false,
                            1.0);
     auto window = std::make_unique<QWidget>();
-    window->resize(320, 240);
-    auto* host = new MPlayerView(QUrl::fromLocalFile(file), model, window.get());
-    (new QVBoxLayout(window.get()))->addWidget(host);
-    window->show();
-    VideoView& view = host->videoView();
+    VideoView& view = showHost(*window, file, model, QSize(320, 240))->videoView();
     ASSERT_TRUE(waitFor([&] { return model.initState() == MPlayerInitState::inited && view.renderedFrames() > 0; }));
     ASSERT_TRUE(waitFor([&] { return coarseColourCount(view.grabFramebuffer()) > 8; }));
     if (!model.player().info().isPaused)
@@ -128,10 +128,7 @@ TEST_F(VideoViewTest, APausedVideoShowsItsFrameAgainAfterAMove) {
 
     window.reset();
     QWidget second;
-    second.resize(400, 300);
-    auto* secondHost = new MPlayerView(QUrl::fromLocalFile(file), model, &second);
-    (new QVBoxLayout(&second))->addWidget(secondHost);
-    second.show();
+    showHost(second, file, model, QSize(400, 300));
     EXPECT_TRUE(waitFor([&] { return view.hasRenderContext() && coarseColourCount(view.grabFramebuffer()) > 8; }, 5000))
         << "the paused frame is drawn again in the new window";
     saveScreenshot(view.grabFramebuffer(), QStringLiteral("video-view-paused-moved.png"));
@@ -141,15 +138,11 @@ TEST_F(VideoViewTest, APausedVideoShowsItsFrameAgainAfterAMove) {
 TEST_F(VideoViewTest, WithoutOpenGLTheHostSaysSoAndItsWindowIsDrawn) {
     if (MPlayerView::canShowVideo())
         GTEST_SKIP() << "this display offers OpenGL";
-    const QString file = media.make(QStringLiteral("bars.mp4"),
-                                    {"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=1", "-pix_fmt", "yuv420p", "-y"});
+    const QString file = testPicture(QStringLiteral("bars.mp4"));
     MPlayerViewModel model(*pool, QUrl::fromLocalFile(file), std::nullopt, nullptr, MPlayerPlace::quickPlayer, false,
                            1.0);
     QWidget window;
-    window.resize(320, 240);
-    auto* host = new MPlayerView(QUrl::fromLocalFile(file), model, &window);
-    (new QVBoxLayout(&window))->addWidget(host);
-    window.show();
+    MPlayerView* host = showHost(window, file, model, QSize(320, 240));
     QCoreApplication::processEvents();
     EXPECT_TRUE(host->findChild<QWidget*>(QStringLiteral("noVideoNotice")));
     EXPECT_FALSE(window.isAncestorOf(&host->videoView()));
