@@ -244,7 +244,9 @@ TEST_F(ScriptRunnerTest, SentencesCarryTheMarksAndSpeakerOfTheRowTheyEndIn) {
 TEST_F(ScriptRunnerTest, AStoppedRunKeepsWhatItWroteAndSaysSo) {
     addThreeRows();
     JSRuntimeOptions options;
-    options.scriptTimeLimit = 300ms;
+    // The budget is wall time: on a loaded machine a short one can run out
+    // before the first row is done.
+    options.scriptTimeLimit = 1500ms;
     const JSPOutcome outcome = JSPKit::processRows(
         false, m_project,
         QStringLiteral("function processRow(row) { if (row.idx === 1) for (;;) {} row.text = 'done'; return row; }"),

@@ -609,13 +609,15 @@ TEST_F(ScriptRuntimeTest, AnEndlessLoopInSyslibStopsTheWholeRun) {
 }
 
 TEST_F(ScriptRuntimeTest, WaitsOnHttpDoNotCountAsScriptTime) {
-    ScriptSlowServer slow(400);
+    // Each wait is longer than the whole budget; the budget leaves room for
+    // the script's own time on a loaded machine.
+    ScriptSlowServer slow(1200);
     JSRuntimeOptions o = options();
-    o.scriptTimeLimit = 250ms;
+    o.scriptTimeLimit = 1000ms;
     const ScriptOutcome out = runOnWorker(
         QStringLiteral("console.log(_http.get('%1')); console.log(_http.get('%1'))").arg(slow.url()), {}, o);
     EXPECT_EQ(out.logs, (QStringList{"late", "late"}));
-    EXPECT_GE(out.ms, 800);
+    EXPECT_GE(out.ms, 2400);
 }
 
 TEST_F(ScriptRuntimeTest, ACancelInterruptsARunningScript) {
