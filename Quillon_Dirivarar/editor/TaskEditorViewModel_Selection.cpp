@@ -130,8 +130,9 @@ void TaskEditorViewModel::updateSelectedRows(const QSet<qint64>& ids) {
 }
 
 // The selected rows follow the database as the table does: the rows a commit
-// touched are taken again from the task's rows, so views of the selection
-// never hold a text older than the row's.
+// touched are taken again, so views of the selection never hold a text older
+// than the row's. A row that only left the shown rows (a search no longer
+// matches it) stays selected; a deleted row or one of another task leaves.
 void TaskEditorViewModel::takeTouchedSelectedRows(const QList<qint64>& keys) {
     if (m_stSelectionRows.isEmpty())
         return;
@@ -145,8 +146,12 @@ void TaskEditorViewModel::takeTouchedSelectedRows(const QList<qint64>& keys) {
             continue;
         }
         hit = true;
-        if (const RSubtitle* now = m_rows->rowWithId(row.id))
+        if (const RSubtitle* now = m_rows->rowWithId(row.id)) {
             rows.append(*now);
+        } else if (const std::optional<RSubtitle> stored = ObjectStore::object<RSubtitle>(row.id);
+                   stored && stored->taskId == m_task.taskId && stored->state == SubtitleState::normal) {
+            rows.append(*stored);
+        }
     }
     if (!hit)
         return;

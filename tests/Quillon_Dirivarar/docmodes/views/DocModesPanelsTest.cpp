@@ -277,6 +277,26 @@ TEST_F(DocModesPanelsTest, ASaveMadeOnAnOlderTextLeavesTheNewerRowText) {
     EXPECT_EQ(stored(rows[0].id).text, "newer!");
 }
 
+// A row typed out of the search that shows it stays in the box.
+TEST_F(DocModesPanelsTest, ARowTypedOutOfTheSearchStaysInTheBox) {
+    TaskEditorViewModel& editor = open();
+    editor.narrowRows({Query::cond(QStringLiteral("text"), Query::Op::containsNoCase, QStringLiteral("one"))});
+    editor.setStSelection({rows[0].id});
+    settle();
+    QuickSubtitleEditorView view(editor, false);
+    view.textBox()->setPlainText("uno");
+    clock.advance(10);
+    settle();
+    ASSERT_EQ(stored(rows[0].id).text, "uno");
+    EXPECT_TRUE(editor.subtitles().isEmpty()) << "the search no longer shows the row";
+    EXPECT_TRUE(view.isSingleRowMode());
+    EXPECT_EQ(view.textBox()->toPlainText(), "uno");
+    QTest::keyClicks(view.textBox(), "!");
+    clock.advance(10);
+    settle();
+    EXPECT_EQ(stored(rows[0].id).text, "!uno");
+}
+
 // With several rows the untouched lines follow their rows; the edited line
 // stays as typed, and the commit writes both.
 TEST_F(DocModesPanelsTest, SeveralRowsFollowTheUntouchedLinesAndKeepTheEditedOnes) {
