@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dict/DictConfViewModel.h"
 
+#include "dict/DictDBHelper.h"
 #include "dict/DictFile.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "settings/ServiceSettings.h"
@@ -455,6 +456,7 @@ void DictConfViewModel::addDictsToActiveGroup(const QList<RSubtitle>& rows) {
         ids.insert(dict.id);
         entries.append(dict);
     }
+    DictDBHelper::stampInListOrder(entries);
     setSelection({});
     if (!entries.isEmpty()) {
         ObjectStore::write([&](WriteTxn& txn) { txn.addAll(entries); });
@@ -515,6 +517,8 @@ qsizetype DictConfViewModel::importDictsFrom(const QString& path) {
         entries.append(DictFile::entryFromRow(row, group));
         ids.insert(entries.last().id);
     }
+    // The file's order is the order of application among equal priorities.
+    DictDBHelper::stampInListOrder(entries);
     setSelection({});
     if (!entries.isEmpty()) {
         ObjectStore::write([&](WriteTxn& txn) { txn.addAll(entries); });

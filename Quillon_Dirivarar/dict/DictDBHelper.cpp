@@ -10,6 +10,12 @@
 
 namespace DictDBHelper {
 
+void stampInListOrder(QList<RDict>& entries) {
+    const QDateTime first = QDateTime::currentDateTime();
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        entries[i].create_time = first.addMSecs(i);
+}
+
 void insertDemoDicts() {
     if (SettingsStore::read(SettingsKey::is_dict_demos_added))
         return;
@@ -33,7 +39,9 @@ void insertDemoDicts() {
     translation.is_as_translate = true;
     RDict pattern = entry(QStringLiteral("(Kepler)-(\\d+\\[a-zA-Z])"), QStringLiteral("$0"));
     pattern.is_regex = true;
-    ObjectStore::write([&](WriteTxn& t) { t.addAll(QList<RDict>{sound, translation, pattern}); });
+    QList<RDict> demos{sound, translation, pattern};
+    stampInListOrder(demos);
+    ObjectStore::write([&](WriteTxn& t) { t.addAll(demos); });
     SettingsStore::write(SettingsKey::is_dict_demos_added, true);
 }
 

@@ -229,6 +229,8 @@ void TaskEditorViewModel::setStKeyword(const QString& keyword) {
 
 void TaskEditorViewModel::startObservingRows() {
     connect(m_rows, &EditorRows::rowsUpdated, this, [this] { handleRowsChange(); });
+    connect(m_rows, &EditorRows::rowsTouched, this,
+            [this](const QList<qint64>& keys, bool) { takeTouchedSelectedRows(keys); });
     connect(m_rows, &EditorRows::rowsFailed, this, [](const QString& message) { LogMan::app().error(message); });
     LogMan::app().trace(QStringLiteral("total subtitle %1").arg(m_rows->rowCount()));
 }

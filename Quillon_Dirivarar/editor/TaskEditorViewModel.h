@@ -322,6 +322,10 @@ public:
     // --- Undo history ------------------------------------------------------------------------
     // The row text editor's edit: writes the text and records one undo step.
     void editRowText(qint64 rowId, const QString& text, const std::optional<QString>& actionGroup = std::nullopt);
+    // The same edit made on the text `from`: written only while the row still
+    // holds `from` (or already holds `text`). False when the row's text moved
+    // on meanwhile or the row is gone, and then nothing is written.
+    bool editRowTextFrom(qint64 rowId, const QString& from, const QString& text);
     void undo();
     void redo();
 
@@ -695,6 +699,10 @@ signals:
     void stSelectionWillChange(const QSet<qint64>& next);
     void stSelectionChanged();
     void stSelectionRowsChanged();
+    // Rows of stSelectionRows changed in the database (a dictionary pass, a
+    // table edit, a kit): stSelectionRows holds their new values; rows that
+    // left the task's rows left it too.
+    void stSelectionRowsUpdated();
     // The rows changed in the database (initial load excluded) or the query changed.
     void rowsChanged();
     void chaptersChanged();
@@ -725,6 +733,7 @@ private:
     void handleRowsChange();
     void selectionDidChange(const QSet<qint64>& next);
     void updateSelectedRows(const QSet<qint64>& ids);
+    void takeTouchedSelectedRows(const QList<qint64>& keys);
     void autoExportPreviewSubtitles();
     void reloadChapters();
     void writeChapters(const QList<RChapter>& chapters);

@@ -204,6 +204,14 @@ void TaskEditorViewModel::editRowText(qint64 rowId, const QString& text, const s
     });
 }
 
+bool TaskEditorViewModel::editRowTextFrom(qint64 rowId, const QString& from, const QString& text) {
+    const auto stored = ObjectStore::object<RSubtitle>(rowId);
+    if (!stored || (stored->text != from && stored->text != text))
+        return false;
+    editRowText(rowId, text);
+    return true;
+}
+
 // The rows are read again before each step: the model's copy may not have
 // taken in a write made a moment ago.
 void TaskEditorViewModel::undo() {

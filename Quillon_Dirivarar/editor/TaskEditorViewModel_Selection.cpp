@@ -129,6 +129,37 @@ void TaskEditorViewModel::updateSelectedRows(const QSet<qint64>& ids) {
     emit stSelectionRowsChanged();
 }
 
+// The selected rows follow the database as the table does: the rows a commit
+// touched are taken again, so views of the selection never hold a text older
+// than the row's. A row that only left the shown rows (a search no longer
+// matches it) stays selected; a deleted row or one of another task leaves.
+void TaskEditorViewModel::takeTouchedSelectedRows(const QList<qint64>& keys) {
+    if (m_stSelectionRows.isEmpty())
+        return;
+    const QSet<qint64> touched(keys.cbegin(), keys.cend());
+    bool hit = false;
+    QList<RSubtitle> rows;
+    rows.reserve(m_stSelectionRows.size());
+    for (const RSubtitle& row : std::as_const(m_stSelectionRows)) {
+        if (!touched.contains(row.id)) {
+            rows.append(row);
+            continue;
+        }
+        hit = true;
+        if (const RSubtitle* now = m_rows->rowWithId(row.id)) {
+            rows.append(*now);
+        } else if (const std::optional<RSubtitle> stored = ObjectStore::object<RSubtitle>(row.id);
+                   stored && stored->taskId == m_task.taskId && stored->state == SubtitleState::normal) {
+            rows.append(*stored);
+        }
+    }
+    if (!hit)
+        return;
+    std::stable_sort(rows.begin(), rows.end(), EditorRows::orderLess);
+    m_stSelectionRows = rows;
+    emit stSelectionRowsUpdated();
+}
+
 void TaskEditorViewModel::autoExportPreviewSubtitles() {
     const bool noMovie = !m_player || m_player->mediaCover() != CoverType::movie;
     if (noMovie && m_project.isNoVideoStream && !m_project.isAddingVideoStream)

@@ -24,7 +24,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedLayout>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -167,6 +169,7 @@ QuickSubtitleEditorView::QuickSubtitleEditorView(TaskEditorViewModel& editor, bo
     connect(m_text, &QPlainTextEdit::textChanged, this, &QuickSubtitleEditorView::textChanged);
     connect(m_text1, &QPlainTextEdit::textChanged, this, &QuickSubtitleEditorView::translationChanged);
     connect(&m_editor, &TaskEditorViewModel::stSelectionRowsChanged, this, &QuickSubtitleEditorView::selectionChanged);
+    connect(&m_editor, &TaskEditorViewModel::stSelectionRowsUpdated, this, &QuickSubtitleEditorView::rowsUpdated);
     connect(&m_editor, &TaskEditorViewModel::tuneRowsMarkChanged, this, [this] {
         if (holdsEdits())
             commit();
@@ -186,15 +189,83 @@ QuickSubtitleEditorView::QuickSubtitleEditorView(TaskEditorViewModel& editor, bo
 
 void QuickSubtitleEditorView::selectionChanged() {
     const QList<RSubtitle>& rows = m_editor.stSelectionRows();
+    ++m_generation;
     m_single = rows.size() == 1;
     m_filling = true;
     m_text->setPlainText(joinedTexts(rows));
     m_text1->setPlainText(m_single ? rows.first().text1 : QString());
     m_filling = false;
+    m_loaded = rows;
+    m_textField = {m_single ? rows.first().text : QString(), 0};
+    m_text1Field = {m_single ? rows.first().text1 : QString(), 0};
     m_boxRowId = m_single ? rows.first().id : -1;
     m_newLines = rows.size();
     arrangeBoxes();
     refreshButtons();
+}
+
+// The selected rows changed in the database. Other rows than the ones the
+// boxes hold are a new selection; the same rows are followed.
+void QuickSubtitleEditorView::rowsUpdated() {
+    const QList<RSubtitle>& rows = m_editor.stSelectionRows();
+    const bool sameRows = std::equal(rows.cbegin(), rows.cend(), m_loaded.cbegin(), m_loaded.cend(),
+                                     [](const RSubtitle& a, const RSubtitle& b) { return a.id == b.id; });
+    if (!sameRows) {
+        selectionChanged();
+        return;
+    }
+    if (m_single) {
+        followRow(rows.first());
+    } else if (joinedTexts(rows) != joinedTexts(m_loaded)) {
+        load(m_text, followedLines(m_loaded, rows, m_text->toPlainText()));
+    }
+    m_loaded = rows;
+}
+
+// While saves are on their way the row is left to them: each save finds out
+// whether the row still held what the box knew.
+void QuickSubtitleEditorView::followRow(const RSubtitle& row) {
+    if (m_textField.pending == 0 && row.text != m_textField.known) {
+        m_textField.known = row.text;
+        load(m_text, row.text);
+    }
+    if (m_text1Field.pending == 0 && row.text1 != m_text1Field.known) {
+        m_text1Field.known = row.text1;
+        load(m_text1, row.text1);
+    }
+}
+
+void QuickSubtitleEditorView::load(QPlainTextEdit* box, const QString& text) {
+    const QString before = box->toPlainText();
+    if (before == text)
+        return;
+    const QTextCursor cursor = box->textCursor();
+    const qsizetype anchor = keptPosition(before, text, cursor.anchor());
+    const qsizetype position = keptPosition(before, text, cursor.position());
+    const int scrolled = box->verticalScrollBar()->value();
+    m_filling = true;
+    box->setPlainText(text);
+    m_filling = false;
+    QTextCursor kept = box->textCursor();
+    kept.setPosition(int(anchor));
+    kept.setPosition(int(position), QTextCursor::KeepAnchor);
+    box->setTextCursor(kept);
+    box->verticalScrollBar()->setValue(scrolled);
+}
+
+// A save that found the row moved on leaves the row's newer text in the box,
+// once the last save of the box has run.
+void QuickSubtitleEditorView::savedOrDropped(RowField& field, quint64 generation, bool saved) {
+    if (generation != m_generation)
+        return;
+    --field.pending;
+    if (saved || field.pending > 0 || m_boxRowId < 0)
+        return;
+    const std::optional<RSubtitle> row = ObjectStore::object<RSubtitle>(m_boxRowId);
+    if (!row)
+        return;
+    field.known = &field == &m_textField ? row->text : row->text1;
+    load(&field == &m_textField ? m_text : m_text1, field.known);
 }
 
 // The row the box shows gets the text, one turn later: a keystroke just
@@ -206,10 +277,13 @@ void QuickSubtitleEditorView::textChanged() {
         return;
     const qint64 rowId = m_boxRowId;
     const QString text = m_text->toPlainText();
+    const QString from = std::exchange(m_textField.known, text);
+    ++m_textField.pending;
+    const quint64 generation = m_generation;
     QPointer<TaskEditorViewModel> editor(&m_editor);
-    m_editor.services().clock.after(0, this, [editor, rowId, text] {
+    m_editor.services().clock.after(0, this, [this, editor, rowId, from, text, generation] {
         if (editor)
-            editor->editRowText(rowId, text);
+            savedOrDropped(m_textField, generation, editor->editRowTextFrom(rowId, from, text));
     });
 }
 
@@ -218,14 +292,75 @@ void QuickSubtitleEditorView::translationChanged() {
         return;
     const qint64 rowId = m_boxRowId;
     const QString text = m_text1->toPlainText();
-    m_editor.services().clock.after(0, this, [rowId, text] {
-        ObjectStore::write([&](WriteTxn& txn) {
-            if (auto row = ObjectStore::object<RSubtitle>(rowId); row && row->text1 != text) {
+    const QString from = std::exchange(m_text1Field.known, text);
+    ++m_text1Field.pending;
+    const quint64 generation = m_generation;
+    m_editor.services().clock.after(0, this, [this, rowId, from, text, generation] {
+        const bool saved = ObjectStore::write([&](WriteTxn& txn) {
+            auto row = ObjectStore::object<RSubtitle>(rowId);
+            if (!row || (row->text1 != from && row->text1 != text))
+                return false;
+            if (row->text1 != text) {
                 row->text1 = text;
                 txn.update(*row);
             }
+            return true;
         });
+        savedOrDropped(m_text1Field, generation, saved);
     });
+}
+
+qsizetype QuickSubtitleEditorView::keptPosition(const QString& before, const QString& after, qsizetype position) {
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype front = 0;
+    while (front < shorter && before.at(front) == after.at(front))
+        ++front;
+    if (front > 0 && front < shorter && before.at(front - 1).isHighSurrogate())
+        --front;
+    qsizetype back = 0;
+    while (back < shorter - front && before.at(before.size() - 1 - back) == after.at(after.size() - 1 - back))
+        ++back;
+    if (back > 0 && back < shorter - front && before.at(before.size() - back).isLowSurrogate())
+        --back;
+    if (position <= front)
+        return std::min(position, after.size());
+    if (position >= before.size() - back)
+        return std::max<qsizetype>(0, after.size() - (before.size() - position));
+    return after.size() - back;
+}
+
+QString QuickSubtitleEditorView::followedLines(const QList<RSubtitle>& before, const QList<RSubtitle>& after,
+                                               const QString& box) {
+    const QStringList lines = box.split(u'\n');
+    const auto holds = [&lines](qsizetype at, const QStringList& block) {
+        return at >= 0 && at + block.size() <= lines.size() && lines.mid(at, block.size()) == block;
+    };
+    const qsizetype rows = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    qsizetype headLines = 0;
+    while (head < rows) {
+        const QStringList block = before.at(head).text.split(u'\n');
+        if (!holds(headLines, block))
+            break;
+        headLines += block.size();
+        ++head;
+    }
+    qsizetype tail = rows;
+    qsizetype tailStart = lines.size();
+    while (tail > head) {
+        const QStringList block = before.at(tail - 1).text.split(u'\n');
+        if (tailStart - block.size() < headLines || !holds(tailStart - block.size(), block))
+            break;
+        tailStart -= block.size();
+        --tail;
+    }
+    QStringList out;
+    for (qsizetype i = 0; i < head; ++i)
+        out.append(after.at(i).text);
+    out.append(lines.mid(headLines, tailStart - headLines));
+    for (qsizetype i = tail; i < rows; ++i)
+        out.append(after.at(i).text);
+    return out.join(u'\n');
 }
 
 bool QuickSubtitleEditorView::holdsEdits() const {
@@ -299,6 +434,7 @@ QuickSTEditorView::QuickSTEditorView(TaskEditorViewModel& editor, bool isInWavef
     m_view = new QuickSubtitleEditorView(editor, isInWaveformLayout, this);
     m_stack->addWidget(m_view);
     connect(&m_editor, &TaskEditorViewModel::stSelectionRowsChanged, this, &QuickSTEditorView::refresh);
+    connect(&m_editor, &TaskEditorViewModel::stSelectionRowsUpdated, this, &QuickSTEditorView::refresh);
     refresh();
 }
 

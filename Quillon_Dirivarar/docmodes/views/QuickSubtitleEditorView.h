@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/RSubtitle.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -18,6 +20,14 @@ class TaskEditorViewModel;
 // box, or the fine-tune window's Ctrl+Return), which splits or joins rows to
 // match the lines. A merge of the selection, one sentence per line, and the
 // boxes' font size ("tune_editor_fontsize") complete it.
+//
+// The boxes follow their rows: when a selected row changes in the database
+// (a dictionary pass, a table edit, a kit), a box that holds no edit of its
+// own loads the row's new text, the cursor kept at its place in the text. A
+// one-row save is made on the text the box last knew the row to hold and is
+// dropped when the row moved on meanwhile (the row's newer text then comes
+// into the box). With several rows, lines the user has not touched follow
+// their rows and the edited lines stay as typed until the commit.
 class QuickSubtitleEditorView : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +36,14 @@ public:
     static const QList<qint64>& fontSizes();
     // The count the save button shows: the text's lines after trimming, blank lines left out.
     static qsizetype lineCount(const QString& text);
+    // Where a cursor at `position` in `before` belongs in `after`: in the
+    // unchanged text in front of the change it stays, behind it it keeps its
+    // distance from the end, inside it goes to the end of the new part.
+    static qsizetype keptPosition(const QString& before, const QString& after, qsizetype position);
+    // The multi-row box after its rows changed from `before` to `after` (same
+    // rows): the rows whose lines the box still holds unchanged at its start
+    // and end take their new texts, the lines between stay as typed.
+    static QString followedLines(const QList<RSubtitle>& before, const QList<RSubtitle>& after, const QString& box);
 
     QPlainTextEdit* textBox() const { return m_text; }
     QPlainTextEdit* translationBox() const { return m_text1; }
@@ -43,9 +61,20 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // A box bound to one field of the one selected row: what the box knows
+    // the row to hold (loaded, or typed and on its way) and the saves not yet run.
+    struct RowField {
+        QString known;
+        int pending = 0;
+    };
+
     void selectionChanged();
+    void rowsUpdated();
+    void followRow(const RSubtitle& row);
     void textChanged();
     void translationChanged();
+    void savedOrDropped(RowField& field, quint64 generation, bool saved);
+    void load(QPlainTextEdit* box, const QString& text);
     void arrangeBoxes();
     void applyFontSize();
     void refreshButtons();
@@ -57,6 +86,12 @@ private:
     qsizetype m_newLines = 0;
     // The row the boxes were filled from: the one-row saves go to it.
     qint64 m_boxRowId = -1;
+    // The rows as the boxes last loaded them.
+    QList<RSubtitle> m_loaded;
+    RowField m_textField;
+    RowField m_text1Field;
+    // Counts the fills from a selection: saves of an earlier one keep out of the fields.
+    quint64 m_generation = 0;
     bool m_filling = false;
     bool m_lastFocusMark = false;
     QLabel* m_autoSave = nullptr;

@@ -11,6 +11,7 @@
 
 #include "data/RTemplate.h"
 #include "dict/DictDBHelper.h"
+#include "docmodes/views/QuickSubtitleEditorView.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "scrivel/views/TextView.h"
@@ -25,9 +26,11 @@
 #include "velkkit/VelkAlert.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 
@@ -430,6 +433,38 @@ TEST_F(DictionaryEditorTest, CtrlYAppliesTheDefaultGroupToTheSelectedRows) {
     settle();
     EXPECT_FALSE(stored(rows[0].id).running);
     EXPECT_TRUE(port.events.contains("Dict Editor Replace"));
+}
+
+// Ctrl+Y over the row the quick row editor shows: the box takes the replaced
+// text, and the next keystroke goes on from it, so the row's log stays true.
+TEST_F(DictionaryEditorTest, TheQuickRowEditorTypesOnFromTheReplacedText) {
+    DictDBHelper::insertDemoDicts();
+    const QList<RSubtitle> rows = addRows({{1, 0, 1000, "[Sound] at the door"}});
+    vm = std::make_unique<TaskEditorViewModel>(EditorServices{port, clock, app}, project, task);
+    settle();
+    vm->setStSelection({rows[0].id});
+    vm->snapshots = QList<RTask>{task, task};
+    settle();
+    QuickSubtitleEditorView view(*vm, false);
+    view.show();
+    view.textBox()->setFocus();
+    QTextCursor cursor = view.textBox()->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    view.textBox()->setTextCursor(cursor);
+
+    app.applyDictGroup(*vm, 0, false);
+    clock.advance(300);
+    settle();
+    const QString replaced = QString::fromUtf8("\U0001F3B6 at the door");
+    ASSERT_EQ(stored(rows[0].id).text, replaced);
+    EXPECT_EQ(view.textBox()->toPlainText(), replaced);
+    EXPECT_EQ(view.textBox()->textCursor().position(), replaced.size());
+    QTest::keyClicks(view.textBox(), "!");
+    clock.advance(300);
+    settle();
+    const RSubtitle row = stored(rows[0].id);
+    EXPECT_EQ(row.text, replaced + "!");
+    EXPECT_TRUE(row.dictLog.contains(replaced)) << row.dictLog.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/RDict.h"
 #include "data/RSubtitle.h"
 #include "dict/DictConfViewModel.h"
+#include "dict/DictManager.h"
 #include "Quillon_Dirivarar/dict/RecordingDictPort.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -272,6 +273,58 @@ TEST_F(DictConfViewModelTest, TheDefaultOrderAndAClickedColumn) {
     EXPECT_EQ(shownIds(), (QStringList{"off", "old", "new", "top"}));
     model().setSortOrder({{DictSortKey::Column::keyword, false}});
     EXPECT_EQ(shownIds(), (QStringList{"top", "new", "old", "off"}));
+}
+
+// Entries of equal priority apply oldest first: a chain "a" -> "b" -> ... ->
+// "m" only ends at "m" in its own order. A file written and read back keeps
+// that order, and rows sent to the dictionary keep theirs.
+TEST_F(DictConfViewModelTest, AnExportedAndImportedGroupAppliesInTheSameOrder) {
+    const auto applied = [](qint64 group, const QString& text) {
+        DictReplaceResult result(text, QString());
+        result.applyAll(DictManager::shared().loadDictItems(group));
+        return result.text;
+    };
+    QList<RDict> chain;
+    const QDateTime start = QDateTime::currentDateTime().addDays(-1);
+    for (char letter = 'a'; letter < 'm'; ++letter) {
+        RDict d;
+        // Ids running against the order of age.
+        d.id = QStringLiteral("id%1").arg(QChar(u'z' - (letter - 'a')));
+        d.keyword = QString(QChar(letter));
+        d.replace = QString(QChar(letter + 1));
+        d.group = 2;
+        d.create_time = start.addSecs(letter - 'a');
+        chain.append(d);
+    }
+    RDict first = entry("p", "m", 2, 3);
+    first.replace = QStringLiteral("a");
+    chain.append(first); // the higher priority still runs first
+    store(chain);
+    ASSERT_EQ(applied(2, "m"), "m");
+
+    model().setActiveGroup(2);
+    const QString file = m_dir.filePath(QStringLiteral("chain.tsv"));
+    ASSERT_TRUE(model().exportDictsTo(file, false));
+    model().setActiveGroup(3);
+    ASSERT_EQ(model().importDictsFrom(file), 13);
+    EXPECT_EQ(applied(3, "m"), "m");
+    EXPECT_EQ(applied(3, "a"), applied(2, "a"));
+    EXPECT_EQ(applied(3, "c"), "m");
+
+    // Rows sent to the dictionary together: in the order they were sent.
+    model().setActiveGroup(4);
+    QList<RSubtitle> rows;
+    for (const char* text : {"x", "y", "z"}) {
+        RSubtitle row;
+        row.text = QString::fromLatin1(text);
+        row.text1 = QString::fromLatin1(text).toUpper();
+        rows.append(row);
+    }
+    model().addDictsToActiveGroup(rows);
+    QStringList order;
+    for (const VDictItem& item : DictManager::shared().loadDictItems(4))
+        order << item.keyword;
+    EXPECT_EQ(order, (QStringList{"x", "y", "z"}));
 }
 
 TEST_F(DictConfViewModelTest, FilesRoundTripIntoTheShownGroupAndBadFilesAddNothing) {

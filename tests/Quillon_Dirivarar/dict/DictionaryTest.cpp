@@ -386,6 +386,13 @@ TEST_F(DictionaryStoreTest, SeedsTheDemoEntriesOncePerSettingsStore) {
         EXPECT_EQ(d.id.size(), 10);
     }
     EXPECT_NE(demos.at(0).id, demos.at(1).id);
+    // Their creation times keep the listed order, whatever their random ids.
+    QStringList byAge;
+    for (const RDict& d : ObjectStore::objects<RDict>(Query().orderBy(QStringLiteral("create_time"))))
+        byAge << d.keyword;
+    EXPECT_EQ(byAge, (QStringList{demos.at(0).keyword, demos.at(1).keyword, demos.at(2).keyword}));
+    EXPECT_LT(demos.at(0).create_time, demos.at(1).create_time);
+    EXPECT_LT(demos.at(1).create_time, demos.at(2).create_time);
 
     // The demo sound tag becomes its symbol.
     DictReplaceResult r(QStringLiteral("[Sound] "), QString());

@@ -6,6 +6,7 @@
 #include "docmodes/views/RetransBottomBarView.h"
 
 #include "Quillon_Dirivarar/editor/EditorFixture.h"
+#include "editor/kits/WrapViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Templates.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 
@@ -199,6 +201,168 @@ TEST_F(DocModesPanelsTest, TheFineTuneWindowsCommitReachesTheEditorWithEdits) {
     editor.toggleTuneRowsMark();
     settle();
     EXPECT_EQ(ObjectStore::count<RSubtitle>(), 4);
+}
+
+// A row changed behind the one-row box (a table edit, a kit) comes into the
+// box with the cursor kept, and the next keystroke goes on from the new text.
+TEST_F(DocModesPanelsTest, TheOneRowBoxFollowsItsRowAndTypesOnFromTheNewText) {
+    TaskEditorViewModel& editor = open();
+    editor.setStSelection({rows[2].id});
+    settle();
+    QuickSubtitleEditorView view(editor, false);
+    view.show();
+    view.textBox()->setFocus();
+    QTextCursor cursor = view.textBox()->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    view.textBox()->setTextCursor(cursor);
+
+    // The table's edit of the row.
+    editor.editRowText(rows[2].id, "the three");
+    settle();
+    EXPECT_EQ(view.textBox()->toPlainText(), "the three");
+    EXPECT_EQ(view.textBox()->textCursor().position(), 9) << "at the end still";
+    QTest::keyClicks(view.textBox(), "!");
+    clock.advance(10);
+    settle();
+    EXPECT_EQ(stored(rows[2].id).text, "the three!");
+
+    // A kit over the selection: the row is wrapped into two lines.
+    editor.editRowText(rows[2].id, "aaaa bbbb cccc");
+    settle();
+    cursor = view.textBox()->textCursor();
+    cursor.setPosition(2);
+    view.textBox()->setTextCursor(cursor);
+    WrapViewModel wrap;
+    ASSERT_EQ(editor.wrapRows(wrap, 9), 1);
+    settle();
+    const QString wrapped = stored(rows[2].id).text;
+    ASSERT_NE(wrapped, "aaaa bbbb cccc");
+    EXPECT_EQ(view.textBox()->toPlainText(), wrapped);
+    EXPECT_EQ(view.textBox()->textCursor().position(), 2) << "in front of the change: kept";
+    QTest::keyClicks(view.textBox(), "X");
+    clock.advance(10);
+    settle();
+    EXPECT_EQ(stored(rows[2].id).text, "aaXaa" + wrapped.mid(4));
+
+    // The translation box follows its row's translation the same way.
+    writeRow(rows[2].id, [](RSubtitle& r) { r.text1 = "trois"; });
+    settle();
+    EXPECT_EQ(view.translationBox()->toPlainText(), "trois");
+    cursor = view.translationBox()->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    view.translationBox()->setTextCursor(cursor);
+    QTest::keyClicks(view.translationBox(), "!");
+    clock.advance(10);
+    settle();
+    EXPECT_EQ(stored(rows[2].id).text1, "trois!");
+}
+
+// A save on its way when the row changes is dropped: the row's newer text
+// stays, and comes into the box.
+TEST_F(DocModesPanelsTest, ASaveMadeOnAnOlderTextLeavesTheNewerRowText) {
+    TaskEditorViewModel& editor = open();
+    editor.setStSelection({rows[0].id});
+    settle();
+    QuickSubtitleEditorView view(editor, false);
+    QTest::keyClicks(view.textBox(), "x");
+    QTest::keyClicks(view.textBox(), "y");
+    writeRow(rows[0].id, [](RSubtitle& r) { r.text = "newer"; });
+    clock.advance(10);
+    settle();
+    EXPECT_EQ(stored(rows[0].id).text, "newer");
+    EXPECT_EQ(view.textBox()->toPlainText(), "newer");
+    QTest::keyClicks(view.textBox(), "!");
+    clock.advance(10);
+    settle();
+    EXPECT_EQ(stored(rows[0].id).text, "newer!");
+}
+
+// A row typed out of the search that shows it stays in the box.
+TEST_F(DocModesPanelsTest, ARowTypedOutOfTheSearchStaysInTheBox) {
+    TaskEditorViewModel& editor = open();
+    editor.narrowRows({Query::cond(QStringLiteral("text"), Query::Op::containsNoCase, QStringLiteral("one"))});
+    editor.setStSelection({rows[0].id});
+    settle();
+    QuickSubtitleEditorView view(editor, false);
+    view.textBox()->setPlainText("uno");
+    clock.advance(10);
+    settle();
+    ASSERT_EQ(stored(rows[0].id).text, "uno");
+    EXPECT_TRUE(editor.subtitles().isEmpty()) << "the search no longer shows the row";
+    EXPECT_TRUE(view.isSingleRowMode());
+    EXPECT_EQ(view.textBox()->toPlainText(), "uno");
+    QTest::keyClicks(view.textBox(), "!");
+    clock.advance(10);
+    settle();
+    EXPECT_EQ(stored(rows[0].id).text, "!uno");
+}
+
+// With several rows the untouched lines follow their rows; the edited line
+// stays as typed, and the commit writes both.
+TEST_F(DocModesPanelsTest, SeveralRowsFollowTheUntouchedLinesAndKeepTheEditedOnes) {
+    TaskEditorViewModel& editor = open();
+    editor.setStSelection({rows[0].id, rows[1].id, rows[2].id});
+    settle();
+    QuickSubtitleEditorView view(editor, false);
+    editor.editRowText(rows[0].id, "ONE");
+    settle();
+    EXPECT_EQ(view.textBox()->toPlainText(), "ONE\ntwo\nthree") << "no edit of its own: refilled";
+    view.textBox()->setPlainText("ONE\ntwo, edited\nthree");
+    editor.editRowText(rows[0].id, "One.");
+    editor.editRowText(rows[1].id, "TWO");
+    editor.editRowText(rows[2].id, "Three.");
+    settle();
+    EXPECT_EQ(view.textBox()->toPlainText(), "One.\ntwo, edited\nThree.");
+    view.commit();
+    settle();
+    EXPECT_EQ(stored(rows[0].id).text, "One.");
+    EXPECT_EQ(stored(rows[1].id).text, "two, edited");
+    EXPECT_EQ(stored(rows[2].id).text, "Three.");
+}
+
+TEST(QuickSubtitleEditorViewTest, FollowedLinesAndKeptPositions) {
+    const auto rowsOf = [](const QStringList& texts) {
+        QList<RSubtitle> rows;
+        for (const QString& text : texts) {
+            RSubtitle row;
+            row.id = rows.size() + 1;
+            row.text = text;
+            rows.append(row);
+        }
+        return rows;
+    };
+    struct Case {
+        QStringList before, after;
+        QString box, expected;
+    };
+    const Case cases[] = {
+        {{"a", "b", "c"}, {"A", "B", "C"}, "a\nb\nc", "A\nB\nC"},
+        {{"a", "b", "c"}, {"A", "B", "C"}, "a\nedited\nc", "A\nedited\nC"},
+        {{"a", "b", "c"}, {"A", "B", "C"}, "a\nb\nc\nadded", "A\nB\nC\nadded"},
+        {{"a", "b", "c"}, {"A", "B", "C"}, "a\nc", "A\nC"},
+        {{"a\nline", "b"}, {"A\nLINE\nmore", "B"}, "a\nline\nb!", "A\nLINE\nmore\nb!"},
+        {{"a", "b"}, {"A", "B"}, "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuickSubtitleEditorView::followedLines(rowsOf(c.before), rowsOf(c.after), c.box), c.expected)
+            << c.box.toStdString();
+
+    struct Position {
+        QString before, after;
+        qsizetype at, expected;
+    };
+    const Position positions[] = {
+        {"[Sound] here", "X here", 0, 0},
+        {"[Sound] here", "X here", 12, 6},
+        {"[Sound] here", "X here", 3, 1},
+        {"teh cat", "the dog", 7, 7},
+        {"abc", "", 2, 0},
+        {"", "abc", 0, 0},
+        {"x\U0001F3B6", "x\U0001F3B7", 3, 3},
+    };
+    for (const Position& p : positions)
+        EXPECT_EQ(QuickSubtitleEditorView::keptPosition(p.before, p.after, p.at), p.expected)
+            << p.before.toStdString() << " @" << p.at;
 }
 
 } // namespace
