@@ -137,14 +137,16 @@ TEST_F(TranslationLaunchTest, RefusedRequestKeepsEveryTranslationAndSaysItOnce) 
     ASSERT_TRUE(QTest::qWaitFor([this] { return !m_alerts.seen().isEmpty(); }, 5000));
     for (const RSubtitle& row : editor()->sortedRows()) {
         EXPECT_EQ(stored(row.id).text1, QStringLiteral("earlier ") + row.text);
-        EXPECT_TRUE(stored(row.id).warnMsg.startsWith(QStringLiteral("Not translated: "))) << stored(row.id).warnMsg;
+        EXPECT_TRUE(stored(row.id).warnMsg.startsWith(QStringLiteral("Not translated: ")))
+            << stored(row.id).warnMsg.toStdString();
     }
     EXPECT_EQ(m_alerts.seen().size(), 1) << m_alerts.seen().join(", ").toStdString();
     ASSERT_EQ(m_alerts.alertTexts().size(), 1);
     EXPECT_TRUE(m_alerts.alertTexts().first().startsWith(
         QStringLiteral("Rows not translated: 2. They keep their earlier text. The first reason: ")))
-        << m_alerts.alertTexts().first();
-    EXPECT_TRUE(m_alerts.alertTexts().first().contains(QStringLiteral("HTTP 403"))) << m_alerts.alertTexts().first();
+        << m_alerts.alertTexts().first().toStdString();
+    EXPECT_TRUE(m_alerts.alertTexts().first().contains(QStringLiteral("HTTP 403")))
+        << m_alerts.alertTexts().first().toStdString();
 }
 
 } // namespace

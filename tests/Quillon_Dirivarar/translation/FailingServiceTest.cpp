@@ -49,8 +49,16 @@ class FailingServiceTest : public TranslationTest {
 protected:
     FailingServiceTest() {
         EXPECT_TRUE(server.listen());
-        QObject::connect(&server, &LoopbackHttpServer::requestReceived, &server,
-                         [this](const LoopbackHttpServer::Request&) { arrivals << sinceStart.elapsed(); });
+        QObject::connect(
+            &server, &LoopbackHttpServer::requestReceived, &server, [this](const LoopbackHttpServer::Request& request) {
+                const QString q = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("q")).toString();
+                // The first request for each row: the network layer may send one again by itself
+                // when the connection closes before a reply.
+                if (!asked.contains(q)) {
+                    asked << q;
+                    arrivals << sinceStart.elapsed();
+                }
+            });
         sinceStart.start();
         SettingsStore::write(SettingsKey::libretranslate_threads, qint64(1));
         SettingsStore::write(SettingsKey::libretranslate_threads_sleep, kPauseSeconds);
@@ -67,13 +75,15 @@ protected:
         const RProject p = *ObjectStore::object<RProject>(project.projectId);
         const RTask t = *ObjectStore::object<RTask>(task.taskId);
         arrivals.clear();
+        asked.clear();
         model->startTranslate(p, t, p.autoTransFrom, p.autoTransTo, false);
         ASSERT_TRUE(waitFor([&] { return !model->isRunning(); }, 20000));
     }
 
     LoopbackHttpServer server;
     QElapsedTimer sinceStart;
-    QList<qint64> arrivals; // ms, when each request reached the server
+    QStringList asked;      // the texts asked for, in order
+    QList<qint64> arrivals; // ms, when the first request for each reached the server
 };
 
 } // namespace
@@ -126,13 +136,14 @@ TEST_F(FailingServiceTest, FailedRowsKeepTheirTranslationAndTheRunSaysSoOnce) {
             EXPECT_EQ(row.text1, earlier(i)) << "the earlier translation stays";
             EXPECT_EQ(row.text, QStringLiteral("row %1").arg(i + 1));
             EXPECT_TRUE(row.warn);
-            EXPECT_TRUE(row.warnMsg.startsWith(QStringLiteral("Not translated: LibreTranslate: "))) << row.warnMsg;
-            EXPECT_TRUE(row.warnMsg.contains(c.reasonHas)) << row.warnMsg;
+            EXPECT_TRUE(row.warnMsg.startsWith(QStringLiteral("Not translated: LibreTranslate: ")))
+                << row.warnMsg.toStdString();
+            EXPECT_TRUE(row.warnMsg.contains(c.reasonHas)) << row.warnMsg.toStdString();
             EXPECT_EQ(warningTip(row), row.warnMsg) << "the table's mark tells why";
             if (i == 0)
                 firstReason = row.warnMsg.mid(QStringLiteral("Not translated: ").size());
         }
-        ASSERT_EQ(port.alerts.size(), 1) << port.alerts.join(" | ");
+        ASSERT_EQ(port.alerts.size(), 1) << port.alerts.join(" | ").toStdString();
         EXPECT_EQ(port.alerts.first(),
                   QStringLiteral("Rows not translated: 4. They keep their earlier text. The first reason: ") +
                       firstReason);
@@ -160,7 +171,7 @@ TEST_F(FailingServiceTest, FailedRowsKeepTheirTranslationAndTheRunSaysSoOnce) {
         EXPECT_EQ(row.warnMsg, QString());
         EXPECT_EQ(warningTip(row), std::nullopt);
     }
-    EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join(" | ");
+    EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join(" | ").toStdString();
     ASSERT_EQ(arrivals.size(), kRows);
     for (int i = 1; i < kRows; ++i)
         EXPECT_GE(arrivals[i] - arrivals[i - 1], qint64(kPauseSeconds * 1000)) << "the configured pause";
