@@ -105,9 +105,11 @@ void TranslationRun::onReply(int id, TranslateOutcome outcome) {
         m_configurationFailure = failure;
     ++m_failuresInARow;
     failRow(row, failure);
-    // A service that fails is given more time before the next request; after
-    // a configuration failure no request follows.
-    pauseThenFree(id, m_configurationFailure ? 0.0 : failurePause());
+    // A service that fails is given more time before the next request. No
+    // request follows a configuration failure, nor the run's last row: the
+    // run ends, and says so, at once.
+    const bool rowsLeft = m_next < m_pass.size() || !m_model->waitingRows.isEmpty();
+    pauseThenFree(id, m_configurationFailure || !rowsLeft ? 0.0 : failurePause());
 }
 
 void TranslationRun::failRow(const RSubtitle& row, const TranslateFailure& failure) {

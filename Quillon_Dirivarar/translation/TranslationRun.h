@@ -27,10 +27,11 @@ class TranslateTaskViewModel;
 // A failed row keeps what it held and is flagged with the reason. The pause
 // after a failure is the configured one doubled for each failure in a row
 // (a success starts again from the configured pause), at most
-// kMaxFailurePauseSeconds or the configured pause when that is longer. After
-// a configuration failure (a refused key, an unusable address) the rows left
-// are flagged with it without a request. The run's end says, once, how many
-// rows failed and the first reason.
+// kMaxFailurePauseSeconds or the configured pause when that is longer; it
+// is left out when no row is left to send. After a configuration failure (a
+// refused key, an unusable address) the rows left are flagged with it
+// without a request. The run's end says, once, how many rows failed and the
+// first reason.
 //
 // Everything happens on the main thread and nothing here waits: requests and
 // pauses report back through the event loop. The run owns itself while it

@@ -205,6 +205,38 @@ TEST_F(TranslationTest, FailuresDeletedAndEmptyRows) {
                                "Rows not translated: 1. They keep their earlier text. The first reason: refused")});
 }
 
+TEST_F(TranslationTest, AFailureKeepsThePauseBeforeTheNextRowButNotAfterTheLast) {
+    const QList<RSubtitle> rows = addRows(numberedRows(2));
+    FakeEngine engine;
+    engine.answerFor = [](const QString&) {
+        return TranslateOutcome(TranslateFailure{QStringLiteral("HTTP 500"), false});
+    };
+    const auto model = hub.taskViewModel(project.projectId, nullptr);
+    int completions = 0;
+    model->runLoop(model->enqueueRows(rows, false), EngineSetup{engine.translator(), 1, 60.0}, {},
+                   [&] { ++completions; });
+    engine.answerNext();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(engine.requests, 1) << "the next row waits for the pause";
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(port.alerts.isEmpty()) << "said at the end only";
+
+    // The last row of a run: nothing to wait for.
+    const QList<RSubtitle> one = addRows({{9, 9000, 9500, QStringLiteral("last")}});
+    const auto other = hub.taskViewModel(QStringLiteral("project-2"), nullptr);
+    FakeEngine single;
+    single.answerFor = engine.answerFor;
+    other->runLoop(other->enqueueRows(one, false), EngineSetup{single.translator(), 1, 60.0}, {},
+                   [&] { ++completions; });
+    single.answerNext();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(port.alerts, QStringList{QStringLiteral(
+                               "Rows not translated: 1. They keep their earlier text. The first reason: HTTP 500")});
+    model->interrupt();
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(port.alerts.size(), 2) << "an interrupted run still says what failed";
+}
+
 TEST_F(TranslationTest, MissingConfigurationIsSaidOncePerRunAndAskedOnce) {
     const QList<RSubtitle> rows = addRows(numberedRows(3));
     FakeEngine engine;
