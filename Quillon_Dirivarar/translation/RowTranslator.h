@@ -13,8 +13,8 @@
 #include <variant>
 
 // Why one text was not translated. A configuration failure (a missing key,
-// an address that cannot be used) is the same for every row: a run shows it
-// once and marks the rows without asking again.
+// an address that cannot be used) is the same for every row: a run flags the
+// rows left with it without asking again, and says it once at its end.
 struct TranslateFailure {
     QString message;
     bool configuration = false;
@@ -60,5 +60,7 @@ struct EngineRequest {
     bool disableInstruction = false;
 };
 
-// The marker a failed row gets in a translation or memo column.
+// The text that earlier versions wrote over a failed row's translation or
+// memo. Nothing writes it now (a failed row keeps its text and is flagged);
+// rows that hold it still count as untranslated.
 inline const QString kTranslateErrorMarker = QStringLiteral("!!!ERR");

@@ -5,6 +5,7 @@
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 #include "translation/TranslatePort.h"
 #include "translation/TranslationRun.h"
 
@@ -80,8 +81,7 @@ void TranslateTaskViewModel::updateProgress() {
 template <class F> bool TranslateTaskViewModel::finishRowWrite(std::optional<qint64> rowId, F&& change) {
     m_progressPercent = m_totalRows > 0 ? float(m_finishedRows) / float(m_totalRows) : 0.0f;
     ProjectViewModel* vm = projectVM();
-    const QString progress =
-        vm ? QStringLiteral("%1/%2").arg(m_finishedRows).arg(m_totalRows) : QString();
+    const QString progress = vm ? QStringLiteral("%1/%2").arg(m_finishedRows).arg(m_totalRows) : QString();
     // The progress and the row in one transaction: a commit per row, not two.
     bool rowKept = false;
     if (vm || rowId) {
@@ -137,13 +137,24 @@ void TranslateTaskViewModel::writeTranslation(TranslateSaveToColumn column, RSub
     }
 }
 
-void TranslateTaskViewModel::writeFailure(TranslateSaveToColumn column, RSubtitle& row, const QString& reason) {
-    if (column == TranslateSaveToColumn::text) {
-        row.warn = true;
-        row.warnMsg = reason.isEmpty() ? kTranslateErrorMarker : reason;
+void TranslateTaskViewModel::writeFailure(TranslateSaveToColumn, RSubtitle& row, const QString& reason) {
+    // A failed request is no translation: the row keeps what it holds in
+    // every column and is flagged with the reason, shown by the table's mark.
+    row.warn = true;
+    row.warnMsg = Texts::textNotTranslated1().arg(reason.isEmpty() ? Texts::textUnknownReason() : reason);
+}
+
+bool TranslateTaskViewModel::isFailureMark(const QString& warnMsg) {
+    const QString& form = Texts::textNotTranslated1();
+    const QString lead = form.left(form.indexOf(QLatin1String("%1")));
+    return !lead.isEmpty() && warnMsg.startsWith(lead);
+}
+
+void TranslateTaskViewModel::clearFailureMark(RSubtitle& row) {
+    if (!isFailureMark(row.warnMsg))
         return;
-    }
-    writeTranslation(column, row, kTranslateErrorMarker);
+    row.warn = false;
+    row.warnMsg.clear();
 }
 
 namespace {
@@ -164,13 +175,32 @@ template <class F> bool writeStoredRow(qint64 id, F&& change) {
 
 void TranslateTaskViewModel::rowTranslated(TranslateSaveToColumn column, const RSubtitle& row, const QString& text) {
     ++m_finishedRows;
-    if (!finishRowWrite(row.id, [&](RSubtitle& stored) { writeTranslation(column, stored, text); }))
+    const bool written = finishRowWrite(row.id, [&](RSubtitle& stored) {
+        writeTranslation(column, stored, text);
+        clearFailureMark(stored);
+    });
+    if (!written)
         LogMan::app().debug(QStringLiteral("translated row %1 is gone, skipped").arg(row.id));
 }
 
 void TranslateTaskViewModel::rowFailed(TranslateSaveToColumn column, const RSubtitle& row, const QString& reason) {
     ++m_finishedRows;
     finishRowWrite(row.id, [&](RSubtitle& stored) { writeFailure(column, stored, reason); });
+}
+
+void TranslateTaskViewModel::reportFailedRows(qint64 count, const QString& firstReason, bool configuration,
+                                              bool silent) {
+    if (count <= 0)
+        return;
+    const QString message = Texts::textRowsNotTranslated1TheyKeepTheirEarlierTextTh().arg(count).arg(
+        firstReason.isEmpty() ? Texts::textUnknownReason() : firstReason);
+    LogMan::app().error(message);
+    // The background road goes on by itself: a notice, unless the settings
+    // keep every run from translating.
+    if (silent && !configuration)
+        m_services.port.showToast(message);
+    else
+        m_services.port.showErrorAlert(message);
 }
 
 void TranslateTaskViewModel::storeDictResult(const RSubtitle& row, const DictReplaceResult& outcome) {

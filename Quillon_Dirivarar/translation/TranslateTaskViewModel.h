@@ -13,7 +13,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -108,9 +107,13 @@ public:
     // translation into the text keeps the memo: the old text goes on a line
     // of its own below it.
     static void writeTranslation(TranslateSaveToColumn column, RSubtitle& row, const QString& text);
-    // A failed row: the marker in a translation or memo column; a transcript
-    // is never replaced, its row is flagged instead (warn, with the reason).
+    // A failed row keeps its earlier translation, text or memo, whatever the
+    // column: it is flagged (warn) with "Not translated: " and the reason.
     static void writeFailure(TranslateSaveToColumn column, RSubtitle& row, const QString& reason);
+    // Whether a row's warning is the flag of a failed translation; a later
+    // translation of the row takes that flag away, and no other.
+    static bool isFailureMark(const QString& warnMsg);
+    static void clearFailureMark(RSubtitle& row);
     // Counts the row, updates the progress and writes into the row as stored
     // now; a row deleted meanwhile is counted and skipped.
     void rowTranslated(TranslateSaveToColumn column, const RSubtitle& row, const QString& text);
@@ -170,6 +173,10 @@ signals:
 private:
     friend class TranslationRun;
     void runEnded(const Done& completion);
+    // The one message of a run whose rows failed: their number and the first
+    // reason, as an alert, or as a toast for a silent run whose failure is
+    // not the configuration's. Logged as well.
+    void reportFailedRows(qint64 count, const QString& firstReason, bool configuration, bool silent);
     // Writes the progress and, given a row id, changes that row as stored now,
     // in one transaction; true when the row was there.
     template <class F> bool finishRowWrite(std::optional<qint64> rowId, F&& change);

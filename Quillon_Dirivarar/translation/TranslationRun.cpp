@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 TranslationRun* TranslationRun::start(std::shared_ptr<TranslateTaskViewModel> model, EngineSetup setup,
@@ -53,7 +54,7 @@ void TranslationRun::startRow(const RSubtitle& row) {
     const TranslateSaveToColumn column = m_setup.column;
     if (row.text.isEmpty()) {
         m_model->rowTranslated(column, row, QString());
-        pauseThenFree(id);
+        pauseThenFree(id, m_setup.pauseSeconds);
         return;
     }
     if (!m_dictItems.isEmpty()) {
@@ -67,6 +68,12 @@ void TranslationRun::startRow(const RSubtitle& row) {
             freeSlot(id);
             return;
         }
+    }
+    if (m_configurationFailure) {
+        // Every request would fail the same way: none is made, and no pause.
+        failRow(row, *m_configurationFailure);
+        freeSlot(id);
+        return;
     }
     const QPointer<TranslationRun> self(this);
     CancelRequest cancelRequest = m_setup.translate(row.text, row, [self, id](TranslateOutcome outcome) {
@@ -88,22 +95,39 @@ void TranslationRun::onReply(int id, TranslateOutcome outcome) {
     const RSubtitle row = slot->second.row;
     if (const QString* text = std::get_if<QString>(&outcome)) {
         LogMan::app().debug(QStringLiteral("Trans : ") + *text);
+        m_failuresInARow = 0;
         m_model->rowTranslated(m_setup.column, row, *text);
-        pauseThenFree(id);
+        pauseThenFree(id, m_setup.pauseSeconds);
         return;
     }
     const TranslateFailure& failure = std::get<TranslateFailure>(outcome);
-    if (failure.configuration && !m_configurationShown) {
-        // The same for every row: said once per run.
-        m_configurationShown = true;
-        m_model->services().port.showErrorAlert(failure.message);
-    }
-    m_model->rowFailed(m_setup.column, row, failure.message);
-    freeSlot(id);
+    if (failure.configuration && !m_configurationFailure)
+        m_configurationFailure = failure;
+    ++m_failuresInARow;
+    failRow(row, failure);
+    // A service that fails is given more time before the next request. No
+    // request follows a configuration failure, nor the run's last row: the
+    // run ends, and says so, at once.
+    const bool rowsLeft = m_next < m_pass.size() || !m_model->waitingRows.isEmpty();
+    pauseThenFree(id, m_configurationFailure || !rowsLeft ? 0.0 : failurePause());
 }
 
-void TranslationRun::pauseThenFree(int id) {
-    if (!(m_setup.pauseSeconds > 0) || m_cancelled) {
+void TranslationRun::failRow(const RSubtitle& row, const TranslateFailure& failure) {
+    if (m_failedRows++ == 0)
+        m_firstReason = failure.message;
+    m_model->rowFailed(m_setup.column, row, failure.message);
+}
+
+double TranslationRun::failurePause() const {
+    const double configured = m_setup.pauseSeconds;
+    if (!(configured > 0) || m_failuresInARow < 1)
+        return configured;
+    const double cap = std::max(configured, kMaxFailurePauseSeconds);
+    return std::min(cap, configured * std::exp2(std::min(m_failuresInARow - 1, 30)));
+}
+
+void TranslationRun::pauseThenFree(int id, double seconds) {
+    if (!(seconds > 0) || m_cancelled) {
         freeSlot(id);
         return;
     }
@@ -114,7 +138,7 @@ void TranslationRun::pauseThenFree(int id) {
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
     connect(timer.get(), &QTimer::timeout, this, [this, id] { freeSlot(id); });
-    timer->start(int(std::lround(m_setup.pauseSeconds * 1000)));
+    timer->start(int(std::lround(seconds * 1000)));
     slot->second.pause = std::move(timer);
 }
 
@@ -168,6 +192,12 @@ void TranslationRun::end() {
     m_ended = true;
     const std::shared_ptr<TranslateTaskViewModel> model = m_model;
     Done completion = std::move(m_completion);
+    const bool silent = model->isSlient();
+    const qint64 failed = m_failedRows;
+    const QString firstReason = m_firstReason;
+    const bool configuration = m_configurationFailure.has_value();
     deleteLater();
     model->runEnded(completion);
+    // Said once the run is over, so its progress is gone from the bar.
+    model->reportFailedRows(failed, firstReason, configuration, silent);
 }

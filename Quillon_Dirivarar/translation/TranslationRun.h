@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class TranslateTaskViewModel;
 
@@ -22,6 +23,15 @@ class TranslateTaskViewModel;
 // once. An interrupt (cancel) starts nothing more, drops the waiting rows,
 // ends the requests in flight and the pauses, and writes nothing for the rows
 // whose requests it ended.
+//
+// A failed row keeps what it held and is flagged with the reason. The pause
+// after a failure is the configured one doubled for each failure in a row
+// (a success starts again from the configured pause), at most
+// kMaxFailurePauseSeconds or the configured pause when that is longer; it
+// is left out when no row is left to send. After a configuration failure (a
+// refused key, an unusable address) the rows left are flagged with it
+// without a request. The run's end says, once, how many rows failed and the
+// first reason.
 //
 // Everything happens on the main thread and nothing here waits: requests and
 // pauses report back through the event loop. The run owns itself while it
@@ -42,6 +52,8 @@ public:
     void cancel();
     bool hasEnded() const { return m_ended; }
 
+    static constexpr double kMaxFailurePauseSeconds = 30.0;
+
 private:
     TranslationRun(std::shared_ptr<TranslateTaskViewModel> model, EngineSetup setup, QList<VDictItem> dictItems,
                    Done completion, bool countInLog);
@@ -55,7 +67,10 @@ private:
     void fill();
     void startRow(const RSubtitle& row);
     void onReply(int slot, TranslateOutcome outcome);
-    void pauseThenFree(int slot);
+    void failRow(const RSubtitle& row, const TranslateFailure& failure);
+    // The pause after the latest failure, grown with the failures in a row.
+    double failurePause() const;
+    void pauseThenFree(int slot, double seconds);
     void freeSlot(int slot);
     // After a pass: the editor's refresh, then the waiting rows as the next
     // pass; false when there are none.
@@ -76,5 +91,10 @@ private:
     bool m_filling = false;
     bool m_cancelled = false;
     bool m_ended = false;
-    bool m_configurationShown = false;
+
+    // The failures of the run, over all its passes.
+    qint64 m_failedRows = 0;
+    QString m_firstReason;
+    int m_failuresInARow = 0;
+    std::optional<TranslateFailure> m_configurationFailure;
 };

@@ -191,6 +191,14 @@
         <source>No rows to translate.</source>
         <translation>No rows to translate.</translation>
     </message>
+    <message id="textNotTranslated1">
+        <source>Not translated: %1</source>
+        <translation>Not translated: %1</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTextTh">
+        <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
+        <translation>Rows not translated: %1. They keep their earlier text. The first reason: %2</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Copy</translation>

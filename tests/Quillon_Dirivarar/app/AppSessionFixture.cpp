@@ -16,6 +16,7 @@
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
 
 #include <QAbstractButton>
@@ -202,6 +203,8 @@ void ModalCloser::closeOpenModal() {
     if (!modal)
         return;
     m_seen << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(':') + modal->windowTitle();
+    if (const auto* alert = qobject_cast<VelkAlert*>(modal))
+        m_alertTexts << alert->messageText();
     auto* dialog = qobject_cast<QDialog*>(modal);
     if (m_accept) {
         // The default button confirms, as Return would.

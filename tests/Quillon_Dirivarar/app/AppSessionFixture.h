@@ -81,10 +81,13 @@ public:
     explicit ModalCloser(bool accept);
     ~ModalCloser();
     const QStringList& seen() const { return m_seen; }
+    // The message of each alert among them, as the alert showed it.
+    const QStringList& alertTexts() const { return m_alertTexts; }
     // From now on: how to answer, and a fresh list of what was seen.
     void restart(bool accept) {
         m_accept = accept;
         m_seen.clear();
+        m_alertTexts.clear();
     }
 
 private:
@@ -92,6 +95,7 @@ private:
 
     bool m_accept;
     QStringList m_seen;
+    QStringList m_alertTexts;
     std::unique_ptr<class QTimer> m_timer;
 };
 

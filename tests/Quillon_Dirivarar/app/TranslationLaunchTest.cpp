@@ -2,8 +2,8 @@
 // The table's Translate entry of an editor the application opened, with the
 // translation the launch wires, against loopback stand-ins of the services:
 // a DeepL-compatible local server and the Ollama server of LLM slot 3 fill
-// the rows; a DeepL endpoint that refuses the request marks every row with
-// the failure marker and says so once.
+// the rows; a DeepL endpoint that refuses the request leaves every row's
+// translation as it was, flags the rows and says so once.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/translation/ServiceStubs.h"
 
@@ -122,17 +122,31 @@ TEST_F(TranslationLaunchTest, OllamaSlotFillsTheTranslations) {
     EXPECT_EQ(server.requests().last().path, "/api/chat");
 }
 
-TEST_F(TranslationLaunchTest, RefusedRequestMarksEveryRowAndSaysItOnce) {
+TEST_F(TranslationLaunchTest, RefusedRequestKeepsEveryTranslationAndSaysItOnce) {
     SettingsStore::write(SettingsKey::deepl_host_type, DeepLHostType::custom);
     SettingsStore::write(SettingsKey::deepl_host_custom, server.baseUrl().toString() + "/v2/translate");
     SettingsStore::write(SettingsKey::deepl_threads_sleep, 0.0);
     ASSERT_NE(openEditor(QStringLiteral("translate-refused"), TransEngine::deepl), nullptr);
-    m_alerts.restart(true);
-    ASSERT_TRUE(translateAll([](const RSubtitle& row) { return row.text1; }));
     for (const RSubtitle& row : editor()->sortedRows())
-        EXPECT_EQ(stored(row.id).text1, kTranslateErrorMarker);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_alerts.seen().isEmpty(); }, 3000));
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RSubtitle>(row.id, [](RSubtitle& r) { r.text1 = QStringLiteral("earlier ") + r.text; });
+        });
+    m_alerts.restart(true);
+    // The rows hold their earlier translations already: done once the alert has come.
+    ASSERT_TRUE(translateAll([](const RSubtitle& row) { return row.text1; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_alerts.seen().isEmpty(); }, 5000));
+    for (const RSubtitle& row : editor()->sortedRows()) {
+        EXPECT_EQ(stored(row.id).text1, QStringLiteral("earlier ") + row.text);
+        EXPECT_TRUE(stored(row.id).warnMsg.startsWith(QStringLiteral("Not translated: ")))
+            << stored(row.id).warnMsg.toStdString();
+    }
     EXPECT_EQ(m_alerts.seen().size(), 1) << m_alerts.seen().join(", ").toStdString();
+    ASSERT_EQ(m_alerts.alertTexts().size(), 1);
+    EXPECT_TRUE(m_alerts.alertTexts().first().startsWith(
+        QStringLiteral("Rows not translated: 2. They keep their earlier text. The first reason: ")))
+        << m_alerts.alertTexts().first().toStdString();
+    EXPECT_TRUE(m_alerts.alertTexts().first().contains(QStringLiteral("HTTP 403")))
+        << m_alerts.alertTexts().first().toStdString();
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(LibreTranslateTest, EngineRunsThroughTheSilentRoad) {
     SettingsStore::write(SettingsKey::libretranslate_threads, qint64(2));
     SettingsStore::write(SettingsKey::libretranslate_threads_sleep, 0.0);
     const QList<RSubtitle> rows = addRows({{1, 0, 900, QStringLiteral("Good morning")},
-                                           {2, 1000, 1900, QStringLiteral("#429 again")},
+                                           {2, 1000, 1900, QStringLiteral("#429 again"), {}, QStringLiteral("encore")},
                                            {3, 2000, 2900, QStringLiteral("Goodbye")}});
     RProject p = project;
     p.autoTransEngine = TransEngine::libreTranslate;
@@ -138,8 +138,13 @@ TEST_F(LibreTranslateTest, EngineRunsThroughTheSilentRoad) {
     model->translateRowsSilently(rows, nullptr, p, [&] { done = true; });
     ASSERT_TRUE(waitFor([&] { return done; }));
     EXPECT_EQ(stored(rows[0].id).text1, QStringLiteral("[fr] Good morning"));
-    EXPECT_EQ(stored(rows[1].id).text1, QStringLiteral("!!!ERR"));
+    EXPECT_EQ(stored(rows[1].id).text1, QStringLiteral("encore")) << "a failed row keeps its translation";
+    EXPECT_TRUE(stored(rows[1].id).warn);
     EXPECT_EQ(stored(rows[2].id).text1, QStringLiteral("[fr] Goodbye"));
+    // The background road says it with a toast.
+    EXPECT_EQ(port.toasts, QStringList{QStringLiteral("Rows not translated: 1. They keep their earlier text. The first "
+                                                      "reason: LibreTranslate: Too many request limits violation")});
+    EXPECT_TRUE(port.alerts.isEmpty());
 
     // No address: one alert, the preferences, and the task still ends.
     SettingsStore::write(SettingsKey::libretranslate_host, QString());

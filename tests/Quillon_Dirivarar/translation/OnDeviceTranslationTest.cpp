@@ -116,7 +116,8 @@ TEST_F(TranslationTest, OnDeviceRowsTakeTheirDirectionAndFailuresAreMarked) {
     ASSERT_TRUE(waitFor([&] { return done; }));
     EXPECT_EQ(stored(rows[0].id).text1, QStringLiteral("zh:hello\n!"));
     EXPECT_EQ(stored(rows[1].id).text1, QStringLiteral("en:ni hao\n!"));
-    EXPECT_EQ(stored(rows[2].id).text1, QStringLiteral("!!!ERR"));
+    EXPECT_EQ(stored(rows[2].id).text1, QString());
+    EXPECT_TRUE(stored(rows[2].id).warn);
 
     // The other driver: one pair, prepared once for the program; a failed
     // row keeps the layer's reason as its text.

@@ -135,7 +135,8 @@ TEST_F(PipelineTranslationTest, AFailingEngineStillLetsTheChainGoOn) {
     failing = true;
     const QList<RSubtitle> written = runWith([](RProject&) {});
     ASSERT_EQ(written.size(), 3);
-    EXPECT_EQ(written[0].text1, QStringLiteral("!!!ERR"));
+    EXPECT_EQ(written[0].text1, QString());
+    EXPECT_TRUE(written[0].warn);
     EXPECT_EQ(written[0].text, QStringLiteral("uno"));
     EXPECT_EQ(project("p").state, ProjectState::finished);
 }

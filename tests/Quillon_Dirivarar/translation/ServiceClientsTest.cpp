@@ -590,10 +590,15 @@ TEST_F(ServiceClientTest, DeepLRunFillsTheRowsAndARefusedKeyMarksThemOnce) {
     EXPECT_TRUE(port.alerts.isEmpty());
 
     SettingsStore::write(SettingsKey::deepl_key, QStringLiteral("wrong"));
+    server.clearRequests();
     translateRows(TransEngine::deepl, rows);
-    for (const RSubtitle& row : rows)
-        EXPECT_EQ(stored(row.id).text1, kTranslateErrorMarker);
+    for (const RSubtitle& row : rows) {
+        EXPECT_EQ(stored(row.id).text1, "[DE] " + row.text) << "the earlier translation stays";
+        EXPECT_TRUE(stored(row.id).warn);
+    }
+    EXPECT_LE(server.requests().size(), 2) << "no request after the refusal but the two in flight with it";
     ASSERT_EQ(port.alerts.size(), 1) << "said once per run";
+    EXPECT_TRUE(port.alerts.first().startsWith("Rows not translated: 3."));
     EXPECT_TRUE(port.alerts.first().contains("HTTP 403"));
     EXPECT_FALSE(port.alerts.first().contains("wrong"));
     SettingsStore::write(SettingsKey::deepl_key, QString());
@@ -614,10 +619,12 @@ TEST_F(ServiceClientTest, MicrosoftGoogleAndLLMRunsFillTheirColumns) {
 
     translateRows(TransEngine::microsoft, rows);
     EXPECT_EQ(stored(rows[0].id).text1, "[de] one");
-    EXPECT_EQ(stored(rows[1].id).text1, kTranslateErrorMarker) << "an empty reply is no translation";
+    EXPECT_EQ(stored(rows[1].id).text1, QString()) << "an empty reply is no translation";
+    EXPECT_TRUE(stored(rows[1].id).warn);
     translateRows(TransEngine::google, rows);
     EXPECT_EQ(stored(rows[0].id).text1, "[de] one");
-    EXPECT_EQ(stored(rows[1].id).text1, kTranslateErrorMarker);
+    EXPECT_EQ(stored(rows[1].id).text1, QString());
+    EXPECT_TRUE(stored(rows[1].id).warnMsg.startsWith("Not translated: "));
     translateRows(TransEngine::googleWeb, {rows[0]});
     EXPECT_EQ(stored(rows[0].id).text1, "[de] one");
     translateRows(TransEngine::gpt2, rows);

@@ -46,21 +46,25 @@ TEST(TranslationColumns, WriteTable) {
          MemoState::hidden, false, false},
         {"text keeps a memo", TranslateSaveToColumn::text, false, "Hallo", "check", "Hello", "Hello", "",
          "check\nHallo", MemoState::view, true, false},
-        {"text1 failure", TranslateSaveToColumn::text1, true, "Hallo", "", "", "Hallo", "!!!ERR", "", MemoState::hidden,
-         false, false},
-        {"memo failure", TranslateSaveToColumn::memo, true, "Hallo", "note", "", "Hallo", "", "!!!ERR", MemoState::view,
-         false, false},
-        {"text failure keeps the transcript", TranslateSaveToColumn::text, true, "Hallo", "note", "", "Hallo", "",
+        // A failure keeps every column as it was and flags the row.
+        {"text1 failure", TranslateSaveToColumn::text1, true, "Hallo", "", "", "Hallo", "Hi", "", MemoState::hidden,
+         false, true},
+        {"memo failure", TranslateSaveToColumn::memo, true, "Hallo", "note", "", "Hallo", "Hi", "note",
+         MemoState::hidden, false, true},
+        {"text failure keeps the transcript", TranslateSaveToColumn::text, true, "Hallo", "note", "", "Hallo", "Hi",
          "note", MemoState::hidden, false, true},
     };
     for (const Case& c : cases) {
         RSubtitle row;
         row.text = c.text;
         row.memo = c.memo;
-        if (c.failure)
+        if (c.failure) {
+            row.text1 = QStringLiteral("Hi");
             TranslateTaskViewModel::writeFailure(c.column, row, QStringLiteral("refused"));
-        else
+            EXPECT_EQ(row.warnMsg, QStringLiteral("Not translated: refused")) << c.name;
+        } else {
             TranslateTaskViewModel::writeTranslation(c.column, row, c.written);
+        }
         EXPECT_EQ(row.text, c.textAfter) << c.name;
         EXPECT_EQ(row.text1, c.text1After) << c.name;
         EXPECT_EQ(row.memo, c.memoAfter) << c.name;
@@ -175,7 +179,7 @@ TEST_F(TranslationTest, DictionaryHitMakesNoRequestAndNoPause) {
 }
 
 TEST_F(TranslationTest, FailuresDeletedAndEmptyRows) {
-    const QList<RSubtitle> rows = addRows({{1, 0, 900, QStringLiteral("bad")},
+    const QList<RSubtitle> rows = addRows({{1, 0, 900, QStringLiteral("bad"), {}, QStringLiteral("earlier")},
                                            {2, 1000, 1900, QStringLiteral("gone")},
                                            {3, 2000, 2900, QString(), {}, QStringLiteral("old translation")},
                                            {4, 3000, 3900, QStringLiteral("good")}});
@@ -192,14 +196,48 @@ TEST_F(TranslationTest, FailuresDeletedAndEmptyRows) {
         engine.answerNext();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(engine.requests, 3) << "an empty row makes no request";
-    EXPECT_EQ(stored(rows[0].id).text1, QStringLiteral("!!!ERR"));
+    EXPECT_EQ(stored(rows[0].id).text1, QStringLiteral("earlier"));
+    EXPECT_EQ(stored(rows[0].id).warnMsg, QStringLiteral("Not translated: refused"));
     EXPECT_FALSE(ObjectStore::object<RSubtitle>(rows[1].id));
     EXPECT_EQ(stored(rows[2].id).text1, QString());
     EXPECT_EQ(stored(rows[3].id).text1, QStringLiteral("T:good"));
-    EXPECT_TRUE(port.alerts.isEmpty());
+    EXPECT_EQ(port.alerts, QStringList{QStringLiteral(
+                               "Rows not translated: 1. They keep their earlier text. The first reason: refused")});
 }
 
-TEST_F(TranslationTest, MissingConfigurationIsSaidOncePerRun) {
+TEST_F(TranslationTest, AFailureKeepsThePauseBeforeTheNextRowButNotAfterTheLast) {
+    const QList<RSubtitle> rows = addRows(numberedRows(2));
+    FakeEngine engine;
+    engine.answerFor = [](const QString&) {
+        return TranslateOutcome(TranslateFailure{QStringLiteral("HTTP 500"), false});
+    };
+    const auto model = hub.taskViewModel(project.projectId, nullptr);
+    int completions = 0;
+    model->runLoop(model->enqueueRows(rows, false), EngineSetup{engine.translator(), 1, 60.0}, {},
+                   [&] { ++completions; });
+    engine.answerNext();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(engine.requests, 1) << "the next row waits for the pause";
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(port.alerts.isEmpty()) << "said at the end only";
+
+    // The last row of a run: nothing to wait for.
+    const QList<RSubtitle> one = addRows({{9, 9000, 9500, QStringLiteral("last")}});
+    const auto other = hub.taskViewModel(QStringLiteral("project-2"), nullptr);
+    FakeEngine single;
+    single.answerFor = engine.answerFor;
+    other->runLoop(other->enqueueRows(one, false), EngineSetup{single.translator(), 1, 60.0}, {},
+                   [&] { ++completions; });
+    single.answerNext();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(port.alerts, QStringList{QStringLiteral(
+                               "Rows not translated: 1. They keep their earlier text. The first reason: HTTP 500")});
+    model->interrupt();
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(port.alerts.size(), 2) << "an interrupted run still says what failed";
+}
+
+TEST_F(TranslationTest, MissingConfigurationIsSaidOncePerRunAndAskedOnce) {
     const QList<RSubtitle> rows = addRows(numberedRows(3));
     FakeEngine engine;
     engine.delayMs = 0;
@@ -208,10 +246,15 @@ TEST_F(TranslationTest, MissingConfigurationIsSaidOncePerRun) {
     };
     const auto model = hub.taskViewModel(project.projectId, nullptr);
     int completions = 0;
-    model->runLoop(model->enqueueRows(rows, false), EngineSetup{engine.translator(), 1, 0}, {}, [&] { ++completions; });
+    // A pause of a minute: the rows after the refusal go without a request or a pause.
+    model->runLoop(model->enqueueRows(rows, false), EngineSetup{engine.translator(), 1, 60.0}, {},
+                   [&] { ++completions; });
     ASSERT_TRUE(waitFor([&] { return completions == 1; }));
-    EXPECT_EQ(port.alerts, QStringList{QStringLiteral("no key")});
-    EXPECT_EQ(stored(rows[2].id).text1, QStringLiteral("!!!ERR"));
+    EXPECT_EQ(engine.requests, 1);
+    EXPECT_EQ(port.alerts, QStringList{QStringLiteral(
+                               "Rows not translated: 3. They keep their earlier text. The first reason: no key")});
+    EXPECT_EQ(stored(rows[2].id).text1, QString());
+    EXPECT_EQ(stored(rows[2].id).warnMsg, QStringLiteral("Not translated: no key"));
 }
 
 TEST_F(TranslationTest, ProgressGoesIntoTheProjectOfASilentTask) {
