@@ -111,6 +111,14 @@ void MPVPlayerView::followMaskVideo() {
     m_waitingForVideo = nullptr;
     delete layout();
     buildPlayerColumn();
+    // As after an added black video: the rows show on the new video.
+    QTimer::singleShot(300, m_player, [editor = QPointer<TaskEditorViewModel>(&m_editor)] {
+        if (!editor)
+            return;
+        ++editor->exportSubSRTMark;
+        editor->exportPreviewSubtitles();
+        emit editor->changed();
+    });
 }
 
 MPVPlayerView::~MPVPlayerView() = default;
