@@ -124,8 +124,16 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
     });
     auto start = [this, added, appendParam] {
         QList<RProject> current;
-        for (const RProject& p : added)
-            current.append(ObjectStore::object<RProject>(p.projectId).value_or(p));
+        for (const RProject& p : added) {
+            const RProject now = ObjectStore::object<RProject>(p.projectId).value_or(p);
+            // A refused subtitle file has been told to the user: its project,
+            // which has nothing to show, goes again.
+            if (ProjectViewModel::isRefusedSubtitleImport(now)) {
+                deleteProject(now);
+                continue;
+            }
+            current.append(now);
+        }
         autoStartProjects(current, appendParam);
     };
     if (m_services.prepareAddedProjects)

@@ -58,7 +58,9 @@ public:
 
     // --- The project list ------------------------------------------------------
     // Adds one project per file, in order; none at all when a file cannot be
-    // used (the user is told which). Returns the new projects.
+    // used (the user is told which). Returns the new projects. A subtitle file
+    // whose import is refused once prepared (told in an alert) has its project
+    // deleted again before the others start.
     QList<RProject> addProjects(const QList<QUrl>& urls, const QList<RProject>& sources = {},
                                 const std::optional<RProjectApppendParam>& appendParam = std::nullopt);
     void reloadProjects();

@@ -132,8 +132,14 @@ public:
 
     // --- An added file: subtitle import or audio extraction (main thread) -----
     // Stores the subtitles of an SRT or FCPXML file as the project's task and
-    // finishes the project; a black video of their length follows.
+    // finishes the project; a black video of their length follows. The cue
+    // text is kept as written, formatting tags included. A file that cannot be
+    // read or is refused by the SRT reader is told in an alert naming the file
+    // and the reader's reason (with its line); the project is then marked
+    // audioExtractFail with that text as its errMsg, and has no task.
     void importSubtitleContent(const QUrl& url, ProjectFileKind kind);
+    // Whether the project is a subtitle file whose import was refused.
+    static bool isRefusedSubtitleImport(const RProject& project);
     // Makes "srt.mp4" in the folder in the background and attaches it.
     void makeMaskVideo(const QString& folder, double duration);
     // The WAV is ready: the project waits to run, or detects its language first.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/MaskVideo.h"
-#include "media/MediaKit.h"
 #include "pipeline/AutoLangDetect.h"
+#include "pipeline/PipelinePort.h"
 #include "pipeline/ProjectViewModel.h"
 #include "pipeline/SnapshotTask.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -18,23 +18,45 @@
 // What becomes of a file once its project record exists: a subtitle file is
 // imported as a finished project, media waits for its extracted WAV.
 
+bool ProjectViewModel::isRefusedSubtitleImport(const RProject& project) {
+    return (project.fileKind == ProjectFileKind::srt || project.fileKind == ProjectFileKind::fcpxml) &&
+           project.state == ProjectState::audioExtractFail;
+}
+
 void ProjectViewModel::importSubtitleContent(const QUrl& url, ProjectFileKind kind) {
     // No grant is held on this platform: the resolved address only tells
     // whether the bookmark still reaches the file.
     m_services.fileBook.restoreURL(url, false);
     std::optional<RTask> task;
+    QString failure;
     QFile file(url.isLocalFile() ? url.toLocalFile() : url.toString());
     if (file.open(QIODevice::ReadOnly)) {
         const QString text = QString::fromUtf8(file.readAll());
-        const QString srt =
-            kind == ProjectFileKind::fcpxml ? FCPXMLKit::convertToSrt(text) : MediaKit::stripSubtitleMarkup(text);
+        // The cues keep their text as the file has it: italics, bold and
+        // position tags stay in the rows and go out again with every export.
+        const QString srt = kind == ProjectFileKind::fcpxml ? FCPXMLKit::convertToSrt(text) : text;
         try {
             task = createSnapshotTask(importedSubtitleFileInfo(), freshProject(), srt, true);
         } catch (const DomainError& error) {
-            LogMan::app().error(QStringLiteral("subtitle import failed: ") + error.localizedDescription());
+            failure = error.localizedDescription();
         }
     } else {
-        LogMan::app().error(QStringLiteral("can't read subtitle file ") + file.fileName());
+        failure = file.errorString();
+    }
+    if (!failure.isNull()) {
+        const QString message = QFileInfo(file.fileName()).fileName() + QStringLiteral(": ") + failure;
+        LogMan::app().error(QStringLiteral("subtitle import failed: ") + message);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(projectId, [&](RProject& stored) {
+                setProjectStateUnlessDeleted(stored, ProjectState::audioExtractFail);
+                stored.fileKind = kind;
+                stored.errMsg = message;
+            });
+        });
+        takeProject(freshProject());
+        emit changed();
+        m_services.port.showAlert(QString(), message);
+        return;
     }
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(projectId, [&](RProject& stored) {

@@ -20,9 +20,11 @@ enum class SubtitleExportTarget : quint8 { preview = 0, file = 1, burn = 2, embe
 enum class ExportContent : quint8 { source = 0, translation = 1, both = 2 };
 
 // How row text enters an ASS script. Row text is outside input (recognizer,
-// translators, language models): braces and backslashes in it are escaped so
-// that it cannot open override blocks or hide text as a comment. Only rows that
-// carry ASS markup on purpose are written as they stand.
+// translators, language models): stray braces and backslashes in it are
+// escaped so that they cannot open override blocks or hide text as a comment.
+// Whole override blocks ({\an8}, {\i1}), as subtitle files carry them, pass as
+// written. Only rows that carry ASS markup on purpose are written as they stand.
+// HTML-like tags (<i>, <b>) are plain text to ASS and pass unchanged.
 enum class AssRowText { escaped, markup };
 
 // The application-wide row order: oid ascending, then createTime descending.

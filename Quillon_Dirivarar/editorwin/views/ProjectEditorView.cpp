@@ -180,8 +180,11 @@ QWidget* ProjectEditorView::makePlayerArea(const EditorWinHooks& hooks) {
     if (m_player && m_player->mediaURL()) {
         layout->addWidget(new MPlayerView(*m_player->mediaURL(), *m_player, area));
     } else {
-        QLabel* none =
-            standIn(m_player ? Texts::textCantAccessMediaFile() : QString(), QStringLiteral("noPlayer"), area);
+        // A subtitle file's project has no media to miss (its black video may still be made).
+        const ProjectFileKind kind = m_projectEditor.project().fileKind;
+        const bool subtitleFile = kind == ProjectFileKind::srt || kind == ProjectFileKind::fcpxml;
+        QLabel* none = standIn(m_player && !subtitleFile ? Texts::textCantAccessMediaFile() : QString(),
+                               QStringLiteral("noPlayer"), area);
         none->setAutoFillBackground(true);
         none->setStyleSheet(QStringLiteral("background:black;color:#888;"));
         none->setMinimumHeight(120);

@@ -66,10 +66,59 @@ MPVPlayerView::MPVPlayerView(VideoAreaServices services, ProjectEditorViewModel&
     setObjectName(QStringLiteral("MPVPlayerView"));
     m_delay = new SubtitleDelayFollower(*m_port, this);
     if (!m_videoURL) {
-        buildMissingPanel();
+        const ProjectFileKind kind = m_projectEditor.project().fileKind;
+        if (kind == ProjectFileKind::srt || kind == ProjectFileKind::fcpxml)
+            buildWaitingForVideo();
+        else
+            buildMissingPanel();
         return;
     }
     buildPlayerColumn();
+}
+
+void MPVPlayerView::buildWaitingForVideo() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_waitingForVideo = new QLabel(this);
+    m_waitingForVideo->setObjectName(QStringLiteral("waitingForVideo"));
+    m_waitingForVideo->setAlignment(Qt::AlignCenter);
+    m_waitingForVideo->setWordWrap(true);
+    m_waitingForVideo->setAutoFillBackground(true);
+    m_waitingForVideo->setStyleSheet(QStringLiteral("background: black; color: #9a9a9a;"));
+    column->addWidget(m_waitingForVideo, 1);
+    ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
+        if (m_waitingForVideo && change.modifications.contains(m_projectEditor.project().projectId))
+            followMaskVideo();
+    });
+    followMaskVideo();
+}
+
+void MPVPlayerView::followMaskVideo() {
+    const auto project = ObjectStore::object<RProject>(m_projectEditor.project().projectId);
+    if (!project || !m_waitingForVideo)
+        return;
+    m_waitingForVideo->setText(project->isAddingVideoStream ? project->stateMsg.value_or(QString()) : QString());
+    if (!m_player || !project->isPreviewMaskAudio || !project->videoUrl)
+        return;
+    const QUrl video(*project->videoUrl);
+    if (!video.isValid() || video.isEmpty())
+        return;
+    // The video is there: the player takes the panel's place and opens it.
+    m_player->setMediaURL(video);
+    m_videoURL = video;
+    m_waitingForVideo->hide();
+    m_waitingForVideo->deleteLater();
+    m_waitingForVideo = nullptr;
+    delete layout();
+    buildPlayerColumn();
+    // As after an added black video: the rows show on the new video.
+    QTimer::singleShot(300, m_player, [editor = QPointer<TaskEditorViewModel>(&m_editor)] {
+        if (!editor)
+            return;
+        ++editor->exportSubSRTMark;
+        editor->exportPreviewSubtitles();
+        emit editor->changed();
+    });
 }
 
 MPVPlayerView::~MPVPlayerView() = default;

@@ -43,7 +43,10 @@ struct VideoAreaServices {
 // model asks for, a loading text or an audio cover (with the button that adds
 // a black video) over it, the video's context menu and double click, and the
 // control box under it in the layouts that want it there. Without a media
-// address it shows the missing-media panel with the repair instead.
+// address it shows the missing-media panel with the repair instead; a project
+// made from a subtitle file has no media to miss: until its black video is
+// stored it shows a black panel (with the project's message while the video
+// is made), then the player with that video.
 class MPVPlayerView : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +56,8 @@ public:
 
     // Parts, for the window and for tests; absent where not shown.
     QWidget* missingMediaPanel() const { return m_missing; }
+    // A subtitle file's project before its black video is there.
+    QLabel* waitingForVideoPanel() const { return m_waitingForVideo; }
     QToolButton* fixIssuesButton() const { return m_fixIssues; }
     QWidget* videoRow() const { return m_row; }
     QWidget* videoStack() const { return m_stack; }
@@ -75,6 +80,8 @@ protected:
 
 private:
     void buildMissingPanel();
+    void buildWaitingForVideo();
+    void followMaskVideo();
     void buildPlayerColumn();
     void refresh();
     void placeStack();
@@ -88,6 +95,7 @@ private:
     std::unique_ptr<PlayerControlPort> m_port;
     SubtitleDelayFollower* m_delay = nullptr;
     QWidget* m_missing = nullptr;
+    QLabel* m_waitingForVideo = nullptr;
     QToolButton* m_fixIssues = nullptr;
     QWidget* m_row = nullptr;
     QWidget* m_stack = nullptr;

@@ -2,9 +2,11 @@
 #include "EditorFixture.h"
 
 #include "data/RFile.h"
+#include "editor/EditorKeys.h"
+#include "pipeline/SnapshotTask.h"
 #include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys_Export.h"
 #include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Export.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,4 +123,20 @@ TEST_F(ExportTest, PreviewStyleChangesRewriteTheFileAndReloadOnlyTheProjectTrack
     vm->setPreviewLineSpacing(4);
     EXPECT_EQ(SettingsStore::read(SettingsKey::embed_st_line_spacing), 4);
     EXPECT_TRUE(player.calls.contains("load subtitles"));
+}
+
+// A subtitle file imported as rows and saved with Command+S, untouched, gives
+// back its cues as written: formatting tags, position tags and line breaks.
+class ImportedSrtSaveTest : public EditorTest {};
+
+TEST_F(ImportedSrtSaveTest, SavingWithoutEditsGivesBackTheFilesTextLines) {
+    const QString srt = "1\n00:00:01,000 --> 00:00:02,500\n<i>Hello there</i>\n\n"
+                        "2\n00:00:03,000 --> 00:00:04,200\n{\\an8}Top line\n<b>Bold</b> word\n\n"
+                        "3\n00:00:05,000 --> 00:00:06,000\n<i>Two</i> {\\an8}<i>tags</i>";
+    task = createSnapshotTask(importedSubtitleFileInfo(), project, srt, true);
+    open();
+    ASSERT_EQ(vm->subtitles().size(), 3);
+    port.savePath = m_dir.filePath("saved.srt");
+    EXPECT_EQ(vm->handleKeyDown({Qt::Key_S, Qt::ControlModifier, false}), KeyResult::consumed);
+    EXPECT_EQ(readFile(*port.savePath), srt);
 }

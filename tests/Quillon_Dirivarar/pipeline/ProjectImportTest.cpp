@@ -7,6 +7,8 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Automation.h"
 #include "settings/SettingsKeys_General.h"
+#include "subtitles/ExportKit.h"
+#include "subtitles/SubtitlesCoder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -74,12 +76,12 @@ TEST_F(ProjectImportTest, ASubtitleFileBecomesAFinishedProjectWithABlackVideo) {
         QStringList rows;
         qint64 length;
     } cases[] = {
-        {"SRT in capitals, tags removed",
+        {"SRT in capitals, tags kept",
          "talk.SRT",
          "1\n00:00:01,000 --> 00:00:02,500\n<i>Hello</i> {\\an8}there\n\n2\n00:00:03,000 --> "
          "00:00:04,200\n<b>Bye</b>\n",
          ProjectFileKind::srt,
-         {"Hello there", "Bye"},
+         {"<i>Hello</i> {\\an8}there", "<b>Bye</b>"},
          4200},
         {"FCPXML",
          "cut.fcpxml",
@@ -116,12 +118,101 @@ TEST_F(ProjectImportTest, ASubtitleFileBecomesAFinishedProjectWithABlackVideo) {
     }
 }
 
-TEST_F(ProjectImportTest, AnUnreadableSubtitleFileStillFinishesWithoutATask) {
-    const RProject p = prepare(media.path("gone.srt"));
-    EXPECT_EQ(p.state, ProjectState::finished);
-    EXPECT_TRUE(p.latestTask.isNull());
-    EXPECT_FALSE(p.videoUrl);
-    EXPECT_EQ(ObjectStore::count<RTask>(), 0);
+// The cue text of a subtitle file written by another program (a byte-order
+// mark, CRLF line ends) goes into the rows as written and out again through
+// every writer: SRT and WebVTT carry the tags as they are, and so does ASS,
+// where override blocks work and HTML-like tags are plain text.
+TEST_F(ProjectImportTest, FormattingTagsSurviveTheImportAndEveryWriter) {
+    const QByteArray srt = "\xEF\xBB\xBF"
+                           "1\r\n00:00:01,000 --> 00:00:02,500\r\n<i>Hello there</i>\r\n\r\n"
+                           "2\r\n00:00:03,000 --> 00:00:04,200\r\n{\\an8}Top line\r\n<b>Bold</b> word\r\n\r\n"
+                           "3\r\n00:00:05,000 --> 00:00:06,000\r\n<i>Two</i> {\\an8}<i>tags</i>\r\n";
+    const QList<QStringList> cues = {
+        {"<i>Hello there</i>"}, {"{\\an8}Top line", "<b>Bold</b> word"}, {"<i>Two</i> {\\an8}<i>tags</i>"}};
+    const RProject p = prepare(write("other-program.srt", srt));
+    ASSERT_EQ(p.state, ProjectState::finished);
+    const QList<RSubtitle> imported = rows(*p.latestTask.key());
+    ASSERT_EQ(imported.size(), cues.size());
+    for (qsizetype i = 0; i < cues.size(); ++i)
+        EXPECT_EQ(imported[i].text, cues[i].join(u'\n'));
+
+    const QString out = m_dir.filePath(QStringLiteral("out"));
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const struct {
+        const char* writer;
+        std::function<QString()> write;
+        // How a cue's text lines stand in the written text.
+        std::function<QString(const QStringList&)> cueText;
+    } writers[] = {
+        {"SRT",
+         [&] {
+             // The last block ends without a line feed.
+             return read(ExportKit::exportSrtFile(p, false, ExportContent::source, out + ".srt", {}, false,
+                                                  SubtitleExportTarget::file)) +
+                    u'\n';
+         },
+         [](const QStringList& lines) { return u'\n' + lines.join(u'\n') + u'\n'; }},
+        {"WebVTT",
+         [&] {
+             Subtitles document;
+             for (const RSubtitle& row : imported) {
+                 Subtitles::Cue cue;
+                 cue.startTime = Subtitles::Time::fromMilliseconds(row.t0);
+                 cue.endTime = Subtitles::Time::fromMilliseconds(row.t1);
+                 cue.text = row.text;
+                 document.cues.push_back(cue);
+             }
+             return Subtitles::Coder::encode(document, QStringLiteral("vtt"));
+         },
+         [](const QStringList& lines) { return u'\n' + lines.join(u'\n') + QStringLiteral("\n\n"); }},
+        {"ASS",
+         [&] {
+             return read(ExportKit::exportAssFile(p, false, ExportContent::source, out + ".ass", {}, false,
+                                                  SubtitleExportTarget::file));
+         },
+         [](const QStringList& lines) { return QStringLiteral(",ORI,,0,0,0,,") + lines.join(QStringLiteral("\\N")); }},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.writer);
+        const QString text = w.write();
+        for (const QStringList& lines : cues)
+            EXPECT_TRUE(text.contains(w.cueText(lines))) << text.toStdString();
+    }
+}
+
+// A file that cannot be read, or that the SRT reader refuses, is told with its
+// name and the reason (the line, for a broken cue); the project is marked
+// with that reason and has no task.
+TEST_F(ProjectImportTest, ARefusedSubtitleFileIsToldAndMarkedFailed) {
+    QByteArray broken;
+    for (int cue = 1; cue <= 3; ++cue)
+        broken += QByteArray::number(cue) + "\n00:00:0" + QByteArray::number(cue) + ",000 --> 00:00:0" +
+                  QByteArray::number(cue) + ",500\nline " + QByteArray::number(cue) + "\n\n";
+    broken += "4\n00:00:06,907 -> 00:00:07.5\nbad arrow\n";
+    const struct {
+        const char* name;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"a time line the reader refuses", write("broken.srt", broken), "broken.srt: Unreadable time line on line 14"},
+        {"a file that is gone", media.path("gone.srt"), "gone.srt: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        port.alerts.clear();
+        const RProject p = prepare(c.path);
+        EXPECT_EQ(p.state, ProjectState::audioExtractFail);
+        EXPECT_TRUE(ProjectViewModel::isRefusedSubtitleImport(p));
+        EXPECT_TRUE(p.latestTask.isNull());
+        EXPECT_FALSE(p.videoUrl);
+        ASSERT_TRUE(p.errMsg);
+        EXPECT_TRUE(p.errMsg->startsWith(c.reason)) << p.errMsg->toStdString();
+        EXPECT_EQ(port.alerts, QStringList{"|" + *p.errMsg});
+        EXPECT_EQ(ObjectStore::count<RTask>(), 0);
+    }
 }
 
 TEST_F(ProjectImportTest, MediaGetsItsWavAndWaitsToRun) {

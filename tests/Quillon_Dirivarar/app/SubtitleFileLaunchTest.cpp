@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Subtitle files added to the project list as a person adds them (the shell's
+// adding of media, with the launch's pipeline and alerts): a file the SRT
+// reader refuses is told with its name and line and leaves no project behind;
+// a good one becomes a project whose editor finds nothing wrong with its media.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "app/AppPipeline.h"
+#include "data/RProject.h"
+#include "data/RTask.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "playerwin/views/MPVPlayerView.h"
+#include "shell/ShellState.h"
+#include "texts/Texts.h"
+#include "velkkit/VelkAlert.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+ProjectEditorWin* shownEditorWin() {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* win = qobject_cast<ProjectEditorWin*>(widget); win && win->isVisible())
+            return win;
+    return nullptr;
+}
+
+// The projects made from the file that are still in the list's database.
+QList<RProject> liveProjects(const QString& fileName) {
+    QList<RProject> live;
+    for (const RProject& p : ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), fileName)))
+        if (p.state != ProjectState::deleted)
+            live.append(p);
+    return live;
+}
+
+// The texts of the alerts shown (modal, or a sheet on the main window), each
+// closed as it is read.
+class AlertReader {
+public:
+    AlertReader() {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { take(); });
+        m_poll.start(20);
+    }
+    const QStringList& shown() {
+        take();
+        return m_shown;
+    }
+
+private:
+    void take() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && alert->isVisible()) {
+                m_shown << alert->messageText() + u'\n' + alert->informativeText();
+                alert->done(0);
+            }
+    }
+    QStringList m_shown;
+    QTimer m_poll;
+};
+
+class SubtitleFileLaunchTest : public AppSessionTest {
+protected:
+    static QString write(const QString& name, const QByteArray& text) {
+        static QTemporaryDir folder;
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    }
+};
+
+TEST_F(SubtitleFileLaunchTest, ARefusedFileIsToldWithItsNameAndLineAndLeavesNoProject) {
+    // 119 good cues, then one whose arrow and fraction another program got wrong.
+    QByteArray srt;
+    for (int cue = 1; cue < 120; ++cue)
+        srt += QByteArray::number(cue) + "\r\n00:00:" + QByteArray::number(10 + cue / 3) +
+               ",000 --> 00:00:" + QByteArray::number(10 + cue / 3) + ",300\r\n<i>line</i>\r\n\r\n";
+    srt += "120\r\n00:06:44,907 -> 00:06:47.5\r\nlast\r\n";
+    const QString path = write(QStringLiteral("broken-cue.srt"), srt);
+    AlertReader alerts;
+    session().shell().addLocations({QUrl::fromLocalFile(path)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.shown().isEmpty(); }, 20000));
+    // Cue 120's time line is the file's 478th line.
+    ASSERT_EQ(alerts.shown().size(), 1);
+    EXPECT_TRUE(alerts.shown().first().contains(QStringLiteral("broken-cue.srt: Unreadable time line on line 478")))
+        << alerts.shown().first().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([] { return liveProjects(QStringLiteral("broken-cue.srt")).isEmpty(); }, 10000));
+    for (const RProject& listed : session().pipeline().global().projects)
+        EXPECT_NE(listed.fileName, QStringLiteral("broken-cue.srt"));
+}
+
+TEST_F(SubtitleFileLaunchTest, AGoodFilesEditorShowsNoMediaError) {
+    const QString path = write(QStringLiteral("good-cues.srt"), "1\n00:00:01,000 --> 00:00:02,500\n<i>Hello</i>\n\n"
+                                                                "2\n00:00:03,000 --> 00:00:04,200\n{\\an8}Top\n");
+    AlertReader alerts;
+    session().shell().addLocations({QUrl::fromLocalFile(path)});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const QList<RProject> live = liveProjects(QStringLiteral("good-cues.srt"));
+            return live.size() == 1 && live.first().state == ProjectState::finished && live.first().latestTask.key();
+        },
+        20000));
+    const RProject project = liveProjects(QStringLiteral("good-cues.srt")).first();
+
+    // Opened at once, while its black video may still be made, and again once it is there.
+    session().shell().doMainActionToProject(project);
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 10000));
+    const auto mediaErrors = [] {
+        std::string found;
+        if (ProjectEditorWin* win = shownEditorWin())
+            for (QLabel* label : win->findChildren<QLabel*>())
+                if (label->isVisible() && label->text().contains(Texts::textCantAccessMediaFile()))
+                    found += (label->objectName() + u':' + label->text() + u'\n').toStdString();
+        return found;
+    };
+    QTest::qWait(200);
+    EXPECT_EQ(mediaErrors(), "");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto stored = ObjectStore::object<RProject>(project.projectId);
+            return stored && stored->videoUrl && !stored->isAddingVideoStream;
+        },
+        30000));
+    // The editor's video area plays the black video now.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            ProjectEditorWin* win = shownEditorWin();
+            MPVPlayerView* area = win ? win->findChild<MPVPlayerView*>() : nullptr;
+            return area && area->videoRow() && !area->waitingForVideoPanel();
+        },
+        10000));
+    MPVPlayerView* area = shownEditorWin()->findChild<MPVPlayerView*>();
+    EXPECT_FALSE(area->missingMediaPanel());
+    EXPECT_EQ(mediaErrors(), "");
+    EXPECT_EQ(alerts.shown().join(u'\n').toStdString(), "");
+}
+
+} // namespace
