@@ -139,8 +139,9 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const
     QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-y"), QStringLiteral("-xerror")};
     QStringList codec{QStringLiteral("-c:a"), QStringLiteral("copy")};
     if (encode) {
-        // The list's times as they are: shifted to the earliest packet (an
-        // encoder's priming, before zero) the picture would start late.
+        // The times as the list gives them: ffmpeg would otherwise shift all
+        // by the earliest packet's (an audio encoder's priming, before zero),
+        // and the picture would start that much late.
         arguments << QStringLiteral("-copyts");
         const bool webm = out.suffix().compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0;
         // A part's last audio packet decodes whole, past the part's end, and

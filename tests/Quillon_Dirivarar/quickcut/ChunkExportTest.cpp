@@ -143,15 +143,15 @@ TEST_F(ChunkFilesTest, AudioChunksHoldTheirRangesAndMerge) {
 }
 
 TEST_F(ChunkFilesTest, PhoneMovChunksMerge) {
-    // A phone's .mov: the join copies no audio into it, whose packets would
-    // run back in time at the seam.
+    // A phone's .mov: the join encodes the parts' audio again; copied, its
+    // packets would run back in time at the seam and the join would fail.
     const QString source = media.make("phone.mov", {"-i", cameraLikeVideo(), "-c", "copy"});
     const QList<Span> spans{{0, 3.1, 9.9, 6.8}, {1, 17.5, 26.6, 9.1}};
     const auto cut = QCChunkExport::cutChunks(source, out.path(), spans);
     ASSERT_EQ(cut.files.size(), 2) << cut.errors.join(u'\n').toStdString();
     const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
     ASSERT_NO_THROW(QCChunkExport::mergeChunkFiles({cut.files[0].path, cut.files[1].path}, merged, out.path()));
-    EXPECT_NEAR(exportedDuration(merged), 6.8 + 9.1, 2 * kCameraLikeFrame);
+    EXPECT_NEAR(exportedDuration(merged), 6.8 + 9.1, kCameraLikeFrame);
     EXPECT_NEAR(shownFrameNumber(merged, 6.8 + kCameraLikeFrame / 2), 525, 1);
 }
 
