@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -29,6 +30,17 @@ std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWa
                                            const QString& taskId, qint64 start, qint64 end,
                                            const CancelToken& cancel = {});
 
+// The media holds a moving picture: a video stream that is not a cover
+// picture (by the probe; false when the file cannot be read).
+bool hasMovingPicture(const QString& mediaPath);
+
+// The encoder arguments that cut a range of a video with a moving picture
+// exactly (ffmpeg's "-ss" and "-to" before "-i"), for an output of that name:
+// VP9 and Opus into WebM, H.264 and AAC into anything else, subtitles copied.
+// Absent for media without a moving picture: every audio packet starts
+// cleanly, so audio is copied to within one packet at each edge.
+std::optional<QStringList> exactVideoCutEncoding(const QString& mediaPath, const QString& outputPath);
+
 // One range of a clip export: texts "%02d:%02d:%02d.%03d".
 struct ClipRange {
     QString from;
@@ -48,7 +60,8 @@ public:
     virtual void markClipExporting() = 0;
 };
 
-// Cuts every range out of the media by stream copy and, with several ranges,
+// Cuts every range out of the media (a video re-encoded, see
+// exactVideoCutEncoding; audio by stream copy) and, with several ranges,
 // joins the pieces into the result file. A cancel, through the running session
 // or the token, stops the remaining ranges. Throws 4002 when the media is
 // missing, the text textCutAudioFail (code 4009) when a range was empty, failed

@@ -32,9 +32,22 @@ bool makeBlackVideo(const QString& audioInput, const QString& output, const Canc
 std::optional<QString> concatListText(const QStringList& files);
 // Writes the concat list file in one step; throws 4011.
 void writeConcatList(const QString& listPath, const QStringList& files);
-// Joins the files of a concat list by stream copy (audio re-encoded to AAC for
-// an "mp4" output). Throws 4011; a failed or cancelled join leaves no output file.
-void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const CancelToken& cancel = {});
+// What a join does with the parts' audio.
+enum class JoinAudio {
+    // Encoded into AAC for an "mp4" output, copied into any other.
+    byContainer,
+    // Encoded for any output (Opus into WebM, AAC otherwise): the parts are
+    // pieces whose audio was encoded (exactVideoCutEncoding), each ending in a
+    // whole codec packet a little past its end, so copied packets would run
+    // back in time at every seam, which the join refuses.
+    encoded,
+};
+// Joins the files of a concat list, video by stream copy. Encoded audio
+// follows the parts' times: what overlaps at a seam is dropped, so the sound
+// neither drifts from the picture nor grows with the number of parts. Throws
+// 4011; a failed or cancelled join leaves no output file.
+void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const CancelToken& cancel = {},
+                JoinAudio audio = JoinAudio::byContainer);
 // Writes "merge.txt" for the inputs into the folder and joins them. The
 // completion then runs on the main thread with the error when that failed
 // (4011), for the caller to show.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "media/LibavProbe.h"
 #include "media/MediaCutting.h"
 #include "media/MediaJoin.h"
 #include "media/MediaKit_p.h"
@@ -109,6 +110,42 @@ std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWa
     return {output, lastMs};
 }
 
+bool hasMovingPicture(const QString& mediaPath) {
+    const LibavProbe::Result result = LibavProbe::probe(mediaPath);
+    if (!result.media)
+        return false;
+    for (const LibavProbe::Stream& stream : result.media->streams)
+        if (stream.codecType == u"video" && !stream.attachedPic)
+            return true;
+    return false;
+}
+
+std::optional<QStringList> exactVideoCutEncoding(const QString& mediaPath, const QString& outputPath) {
+    if (!hasMovingPicture(mediaPath))
+        return std::nullopt;
+    // Ordinary video has a key frame only every few seconds (x264 makes one
+    // every 250 frames) and B-frames. A stream-copied range begins at the key
+    // frame before its start: either that pre-roll shows as content, or it
+    // carries times below zero that a join refuses. Re-encoding only the head
+    // up to the next key frame and copying the rest would join two encodings
+    // whose parameter sets differ, which neither the join nor players take
+    // reliably. So the whole range is encoded anew: ffmpeg decodes from the
+    // earlier key frame and drops what lies before the start, exact to the
+    // frame, and trims the decoded audio to the sample. Size, frame rate and
+    // pixel format stay the source's (ffmpeg keeps what the encoder can write).
+    if (QFileInfo(outputPath).suffix().compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0)
+        return QStringList{QStringLiteral("-c:v"),     QStringLiteral("libvpx-vp9"), QStringLiteral("-deadline"),
+                           QStringLiteral("realtime"), QStringLiteral("-cpu-used"),  QStringLiteral("8"),
+                           QStringLiteral("-row-mt"),  QStringLiteral("1"),          QStringLiteral("-crf"),
+                           QStringLiteral("30"),       QStringLiteral("-b:v"),       QStringLiteral("0"),
+                           QStringLiteral("-c:a"),     QStringLiteral("libopus"),    QStringLiteral("-b:a"),
+                           QStringLiteral("160k"),     QStringLiteral("-c:s"),       QStringLiteral("copy")};
+    return QStringList{QStringLiteral("-c:v"),     QStringLiteral("libx264"), QStringLiteral("-preset"),
+                       QStringLiteral("veryfast"), QStringLiteral("-crf"),    QStringLiteral("18"),
+                       QStringLiteral("-c:a"),     QStringLiteral("aac"),     QStringLiteral("-b:a"),
+                       QStringLiteral("192k"),     QStringLiteral("-c:s"),    QStringLiteral("copy")};
+}
+
 QString numberedFilePath(const QString& path, qint64 n) {
     // The last component of the path, trailing slashes aside, as a folder's address has them.
     qsizetype end = path.size();
@@ -145,12 +182,15 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
     qint64 total = 0;
     int successes = 0;
     QStringList produced;
-    const QStringList codec = QFileInfo(extractVideoFile).suffix().toLower() == u"caf"
-                                  ? QStringList()
-                                  : QStringList{QStringLiteral("-c:v"), QStringLiteral("copy"), QStringLiteral("-c:a"),
-                                                QStringLiteral("copy")};
-    // A stream-copied piece starts at the key frame before its range, with
-    // negative times before it; pieces joined that way go back in time at
+    // A video is encoded anew so that each piece holds its range exactly;
+    // audio alone is copied.
+    const bool caf = QFileInfo(extractVideoFile).suffix().toLower() == u"caf";
+    const std::optional<QStringList> encoding = caf ? std::nullopt : exactVideoCutEncoding(mediaPath, extractVideoFile);
+    const QStringList codec = caf ? QStringList()
+                                  : encoding.value_or(QStringList{QStringLiteral("-c:v"), QStringLiteral("copy"),
+                                                                  QStringLiteral("-c:a"), QStringLiteral("copy")});
+    // A stream-copied audio piece may start up to a packet before its range,
+    // with a negative time; pieces joined that way would go back in time at
     // every seam, which the join refuses. Each piece to be joined starts at 0.
     const QStringList joinable =
         multi ? QStringList{QStringLiteral("-avoid_negative_ts"), QStringLiteral("make_zero")} : QStringList();
@@ -193,7 +233,7 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
     try {
         const QString list = pieces.filePath(UIDKit::dateId() + QStringLiteral(".txt"));
         writeConcatList(list, produced);
-        mergeFiles(list, extractVideoFile, cancel);
+        mergeFiles(list, extractVideoFile, cancel, encoding ? JoinAudio::encoded : JoinAudio::byContainer);
         job.setStateThread(CutClipState::finished);
     } catch (const DomainError&) {
         job.setStateThread(CutClipState::error);

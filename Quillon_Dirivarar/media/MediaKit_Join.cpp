@@ -128,26 +128,31 @@ std::optional<QString> concatListText(const QStringList& files) {
     return lines.join(u'\n');
 }
 
-void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const CancelToken& cancel) {
+void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const CancelToken& cancel, JoinAudio audio) {
     const QFileInfo out(mergedOutFile);
     if (!QDir().mkpath(out.absolutePath()))
         throw error(joinFailed,
                     Texts::textCreateTmpMergeFileFail() + QStringLiteral(" cannot create ") + out.absolutePath());
-    const QStringList codec = out.suffix() == u"mp4" ? QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"),
-                                                                   QStringLiteral("-b:a"), QStringLiteral("128k")}
-                                                     : QStringList{QStringLiteral("-c:a"), QStringLiteral("copy")};
+    const bool encode = audio == JoinAudio::encoded || out.suffix() == u"mp4";
     // "-xerror": without it a listed file that cannot be opened ends the join
     // early with success, and a shortened file passes for the whole.
-    const QStringList arguments = QStringList{QStringLiteral("-hide_banner"),
-                                              QStringLiteral("-y"),
-                                              QStringLiteral("-xerror"),
-                                              QStringLiteral("-f"),
-                                              QStringLiteral("concat"),
-                                              QStringLiteral("-safe"),
-                                              QStringLiteral("0"),
-                                              QStringLiteral("-i"),
-                                              mergeFileTxt} +
-                                  codec + QStringList{QStringLiteral("-c:v"), QStringLiteral("copy"), mergedOutFile};
+    QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-y"), QStringLiteral("-xerror")};
+    QStringList codec{QStringLiteral("-c:a"), QStringLiteral("copy")};
+    if (encode) {
+        // The times as the list gives them: ffmpeg would otherwise shift all
+        // by the earliest packet's (an audio encoder's priming, before zero),
+        // and the picture would start that much late.
+        arguments << QStringLiteral("-copyts");
+        const bool webm = out.suffix().compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0;
+        // A part's last audio packet decodes whole, past the part's end, and
+        // would push every later part's sound late: audio follows the times.
+        codec = {QStringLiteral("-c:a"), webm ? QStringLiteral("libopus") : QStringLiteral("aac"),
+                 QStringLiteral("-b:a"), QStringLiteral("128k"),
+                 QStringLiteral("-af"),  QStringLiteral("aresample=async=1:min_hard_comp=0.01")};
+    }
+    arguments << QStringLiteral("-f") << QStringLiteral("concat") << QStringLiteral("-safe") << QStringLiteral("0")
+              << QStringLiteral("-i") << mergeFileTxt << codec << QStringLiteral("-c:v") << QStringLiteral("copy")
+              << mergedOutFile;
     LogMan::app().trace(QStringLiteral("Quillon_Dirivarar/MediaKit->mergeFiles(mergeFileTxt:mergedOutFile:) ") +
                         commandText(arguments));
     const auto session = FFmpegSession::execute(arguments, cancel);

@@ -3,6 +3,7 @@
 
 #include "media/FFmpegSession.h"
 #include "media/MediaAnalysis.h"
+#include "media/MediaCutting.h"
 #include "media/MediaJoin.h"
 #include "media/MediaKit.h"
 #include "shared/LogMan.h"
@@ -90,27 +91,28 @@ QString chunkAudioFileName(const QString& mediaPath, const Span& span) {
     return segName(mediaPath, t0, t1, span.idx, QStringLiteral("wav"));
 }
 
-std::optional<QStringList> cutArguments(const QString& source, const QString& t0, const QString& t1,
-                                        double duration, const QString& output) {
+std::optional<QStringList> cutArguments(const QString& source, const QString& t0, const QString& t1, double duration,
+                                        const QString& output, const std::optional<QStringList>& videoEncoding) {
     if (!(duration > 0) || t0 == t1) {
         LogMan::app().warn(QStringLiteral("cutVideo skipped: invalid time range (t0=") + t0 + QStringLiteral(", t1=") +
                            t1 + QStringLiteral(", duration=") + MediaKit::shortestDecimalText(duration) + u')');
         return std::nullopt;
     }
-    QStringList args{QStringLiteral("-y"), QStringLiteral("-ss"), t0, QStringLiteral("-to"), t1,
-                     QStringLiteral("-i"), source};
-    if (!isCaf(source))
+    QStringList args{
+        QStringLiteral("-y"), QStringLiteral("-ss"), t0, QStringLiteral("-to"), t1, QStringLiteral("-i"), source};
+    if (videoEncoding)
+        args << *videoEncoding;
+    else if (!isCaf(source))
         args << QStringLiteral("-c") << QStringLiteral("copy");
     args << output;
     return args;
 }
 
-CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1, double duration,
-                    const QString& output, const std::function<void(const QString&)>& percentText,
-                    const CancelToken& cancel) {
+CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1, double duration, const QString& output,
+                    const std::function<void(const QString&)>& percentText, const CancelToken& cancel) {
     CutOutcome outcome;
     const QString partial = MediaKit::partialOutputPath(output);
-    const auto args = cutArguments(source, t0, t1, duration, partial);
+    const auto args = cutArguments(source, t0, t1, duration, partial, MediaKit::exactVideoCutEncoding(source, output));
     if (!args) {
         outcome.skipped = true;
         return outcome;
@@ -175,7 +177,11 @@ void mergeChunkFiles(const QStringList& parts, const QString& merged, const QStr
     MediaKit::writeConcatList(list, parts);
     const QString partial = MediaKit::partialOutputPath(merged);
     QFile::remove(partial);
-    MediaKit::mergeFiles(list, partial, cancel); // removes its output when it fails
+    // Parts of a video were encoded anew, their audio too (see cutRange).
+    const bool encoded = !parts.isEmpty() && MediaKit::hasMovingPicture(parts.first());
+    MediaKit::mergeFiles(list, partial, cancel,
+                         encoded ? MediaKit::JoinAudio::encoded
+                                 : MediaKit::JoinAudio::byContainer); // removes its output when it fails
     if (cancel.isCancelled()) {
         QFile::remove(partial);
         throw MediaKit::error(MediaKit::joinFailed, Texts::textCreateTmpMergeFileFail() + QStringLiteral(" cancelled"));

@@ -12,15 +12,16 @@
 #include <optional>
 
 // Turning a QuickCut session's chunks into files with ffmpeg: one file per
-// chunk cut by stream copy (a CAF source is converted into WAV instead), the
-// join of the cut files through a "merge.txt" concat list, and one chunk's
-// audio cut out of the session's "audio.wav". Everything blocks its
-// (background) calling thread; nothing here touches the session.
+// chunk (a video encoded anew so that the file holds the chunk's range and no
+// more, see MediaKit::exactVideoCutEncoding; audio alone stream-copied; a CAF
+// source converted into WAV), the join of the cut files through a "merge.txt"
+// concat list, and one chunk's audio cut out of the session's "audio.wav".
+// Everything blocks its (background) calling thread; nothing here touches the
+// session.
 //
 // Every output is written under a hidden name beside its target and renamed
 // over it when whole, so a failed, cancelled or killed run never leaves a file
-// that looks complete. Stream copy starts at the key frame before the chunk's
-// start, so neighbouring chunk files may overlap by a little.
+// that looks complete.
 namespace QCChunkExport {
 
 // The part of a chunk the worker needs, copied off the session's objects.
@@ -59,11 +60,13 @@ std::pair<QString, QString> audioTimes(const Span& span);
 // "<base>-<t0>-<t1>-seg<idx+1>.wav" with the audio times.
 QString chunkAudioFileName(const QString& mediaPath, const Span& span);
 
-// ffmpeg's arguments for one range: -y -ss T0 -to T1 -i SRC [-c copy] OUT,
-// without "-c copy" for a CAF source. Absent (with a warning in the log) when
+// ffmpeg's arguments for one range: -y -ss T0 -to T1 -i SRC CODEC OUT. CODEC
+// is videoEncoding when given (a source with a moving picture), nothing for a
+// CAF source and "-c copy" otherwise. Absent (with a warning in the log) when
 // the duration is not positive or the two texts are equal.
-std::optional<QStringList> cutArguments(const QString& source, const QString& t0, const QString& t1,
-                                        double duration, const QString& output);
+std::optional<QStringList> cutArguments(const QString& source, const QString& t0, const QString& t1, double duration,
+                                        const QString& output,
+                                        const std::optional<QStringList>& videoEncoding = std::nullopt);
 
 struct CutOutcome {
     // Absent when the range was skipped or the program gave no code.
@@ -73,11 +76,10 @@ struct CutOutcome {
     QString error;
     bool succeeded() const { return code && *code == 0; }
 };
-// Cuts one range into output through a hidden file; percentText gets the
-// run's percent of duration.
-CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1, double duration,
-                    const QString& output, const std::function<void(const QString&)>& percentText,
-                    const CancelToken& cancel = {});
+// Cuts one range into output through a hidden file, a video encoded anew;
+// percentText gets the run's percent of duration.
+CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1, double duration, const QString& output,
+                    const std::function<void(const QString&)>& percentText, const CancelToken& cancel = {});
 
 struct CutProgress {
     // Before chunk k (0-based) of n.

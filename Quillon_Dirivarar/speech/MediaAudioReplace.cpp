@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/MediaAudioReplace.h"
 
-#include "media/LibavProbe.h"
+#include "media/MediaCutting.h"
 #include "media/MediaKit.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
@@ -81,13 +81,7 @@ QString subtitleCodec(const QString& outputPath) {
 }
 
 bool hasVideo(const QString& mediaPath) {
-    const LibavProbe::Result result = LibavProbe::probe(mediaPath);
-    if (!result.media)
-        return false;
-    for (const LibavProbe::Stream& stream : result.media->streams)
-        if (stream.codecType == QLatin1String("video") && !stream.attachedPic)
-            return true;
-    return false;
+    return MediaKit::hasMovingPicture(mediaPath);
 }
 
 QStringList fullModeArguments(const Paths& paths, bool video) {

@@ -3,6 +3,7 @@
 
 #include "data/MDBHelper.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "support/TestEnvironment.h"
 #include "velkkit/DomainError.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 
 #include <linux/capability.h>
@@ -191,6 +193,75 @@ QString MediaFixtures::tone(const QString& name, double seconds, int rate, int c
 
 QString MediaFixtures::silentVideo(const QString& name) const {
     return make(name, {"-f", "lavfi", "-i", "testsrc=s=160x120:r=10:d=2", "-c:v", "libx264", "-preset", "ultrafast"});
+}
+
+QString cameraLikeVideo() {
+    static const QString made = [] {
+        const QString home = TestEnvironment::home();
+        const QString folder = (home.isEmpty() ? QDir::tempPath() : home) + QStringLiteral("/camera-like");
+        QDir().mkpath(folder);
+        const QString out = folder + QStringLiteral("/camera.mp4");
+        // The strip: luma counts the seconds (3 a second), blue chroma the frames within one (7 a frame).
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {"-nostdin",
+                      "-v",
+                      "error",
+                      "-y",
+                      "-f",
+                      "lavfi",
+                      "-i",
+                      "testsrc2=s=320x200:r=30:d=60",
+                      "-f",
+                      "lavfi",
+                      "-i",
+                      "nullsrc=s=320x40:r=30:d=60,format=yuv420p,geq=lum='16+3*floor(N/30)':cb='16+7*mod(N,30)':cr=128",
+                      "-f",
+                      "lavfi",
+                      "-i",
+                      "sine=f=440:r=48000:d=60",
+                      "-filter_complex",
+                      "[0:v][1:v]vstack,format=yuv420p[v]",
+                      "-map",
+                      "[v]",
+                      "-map",
+                      "2:a",
+                      "-ac",
+                      "2",
+                      "-c:v",
+                      "libx264",
+                      "-c:a",
+                      "aac",
+                      "-ar",
+                      "48000",
+                      out});
+        EXPECT_TRUE(ffmpeg.waitForFinished(120000));
+        EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+        return out;
+    }();
+    return made;
+}
+
+int shownFrameNumber(const QString& path, double atSecond) {
+    // The strip's middle rows (clear of the picture above it), as 8-bit Y and Cb planes.
+    constexpr int width = 320, rows = 24;
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-v", "error", "-ss", QString::number(atSecond, 'f', 4), "-i", path, "-frames:v", "1",
+                  "-vf", QStringLiteral("crop=%1:%2:0:208,format=yuv444p").arg(width).arg(rows), "-f", "rawvideo",
+                  "-"});
+    if (!ffmpeg.waitForFinished(30000))
+        return -1;
+    const QByteArray planes = ffmpeg.readAllStandardOutput();
+    constexpr int n = width * rows;
+    if (planes.size() < 2 * n)
+        return -1;
+    double luma = 0, blue = 0;
+    for (int i = 0; i < n; ++i) {
+        luma += quint8(planes[i]);
+        blue += quint8(planes[n + i]);
+    }
+    return int(std::lround((luma / n - 16) / 3)) * 30 + int(std::lround((blue / n - 16) / 7));
 }
 
 QString MediaFixtures::ffprobe(const QString& path, const QStringList& options) {

@@ -64,6 +64,16 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A minute of video as a camera or phone makes it, made once per test program:
+// 320x240 H.264 from libx264 with its default key-frame interval (250 frames,
+// a key frame every 8.33 s) and B-frames, 30 fps, AAC 48 kHz stereo. Below a
+// moving test picture, a strip of the picture tells the frame's number.
+QString cameraLikeVideo();
+constexpr double kCameraLikeFrame = 1.0 / 30;
+// The number (as cameraLikeVideo draws it) of the frame a player shows at the
+// time of a video made from it; -1 when no frame could be read.
+int shownFrameNumber(const QString& path, double atSecond = 0);
+
 // A test with a database file of its own, open on the test's thread.
 class MediaStoreTest : public testing::Test {
 protected:

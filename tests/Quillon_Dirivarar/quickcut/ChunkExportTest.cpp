@@ -94,17 +94,18 @@ TEST(ChunkExportTest, SubMillisecondChunkIsSkippedButItsAudioGetsATenthOfASecond
 class ChunkFilesTest : public ::testing::Test {
 protected:
     QString clip(const QString& name, int seconds) {
-        return media.make(name, {"-f", "lavfi", "-i", QStringLiteral("testsrc=size=160x120:rate=25:duration=%1").arg(seconds),
-                                 "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
-                                 "-shortest", "-c:v", "libx264", "-g", "25", "-c:a", "aac"});
+        return media.make(name,
+                          {"-f", "lavfi", "-i", QStringLiteral("testsrc=size=160x120:rate=25:duration=%1").arg(seconds),
+                           "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
+                           "-shortest", "-c:v", "libx264", "-g", "25", "-c:a", "aac"});
     }
     MediaFixtures media;
     QTemporaryDir out;
 };
 
 TEST_F(ChunkFilesTest, AwkwardNamesAreCutAndMergedIntact) {
-    for (const QString& name : {QStringLiteral("it's.mp4"), QStringLiteral("say \"hi\".mp4"),
-                               QStringLiteral("-dash name.mp4")}) {
+    for (const QString& name :
+         {QStringLiteral("it's.mp4"), QStringLiteral("say \"hi\".mp4"), QStringLiteral("-dash name.mp4")}) {
         const QString source = clip(name, 4);
         const QList<Span> spans{{0, 0, 2, 2}, {1, 2, 4, 2}};
         const auto cut = QCChunkExport::cutChunks(source, out.path(), spans);
@@ -122,6 +123,48 @@ TEST_F(ChunkFilesTest, AwkwardNamesAreCutAndMergedIntact) {
     }
 }
 
+TEST_F(ChunkFilesTest, AudioChunksHoldTheirRangesAndMerge) {
+    const QList<Span> spans{{0, 12.5, 20, 7.5}, {1, 31.25, 40, 8.75}};
+    for (const char* name : {"voice.m4a", "voice.wav", "voice.caf"}) {
+        const QString source = media.make(name, {"-f", "lavfi", "-i", "sine=f=440:r=48000:d=60", "-ac", "2"});
+        const auto cut = QCChunkExport::cutChunks(source, out.path(), spans);
+        ASSERT_EQ(cut.files.size(), 2) << name << cut.errors.join(u'\n').toStdString();
+        double sum = 0;
+        for (const auto& file : cut.files) {
+            const double duration = exportedDuration(file.path);
+            EXPECT_NEAR(duration, file.span.duration, kCameraLikeFrame) << name << ' ' << file.span.idx;
+            sum += duration;
+        }
+        const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
+        ASSERT_NO_THROW(QCChunkExport::mergeChunkFiles({cut.files[0].path, cut.files[1].path}, merged, out.path()))
+            << name;
+        EXPECT_NEAR(exportedDuration(merged), sum, kCameraLikeFrame) << name;
+    }
+}
+
+TEST_F(ChunkFilesTest, PhoneMovChunksMerge) {
+    // A phone's .mov: the join encodes the parts' audio again; copied, its
+    // packets would run back in time at the seam and the join would fail.
+    const QString source = media.make("phone.mov", {"-i", cameraLikeVideo(), "-c", "copy"});
+    const QList<Span> spans{{0, 3.1, 9.9, 6.8}, {1, 17.5, 26.6, 9.1}};
+    const auto cut = QCChunkExport::cutChunks(source, out.path(), spans);
+    ASSERT_EQ(cut.files.size(), 2) << cut.errors.join(u'\n').toStdString();
+    const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
+    ASSERT_NO_THROW(QCChunkExport::mergeChunkFiles({cut.files[0].path, cut.files[1].path}, merged, out.path()));
+    EXPECT_NEAR(exportedDuration(merged), 6.8 + 9.1, kCameraLikeFrame);
+    EXPECT_NEAR(shownFrameNumber(merged, 6.8 + kCameraLikeFrame / 2), 525, 1);
+}
+
+TEST_F(ChunkFilesTest, WebmChunkIsEncodedForItsOwnContainer) {
+    // WebM holds no H.264: its chunks are VP9 and Opus, as exact as any.
+    const QString source = media.make("phone.webm", {"-i", cameraLikeVideo(), "-t", "20", "-c:v", "libvpx-vp9",
+                                                     "-deadline", "realtime", "-cpu-used", "8", "-c:a", "libopus"});
+    const auto cut = QCChunkExport::cutChunks(source, out.path(), {{0, 10.5, 15, 4.5}});
+    ASSERT_EQ(cut.files.size(), 1) << cut.errors.join(u'\n').toStdString();
+    EXPECT_NEAR(exportedDuration(cut.files[0].path), 4.5, kCameraLikeFrame);
+    EXPECT_NEAR(shownFrameNumber(cut.files[0].path), 315, 1);
+}
+
 TEST_F(ChunkFilesTest, FailedMergeKeepsThePartsAndWritesNoFile) {
     const QString source = clip("talk.mp4", 4);
     const auto cut = QCChunkExport::cutChunks(source, out.path(), {{0, 0, 2, 2}});
@@ -132,7 +175,9 @@ TEST_F(ChunkFilesTest, FailedMergeKeepsThePartsAndWritesNoFile) {
     junk.write("not media");
     junk.close();
     const QString merged = QDir(out.path()).filePath("talk-merge-1.mp4");
-    const qint64 code = mediaErrorCode([&] { QCChunkExport::mergeChunkFiles({cut.files[0].path, broken}, merged, out.path()); });
+    const qint64 code = mediaErrorCode([&] {
+        QCChunkExport::mergeChunkFiles({cut.files[0].path, broken}, merged, out.path());
+    });
     EXPECT_EQ(code, MediaKit::joinFailed);
     EXPECT_TRUE(QFileInfo::exists(cut.files[0].path));
     EXPECT_TRUE(QFileInfo::exists(broken));
@@ -188,10 +233,14 @@ protected:
         return p;
     }
     void openClip(int seconds, const QList<double>& cuts) {
-        source = media.make("talk.mp4",
-                            {"-f", "lavfi", "-i", QStringLiteral("testsrc=size=160x120:rate=25:duration=%1").arg(seconds),
-                             "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
-                             "-shortest", "-c:v", "libx264", "-g", "25", "-c:a", "aac"});
+        openMedia(media.make("talk.mp4", {"-f", "lavfi", "-i",
+                                          QStringLiteral("testsrc=size=160x120:rate=25:duration=%1").arg(seconds), "-f",
+                                          "lavfi", "-i", QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
+                                          "-shortest", "-c:v", "libx264", "-g", "25", "-c:a", "aac"}),
+                  cuts);
+    }
+    void openMedia(const QString& path, const QList<double>& cuts) {
+        source = path;
         ASSERT_TRUE(session->addMedia({source}));
         ASSERT_TRUE(QTest::qWaitFor([this] { return session->wavState() == CutMediaWavState::wavDone; }, 30000));
         for (double cut : cuts)
@@ -247,6 +296,44 @@ TEST_F(ChunkSessionTest, CheckedChunksAreCutThenMergedIntoOneFile) {
     EXPECT_FALSE(QFileInfo::exists(revealed[0][0]));
     for (const QString& name : exportFolderEntries(folder()))
         EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
+}
+
+TEST_F(ChunkSessionTest, LongKeyFrameIntervalChunksHoldTheirRangesAndMerge) {
+    // Key frames 8.33 s apart and B-frames, as a camera makes them; no chunk
+    // starts on a key frame.
+    openMedia(cameraLikeVideo(), {5.2, 12.5, 20, 31.4});
+    ASSERT_EQ(session->chunks().size(), 5);
+    session->editor().setAllChunksProcess(false);
+    session->editor().setChunkProcess(1, true);
+    session->editor().setChunkProcess(3, true);
+
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunks);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(session->actionState(), ActionState::finished);
+    ASSERT_EQ(revealed.size(), 1);
+    ASSERT_EQ(revealed[0].size(), 2);
+    const struct {
+        double seconds;
+        int firstFrame;
+    } expected[] = {{7.3, 156}, {11.4, 600}};
+    double sum = 0;
+    for (int i = 0; i < 2; ++i) {
+        const double duration = exportedDuration(revealed[0][i]);
+        EXPECT_NEAR(duration, expected[i].seconds, kCameraLikeFrame) << i;
+        EXPECT_NEAR(shownFrameNumber(revealed[0][i]), expected[i].firstFrame, 1) << i;
+        sum += duration;
+    }
+
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(session->actionState(), ActionState::finished);
+    ASSERT_EQ(revealed.size(), 2);
+    ASSERT_EQ(revealed[1].size(), 1);
+    const QString merged = revealed[1][0];
+    EXPECT_NEAR(exportedDuration(merged), sum, kCameraLikeFrame);
+    EXPECT_NEAR(shownFrameNumber(merged), 156, 1);
+    // The second chunk's first picture follows the first chunk's.
+    EXPECT_NEAR(shownFrameNumber(merged, 7.3 + kCameraLikeFrame / 2), 600, 1);
 }
 
 TEST_F(ChunkSessionTest, NothingCheckedDoesNothingAndSaysSo) {
@@ -318,7 +405,7 @@ TEST_F(ChunkSessionTest, ChunkAudioIsCutFromTheSessionWav) {
     ASSERT_TRUE(waitForEnd());
     ASSERT_EQ(revealed.size(), 1);
     EXPECT_TRUE(revealed[0][0].endsWith("-seg2.wav"));
-    EXPECT_NEAR(exportedDuration(revealed[0][0]), 2, 0.1);
+    EXPECT_NEAR(exportedDuration(revealed[0][0]), 2, kCameraLikeFrame);
 }
 
 TEST_F(ChunkSessionTest, ChunksBecomeProjectsWithTheirPlaceInTheMedia) {

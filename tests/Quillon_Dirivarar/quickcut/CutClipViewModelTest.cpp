@@ -193,20 +193,31 @@ TEST_F(CutClipExportTest, TwoRunsBecomeOneFile) {
 }
 
 TEST_F(CutClipExportTest, PiecesOfALongKeyFrameIntervalJoin) {
-    // A key frame every 2.5 s, as ordinary videos have: each piece starts at
-    // the key frame before its range.
-    const QString source =
-        media.make(QStringLiteral("gop.mp4"), {"-f", "lavfi", "-i", "testsrc=s=160x120:r=10:d=20", "-f", "lavfi", "-i",
-                                               "sine=d=20", "-c:v", "libx264", "-g", "25", "-c:a", "aac"});
-    const RProject project = addProject(source);
-    CutClipViewModel model({run(2, 4680, 7220), run(2, 11250, 15770)}, project.projectId, work.runner(), port);
+    // A key frame every 8.33 s and B-frames, as a camera makes them: neither
+    // run starts on a key frame, yet the clip holds the two runs and nothing
+    // before them (15.4 s, the first picture that of 12.5 s).
+    const RProject project = addProject(cameraLikeVideo());
+    CutClipViewModel model({run(2, 12500, 19100), run(2, 33400, 42200)}, project.projectId, work.runner(), port);
     port.answer = media.path(QStringLiteral("gop clip.mp4"));
     model.exportClip();
     ASSERT_TRUE(waitForEnd(model));
     EXPECT_EQ(model.state(), State::finished) << (port.errors.isEmpty() ? std::string() : port.errors.first().what());
-    const double duration = MediaKit::mediaDuration(*port.answer);
-    EXPECT_GE(duration, 7.0);
-    EXPECT_LE(duration, 7.1 + 2 * 2.5);
+    // Within a frame at each of the four edges.
+    EXPECT_NEAR(MediaKit::mediaDuration(*port.answer), 6.6 + 8.8, 4 * kCameraLikeFrame);
+    EXPECT_NEAR(shownFrameNumber(*port.answer), 375, 1);
+    // The second run follows the first at its seam: 33.4 s shown at 6.6 s.
+    EXPECT_NEAR(shownFrameNumber(*port.answer, 6.6 + kCameraLikeFrame / 2), 1002, 1);
+    EXPECT_NEAR(shownFrameNumber(*port.answer, 6.6 - 3 * kCameraLikeFrame / 2), 572, 1);
+    EXPECT_TRUE(leftInTmp().isEmpty()) << leftInTmp().join(u' ').toStdString();
+
+    // One run alone, not joined, is as exact.
+    CutClipViewModel single({run(1, 20000, 27300)}, project.projectId, work.runner(), port);
+    port.answer = media.path(QStringLiteral("one run.mp4"));
+    single.exportClip();
+    ASSERT_TRUE(waitForEnd(single));
+    EXPECT_EQ(single.state(), State::finished);
+    EXPECT_NEAR(MediaKit::mediaDuration(*port.answer), 7.3, 2 * kCameraLikeFrame);
+    EXPECT_NEAR(shownFrameNumber(*port.answer), 600, 1);
 }
 
 TEST_F(CutClipExportTest, ABadRangeIsRefusedBeforeAnythingIsAsked) {
@@ -348,7 +359,7 @@ TEST_F(CutClipExportTest, AwkwardNamesAndAudioProjects) {
     sound.exportClip();
     ASSERT_TRUE(waitForEnd(sound));
     EXPECT_EQ(sound.state(), State::finished);
-    EXPECT_NEAR(MediaKit::mediaDuration(*port.answer), 2.5, 0.4);
+    EXPECT_NEAR(MediaKit::mediaDuration(*port.answer), 2.5, 2 * kCameraLikeFrame);
     EXPECT_EQ(MediaFixtures::ffprobe(*port.answer, {"-v", "error", "-select_streams", "v", "-show_entries",
                                                     "stream=index", "-of", "csv=p=0"})
                   .trimmed(),
