@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -146,6 +147,42 @@ TEST_F(ToastTest, HostsAreIndependent) {
     EXPECT_EQ(second->toastView(), nullptr);
     second->tap();
     EXPECT_TRUE(flag.value());
+}
+
+// The button runs its action and takes the toast away, in every layout; a
+// tap beside the button still only dismisses.
+TEST_F(ToastTest, AnActionButtonRunsItsActionAndDismisses) {
+    for (const AlertToast::DisplayMode mode : {AlertToast::DisplayMode::alert(), AlertToast::DisplayMode::hud(),
+                                               AlertToast::DisplayMode::banner(AlertToast::BannerAnimation::slide)}) {
+        int runs = 0;
+        auto presenting = ValueBinding<bool>::stored(false);
+        auto* toast = toastOverlay(host, presenting, 0, true, 0, [mode, &runs] {
+            AlertToast made(mode, AlertToast::AlertType::regular(), QStringLiteral("done.srt"));
+            made.action = AlertToast::Action{QStringLiteral("Open Folder"), [&runs] { ++runs; }};
+            return made;
+        });
+        QSignalSpy removed(toast, &AlertToastModifier::removed);
+        presenting.setValue(true);
+        ASSERT_NE(toast->toastView(), nullptr);
+        QPushButton* button = toast->toastView()->actionButton();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QStringLiteral("Open Folder"));
+        EXPECT_TRUE(button->isVisibleTo(toast->toastView()));
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(runs, 1);
+        EXPECT_FALSE(presenting.value());
+        ASSERT_TRUE(removed.wait(3000));
+
+        presenting.setValue(true);
+        toast->tap();
+        EXPECT_EQ(runs, 1) << "a tap on the toast is not a click on its button";
+        EXPECT_FALSE(presenting.value());
+        ASSERT_TRUE(removed.wait(3000));
+        delete toast;
+    }
+    auto* plain = attach(0, true);
+    flag.setValue(true);
+    EXPECT_EQ(plain->toastView()->actionButton(), nullptr);
 }
 
 TEST_F(ToastTest, AlertShowsTitleAsWrittenWhileHudAndBannerLookItUp) {
