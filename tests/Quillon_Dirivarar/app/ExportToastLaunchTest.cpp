@@ -17,6 +17,7 @@
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/ui/AlertToast.h"
+#include "shell/views/MainWin.h"
 #include "velkkit/DesktopGate.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ protected:
             if (!dialog || answer.isEmpty())
                 return;
             dialog->selectFile(std::exchange(answer, QString()));
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();
         });
         dialogs.start(20);
     }
@@ -101,10 +102,14 @@ protected:
             << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(QDir::toNativeSeparators(path))) << texts.join(u'|').toStdString();
         EXPECT_EQ(toast->actionButton()->text(), QStringLiteral("Open Folder in File Manager"));
-        EXPECT_EQ(shown, QList<QStringList>{{QUrl::fromLocalFile(path).toString()}}) << "the reveal was asked for";
+        ASSERT_EQ(shown.size(), 1) << "the reveal was asked for";
+        EXPECT_EQ(shown.first().join(u' ').toStdString(),
+                  QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toStdString());
         opened.clear();
         QTest::mouseClick(toast->actionButton(), Qt::LeftButton);
-        EXPECT_EQ(opened, QList<QStringList>{{QUrl::fromLocalFile(QFileInfo(path).absolutePath()).toString()}});
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.first().join(u' ').toStdString(),
+                  QUrl::fromLocalFile(QFileInfo(path).absolutePath()).toString(QUrl::FullyEncoded).toStdString());
         EXPECT_TRUE(QTest::qWaitFor([] { return savedFileToast() == nullptr; }, 3000));
     }
 

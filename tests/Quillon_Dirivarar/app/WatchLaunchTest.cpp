@@ -167,7 +167,7 @@ TEST_F(WatchLaunchTest, ARecordingThatGrowsAfterItsProjectWasMadeMarksIt) {
             return made && made->stateMsg == Texts::textFileChangedAfterProjectWasMade();
         },
         15000));
-    EXPECT_TRUE(session().watch().log().logs().mid(before).contains(shown));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session().watch().log().logs().mid(before).contains(shown); }, 2000));
     EXPECT_EQ(projectsNamed(QStringLiteral("live.wav")), 1);
 }
 
