@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int defaultPadding = 16;
@@ -168,9 +170,16 @@ void AlertToastView::buildAlert() {
                                   style.subTitleFont.value_or(scaledFont(0.85)), style.subTitleColor, 0.7,
                                   Qt::AlignHCenter));
     layout->addLayout(texts);
-    if (QPushButton* button = makeActionButton())
+    if (QPushButton* button = makeActionButton()) {
         layout->addWidget(button, 0, Qt::AlignHCenter);
-    // A toast with a button is as wide as its texts need.
+        // A toast with a button (a saved file's, with its path) is as wide as
+        // its longest line, up to a bound, so that a path is not broken at
+        // every dash.
+        int widest = 0;
+        for (const QLabel* label : findChildren<QLabel*>())
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
+        setMinimumWidth(std::min(widest + 2 * defaultPadding + 8, 560));
+    }
     const bool framed = !m_toast.action && m_toast.type.kind != Kind::loading && m_toast.type.kind != Kind::regular;
     WithFrameModifier{framed, 175, 175}.apply(this);
 }

@@ -168,6 +168,9 @@ TEST_F(ToastTest, AnActionButtonRunsItsActionAndDismisses) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), QStringLiteral("Open Folder"));
         EXPECT_TRUE(button->isVisibleTo(toast->toastView()));
+        // Once the toast has come in, a click where the button shows reaches it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window.childAt(button->mapTo(&window, button->rect().center())) == button; }, 3000));
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(runs, 1);
         EXPECT_FALSE(presenting.value());
