@@ -99,9 +99,10 @@ void announceInFolder(const QString& folder, const QStringList& files) {
 }
 
 QWidget* hostWindow() {
-    if (QWidget* active = QApplication::activeWindow())
+    // A save dialog that has just closed may still be the active window.
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
         return active;
-    if (QWidget* modal = QApplication::activeModalWidget())
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
         return modal;
     QWidget* found = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
 #include "shared/ui/AlertToastModifier.h"
+#include "shared/ui/SavedFileToast.h"
 #include "shared/ui/ToastParts.h"
+#include "velkkit/DesktopGate.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -186,6 +188,31 @@ TEST_F(ToastTest, AnActionButtonRunsItsActionAndDismisses) {
     auto* plain = attach(0, true);
     flag.setValue(true);
     EXPECT_EQ(plain->toastView()->actionButton(), nullptr);
+}
+
+// Files written into one folder (a batch export): the toast counts them and
+// names the folder, the file manager is asked to show them, the button asks
+// for the folder; nothing answers, and the toast has said where they went.
+TEST_F(ToastTest, SavedFilesInOneFolderAreCountedAndTheirFolderNamed) {
+    QList<QPair<DesktopGate::Request, QStringList>> asked;
+    DesktopGate::setHandlerForTesting([&asked](DesktopGate::Request request, const QStringList& arguments) {
+        asked.append({request, arguments});
+        return false;
+    });
+    window.activateWindow();
+    const QString folder = QStringLiteral("/tmp/exports of today");
+    SavedFileToast::announceInFolder(folder, {folder + QStringLiteral("/a.srt"), folder + QStringLiteral("/b.srt")});
+    AlertToastModifier* toast = SavedFileToast::toastOf(SavedFileToast::hostWindow());
+    ASSERT_NE(toast, nullptr);
+    ASSERT_NE(toast->toastView(), nullptr);
+    EXPECT_EQ(shownTexts(toast), (QStringList{QStringLiteral("✅ Saved: 2"), folder}));
+    ASSERT_FALSE(asked.isEmpty());
+    asked.clear();
+    QTest::mouseClick(toast->toastView()->actionButton(), Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().first, DesktopGate::Request::openUrl);
+    EXPECT_EQ(asked.first().second, QStringList{QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded)});
+    DesktopGate::setHandlerForTesting({});
 }
 
 TEST_F(ToastTest, AlertShowsTitleAsWrittenWhileHudAndBannerLookItUp) {
