@@ -415,8 +415,9 @@ void MonitorFolderGlobalViewModel::onFilesChanged(const QString& folderId, const
                 const auto project = ObjectStore::object<RProject>(projectId);
                 if (!project || project->state == ProjectState::deleted)
                     continue;
-                t.modify<RProject>(projectId,
-                                   [](RProject& p) { p.stateMsg = Texts::textFileChangedAfterProjectWasMade(); });
+                t.modify<RProject>(projectId, [](RProject& p) {
+                    p.stateMsg = Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
+                });
                 marked.append(projectId);
             }
         });
@@ -424,10 +425,10 @@ void MonitorFolderGlobalViewModel::onFilesChanged(const QString& folderId, const
             continue;
         const QString name = WatchPaths::fileName(path);
         m_log.addLog(QStringLiteral("⚠️ ") + name + QStringLiteral(": ") +
-                     Texts::textFileChangedAfterProjectWasMade());
+                     Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP());
         names.append(name);
     }
     if (!names.isEmpty() && m_port.postNotification)
         m_port.postNotification(QStringLiteral("⚠️ ") + names.join(u',') + QStringLiteral(": ") +
-                                Texts::textFileChangedAfterProjectWasMade());
+                                Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP());
 }

@@ -543,7 +543,7 @@
         <source>Making video mask...</source>
         <translation>Making video mask...</translation>
     </message>
-    <message id="textFileChangedAfterProjectWasMade">
+    <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</translation>
     </message>

@@ -160,11 +160,12 @@ TEST_F(WatchLaunchTest, ARecordingThatGrowsAfterItsProjectWasMadeMarksIt) {
     writeInTwoParts(in + QStringLiteral("/live.wav"), wav, wav.size() / 2, 6000);
     ASSERT_TRUE(QTest::qWaitFor([] { return projectNamed(QStringLiteral("live.wav")).has_value(); }, 2000))
         << "the first part became a project while the writer paused";
-    const QString shown = QStringLiteral("⚠️ live.wav: ") + Texts::textFileChangedAfterProjectWasMade();
+    const QString shown =
+        QStringLiteral("⚠️ live.wav: ") + Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
     ASSERT_TRUE(QTest::qWaitFor(
         [] {
             const auto made = projectNamed(QStringLiteral("live.wav"));
-            return made && made->stateMsg == Texts::textFileChangedAfterProjectWasMade();
+            return made && made->stateMsg == Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
         },
         15000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return session().watch().log().logs().mid(before).contains(shown); }, 2000));

@@ -156,15 +156,15 @@ TEST_F(MonitorFolderControlTest, AFileThatGrowsAfterItsProjectWasMadeMarksThePro
     ASSERT_TRUE(waitFor(
         [&] {
             const auto project = ObjectStore::object<RProject>(made.first().projectId);
-            return project && project->stateMsg == Texts::textFileChangedAfterProjectWasMade();
+            return project && project->stateMsg == Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
         },
         8000));
     EXPECT_EQ(addCalls, QList<qsizetype>{1});
     EXPECT_EQ(stored(id).addedFiles, 1);
-    EXPECT_TRUE(
-        logLines().contains(QStringLiteral("⚠️ long call.wav: ") + Texts::textFileChangedAfterProjectWasMade()));
+    EXPECT_TRUE(logLines().contains(QStringLiteral("⚠️ long call.wav: ") +
+                                    Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP()));
     EXPECT_EQ(notifications.last(),
-              QStringLiteral("⚠️ long call.wav: ") + Texts::textFileChangedAfterProjectWasMade());
+              QStringLiteral("⚠️ long call.wav: ") + Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP());
 }
 
 TEST_F(MonitorFolderControlTest, ABatchGoesFileByFileAndCountsOnlyTheProjectsMade) {
