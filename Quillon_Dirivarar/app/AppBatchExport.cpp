@@ -6,10 +6,10 @@
 #include "data/RTask.h"
 #include "editor/TaskEditorViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "shared/ui/SavedFileToast.h"
 #include "tools/views/TemplateConfWin.h"
 #include "velkkit/FileKit.h"
 #include "velkkit/MacOSKit.h"
-#include "velkkit/URLExt.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -24,8 +24,10 @@ public:
         return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
     }
     void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
-    void openFolderSelecting(const QString& folder, const QStringList& files) override { URL::open(folder, files); }
-    void revealFile(const QString& file) override { URL::revealInFinder(file); }
+    void openFolderSelecting(const QString& folder, const QStringList& files) override {
+        SavedFileToast::announceInFolder(folder, files);
+    }
+    void revealFile(const QString& file) override { SavedFileToast::announce(file); }
 };
 
 } // namespace

@@ -15,12 +15,11 @@
 #include "editorwin/bars/EditorTopSpeakerView.h"
 #include "editorwin/bars/EditorTopThumbnailView.h"
 #include "editorwin/bars/InspectorTabs.h"
-#include "playerwin/views/SubtitleLayoutPicker.h"
 #include "editorwin/bars/ProjectInspectorView.h"
 #include "editorwin/bars/ToolsMenus.h"
+#include "playerwin/views/SubtitleLayoutPicker.h"
 #include "quickcutwin/views/CutClipView.h"
 #include "speech/views/EditorTopSpeechView.h"
-#include "velkkit/URLExt.h"
 
 #include "app/AppPlayer.h"
 #include "editor/TaskEditorViewModel.h"
@@ -34,12 +33,13 @@
 #include "settings/SettingsKeys_General.h"
 #include "settings/SubtitleStyleSettings.h"
 #include "shared/LogMan.h"
+#include "shared/ui/SavedFileToast.h"
 #include "shell/views/EditorTabHost.h"
 #include "texts/Texts.h"
-#include "velkkit/MacOSKit.h"
-#include "velkkit/TextKit.h"
 #include "tools/views/BatchJsConfWin.h"
 #include "tools/views/TemplateConfWin.h"
+#include "velkkit/MacOSKit.h"
+#include "velkkit/TextKit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -96,8 +96,8 @@ void AppEditorWin::setUpPanels() {
     EditorWinHooks& hooks = m_services.hooks;
     // The rows: the table with its in-place editors, and the bars around it.
     hooks.makeEditorColumn = [this, waveforms = &m_neighbours.waveforms()](ProjectEditorViewModel& projectEditor,
-                                                                            TaskEditorViewModel& editor,
-                                                                            QWidget* parent) -> QWidget* {
+                                                                           TaskEditorViewModel& editor,
+                                                                           QWidget* parent) -> QWidget* {
         auto* column = new TaskEditorView(editor, parent);
         column->setCellEditorFactory([&editor](const QString& key, QWidget* at, const RSubtitle& row) {
             return createCellEditor(key, at, row, editor);
@@ -120,9 +120,8 @@ void AppEditorWin::setUpPanels() {
                          [&editor, bottom] { SnapshotWin::present(editor, bottom->window()); });
         column->setBottomBar(bottom);
         column->setBigTextView(new TaskEditorBigTextView(editor, column));
-        column->setRetransBarFactory([this, &editor](QWidget* at) -> QWidget* {
-            return retransBar ? retransBar(editor, at) : nullptr;
-        });
+        column->setRetransBarFactory(
+            [this, &editor](QWidget* at) -> QWidget* { return retransBar ? retransBar(editor, at) : nullptr; });
         // The waveform under the rows, while the project shows it and the layout has room for it.
         const auto placeWaveform = [column, &editor, &projectEditor, waveforms] {
             const bool placed =
@@ -163,8 +162,8 @@ void AppEditorWin::setUpPanels() {
         AppClipCutter::open(editor, m_neighbours.runner(), m_services.session.project.fileBook);
     };
     clipCutter = [this](TaskEditorViewModel& editor, QWidget* parent) {
-        CutClipView* view =
-            AppClipCutter::makeCutView(editor, m_neighbours.runner(), m_services.session.project.fileBook, parent, true);
+        CutClipView* view = AppClipCutter::makeCutView(editor, m_neighbours.runner(),
+                                                       m_services.session.project.fileBook, parent, true);
         const QPointer<CutClipView> guard(view);
         return ClipCutterPane{view, [guard] { return guard && guard->hasRuns(); },
                               [guard](QObject* context, std::function<void()> changed) {
@@ -181,7 +180,7 @@ void AppEditorWin::setUpPanels() {
     // The video export: a new window per use, and the inspector's export
     // panel; both export on the application's pool.
     const auto burnEnvironment = [runner = m_neighbours.runner()] {
-        return BurnJobs::Environment{runner, {}, [](const QString& path) { URL::revealInFinder(path); }, {}};
+        return BurnJobs::Environment{runner, {}, [](const QString& path) { SavedFileToast::announce(path); }, {}};
     };
     m_neighbours.videoExportOpener = [this, burnEnvironment](TaskEditorViewModel& editor, bool fromMenu) {
         BurnWin::open(editor, fromMenu, burnEnvironment(), burnViewHooks());
@@ -203,7 +202,8 @@ BurnViewHooks AppEditorWin::burnViewHooks() const {
 // without one. One per editor: asking again brings the open one forward.
 void AppEditorWin::presentBeside(TaskEditorViewModel& editor, const QString& kind, QWidget* window) {
     if (EditorTabHost* host = m_services.tabHost) {
-        const QString key = QStringLiteral("%1:%2:%3").arg(kind, editor.project().projectId).arg(editor.instanceNumber());
+        const QString key =
+            QStringLiteral("%1:%2:%3").arg(kind, editor.project().projectId).arg(editor.instanceNumber());
         host->openPage(key, window->windowTitle(), window);
         return;
     }
@@ -227,9 +227,8 @@ void AppEditorWin::fillToolsMenu(TaskEditorViewModel& editor, QMenu& menu) {
     if (scriptsOn)
         for (const RJs& js : ObjectStore::objects<RJs>(Query().orderBy(QStringLiteral("mOrder"))))
             scripts << ScriptEntry{js.id, js.menuName, js.mOrder, js.applyWith};
-    const MenuPlan plan =
-        ToolsMenus::toolsMenuPlan(editor.snapshots.value_or(QList<RTask>()), editor.task().taskId, scriptsOn, scripts,
-                                  editor.services().neighbours.hasScriptEditor());
+    const MenuPlan plan = ToolsMenus::toolsMenuPlan(editor.snapshots.value_or(QList<RTask>()), editor.task().taskId,
+                                                    scriptsOn, scripts, editor.services().neighbours.hasScriptEditor());
     QPointer<TaskEditorViewModel> guard(&editor);
     ToolsMenus::fillMenu(menu, plan, [this, guard](const MenuPlanItem& item) {
         if (!guard || ToolsMenus::runWithEditor(*guard, item))
@@ -368,7 +367,7 @@ std::optional<QString> AppEditorWin::chooseSavePath(const QString& suggestedName
 }
 
 void AppEditorWin::revealFile(const QString& path) {
-    URL::revealInFinder(path);
+    SavedFileToast::announce(path);
 }
 
 void AppEditorWin::openBatchTimeWindow(TaskEditorViewModel& editor, const QList<RSubtitle>&) {

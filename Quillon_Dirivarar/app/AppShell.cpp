@@ -8,10 +8,13 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "shared/ui/SavedFileToast.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/RateKit.h"
 #include "velkkit/TextKit.h"
 #include "velkkit/URLExt.h"
+
+#include <QFileInfo>
 
 void AppShellPort::showAlert(const QString& title, const QString& message) {
     MacOSKit::showAlert(title, message);
@@ -60,6 +63,13 @@ void AppShellPort::openBatchExport(const QList<RProject>& projects) {
 void AppShellPort::revealInFileManager(const QStringList& paths) {
     for (const QString& path : paths)
         URL::revealInFinder(path);
+}
+
+void AppShellPort::revealSavedFiles(const QStringList& paths) {
+    if (paths.size() == 1)
+        SavedFileToast::announce(paths.first());
+    else if (!paths.isEmpty())
+        SavedFileToast::announceInFolder(QFileInfo(paths.first()).absolutePath(), paths);
 }
 
 void AppShellPort::copyToClipboard(const QString& text) {

@@ -38,6 +38,7 @@ public:
     void openFilePermissionFix(const QList<FixFileItem>& items) override;
     void openBatchExport(const QList<RProject>& projects) override;
     void revealInFileManager(const QStringList& paths) override;
+    void revealSavedFiles(const QStringList& paths) override;
     void copyToClipboard(const QString& text) override;
     void trackEvent(const QString& event) override;
     bool promptForRating() override;

@@ -4,10 +4,10 @@
 #include "app/AppEditorNeighbours.h"
 #include "models/ModelConfViewModel.h"
 #include "platform/speech/EspeakSynthesizer.h"
+#include "shared/ui/SavedFileToast.h"
 #include "shell/views/MWinKit.h"
 #include "speech/SpeechTaskViewModel.h"
 #include "velkkit/MacOSKit.h"
-#include "velkkit/URLExt.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -24,7 +24,7 @@ void lendSpeech(AppEditorNeighbours& neighbours, MWinKit& windows, const MFileBo
     services.showAlert = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
     services.showError = [](const QString& message) { MacOSKit::showError(message); };
     services.offerSave = [](const QString& path, const QString& name) { MacOSKit::saveCopyPanel(path, name, true); };
-    services.revealFile = [](const QString& path) { URL::revealInFinder(path); };
+    services.revealFile = [](const QString& path) { SavedFileToast::announce(path); };
     services.openSpeechModelPage = [&windows] { windows.showModelPreferences(ModelTab::fluidAudio); };
     auto launcher = std::make_shared<SpeechTaskViewModel>(std::move(services));
     neighbours.speechGenerator = [launcher](TaskEditorViewModel& editor) {

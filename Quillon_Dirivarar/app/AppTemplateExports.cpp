@@ -12,6 +12,7 @@
 #include "projectlist/TaskExportCommands.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "shared/ui/SavedFileToast.h"
 #include "shell/ShellState.h"
 #include "subtitles/ExportKit.h"
 #include "tools/NoteExport.h"
@@ -75,7 +76,7 @@ public:
     void showError(const QString& message) override { MacOSKit::showError(message); }
     void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
     bool confirm(const QString& message) override { return MacOSKit::confirm(message); }
-    void reveal(const QString& path) override { URL::revealInFinder(path); }
+    void reveal(const QString& path) override { SavedFileToast::announce(path); }
     void openFolderSelecting(const QString& folder, const QString& file) override { URL::open(folder, {file}); }
     void track(const QString& event, const QMap<QString, QString>&, bool) override {
         if (SettingsStore::read(SettingsKey::enable_analytics))

@@ -7,7 +7,7 @@
 #include "app/AppPresetViews.h"
 #include "editor/TaskEditorViewModel.h"
 #include "exchange/DesktopNotifications.h"
-#include "media/MediaInput.h"
+#include "media/MediaKit.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shell/views/MWinKit.h"
@@ -31,10 +31,20 @@ AppWatch::AppWatch(const MFileBook& fileBook, GlobalViewModel& global, AppExchan
         fileBook, m_log, std::move(port), [&global](const QList<QUrl>& files, const RProjectApppendParam& param) {
             return global.addProjects(files, {}, param);
         });
-    // A text file named like a video never becomes a project: it is read as
-    // media on the watch thread first.
-    m_control->runnerOptions.isMediaFile = [](const QString& path) {
-        return isRegularFile(path) && bool(tryOpenMediaInput(path).input);
+    // A text file named like a video never becomes a project, nor does a
+    // file whose media is not all there yet: each is read as media on the
+    // watch thread first.
+    m_control->runnerOptions.checkMedia = [](const QString& path) {
+        using Check = MonitorFolderRunner::MediaCheck;
+        switch (MediaKit::mediaWholeness(path)) {
+        case MediaKit::MediaWholeness::whole:
+            return Check::whole;
+        case MediaKit::MediaWholeness::incomplete:
+            return Check::incomplete;
+        case MediaKit::MediaWholeness::unreadable:
+            break;
+        }
+        return Check::unreadable;
     };
 }
 

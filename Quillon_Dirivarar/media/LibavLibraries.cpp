@@ -77,10 +77,11 @@ LIBAV(void, av_packet_unref, (AVPacket * packet), (packet))
 
 // libavformat
 LIBAV(int, av_find_best_stream,
-      (AVFormatContext * context, enum AVMediaType type, int wanted, int related, const AVCodec** decoder,
-       int flags),
+      (AVFormatContext * context, enum AVMediaType type, int wanted, int related, const AVCodec** decoder, int flags),
       (context, type, wanted, related, decoder, flags))
 LIBAV(int, av_read_frame, (AVFormatContext * context, AVPacket* packet), (context, packet))
+LIBAV(int, av_seek_frame, (AVFormatContext * context, int stream, int64_t timestamp, int flags),
+      (context, stream, timestamp, flags))
 LIBAV(AVFormatContext*, avformat_alloc_context, (void), ())
 LIBAV(void, avformat_close_input, (AVFormatContext * *context), (context))
 LIBAV(int, avformat_find_stream_info, (AVFormatContext * context, AVDictionary** options), (context, options))
@@ -93,8 +94,7 @@ LIBAV(int, swr_alloc_set_opts2,
       (SwrContext * *context, AVChannelLayout* outLayout, enum AVSampleFormat outFormat, int outRate,
        AVChannelLayout* inLayout, enum AVSampleFormat inFormat, int inRate, int logOffset, void* logContext),
       (context, outLayout, outFormat, outRate, inLayout, inFormat, inRate, logOffset, logContext))
-LIBAV(int, swr_convert,
-      (SwrContext * context, uint8_t** out, int outCount, const uint8_t** in, int inCount),
+LIBAV(int, swr_convert, (SwrContext * context, uint8_t** out, int outCount, const uint8_t** in, int inCount),
       (context, out, outCount, in, inCount))
 LIBAV(void, swr_free, (SwrContext * *context), (context))
 LIBAV(int64_t, swr_get_delay, (SwrContext * context, int64_t base), (context, base))

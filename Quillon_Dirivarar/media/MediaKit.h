@@ -123,6 +123,13 @@ QString mediaInfoText(const QString& path);
 // "index,codec_type" per stream.
 QString streamTypeList(const QString& path);
 std::optional<QString> audioCodecName(const QString& path);
+// Whether a file holds media that can be read to the end its own header
+// declares: a file still being written or copied answers incomplete (a WAV
+// whose header counts more bytes than the file holds, a container whose index
+// points past the end of the file). A container that declares no length is
+// taken as whole. Reads a few packets at most.
+enum class MediaWholeness { whole, incomplete, unreadable };
+MediaWholeness mediaWholeness(const QString& path);
 QString mediaAccessDiagnostics(const QString& mediaPath, const std::optional<QString>& permissionPath);
 
 // --- Texts ----------------------------------------------------------------

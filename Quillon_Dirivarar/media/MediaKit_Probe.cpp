@@ -8,7 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 // The probes answer from libavformat inside the process and print their
 // results in ffprobe's own output forms; the log names the equivalent ffprobe
@@ -60,7 +66,66 @@ QString audioMetaText(const LibavProbe::Media& media) {
     return lines.join(u'\n');
 }
 
+// A RIFF file (WAV, AVI) counts its own bytes in its header; libav reads a
+// shorter file without complaint and gives the length of what is there.
+// A size of 0 or 0xFFFFFFFF is a writer's placeholder and tells nothing.
+bool riffHeaderCountsMoreThanTheFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    if (head.size() < 12 || !head.startsWith("RIFF"))
+        return false;
+    const quint32 counted = qFromLittleEndian<quint32>(head.constData() + 4);
+    if (counted == 0 || counted == 0xFFFFFFFFu)
+        return false;
+    return qint64(counted) + 8 > file.size();
+}
+
 } // namespace
+
+MediaWholeness mediaWholeness(const QString& path) {
+    if (!isRegularFile(path))
+        return MediaWholeness::unreadable;
+    if (riffHeaderCountsMoreThanTheFile(path))
+        return MediaWholeness::incomplete;
+    OpenedMedia opened = tryOpenMediaInput(path);
+    if (!opened.input)
+        return MediaWholeness::unreadable;
+    AVFormatContext* context = opened.input.get();
+    if (context->duration == AV_NOPTS_VALUE || context->duration <= 0)
+        return MediaWholeness::whole;
+    const int64_t start = context->start_time == AV_NOPTS_VALUE ? 0 : context->start_time;
+    const int64_t end = start + context->duration;
+    // The last packets must be there: a packet reaching the final second.
+    const int64_t wanted = end - std::min<int64_t>(AV_TIME_BASE, context->duration / 2);
+    const int64_t seekTo = std::max(start, end - 3 * AV_TIME_BASE);
+    opened.input.guard().restart();
+    if (av_seek_frame(context, -1, seekTo, AVSEEK_FLAG_BACKWARD) < 0)
+        return MediaWholeness::incomplete;
+    AVPacket* packet = av_packet_alloc();
+    if (!packet)
+        return MediaWholeness::whole;
+    MediaWholeness answer = MediaWholeness::incomplete;
+    for (int read = 0; read < 20000; ++read) {
+        opened.input.guard().restart();
+        if (av_read_frame(context, packet) < 0)
+            break;
+        const AVStream* stream = context->streams[packet->stream_index];
+        const int64_t pts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        if (pts != AV_NOPTS_VALUE) {
+            const double seconds = double(pts + std::max<int64_t>(packet->duration, 0)) * av_q2d(stream->time_base);
+            if (seconds * AV_TIME_BASE >= double(wanted)) {
+                answer = MediaWholeness::whole;
+                av_packet_unref(packet);
+                break;
+            }
+        }
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    return answer;
+}
 
 double mediaDuration(const QString& path) {
     const auto media = probed(QStringLiteral("X1 ffprobe "), path,

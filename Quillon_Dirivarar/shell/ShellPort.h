@@ -40,6 +40,9 @@ public:
     virtual void openBatchExport(const QList<RProject>& projects) = 0;
     // Shows each path selected in the file manager.
     virtual void revealInFileManager(const QStringList& paths) = 0;
+    // Files an export has just written: the user is told where they went,
+    // and they are shown in the file manager.
+    virtual void revealSavedFiles(const QStringList& paths) { revealInFileManager(paths); }
     virtual void copyToClipboard(const QString& text) = 0;
     // A usage event, sent only while analytics are on.
     virtual void trackEvent(const QString& event) = 0;

@@ -311,5 +311,5 @@ void ShellState::exportSelectedPyannoteWavs() {
     else if (exported.isEmpty())
         m_port.showAlert(QString(), Texts::textAudioFileNotExtract());
     if (!exported.isEmpty())
-        m_port.revealInFileManager(exported);
+        m_port.revealSavedFiles(exported);
 }

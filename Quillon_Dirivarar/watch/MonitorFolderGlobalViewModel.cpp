@@ -179,6 +179,8 @@ void MonitorFolderGlobalViewModel::setMonitor(const QString& folderId, bool enab
     runner->moveToThread(&m_thread);
     connect(runner, &MonitorFolderRunner::filesReady, this, &MonitorFolderGlobalViewModel::addMonitoredFiles,
             Qt::QueuedConnection);
+    connect(runner, &MonitorFolderRunner::filesChanged, this, &MonitorFolderGlobalViewModel::onFilesChanged,
+            Qt::QueuedConnection);
     connect(runner, &MonitorFolderRunner::rootUnavailable, this, &MonitorFolderGlobalViewModel::onRootUnavailable,
             Qt::QueuedConnection);
     connect(runner, &MonitorFolderRunner::startFailed, this, &MonitorFolderGlobalViewModel::onStartFailed,
@@ -213,6 +215,7 @@ void MonitorFolderGlobalViewModel::stopMonitor(const QString& folderId, bool qui
     if (path.isEmpty() && stored)
         path = WatchPaths::localPath(stored->folderUrl);
     cancelWaitingFiles(folderId, path);
+    m_projectsOfFile.remove(folderId);
     emit changed();
 }
 
@@ -357,7 +360,9 @@ void MonitorFolderGlobalViewModel::handOverSlice_() {
             param.preset = *preset;
     auto add = [&](const QList<QUrl>& files) {
         const QList<RProject> made = m_addProjects ? m_addProjects(files, param) : QList<RProject>();
+        QHash<QString, QStringList>& projectsOfFile = m_projectsOfFile[batch.folderId];
         for (qsizetype i = 0; i < made.size() && i < files.size(); ++i) {
+            projectsOfFile[files.at(i).toLocalFile()].append(made.at(i).projectId);
             batch.made.append(made.at(i));
             batch.madeNames.append(WatchPaths::fileName(files.at(i).toLocalFile()));
         }
@@ -395,4 +400,35 @@ void MonitorFolderGlobalViewModel::finishBatch(Batch& batch) {
         m_port.postNotification(MText::sysAdded() + QStringLiteral(": ") + batch.madeNames.join(u','));
     reloadMonitorFolders();
     emit batchAdded(batch.folderId, batch.made);
+}
+
+void MonitorFolderGlobalViewModel::onFilesChanged(const QString& folderId, const QStringList& files) {
+    if (!m_handlers.contains(folderId))
+        return;
+    QHash<QString, QStringList>& projectsOfFile = m_projectsOfFile[folderId];
+    QStringList names;
+    for (const QString& path : files) {
+        const QStringList projectIds = projectsOfFile.value(path);
+        QStringList marked;
+        ObjectStore::write([&](WriteTxn& t) {
+            for (const QString& projectId : projectIds) {
+                const auto project = ObjectStore::object<RProject>(projectId);
+                if (!project || project->state == ProjectState::deleted)
+                    continue;
+                t.modify<RProject>(projectId, [](RProject& p) {
+                    p.stateMsg = Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
+                });
+                marked.append(projectId);
+            }
+        });
+        if (marked.isEmpty())
+            continue;
+        const QString name = WatchPaths::fileName(path);
+        m_log.addLog(QStringLiteral("⚠️ ") + name + QStringLiteral(": ") +
+                     Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP());
+        names.append(name);
+    }
+    if (!names.isEmpty() && m_port.postNotification)
+        m_port.postNotification(QStringLiteral("⚠️ ") + names.join(u',') + QStringLiteral(": ") +
+                                Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP());
 }

@@ -46,6 +46,12 @@ struct MonitorFolderPort {
 // responsive; a file that vanished or that project creation refuses is
 // logged and the others of its batch still become projects. `addedFiles`
 // and the notification count the projects made.
+//
+// A file that grows after its project was made (a copy that paused longer
+// than the settle interval) marks that project: its state line says the file
+// changed after the project was made, the watched-folder log names the file
+// and a notification is posted. The project keeps its transcript and any
+// edits; it is not made again behind the user's back.
 class MonitorFolderGlobalViewModel : public QObject {
     Q_OBJECT
 public:
@@ -101,6 +107,9 @@ public:
     void addMonitoredFiles(const QString& folderId, const QStringList& files);
     // Files waiting to become projects.
     qsizetype waitingFiles() const;
+    // Files of a running folder that grew after their projects were made:
+    // those projects are marked.
+    void onFilesChanged(const QString& folderId, const QStringList& files);
     // The folder went away while it ran: logged, stopped, switched off.
     void onRootUnavailable(const QString& folderId);
     // The folder could not be read at its start: logged, not running, `enable` kept.
@@ -144,6 +153,8 @@ private:
     std::optional<QString> m_selection;
     QHash<QString, Handler> m_handlers;
     QList<Batch> m_batches;
+    // Per running folder: the projects made of each file handed over, by path.
+    QHash<QString, QHash<QString, QStringList>> m_projectsOfFile;
     bool m_handOverQueued = false;
     bool m_isShowPopup = false;
     QThread m_thread;

@@ -7,39 +7,52 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
-// How long arriving files may hold back the look at the waiting ones.
+// How long files still changing may hold back the complete ones.
 constexpr qint64 kLongestBatchWaitMs = 30000;
 } // namespace
-
-#include <algorithm>
 
 MonitorFolderRunner::MonitorFolderRunner(QString folderId, QString folderPath, MonitorFolderViewModel* log,
                                          Options options, QObject* parent)
     : QObject(parent), m_log(log), m_options(std::move(options)), m_shownPath(WatchPaths::displayPath(folderPath)),
-      m_monitor(new FolderMonitor(folderPath, m_options.monitor, this)), m_store(std::move(folderId), folderPath, log) {
+      m_monitor(new FolderMonitor(folderPath, m_options.monitor, this)), m_store(std::move(folderId), folderPath, log),
+      m_checkTimer(new QTimer(this)), m_afterTimer(new QTimer(this)) {
+    m_checkTimer->setInterval(m_options.checkInterval);
+    connect(m_checkTimer, &QTimer::timeout, this, [this] { check(); });
+    // Handed-on files are looked at less often than new ones.
+    m_afterTimer->setInterval(std::max(m_options.checkInterval, m_options.settleInterval));
+    connect(m_afterTimer, &QTimer::timeout, this, [this] {
+        lookAfterHanded();
+        updateTimers();
+    });
     connect(m_monitor, &FolderMonitor::folderDidChange, this, [this] { onChange(); });
     connect(m_monitor, &FolderMonitor::subdirectoriesAdded, this, [this](const QStringList& names) {
-        if (m_log)
-            m_log->addLog(QStringLiteral("📁 %1 new subdirectory detected: ").arg(names.size()) +
-                          names.join(QStringLiteral(", ")));
+        addLog(QStringLiteral("📁 %1 new subdirectory detected: ").arg(names.size()) + names.join(QStringLiteral(", ")));
     });
     connect(m_monitor, &FolderMonitor::pollingStarted, this, [this](const QString& reason) {
-        if (m_log)
-            m_log->addLog(
-                QStringLiteral("⏰ ") + m_shownPath +
-                QStringLiteral(" is looked at every %1 s: ").arg(m_options.monitor.pollInterval.count() / 1000.0) +
-                reason);
+        addLog(QStringLiteral("⏰ ") + m_shownPath +
+               QStringLiteral(" is looked at every %1 s: ").arg(m_options.monitor.pollInterval.count() / 1000.0) +
+               reason);
     });
     connect(m_monitor, &FolderMonitor::rootUnavailable, this, [this] {
         m_waiting.clear();
-        m_settleTimer.reset();
+        m_complete.clear();
+        m_handed.clear();
+        updateTimers();
         if (m_started)
             emit rootUnavailable(m_store.folderId());
     });
 }
 
 MonitorFolderRunner::~MonitorFolderRunner() = default;
+
+void MonitorFolderRunner::addLog(const QString& line) const {
+    if (m_log)
+        m_log->addLog(line);
+}
 
 void MonitorFolderRunner::start() {
     m_monitor->startMonitoring();
@@ -60,64 +73,126 @@ std::optional<MonitorFolderRunner::Look> MonitorFolderRunner::lookAt(const QStri
 
 void MonitorFolderRunner::onChange() {
     const QStringList found = m_store.detectNewFiles(MonitorFolderFileStore::contentsOf(m_monitor->lastListing()));
-    if (found.isEmpty())
-        return;
-    QStringList shown;
-    for (const QString& path : found) {
-        shown.append(WatchPaths::displayPath(path));
-        if (const auto look = lookAt(path))
-            m_waiting.insert(path, *look);
+    if (!found.isEmpty()) {
+        QStringList shown;
+        for (const QString& path : found) {
+            shown.append(WatchPaths::displayPath(path));
+            if (const auto look = lookAt(path)) {
+                Waiting waiting{*look, {}, false, false};
+                waiting.still.start();
+                m_waiting.insert(path, waiting);
+                m_handed.remove(path);
+            }
+        }
+        addLog(QStringLiteral("🟢 ") + shown.join(u'\n'));
     }
-    if (m_log)
-        m_log->addLog(QStringLiteral("🟢 ") + shown.join(u'\n'));
-    if (m_waiting.isEmpty())
-        return;
-    if (!m_settleTimer) {
-        m_settleTimer = std::make_unique<QTimer>();
-        m_settleTimer->setSingleShot(true);
-        m_settleTimer->setInterval(m_options.settleInterval);
-        connect(m_settleTimer.get(), &QTimer::timeout, this, [this] { settle(); });
-        m_waitingSince.start();
-        m_settleTimer->start();
-    } else if (!m_waitingSince.hasExpired(kLongestBatchWaitMs)) {
-        // Files still arriving (a folder being copied in): the next look
-        // waits for the last of them, so the copy goes on as one batch.
-        m_settleTimer->start();
-    }
+    // The kernel reports new names, not writes into files already there: a
+    // change of the tree is one more chance to see a handed-on file grow.
+    lookAfterHanded();
+    updateTimers();
 }
 
-void MonitorFolderRunner::settle() {
-    QStringList complete;
+void MonitorFolderRunner::check() {
+    const qint64 settleMs = m_options.settleInterval.count();
     for (auto it = m_waiting.begin(); it != m_waiting.end();) {
-        const auto now = lookAt(it.key());
+        const QString& path = it.key();
+        Waiting& waiting = it.value();
+        const auto now = lookAt(path);
         if (!now) {
-            if (m_log)
-                m_log->addLog(QStringLiteral("❌ gone before it was complete: ") + WatchPaths::fileName(it.key()));
+            addLog(QStringLiteral("❌ gone before it was complete: ") + WatchPaths::fileName(path));
             it = m_waiting.erase(it);
-        } else if (*now == it.value()) {
-            complete.append(it.key());
-            it = m_waiting.erase(it);
-        } else {
-            it.value() = *now;
-            ++it;
-        }
-    }
-    if (m_waiting.isEmpty()) {
-        m_settleTimer.reset();
-    } else {
-        m_waitingSince.start();
-        m_settleTimer->start();
-    }
-    std::sort(complete.begin(), complete.end());
-    QStringList ready;
-    for (const QString& path : std::as_const(complete)) {
-        if (m_options.isMediaFile && !m_options.isMediaFile(path)) {
-            if (m_log)
-                m_log->addLog(QStringLiteral("⚠️ not readable as media, not added: ") + WatchPaths::fileName(path));
             continue;
         }
-        ready.append(path);
+        if (*now != waiting.look) {
+            waiting.look = *now;
+            waiting.still.start();
+            waiting.incomplete = false;
+            ++it;
+            continue;
+        }
+        if (!waiting.still.hasExpired(settleMs)) {
+            ++it;
+            continue;
+        }
+        const MediaCheck found = m_options.checkMedia ? m_options.checkMedia(path) : MediaCheck::whole;
+        if (found == MediaCheck::incomplete) {
+            // Still, but its media says more is to come: examined again after
+            // another settle interval, or as soon as it changes.
+            if (!waiting.incomplete)
+                addLog(QStringLiteral("⏳ incomplete, waiting for the rest: ") + WatchPaths::fileName(path));
+            waiting.incomplete = true;
+            waiting.still.start();
+            ++it;
+            continue;
+        }
+        if (found == MediaCheck::unreadable) {
+            addLog(QStringLiteral("⚠️ not readable as media, not added: ") + WatchPaths::fileName(path));
+            Handed refused{waiting.look, {}, false};
+            refused.since.start();
+            m_handed.insert(path, refused);
+        } else {
+            if (m_complete.isEmpty())
+                m_heldSince.start();
+            m_complete.append(Complete{path, waiting.changedAfterProject});
+        }
+        it = m_waiting.erase(it);
+    }
+    handOverIfDue();
+    updateTimers();
+}
+
+void MonitorFolderRunner::handOverIfDue() {
+    if (m_complete.isEmpty())
+        return;
+    const bool othersChanging =
+        std::any_of(m_waiting.cbegin(), m_waiting.cend(), [](const Waiting& waiting) { return !waiting.incomplete; });
+    if (othersChanging && !m_heldSince.hasExpired(kLongestBatchWaitMs))
+        return;
+    QList<Complete> complete = std::exchange(m_complete, {});
+    std::sort(complete.begin(), complete.end(), [](const Complete& a, const Complete& b) { return a.path < b.path; });
+    QStringList ready;
+    QStringList changed;
+    for (const Complete& file : std::as_const(complete)) {
+        (file.changedAfterProject ? changed : ready).append(file.path);
+        if (const auto look = lookAt(file.path)) {
+            Handed handed{*look, {}, true};
+            handed.since.start();
+            m_handed.insert(file.path, handed);
+        }
     }
     if (!ready.isEmpty())
         emit filesReady(m_store.folderId(), ready);
+    if (!changed.isEmpty())
+        emit filesChanged(m_store.folderId(), changed);
+}
+
+void MonitorFolderRunner::lookAfterHanded() {
+    const qint64 keepMs = m_options.watchAfterHandOver.count();
+    for (auto it = m_handed.begin(); it != m_handed.end();) {
+        const auto now = lookAt(it.key());
+        if (!now || it.value().since.hasExpired(keepMs)) {
+            it = m_handed.erase(it);
+            continue;
+        }
+        if (*now == it.value().look) {
+            ++it;
+            continue;
+        }
+        addLog(QStringLiteral("🔄 changed after it was found complete: ") + WatchPaths::fileName(it.key()));
+        Waiting waiting{*now, {}, it.value().madeProject, false};
+        waiting.still.start();
+        m_waiting.insert(it.key(), waiting);
+        it = m_handed.erase(it);
+    }
+}
+
+void MonitorFolderRunner::updateTimers() {
+    const auto keep = [](QTimer* timer, bool running) {
+        if (!running)
+            timer->stop();
+        else if (!timer->isActive())
+            timer->start();
+    };
+    keep(m_checkTimer, !m_waiting.isEmpty() || !m_complete.isEmpty());
+    keep(m_afterTimer, !m_handed.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,32 +15,45 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class MonitorFolderViewModel;
 class QTimer;
 
 // One running watched folder: its tree monitor, its file store, and the wait
-// for new files to be complete. A new file is handed on only once two looks
-// about settleInterval apart find the same size and modification time (a
-// file still being copied would otherwise become a project of truncated
-// media); the files found complete at one look go on together, in path order,
-// and while new files keep arriving the look waits for them (up to 30 s), so
-// a folder copied in is handed on as one batch.
-// A file that vanishes meanwhile, or that the media check refuses, is logged
-// and dropped.
+// for new files to be complete. A new file is looked at every checkInterval;
+// it is examined as media only once its size and modification time have
+// stayed the same for settleInterval, and handed on only when it reads as
+// whole media (a file still being copied would otherwise become a project of
+// truncated media). A file whose media says more is to come (a WAV whose
+// header counts more bytes than it holds) goes on waiting; one that cannot be
+// read as media is logged and not handed on. The files found complete go on
+// together, in path order, once no other new file is still changing (or after
+// 30 s of that), so a folder copied in is handed on as one batch. A file that
+// vanishes meanwhile is logged and dropped.
+//
+// Files handed on (and files refused as media) are still looked at for
+// watchAfterHandOver: one that changes waits and is examined again. A refused
+// file that has become readable is handed on as new; a file that had become
+// a project and has grown is reported by filesChanged(), so that its project
+// is marked: the project keeps what was made of it, and the user is told.
 //
 // Lives on the watch thread (made there or moved there before start()); its
-// signals come from there. No timer runs while no file is waiting and the
-// kernel watches the tree.
+// signals come from there. No timer runs while no file waits or is looked
+// after and the kernel watches the tree.
 class MonitorFolderRunner : public QObject {
     Q_OBJECT
 public:
+    // What the media check finds in a file whose size has stayed the same.
+    enum class MediaCheck { whole, incomplete, unreadable };
     struct Options {
         FolderMonitor::Options monitor;
-        std::chrono::milliseconds settleInterval{2000};
-        // Whether a complete file holds media that can be read; none takes
-        // every supported file. Runs on the watch thread.
-        std::function<bool(const QString& path)> isMediaFile;
+        std::chrono::milliseconds checkInterval{1000};
+        std::chrono::milliseconds settleInterval{8000};
+        std::chrono::milliseconds watchAfterHandOver{std::chrono::minutes(10)};
+        // The media check of a still file; none takes every supported file
+        // as whole. Runs on the watch thread.
+        std::function<MediaCheck(const QString& path)> checkMedia;
     };
 
     MonitorFolderRunner(QString folderId, QString folderPath, MonitorFolderViewModel* log, Options options,
@@ -52,10 +66,15 @@ public:
     void start();
     FolderMonitor& monitor() { return *m_monitor; }
     MonitorFolderFileStore& store() { return m_store; }
-    qsizetype waitingCount() const { return m_waiting.size(); }
+    // New or changed files not handed on yet.
+    qsizetype waitingCount() const { return m_waiting.size() + m_complete.size(); }
+    // Files handed on or refused that are still looked at for changes.
+    qsizetype lookedAfterCount() const { return m_handed.size(); }
 
 signals:
     void filesReady(const QString& folderId, const QStringList& files);
+    // Files that had been handed on and have changed since, now complete again.
+    void filesChanged(const QString& folderId, const QStringList& files);
     // The folder went away (deleted, renamed, made unreadable) while watched.
     void rootUnavailable(const QString& folderId);
     // The folder could not be read when the watch was to start.
@@ -67,9 +86,28 @@ private:
         QDateTime modified;
         bool operator==(const Look&) const = default;
     };
+    struct Waiting {
+        Look look;
+        QElapsedTimer still; // since the look last changed
+        bool changedAfterProject = false;
+        bool incomplete = false; // the last media check found more to come
+    };
+    struct Complete {
+        QString path;
+        bool changedAfterProject = false;
+    };
+    struct Handed {
+        Look look;
+        QElapsedTimer since;
+        bool madeProject = false;
+    };
     static std::optional<Look> lookAt(const QString& path);
     void onChange();
-    void settle();
+    void check();
+    void lookAfterHanded();
+    void handOverIfDue();
+    void updateTimers();
+    void addLog(const QString& line) const;
 
     MonitorFolderViewModel* m_log;
     Options m_options;
@@ -77,8 +115,12 @@ private:
     // A child, so that it moves to the watch thread with the runner.
     FolderMonitor* m_monitor;
     MonitorFolderFileStore m_store;
-    QHash<QString, Look> m_waiting;
-    std::unique_ptr<QTimer> m_settleTimer;
-    QElapsedTimer m_waitingSince;
+    QHash<QString, Waiting> m_waiting;
+    QList<Complete> m_complete;
+    QElapsedTimer m_heldSince; // since the first file of m_complete was found whole
+    QHash<QString, Handed> m_handed;
+    // Children, so that they move to the watch thread with the runner.
+    QTimer* m_checkTimer;
+    QTimer* m_afterTimer;
     bool m_started = false;
 };

@@ -12,8 +12,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,6 +102,20 @@ AlertToastView::AlertToastView(const AlertToast& toast, QWidget* parent) : QFram
     }
 }
 
+QPushButton* AlertToastView::makeActionButton() {
+    if (!m_toast.action)
+        return nullptr;
+    m_actionButton = new QPushButton(m_toast.action->title, this);
+    m_actionButton->setObjectName(QStringLiteral("toastAction"));
+    m_actionButton->setCursor(Qt::PointingHandCursor);
+    connect(m_actionButton, &QPushButton::clicked, this, [this] {
+        if (m_toast.action->run)
+            m_toast.action->run();
+        emit actionTriggered();
+    });
+    return m_actionButton;
+}
+
 QWidget* AlertToastView::makeIcon(bool forHud) {
     using Kind = AlertToast::AlertType::Kind;
     const auto& type = m_toast.type;
@@ -153,7 +170,17 @@ void AlertToastView::buildAlert() {
                                   style.subTitleFont.value_or(scaledFont(0.85)), style.subTitleColor, 0.7,
                                   Qt::AlignHCenter));
     layout->addLayout(texts);
-    const bool framed = m_toast.type.kind != Kind::loading && m_toast.type.kind != Kind::regular;
+    if (QPushButton* button = makeActionButton()) {
+        layout->addWidget(button, 0, Qt::AlignHCenter);
+        // A toast with a button (a saved file's, with its path) is as wide as
+        // its longest line, up to a bound, so that a path is not broken at
+        // every dash.
+        int widest = 0;
+        for (const QLabel* label : findChildren<QLabel*>())
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
+        setMinimumWidth(std::min(widest + 2 * defaultPadding + 8, 560));
+    }
+    const bool framed = !m_toast.action && m_toast.type.kind != Kind::loading && m_toast.type.kind != Kind::regular;
     WithFrameModifier{framed, 175, 175}.apply(this);
 }
 
@@ -179,6 +206,8 @@ void AlertToastView::buildHud() {
                                       alignment));
         row->addLayout(texts);
     }
+    if (QPushButton* button = makeActionButton())
+        row->addWidget(button, 0, Qt::AlignVCenter);
     setMinimumHeight(50);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* shadow = new QGraphicsDropShadowEffect(this);
@@ -206,6 +235,8 @@ void AlertToastView::buildBanner() {
     if (m_toast.subTitle)
         box->addWidget(makeText(AlertToast::shownText(*m_toast.subTitle, mode),
                                 style.subTitleFont.value_or(scaledFont(0.95)), style.titleColor, 1.0, Qt::AlignLeft));
+    if (QPushButton* button = makeActionButton())
+        box->addWidget(button, 0, Qt::AlignLeft);
     setMaximumWidth(400);
 }
 

@@ -6,6 +6,9 @@
 #include <QFrame>
 #include <QString>
 
+class QPushButton;
+
+#include <functional>
 #include <optional>
 
 // A short message shown over a window's content: how it is laid out, which
@@ -57,6 +60,12 @@ public:
         bool operator==(const AlertStyle& other) const = default;
     };
 
+    // A button under the texts; a click runs it and dismisses the toast.
+    struct Action {
+        QString title;
+        std::function<void()> run;
+    };
+
     AlertToast(DisplayMode displayMode, AlertType type, std::optional<QString> title = std::nullopt,
                std::optional<QString> subTitle = std::nullopt, std::optional<AlertStyle> style = std::nullopt);
 
@@ -65,6 +74,7 @@ public:
     std::optional<QString> title;
     std::optional<QString> subTitle;
     std::optional<AlertStyle> style;
+    std::optional<Action> action;
 
     // The toast as a widget in the layout of its display mode.
     QFrame* makeView(QWidget* parent = nullptr) const;
@@ -81,6 +91,12 @@ public:
     enum class Shape { roundedBox, capsule };
     AlertToastView(const AlertToast& toast, QWidget* parent = nullptr);
     const AlertToast& toast() const { return m_toast; }
+    // The action's button; null when the toast has none.
+    QPushButton* actionButton() const { return m_actionButton; }
+
+signals:
+    // The action's button was clicked (the action has run).
+    void actionTriggered();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,7 +106,9 @@ private:
     void buildHud();
     void buildBanner();
     QWidget* makeIcon(bool forHud);
+    QPushButton* makeActionButton();
 
     AlertToast m_toast;
     Shape m_shape = Shape::roundedBox;
+    QPushButton* m_actionButton = nullptr;
 };

@@ -137,6 +137,11 @@ void AlertToastModifier::buildContent(const AlertToast& toast) {
                                banner ? defaultPadding : 0);
     m_view = static_cast<AlertToastView*>(toast.makeView());
     m_view->installEventFilter(this);
+    // The action's button dismisses the toast once it has run its action.
+    connect(m_view, &AlertToastView::actionTriggered, this, [this] {
+        cancelDismissal();
+        m_isPresenting.setValue(false);
+    });
     layout->addWidget(m_view, 0, Qt::AlignCenter);
     m_stack->show();
     m_stack->raise();

@@ -2,6 +2,7 @@
 #include "subtitles/views/ExportDocumentPanel.h"
 
 #include "shared/MErr.h"
+#include "shared/ui/SavedFileToast.h"
 #include "subtitles/ExportDocument.h"
 #include "velkkit/DomainError.h"
 
@@ -23,6 +24,8 @@ QFileDialog* showSaveDocumentPanel(const QString& text, const QString& fileName,
             return;
         try {
             ExportDocument::saveExportedDocument(files.front(), fileType, text, openAfterSave);
+            if (openAfterSave)
+                SavedFileToast::show(files.front());
         } catch (const DomainError& error) {
             // Reported as a plain text, as every failed save through the dialog is.
             MErr::report(error.localizedDescription(), std::nullopt, true);

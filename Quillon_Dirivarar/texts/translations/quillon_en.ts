@@ -551,6 +551,10 @@
         <source>Making video mask...</source>
         <translation>Making video mask...</translation>
     </message>
+    <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
+        <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
+        <translation>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>Project does not exist.</translation>

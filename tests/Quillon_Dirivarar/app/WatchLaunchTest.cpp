@@ -2,8 +2,11 @@
 // Watched folders as the launch wires them: the status bar's button shows
 // the panel below the project list, and a file copied into a switched-on
 // folder becomes a project with the folder's preset through the global
-// state's project creation; switched off, new files are ignored.
+// state's project creation; switched off, new files are ignored. A recording
+// written in two parts becomes one project of its whole length; one whose
+// header cannot tell and that grows after its project was made marks it.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "app/AppPipeline.h"
 #include "app/AppWatch.h"
@@ -12,6 +15,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shell/views/MainBottomStateView.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
 #include "velkkit/UIDKit.h"
 #include "watch/views/PopupMonitorConfView.h"
 
@@ -29,6 +33,52 @@ protected:
     static qsizetype projectsNamed(const QString& name) {
         return ObjectStore::count<RProject>(Query().where(QStringLiteral("fileName"), name));
     }
+    static std::optional<RProject> projectNamed(const QString& name) {
+        return ObjectStore::first<RProject>(Query().where(QStringLiteral("fileName"), name));
+    }
+    // A running watched folder of its own, with a look every quarter second
+    // and three seconds of stillness before a file is examined.
+    QString startFolder() {
+        const QString in = QDir(m_dir.path()).filePath(QStringLiteral("Recordings"));
+        QDir().mkpath(in);
+        RMonitorFolder folder;
+        folder.folderId = UIDKit::dateId();
+        folder.folderUrl = QUrl::fromLocalFile(in).toString();
+        ObjectStore::write([&](WriteTxn& t) { t.add(folder); });
+        control().reloadMonitorFolders();
+        control().runnerOptions.checkInterval = std::chrono::milliseconds(250);
+        control().runnerOptions.settleInterval = std::chrono::milliseconds(3000);
+        control().setFolderEnabled(folder.folderId, true);
+        m_folderId = folder.folderId;
+        const qsizetype started = session().watch().log().logs().size();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [started] {
+                return session().watch().log().logs().mid(started).contains(QStringLiteral("init contain files 0"));
+            },
+            3000));
+        return in;
+    }
+    void TearDown() override {
+        if (!m_folderId.isEmpty())
+            control().setFolderEnabled(m_folderId, false);
+    }
+    // Writes the bytes in two parts with a pause between them, as a slow copy does.
+    static void writeInTwoParts(const QString& path, const QByteArray& bytes, qsizetype firstPart, int pauseMs) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.left(firstPart));
+        file.flush();
+        QTest::qWait(pauseMs);
+        file.write(bytes.mid(firstPart));
+    }
+    static QByteArray readAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_folderId;
+    MediaFixtures m_media;
 };
 
 TEST_F(WatchLaunchTest, TheStatusBarButtonShowsThePanel) {
@@ -74,6 +124,52 @@ TEST_F(WatchLaunchTest, ACopiedFileBecomesAProjectWithTheFolderPresetUntilSwitch
     ASSERT_TRUE(QFile::copy(makeTone(QStringLiteral("ignored-tone.wav")), in + QStringLiteral("/ignored-tone.wav")));
     QTest::qWait(1500);
     EXPECT_EQ(projectsNamed(QStringLiteral("ignored-tone.wav")), 0);
+}
+
+// The writer pauses longer than one look and shorter than the settle
+// interval: one project, of the recording's full 15.9 s.
+TEST_F(WatchLaunchTest, ARecordingWrittenInTwoPartsBecomesOneProjectOfItsWholeLength) {
+    const QString in = startFolder();
+    const QByteArray wav = readAll(m_media.tone(QStringLiteral("source.wav"), 15.9, 48000, 2));
+    ASSERT_GT(wav.size(), 1000000);
+    writeInTwoParts(in + QStringLiteral("/interview.wav"), wav, wav.size() / 3, 1500);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const auto made = projectNamed(QStringLiteral("interview.wav"));
+            return made && made->audioAssetLen > 0;
+        },
+        20000));
+    EXPECT_NEAR(double(projectNamed(QStringLiteral("interview.wav"))->audioAssetLen), 15900.0, 100.0);
+    QTest::qWait(1000);
+    EXPECT_EQ(projectsNamed(QStringLiteral("interview.wav")), 1);
+}
+
+// A recording written as a stream (its header counts nothing) that pauses
+// past the settle interval becomes a project of the first part; when the
+// rest arrives, that project is marked and the user is told.
+TEST_F(WatchLaunchTest, ARecordingThatGrowsAfterItsProjectWasMadeMarksIt) {
+    const QString in = startFolder();
+    QByteArray wav = readAll(m_media.tone(QStringLiteral("stream source.wav"), 12.0, 48000, 2));
+    ASSERT_GT(wav.size(), 1000000);
+    // The sizes a writer to a pipe leaves: "unknown".
+    wav.replace(4, 4, QByteArray(4, '\xff'));
+    const qsizetype data = wav.indexOf("data");
+    ASSERT_GT(data, 0);
+    wav.replace(data + 4, 4, QByteArray(4, '\xff'));
+    const qsizetype before = session().watch().log().logs().size();
+    writeInTwoParts(in + QStringLiteral("/live.wav"), wav, wav.size() / 2, 6000);
+    ASSERT_TRUE(QTest::qWaitFor([] { return projectNamed(QStringLiteral("live.wav")).has_value(); }, 2000))
+        << "the first part became a project while the writer paused";
+    const QString shown =
+        QStringLiteral("⚠️ live.wav: ") + Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const auto made = projectNamed(QStringLiteral("live.wav"));
+            return made && made->stateMsg == Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
+        },
+        15000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session().watch().log().logs().mid(before).contains(shown); }, 2000));
+    EXPECT_EQ(projectsNamed(QStringLiteral("live.wav")), 1);
 }
 
 } // namespace

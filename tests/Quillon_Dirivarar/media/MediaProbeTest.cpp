@@ -108,6 +108,52 @@ TEST_F(MediaProbeTest, UnreadableFileGivesTheFailureResults) {
     EXPECT_TRUE(MediaKit::mediaAccessDiagnostics(broken, broken).endsWith("fileSize=16"));
 }
 
+namespace {
+// The first part of a file, as a copy that has not finished leaves it.
+QString firstPart(const QString& source, const QString& target, double fraction) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = in.readAll();
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    out.write(bytes.left(qsizetype(double(bytes.size()) * fraction)));
+    return target;
+}
+} // namespace
+
+// A file being copied reads as incomplete: a WAV whose header counts more
+// than it holds (libav would give the length of what is there), an MP4 whose
+// index comes first and points past the end; an MP4 with its index at the end
+// cannot be read at all until it is whole.
+TEST_F(MediaProbeTest, AFileStillBeingCopiedIsNotWhole) {
+    using W = MediaKit::MediaWholeness;
+    const QString wav = media->tone("recording.wav", 15.9, 48000, 2);
+    const QStringList camera{"-f",   "lavfi", "-i",   "testsrc=size=320x180:rate=30",
+                             "-f",   "lavfi", "-i",   "sine=frequency=300:sample_rate=48000",
+                             "-t",   "60",    "-c:v", "libx264",
+                             "-c:a", "aac",   "-ac",  "2"};
+    const QString indexLast = media->make("camera.mp4", camera);
+    const QString indexFirst = media->make("web.mp4", camera + QStringList{"-movflags", "+faststart"});
+    QFile text(media->path("notes.mp4"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("just text\n");
+    text.close();
+    struct Case {
+        QString path;
+        W expected;
+    };
+    for (const Case& c :
+         {Case{wav, W::whole}, Case{firstPart(wav, media->path("half.wav"), 0.33), W::incomplete},
+          Case{indexFirst, W::whole}, Case{firstPart(indexFirst, media->path("half web.mp4"), 0.5), W::incomplete},
+          Case{indexLast, W::whole}, Case{firstPart(indexLast, media->path("half camera.mp4"), 0.5), W::unreadable},
+          Case{media->path("notes.mp4"), W::unreadable}, Case{video, W::whole}}) {
+        ASSERT_FALSE(c.path.isEmpty());
+        EXPECT_EQ(MediaKit::mediaWholeness(c.path), c.expected) << c.path.toStdString();
+    }
+}
+
 TEST(MediaProbeParsingTest, VideoAndSubtitleLines) {
     // A cover picture's size counts: the first positive values win, disposition lines are ignored.
     const auto info = MediaKit::parseVideoStreamLines(

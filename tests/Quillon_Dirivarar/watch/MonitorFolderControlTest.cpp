@@ -6,6 +6,7 @@
 #include "data/RMonitorFolder.h"
 #include "data/RProjectPreset.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "watch/MonitorFolderGlobalViewModel.h"
 #include "watch/MonitorFolderViewModel.h"
@@ -36,6 +37,7 @@ protected:
                 lastParam = param;
                 return global->addProjects(files, {}, param);
             });
+        control->runnerOptions.checkInterval = 100ms;
         control->runnerOptions.settleInterval = 300ms;
     }
     ~MonitorFolderControlTest() override { control.reset(); }
@@ -130,6 +132,39 @@ TEST_F(MonitorFolderControlTest, ACopiedFileBecomesAProjectWithTheFolderPreset) 
     EXPECT_EQ(lastParam.preset->presetId, preset.presetId);
     EXPECT_EQ(notifications, QStringList{MText::sysAdded() + QStringLiteral(": hello.wav")});
     EXPECT_EQ(logLines().filter(QStringLiteral("🟢 ")).size(), 1);
+}
+
+// A file that grows after its project was made marks that project, where the
+// project list shows it, and the user is told; no second project is made.
+TEST_F(MonitorFolderControlTest, AFileThatGrowsAfterItsProjectWasMadeMarksTheProject) {
+    const QString in = makeFolder(QStringLiteral("In"));
+    const QString id = addFolder(in);
+    control->setFolderEnabled(id, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 3000));
+    const QString file = in + QStringLiteral("/long call.wav");
+    write(file);
+    QList<RProject> made;
+    QObject::connect(control.get(), &MonitorFolderGlobalViewModel::batchAdded,
+                     [&](const QString&, const QList<RProject>& projects) { made += projects; });
+    ASSERT_TRUE(waitFor([&] { return made.size() == 1; }, 8000));
+    EXPECT_FALSE(ObjectStore::object<RProject>(made.first().projectId)->stateMsg);
+
+    QFile more(file);
+    ASSERT_TRUE(more.open(QIODevice::Append));
+    more.write(QByteArray(640, 'y'));
+    more.close();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto project = ObjectStore::object<RProject>(made.first().projectId);
+            return project && project->stateMsg == Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
+        },
+        8000));
+    EXPECT_EQ(addCalls, QList<qsizetype>{1});
+    EXPECT_EQ(stored(id).addedFiles, 1);
+    EXPECT_TRUE(logLines().contains(QStringLiteral("⚠️ long call.wav: ") +
+                                    Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP()));
+    EXPECT_EQ(notifications.last(),
+              QStringLiteral("⚠️ long call.wav: ") + Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP());
 }
 
 TEST_F(MonitorFolderControlTest, ABatchGoesFileByFileAndCountsOnlyTheProjectsMade) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A running watched folder in a temporary folder: the kernel's reports, the
-// store and the wait for complete files, with signal spies and time limits.
+// store, the wait for complete files and the look after handed-on files, with
+// signal spies and time limits.
 #include "watch/MonitorFolderRunner.h"
 #include "watch/MonitorFolderViewModel.h"
 
@@ -26,6 +27,7 @@ protected:
     }
     static MonitorFolderRunner::Options fastOptions() {
         MonitorFolderRunner::Options o;
+        o.checkInterval = 100ms;
         o.settleInterval = 300ms;
         o.monitor.pollInterval = 300ms;
         return o;
@@ -93,8 +95,12 @@ TEST_F(MonitorFolderRunnerTest, HiddenFilesAndResourceForksAreIgnored) {
     EXPECT_FALSE(runner->monitor().watchedDirectories().contains(path(".cache")));
 }
 
+// The writer pauses for longer than one look but shorter than the settle
+// interval: the file goes on once, whole.
 TEST_F(MonitorFolderRunnerTest, AFileWrittenInTwoPartsIsReportedOnceAtFullSize) {
-    MonitorFolderRunner::Options options; // the real two-second look
+    auto options = fastOptions();
+    options.checkInterval = 200ms;
+    options.settleInterval = 1500ms;
     auto runner = makeRunner(options);
     QSignalSpy ready(runner.get(), &MonitorFolderRunner::filesReady);
     qint64 sizeWhenHanded = -1;
@@ -103,11 +109,77 @@ TEST_F(MonitorFolderRunnerTest, AFileWrittenInTwoPartsIsReportedOnceAtFullSize) 
         [&](const QString&, const QStringList& files) { sizeWhenHanded = QFileInfo(files.first()).size(); });
     runner->start();
     write("rec.m4a", QByteArray(1000, 'a'));
-    QTest::qWait(1000);
+    QTest::qWait(900);
+    EXPECT_EQ(ready.size(), 0);
     write("rec.m4a", QByteArray(1000, 'b'), QIODevice::Append);
     ASSERT_TRUE(ready.wait(8000));
     EXPECT_EQ(sizeWhenHanded, 2000);
     EXPECT_FALSE(ready.wait(2500));
+    EXPECT_EQ(ready.size(), 1);
+}
+
+// Still, but its media says more is to come: it waits (and says so once)
+// until the rest has come.
+TEST_F(MonitorFolderRunnerTest, AFileWhoseMediaIsIncompleteWaitsForTheRest) {
+    auto options = fastOptions();
+    options.checkMedia = [](const QString& p) {
+        return QFileInfo(p).size() < 2000 ? MonitorFolderRunner::MediaCheck::incomplete
+                                          : MonitorFolderRunner::MediaCheck::whole;
+    };
+    auto runner = makeRunner(options);
+    QSignalSpy ready(runner.get(), &MonitorFolderRunner::filesReady);
+    runner->start();
+    write("call.wav", QByteArray(1000, 'a'));
+    EXPECT_FALSE(ready.wait(1500));
+    EXPECT_EQ(runner->waitingCount(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.logs().filter(QStringLiteral("⏳ incomplete, waiting for the rest: call.wav")).size(), 1)
+        << log.logs().join(u'\n').toStdString();
+    write("call.wav", QByteArray(1000, 'b'), QIODevice::Append);
+    ASSERT_TRUE(ready.wait(5000));
+    EXPECT_EQ(handed(ready), QStringList{path("call.wav")});
+}
+
+// After the hand-over the file is still looked after: growing, it is reported
+// as changed (not as a new file); a file refused as media that becomes
+// readable goes on as new.
+TEST_F(MonitorFolderRunnerTest, FilesThatChangeAfterTheHandOverAreLookedAtAgain) {
+    auto options = fastOptions();
+    options.checkMedia = [](const QString& p) {
+        return QFileInfo(p).size() < 10 ? MonitorFolderRunner::MediaCheck::unreadable
+                                        : MonitorFolderRunner::MediaCheck::whole;
+    };
+    auto runner = makeRunner(options);
+    QSignalSpy ready(runner.get(), &MonitorFolderRunner::filesReady);
+    QSignalSpy changed(runner.get(), &MonitorFolderRunner::filesChanged);
+    runner->start();
+    write("talk.mp4", QByteArray(100, 'a'));
+    write("stub.mp4", QByteArray(5, 'a'));
+    ASSERT_TRUE(ready.wait(5000));
+    EXPECT_EQ(handed(ready), QStringList{path("talk.mp4")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runner->lookedAfterCount() == 2; }, 3000));
+
+    write("talk.mp4", QByteArray(100, 'b'), QIODevice::Append);
+    write("stub.mp4", QByteArray(100, 'b'), QIODevice::Append);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() == 1 && ready.size() == 2; }, 8000));
+    EXPECT_EQ(changed.first().at(1).toStringList(), QStringList{path("talk.mp4")});
+    EXPECT_EQ(ready.last().at(1).toStringList(), QStringList{path("stub.mp4")});
+    EXPECT_FALSE(changed.wait(1500));
+}
+
+// Looking after ends: past the window a change is no longer seen.
+TEST_F(MonitorFolderRunnerTest, HandedOnFilesAreForgottenAfterTheirWindow) {
+    auto options = fastOptions();
+    options.watchAfterHandOver = 500ms;
+    auto runner = makeRunner(options);
+    QSignalSpy ready(runner.get(), &MonitorFolderRunner::filesReady);
+    QSignalSpy changed(runner.get(), &MonitorFolderRunner::filesChanged);
+    runner->start();
+    write("old.mp3");
+    ASSERT_TRUE(ready.wait(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runner->lookedAfterCount() == 0; }, 3000));
+    write("old.mp3", QByteArray(64, 'z'), QIODevice::Append);
+    EXPECT_FALSE(changed.wait(1500));
     EXPECT_EQ(ready.size(), 1);
 }
 
@@ -168,7 +240,10 @@ TEST_F(MonitorFolderRunnerTest, AFileThatVanishesBeforeItIsCompleteIsDropped) {
 
 TEST_F(MonitorFolderRunnerTest, TheMediaCheckRefusesATextFileNamedAsVideo) {
     auto options = fastOptions();
-    options.isMediaFile = [](const QString& p) { return !p.endsWith(QLatin1String("fake.mp4")); };
+    options.checkMedia = [](const QString& p) {
+        return p.endsWith(QLatin1String("fake.mp4")) ? MonitorFolderRunner::MediaCheck::unreadable
+                                                     : MonitorFolderRunner::MediaCheck::whole;
+    };
     auto runner = makeRunner(options);
     QSignalSpy ready(runner.get(), &MonitorFolderRunner::filesReady);
     runner->start();

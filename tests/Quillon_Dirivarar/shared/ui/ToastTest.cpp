@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
 #include "shared/ui/AlertToastModifier.h"
+#include "shared/ui/SavedFileToast.h"
 #include "shared/ui/ToastParts.h"
+#include "velkkit/DesktopGate.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -146,6 +149,70 @@ TEST_F(ToastTest, HostsAreIndependent) {
     EXPECT_EQ(second->toastView(), nullptr);
     second->tap();
     EXPECT_TRUE(flag.value());
+}
+
+// The button runs its action and takes the toast away, in every layout; a
+// tap beside the button still only dismisses.
+TEST_F(ToastTest, AnActionButtonRunsItsActionAndDismisses) {
+    for (const AlertToast::DisplayMode mode : {AlertToast::DisplayMode::alert(), AlertToast::DisplayMode::hud(),
+                                               AlertToast::DisplayMode::banner(AlertToast::BannerAnimation::slide)}) {
+        int runs = 0;
+        auto presenting = ValueBinding<bool>::stored(false);
+        auto* toast = toastOverlay(host, presenting, 0, true, 0, [mode, &runs] {
+            AlertToast made(mode, AlertToast::AlertType::regular(), QStringLiteral("done.srt"));
+            made.action = AlertToast::Action{QStringLiteral("Open Folder"), [&runs] { ++runs; }};
+            return made;
+        });
+        QSignalSpy removed(toast, &AlertToastModifier::removed);
+        presenting.setValue(true);
+        ASSERT_NE(toast->toastView(), nullptr);
+        QPushButton* button = toast->toastView()->actionButton();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QStringLiteral("Open Folder"));
+        EXPECT_TRUE(button->isVisibleTo(toast->toastView()));
+        // Once the toast has come in, a click where the button shows reaches it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window.childAt(button->mapTo(&window, button->rect().center())) == button; }, 3000));
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(runs, 1);
+        EXPECT_FALSE(presenting.value());
+        ASSERT_TRUE(removed.wait(3000));
+
+        presenting.setValue(true);
+        toast->tap();
+        EXPECT_EQ(runs, 1) << "a tap on the toast is not a click on its button";
+        EXPECT_FALSE(presenting.value());
+        ASSERT_TRUE(removed.wait(3000));
+        delete toast;
+    }
+    auto* plain = attach(0, true);
+    flag.setValue(true);
+    EXPECT_EQ(plain->toastView()->actionButton(), nullptr);
+}
+
+// Files written into one folder (a batch export): the toast counts them and
+// names the folder, the file manager is asked to show them, the button asks
+// for the folder; nothing answers, and the toast has said where they went.
+TEST_F(ToastTest, SavedFilesInOneFolderAreCountedAndTheirFolderNamed) {
+    QList<QPair<DesktopGate::Request, QStringList>> asked;
+    DesktopGate::setHandlerForTesting([&asked](DesktopGate::Request request, const QStringList& arguments) {
+        asked.append({request, arguments});
+        return false;
+    });
+    window.activateWindow();
+    const QString folder = QStringLiteral("/tmp/exports of today");
+    SavedFileToast::announceInFolder(folder, {folder + QStringLiteral("/a.srt"), folder + QStringLiteral("/b.srt")});
+    AlertToastModifier* toast = SavedFileToast::toastOf(SavedFileToast::hostWindow());
+    ASSERT_NE(toast, nullptr);
+    ASSERT_NE(toast->toastView(), nullptr);
+    EXPECT_EQ(shownTexts(toast), (QStringList{QStringLiteral("✅ Saved: 2"), folder}));
+    ASSERT_FALSE(asked.isEmpty());
+    asked.clear();
+    QTest::mouseClick(toast->toastView()->actionButton(), Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().first, DesktopGate::Request::openUrl);
+    EXPECT_EQ(asked.first().second, QStringList{QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded)});
+    DesktopGate::setHandlerForTesting({});
 }
 
 TEST_F(ToastTest, AlertShowsTitleAsWrittenWhileHudAndBannerLookItUp) {
