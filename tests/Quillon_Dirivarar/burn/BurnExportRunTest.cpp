@@ -7,6 +7,7 @@
 #include "burn/BurnViewModel.h"
 
 #include "media/FFmpegSession.h"
+#include "media/MediaKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -305,6 +306,113 @@ TEST_F(BurnExportRunTest, JobsRunOnTheRunnerAndRevealTheFile) {
     SettingsStore::write(SettingsKey::eburn_target, ExportTargetRange::selectedSubtitle);
     vm->setSelectedRows({m_rows[2], m_rows[0]});
     EXPECT_EQ(BurnJobs::proposedName(project, *vm, "mp4"), "talk_export_00.00.00.000-00.00.02.000.mp4");
+}
+
+// A start from the window that ends; the alerts it showed.
+QStringList alertsOfJob(const std::function<void(const BurnJobs::Environment&)>& start, const QString& chosen) {
+    TestWork work;
+    bool ended = false;
+    QStringList alerts;
+    MErr::setAlertPresenter([&alerts](const QString& message) { alerts << message; });
+    const BurnJobs::Environment env{
+        work.runner(), [&](const QString&, const QStringList&) -> std::optional<QString> { return chosen; },
+        [](const QString&) {}, [&] { ended = true; }};
+    start(env);
+    const QDeadlineTimer deadline(120000);
+    while (!ended && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    MErr::setAlertPresenter({});
+    EXPECT_TRUE(ended);
+    return alerts;
+}
+
+// A disk that fills up during the export (ffmpeg 5.1 may even exit with 0
+// when only the end of the file could not be written): the window says so,
+// naming the file the user chose, and neither that file nor the hidden one
+// is left.
+TEST_F(BurnExportRunTest, AFullDiskEndsInAnAlertNamingTheChosenFile) {
+    SmallDisk disk;
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString phone = m_media.userVideo("phone.mp4");
+    updateProject([&phone](RProject& p) {
+        p.fileUrl = QUrl::fromLocalFile(phone).toString();
+        p.audioLen = 60000;
+        p.videoWidth = 640;
+        p.videoHeight = 360;
+    });
+    const struct {
+        const char* name;
+        bool soft;
+        std::optional<qint64> testSeconds;
+    } cases[] = {{"whole.mp4", false, std::nullopt}, {"test.mp4", false, 3}, {"soft.mkv", true, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto vm = std::make_shared<BurnViewModel>();
+        vm->setAudioLen(60000);
+        vm->setTestExport(bool(c.testSeconds));
+        vm->setTestLen(c.testSeconds.value_or(60));
+        const QString chosen = disk.path(QString::fromLatin1(c.name));
+        const QStringList alerts = alertsOfJob(
+            [&](const BurnJobs::Environment& env) {
+                if (c.soft)
+                    BurnJobs::exportSoftTracks(env, vm, project.projectId);
+                else
+                    BurnJobs::startHardBurn(env, vm, project.projectId);
+            },
+            chosen);
+        EXPECT_EQ(vm->state(), HardExportState::error);
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_TRUE(alerts.first().contains(chosen)) << alerts.first().toStdString();
+        EXPECT_FALSE(alerts.first().contains(".partial-")) << alerts.first().toStdString();
+        EXPECT_EQ(vm->errorMessage, alerts.first());
+        EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(' ').toStdString();
+    }
+}
+
+// Saved over the project's own video, also through a link to it, an export
+// would replace what it reads: each kind refuses, and the video stays.
+TEST_F(BurnExportRunTest, AnExportOverItsOwnSourceIsRefused) {
+    const QString link = m_media.path("link to clip.mp4");
+    ASSERT_TRUE(QFile::link(m_clip, link));
+    const QByteArray before = [&] {
+        QFile f(m_clip);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const struct {
+        const char* kind;
+        bool soft;
+        BurnHardFileFormat format;
+    } kinds[] = {{"burned", false, BurnHardFileFormat::mp4},
+                 {"gif", false, BurnHardFileFormat::gif},
+                 {"soft", true, BurnHardFileFormat::mp4}};
+    for (const auto& k : kinds) {
+        SettingsStore::write(SettingsKey::burn_hard_file_format, k.format);
+        for (const QString& chosen : {m_clip, link}) {
+            SCOPED_TRACE(std::string(k.kind) + " " + chosen.toStdString());
+            auto vm = std::make_shared<BurnViewModel>();
+            vm->setAudioLen(2000);
+            const QStringList alerts = alertsOfJob(
+                [&](const BurnJobs::Environment& env) {
+                    if (k.soft)
+                        BurnJobs::exportSoftTracks(env, vm, project.projectId);
+                    else
+                        BurnJobs::startHardBurn(env, vm, project.projectId);
+                },
+                chosen);
+            EXPECT_EQ(vm->state(), HardExportState::error);
+            ASSERT_EQ(alerts.size(), 1);
+            EXPECT_TRUE(alerts.first().startsWith("The export cannot be saved over the media it is made from (\"" +
+                                                  chosen + "\")"))
+                << alerts.first().toStdString();
+            QFile f(m_clip);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll() == before);
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            EXPECT_FALSE(QFileInfo::exists(partialOutputPath(chosen)));
+        }
+    }
 }
 
 TEST(BurnViewModelTest, RowsSortedProgressAndCancel) {
