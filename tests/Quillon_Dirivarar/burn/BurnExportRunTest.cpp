@@ -184,7 +184,8 @@ TEST_F(BurnExportRunTest, BrokenSourcesEndInErrorAndLeaveNothing) {
             EXPECT_EQ(m_vm.stateThread(), HardExportState::error) << broken.toStdString() << hard;
             EXPECT_TRUE(m_vm.failureText().value_or("").contains("Invalid data found when processing input"))
                 << m_vm.failureText().value_or("").toStdString();
-            EXPECT_TRUE(folderEntries(m_media.path("bad")).isEmpty()) << folderEntries(m_media.path("bad")).join(' ').toStdString();
+            EXPECT_TRUE(folderEntries(m_media.path("bad")).isEmpty())
+                << folderEntries(m_media.path("bad")).join(' ').toStdString();
         }
     }
 }
@@ -284,7 +285,8 @@ TEST_F(BurnExportRunTest, JobsRunOnTheRunnerAndRevealTheFile) {
     // A run ffmpeg refuses is shown with ffmpeg's reason.
     QStringList alerts;
     MErr::setAlertPresenter([&alerts](const QString& message) { alerts << message; });
-    updateProject([this](RProject& p) { p.fileUrl = QUrl::fromLocalFile(m_media.path("talk_export.mkv") + ".txt").toString(); });
+    updateProject(
+        [this](RProject& p) { p.fileUrl = QUrl::fromLocalFile(m_media.path("talk_export.mkv") + ".txt").toString(); });
     {
         QFile notVideo(m_media.path("talk_export.mkv") + ".txt");
         ASSERT_TRUE(notVideo.open(QIODevice::WriteOnly));
@@ -368,6 +370,57 @@ TEST_F(BurnExportRunTest, AFullDiskEndsInAnAlertNamingTheChosenFile) {
         EXPECT_EQ(vm->errorMessage, alerts.first());
         EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(' ').toStdString();
     }
+}
+
+// The size of an MP4 file's index ("moov" box) at its end; 0 when it has none.
+qint64 indexSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    qint64 at = 0;
+    while (at + 8 <= bytes.size()) {
+        const qint64 size = qint64(quint8(bytes[at])) << 24 | quint8(bytes[at + 1]) << 16 | quint8(bytes[at + 2]) << 8 |
+                            quint8(bytes[at + 3]);
+        if (size < 8)
+            return 0;
+        if (bytes.mid(at + 4, 4) == "moov")
+            return at + size == bytes.size() ? size : 0;
+        at += size;
+    }
+    return 0;
+}
+
+// A disk with room for the picture and sound but not for the index ffmpeg
+// writes last: ffmpeg 5.1 says "Error writing trailer" and exits with 0,
+// leaving a file without its index under the hidden name.
+TEST_F(BurnExportRunTest, ADiskFullOnlyAtTheEndIsAFailureToo) {
+    const QString phone = m_media.userVideo("phone.mp4");
+    updateProject([&phone](RProject& p) {
+        p.fileUrl = QUrl::fromLocalFile(phone).toString();
+        p.audioLen = 60000;
+    });
+    const auto burn = [this](const QString& chosen) {
+        auto vm = std::make_shared<BurnViewModel>();
+        vm->setAudioLen(60000);
+        vm->setTestExport(true);
+        vm->setTestLen(10);
+        return alertsOfJob(
+            [&](const BurnJobs::Environment& env) { BurnJobs::startHardBurn(env, vm, project.projectId); }, chosen);
+    };
+    // The same export where there is room, for its sizes.
+    ASSERT_TRUE(burn(m_media.path("roomy.mp4")).isEmpty());
+    const qint64 whole = QFileInfo(m_media.path("roomy.mp4")).size();
+    const qint64 index = indexSize(m_media.path("roomy.mp4"));
+    ASSERT_GT(index, 2 * 4096) << "the index must outsize a page of the disk";
+    SmallDisk disk(QString::number((whole - index / 2) / 4096 * 4096));
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString chosen = disk.path("burned.mp4");
+    const QStringList alerts = burn(chosen);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first(), "Video Export: Failed\nCould not write \"" + chosen + "\": Error writing trailer of " +
+                                  chosen + ": No space left on device");
+    EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(' ').toStdString();
 }
 
 // Saved over the project's own video, also through a link to it, an export
