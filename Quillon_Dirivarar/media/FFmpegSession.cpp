@@ -212,12 +212,13 @@ std::optional<QString> FFmpegSession::writeFailureLine(const QString& logs) {
     // that a title or a file name holding these words is not taken for them.
     static const QRegularExpression failure(
         QStringLiteral("^(\\[[^\\]\n]*\\] )?(Error writing|Error closing file|av_interleaved_write_frame\\(\\):)"
-                       "|: (No space left on device|Disk quota exceeded|File too large)$"),
-        QRegularExpression::MultilineOption);
+                       "|: (No space left on device|Disk quota exceeded|File too large)$"));
+    // The muxer's function name tells the user nothing.
+    static const QRegularExpression call(QStringLiteral("^(\\[[^\\]\n]*\\] )?av_interleaved_write_frame\\(\\): "));
     for (const QString& line : logs.split(u'\n')) {
         const QString trimmed = line.trimmed();
         if (!line.startsWith(u' ') && !line.startsWith(u'\t') && failure.match(trimmed).hasMatch())
-            return trimmed;
+            return QString(trimmed).remove(call);
     }
     return std::nullopt;
 }

@@ -59,7 +59,8 @@ public:
     // ffprobe's printed result.
     std::optional<QString> output() const;
     // The first log line of an ffmpeg run that tells of a failed write of its
-    // output (a full disk, a lost device); absent when there is none.
+    // output (a full disk, a lost device), without the muxer's function name
+    // ("No space left on device"); absent when there is none.
     std::optional<QString> writeFailure() const;
     // The first such line of a log.
     static std::optional<QString> writeFailureLine(const QString& logs);

@@ -102,8 +102,7 @@ TEST(FFmpegRunnerTest, AFailedWriteInTheLogFailsARunThatExitedWithZero) {
          "Error writing trailer of /d/.partial-a.mp4: No space left on device\n"
          "Error closing file /d/.partial-a.mp4: No space left on device\n",
          "Error writing trailer of /d/.partial-a.mp4: No space left on device"},
-        {"[mp4 @ 0x55d0] av_interleaved_write_frame(): Disk quota exceeded\n",
-         "[mp4 @ 0x55d0] av_interleaved_write_frame(): Disk quota exceeded"},
+        {"[mp4 @ 0x55d0] av_interleaved_write_frame(): Disk quota exceeded\n", "Disk quota exceeded"},
         {"Input #0, mov, from 'Error writing.mp4':\n"
          "    title           : Error closing file: No space left on device\n",
          std::nullopt},
