@@ -129,7 +129,10 @@ QString modifierKeysText(const QKeyEvent& event);
 // Non-modal: the work happens when the user closes the panel.
 
 void saveTextPanel(const QString& text, const QString& name, const QString& ext, bool reveal);
-void saveCopyPanel(const QString& sourcePath, const QString& name, bool reveal);
+// refusal tells why the chosen destination may not be replaced (empty when
+// it may); the reason is shown in place of the copy.
+void saveCopyPanel(const QString& sourcePath, const QString& name, bool reveal,
+                   std::function<QString(const QString& destination)> refusal = {});
 // The work of the copy panel once a destination is chosen: the copy is written
 // beside the destination and moved into place, so the destination is replaced
 // only by a complete copy and the source is never removed. Empty on success,

@@ -102,9 +102,14 @@ void saveTextPanel(const QString& text, const QString& name, const QString& ext,
     });
 }
 
-void saveCopyPanel(const QString& sourcePath, const QString& name, bool reveal) {
+void saveCopyPanel(const QString& sourcePath, const QString& name, bool reveal,
+                   std::function<QString(const QString& destination)> refusal) {
     QFileDialog* panel = makeSavePanel(name + QLatin1Char('.') + extensionOf(sourcePath));
-    onChosen(panel, [sourcePath, reveal](const QString& path) {
+    onChosen(panel, [sourcePath, reveal, refusal = std::move(refusal)](const QString& path) {
+        if (const QString refused = refusal ? refusal(path) : QString(); !refused.isEmpty()) {
+            showError(refused);
+            return;
+        }
         const QString error = saveCopy(sourcePath, path);
         if (!error.isEmpty()) {
             showError(error);

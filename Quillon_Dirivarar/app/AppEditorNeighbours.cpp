@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QUrl>
 
 namespace {
 
@@ -74,7 +75,13 @@ QString readyClip(const ClipSource& source, const CancelToken& cancel) {
 
 // Writes the clips (one copied, several joined) to the target through a
 // hidden file beside it, so the target is only ever a whole file.
-void writeClips(const QList<ClipSource>& sources, const QString& target, const CancelToken& cancel) {
+void writeClips(const QList<ClipSource>& sources, const QString& target, const QString& media,
+                const CancelToken& cancel) {
+    // The finished file is renamed over the target: never over what it is made from.
+    QStringList read{media};
+    for (const ClipSource& source : sources)
+        read << source.clip << source.audio.value_or(QString());
+    MediaKit::refuseOutputOverSource(target, read, MediaKit::cutFailed);
     QStringList clips;
     for (const ClipSource& source : sources) {
         if (cancel.isCancelled())
@@ -100,8 +107,9 @@ void writeClips(const QList<ClipSource>& sources, const QString& target, const C
         QFile::remove(partial);
         return;
     }
-    if (!MediaKit::commitPartialOutput(partial, target))
-        throw DomainError::text(Texts::textMergeAudioFilesFail() + u' ' + target);
+    QString failure;
+    if (!MediaKit::commitMediaOutput(partial, target, std::nullopt, &failure))
+        throw DomainError::text(Texts::textMergeAudioFilesFail() + u' ' + failure);
 }
 
 } // namespace
@@ -274,8 +282,11 @@ void AppEditorNeighbours::saveSubtitleAudioClips(TaskEditorViewModel& editor, co
     const std::optional<QString> target = port.chooseSavePath(name, QStringLiteral("wav"));
     if (!target)
         return;
+    const QUrl mediaUrl(project.fileUrl);
+    const QString media = project.fileUrl.startsWith(u'/') ? project.fileUrl : mediaUrl.toLocalFile();
     m_runner.run(
-        &editor, [sources, target = *target](const CancelToken& cancel) { writeClips(sources, target, cancel); },
+        &editor,
+        [sources, target = *target, media](const CancelToken& cancel) { writeClips(sources, target, media, cancel); },
         std::function<void(const WorkResult<void>&)>([&port, target = *target](const WorkResult<void>& result) {
             if (result.cancelled)
                 return;

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppPipeline.h"
 
+#include "analysis/ProjectDiarization.h"
 #include "app/AppServices.h"
 #include "dict/DictManager.h"
 #include "engines/coreml/ParakeetRun.h"
 #include "engines/coreml/WhisperKitRun.h"
-#include "analysis/ProjectDiarization.h"
 #include "exchange/DiarizationHandoff.h"
 #include "exchange/ExchangePort.h"
 #include "exchange/MailKit.h"
+#include "media/MediaKit.h"
 #include "pipeline/ProjectKit.h"
 #include "pipeline/ProjectMediaPreparation.h"
 #include "pipeline/ProjectViewModel.h"
@@ -18,6 +19,7 @@
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "texts/Texts.h"
 #include "tools/JSPKit.h"
 #include "tools/JsDBHelper.h"
 #include "tools/TemplateDBHelper.h"
@@ -27,6 +29,7 @@
 #include "velkkit/NetworkAccess.h"
 
 #include <QDir>
+#include <QUrl>
 
 void AppPipelinePort::showAlert(const QString& title, const QString& message) {
     MacOSKit::showAlert(title, message);
@@ -95,8 +98,16 @@ void AppPipelinePort::notifyProjectFinished(const QString& projectId) {
 
 void AppPipelinePort::raiseEditorExportMarks(const QString&) {}
 
-void AppPipelinePort::saveCopyPanel(const QString& path, const QString& name) {
-    MacOSKit::saveCopyPanel(path, name, true);
+void AppPipelinePort::saveCopyPanel(const QString& path, const QString& name, const RProject& project) {
+    QStringList read{project.audioWavPath().value_or(QString())};
+    for (const QString& address : {project.fileUrl, project.videoUrl.value_or(QString())})
+        read << (address.startsWith(u'/') ? address : QUrl(address).toLocalFile());
+    MacOSKit::saveCopyPanel(path, name, true, [read](const QString& destination) {
+        for (const QString& file : read)
+            if (!file.isEmpty() && MediaKit::isSameFile(destination, file))
+                return Texts::textTheExportCannotBeSavedOverTheMediaItIsMadeFr().arg(destination);
+        return QString();
+    });
 }
 
 AppPipelineNeighbours::AppPipelineNeighbours(QNetworkAccessManager& network)

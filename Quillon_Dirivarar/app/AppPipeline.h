@@ -35,7 +35,7 @@ public:
     void scheduleRateRequest() override;
     void notifyProjectFinished(const QString& projectId) override;
     void raiseEditorExportMarks(const QString& projectId) override;
-    void saveCopyPanel(const QString& path, const QString& name) override;
+    void saveCopyPanel(const QString& path, const QString& name, const RProject& project) override;
 
     // Once the exchanges exist, notifications go through their port and a
     // finished project to their finish messages; until then notifications

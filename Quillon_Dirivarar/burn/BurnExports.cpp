@@ -4,6 +4,7 @@
 #include "burn/BurnViewModel.h"
 #include "data/RTask.h"
 #include "editor/kits/ExportKit_Editor.h"
+#include "media/LibavProbe.h"
 #include "media/MediaChapters.h"
 #include "media/MediaKit.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -90,6 +92,49 @@ std::optional<qint64> testSecondsOf(const BurnViewModel& viewModel) {
 void dropPartial(const QString& partial) {
     if (QFileInfo::exists(partial))
         QFile::remove(partial);
+}
+
+// The length the output of a run should have: that of the streams it takes
+// from the source (the first picture, and the sound unless picture only),
+// or of the subtitles when they run on longer, within the run's time window.
+// None when the source's length cannot be read or the window is empty.
+std::optional<double> expectedSeconds(const QString& source, bool pictureOnly, qint64 subtitlesEndMs,
+                                      const std::optional<ExportSpan>& span, std::optional<qint64> testSeconds) {
+    const LibavProbe::Result probe = LibavProbe::probe(source);
+    if (!probe.media)
+        return std::nullopt;
+    std::optional<double> length;
+    bool pictureSeen = false;
+    for (const LibavProbe::Stream& stream : probe.media->streams) {
+        const bool picture = stream.codecType == QLatin1String("video") && !stream.attachedPic && !pictureSeen;
+        const bool sound = stream.codecType == QLatin1String("audio") && !pictureOnly;
+        pictureSeen = pictureSeen || picture;
+        if ((picture || sound) && stream.durationSeconds)
+            length = std::max(length.value_or(0), *stream.durationSeconds);
+    }
+    if (!length)
+        length = probe.media->durationSeconds;
+    if (!length || !(*length > 0))
+        return std::nullopt;
+    double seconds = std::max(*length, double(subtitlesEndMs) / 1000.0);
+    if (testSeconds)
+        seconds = std::min(seconds, double(*testSeconds));
+    else if (span)
+        seconds = std::min(seconds, double(span->endMs) / 1000.0) - double(span->startMs) / 1000.0;
+    if (!(seconds > 0))
+        return std::nullopt;
+    return seconds;
+}
+
+// Judges and commits the finished partial file, leaving why it failed as the
+// model's failure text.
+bool commitOutput(BurnViewModel& viewModel, const QString& partial, const QString& output,
+                  std::optional<double> seconds) {
+    QString failure;
+    if (commitMediaOutput(partial, output, seconds, &failure))
+        return true;
+    viewModel.setFailureText(failure);
+    return false;
 }
 
 } // namespace
@@ -171,7 +216,8 @@ QString lastLogLine(const QString& logs) {
     return {};
 }
 
-std::optional<int> runExportSession(const QStringList& arguments, BurnViewModel& viewModel, const CancelToken& cancel) {
+std::optional<int> runExportSession(const QStringList& arguments, BurnViewModel& viewModel, const QString& target,
+                                    const CancelToken& cancel) {
     auto session = std::make_shared<FFmpegSession>(FFmpegSession::Program::ffmpeg, arguments);
     viewModel.setSession(session);
     viewModel.setFailureText(std::nullopt);
@@ -181,10 +227,15 @@ std::optional<int> runExportSession(const QStringList& arguments, BurnViewModel&
     });
     const std::optional<int> code = resumeWithFFmpegResult(session);
     if (!FFmpegSession::isSuccess(code) && !session->isCancelled()) {
+        // A failed write says most; ffmpeg goes on to log the closing of the file.
+        if (const auto failedWrite = session->writeFailure()) {
+            viewModel.setFailureText(outputFailedText(target, *failedWrite));
+            return code;
+        }
         QString line = lastLogLine(session->allLogsAsString().value_or(QString()));
         if (line.isEmpty())
             line = session->failStackTrace().value_or(QString());
-        viewModel.setFailureText(line);
+        viewModel.setFailureText(namingTarget(line, target));
     }
     return code;
 }
@@ -222,6 +273,7 @@ void exportVideoSoftcode(BurnViewModel& viewModel, const RProject& project, Expo
     const QString source = exportSourcePath(project);
     requireReadableSource(source, "exportVideoSoftcode");
     requireAbsoluteOutput(output);
+    refuseOutputOverSource(output, {source}, cutFailed);
     makeOutputFolder(output);
     startJob(viewModel, output, target);
 
@@ -265,7 +317,7 @@ void exportVideoSoftcode(BurnViewModel& viewModel, const RProject& project, Expo
 
     const QStringList arguments = softTrackArguments(plan);
     LogMan::app().trace(commandText(arguments));
-    bool success = FFmpegSession::isSuccess(runExportSession(arguments, viewModel, cancel));
+    bool success = FFmpegSession::isSuccess(runExportSession(arguments, viewModel, output, cancel));
     if (success && chapters) {
         try {
             injectChaptersUseSandbox(partial, *chapters, project.makeProjectFolder(), cancel);
@@ -275,7 +327,13 @@ void exportVideoSoftcode(BurnViewModel& viewModel, const RProject& project, Expo
             throw;
         }
     }
-    success = success && commitPartialOutput(partial, output);
+    if (success) {
+        qint64 subtitlesEnd = 0;
+        for (const RSubtitle& row : useRows ? selectedRows : project.frozenSortedSubtitles())
+            subtitlesEnd = std::max(subtitlesEnd, row.t1);
+        success = commitOutput(viewModel, partial, output,
+                               expectedSeconds(source, false, subtitlesEnd, plan.span, plan.testSeconds));
+    }
     if (!success)
         dropPartial(partial);
     endJob(viewModel, success);
@@ -331,6 +389,7 @@ void burnHardCodeVideo(BurnViewModel& viewModel, const RProject& project, Export
     const QString source = exportSourcePath(project);
     requireReadableSource(source, "burnHardCodeVideo");
     requireAbsoluteOutput(output);
+    refuseOutputOverSource(output, {source}, cutFailed);
     const std::optional<QString> taskId = project.latestTask.key();
     const std::optional<RTask> task = taskId ? ObjectStore::object<RTask>(*taskId) : std::nullopt;
     if (!task)
@@ -359,8 +418,10 @@ void burnHardCodeVideo(BurnViewModel& viewModel, const RProject& project, Export
 
     const QStringList arguments = burnArguments(plan);
     LogMan::app().trace(commandText(arguments));
-    const bool success =
-        FFmpegSession::isSuccess(runExportSession(arguments, viewModel, cancel)) && commitPartialOutput(partial, output);
+    const bool success = FFmpegSession::isSuccess(runExportSession(arguments, viewModel, output, cancel)) &&
+                         commitOutput(viewModel, partial, output,
+                                      expectedSeconds(source, lowerSuffix(output) == QLatin1String("gif"), 0, plan.span,
+                                                      plan.testSeconds));
     if (!success)
         dropPartial(partial);
     endJob(viewModel, success);

@@ -19,8 +19,9 @@ class BurnViewModel;
 // MP4 with mov_text) and subtitles burned into the picture (H.264 MP4 or a
 // looping GIF). Each routine runs on a worker thread and blocks until ffmpeg
 // has ended. ffmpeg writes under a hidden name beside the target, which is
-// renamed over the target only when the run succeeded: a failed or cancelled
-// export leaves no file. Checks that fail before ffmpeg starts throw a
+// renamed over the target only when the run succeeded and the finished file
+// opens and lasts as long as it should: a failed, cancelled or cut-short
+// export leaves no file. Neither export may be saved over its own source. Checks that fail before ffmpeg starts throw a
 // DomainError of the domain "MediaKit"; the outcome of the run itself is left
 // in the job model's stateThread (finished, cancelled or error).
 namespace MediaKit {
@@ -101,10 +102,11 @@ void burnHardCodeVideo(BurnViewModel& viewModel, const RProject& projectFreeze, 
 // the job model for cancelling and feeding its processed time into the
 // model's progress. The return code, 1 when ffmpeg could not start; a failure
 // is logged with ffmpeg's log text, and one that was not a cancel leaves
-// ffmpeg's last log line (or why it could not start) as the model's failure text.
+// ffmpeg's failed write, else its last log line (or why it could not start),
+// as the model's failure text, naming the target where it named the partial file.
+std::optional<int> runExportSession(const QStringList& arguments, BurnViewModel& viewModel, const QString& target,
+                                    const CancelToken& cancel = {});
 // The last line of ffmpeg's log that tells why it stopped.
 QString lastLogLine(const QString& logs);
-std::optional<int> runExportSession(const QStringList& arguments, BurnViewModel& viewModel,
-                                    const CancelToken& cancel = {});
 
 } // namespace MediaKit

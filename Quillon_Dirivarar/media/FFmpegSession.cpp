@@ -3,6 +3,7 @@
 
 #include <QEventLoop>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <csignal>
@@ -198,7 +199,33 @@ void FFmpegSession::run(const CancelToken& cancel, const Statistics& statistics,
     } else {
         m_returnCode = process.exitCode();
         m_state = State::completed;
+        if (m_program == Program::ffmpeg) {
+            m_writeFailure = writeFailureLine(m_logs);
+            if (m_writeFailure && *m_returnCode == 0)
+                m_returnCode = 1;
+        }
     }
+}
+
+std::optional<QString> FFmpegSession::writeFailureLine(const QString& logs) {
+    // Lines of ffmpeg's own, not indented (metadata and stream lines are), so
+    // that a title or a file name holding these words is not taken for them.
+    static const QRegularExpression failure(
+        QStringLiteral("^(\\[[^\\]\n]*\\] )?(Error writing|Error closing file|av_interleaved_write_frame\\(\\):)"
+                       "|: (No space left on device|Disk quota exceeded|File too large)$"));
+    // The muxer's function name tells the user nothing.
+    static const QRegularExpression call(QStringLiteral("^(\\[[^\\]\n]*\\] )?av_interleaved_write_frame\\(\\): "));
+    for (const QString& line : logs.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (!line.startsWith(u' ') && !line.startsWith(u'\t') && failure.match(trimmed).hasMatch())
+            return QString(trimmed).remove(call);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> FFmpegSession::writeFailure() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_writeFailure;
 }
 
 std::optional<int> FFmpegSession::returnCode() const {

@@ -20,6 +20,11 @@
 // A run blocks its (background) calling thread until the program has ended.
 // Cancelling the run's token, or the session, ends the program: it is asked to
 // stop, and killed when it has not stopped after a short grace.
+//
+// ffmpeg (5.1) may exit with 0 when it could not write the end of its output
+// ("Error writing trailer of ...: No space left on device"): the file is then
+// cut short. An ffmpeg run whose log tells of a failed write ends with return
+// code 1 whatever the program's exit code, and keeps that log line.
 class FFmpegSession {
 public:
     enum class State { created = 0, running = 1, failed = 2, completed = 3 };
@@ -53,6 +58,12 @@ public:
     std::optional<QString> allLogsAsString() const;
     // ffprobe's printed result.
     std::optional<QString> output() const;
+    // The first log line of an ffmpeg run that tells of a failed write of its
+    // output (a full disk, a lost device), without the muxer's function name
+    // ("No space left on device"); absent when there is none.
+    std::optional<QString> writeFailure() const;
+    // The first such line of a log.
+    static std::optional<QString> writeFailureLine(const QString& logs);
     const QStringList& arguments() const { return m_arguments; }
 
     // Ends the program; the session then completes with return code 255, which
@@ -74,6 +85,7 @@ private:
     std::optional<int> m_returnCode;
     State m_state = State::created;
     std::optional<QString> m_failStackTrace;
+    std::optional<QString> m_writeFailure;
     QString m_logs;
     QString m_output;
 };

@@ -94,8 +94,37 @@ QString percentText(double fraction);
 // "<folder>/.partial-<name>" for "<folder>/<name>".
 QString partialOutputPath(const QString& target);
 // Renames the finished partial file over the target, replacing an earlier
-// file; false (the partial file removed) when the rename fails.
+// file; false (the partial file removed) when the rename fails. For files
+// that are not media (texts); media go through commitMediaOutput.
 bool commitPartialOutput(const QString& partial, const QString& target);
+
+// Why a finished media file cannot stand for the run's result: it does not
+// open as media, or, when the length it should have is given, it lasts more
+// than a frame longer or shorter (a frame of its picture, or for its sound
+// the 4096 samples of the frames and padding an audio encoder adds, whichever
+// is longer). None when it passes.
+std::optional<QString> mediaOutputFault(const QString& path, std::optional<double> expectedSeconds = std::nullopt);
+// The commit of every media output that ffmpeg or libav wrote under the
+// partial name: the file is judged (mediaOutputFault) and only then renamed
+// over the target. False when it does not pass or cannot be renamed; the
+// partial file is then removed and failure (when given) says why, naming the
+// target (outputFailedText). A failed write in ffmpeg's log already failed
+// the run (FFmpegSession).
+bool commitMediaOutput(const QString& partial, const QString& target,
+                       std::optional<double> expectedSeconds = std::nullopt, QString* failure = nullptr);
+// "Could not write "<target>": <reason>", with the partial name in the reason
+// put back to the target's (namingTarget).
+QString outputFailedText(const QString& target, const QString& reason);
+// The text with the partial file's path, and its bare name, replaced by the
+// target's: a message about the run names the file the user chose.
+QString namingTarget(QString text, const QString& target);
+
+// Both paths lead to one file (links resolved, the same file under two names
+// included); false when either does not exist.
+bool isSameFile(const QString& a, const QString& b);
+// Throws when the output is one of the sources: the finished file would be
+// renamed over the media the export reads. The error's code is given.
+void refuseOutputOverSource(const QString& output, const QStringList& sources, qint64 code);
 
 // --- Probes ---------------------------------------------------------------
 // None throws; each gives its failure result when the file cannot be read.

@@ -51,10 +51,12 @@ void cutStWav(qint64 t0, qint64 t1, const QString& wavPath, const QString& toPat
                                 partialOutputPath(toPath)};
     LogMan::app().trace(commandText(arguments));
     // A clip on disk is reused as it is, so only a whole cut may carry its name.
+    QString failure;
     if (!FFmpegSession::isSuccess(runFFmpeg(arguments, cancel)) || cancel.isCancelled() ||
-        !commitPartialOutput(partialOutputPath(toPath), toPath)) {
+        !commitMediaOutput(partialOutputPath(toPath), toPath, std::nullopt, &failure)) {
         QFile::remove(partialOutputPath(toPath));
-        throw error(cutFailed, Texts::textCutAudioFail());
+        throw error(cutFailed,
+                    failure.isEmpty() ? Texts::textCutAudioFail() : Texts::textCutAudioFail() + u'\n' + failure);
     }
 }
 

@@ -20,12 +20,14 @@ struct ExportKind {
 
 void convert(const QString& wavPath, const QString& output, const ExportKind& kind, const ExtraStateWriter& extraState,
              const CancelToken& cancel) {
+    refuseOutputOverSource(output, {wavPath}, cutFailed);
     const double totalMs = mediaDuration(wavPath) * 1000.0;
     const QString partial = partialOutputPath(output);
     const QStringList arguments =
         QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-y"), QStringLiteral("-i"), wavPath} +
         kind.options + QStringList{partial};
     LogMan::app().trace(commandText(arguments));
+    std::optional<QString> writeFailure;
     const auto code = detail::runSession(
         arguments, cancel,
         [&](double ms) {
@@ -36,15 +38,21 @@ void convert(const QString& wavPath, const QString& output, const ExportKind& ki
         },
         [&](const std::shared_ptr<FFmpegSession>& session) {
             const auto result = resumeWithFFmpegResult(session);
+            writeFailure = session->writeFailure();
             if (extraState)
                 extraState(std::nullopt);
             return result;
         });
-    if (!FFmpegSession::isSuccess(code) || cancel.isCancelled() || !commitPartialOutput(partial, output)) {
+    QString failure;
+    if (!FFmpegSession::isSuccess(code) || cancel.isCancelled() ||
+        !commitMediaOutput(partial, output, totalMs > 0 ? std::optional(totalMs / 1000.0) : std::nullopt, &failure)) {
         // Nor may a file left at the target by an older run pass for this export.
         QFile::remove(partial);
         QFile::remove(output);
-        throw error(cutFailed, Texts::textCutAudioFail());
+        if (writeFailure)
+            failure = outputFailedText(output, *writeFailure);
+        throw error(cutFailed,
+                    failure.isEmpty() ? Texts::textCutAudioFail() : Texts::textCutAudioFail() + u'\n' + failure);
     }
 }
 

@@ -112,7 +112,7 @@ bool makeBlackVideo(const QString& audioInput, const QString& output, const Canc
         QFile::remove(partialOutputPath(output));
         return false;
     }
-    return commitPartialOutput(partialOutputPath(output), output);
+    return commitMediaOutput(partialOutputPath(output), output, seconds > 0 ? std::optional(seconds) : std::nullopt);
 }
 
 std::optional<QString> concatListText(const QStringList& files) {

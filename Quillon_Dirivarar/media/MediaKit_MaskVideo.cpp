@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/FFmpegSession.h"
 #include "media/MaskVideo.h"
+#include "media/MediaKit.h"
 #include "shared/LogMan.h"
 
 #include <QFile>
@@ -9,7 +10,7 @@
 namespace MediaKit {
 
 bool makeMaskVideo(const QString& target, double duration, const CancelToken& cancel) {
-    const QString partial = target + QStringLiteral(".part.mp4");
+    const QString partial = partialOutputPath(target);
     QFile::remove(partial);
     // Two frames a second of black are enough for a player to show the subtitles.
     const QStringList arguments{QStringLiteral("-y"),
@@ -30,12 +31,7 @@ bool makeMaskVideo(const QString& target, double duration, const CancelToken& ca
         QFile::remove(partial);
         return false;
     }
-    QFile::remove(target);
-    if (!QFile::rename(partial, target)) {
-        QFile::remove(partial);
-        return false;
-    }
-    return true;
+    return commitMediaOutput(partial, target, duration > 0 ? std::optional(duration) : std::nullopt);
 }
 
 } // namespace MediaKit

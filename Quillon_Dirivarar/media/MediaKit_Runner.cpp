@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "media/LibavProbe.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
 #include "texts/Texts.h"
@@ -14,8 +15,13 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace MediaKit {
 
@@ -51,6 +57,93 @@ bool commitPartialOutput(const QString& partial, const QString& target) {
     LogMan::app().error(QStringLiteral("cannot move the finished file to ") + target);
     QFile::remove(partial);
     return false;
+}
+
+namespace {
+
+// How far the file's length may be off without being cut short: a frame of
+// its picture, or of its sound the frames an audio encoder adds before and
+// after it (two AAC or MP3 frames and their padding: 4096 samples), whichever
+// is longer; a tenth of a second for sound of an unknown rate.
+double lengthTolerance(const LibavProbe::Media& media) {
+    double tolerance = 0;
+    for (const LibavProbe::Stream& stream : media.streams) {
+        if (stream.codecType == QLatin1String("video") && !stream.attachedPic && stream.frameRateNum > 0 &&
+            stream.frameRateDen > 0)
+            tolerance = std::max(tolerance, double(stream.frameRateDen) / double(stream.frameRateNum));
+        else if (stream.codecType == QLatin1String("audio"))
+            tolerance = std::max(tolerance, stream.sampleRate > 0 ? 4096.0 / stream.sampleRate : 0.1);
+    }
+    return tolerance > 0 ? tolerance : 0.1;
+}
+
+} // namespace
+
+std::optional<QString> mediaOutputFault(const QString& path, std::optional<double> expectedSeconds) {
+    const LibavProbe::Result probe = LibavProbe::probe(path);
+    if (!probe.media || probe.media->streams.isEmpty()) {
+        const QString reason = probe.error.isEmpty() ? QStringLiteral("no streams") : probe.error;
+        return Texts::textTheFinishedFileCannotBeRead1().arg(reason);
+    }
+    if (!expectedSeconds || !(*expectedSeconds > 0))
+        return std::nullopt;
+    const std::optional<double> seconds = probe.media->durationSeconds;
+    // A rounding hair on either side of a frame is not a frame.
+    const double tolerance = lengthTolerance(*probe.media) + 0.001;
+    if (seconds && std::fabs(*seconds - *expectedSeconds) <= tolerance)
+        return std::nullopt;
+    return Texts::textTheFinishedFileLasts1InsteadOf2().arg(seconds ? timeText(qint64(std::llround(*seconds * 1000)))
+                                                                    : QStringLiteral("?"),
+                                                            timeText(qint64(std::llround(*expectedSeconds * 1000))));
+}
+
+bool commitMediaOutput(const QString& partial, const QString& target, std::optional<double> expectedSeconds,
+                       QString* failure) {
+    QString reason;
+    if (const auto fault = mediaOutputFault(partial, expectedSeconds)) {
+        reason = *fault;
+        QFile::remove(partial);
+    } else if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(partial);
+    } else {
+        return true;
+    }
+    const QString text = outputFailedText(target, reason);
+    LogMan::app().error(text);
+    if (failure)
+        *failure = text;
+    return false;
+}
+
+QString outputFailedText(const QString& target, const QString& reason) {
+    return Texts::textCouldNotWrite12().arg(target, namingTarget(reason, target));
+}
+
+QString namingTarget(QString text, const QString& target) {
+    const QString partial = partialOutputPath(target);
+    text.replace(partial, target);
+    return text.replace(QFileInfo(partial).fileName(), QFileInfo(target).fileName());
+}
+
+bool isSameFile(const QString& a, const QString& b) {
+    const QString first = QFileInfo(a).canonicalFilePath();
+    if (first.isEmpty() || QFileInfo(b).canonicalFilePath().isEmpty())
+        return false;
+    if (first == QFileInfo(b).canonicalFilePath())
+        return true;
+    // Another name of the same file: a hard link, a bind mount.
+    struct stat one {
+    }, other{};
+    return ::stat(QFile::encodeName(a).constData(), &one) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
+}
+
+void refuseOutputOverSource(const QString& output, const QStringList& sources, qint64 code) {
+    for (const QString& source : sources)
+        if (isSameFile(output, source))
+            throw error(code, Texts::textTheExportCannotBeSavedOverTheMediaItIsMadeFr().arg(output));
 }
 
 QString timeText(qint64 ms) {

@@ -79,7 +79,7 @@ void GlobalViewModel::saveClipCopy(const RSubtitle& row, const QString& clipPath
     const auto project = ObjectStore::object<RProject>(row.projectId);
     if (!project)
         return;
-    m_services.port.saveCopyPanel(clipPath, clipCopyName(*project, row));
+    m_services.port.saveCopyPanel(clipPath, clipCopyName(*project, row), *project);
 }
 
 void GlobalViewModel::playSubtitleAudioClips(const QList<RSubtitle>& rows) {
@@ -157,7 +157,7 @@ void GlobalViewModel::offerMergedClips(const QList<RSubtitle>& rows, const QStri
         QString name = String::deletingPathExtension(project->fileName);
         if (first.sid)
             name += QStringLiteral("_F") + QString::number(*first.sid);
-        m_services.port.saveCopyPanel(merged, name + QStringLiteral("_clips_") + range);
+        m_services.port.saveCopyPanel(merged, name + QStringLiteral("_clips_") + range, *project);
     });
 }
 
@@ -190,7 +190,8 @@ void GlobalViewModel::exportExtractedAudioAsMp3(const RProject& p) {
             MediaKit::wav2mp3(source, target, {}, cancel);
             return true;
         },
-        std::function<void(const WorkResult<bool>&)>([this, target, name, projectId](const WorkResult<bool>& result) {
+        std::function<void(const WorkResult<bool>&)>([this, target, name, projectId,
+                                                      project = p](const WorkResult<bool>& result) {
             if (result.cancelled)
                 return;
             // A conversion that fails says so; the project's audio is untouched.
@@ -204,7 +205,7 @@ void GlobalViewModel::exportExtractedAudioAsMp3(const RProject& p) {
                     t.modify<RProject>(projectId, [](RProject& stored) { stored.extraState = std::nullopt; });
                 });
             if (QFileInfo::exists(target))
-                m_services.port.saveCopyPanel(target, name);
+                m_services.port.saveCopyPanel(target, name, project);
         }));
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+struct RProject;
+
 class DomainError;
 class QObject;
 
@@ -44,8 +46,9 @@ public:
     // After a range re-transcription: the open editor of the project refreshes its exports.
     virtual void raiseEditorExportMarks(const QString& projectId) = 0;
     // Offers a copy of the file in a save panel with a default name (no
-    // extension); the saved copy is shown in the file manager.
-    virtual void saveCopyPanel(const QString& /*path*/, const QString& /*name*/) {}
+    // extension); the saved copy is shown in the file manager. The copy is
+    // never saved over the project's own media or audio.
+    virtual void saveCopyPanel(const QString& /*path*/, const QString& /*name*/, const RProject& /*project*/) {}
 };
 
 // Time as the pipeline sees it: the current time and its delays (0.3 s

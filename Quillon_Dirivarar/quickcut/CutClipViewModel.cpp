@@ -173,9 +173,7 @@ void CutClipViewModel::runJob(const RProject& project, const QString& output, co
                                                                QStringLiteral(" - ") + range.to);
     }
     // The finished clip is renamed over the chosen file: never over the media it is cut from.
-    if (const QString existing = QFileInfo(output).canonicalFilePath();
-        !existing.isEmpty() && existing == QFileInfo(*media).canonicalFilePath())
-        throw MediaKit::error(MediaKit::cutFailed, Texts::textCutAudioFail() + u' ' + output);
+    MediaKit::refuseOutputOverSource(output, {*media}, MediaKit::cutFailed);
     const QString partial = MediaKit::partialOutputPath(output);
     QFile::remove(partial);
     try {
@@ -188,9 +186,10 @@ void CutClipViewModel::runJob(const RProject& project, const QString& output, co
         QFile::remove(partial);
         return;
     }
-    if (!MediaKit::commitPartialOutput(partial, output)) {
+    QString failure;
+    if (!MediaKit::commitMediaOutput(partial, output, std::nullopt, &failure)) {
         m_stateThread.store(State::error);
-        throw MediaKit::error(MediaKit::cutFailed, Texts::textCutAudioFail() + u' ' + output);
+        throw MediaKit::error(MediaKit::cutFailed, Texts::textCutAudioFail() + u'\n' + failure);
     }
 }
 

@@ -126,12 +126,17 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
             percentText(MediaKit::percentText(ms / totalMs));
     });
     outcome.code = session.returnCode();
-    if (outcome.succeeded() && !cancel.isCancelled() && MediaKit::commitPartialOutput(partial, output))
+    QString failure;
+    if (outcome.succeeded() && !cancel.isCancelled() &&
+        MediaKit::commitMediaOutput(partial, output, std::nullopt, &failure))
         return outcome;
     QFile::remove(partial);
     if (outcome.succeeded())
-        outcome.code = 1; // cancelled at the end, or the rename failed
-    outcome.error = session.allLogsAsString().value_or(QString()).trimmed();
+        outcome.code = 1; // cancelled at the end, or the file did not pass or could not be renamed
+    outcome.error = !failure.isEmpty() ? failure
+                    : session.writeFailure()
+                        ? MediaKit::outputFailedText(output, *session.writeFailure())
+                        : MediaKit::namingTarget(session.allLogsAsString().value_or(QString()).trimmed(), output);
     if (outcome.error.isEmpty())
         outcome.error = cancel.isCancelled() ? QStringLiteral("cancelled") : Texts::textCutAudioFail();
     LogMan::app().error(MediaKit::commandText(*args) + u'\n' + outcome.error);
@@ -186,9 +191,9 @@ void mergeChunkFiles(const QStringList& parts, const QString& merged, const QStr
         QFile::remove(partial);
         throw MediaKit::error(MediaKit::joinFailed, Texts::textCreateTmpMergeFileFail() + QStringLiteral(" cancelled"));
     }
-    if (!MediaKit::commitPartialOutput(partial, merged))
-        throw MediaKit::error(MediaKit::joinFailed,
-                              Texts::textCreateTmpMergeFileFail() + QStringLiteral(" cannot write ") + merged);
+    QString failure;
+    if (!MediaKit::commitMediaOutput(partial, merged, std::nullopt, &failure))
+        throw MediaKit::error(MediaKit::joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + failure);
     for (const QString& part : parts)
         QFile::remove(part);
 }

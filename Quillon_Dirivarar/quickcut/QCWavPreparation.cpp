@@ -46,11 +46,14 @@ double prepare(const QString& mediaPath, const QString& wavPath, const std::func
             processedMs(ms);
     });
     const auto code = session->returnCode();
+    QString failure;
     if (FFmpegSession::isSuccess(code) && !cancel.isCancelled() && QFileInfo(partial).size() > 44 &&
-        MediaKit::commitPartialOutput(partial, wavPath))
+        MediaKit::commitMediaOutput(partial, wavPath, std::nullopt, &failure))
         return duration;
 
     QFile::remove(partial);
+    if (!failure.isEmpty())
+        throw MediaKit::error(MediaKit::wavConversionFailed, Texts::textExtractMediaToWavFail() + u' ' + failure);
     const QString logs = session->allLogsAsString().value_or(QString());
     if (cancel.isCancelled())
         throw MediaKit::error(MediaKit::wavConversionFailed,

@@ -218,7 +218,7 @@ void ShellState::runConversionJob(const RProject& project, const QString& projec
             return;
         }
     if (QFileInfo::exists(target)) {
-        m_global.services().port.saveCopyPanel(target, name);
+        m_global.services().port.saveCopyPanel(target, name, project);
         return;
     }
     // The converter reports "flac 12.3%" on its thread; the text is written on
@@ -240,18 +240,19 @@ void ShellState::runConversionJob(const RProject& project, const QString& projec
             else
                 MediaKit::wav2m4a(source, target, progress, cancel);
         },
-        std::function<void(const WorkResult<void>&)>([this, projectId, target, name](const WorkResult<void>& result) {
-            forgetMediaJob(projectId, target);
-            modifyProject(projectId, [](RProject& p) { p.extraState = std::nullopt; });
-            if (result.cancelled)
-                return;
-            if (!result.succeeded()) {
-                reportJobError(result.error ? result.error->localizedDescription() : Texts::textCutAudioFail());
-                return;
-            }
-            if (QFileInfo::exists(target))
-                m_global.services().port.saveCopyPanel(target, name);
-        }));
+        std::function<void(const WorkResult<void>&)>(
+            [this, projectId, target, name, project](const WorkResult<void>& result) {
+                forgetMediaJob(projectId, target);
+                modifyProject(projectId, [](RProject& p) { p.extraState = std::nullopt; });
+                if (result.cancelled)
+                    return;
+                if (!result.succeeded()) {
+                    reportJobError(result.error ? result.error->localizedDescription() : Texts::textCutAudioFail());
+                    return;
+                }
+                if (QFileInfo::exists(target))
+                    m_global.services().port.saveCopyPanel(target, name, project);
+            }));
     m_mediaJobs.insert(projectId, {target, handle});
 }
 
@@ -278,7 +279,7 @@ std::optional<RProject> ShellState::withExtractedAudio(const RProject& p) {
 
 void ShellState::saveExtractedAudioAsWav() {
     if (const auto p = firstProjectWithExtractedAudio())
-        m_global.services().port.saveCopyPanel(*p->audioWavPath(), String::deletingPathExtension(p->fileName));
+        m_global.services().port.saveCopyPanel(*p->audioWavPath(), String::deletingPathExtension(p->fileName), *p);
 }
 
 void ShellState::exportExtractedAudio(AudioExportFormat format) {
@@ -298,7 +299,7 @@ void ShellState::exportProjectAudio(const QString& projectId, const QString& for
     if (!p)
         return;
     if (format == QLatin1String("wav"))
-        m_global.services().port.saveCopyPanel(*p->audioWavPath(), String::deletingPathExtension(p->fileName));
+        m_global.services().port.saveCopyPanel(*p->audioWavPath(), String::deletingPathExtension(p->fileName), *p);
     else if (format == QLatin1String("flac"))
         runConversionJob(*p, p->projectId, *p->audioWavPath(), AudioExportFormat::flac);
     else if (format == QLatin1String("m4a"))

@@ -67,6 +67,11 @@ std::optional<QString> runInto(const QStringList& before, const QString& target,
         QFile::remove(partial);
         return std::nullopt;
     }
+    if (const auto fault = MediaKit::mediaOutputFault(partial)) {
+        logger().error(failedText + MediaKit::outputFailedText(target, *fault));
+        QFile::remove(partial);
+        return std::nullopt;
+    }
     const auto committed = commitFresh(partial, target);
     if (committed)
         logger().info(successText);

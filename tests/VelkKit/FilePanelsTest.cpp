@@ -101,6 +101,33 @@ TEST(SavePanels, CopyPanelProposesTheNameAndReportsFailures) {
     EXPECT_TRUE(shownError.contains(QStringLiteral("gone.bin")));
 }
 
+// A destination the caller refuses (the media a copy was made from) is left
+// as it is, and the reason is shown.
+TEST(SavePanels, CopyPanelShowsARefusalInPlaceOfTheCopy) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("audio.m4a"));
+    const QString media = dir.filePath(QStringLiteral("talk.m4a"));
+    write(source, "copy");
+    write(media, "media");
+    QString shownError;
+    whenShown<QFileDialog>([&media, &shownError](QFileDialog* panel) {
+        // The user said yes to replacing it.
+        panel->setOption(QFileDialog::DontConfirmOverwrite);
+        panel->selectFile(media);
+        static_cast<QDialog*>(panel)->accept();
+        whenShown<VelkAlert>([&shownError](VelkAlert* alert) {
+            shownError = alert->messageText();
+            alert->buttons().first()->click();
+        });
+    });
+    MacOSKit::saveCopyPanel(source, QStringLiteral("talk"), false, [&media](const QString& destination) {
+        return destination == media ? QStringLiteral("not over the media") : QString();
+    });
+    waitUntil([&shownError] { return !shownError.isEmpty(); });
+    EXPECT_EQ(shownError, QStringLiteral("not over the media"));
+    EXPECT_EQ(read(media), QByteArray("media"));
+}
+
 TEST(SavePanels, TextPanelWritesAndRevealsOnRequest) {
     QTemporaryDir dir;
     QStringList revealed;

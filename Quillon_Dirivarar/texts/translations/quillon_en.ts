@@ -6669,5 +6669,21 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Cut points</source>
         <translation>Cut points</translation>
     </message>
+    <message id="textCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Could not write &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="textTheFinishedFileCannotBeRead1">
+        <source>the finished file cannot be read (%1)</source>
+        <translation>the finished file cannot be read (%1)</translation>
+    </message>
+    <message id="textTheFinishedFileLasts1InsteadOf2">
+        <source>the finished file lasts %1 instead of %2</source>
+        <translation>the finished file lasts %1 instead of %2</translation>
+    </message>
+    <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
+        <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
+        <translation>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</translation>
+    </message>
 </context>
 </TS>

@@ -270,6 +270,26 @@ TEST_F(AppNeighboursTest, SavingRowClipsWritesOneClipOrSeveralJoined) {
         EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(".partial-" + c.file))) << "no partial file is left";
     }
 
+    // Over the audio the clips are cut from, also through a link to it: refused, the audio kept.
+    const QString audio = QDir(projectFolderPath(project.projectId)).filePath(QStringLiteral("audio.wav"));
+    const QString link = m_dir.filePath(QStringLiteral("link.wav"));
+    ASSERT_TRUE(QFile::link(audio, link));
+    const qint64 size = QFileInfo(audio).size();
+    for (const QString& over : {audio, link}) {
+        port.alerts.clear();
+        port.revealed.clear();
+        port.savePath = over;
+        app.saveSubtitleAudioClips(*vm, rows);
+        ASSERT_TRUE(waitUntil([&] { return !port.alerts.isEmpty(); }));
+        EXPECT_TRUE(port.alerts.first().contains(
+            QStringLiteral("The export cannot be saved over the media it is made from (\"") + over + u'"'))
+            << port.alerts.first().toStdString();
+        EXPECT_TRUE(port.revealed.isEmpty());
+        EXPECT_EQ(QFileInfo(audio).size(), size);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    port.alerts.clear();
+
     // A cancelled panel writes nothing; audio that is not there is reported.
     port.savePath.reset();
     port.revealed.clear();

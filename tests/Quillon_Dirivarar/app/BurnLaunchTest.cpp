@@ -2,6 +2,7 @@
 // The video export as the launch wires it: the table's context-menu entry and
 // the export menu's entry of a video project's editor open the burn window.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "app/AppEditorWin.h"
 #include "app/AppSession.h"
@@ -21,8 +22,13 @@
 #include "settings/SettingsKeys_Export.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -129,6 +135,72 @@ TEST_F(BurnLaunchTest, TheInspectorsExportTabHostsTheQuickExportPanel) {
     EXPECT_EQ(SettingsStore::read(SettingsKey::eburn_type), EBurnType::pack);
     EXPECT_FALSE(panel->form()->shownRows().contains(QStringLiteral("methodRow")));
     EXPECT_TRUE(panel->form()->shownRows().contains(QStringLiteral("tracksRow")));
+}
+
+// The window's burn to a disk that fills up: the save dialog takes the file on
+// the full disk and the window's alert names it; nothing is left there.
+TEST_F(BurnLaunchTest, ABurnToAFullDiskShowsTheAlertNamingTheChosenFile) {
+    SmallDisk disk;
+    SKIP_UNLESS_MOUNTED(disk);
+    MediaFixtures media;
+    const QString phone = media.userVideo(QStringLiteral("phone.mp4"));
+    const QString projectId = addTranscribedProject(QStringLiteral("burn-full"));
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [&](RProject& p) {
+            p.fileName = QStringLiteral("phone.mp4");
+            p.fileUrl = QUrl::fromLocalFile(phone).toString();
+            p.audioLen = 60000;
+        });
+    });
+    const auto project = ObjectStore::object<RProject>(projectId);
+    const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
+    session().editors().open(*project, *task, false, std::nullopt);
+    // Editors of earlier tests may still be open.
+    TaskEditorViewModel* shown = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
+                    win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
+                    shown = win->session().taskEditor();
+            return shown != nullptr;
+        },
+        5000));
+    TaskEditorViewModel& editor = *shown;
+    editor.isVideo = true;
+    SettingsStore::write(SettingsKey::eburn_type, EBurnType::hard);
+    editor.services().neighbours.openVideoExport(editor, false);
+    QApplication::processEvents();
+    ASSERT_EQ(burnWindows().size(), 1);
+    BurnView* form = burnWindows().first()->form();
+
+    const QString chosen = disk.path(QStringLiteral("phone_export.mp4"));
+    QString alerted;
+    // The save dialog, then the alert, as they come up.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible())
+                continue;
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
+                dialog->selectFile(chosen);
+                static_cast<QDialog*>(dialog)->accept();
+            } else if (auto* alert = qobject_cast<QMessageBox*>(widget); alert && alerted.isEmpty()) {
+                alerted = alert->text();
+                alert->button(QMessageBox::Ok)->click();
+            }
+        }
+    });
+    poll.start(100);
+    form->startHardBurn();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !alerted.isEmpty(); }, 120000));
+    poll.stop();
+    EXPECT_TRUE(alerted.startsWith(QStringLiteral("Video Export: Failed\nCould not write \"") + chosen + "\": "))
+        << alerted.toStdString();
+    EXPECT_TRUE(alerted.endsWith(QStringLiteral("No space left on device"))) << alerted.toStdString();
+    EXPECT_EQ(form->viewModel()->state(), HardExportState::error);
+    EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(u' ').toStdString();
+    burnWindows().first()->close();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "burn/BurnViewModel.h"
 
 #include "media/FFmpegSession.h"
+#include "media/MediaKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -183,7 +184,8 @@ TEST_F(BurnExportRunTest, BrokenSourcesEndInErrorAndLeaveNothing) {
             EXPECT_EQ(m_vm.stateThread(), HardExportState::error) << broken.toStdString() << hard;
             EXPECT_TRUE(m_vm.failureText().value_or("").contains("Invalid data found when processing input"))
                 << m_vm.failureText().value_or("").toStdString();
-            EXPECT_TRUE(folderEntries(m_media.path("bad")).isEmpty()) << folderEntries(m_media.path("bad")).join(' ').toStdString();
+            EXPECT_TRUE(folderEntries(m_media.path("bad")).isEmpty())
+                << folderEntries(m_media.path("bad")).join(' ').toStdString();
         }
     }
 }
@@ -283,7 +285,8 @@ TEST_F(BurnExportRunTest, JobsRunOnTheRunnerAndRevealTheFile) {
     // A run ffmpeg refuses is shown with ffmpeg's reason.
     QStringList alerts;
     MErr::setAlertPresenter([&alerts](const QString& message) { alerts << message; });
-    updateProject([this](RProject& p) { p.fileUrl = QUrl::fromLocalFile(m_media.path("talk_export.mkv") + ".txt").toString(); });
+    updateProject(
+        [this](RProject& p) { p.fileUrl = QUrl::fromLocalFile(m_media.path("talk_export.mkv") + ".txt").toString(); });
     {
         QFile notVideo(m_media.path("talk_export.mkv") + ".txt");
         ASSERT_TRUE(notVideo.open(QIODevice::WriteOnly));
@@ -305,6 +308,164 @@ TEST_F(BurnExportRunTest, JobsRunOnTheRunnerAndRevealTheFile) {
     SettingsStore::write(SettingsKey::eburn_target, ExportTargetRange::selectedSubtitle);
     vm->setSelectedRows({m_rows[2], m_rows[0]});
     EXPECT_EQ(BurnJobs::proposedName(project, *vm, "mp4"), "talk_export_00.00.00.000-00.00.02.000.mp4");
+}
+
+// A start from the window that ends; the alerts it showed.
+QStringList alertsOfJob(const std::function<void(const BurnJobs::Environment&)>& start, const QString& chosen) {
+    TestWork work;
+    bool ended = false;
+    QStringList alerts;
+    MErr::setAlertPresenter([&alerts](const QString& message) { alerts << message; });
+    const BurnJobs::Environment env{
+        work.runner(), [&](const QString&, const QStringList&) -> std::optional<QString> { return chosen; },
+        [](const QString&) {}, [&] { ended = true; }};
+    start(env);
+    const QDeadlineTimer deadline(120000);
+    while (!ended && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    MErr::setAlertPresenter({});
+    EXPECT_TRUE(ended);
+    return alerts;
+}
+
+// A disk that fills up during the export (ffmpeg 5.1 may even exit with 0
+// when only the end of the file could not be written): the window says so,
+// naming the file the user chose, and neither that file nor the hidden one
+// is left.
+TEST_F(BurnExportRunTest, AFullDiskEndsInAnAlertNamingTheChosenFile) {
+    SmallDisk disk;
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString phone = m_media.userVideo("phone.mp4");
+    updateProject([&phone](RProject& p) {
+        p.fileUrl = QUrl::fromLocalFile(phone).toString();
+        p.audioLen = 60000;
+        p.videoWidth = 640;
+        p.videoHeight = 360;
+    });
+    const struct {
+        const char* name;
+        bool soft;
+        std::optional<qint64> testSeconds;
+    } cases[] = {{"whole.mp4", false, std::nullopt}, {"test.mp4", false, 3}, {"soft.mkv", true, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto vm = std::make_shared<BurnViewModel>();
+        vm->setAudioLen(60000);
+        vm->setTestExport(bool(c.testSeconds));
+        vm->setTestLen(c.testSeconds.value_or(60));
+        const QString chosen = disk.path(QString::fromLatin1(c.name));
+        const QStringList alerts = alertsOfJob(
+            [&](const BurnJobs::Environment& env) {
+                if (c.soft)
+                    BurnJobs::exportSoftTracks(env, vm, project.projectId);
+                else
+                    BurnJobs::startHardBurn(env, vm, project.projectId);
+            },
+            chosen);
+        EXPECT_EQ(vm->state(), HardExportState::error);
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_TRUE(alerts.first().contains(chosen)) << alerts.first().toStdString();
+        EXPECT_FALSE(alerts.first().contains(".partial-")) << alerts.first().toStdString();
+        EXPECT_EQ(vm->errorMessage, alerts.first());
+        EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(' ').toStdString();
+    }
+}
+
+// The size of an MP4 file's index ("moov" box) at its end; 0 when it has none.
+qint64 indexSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    qint64 at = 0;
+    while (at + 8 <= bytes.size()) {
+        const qint64 size = qint64(quint8(bytes[at])) << 24 | quint8(bytes[at + 1]) << 16 | quint8(bytes[at + 2]) << 8 |
+                            quint8(bytes[at + 3]);
+        if (size < 8)
+            return 0;
+        if (bytes.mid(at + 4, 4) == "moov")
+            return at + size == bytes.size() ? size : 0;
+        at += size;
+    }
+    return 0;
+}
+
+// A disk with room for the picture and sound but not for the index ffmpeg
+// writes last: ffmpeg 5.1 says "Error writing trailer" and exits with 0,
+// leaving a file without its index under the hidden name.
+TEST_F(BurnExportRunTest, ADiskFullOnlyAtTheEndIsAFailureToo) {
+    const QString phone = m_media.userVideo("phone.mp4");
+    updateProject([&phone](RProject& p) {
+        p.fileUrl = QUrl::fromLocalFile(phone).toString();
+        p.audioLen = 60000;
+    });
+    const auto burn = [this](const QString& chosen) {
+        auto vm = std::make_shared<BurnViewModel>();
+        vm->setAudioLen(60000);
+        vm->setTestExport(true);
+        vm->setTestLen(10);
+        return alertsOfJob(
+            [&](const BurnJobs::Environment& env) { BurnJobs::startHardBurn(env, vm, project.projectId); }, chosen);
+    };
+    // The same export where there is room, for its sizes.
+    ASSERT_TRUE(burn(m_media.path("roomy.mp4")).isEmpty());
+    const qint64 whole = QFileInfo(m_media.path("roomy.mp4")).size();
+    const qint64 index = indexSize(m_media.path("roomy.mp4"));
+    ASSERT_GT(index, 2 * 4096) << "the index must outsize a page of the disk";
+    SmallDisk disk(QString::number((whole - index / 2) / 4096 * 4096));
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString chosen = disk.path("burned.mp4");
+    const QStringList alerts = burn(chosen);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first(), "Video Export: Failed\nCould not write \"" + chosen + "\": Error writing trailer of " +
+                                  chosen + ": No space left on device");
+    EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(' ').toStdString();
+}
+
+// Saved over the project's own video, also through a link to it, an export
+// would replace what it reads: each kind refuses, and the video stays.
+TEST_F(BurnExportRunTest, AnExportOverItsOwnSourceIsRefused) {
+    const QString link = m_media.path("link to clip.mp4");
+    ASSERT_TRUE(QFile::link(m_clip, link));
+    const QByteArray before = [&] {
+        QFile f(m_clip);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const struct {
+        const char* kind;
+        bool soft;
+        BurnHardFileFormat format;
+    } kinds[] = {{"burned", false, BurnHardFileFormat::mp4},
+                 {"gif", false, BurnHardFileFormat::gif},
+                 {"soft", true, BurnHardFileFormat::mp4}};
+    for (const auto& k : kinds) {
+        SettingsStore::write(SettingsKey::burn_hard_file_format, k.format);
+        for (const QString& chosen : {m_clip, link}) {
+            SCOPED_TRACE(std::string(k.kind) + " " + chosen.toStdString());
+            auto vm = std::make_shared<BurnViewModel>();
+            vm->setAudioLen(2000);
+            const QStringList alerts = alertsOfJob(
+                [&](const BurnJobs::Environment& env) {
+                    if (k.soft)
+                        BurnJobs::exportSoftTracks(env, vm, project.projectId);
+                    else
+                        BurnJobs::startHardBurn(env, vm, project.projectId);
+                },
+                chosen);
+            EXPECT_EQ(vm->state(), HardExportState::error);
+            ASSERT_EQ(alerts.size(), 1);
+            EXPECT_TRUE(alerts.first().startsWith("The export cannot be saved over the media it is made from (\"" +
+                                                  chosen + "\")"))
+                << alerts.first().toStdString();
+            QFile f(m_clip);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll() == before);
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            EXPECT_FALSE(QFileInfo::exists(partialOutputPath(chosen)));
+        }
+    }
 }
 
 TEST(BurnViewModelTest, RowsSortedProgressAndCancel) {

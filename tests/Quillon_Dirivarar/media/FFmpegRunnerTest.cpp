@@ -4,6 +4,7 @@
 #include "media/FFmpegSession.h"
 #include "media/MediaKit.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -86,6 +87,83 @@ TEST(FFmpegRunnerTest, FailuresNeverCountAsSuccess) {
     EXPECT_EQ(errorText, "Unknown error (no return code)");
     EXPECT_EQ(MediaKit::resumeKeepingError(nullptr, errorText), 1);
     EXPECT_EQ(errorText, "FFmpeg session is nil");
+}
+
+// ffmpeg 5.1 exits with 0 when only the end of its output could not be
+// written; its log tells, and the run fails. Words of a title or a file
+// name in the log are not taken for a failure.
+TEST(FFmpegRunnerTest, AFailedWriteInTheLogFailsARunThatExitedWithZero) {
+    MediaFixtures media;
+    const struct {
+        const char* log;
+        std::optional<QString> failure;
+    } cases[] = {
+        {"Output #0, mp4, to '/d/.partial-a.mp4':\n"
+         "Error writing trailer of /d/.partial-a.mp4: No space left on device\n"
+         "Error closing file /d/.partial-a.mp4: No space left on device\n",
+         "Error writing trailer of /d/.partial-a.mp4: No space left on device"},
+        {"[mp4 @ 0x55d0] av_interleaved_write_frame(): Disk quota exceeded\n", "Disk quota exceeded"},
+        {"Input #0, mov, from 'Error writing.mp4':\n"
+         "    title           : Error closing file: No space left on device\n",
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        QFile log(media.path("log.txt"));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write(c.log);
+        log.close();
+        FFmpegSession::setProgramPaths(media.script("ffmpeg", "cat '" + log.fileName().toUtf8() + "' >&2\nexit 0"),
+                                       "ffprobe");
+        const auto session = FFmpegSession::execute({"-i", "in.mp4", "out.mp4"});
+        FFmpegSession::setProgramPaths("ffmpeg", "ffprobe");
+        EXPECT_EQ(session->writeFailure(), c.failure) << c.log;
+        EXPECT_EQ(session->returnCode(), c.failure ? 1 : 0) << c.log;
+    }
+}
+
+// A finished output takes the chosen name only when it opens as media and
+// lasts as long as it should, within a frame; else it is removed and the
+// failure names the chosen file.
+TEST(FFmpegRunnerTest, MediaOutputsAreJudgedBeforeTheyTakeTheirName) {
+    MediaFixtures media;
+    const QString whole = media.userVideo("whole.mp4", 4);
+    const QString target = media.path("chosen.mp4");
+    const QString partial = MediaKit::partialOutputPath(target);
+    const struct {
+        qint64 bytes; // of the whole file; 0 for all
+        std::optional<double> seconds;
+        const char* failure; // empty when it passes
+    } cases[] = {
+        {0, std::nullopt, ""},
+        {0, 4.0, ""},
+        {0, 4.06, ""}, // the sound's padding at 48 kHz
+        {0, 4.2, "instead of 00:00:04.200"},
+        {0, 60.0, "instead of 00:01:00.000"},
+        {20000, 4.0, "the finished file cannot be read ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        QFile::remove(partial);
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(whole, partial));
+        if (c.bytes) {
+            ASSERT_TRUE(QFile::resize(partial, c.bytes));
+        }
+        QString failure;
+        const bool committed = MediaKit::commitMediaOutput(partial, target, c.seconds, &failure);
+        EXPECT_FALSE(QFileInfo::exists(partial));
+        if (!*c.failure) {
+            EXPECT_TRUE(committed) << failure.toStdString();
+            EXPECT_TRUE(QFileInfo(target).size() == QFileInfo(whole).size());
+            continue;
+        }
+        EXPECT_FALSE(committed);
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_TRUE(failure.startsWith("Could not write \"" + target + "\": the finished file "))
+            << failure.toStdString();
+        EXPECT_TRUE(failure.contains(c.failure)) << failure.toStdString();
+        EXPECT_FALSE(failure.contains(".partial-")) << failure.toStdString();
+    }
 }
 
 TEST(FFmpegRunnerTest, CancelEndsTheProgramAndKillsOneThatWillNotStop) {

@@ -118,6 +118,56 @@ TEST(MediaCuttingTest, AudioExports) {
     EXPECT_FALSE(QFileInfo::exists(media.path("old.flac")));
 }
 
+// Audio exports to a disk that fills up, and over the audio they read (also
+// through a link to it): each throws, naming the chosen file, and leaves no
+// file behind nor a changed source.
+TEST(MediaCuttingTest, AudioExportsToAFullDiskOrOverTheirSource) {
+    MediaFixtures media;
+    const QString wav = media.tone("audio.wav", 60, 48000, 2);
+    const QString link = media.path("link.wav");
+    ASSERT_TRUE(QFile::link(wav, link));
+    const qint64 size = QFileInfo(wav).size();
+    SmallDisk disk;
+    const struct {
+        void (*run)(const QString&, const QString&, const MediaKit::ExtraStateWriter&, const CancelToken&);
+        QString file;
+    } exports[] = {
+        {&MediaKit::wav2flac, "audio.flac"},
+        {&MediaKit::wav2m4a, "audio.m4a"},
+        {&MediaKit::wav2mp3, "audio.mp3"},
+    };
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.file.toStdString());
+        for (const QString& over : {wav, link}) {
+            try {
+                e.run(wav, over, {}, {});
+                ADD_FAILURE() << "no refusal";
+            } catch (const DomainError& error) {
+                EXPECT_EQ(error.localizedDescription(),
+                          "The export cannot be saved over the media it is made from (\"" + over +
+                              "\"). Choose another name.");
+            }
+            EXPECT_EQ(QFileInfo(wav).size(), size);
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+        }
+        if (!disk.mounted())
+            continue;
+        const QString chosen = disk.path(e.file);
+        try {
+            e.run(wav, chosen, {}, {});
+            ADD_FAILURE() << "no failure";
+        } catch (const DomainError& error) {
+            EXPECT_EQ(error.code(), 4009);
+            EXPECT_TRUE(error.localizedDescription().contains("Could not write \"" + chosen + "\""))
+                << error.localizedDescription().toStdString();
+            EXPECT_FALSE(error.localizedDescription().contains(".partial-"))
+                << error.localizedDescription().toStdString();
+        }
+        EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(' ').toStdString();
+    }
+    SKIP_UNLESS_MOUNTED(disk);
+}
+
 class FakeClipJob : public MediaKit::ClipJob {
 public:
     QList<MediaKit::ClipRange> selectedRanges() const override { return ranges; }

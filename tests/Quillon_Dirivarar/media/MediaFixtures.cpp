@@ -264,6 +264,39 @@ int shownFrameNumber(const QString& path, double atSecond) {
     return int(std::lround((luma / n - 16) / 3)) * 30 + int(std::lround((blue / n - 16) / 7));
 }
 
+QString MediaFixtures::userVideo(const QString& name, int seconds) const {
+    return make(name,
+                {"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=640x360:rate=30:duration=%1").arg(seconds), "-f",
+                 "lavfi", "-i", QStringLiteral("sine=frequency=330:sample_rate=48000:duration=%1").arg(seconds), "-c:v",
+                 "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ar", "48000", "-ac", "2"});
+}
+
+SmallDisk::SmallDisk(const QString& size) {
+    if (!m_dir.isValid()) {
+        m_failure = QStringLiteral("no folder");
+        return;
+    }
+    QProcess mount;
+    mount.start(QStringLiteral("mount"),
+                {"-t", "tmpfs", "-o", QStringLiteral("size=%1").arg(size), "tmpfs", m_dir.path()});
+    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0) {
+        m_failure = QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
+        if (m_failure.isEmpty())
+            m_failure = mount.errorString();
+        return;
+    }
+    m_mounted = true;
+}
+
+SmallDisk::~SmallDisk() {
+    if (m_mounted)
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir.path()});
+}
+
+QStringList SmallDisk::entries() const {
+    return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
 QString MediaFixtures::ffprobe(const QString& path, const QStringList& options) {
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"), QStringList{"-i", path} + options);

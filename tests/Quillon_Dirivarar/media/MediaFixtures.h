@@ -53,6 +53,9 @@ public:
     QString tone(const QString& name, double seconds, int rate = 44100, int channels = 1) const;
     // A 2 s video without any audio stream.
     QString silentVideo(const QString& name = QStringLiteral("noaudio.mp4")) const;
+    // A video as a phone or camera makes it: H.264 from libx264 with its own
+    // key-frame interval and B-frames, 30 fps, AAC 48 kHz stereo.
+    QString userVideo(const QString& name, int seconds = 60) const;
 
     // An executable shell script of the body, to stand in for ffmpeg.
     QString script(const QString& name, const QByteArray& body) const;
@@ -73,6 +76,34 @@ constexpr double kCameraLikeFrame = 1.0 / 30;
 // The number (as cameraLikeVideo draws it) of the frame a player shows at the
 // time of a video made from it; -1 when no frame could be read.
 int shownFrameNumber(const QString& path, double atSecond = 0);
+
+// A disk that is all but full: a tmpfs of the given size mounted on a folder
+// of its own while the object lives (the tests run as root). mounted() is
+// false where the system refuses the mount; the test then skips.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& size = QStringLiteral("100k"));
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    // What the folder holds, hidden files included.
+    QStringList entries() const;
+    // Why the mount failed, for the skip message.
+    const QString& failure() const { return m_failure; }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_failure;
+};
+
+#define SKIP_UNLESS_MOUNTED(disk)                                                                                      \
+    if ((disk).mounted()) {                                                                                            \
+    } else                                                                                                             \
+        GTEST_SKIP() << "cannot mount a small tmpfs for a full disk: " << (disk).failure().toStdString()
 
 // A test with a database file of its own, open on the test's thread.
 class MediaStoreTest : public testing::Test {

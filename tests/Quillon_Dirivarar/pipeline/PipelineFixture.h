@@ -68,7 +68,9 @@ public:
     void notifyProjectFinished(const QString&) override {}
     void raiseEditorExportMarks(const QString& projectId) override { editorMarks << projectId; }
     QStringList savePanels; // path + "|" + name
-    void saveCopyPanel(const QString& path, const QString& name) override { savePanels << path + "|" + name; }
+    void saveCopyPanel(const QString& path, const QString& name, const RProject&) override {
+        savePanels << path + "|" + name;
+    }
 };
 
 // Time that moves only when the test says so.
