@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -112,7 +113,8 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
                     const std::function<void(const QString&)>& percentText, const CancelToken& cancel) {
     CutOutcome outcome;
     const QString partial = MediaKit::partialOutputPath(output);
-    const auto args = cutArguments(source, t0, t1, duration, partial, MediaKit::exactVideoCutEncoding(source, output));
+    const auto encoding = MediaKit::exactVideoCutEncoding(source, output);
+    const auto args = cutArguments(source, t0, t1, duration, partial, encoding);
     if (!args) {
         outcome.skipped = true;
         return outcome;
@@ -128,7 +130,7 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
     outcome.code = session.returnCode();
     QString failure;
     if (outcome.succeeded() && !cancel.isCancelled() &&
-        MediaKit::commitMediaOutput(partial, output, std::nullopt, &failure))
+        MediaKit::commitMediaOutput(partial, output, encoding ? std::optional(duration) : std::nullopt, &failure))
         return outcome;
     QFile::remove(partial);
     if (outcome.succeeded())
@@ -159,8 +161,10 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
                                  timeText(mediaDuration));
             continue;
         }
+        // A range past the end of the media holds only what the media has.
+        const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
         const CutOutcome outcome =
-            cutRange(mediaPath, timeText(span.t0), timeText(span.t1), span.duration, output, progress.percent, cancel);
+            cutRange(mediaPath, timeText(span.t0), timeText(span.t1), length, output, progress.percent, cancel);
         if (outcome.succeeded())
             result.files.append(CutFile{output, span});
         else if (!outcome.skipped && !cancel.isCancelled())

@@ -77,7 +77,8 @@ struct CutOutcome {
     bool succeeded() const { return code && *code == 0; }
 };
 // Cuts one range into output through a hidden file, a video encoded anew;
-// percentText gets the run's percent of duration.
+// percentText gets the run's percent of duration, and an encoded cut must
+// last duration to take the output's name.
 CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1, double duration, const QString& output,
                     const std::function<void(const QString&)>& percentText, const CancelToken& cancel = {});
 
