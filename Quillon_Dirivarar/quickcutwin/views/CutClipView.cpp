@@ -3,13 +3,13 @@
 
 #include "shared/MErr.h"
 #include "shared/MIcons.h"
+#include "shared/ui/SavedFileToast.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/NumberText.h"
 #include "velkkit/TipPopover.h"
-#include "velkkit/URLExt.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -61,7 +61,7 @@ public:
         if (m_setup.reveal)
             m_setup.reveal(path);
         else
-            URL::revealInFinder(path);
+            SavedFileToast::announce(path);
     }
 
     const CutClipSetup& setup() const { return m_setup; }

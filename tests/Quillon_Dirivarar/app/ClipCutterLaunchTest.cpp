@@ -18,14 +18,18 @@
 #include "media/MediaKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "quickcutwin/views/CutClipWin.h"
+#include "shared/ui/AlertToast.h"
+#include "velkkit/DesktopGate.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -123,21 +127,35 @@ TEST_F(ClipCutterLaunchTest, TheEditorsEntriesOpenTheClipWindowForTheSelectedRun
     EXPECT_EQ(win->findChild<QLabel*>(QStringLiteral("clipRows"))->text(), QStringLiteral("3"));
     ASSERT_TRUE(choose({rows[0].id, rows[2].id}, {"00:00:00.000 - 00:00:00.900", "00:00:02.000 - 00:00:02.900"}));
 
-    // Export: the file asked for, the two runs joined, the result shown.
+    // Export: the file asked for, the two runs joined, and the toast that
+    // says where the file went, on a desktop without a file manager.
     QTemporaryDir out;
     QStringList suggested;
     QStringList revealed;
+    DesktopGate::setHandlerForTesting([&](DesktopGate::Request request, const QStringList& arguments) {
+        if (request == DesktopGate::Request::showItems)
+            revealed << arguments;
+        return false;
+    });
     win->view().setChooseFile([&](const RProject&, const QString& name) -> std::optional<QString> {
         suggested << name;
         return out.filePath(name);
     });
-    win->view().setReveal([&](const QString& path) { revealed << path; });
     win->findChild<QPushButton*>(QStringLiteral("clipExport"))->click();
     ASSERT_EQ(suggested, QStringList{"clip-launch_00.00.00.000-00.00.02.900.m4a"});
+    const QString clip = out.filePath(suggested.first());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !revealed.isEmpty(); }, 30000));
+    DesktopGate::setHandlerForTesting({});
     EXPECT_EQ(win->view().viewModel().state(), CutClipViewModel::State::finished);
-    EXPECT_EQ(revealed, QStringList{out.filePath(suggested.first())});
-    EXPECT_NEAR(MediaKit::mediaDuration(revealed.first()), 1.8, 0.3);
+    EXPECT_EQ(revealed.join(u' '), QUrl::fromLocalFile(clip).toString(QUrl::FullyEncoded));
+    QStringList toastTexts;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* toast = qobject_cast<AlertToastView*>(widget); toast && toast->isVisible() && toast->actionButton())
+            for (const QLabel* label : toast->findChildren<QLabel*>())
+                toastTexts << label->text();
+    EXPECT_TRUE(toastTexts.contains(QStringLiteral("✅ Saved: ") + QFileInfo(clip).fileName()))
+        << toastTexts.join(u'|').toStdString();
+    EXPECT_NEAR(MediaKit::mediaDuration(clip), 1.8, 0.3);
 
     // The export menu's entry opens a second, independent window.
     const EditorMenuPlan plan = exportMenuPlan(ExportMenuInputs::of(editor));
