@@ -745,7 +745,16 @@ public:
 
     void step() {
         if (m_context.m_stepsLeft >= 0 && --m_context.m_stepsLeft < 0)
-            throw Error(QStringLiteral("render too long"));
+            throw Error(QStringLiteral("render too long: the template did not finish within %1 steps")
+                            .arg(m_context.m_stepLimit));
+    }
+
+    // Checked after each write, so a buffer passes the limit by one write at
+    // most before the render ends.
+    void written(const QString& out) const {
+        if (m_context.m_outputLimit >= 0 && out.size() > m_context.m_outputLimit)
+            throw Error(QStringLiteral("render too large: the template wrote more than %1 characters")
+                            .arg(m_context.m_outputLimit));
     }
 
     Value resolve(const Operand& operand) {
@@ -1039,6 +1048,7 @@ private:
                 value = apply(call, value);
             m_outputs.pop_back();
             value.printTo(m_outputs.at(frame.target));
+            written(m_outputs.at(frame.target));
             break;
         }
         }
@@ -1069,9 +1079,11 @@ QString Renderer::render(const Document& document) {
             switch (node.kind) {
             case Node::Kind::Text:
                 m_outputs[output] += node.text;
+                written(m_outputs[output]);
                 break;
             case Node::Kind::Print:
                 resolve(*node.value).printTo(m_outputs[output]);
+                written(m_outputs[output]);
                 break;
             case Node::Kind::If:
                 for (const Node::Branch& branch : node.branches) {
@@ -1096,6 +1108,7 @@ QString Renderer::render(const Document& document) {
                 throw Error(node.text);
             case Node::Kind::Custom:
                 node.custom->render(m_context, m_outputs[output]);
+                written(m_outputs[output]);
                 break;
             }
         }
@@ -1178,6 +1191,8 @@ QString Environment::render(const QString& text, Dict context) const {
 QString Environment::render(const Document& document, Dict context) const {
     Context scopes(std::move(context));
     scopes.m_stepsLeft = m_stepLimit;
+    scopes.m_stepLimit = m_stepLimit;
+    scopes.m_outputLimit = m_outputLimit;
     Renderer renderer(scopes);
     return renderer.render(document);
 }

@@ -57,6 +57,8 @@ private:
     friend class Environment;
     std::vector<Dict> m_scopes;
     qint64 m_stepsLeft = -1;
+    qint64 m_stepLimit = -1;
+    qsizetype m_outputLimit = -1;
 };
 
 // A compiled "value|filter:arg,arg|filter" expression, for the tags of
@@ -139,9 +141,13 @@ public:
     QString render(const Document& document, Dict context) const;
 
     // At most this many steps (nodes, loop iterations, range elements) per
-    // render, then the error "render too long"; none by default. For
+    // render, then the error "render too long: ..."; none by default. For
     // callers that must finish quickly whatever the template says.
     void setStepLimit(qint64 steps) { m_stepLimit = steps; }
+    // At most this many characters in any text a render writes (its output,
+    // a filter block's body), then the error "render too large: ..."; none by
+    // default. Keeps a runaway template from exhausting the memory.
+    void setOutputLimit(qsizetype characters) { m_outputLimit = characters; }
 
     struct FilterEntry {
         Filter plain;
@@ -154,6 +160,7 @@ private:
     struct Tables;
     std::unique_ptr<Tables> m_tables;
     qint64 m_stepLimit = -1;
+    qsizetype m_outputLimit = -1;
 };
 
 } // namespace Template

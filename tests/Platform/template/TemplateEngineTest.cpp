@@ -293,12 +293,44 @@ TEST(TemplateSteps, StepLimitEndsLongRenders) {
         limited.render(text, {});
         ADD_FAILURE() << "the render was not cut";
     } catch (const Error& error) {
-        EXPECT_EQ(error.reason(), QStringLiteral("render too long"));
+        EXPECT_EQ(error.reason(), QStringLiteral("render too long: the template did not finish within 10000 steps"));
         EXPECT_EQ(error.line(), 1);
         EXPECT_GT(error.column(), 0);
     }
     Environment unlimited;
     EXPECT_EQ(unlimited.render(text, {}).size(), 1000000);
+}
+
+// Text written without end is cut at the output limit, in the loop, the
+// filter block or the print that passed it, before it can exhaust the memory;
+// a render that stays within the limit gives its whole text.
+TEST(TemplateSteps, OutputLimitEndsRunawayText) {
+    struct Case {
+        const char* text;
+        int line;
+    };
+    const Case cases[] = {
+        {"{% for a in 1...999999 %}{% for b in 1...999999 %}xxxxxxxx{% endfor %}{% endfor %}", 1},
+        {"{% filter uppercase %}{% for a in 1...999999 %}\n{{ a }}{{ a }}{% endfor %}{% endfilter %}", 2},
+        {"{% for a in 1...999999 %}\n\n{{ word }}{% endfor %}", 3},
+    };
+    Environment limited;
+    limited.setOutputLimit(100000);
+    Dict context;
+    context.emplace(QStringLiteral("word"), QStringLiteral("word"));
+    for (const Case& c : cases) {
+        try {
+            limited.render(QString::fromUtf8(c.text), context);
+            ADD_FAILURE() << "the render was not cut: " << c.text;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.reason(),
+                      QStringLiteral("render too large: the template wrote more than 100000 characters"))
+                << c.text;
+            EXPECT_EQ(error.line(), c.line) << c.text;
+        }
+    }
+    const QString fits = QStringLiteral("{% for a in 1...10000 %}abcdefghi{% endfor %}");
+    EXPECT_EQ(limited.render(fits, {}).size(), 90000);
 }
 
 // A parsed document renders again against other contexts.
