@@ -85,7 +85,7 @@ std::optional<TestResult> exportWithTemplate(const RTemplate& stored, std::optio
     try {
         text = environment->render(tmpl.content, contextWithName(project, chosen, name));
     } catch (const Template::Error& error) {
-        port.showError(QString::fromUtf8(error.what()));
+        port.showError(TemplateKit::errorText(tmpl.displayName(), error));
         return std::nullopt;
     }
     switch (type) {

@@ -68,11 +68,18 @@ Template::Value recordValue(std::shared_ptr<const Template::Record> record) {
 namespace TemplateKit {
 
 std::unique_ptr<Template::Environment> makeEnvironment() {
-    return std::make_unique<Template::Environment>(makeExtensions());
+    auto environment = std::make_unique<Template::Environment>(makeExtensions());
+    environment->setStepLimit(kStepLimit);
+    environment->setOutputLimit(kOutputLimit);
+    return environment;
 }
 
 QString render(const QString& text, Template::Dict context) {
     return makeEnvironment()->render(text, std::move(context));
+}
+
+QString errorText(const QString& templateName, const Template::Error& error) {
+    return QStringLiteral("Template \"%1\": %2").arg(templateName, QString::fromUtf8(error.what()));
 }
 
 Template::Dict makeContext(const RProject& project, const QList<RSubtitle>& rows, const std::optional<RSubtitle>& row,

@@ -23,12 +23,26 @@
 // fails gives no text at all.
 namespace TemplateKit {
 
+// The bounds of every render the program makes, so a runaway template (loops
+// in loops, text repeated without end) ends with its error instead of holding
+// its thread or exhausting the memory. Far above what a real template needs:
+// an FCPXML export of a 20,000-row transcript takes about 400,000 steps and
+// writes a few million characters, while 5 million steps of loops in loops
+// end in about a second.
+constexpr qint64 kStepLimit = 5'000'000;
+// 32 Mi characters: 64 MiB of text in memory.
+constexpr qsizetype kOutputLimit = qsizetype(32) * 1024 * 1024;
+
 // The program's own filters and the setvar tag, one new extension per call.
 std::vector<std::shared_ptr<Template::Extension>> makeExtensions();
-// A new environment: the language's own filters and tags, then makeExtensions().
+// A new environment: the language's own filters and tags, then
+// makeExtensions(), bounded by kStepLimit and kOutputLimit.
 std::unique_ptr<Template::Environment> makeEnvironment();
 // Renders the text in a new environment; throws Template::Error.
 QString render(const QString& text, Template::Dict context);
+// What the user is told of a failed render of the named template: the name,
+// the reason and, where the engine knows it, the line and column.
+QString errorText(const QString& templateName, const Template::Error& error);
 
 // What a template sees of the project and the rows, in the order given (row:
 // one row of its own as "st"; text: "text"; file: the address a note is

@@ -103,6 +103,17 @@ TEST_F(TemplateExportTest, ARenderThatFailsIsShownAndDeliversNothing) {
     EXPECT_EQ(port.events, QStringList{"Test Template"});
 }
 
+// The template editor's test of a template with loops in loops ends, and
+// the user is told which template stopped where.
+TEST_F(TemplateExportTest, ARunawayTestRenderEndsWithTheLimitsError) {
+    const RTemplate t = templateOf("{{ projectName }}\n{% for i in 1...999999 %}{% for j in 1...999999 %}"
+                                   "{% endfor %}{% endfor %}done");
+    EXPECT_FALSE(run(t, RTemplateOutputType::testResult));
+    EXPECT_EQ(port.errors, QStringList{"Template \"Mine\": render too long: the template did not finish within "
+                                       "5000000 steps (line 2, column 26)"});
+    EXPECT_TRUE(port.asked.isEmpty());
+}
+
 TEST_F(TemplateExportTest, ThumbnailsTheTextNamesAreCopiedOnceAndOnlyIntoTheFolder) {
     makeThumbnail("00_00_00_000.png");
     makeThumbnail("00_00_01_000.png");

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -160,6 +161,44 @@ TEST_F(TemplateKitTest, ExportIntoAFolderReplacesAnEarlierFileOnlyWithACompleteO
     storeTemplate("md", "x", "md");
     EXPECT_EQ(QFileInfo(*TemplateDBHelper::exportTemplateToFolder(project("p"), "md", folder)).absolutePath(),
               QFileInfo(folder).absoluteFilePath());
+}
+
+// Loops in loops end with the step limit's error and text written without end
+// with the output limit's, at their place in the template and, for a stored
+// template, under its name; a long transcript stays far inside both.
+TEST_F(TemplateKitTest, EveryRenderIsBoundedInStepsAndOutput) {
+    const QString endless = "{% for i in 1...999999 %}{% for j in 1...999999 %}{% endfor %}{% endfor %}done";
+    const QString flood = "{% for i in 1...999999 %}{% for j in 1...999999 %}"
+                          "\n0123456789abcdef0123456789abcdef0123456789abcdef"
+                          "{% endfor %}{% endfor %}";
+    const QString tooLong = "render too long: the template did not finish within 5000000 steps";
+    const QString tooLarge = "render too large: the template wrote more than 33554432 characters";
+    for (const auto& [text, reason, line] : {std::tuple(endless, tooLong, 1), std::tuple(flood, tooLarge, 1)}) {
+        try {
+            TemplateKit::render(text, {});
+            ADD_FAILURE() << "the render was not cut: " << text.toStdString();
+        } catch (const Template::Error& error) {
+            EXPECT_EQ(error.reason(), reason);
+            EXPECT_EQ(error.line(), line);
+        }
+    }
+
+    // A long transcript through the built-in SRT template.
+    QList<Row> rows;
+    for (int i = 0; i < 5000; ++i)
+        rows.append(
+            {QString("row %1 of a long talk, with a sentence of ordinary length").arg(i), i * 1000, i * 1000 + 900});
+    const RProject p = projectWithRows(rows);
+    const QString srt = render(TemplateDBHelper::resourceText("sys-2"), p, ProjectKit::sortedSubtitles(p));
+    EXPECT_TRUE(srt.contains("row 4999 of a long talk")) << srt.right(200).toStdString();
+
+    storeTemplate("loop", endless, "txt");
+    try {
+        TemplateDBHelper::exportTemplateToFolder(p, "loop", m_dir.filePath("exports"));
+        ADD_FAILURE() << "a cut render was reported as written";
+    } catch (const DomainError& error) {
+        EXPECT_EQ(error.localizedDescription(), "Template \"loop\": " + tooLong + " (line 1, column 26)");
+    }
 }
 
 TEST_F(TemplateKitTest, AFolderThatCannotBeWrittenGivesTheSaveError) {
