@@ -52,9 +52,8 @@ std::optional<QString> exportTemplateToFolder(const RProject& project, const QSt
         text = renderOverProject(*tmpl, project);
     } catch (const Template::Error& error) {
         // An empty file over a good earlier export would be a loss: nothing is written.
-        const QString reason = TemplateKit::errorText(tmpl->displayName(), error);
-        LogMan::app().error(reason);
-        throw DomainError(kErrorDomain, kRenderFailed, reason);
+        LogMan::app().error(QString::fromUtf8(error.what()));
+        throw DomainError(kErrorDomain, kRenderFailed, QString::fromUtf8(error.what()));
     }
     const QString target = ExportDocument::pathInFolder(folder, TemplateNumbers::projectName(project), tmpl->suffix);
     ExportDocument::saveDocument(text, target, tmpl->suffix);

@@ -71,31 +71,44 @@ TEST_F(TemplateWiringTest, TheStepsAfterARunExportAndRenderStoredTemplates) {
     EXPECT_EQ(neighbours.renderTemplate(QStringLiteral("no-such-template"), vm->freshProject()), QString());
 }
 
+// A template that fails, also one that would never end, is shown with the
+// reason and its place, and writes nothing.
 TEST_F(TemplateWiringTest, AFailingTemplateIsShownAndWritesNothing) {
-    QTemporaryDir folder;
-    storeTemplate(QStringLiteral("broken"), QStringLiteral("{{ duration|msFormat }}"));
-    const auto vm = exportingProject(QStringLiteral("template-broken"), QStringLiteral("broken"), folder.path());
-    // The alert is modal, or a sheet on the main window when it is the key window.
-    QStringList shown;
-    const auto takeAlerts = [&shown] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && alert->isVisible()) {
-                shown << alert->messageText() + alert->informativeText();
-                alert->done(0);
-            }
+    struct Case {
+        QString id;
+        QString content;
+        QString reason;
     };
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, takeAlerts);
-    poll.start(20);
-    ResultDelivery::autoExportResults(*vm);
-    QCoreApplication::processEvents();
-    takeAlerts();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.first().contains(QStringLiteral("Failed to export template broken: ")))
-        << shown.first().toStdString();
-    EXPECT_TRUE(shown.first().contains(QStringLiteral("msFormat"))) << shown.first().toStdString();
-    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    EXPECT_FALSE(vm->autoExportResultURL);
+    const Case cases[] = {
+        {"broken", "{{ duration|msFormat }}", "msFormat"},
+        {"endless", "{% for i in 1...999999 %}{% for j in 1...999999 %}{% endfor %}{% endfor %}done",
+         "render too long: the template did not finish within 5000000 steps (line 1, column 26)"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        storeTemplate(c.id, c.content);
+        const auto vm = exportingProject("template-" + c.id, c.id, folder.path());
+        // The alert is modal, or a sheet on the main window when it is the key window.
+        QStringList shown;
+        const auto takeAlerts = [&shown] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && alert->isVisible()) {
+                    shown << alert->messageText() + alert->informativeText();
+                    alert->done(0);
+                }
+        };
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, takeAlerts);
+        poll.start(20);
+        ResultDelivery::autoExportResults(*vm);
+        QCoreApplication::processEvents();
+        takeAlerts();
+        ASSERT_EQ(shown.size(), 1) << c.id.toStdString();
+        EXPECT_TRUE(shown.first().contains("Failed to export template " + c.id + ": ")) << shown.first().toStdString();
+        EXPECT_TRUE(shown.first().contains(c.reason)) << shown.first().toStdString();
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_FALSE(vm->autoExportResultURL);
+    }
 }
 
 } // namespace

@@ -164,8 +164,8 @@ TEST_F(TemplateKitTest, ExportIntoAFolderReplacesAnEarlierFileOnlyWithACompleteO
 }
 
 // Loops in loops end with the step limit's error and text written without end
-// with the output limit's, at their place in the template and, for a stored
-// template, under its name; a long transcript stays far inside both.
+// with the output limit's, at their place in the template, also for a stored
+// template exported into a folder; a long transcript stays far inside both.
 TEST_F(TemplateKitTest, EveryRenderIsBoundedInStepsAndOutput) {
     const QString endless = "{% for i in 1...999999 %}{% for j in 1...999999 %}{% endfor %}{% endfor %}done";
     const QString flood = "{% for i in 1...999999 %}{% for j in 1...999999 %}"
@@ -197,7 +197,7 @@ TEST_F(TemplateKitTest, EveryRenderIsBoundedInStepsAndOutput) {
         TemplateDBHelper::exportTemplateToFolder(p, "loop", m_dir.filePath("exports"));
         ADD_FAILURE() << "a cut render was reported as written";
     } catch (const DomainError& error) {
-        EXPECT_EQ(error.localizedDescription(), "Template \"loop\": " + tooLong + " (line 1, column 26)");
+        EXPECT_EQ(error.localizedDescription(), tooLong + " (line 1, column 26)");
     }
 }
 
