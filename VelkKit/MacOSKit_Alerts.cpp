@@ -47,7 +47,7 @@ void onMainQueue(std::function<void()> work) {
 }
 
 QWidget* keyWindow() {
-    return QApplication::activeWindow();
+    return askingWindow();
 }
 
 // Every alert belongs to the window that asks: the window manager keeps it
