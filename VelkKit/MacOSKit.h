@@ -20,6 +20,13 @@ class QKeyEvent;
 namespace MacOSKit {
 
 // ---- Alerts, confirmations and prompts -------------------------------------
+// Each alert belongs to the window that asks (an open modal dialog, else the
+// active window): the window manager keeps it above that window, also above
+// one that stays on top.
+
+// The window a question opened now belongs to; none when the application has
+// no active window.
+QWidget* askingWindow();
 
 // Gives the dialog the application's own light or dark look ("color_scheme_light").
 void applyAlertAppearance(QWidget* alert);
@@ -36,6 +43,8 @@ void showCriticalSheet(const QString& title, const QString& message, QWidget* wi
 
 // Always queued to the main thread, from any thread.
 void showError(const QString& localizedDescription);
+// The same, above the window of the asking widget while that is shown.
+void showError(const QString& localizedDescription, QWidget* asking);
 void showErrorSheet(const QString& localizedDescription, QWidget* window);
 void showErrorSheet(const QString& localizedDescription, QWidget* window, std::function<void(int)> completion);
 
@@ -57,6 +66,7 @@ void confirmSheet(const QString& text, std::function<void()> onConfirm);
 bool confirm(const QString& title, const QString& message, const QString& confirmTitle, const QString& cancelTitle);
 bool confirmWarning(const QString& text, const QString& confirmTitle);
 bool confirmAreYouSure(const QString& text, const QString& confirmTitle);
+// Confirmations of deletion default to Cancel.
 bool confirmDelete(const QString& message);
 bool confirmDeleteQuestion();
 

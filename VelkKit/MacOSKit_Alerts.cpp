@@ -47,11 +47,13 @@ void onMainQueue(std::function<void()> work) {
 }
 
 QWidget* keyWindow() {
-    return QApplication::activeWindow();
+    return askingWindow();
 }
 
+// Every alert belongs to the window that asks: the window manager keeps it
+// above that window, also above one that stays on top of the others.
 VelkAlert* makeAlert(AlertStyle style, const QString& message, const QString& informative, QWidget* parent = nullptr) {
-    auto* alert = new VelkAlert(parent);
+    auto* alert = new VelkAlert(parent ? parent : askingWindow());
     applyAlertAppearance(alert);
     alert->setMessageText(message);
     alert->setInformativeText(informative);
@@ -59,17 +61,32 @@ VelkAlert* makeAlert(AlertStyle style, const QString& message, const QString& in
     return alert;
 }
 
+bool isConfirmed(int response) {
+    return response == ModalResponse::alertFirstButtonReturn;
+}
+
+// The asking window may close while the alert is up and take the alert with it.
 int runModal(VelkAlert* alert) {
+    QPointer<VelkAlert> guard(alert);
     const int response = alert->runModal();
-    delete alert;
+    delete guard.data();
     return response;
 }
 
-int runModal(AlertStyle style, const QString& message, const QString& informative, const QStringList& buttons) {
-    VelkAlert* alert = makeAlert(style, message, informative);
+int runModal(AlertStyle style, const QString& message, const QString& informative, const QStringList& buttons,
+             QWidget* parent = nullptr) {
+    VelkAlert* alert = makeAlert(style, message, informative, parent);
     for (const QString& title : buttons)
         alert->addButton(title);
     return runModal(alert);
+}
+
+// A confirmation of deletion: Return and a blind click answer Cancel.
+bool confirmDeleting(AlertStyle style, const QString& title, const QString& message, const QString& confirmTitle) {
+    VelkAlert* alert = makeAlert(style, title, message);
+    alert->addButton(confirmTitle);
+    alert->setDefaultButton(alert->addButton(MText::sysCancel()));
+    return isConfirmed(runModal(alert));
 }
 
 void sheet(QWidget* window, AlertStyle style, const QString& message, const QString& informative,
@@ -77,10 +94,6 @@ void sheet(QWidget* window, AlertStyle style, const QString& message, const QStr
     VelkAlert* alert = makeAlert(style, message, informative);
     alert->addButton(MText::sysOK());
     alert->beginSheet(window, std::move(completion));
-}
-
-bool isConfirmed(int response) {
-    return response == ModalResponse::alertFirstButtonReturn;
 }
 
 std::optional<QString> prompt(const QString& title, const QString& message, const QString& text, QSize size) {
@@ -91,15 +104,27 @@ std::optional<QString> prompt(const QString& title, const QString& message, cons
     alert->setAccessoryView(field);
     alert->addButton(MText::sysOK());
     alert->addButton(MText::sysCancel());
+    QPointer<VelkAlert> guard(alert);
     const int response = alert->runModal();
     std::optional<QString> result;
-    if (response == ModalResponse::alertFirstButtonReturn)
+    if (response == ModalResponse::alertFirstButtonReturn && guard)
         result = field->text();
-    delete alert;
+    delete guard.data();
     return result;
 }
 
 } // namespace
+
+// An open modal alert or dialog asks, else the active window. A popup (a
+// menu, a tip) closes when the alert opens, so its own window asks in its place.
+QWidget* askingWindow() {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window)
+        window = QApplication::activeWindow();
+    while (window && (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip))
+        window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return window;
+}
 
 void applyAlertAppearance(QWidget* alert) {
     const bool light = SettingsStore::read(SettingsKey::color_scheme_light);
@@ -148,6 +173,14 @@ void showError(const QString& localizedDescription) {
         [localizedDescription] { runModal(AlertStyle::critical, localizedDescription, QString(), {MText::sysOK()}); });
 }
 
+void showError(const QString& localizedDescription, QWidget* asking) {
+    QPointer<QWidget> guard(asking);
+    onMainQueue([localizedDescription, guard] {
+        QWidget* window = guard && guard->isVisible() ? guard->window() : nullptr;
+        runModal(AlertStyle::critical, localizedDescription, QString(), {MText::sysOK()}, window);
+    });
+}
+
 void showErrorSheet(const QString& localizedDescription, QWidget* window) {
     showErrorSheet(localizedDescription, window, printModalResponse);
 }
@@ -192,11 +225,14 @@ bool confirmAreYouSure(const QString& text, const QString& confirmTitle) {
 }
 
 bool confirmDelete(const QString& message) {
-    return confirm(MText::sysWarnning(), message, MText::sysDelete(), MText::sysCancel());
+    return confirmDeleting(AlertStyle::warning, MText::sysWarnning(), message, MText::sysDelete());
 }
 
 bool confirmDeleteQuestion() {
-    return confirm(String::withQuestionMark(MText::sysDelete()));
+    if (!keyWindow())
+        return false;
+    return confirmDeleting(AlertStyle::informational, QString(), String::withQuestionMark(MText::sysDelete()),
+                           MText::sysOK());
 }
 
 std::optional<QString> promptText(const QString& title, const QString& message, const QString& text) {

@@ -75,6 +75,15 @@ QPushButton* VelkAlert::addButton(const QString& title) {
     return button;
 }
 
+void VelkAlert::setDefaultButton(QPushButton* button) {
+    for (QPushButton* each : m_buttons) {
+        each->setDefault(each == button);
+        each->setAutoDefault(each == button);
+    }
+    if (button)
+        button->setFocus();
+}
+
 void VelkAlert::setAccessoryView(QWidget* view) {
     if (m_accessory)
         m_accessory->deleteLater();

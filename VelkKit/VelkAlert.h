@@ -27,8 +27,9 @@ constexpr int continueResponse = -1002;
 
 // The kit's alert: a bold message line, an informative text, an optional
 // accessory widget and a row of buttons. The first button added is the default
-// one and stands rightmost. Closing it without a button (Escape, the window's
-// close) answers as the button titled Cancel when there is one, else cancel (0).
+// one unless another is made so, and stands rightmost. Closing it without a
+// button (Escape, the window's close) answers as the button titled Cancel when
+// there is one, else cancel (0).
 class VelkAlert : public QDialog {
     Q_OBJECT
 public:
@@ -41,6 +42,8 @@ public:
     void setAlertStyle(AlertStyle style);
     AlertStyle alertStyle() const { return m_style; }
     QPushButton* addButton(const QString& title);
+    // Return presses this button in place of the first one.
+    void setDefaultButton(QPushButton* button);
     const QList<QPushButton*>& buttons() const { return m_buttons; }
     void setAccessoryView(QWidget* view);
     QWidget* accessoryView() const { return m_accessory; }

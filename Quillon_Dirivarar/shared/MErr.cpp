@@ -6,6 +6,7 @@
 #include "shared/CrashReporter.h"
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/MacOSKit.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -88,7 +89,8 @@ void showAlert(const QString& message) {
     // A console-only application object has no windows to show an alert in.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
-    QWidget* window = QApplication::activeWindow();
+    // Above the window that asks, also one that stays on top of the others.
+    QWidget* window = MacOSKit::askingWindow();
     auto* box = new QMessageBox(QMessageBox::Information, QString(), message, QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (window) {

@@ -24,6 +24,8 @@ struct Seen {
     AlertStyle style = AlertStyle::warning;
     bool light = false;
     bool sheet = false;
+    QWidget* owner = nullptr;
+    QString defaultButton;
 };
 
 Seen describe(VelkAlert* alert) {
@@ -32,9 +34,13 @@ Seen describe(VelkAlert* alert) {
               {},
               alert->alertStyle(),
               alert->property("velkLightAppearance").toBool(),
-              alert->parentWidget() != nullptr};
-    for (QPushButton* button : alert->buttons())
+              alert->windowModality() == Qt::WindowModal,
+              alert->parentWidget()};
+    for (QPushButton* button : alert->buttons()) {
         seen.buttons << button->text();
+        if (button->isDefault())
+            seen.defaultButton = button->text();
+    }
     return seen;
 }
 
@@ -87,6 +93,8 @@ TEST(Alerts, ConfirmationsCountOnlyTheConfirmingButtonAsYes) {
         EXPECT_EQ(seen.message, MText::sysWarnning());
         EXPECT_EQ(seen.informative, QStringLiteral("Remove 3 rows"));
         EXPECT_EQ(seen.buttons, (QStringList{MText::sysDelete(), MText::sysCancel()}));
+        // Return keeps what would be deleted.
+        EXPECT_EQ(seen.defaultButton, MText::sysCancel());
         EXPECT_EQ(seen.style, AlertStyle::warning);
     }
     // Escape on an alert whose second button is not titled Cancel is still a no.
@@ -149,6 +157,8 @@ TEST_F(KeyWindowTest, DeleteQuestionAsksWithTheDeleteText) {
     EXPECT_TRUE(MacOSKit::confirmDeleteQuestion());
     EXPECT_EQ(seen.informative, MText::sysDelete() + QLatin1Char('?'));
     EXPECT_EQ(seen.buttons, (QStringList{MText::sysOK(), MText::sysCancel()}));
+    EXPECT_EQ(seen.defaultButton, MText::sysCancel());
+    EXPECT_EQ(seen.owner, &window);
 }
 
 TEST_F(KeyWindowTest, AlertIsASheetOnlyWithAnEmptyTitle) {
@@ -166,6 +176,8 @@ TEST_F(KeyWindowTest, AlertIsASheetOnlyWithAnEmptyTitle) {
     // On the main thread with a title the call returns only once answered.
     EXPECT_EQ(modal.message, QStringLiteral("Title"));
     EXPECT_FALSE(modal.sheet);
+    // It belongs to the window that asked, so it stands above it.
+    EXPECT_EQ(modal.owner, &window);
     EXPECT_EQ(modal.style, AlertStyle::informational);
 }
 

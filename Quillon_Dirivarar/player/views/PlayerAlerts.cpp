@@ -7,28 +7,43 @@
 
 #include "platform/settings/SettingsStore.h"
 #include "texts/Texts.h"
+#include "velkkit/MacOSKit.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace PlayerAlerts {
 
+namespace {
+
+// Above the window that asks (a floating preview stays on top of the others);
+// that window may close while the box is up and take the box with it.
+QMessageBox* errorBox(const QString& informativeText) {
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Error"),
+                                QMessageBox::Ok, MacOSKit::askingWindow());
+    box->setInformativeText(informativeText);
+    return box;
+}
+
+} // namespace
+
 void showOptionFailed(const QString& informativeText) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Error"));
-    box.setInformativeText(informativeText);
-    box.exec();
+    QPointer<QMessageBox> box(errorBox(informativeText));
+    box->exec();
+    delete box.data();
 }
 
 void showCannotPreventSleep(int code) {
     if (SettingsStore::read(MPreference::suppressCannotPreventDisplaySleep))
         return;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Error"));
-    box.setInformativeText(Texts::textTheDisplayCannotBeKeptAwake().arg(qint32(code)));
+    QPointer<QMessageBox> box(errorBox(Texts::textTheDisplayCannotBeKeptAwake().arg(qint32(code))));
     auto* suppress = new QCheckBox(Texts::textGotItDontShowThisMessageAgain());
-    box.setCheckBox(suppress);
-    box.exec();
-    if (suppress->isChecked())
+    box->setCheckBox(suppress);
+    box->exec();
+    if (box && suppress->isChecked())
         SettingsStore::write(MPreference::suppressCannotPreventDisplaySleep, true);
+    delete box.data();
 }
 
 void connect(PlayerPool& pool) {

@@ -54,7 +54,7 @@ public:
         if (m_setup.showAlert)
             m_setup.showAlert(text);
         else
-            MacOSKit::showError(text);
+            MacOSKit::showError(text, &m_view);
     }
     void reportError(const DomainError& error) override { MErr::report(error, std::nullopt, true); }
     void reveal(const QString& path) override {

@@ -207,7 +207,12 @@ void ModalCloser::closeOpenModal() {
         m_alertTexts << alert->messageText();
     auto* dialog = qobject_cast<QDialog*>(modal);
     if (m_accept) {
-        // The default button confirms, as Return would.
+        // An alert's first button confirms (a deletion's default is Cancel);
+        // elsewhere the default button does, as Return would.
+        if (const auto* alert = qobject_cast<VelkAlert*>(modal); alert && !alert->buttons().isEmpty()) {
+            alert->buttons().first()->click();
+            return;
+        }
         for (QPushButton* button : modal->findChildren<QPushButton*>())
             if (button->isDefault() && button->isVisible()) {
                 button->click();

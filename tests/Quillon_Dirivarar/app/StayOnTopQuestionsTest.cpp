@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The questions of windows that stay on top of the others, under a real
+// window manager (openbox) on a private X server: the snapshot window's and
+// the clip cutter's alerts are stacked above the window that asked, and the
+// snapshot delete confirmation answers Cancel to Return.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "app/AppEditorWin.h"
+#include "data/RProject.h"
+#include "data/RTask.h"
+#include "docmodes/SnapshotViewModel.h"
+#include "docmodes/views/SnapshotWin.h"
+#include "editor/EditorNeighbours.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "quickcutwin/views/CutClipWin.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+#include "velkkit/VelkAlert.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// The managed windows, bottom to top, as the window manager stacks them.
+QList<WId> stacking() {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    if (!xprop.waitForFinished(5000))
+        return {};
+    QList<WId> ids;
+    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+    const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = hex.globalMatch(out.section(u'#', 1)); it.hasNext();)
+        ids << WId(it.next().captured().toULongLong(nullptr, 16));
+    return ids;
+}
+
+bool wmIsRunning() {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    return xprop.waitForFinished(5000) &&
+           QString::fromLatin1(xprop.readAllStandardOutput()).contains(QStringLiteral("window id"));
+}
+
+VelkAlert* shownAlert() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && alert->isVisible())
+            return alert;
+    return nullptr;
+}
+
+// What a shown alert looked like once the window manager had stacked it.
+struct SeenAlert {
+    bool shown = false;
+    bool aboveAsker = false;
+    QString message;
+    QString informative;
+    QString defaultButton;
+    QString stack;
+};
+
+// Polls for the alert while its modal run (or the caller) goes on, notes how
+// it stands, then answers it with a press of Return.
+class AlertWatcher {
+public:
+    explicit AlertWatcher(QWidget* asker) : m_asker(asker) {
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+    bool waitAnswered(int ms = 10000) {
+        return QTest::qWaitFor([this] { return m_answered; }, ms);
+    }
+    const SeenAlert& seen() const { return m_seen; }
+
+private:
+    void poll() {
+        VelkAlert* alert = shownAlert();
+        if (!alert || m_answered)
+            return;
+        const QList<WId> order = stacking();
+        const qsizetype mine = order.indexOf(alert->winId());
+        const qsizetype asker = order.indexOf(m_asker->winId());
+        // Not yet managed: look again.
+        if (mine < 0 || asker < 0) {
+            if (++m_tries < 100)
+                return;
+        }
+        m_timer.stop();
+        m_seen.shown = true;
+        m_seen.aboveAsker = mine >= 0 && asker >= 0 && mine > asker;
+        m_seen.message = alert->messageText();
+        m_seen.informative = alert->informativeText();
+        for (QPushButton* button : alert->buttons())
+            if (button->isDefault())
+                m_seen.defaultButton = button->text();
+        QStringList ids;
+        for (WId id : order)
+            ids << QString::number(id, 16);
+        m_seen.stack =
+            QStringLiteral("alert %1, asker %2, stack %3")
+                .arg(QString::number(alert->winId(), 16), QString::number(m_asker->winId(), 16), ids.join(u' '));
+        m_answered = true;
+        QWidget* focus = alert->focusWidget() ? alert->focusWidget() : alert;
+        QTest::keyClick(focus, Qt::Key_Return);
+    }
+
+    QPointer<QWidget> m_asker;
+    QTimer m_timer;
+    SeenAlert m_seen;
+    int m_tries = 0;
+    bool m_answered = false;
+};
+
+class StayOnTopQuestionsTest : public AppSessionTest {
+protected:
+    static void SetUpTestSuite() {
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        ASSERT_FALSE(openbox.isEmpty()) << "openbox is not installed (scripts/setup installs it)";
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+            << "xprop is not installed (scripts/setup installs x11-utils)";
+        s_wm = new QProcess;
+        s_wm->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        s_wm->start(openbox, {});
+        ASSERT_TRUE(s_wm->waitForStarted(5000));
+        ASSERT_TRUE(QTest::qWaitFor(wmIsRunning, 10000)) << "openbox did not take the screen";
+        AppSessionTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite() {
+        AppSessionTest::TearDownTestSuite();
+        if (s_wm) {
+            s_wm->terminate();
+            if (!s_wm->waitForFinished(5000))
+                s_wm->kill();
+            s_wm->waitForFinished(2000);
+            delete std::exchange(s_wm, nullptr);
+        }
+    }
+
+    void SetUp() override {
+        m_project =
+            addTranscribedProject(QStringLiteral("on-top-") +
+                                  QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        const auto project = ObjectStore::object<RProject>(m_project);
+        const auto task = ObjectStore::object<RTask>(m_project + QStringLiteral("-task"));
+        ASSERT_TRUE(project && task);
+        session().editors().open(*project, *task, false, std::nullopt);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 5000));
+        QApplication::processEvents();
+    }
+    ProjectEditorWin* window() const {
+        return qobject_cast<ProjectEditorWin*>(session().mainWindow().tabHost()->page(m_project));
+    }
+    TaskEditorViewModel* editor() const {
+        ProjectEditorWin* win = window();
+        return win ? win->session().taskEditor() : nullptr;
+    }
+    // Shown, active and stacked by the window manager.
+    static bool isUp(QWidget* win) {
+        return QTest::qWaitFor([win] { return win->isActiveWindow() && stacking().contains(win->winId()); }, 10000);
+    }
+    SnapshotWin* openSnapshots() {
+        QToolButton* camera = nullptr;
+        for (QToolButton* button : window()->findChildren<QToolButton*>(QStringLiteral("camera")))
+            if (button->isVisible())
+                camera = button;
+        if (!camera)
+            return nullptr;
+        camera->click();
+        QApplication::processEvents();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* win = qobject_cast<SnapshotWin*>(widget); win && win->isVisible())
+                return win;
+        return nullptr;
+    }
+
+    static QProcess* s_wm;
+    QString m_project;
+};
+
+QProcess* StayOnTopQuestionsTest::s_wm = nullptr;
+
+TEST_F(StayOnTopQuestionsTest, TheSnapshotWindowsEmptyNameAlertStandsAboveIt) {
+    SnapshotWin* snapshots = openSnapshots();
+    ASSERT_TRUE(snapshots);
+    ASSERT_TRUE(snapshots->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_TRUE(isUp(snapshots));
+    auto* name = snapshots->findChild<QLineEdit*>(QStringLiteral("snapshotName"));
+    ASSERT_TRUE(name);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    ASSERT_TRUE(name->text().isEmpty());
+
+    AlertWatcher watcher(snapshots);
+    snapshots->findChild<QPushButton*>(QStringLiteral("createSnapshot"))->click();
+    ASSERT_TRUE(watcher.waitAnswered());
+    EXPECT_EQ(watcher.seen().message, Texts::textSnapshot());
+    EXPECT_EQ(watcher.seen().informative, Texts::textSnapshotNameCantBeEmpty());
+    EXPECT_TRUE(watcher.seen().aboveAsker) << watcher.seen().stack.toStdString();
+    EXPECT_FALSE(shownAlert());
+    snapshots->close();
+}
+
+// Return on the delete confirmation keeps the version: Cancel is its default.
+TEST_F(StayOnTopQuestionsTest, TheSnapshotDeleteConfirmationStandsAboveAndDefaultsToCancel) {
+    SnapshotWin* snapshots = openSnapshots();
+    ASSERT_TRUE(snapshots);
+    ASSERT_TRUE(isUp(snapshots));
+    // An empty snapshot becomes current; the first version gets a delete button.
+    snapshots->view()->emptyButton()->click();
+    QApplication::processEvents();
+    const qsizetype versions = editor()->snapshots.value_or(QList<RTask>()).size();
+    ASSERT_GE(versions, 2);
+    QPushButton* trash = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* row : snapshots->view()->rows())
+                if (auto* button = row->findChild<QPushButton*>(QStringLiteral("deleteSnapshot"));
+                    button && button->isEnabled() && button->isVisible())
+                    trash = button;
+            return trash != nullptr;
+        },
+        5000));
+    ASSERT_TRUE(isUp(snapshots));
+
+    AlertWatcher watcher(snapshots);
+    trash->click();
+    ASSERT_TRUE(watcher.waitAnswered());
+    EXPECT_TRUE(watcher.seen().informative.startsWith(MText::sysAreYouSureDelete()))
+        << watcher.seen().informative.toStdString();
+    EXPECT_EQ(watcher.seen().defaultButton.toStdString(), MText::sysCancel().toStdString());
+    EXPECT_TRUE(watcher.seen().aboveAsker) << watcher.seen().stack.toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(editor()->snapshots.value_or(QList<RTask>()).size(), versions);
+    snapshots->close();
+}
+
+TEST_F(StayOnTopQuestionsTest, TheClipCuttersRangeAlertStandsAboveItsWindow) {
+    TaskEditorViewModel& editing = *editor();
+    editing.reloadRecords();
+    const QList<RSubtitle> rows = editing.sortedRows();
+    ASSERT_FALSE(rows.isEmpty());
+    editing.setStSelection({rows[0].id});
+    editing.services().neighbours.openClipCutter(editing);
+    QApplication::processEvents();
+    CutClipWin* clip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* win = qobject_cast<CutClipWin*>(widget); win && win->isVisible())
+            clip = win;
+    ASSERT_TRUE(clip);
+    ASSERT_TRUE(clip->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_TRUE(isUp(clip));
+    auto* range = clip->findChild<QLineEdit*>(QStringLiteral("clipRange0"));
+    ASSERT_TRUE(range);
+    range->setFocus();
+    range->selectAll();
+    QTest::keyClicks(range, QStringLiteral("from here to there"));
+
+    AlertWatcher watcher(clip);
+    clip->findChild<QPushButton*>(QStringLiteral("clipExport"))->click();
+    ASSERT_TRUE(watcher.waitAnswered());
+    EXPECT_EQ(watcher.seen().message, Texts::textRangeFormatIsWrongPleas());
+    EXPECT_TRUE(watcher.seen().aboveAsker) << watcher.seen().stack.toStdString();
+    clip->close();
+}
+
+} // namespace
