@@ -332,9 +332,9 @@ QList<RSubtitle> DictManager::storeOutcomes(const QList<DictRowOutcome>& outcome
     return stored;
 }
 
-void DictSkipTally::add(const DictReplaceResult& outcome) {
+void DictSkipTally::add(const QStringList& skippedOnRow) {
     QStringList seen;
-    for (const QString& keyword : outcome.skipped) {
+    for (const QString& keyword : skippedOnRow) {
         if (seen.contains(keyword))
             continue;
         seen << keyword;

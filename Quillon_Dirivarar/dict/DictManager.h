@@ -66,7 +66,9 @@ struct DictReplaceResult {
 // skipped on, in the order first met.
 class DictSkipTally {
 public:
-    void add(const DictReplaceResult& outcome);
+    void add(const DictReplaceResult& outcome) { add(outcome.skipped); }
+    // One row's skipped keywords; a keyword named twice counts once.
+    void add(const QStringList& skippedOnRow);
     void add(const DictSkipTally& other);
     bool isEmpty() const { return m_entries.isEmpty(); }
     // The rows the entry with this keyword was skipped on.
