@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppEditorNeighbours.h"
 
-#include "subtitles/ExportKit.h"
 #include "dict/DictManager.h"
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "pipeline/PipelinePort.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "subtitles/ExportKit.h"
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 
@@ -20,6 +20,14 @@ void appDictionariesMarkRunning(qint64 rowId, bool running) {
 }
 
 } // namespace
+
+// One batch of a pass, worked out on the runner: the rows it changed, the
+// entries it skipped, and how many of its rows it went through before a cancel.
+struct AppDictPassBatch {
+    QList<DictRowOutcome> outcomes;
+    DictSkipTally skipped;
+    qsizetype done = 0;
+};
 
 void AppEditorNeighbours::applyDictGroup(TaskEditorViewModel& editor, qint64 group, bool allRows) {
     QList<RSubtitle> rows;
@@ -38,20 +46,117 @@ void AppEditorNeighbours::applyDictGroup(TaskEditorViewModel& editor, qint64 gro
         editor.services().port.showAlert(QString(), Texts::textPleaseUseSnapshotFeatureToBackupTranscribeRe());
         return;
     }
-    const qint64 first = rows.first().id;
-    appDictionariesMarkRunning(first, true);
-    const QPointer<TaskEditorViewModel> alive(&editor);
-    PipelineClock& clock = editor.services().clock;
-    clock.after(300, &editor, [alive, rows, group, first, &clock] {
-        if (!alive)
+    for (auto it = m_dictPasses.begin(); it != m_dictPasses.end();)
+        it = it.value()->editor ? std::next(it) : m_dictPasses.erase(it);
+    // One pass at a time per editor.
+    if (m_dictPasses.contains(&editor))
+        return;
+    auto pass = std::make_shared<DictPass>();
+    pass->editor = &editor;
+    pass->rows = rows;
+    pass->first = rows.first().id;
+    m_dictPasses.insert(&editor, pass);
+    appDictionariesMarkRunning(pass->first, true);
+    editor.setDictPass(true, 0);
+    editor.services().clock.after(300, &editor, [this, pass, group] {
+        if (!pass->editor)
             return;
-        const DictManager& dictionaries = DictManager::shared();
-        dictionaries.applyDictItems(rows, dictionaries.loadDictItems(group));
-        clock.after(300, alive.data(), [alive, first] {
-            appDictionariesMarkRunning(first, false);
-            // The editor's port takes events without properties: the group is not sent.
-            if (alive)
-                alive->services().port.trackEvent(QStringLiteral("Dict Editor Replace"), false);
-        });
+        if (!pass->cancelled)
+            pass->items = DictManager::shared().loadDictItems(group);
+        nextDictBatch(pass);
+    });
+}
+
+void AppEditorNeighbours::cancelDictPass(TaskEditorViewModel& editor) {
+    const auto found = m_dictPasses.constFind(&editor);
+    if (found == m_dictPasses.constEnd())
+        return;
+    (*found)->cancelled = true;
+    for (const WorkHandle& work : std::as_const((*found)->works))
+        work.cancel();
+}
+
+// The rows go to the runner in batches, a few at once (a pattern stopped by
+// its match limit costs its full time on every row, so one thread would take
+// long). Each batch's changed rows are written on the main thread in one write
+// transaction, so a cancelled pass leaves every row either as it was or with
+// its texts and its log together.
+void AppEditorNeighbours::nextDictBatch(const std::shared_ptr<DictPass>& pass) {
+    if (!pass->editor)
+        return;
+    constexpr qsizetype batchRows = 25;
+    constexpr int batchesAtOnce = 4;
+    const qsizetype total = pass->rows.size();
+    while (!pass->cancelled && !pass->items.isEmpty() && pass->works.size() < batchesAtOnce && pass->next < total) {
+        const qsizetype base = pass->next;
+        const QList<RSubtitle> batch = pass->rows.mid(base, batchRows);
+        pass->next += batch.size();
+        pass->done.insert(base, 0);
+        const auto showProgress = [pass, total] {
+            qsizetype done = 0;
+            for (const qsizetype rows : std::as_const(pass->done))
+                done += rows;
+            if (pass->editor)
+                pass->editor->setDictPass(true, double(done) / double(total));
+        };
+        pass->works.insert(base, m_runner.run(
+                                     pass->editor.data(),
+                                     [batch, items = pass->items](const CancelToken& cancel, const Progress& progress) {
+                                         AppDictPassBatch out;
+                                         const auto step = [&](double value) {
+                                             out.done = qsizetype(value * double(batch.size()) + 0.5);
+                                             if (progress)
+                                                 progress(value);
+                                         };
+                                         out.outcomes = DictManager::passRows(
+                                             batch, items, [&cancel] { return cancel.isCancelled(); }, step,
+                                             out.skipped);
+                                         return out;
+                                     },
+                                     std::function<void(const WorkResult<AppDictPassBatch>&)>(
+                                         [this, pass, base, showProgress](const WorkResult<AppDictPassBatch>& result) {
+                                             pass->works.remove(base);
+                                             if (result.value) {
+                                                 DictManager::storeOutcomes(result.value->outcomes);
+                                                 pass->skipped.add(result.value->skipped);
+                                                 pass->done.insert(base, result.value->done);
+                                             }
+                                             if (result.cancelled)
+                                                 pass->cancelled = true;
+                                             if (result.error && pass->error.isEmpty()) {
+                                                 pass->cancelled = true;
+                                                 pass->error = result.error->localizedDescription();
+                                             }
+                                             showProgress();
+                                             nextDictBatch(pass);
+                                         }),
+                                     [pass, base, size = batch.size(), showProgress](double value) {
+                                         pass->done.insert(base, qsizetype(value * double(size) + 0.5));
+                                         showProgress();
+                                     }));
+    }
+    if (pass->works.isEmpty())
+        endDictPass(pass);
+}
+
+void AppEditorNeighbours::endDictPass(const std::shared_ptr<DictPass>& pass) {
+    TaskEditorViewModel* editor = pass->editor.data();
+    if (!editor)
+        return;
+    editor->services().clock.after(300, editor, [this, pass] {
+        if (m_dictPasses.value(pass->editor.data()) == pass)
+            m_dictPasses.remove(pass->editor.data());
+        appDictionariesMarkRunning(pass->first, false);
+        TaskEditorViewModel* editor = pass->editor.data();
+        if (!editor)
+            return;
+        editor->setDictPass(false, 1);
+        // The editor's port takes events without properties: the group is not sent.
+        editor->services().port.trackEvent(QStringLiteral("Dict Editor Replace"), false);
+        // One message for the whole pass: what failed, else the entries skipped and on how many rows.
+        if (!pass->error.isEmpty())
+            editor->services().port.showAlert(QString(), pass->error);
+        else if (!pass->skipped.isEmpty())
+            editor->services().port.showAlert(QString(), pass->skipped.message());
     });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/SpeechDiarizer.h"
+#include "dict/DictManager.h"
 #include "editor/EditorNeighbours.h"
 #include "translation/ProjectTranslation.h"
 #include "velkkit/WorkRunner.h"
@@ -49,9 +50,12 @@ public:
     // export, through the editor's port and the application's alerts.
     bool hasTemplateExports() const override { return true; }
     // A dictionary group over the selected rows, or every row of the query,
-    // after the snapshot rule; the first row shows the pass for 0.6 s.
+    // after the snapshot rule, on the work runner a batch of rows at a time;
+    // the editor shows its progress and the first row shows the pass. It ends
+    // with one alert naming the entries skipped and on how many rows.
     bool hasDictGroups() const override { return true; }
     void applyDictGroup(TaskEditorViewModel& editor, qint64 group, bool allRows) override;
+    void cancelDictPass(TaskEditorViewModel& editor) override;
     // The dictionary editor's setup and quick add, lent by the dictionary views.
     std::function<void()> dictSetupOpener;
     std::function<void(const QList<RSubtitle>&)> dictRowsAdder;
@@ -170,6 +174,22 @@ private:
         qsizetype running = 0;
         bool generating = false;
     };
+    struct DictPass {
+        QPointer<TaskEditorViewModel> editor;
+        QList<RSubtitle> rows;
+        QList<VDictItem> items;
+        qint64 first = 0;
+        // The first row not handed to a batch yet; per batch (by its first
+        // row) its work while it runs and the rows it has been through.
+        qsizetype next = 0;
+        QHash<qsizetype, WorkHandle> works;
+        QHash<qsizetype, qsizetype> done;
+        DictSkipTally skipped;
+        bool cancelled = false;
+        QString error;
+    };
+    void nextDictBatch(const std::shared_ptr<DictPass>& pass);
+    void endDictPass(const std::shared_ptr<DictPass>& pass);
     void nextThumbnailBatch(TaskEditorViewModel& editor);
     void thumbnailBatchEnded(TaskEditorViewModel& editor, const WorkResult<void>& result);
 
@@ -177,5 +197,6 @@ private:
     const MFileBook& m_fileBook;
     QHash<const TaskEditorViewModel*, ThumbnailRun> m_thumbnails;
     QHash<const TaskEditorViewModel*, QPointer<JSPRun>> m_scriptRuns;
+    QHash<const TaskEditorViewModel*, std::shared_ptr<DictPass>> m_dictPasses;
     EditorWaveforms m_waveforms;
 };

@@ -124,8 +124,15 @@ DictReplacer AppPipelineNeighbours::dictionaryReplacer(qint64 group) {
     return [items](const QString& text, const QString& text1) {
         DictReplaceResult result(text, text1);
         result.applyAll(items);
-        return DictReplaceOutcome{result.log, result.result, result.result1};
+        return DictReplaceOutcome{result.log, result.result, result.result1, result.skipped};
     };
+}
+
+QString AppPipelineNeighbours::dictionarySkipMessage(const QList<QStringList>& skippedPerRow) {
+    DictSkipTally tally;
+    for (const QStringList& skipped : skippedPerRow)
+        tally.add(skipped);
+    return tally.message();
 }
 
 bool AppPipelineNeighbours::runLLMRole(const QString& key, const RProject& project, const RTask& task,

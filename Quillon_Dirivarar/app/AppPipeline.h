@@ -92,6 +92,7 @@ public:
     // run, applied to row texts on any thread; none for an empty group.
     bool hasDictionaries() override { return true; }
     DictReplacer dictionaryReplacer(qint64 group) override;
+    QString dictionarySkipMessage(const QList<QStringList>& skippedPerRow) override;
 
     // Translation: instant translation of new rows, the step after a run and
     // their interruption, once the launch lends it (taken back before it goes).

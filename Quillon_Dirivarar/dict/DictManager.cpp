@@ -3,10 +3,13 @@
 
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 #include <unicode/utypes.h>
+
+#include <QLocale>
 
 #include <algorithm>
 #include <unordered_map>
@@ -186,8 +189,10 @@ void DictReplaceResult::apply(const VDictItem& item) {
         const QString s = text.trimmed();
         if (p.regex) {
             const DictPatternOutcome o = dictManagerReplaceAll(item.pattern, s, item.replace, true);
-            if (o.match == DictMatch::stopped)
+            if (o.match == DictMatch::stopped) {
+                skipped << item.keyword;
                 return dictManagerWarnStopped(item, o.status);
+            }
             if (o.match == DictMatch::replaced) {
                 newText1 = o.text;
                 lines << dictManagerLogLine(dictManagerRedBook(), s, o.text);
@@ -205,8 +210,10 @@ void DictReplaceResult::apply(const VDictItem& item) {
             if (translation && s.isEmpty())
                 continue;
             const DictPatternOutcome o = dictManagerReplaceAll(item.pattern, s, item.replace, false);
-            if (o.match == DictMatch::stopped)
+            if (o.match == DictMatch::stopped) {
+                skipped << item.keyword;
                 return dictManagerWarnStopped(item, o.status);
+            }
             if (o.match == DictMatch::replaced) {
                 (translation ? newText1 : newText) = o.text;
                 lines << dictManagerLogLine(dictManagerRedBook(), s, o.text);
@@ -277,25 +284,109 @@ std::optional<RSubtitle> DictManager::applyDictItems(const RSubtitle& row, const
 }
 
 QList<RSubtitle> DictManager::applyDictItems(const QList<RSubtitle>& rows, const QList<VDictItem>& items) const {
-    QList<QPair<qint64, DictReplaceResult>> outcomes;
+    QList<DictRowOutcome> outcomes;
     for (const RSubtitle& row : rows) {
         DictReplaceResult outcome = DictReplaceResult::of(row);
         outcome.applyAll(items);
         if (outcome.changed())
             outcomes.append({row.id, std::move(outcome)});
     }
+    return storeOutcomes(outcomes);
+}
+
+QList<DictRowOutcome> DictManager::passRows(const QList<RSubtitle>& rows, QList<VDictItem> items,
+                                            const std::function<bool()>& cancelled,
+                                            const std::function<void(double)>& progress, DictSkipTally& skipped) {
+    // Each copy gets patterns of its own, made on this thread.
+    for (VDictItem& item : items)
+        item.prepare();
+    QList<DictRowOutcome> changed;
+    const qsizetype count = rows.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (cancelled && cancelled())
+            break;
+        const RSubtitle& row = rows.at(i);
+        DictReplaceResult outcome = DictReplaceResult::of(row);
+        outcome.applyAll(items);
+        skipped.add(outcome);
+        if (outcome.changed())
+            changed.append({row.id, std::move(outcome)});
+        if (progress)
+            progress(double(i + 1) / double(count));
+    }
+    return changed;
+}
+
+QList<RSubtitle> DictManager::storeOutcomes(const QList<DictRowOutcome>& outcomes) {
     QList<RSubtitle> stored;
     if (outcomes.isEmpty())
         return stored;
     ObjectStore::write([&](WriteTxn& t) {
-        for (const auto& [id, outcome] : outcomes)
+        for (const DictRowOutcome& r : outcomes)
             // A row removed meanwhile is skipped.
-            t.modify<RSubtitle>(id, [&](RSubtitle& row) {
-                storeDictResult(row, outcome);
+            t.modify<RSubtitle>(r.id, [&](RSubtitle& row) {
+                storeDictResult(row, r.outcome);
                 stored.append(row);
             });
     });
     return stored;
+}
+
+void DictSkipTally::add(const QStringList& skippedOnRow) {
+    QStringList seen;
+    for (const QString& keyword : skippedOnRow) {
+        if (seen.contains(keyword))
+            continue;
+        seen << keyword;
+        auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                  [&](const QPair<QString, qsizetype>& e) { return e.first == keyword; });
+        if (found == m_entries.end())
+            m_entries.append({keyword, 1});
+        else
+            ++found->second;
+    }
+}
+
+void DictSkipTally::add(const DictSkipTally& other) {
+    for (const auto& [keyword, rows] : other.m_entries) {
+        auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                  [&](const QPair<QString, qsizetype>& e) { return e.first == keyword; });
+        if (found == m_entries.end())
+            m_entries.append({keyword, rows});
+        else
+            found->second += rows;
+    }
+}
+
+qsizetype DictSkipTally::rowsOf(const QString& keyword) const {
+    for (const auto& [k, rows] : m_entries)
+        if (k == keyword)
+            return rows;
+    return 0;
+}
+
+QString DictSkipTally::message() const {
+    if (m_entries.isEmpty())
+        return {};
+    QStringList parts;
+    for (const auto& [keyword, rows] : m_entries)
+        parts << (rows == 1 ? Texts::textDictEntry1On1Row().arg(keyword)
+                            : Texts::textDictEntry1On2Rows().arg(keyword, QLocale().toString(rows)));
+    return Texts::textSomeDictionaryEntriesWereSkipped1().arg(parts.join(QStringLiteral(", ")));
+}
+
+std::optional<QString> DictManager::patternError(const RDict& dict) {
+    if (!dict.is_regex && !dict.is_word)
+        return std::nullopt;
+    const VDictItem item = VDictItem::fromRecord(dict);
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError parseError;
+    const uint32_t flags = item.is_case_sensitive ? 0 : UREGEX_CASE_INSENSITIVE;
+    std::unique_ptr<icu::RegexPattern> regex(
+        icu::RegexPattern::compile(dictManagerToIcu(item.keyword), flags, parseError, status));
+    if (U_SUCCESS(status))
+        return std::nullopt;
+    return QString::fromLatin1(u_errorName(status));
 }
 
 void DictManager::storeDictResult(RSubtitle& row, const DictReplaceResult& outcome) {

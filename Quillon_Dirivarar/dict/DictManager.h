@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,17 +46,44 @@ struct DictReplaceResult {
     QStringList log;
     std::optional<QString> result;
     std::optional<QString> result1;
+    // The keywords of the entries stopped on this row, in the order applied.
+    QStringList skipped;
 
     DictReplaceResult() = default;
     DictReplaceResult(QString text, QString text1);
     static DictReplaceResult of(const RSubtitle& row) { return DictReplaceResult(row.text, row.text1); }
 
     // Applies one entry in place. A pattern stopped by the time or stack limit
-    // leaves both texts as they were and writes a warning to the log.
+    // leaves both texts as they were, writes a warning to the log and names
+    // the entry in skipped.
     void apply(const VDictItem& item);
     // Every item in list order, each seeing the texts as the ones before left them.
     void applyAll(const QList<VDictItem>& items);
     bool changed() const { return !log.isEmpty(); }
+};
+
+// The entries a pass over rows skipped, each with the number of rows it was
+// skipped on, in the order first met.
+class DictSkipTally {
+public:
+    void add(const DictReplaceResult& outcome) { add(outcome.skipped); }
+    // One row's skipped keywords; a keyword named twice counts once.
+    void add(const QStringList& skippedOnRow);
+    void add(const DictSkipTally& other);
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    // The rows the entry with this keyword was skipped on.
+    qsizetype rowsOf(const QString& keyword) const;
+    // The one message that names them for the user; empty when none was skipped.
+    QString message() const;
+
+private:
+    QList<QPair<QString, qsizetype>> m_entries;
+};
+
+// One row's outcome of a pass, found off the main thread.
+struct DictRowOutcome {
+    qint64 id = 0;
+    DictReplaceResult outcome;
 };
 
 // Loading a group's entries and applying them to stored rows.
@@ -82,6 +110,21 @@ public:
     // The same for several rows in one write transaction; the rows that
     // changed, as stored afterwards, in the order given.
     QList<RSubtitle> applyDictItems(const QList<RSubtitle>& rows, const QList<VDictItem>& items) const;
+
+    // Applies the items to copies of the rows' texts, for a worker thread: the
+    // items' patterns are compiled again on the calling thread first. Stops
+    // between rows once the token is cancelled; progress goes from 0 to 1.
+    // The rows that an item changed, in the order given, with what was skipped.
+    static QList<DictRowOutcome> passRows(const QList<RSubtitle>& rows, QList<VDictItem> items,
+                                          const std::function<bool()>& cancelled,
+                                          const std::function<void(double)>& progress, DictSkipTally& skipped);
+    // Stores the outcomes in one write transaction on the calling thread; a
+    // row removed meanwhile is left out. The rows as stored afterwards.
+    static QList<RSubtitle> storeOutcomes(const QList<DictRowOutcome>& outcomes);
+
+    // Why the entry's pattern does not compile (ICU's name for the error);
+    // none for a plain entry or a pattern that compiles.
+    static std::optional<QString> patternError(const RDict& dict);
 
     // Writes the outcome into the row: the flag, the changed texts and the log
     // as a new paragraph of dictLog. The caller stores the row.

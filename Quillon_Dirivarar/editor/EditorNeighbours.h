@@ -53,6 +53,8 @@ public:
     // Whether dictionary groups can be applied to rows (applyDictGroup).
     virtual bool hasDictGroups() const { return false; }
     virtual void applyDictGroup(TaskEditorViewModel&, qint64 /*group*/, bool /*allRows*/) {}
+    // Stops the editor's running dictionary pass; the rows it wrote stay.
+    virtual void cancelDictPass(TaskEditorViewModel&) {}
     // The dictionary editor (hasDictEditor): its setup, and rows sent to it as new entries.
     virtual bool hasDictEditor() const { return false; }
     virtual void openDictSetup(TaskEditorViewModel&) {}

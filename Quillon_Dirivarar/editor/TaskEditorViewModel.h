@@ -162,6 +162,15 @@ public:
     QString pyannoteShell;
     // True while an on-device diarization of this task runs.
     bool isDiarizationProcessing = false;
+    // A dictionary pass over the rows runs (from its start until its end
+    // message) and how far it has come, from 0 to 1; changed() tells of both.
+    bool isRunningDict = false;
+    double dictPassProgress = 0;
+    void setDictPass(bool running, double progress) {
+        isRunningDict = running;
+        dictPassProgress = progress;
+        emit changed();
+    }
     // Speech generation: the bar's engine and language, whether the
     // translation column is spoken, and the run's state and progress text
     // (written on the main thread; views hear of changes through changed()).

@@ -15,12 +15,14 @@
 class PipelinePort;
 class ProjectViewModel;
 
-// What a dictionary did to one row: a line per replacement made, and the new
-// texts where they changed.
+// What a dictionary did to one row: a line per replacement made, the new
+// texts where they changed, and the entries skipped on it (their matching
+// was stopped by its limit).
 struct DictReplaceOutcome {
     QStringList log;
     std::optional<QString> text;
     std::optional<QString> text1;
+    QStringList skipped;
 };
 using DictReplacer = std::function<DictReplaceOutcome(const QString& text, const QString& text1)>;
 
@@ -88,6 +90,9 @@ public:
     // The dictionary group's replacement of one row's texts, callable from
     // any thread; none when the group has no entry.
     virtual DictReplacer dictionaryReplacer(qint64 /*group*/) { return {}; }
+    // The one message naming the entries a run of the replacer skipped and
+    // on how many rows, from each row's skipped entries; empty for none.
+    virtual QString dictionarySkipMessage(const QList<QStringList>& /*skippedPerRow*/) { return {}; }
     // Translates the rows with the project's translation and calls done on
     // the main thread when it ends; throws DomainError when it cannot start.
     virtual void translateRows(const QList<RSubtitle>&, ProjectViewModel&, Done done) { done(); }

@@ -8,6 +8,8 @@
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
+#include <algorithm>
+
 namespace {
 
 // One row's dictionary outcome, found in the background and written on the main thread.
@@ -46,32 +48,47 @@ void ProjectKit::applyAutoDictionary(const RProject& project, ProjectViewModel& 
                 if (cancel.isCancelled())
                     break;
                 DictReplaceOutcome outcome = replace(row.text, row.text1);
-                if (!outcome.log.isEmpty())
+                if (!outcome.log.isEmpty() || !outcome.skipped.isEmpty())
                     changed.append({row.id, std::move(outcome)});
             }
             return changed;
         },
         std::function<void(const WorkResult<QList<RowReplacement>>&)>(
             [self, next](const WorkResult<QList<RowReplacement>>& result) {
-                if (result.value && !result.value->isEmpty()) {
+                QList<QStringList> skipped;
+                if (result.value)
+                    for (const RowReplacement& r : *result.value)
+                        if (!r.outcome.skipped.isEmpty())
+                            skipped << r.outcome.skipped;
+                const bool anyChange =
+                    result.value && std::any_of(result.value->cbegin(), result.value->cend(),
+                                                [](const RowReplacement& r) { return !r.outcome.log.isEmpty(); });
+                if (anyChange) {
                     ObjectStore::write([&](WriteTxn& t) {
                         for (const RowReplacement& r : *result.value)
-                            // A row removed meanwhile is skipped.
-                            t.modify<RSubtitle>(r.id, [&](RSubtitle& stored) {
-                                stored.dicted = true;
-                                if (r.outcome.text)
-                                    stored.text = *r.outcome.text;
-                                if (r.outcome.text1)
-                                    stored.text1 = *r.outcome.text1;
-                                const QString lines = r.outcome.log.join(QStringLiteral("\n\n"));
-                                stored.dictLog =
-                                    stored.dictLog.isEmpty() ? lines : stored.dictLog + QStringLiteral("\n\n") + lines;
-                            });
+                            if (!r.outcome.log.isEmpty())
+                                // A row removed meanwhile is skipped.
+                                t.modify<RSubtitle>(r.id, [&](RSubtitle& stored) {
+                                    stored.dicted = true;
+                                    if (r.outcome.text)
+                                        stored.text = *r.outcome.text;
+                                    if (r.outcome.text1)
+                                        stored.text1 = *r.outcome.text1;
+                                    const QString lines = r.outcome.log.join(QStringLiteral("\n\n"));
+                                    stored.dictLog = stored.dictLog.isEmpty()
+                                                         ? lines
+                                                         : stored.dictLog + QStringLiteral("\n\n") + lines;
+                                });
                     });
                 }
                 if (result.error)
                     LogMan::app().error(QStringLiteral("auto dictionary failed: ") +
                                         result.error->localizedDescription());
+                // One message for the run: the entries skipped and on how many rows.
+                if (!skipped.isEmpty())
+                    if (const QString message = self->services().neighbours.dictionarySkipMessage(skipped);
+                        !message.isEmpty())
+                        self->services().port.showAlert(QString(), message);
                 next();
             }));
 }

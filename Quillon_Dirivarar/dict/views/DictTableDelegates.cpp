@@ -42,6 +42,8 @@ void DictTextCellDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
     palette.setColor(QPalette::Text,
                      colour.isValid() ? colour.value<QColor>() : QApplication::palette(field).color(QPalette::Text));
     field->setPalette(palette);
+    // A pattern that does not compile says why while it is typed.
+    field->setToolTip(index.data(Qt::ToolTipRole).toString());
 }
 
 void DictTextCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {

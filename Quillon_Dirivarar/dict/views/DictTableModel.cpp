@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dict/views/DictTableModel.h"
 
+#include "dict/DictManager.h"
 #include "dict/views/DictFieldWrite.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
@@ -85,8 +86,15 @@ QVariant DictTableModel::data(const QModelIndex& index, int role) const {
             return {};
         if (dict.is_disabled)
             return UiColors::tertiaryLabel();
+        if (column == Column::keyword && patternError(dict))
+            return UiColors::systemRed();
         if (column == Column::keyword && dict.is_regex)
             return UiColors::systemBlue();
+        return {};
+    case Qt::ToolTipRole:
+        if (column == Column::keyword)
+            if (const auto error = patternError(dict))
+                return Texts::textThisPatternDoesNotCompile1().arg(*error);
         return {};
     case Qt::TextAlignmentRole:
         if (column == Column::priority || column == Column::group)
@@ -113,6 +121,20 @@ QVariant DictTableModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+std::optional<QString> DictTableModel::patternError(const RDict& dict) const {
+    if (!dict.is_regex && !dict.is_word)
+        return std::nullopt;
+    // Patterns are compiled once per text and options; the table asks on every paint.
+    const QString key = QString::number(int(dict.is_word) | int(dict.is_case_sensitive) << 1) + dict.keyword;
+    auto found = m_patternErrors.constFind(key);
+    if (found == m_patternErrors.constEnd()) {
+        if (m_patternErrors.size() > 4096)
+            m_patternErrors.clear();
+        found = m_patternErrors.insert(key, DictManager::patternError(dict));
+    }
+    return *found;
 }
 
 QVariant DictTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

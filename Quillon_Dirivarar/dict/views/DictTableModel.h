@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 // The rows of the dictionary table: the editor model's shown entries in its
 // sort order, one column per field the table shows. The group column exists
 // only while all groups are shown.
@@ -79,9 +81,12 @@ private:
     QList<Column> wantedColumns() const;
     // Keeps the priority number of entries whose text other code changed.
     void followPriorityTexts(const QHash<QString, QString>& oldTexts);
+    // Why the entry's pattern does not compile; none when it does or the entry is plain text.
+    std::optional<QString> patternError(const RDict& dict) const;
 
     DictConfViewModel& m_vm;
     QList<Column> m_columns;
     QList<RDict> m_rows;
     QHash<QString, int> m_rowOfId;
+    mutable QHash<QString, std::optional<QString>> m_patternErrors;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorwin/views/ProjectEditorWin.h"
 
+#include "editor/EditorNeighbours.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/EditorLayoutActions.h"
 #include "editorwin/views/ProjectEditorView.h"
@@ -13,6 +14,7 @@
 #include "shared/ui/NotYetAvailable.h"
 #include "shell/views/EditorTabHost.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -72,7 +75,35 @@ ProjectEditorWin::ProjectEditorWin(ProjectEditorWinServices& services, const RPr
         if (afterFullScreen)
             player->player().refreshSubtitleStyle();
     });
+    connect(m_session->taskEditor(), &TaskEditorViewModel::changed, this, &ProjectEditorWin::followDictPass);
     qApp->installEventFilter(this);
+}
+
+// A dictionary pass shows its progress in a small dialog of this window,
+// whose Cancel stops the pass; the rows stay out of reach until it ends.
+void ProjectEditorWin::followDictPass() {
+    TaskEditorViewModel* editor = m_session->taskEditor();
+    if (!editor)
+        return;
+    if (!editor->isRunningDict) {
+        if (m_dictProgress)
+            m_dictProgress->deleteLater();
+        m_dictProgress = nullptr;
+        return;
+    }
+    if (!m_dictProgress) {
+        m_dictProgress = new QProgressDialog(Texts::textApplyingDictionary(), MText::sysCancel(), 0, 1000, this);
+        m_dictProgress->setObjectName(QStringLiteral("dictPassProgress"));
+        m_dictProgress->setWindowModality(Qt::WindowModal);
+        m_dictProgress->setAutoReset(false);
+        m_dictProgress->setAutoClose(false);
+        m_dictProgress->setMinimumDuration(0);
+        connect(m_dictProgress, &QProgressDialog::canceled, this, [this] {
+            if (TaskEditorViewModel* editor = m_session->taskEditor())
+                editor->services().neighbours.cancelDictPass(*editor);
+        });
+    }
+    m_dictProgress->setValue(int(editor->dictPassProgress * 1000));
 }
 
 ProjectEditorWin::~ProjectEditorWin() {

@@ -12,6 +12,7 @@
 
 class ProjectEditorView;
 class QAction;
+class QProgressDialog;
 class QToolBar;
 
 // What every editor window is lent: the session's services, the panels and
@@ -69,6 +70,7 @@ protected:
 private:
     void buildToolbar();
     void updateTitle(const QString& title);
+    void followDictPass();
 
     ProjectEditorWinServices& m_services;
     QString m_projectId;
@@ -78,4 +80,5 @@ private:
     QPointer<QWidget> m_watchedWindow;
     bool m_wasFullScreen = false;
     bool m_noHint = false;
+    QPointer<QProgressDialog> m_dictProgress;
 };

@@ -9,6 +9,7 @@
 #include "../editor/EditorFixture.h"
 #include "support/TestWork.h"
 
+#include "data/RDict.h"
 #include "data/RTemplate.h"
 #include "dict/DictDBHelper.h"
 #include "docmodes/views/QuickSubtitleEditorView.h"
@@ -26,6 +27,9 @@
 #include "velkkit/VelkAlert.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -129,8 +133,7 @@ TEST_F(TemplateEditorTest, ExamplesReplaceTheTextAfterAsking) {
     confirmAnswer = false;
     page->model().loadExample(QStringLiteral("example-fcp30"), 1);
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions[0], Texts::textLoadExampleWillReplaceCurre() + "|" + Texts::textOkLoadExample() +
-                                " --> Alpha");
+    EXPECT_EQ(questions[0], Texts::textLoadExampleWillReplaceCurre() + "|" + Texts::textOkLoadExample() + " --> Alpha");
     EXPECT_EQ(page->model().textContent(), "A {{ subtitles.count }}") << "declining keeps the text";
     confirmAnswer = true;
     page->model().loadExample(QStringLiteral("example-fcp30"), 1);
@@ -246,7 +249,8 @@ TEST_F(ScriptEditorModelTest, SavesAsTheTemplateModelDoesAndKnowsTheLibraryExact
     EXPECT_FALSE(model.showSaved()) << "the notice goes 2 s after the first of two saves";
     clock.advance(4000);
     EXPECT_EQ(stored("trim"), "abc");
-    for (const auto& [id, library] : {std::pair{"syslib", true}, std::pair{"SysLib", false}, std::pair{"syslib ", false}})
+    for (const auto& [id, library] :
+         {std::pair{"syslib", true}, std::pair{"SysLib", false}, std::pair{"syslib ", false}})
         EXPECT_EQ(BatchJsViewModel(storeScript(QString::fromUtf8(id), QString()), clock, hooks()).isLibJs(), library)
             << id;
 }
@@ -286,9 +290,10 @@ public:
 // Every example of the script editor's menu runs cleanly in a test run over
 // three rows, and writes nothing.
 TEST_F(ExampleScriptsTest, EveryExampleRunsCleanlyInATestRun) {
-    const QList<RSubtitle> rows = addRows({{1, 0, 1500, "so, what is this? It is a test."},
-                                           {2, 1500, 3000, "[music]", "Ann"},
-                                           {3, 3000, 6000, "we are gonna see... a very long row that goes on past the width"}});
+    const QList<RSubtitle> rows =
+        addRows({{1, 0, 1500, "so, what is this? It is a test."},
+                 {2, 1500, 3000, "[music]", "Ann"},
+                 {3, 3000, 6000, "we are gonna see... a very long row that goes on past the width"}});
     const QString before = [] {
         QString all;
         for (const RSubtitle& row : ObjectStore::objects<RSubtitle>(Query().orderBy(QStringLiteral("oid"))))
@@ -353,8 +358,7 @@ TEST_F(TemplateEditorTest, ScriptEditorTestsTheEditedTextAndShowsTheLog) {
     EXPECT_NE(library->findChild<QPushButton*>(QStringLiteral("save")), nullptr);
 
     win.selectTag(1);
-    page->model().setTextContent(
-        QStringLiteral("function processRow(row) { console.log('edited ' + row.text); }"));
+    page->model().setTextContent(QStringLiteral("function processRow(row) { console.log('edited ' + row.text); }"));
     page->test();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -403,6 +407,29 @@ namespace {
 class DictionaryEditorTest : public EditorTest {
 protected:
     DictionaryEditorTest() : app(work.runner(), fileBook) {}
+    // Spins the main thread until the condition holds (or a generous limit passes).
+    static bool spinUntil(const std::function<bool()>& condition) {
+        QDeadlineTimer deadline(60000);
+        while (!condition() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return condition();
+    }
+    // The pass after its start delay, until its batches are all in.
+    void runBatches() {
+        clock.advance(300);
+        ASSERT_TRUE(spinUntil([this] { return vm->dictPassProgress >= 1.0; }));
+        settle();
+    }
+    static void addEntry(const QString& keyword, const QString& replace, bool regex, qint64 priority) {
+        RDict d;
+        d.id = keyword;
+        d.keyword = keyword;
+        d.replace = replace;
+        d.is_regex = regex;
+        d.priority = priority;
+        d.priority_str = QString::number(priority);
+        ObjectStore::write([&](WriteTxn& t) { t.add(d); });
+    }
     TestWork work;
     MFileBook fileBook;
     AppEditorNeighbours app;
@@ -422,8 +449,9 @@ TEST_F(DictionaryEditorTest, CtrlYAppliesTheDefaultGroupToTheSelectedRows) {
     vm->snapshots = QList<RTask>{task, task};
     app.applyDictGroup(*vm, 0, false);
     EXPECT_TRUE(stored(rows[0].id).running) << "the row shows the pass";
-    clock.advance(300);
-    settle();
+    EXPECT_TRUE(vm->isRunningDict);
+    runBatches();
+    EXPECT_TRUE(stored(rows[0].id).running) << "until its end";
     const RSubtitle changed = stored(rows[0].id);
     EXPECT_EQ(changed.text, QString::fromUtf8("\U0001F3B6"));
     EXPECT_TRUE(changed.dicted);
@@ -432,7 +460,9 @@ TEST_F(DictionaryEditorTest, CtrlYAppliesTheDefaultGroupToTheSelectedRows) {
     clock.advance(300);
     settle();
     EXPECT_FALSE(stored(rows[0].id).running);
+    EXPECT_FALSE(vm->isRunningDict);
     EXPECT_TRUE(port.events.contains("Dict Editor Replace"));
+    EXPECT_EQ(port.alerts.size(), 1) << "nothing was skipped: no message";
 }
 
 // Ctrl+Y over the row the quick row editor shows: the box takes the replaced
@@ -453,8 +483,7 @@ TEST_F(DictionaryEditorTest, TheQuickRowEditorTypesOnFromTheReplacedText) {
     view.textBox()->setTextCursor(cursor);
 
     app.applyDictGroup(*vm, 0, false);
-    clock.advance(300);
-    settle();
+    runBatches();
     const QString replaced = QString::fromUtf8("\U0001F3B6 at the door");
     ASSERT_EQ(stored(rows[0].id).text, replaced);
     EXPECT_EQ(view.textBox()->toPlainText(), replaced);
@@ -465,6 +494,95 @@ TEST_F(DictionaryEditorTest, TheQuickRowEditorTypesOnFromTheReplacedText) {
     const RSubtitle row = stored(rows[0].id);
     EXPECT_EQ(row.text, replaced + "!");
     EXPECT_TRUE(row.dictLog.contains(replaced)) << row.dictLog.toStdString();
+}
+
+// A pattern that backtracks on every row ending in punctuation runs off the
+// main thread: a timer there keeps firing through the pass, the progress
+// climbs, the other entry is applied to every row with its log, and the pass
+// ends with the one message naming the skipped entry and its rows.
+TEST_F(DictionaryEditorTest, ABacktrackingPassKeepsTheWindowLiveAndEndsWithOneMessage) {
+    const QString backtracking = QStringLiteral("(\\w+\\s?)+$");
+    addEntry(backtracking, QStringLiteral("x"), true, 1);
+    addEntry(QStringLiteral("teh"), QStringLiteral("the"), false, 0);
+    QList<RowSpec> specs;
+    for (int i = 0; i < 1000; ++i)
+        specs.append(
+            {double(i + 1), i * 1000, i * 1000 + 900,
+             QStringLiteral("teh quick brown fox jumps over a lazy dog near the river bank at night %1!").arg(i)});
+    addRows(specs);
+    vm = std::make_unique<TaskEditorViewModel>(EditorServices{port, clock, app}, project, task);
+    settle();
+    vm->snapshots = QList<RTask>{task, task};
+
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(20);
+    QList<double> progress;
+    QObject::connect(vm.get(), &TaskEditorViewModel::changed, [&] {
+        if (vm->isRunningDict && (progress.isEmpty() || progress.last() != vm->dictPassProgress))
+            progress << vm->dictPassProgress;
+    });
+    app.applyDictGroup(*vm, 0, true);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    runBatches();
+    // The pass takes its rows' match limits (a second or more); the timer was not held up meanwhile.
+    EXPECT_GE(ticks, int(elapsed.elapsed() / 20 / 4)) << elapsed.elapsed() << " ms";
+    EXPECT_GT(progress.size(), 10);
+    EXPECT_TRUE(std::is_sorted(progress.cbegin(), progress.cend()));
+    clock.advance(300);
+    settle();
+    EXPECT_FALSE(vm->isRunningDict);
+
+    for (const RSubtitle& row : vm->visibleRows()) {
+        ASSERT_TRUE(row.text.startsWith("the quick")) << row.text.toStdString();
+        ASSERT_TRUE(row.dicted);
+        ASSERT_EQ(row.dictLog.count(QStringLiteral(" -> ")), 1) << row.dictLog.toStdString();
+    }
+    ASSERT_EQ(port.alerts.size(), 1);
+    EXPECT_EQ(port.alerts.first(),
+              "|" + Texts::textSomeDictionaryEntriesWereSkipped1().arg(
+                        Texts::textDictEntry1On2Rows().arg(backtracking, QLocale().toString(1000))));
+}
+
+// Cancel stops the pass between rows: the rows it went through have their new
+// text and its log together, the others are untouched, and the pass ends.
+TEST_F(DictionaryEditorTest, CancelStopsThePassAndLeavesEveryRowWholeOrUntouched) {
+    addEntry(QStringLiteral("(\\w+\\s?)+$"), QStringLiteral("x"), true, 1);
+    addEntry(QStringLiteral("teh"), QStringLiteral("the"), false, 0);
+    QList<RowSpec> specs;
+    for (int i = 0; i < 1000; ++i)
+        specs.append(
+            {double(i + 1), i * 1000, i * 1000 + 900,
+             QStringLiteral("teh quick brown fox jumps over a lazy dog near the river bank at night %1!").arg(i)});
+    addRows(specs);
+    vm = std::make_unique<TaskEditorViewModel>(EditorServices{port, clock, app}, project, task);
+    settle();
+    vm->snapshots = QList<RTask>{task, task};
+    app.applyDictGroup(*vm, 0, true);
+    clock.advance(300);
+    ASSERT_TRUE(spinUntil([this] { return vm->dictPassProgress > 0.05; }));
+    app.cancelDictPass(*vm);
+    const auto ended = [this] {
+        clock.advance(300);
+        return !vm->isRunningDict;
+    };
+    ASSERT_TRUE(spinUntil(ended));
+    settle();
+
+    int changed = 0;
+    for (const RSubtitle& row : vm->visibleRows()) {
+        const bool replaced = row.text.startsWith("the quick");
+        ASSERT_EQ(replaced, row.dicted) << row.text.toStdString();
+        ASSERT_EQ(row.dictLog.count(QStringLiteral(" -> ")), replaced ? 1 : 0);
+        changed += replaced;
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_LT(changed, 1000) << "the pass stopped early";
+    EXPECT_FALSE(stored(vm->visibleRows().first().id).running);
+    ASSERT_EQ(port.alerts.size(), 1) << "the rows gone through are told of";
+    EXPECT_TRUE(port.alerts.first().contains(Texts::textDictEntry1On2Rows().arg("(\\w+\\s?)+$", QString()).chopped(5)));
 }
 
 } // namespace

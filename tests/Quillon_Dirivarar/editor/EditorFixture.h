@@ -124,6 +124,7 @@ public:
         calls << QString("retrans %1-%2").arg(start).arg(end);
     }
     void showLLMConfWin() override { calls << "llm window"; }
+    void cancelDictPass(TaskEditorViewModel&) override { calls << "cancel dictionary"; }
     void startLLMRole(TaskEditorViewModel&, const RLLMRole&, const QList<RSubtitle>& rows) override {
         calls << QString("llm role %1").arg(rows.size());
     }

@@ -52,6 +52,31 @@ TEST_F(FinishProcessorsTest, DictionaryWritesOnlyTheRowsItChanged) {
     EXPECT_FALSE(rows("t")[1].dicted);
 }
 
+// Entries stopped by their match limit are told of in one message for the
+// run, from every row they were skipped on; those rows are not written.
+TEST_F(FinishProcessorsTest, DictionarySkipsEndInOneMessage) {
+    const RProject p = projectWithRows({{"teh cat!", 0, 1}, {"dog!", 1, 2}, {"fine", 2, 3}});
+    neighbours.replacer = [](const QString& text, const QString&) {
+        DictReplaceOutcome out;
+        if (text.endsWith('!'))
+            out.skipped = QStringList{"(\\w+\\s?)+$"};
+        if (text.contains("teh")) {
+            out.log = QStringList{"b"};
+            out.text = QString(text).replace("teh", "the");
+        }
+        return out;
+    };
+    port.alerts.clear();
+    const auto vm = vmOf(p);
+    runStep([&](auto next) { ProjectKit::applyAutoDictionary(p, *vm, next); });
+    const auto after = rows("t");
+    EXPECT_EQ(texts(after), (QStringList{"the cat!", "dog!", "fine"}));
+    EXPECT_FALSE(after[1].dicted) << "a row only skipped is not written";
+    EXPECT_EQ(neighbours.skippedPerRow, (QList<QStringList>{{"(\\w+\\s?)+$"}, {"(\\w+\\s?)+$"}}));
+    ASSERT_EQ(port.alerts.size(), 1);
+    EXPECT_TRUE(port.alerts.first().contains("skipped on 2 rows")) << port.alerts.first().toStdString();
+}
+
 TEST_F(FinishProcessorsTest, TranslationTakesTheUntranslatedRowsAndAlwaysFinishes) {
     struct Case {
         bool instant;

@@ -188,6 +188,12 @@ public:
     bool llmBatchRunning = false;
 
     DictReplacer dictionaryReplacer(qint64) override { return replacer; }
+    // Each row's skipped entries as the step handed them over.
+    QList<QStringList> skippedPerRow;
+    QString dictionarySkipMessage(const QList<QStringList>& skipped) override {
+        skippedPerRow = skipped;
+        return QStringLiteral("skipped on %1 rows").arg(skipped.size());
+    }
     void translateRows(const QList<RSubtitle>& rows, ProjectViewModel&, Done done) override {
         translatedRows = rows;
         if (translateCannotStart)

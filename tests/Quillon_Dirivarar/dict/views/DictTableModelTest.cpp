@@ -167,6 +167,47 @@ TEST_F(DictTableTest, TheOptionsColumnSortsByRankAndShowsTheFlagsInOrder) {
     EXPECT_EQ(shownKeywords().first(), "off");
 }
 
+// A pattern that does not compile shows as broken while it is typed: red,
+// with ICU's reason in the tooltip, in the cell and in its open field; a
+// plain entry with the same text and a pattern that compiles do not.
+TEST_F(DictTableTest, APatternThatDoesNotCompileShowsAsBrokenAsItIsTyped) {
+    RDict regex = entry("regex", "(\\d+)");
+    regex.is_regex = true;
+    RDict word = entry("word", "a(");
+    word.is_word = true;
+    store({regex, word, entry("plain", "(")});
+
+    const auto broken = [this](const QString& id) {
+        const QModelIndex index = cell(id, Column::keyword);
+        return index.data(Qt::ForegroundRole).value<QColor>() == UiColors::systemRed() &&
+               index.data(Qt::ToolTipRole)
+                   .toString()
+                   .startsWith(Texts::textThisPatternDoesNotCompile1().section('(', 0, 0));
+    };
+    EXPECT_FALSE(broken("regex"));
+    EXPECT_TRUE(broken("word")) << "a whole-word keyword is a pattern too";
+    EXPECT_FALSE(broken("plain"));
+    EXPECT_FALSE(cell("plain", Column::keyword).data(Qt::ToolTipRole).isValid());
+    EXPECT_EQ(cell("word", Column::keyword).data(Qt::ToolTipRole).toString(),
+              Texts::textThisPatternDoesNotCompile1().arg("U_REGEX_MISMATCHED_PAREN"));
+
+    QLineEdit* field = openEditor("regex", Column::keyword);
+    ASSERT_NE(field, nullptr);
+    field->setCursorPosition(0);
+    QTest::keyClick(field, Qt::Key_ParenLeft);
+    dictViewsSpin();
+    EXPECT_EQ(stored("regex").keyword, "((\\d+)");
+    EXPECT_TRUE(broken("regex"));
+    EXPECT_EQ(field->palette().color(QPalette::Text), UiColors::systemRed());
+    EXPECT_EQ(field->toolTip(), cell("regex", Column::keyword).data(Qt::ToolTipRole).toString());
+    QTest::keyClick(field, Qt::Key_Backspace);
+    dictViewsSpin();
+    EXPECT_EQ(stored("regex").keyword, "(\\d+)");
+    EXPECT_FALSE(broken("regex"));
+    EXPECT_EQ(field->palette().color(QPalette::Text), UiColors::systemBlue());
+    EXPECT_TRUE(field->toolTip().isEmpty());
+}
+
 TEST_F(DictTableTest, TextCellsWriteOnlyTheirFieldAndOnlyWhenItChanges) {
     RDict dict = entry("e", "old", 2, 4);
     dict.is_fav = true;

@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
@@ -95,6 +98,28 @@ TEST_F(EditorWinViewsTest, WindowPicture) {
         for (int x = video.left(); x <= video.right(); ++x)
             dark += qGray(picture.pixel(x, y)) < 40;
     EXPECT_GT(dark, video.width() * video.height() / 2) << "the video area is dark";
+}
+
+// A dictionary pass shows in a small dialog of the window: its progress, and
+// a Cancel that asks the neighbours to stop the pass; it goes with the pass.
+TEST_F(EditorWinViewsTest, ADictionaryPassShowsItsProgressWithACancel) {
+    auto win = openWindow();
+    TaskEditorViewModel& vm = *win->session().taskEditor();
+    EXPECT_EQ(win->findChild<QProgressDialog*>(QStringLiteral("dictPassProgress")), nullptr);
+    vm.setDictPass(true, 0.25);
+    auto* dialog = win->findChild<QProgressDialog*>(QStringLiteral("dictPassProgress"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->labelText(), Texts::textApplyingDictionary());
+    EXPECT_EQ(dialog->value(), 250);
+    vm.setDictPass(true, 0.5);
+    EXPECT_EQ(dialog->value(), 500);
+    auto* cancel = dialog->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    EXPECT_TRUE(neighbours.calls.contains("cancel dictionary"));
+    const QPointer<QProgressDialog> gone(dialog);
+    vm.setDictPass(false, 1);
+    QTRY_VERIFY(gone.isNull());
 }
 
 TEST_F(EditorWinViewsTest, ToolbarButtonsRearrangeThePanels) {
