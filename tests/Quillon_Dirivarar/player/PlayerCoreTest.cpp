@@ -341,3 +341,27 @@ TEST_F(PlayerTest, AFreshRecordIsIdleAndItsDigestFollowsTheAddress) {
     info.setCurrentURL(QUrl::fromLocalFile(QStringLiteral("/media/a b.mp4")));
     EXPECT_EQ(info.mpvMd5(), digest);
 }
+
+// Once the media has played (its sound output holding audio of the time
+// before the pause), an exact seek still lands on the asked time: the position
+// the player reports is the frame at that time, not one the audio's latency before.
+TEST_F(PlayerTest, ASeekAfterPlayingLandsOnTheAskedTime) {
+    PlayerCore& core = pool->firstPlayerCore();
+    ASSERT_TRUE(openAndWait(core, cameraLikeVideo()));
+    PlaybackInfo& info = core.info();
+    ASSERT_TRUE(waitFor([&] { return info.isPaused; }));
+
+    for (const double target : {10.0, 34.01, 32.21}) {
+        core.togglePause();
+        const double from = core.mpv().getDouble(MpvName::timePos);
+        ASSERT_TRUE(waitFor([&] { return core.mpv().getDouble(MpvName::timePos) > from + 0.5; }, 5000));
+        core.togglePause();
+        ASSERT_TRUE(waitFor([&] { return info.isPaused; }));
+
+        core.seekToSeconds(target);
+        ASSERT_TRUE(waitFor(
+            [&] { return !info.isSeeking && std::abs(core.mpv().getDouble(MpvName::timePos) - target) < 0.5; }));
+        core.syncUI(PlayerCore::SyncUIOption::time);
+        EXPECT_NEAR(info.videoPosition->second(), target, kCameraLikeFrame + 1e-6) << "seeking to " << target;
+    }
+}
