@@ -158,6 +158,8 @@ double PlayerCore::clampedSeekPercent(double percent, bool durationKnown) {
 
 void PlayerCore::seekToPercent(double percent, bool forceExact) {
     percent = clampedSeekPercent(percent, m_info.videoDuration && m_info.videoDuration->second() > 0);
+    m_exactSeekTarget.reset();
+    m_standsOnSeekTarget = false;
     const bool exact = forceExact || SettingsStore::read(MPreference::useExactSeek).value_or(false);
     m_mpv->command(MpvName::seek,
                    {QString::number(percent, 'g', 17),
@@ -166,6 +168,8 @@ void PlayerCore::seekToPercent(double percent, bool forceExact) {
 }
 
 void PlayerCore::seekToSeconds(double seconds) {
+    m_exactSeekTarget = seconds;
+    m_standsOnSeekTarget = false;
     m_mpv->command(MpvName::seek, {QString::number(seconds, 'g', 17), QString::fromLatin1(MpvName::seekAbsoluteExact)});
 }
 
@@ -242,6 +246,8 @@ void PlayerCore::fileStarted(const QString& path) {
 
 void PlayerCore::fileLoaded() {
     invalidateSyncUITimer();
+    m_exactSeekTarget.reset();
+    m_standsOnSeekTarget = false;
     triedUsingExactSeekForCurrentFile = false;
     m_info.fileLoading = false;
     isStopping = false;
@@ -299,7 +305,8 @@ void PlayerCore::invalidateSyncUITimer() {
 void PlayerCore::syncUI(SyncUIOption option) {
     if (option == SyncUIOption::time) {
         if (m_info.videoPosition)
-            m_info.videoPosition = VideoTime(m_mpv->getDouble(MpvName::timePos));
+            m_info.videoPosition = VideoTime(
+                m_standsOnSeekTarget && m_info.isPaused ? *m_exactSeekTarget : m_mpv->getDouble(MpvName::timePos));
         if (m_mpv->getFlag(MpvName::eofReached) && m_info.videoDuration && m_info.videoPosition)
             m_info.videoPosition = *m_info.videoDuration;
         if (m_info.videoDuration && m_info.videoPosition)

@@ -147,4 +147,11 @@ private:
     std::unique_ptr<MPVController> m_mpv;
     PlaybackInfo m_info;
     QTimer m_syncPlayTimeTimer;
+    // The time of the last exact seek, and whether the paused player stands
+    // on it. After a seek, mpv 0.35 reports the audio clock of a paused player
+    // that has played before about one sound buffer (0.2 s) early: the delay
+    // of its push-based sound outputs is still counted though the seek emptied
+    // them. While paused there, the position is the time the seek landed on.
+    std::optional<double> m_exactSeekTarget;
+    bool m_standsOnSeekTarget = false;
 };

@@ -40,6 +40,8 @@ void PlayerCore::connectEvents() {
         m_info.isIdle = false;
         refreshDisplaySleep();
         m_info.isSeeking = false;
+        // A paused exact seek has landed: the player stands on its time.
+        m_standsOnSeekTarget = m_info.isPaused && m_exactSeekTarget.has_value();
         if (mainVideoView) {
             if (m_info.isPaused)
                 mainVideoView->scheduleDisplayLinkStop();
@@ -115,6 +117,8 @@ void PlayerCore::pauseChanged(bool paused) {
         m_info.isPaused = paused;
         refreshDisplaySleep();
         if (!paused) {
+            m_standsOnSeekTarget = false;
+            m_exactSeekTarget.reset();
             if (mainVideoView) {
                 mainVideoView->invalidateDisplayIdleTimer();
                 mainVideoView->startDisplayLink();

@@ -3,6 +3,7 @@
 
 #include "dict/DictConfViewModel.h"
 #include "dict/views/DictFieldWrite.h"
+#include "shared/ui/PopupPlacement.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -110,14 +111,10 @@ QWidget* DictOptionsPopupView::present(DictConfViewModel& vm, const QString& dic
     // Beside the cell's leading edge, centred on it, and kept on the screen.
     const QPoint leading = anchor->mapToGlobal(QPoint(cell.left(), cell.center().y()));
     QPoint at(leading.x() - popup->width(), leading.y() - popup->height() / 2);
-    if (const QScreen* screen = QGuiApplication::screenAt(leading)) {
-        const QRect room = screen->availableGeometry();
-        if (at.x() < room.left())
-            at.setX(anchor->mapToGlobal(cell.bottomLeft()).x());
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - popup->width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - popup->height())));
-    }
-    popup->move(at);
+    // On the cell's other side when there is no room before it.
+    if (const QRect room = PopupPlacement::availableAreaAt(leading, anchor); !room.isEmpty() && at.x() < room.left())
+        at.setX(anchor->mapToGlobal(cell.bottomLeft()).x());
+    PopupPlacement::place(popup, at);
     popup->show();
     return popup;
 }

@@ -4,6 +4,7 @@
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleTableModel.h"
 #include "editor/views/TableRightContextMenu.h"
+#include "shared/ui/PopupPlacement.h"
 #include "velkkit/MText.h"
 
 #include <QApplication>
@@ -301,6 +302,8 @@ void SubtitleTableView::showDetails(qint64 rowId, STMarkIcon::Kind kind, const Q
         STMarkView::writeRow(rowId, [kind](RSubtitle& r) { STMarkView::cleanDetails(r, kind); });
         popup->close();
     });
-    popup->move(viewport()->mapToGlobal(at));
+    popup->adjustSize();
+    // At the mark, inside the screen (a mark near the right edge, a long log).
+    PopupPlacement::place(popup, viewport()->mapToGlobal(at));
     popup->show();
 }

@@ -8,6 +8,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
+#include "shared/ui/PopupPlacement.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -320,7 +321,8 @@ QFrame* EditorBottomBarView::popup(QWidget* content, QWidget* anchor) {
     content->setParent(frame);
     column->addWidget(content);
     frame->adjustSize();
-    frame->move(anchor->mapToGlobal(QPoint(0, -frame->sizeHint().height())));
+    // Above the anchor, inside the screen.
+    PopupPlacement::place(frame, anchor->mapToGlobal(QPoint(0, -frame->sizeHint().height())));
     frame->show();
     return frame;
 }

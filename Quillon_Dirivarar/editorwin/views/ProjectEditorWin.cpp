@@ -213,12 +213,14 @@ void ProjectEditorWin::toggleFullScreen() {
 }
 
 bool ProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
-    // The editor's own keys are not taken by the window's shortcuts, unless a
-    // text field has the focus.
+    // The editor's own keys, and the paste key (rows, a diarization result),
+    // are not taken by the window's shortcuts, unless a text field has the
+    // focus (it takes its keys itself).
     if (event->type() == QEvent::ShortcutOverride && isVisible()) {
         QWidget* focus = QApplication::focusWidget();
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (focus && (focus == this || isAncestorOf(focus)) && !isTextInput(focus) && isEditorKey(key->key())) {
+        if (focus && (focus == this || isAncestorOf(focus)) && !isTextInput(focus) &&
+            (isEditorKey(key->key()) || key->matches(QKeySequence::Paste))) {
             event->accept();
             return false;
         }

@@ -2,6 +2,7 @@
 #include "quickcutwin/views/QuickCutTipsView.h"
 
 #include "shared/MIcons.h"
+#include "shared/ui/PopupPlacement.h"
 #include "shared/ui/SharedViewModifiers.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -107,15 +108,11 @@ QuickCutTipsPopup::QuickCutTipsPopup(QWidget* parent) : QWidget(parent, Qt::Popu
 void QuickCutTipsPopup::showUnder(QWidget* anchor) {
     adjustSize();
     QPoint at = anchor->mapToGlobal(QPoint(0, anchor->height()));
-    if (QScreen* screen = anchor->screen()) {
-        const QRect area = screen->availableGeometry();
-        // Above the anchor when there is no room under it.
-        if (at.y() + height() > area.bottom())
-            at.setY(anchor->mapToGlobal(QPoint(0, 0)).y() - height());
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
-        at.setY(std::max(at.y(), area.top()));
-    }
-    move(at);
+    // Above the anchor when there is no room under it.
+    const QRect area = PopupPlacement::availableAreaAt(at, anchor);
+    if (!area.isEmpty() && at.y() + height() > area.bottom())
+        at.setY(anchor->mapToGlobal(QPoint(0, 0)).y() - height());
+    PopupPlacement::place(this, at);
     show();
 }
 

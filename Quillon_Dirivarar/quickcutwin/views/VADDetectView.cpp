@@ -6,6 +6,7 @@
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/MIcons.h"
 #include "shared/ui/ConfigurationSection.h"
+#include "shared/ui/PopupPlacement.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
@@ -256,16 +257,12 @@ VADDetectPopup::VADDetectPopup(QuickCutViewModel& session, QWidget* parent) : QF
 void VADDetectPopup::showUnder(QWidget* anchor) {
     adjustSize();
     QPoint at = anchor ? anchor->mapToGlobal(QPoint(anchor->width() - width(), anchor->height())) : pos();
-    QScreen* screen = anchor ? anchor->screen() : this->screen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        // Above the anchor when there is no room under it.
-        if (anchor && at.y() + height() > area.bottom())
-            at.setY(anchor->mapToGlobal(QPoint(0, 0)).y() - height());
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
-        at.setY(std::max(at.y(), area.top()));
-    }
-    move(at);
+    // Above the anchor when there is no room under it; inside the screen as
+    // it grows (the first run adds its result rows).
+    const QRect area = PopupPlacement::availableAreaAt(at, anchor ? anchor : this);
+    if (anchor && !area.isEmpty() && at.y() + height() > area.bottom())
+        at.setY(anchor->mapToGlobal(QPoint(0, 0)).y() - height());
+    PopupPlacement::place(this, at);
     show();
 }
 

@@ -3,7 +3,7 @@
 // editors and the player the launch installs: closing while typing, clicks
 // that move the player, Return and the undo history, rows made editable from
 // the menu, dropped subtitle files, the waveform panel and the arrow keys
-// beside the waveform.
+// beside the waveform, and Ctrl+V in a cell editor and on the table.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppEditorWin.h"
@@ -20,20 +20,21 @@
 #include "editor/windows/CellEditors.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/bars/EditorBottomWaveformView.h"
-#include "waveform/views/WaveformCanvas.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "player/MPlayerViewModel.h"
+#include "settings/SettingsKeys_Editor.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "waveform/EditorWaveform.h"
+#include "waveform/views/WaveformCanvas.h"
 #include "waveform/views/WaveformEnergyView.h"
 #include "waveform/views/WaveformToolbar.h"
-#include "platform/settings/SettingsStore.h"
-#include "settings/SettingsKeys_Editor.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -490,7 +491,8 @@ TEST_F(EditorTableTest, TheWaveformIsEditedWithItsToolbarThePointerAndTheRowMenu
     send(QEvent::MouseMove, {250, 45}, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, {250, 45}, Qt::NoButton);
     EXPECT_EQ(ObjectStore::object<RSubtitle>(rows[0].id)->t1, 1700); // bar 170
-    EXPECT_TRUE(QTest::qWaitFor([&] { return editor()->row(rows[0].id) && editor()->row(rows[0].id)->t1 == 1700; }, 3000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return editor()->row(rows[0].id) && editor()->row(rows[0].id)->t1 == 1700; }, 3000));
 
     // A click below the rows inside the first row's span, then its menu: the end goes back to the next row's start.
     send(QEvent::MouseButtonPress, {60, 120}, Qt::LeftButton);
@@ -512,6 +514,38 @@ TEST_F(EditorTableTest, TheWaveformIsEditedWithItsToolbarThePointerAndTheRowMenu
     EXPECT_TRUE(QFile::exists(QDir(project->projectFolder()).filePath("waveform_denoise.bin")));
     SettingsStore::write(SettingsKey::waveform_denoise, false);
     session().mainWindow().tabHost()->closePage(m_project);
+}
+
+// Ctrl+V in a text field of an editor tab pastes into the field: the main
+// window's paste key (which adds copied file locations) waits for the field,
+// as Edit > Paste does.
+TEST_F(EditorTableTest, CtrlVInAnEditorTextFieldPastesIntoTheField) {
+    ASSERT_NE(openEditor(QStringLiteral("ctrl-v")), nullptr);
+    const RSubtitle row = rows().first();
+    RowTextField* field = openTextField(row.id);
+    ASSERT_NE(field, nullptr);
+    const QString lines = QStringLiteral("[ 00:00:00.500 -->  00:00:02.000] A SPEAKER_00");
+    QApplication::clipboard()->setText(lines);
+    field->moveCursor(QTextCursor::End);
+
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->toPlainText(), row.text + lines);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+// Ctrl+V on the transcript table pastes into the editor (here a diarization
+// result, whose speakers the rows take once confirmed), as Edit > Paste does;
+// the main window's paste key adds no file locations from it.
+TEST_F(EditorTableTest, CtrlVOnTheTableReachesTheEditor) {
+    ASSERT_NE(openEditor(QStringLiteral("ctrl-v-table")), nullptr);
+    table()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return table()->hasFocus(); }, 2000));
+    QApplication::clipboard()->setText(
+        QStringLiteral("start=0.0s stop=0.9s SPEAKER_00\n\nstart=1.0s stop=1.9s SPEAKER_01\n"));
+
+    QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor()->task().showSpeaker; }, 3000));
+    EXPECT_TRUE(editor()->task().pyannoteSpeakers.value_or(QString()).contains(QStringLiteral("SPEAKER_00")));
 }
 
 } // namespace

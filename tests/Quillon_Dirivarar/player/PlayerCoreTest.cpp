@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <mpv/client.h>
@@ -340,4 +341,37 @@ TEST_F(PlayerTest, AFreshRecordIsIdleAndItsDigestFollowsTheAddress) {
     EXPECT_FALSE(info.mpvMd5().has_value());
     info.setCurrentURL(QUrl::fromLocalFile(QStringLiteral("/media/a b.mp4")));
     EXPECT_EQ(info.mpvMd5(), digest);
+}
+
+// Once the media has played (its sound output holding audio of the time
+// before the pause), an exact seek still lands on the asked time: the position
+// the player reports is the frame at that time, not one sound buffer before,
+// whether the picture or the sound sets the clock (the video track off).
+TEST_F(PlayerTest, ASeekAfterPlayingLandsOnTheAskedTime) {
+    for (const bool picture : {true, false}) {
+        SCOPED_TRACE(picture ? "the picture sets the clock" : "the sound sets the clock");
+        PlayerCore& core = pool->firstPlayerCore();
+        ASSERT_TRUE(openAndWait(core, cameraLikeVideo()));
+        PlaybackInfo& info = core.info();
+        ASSERT_TRUE(waitFor([&] { return info.isPaused; }));
+        if (!picture)
+            core.mpv().setString(MpvName::vid, QStringLiteral("no"));
+
+        for (const double target : {10.0, 34.01, 32.21}) {
+            core.togglePause();
+            const double from = core.mpv().getDouble(MpvName::timePos);
+            ASSERT_TRUE(waitFor([&] { return core.mpv().getDouble(MpvName::timePos) > from + 0.5; }, 5000));
+            core.togglePause();
+            ASSERT_TRUE(waitFor([&] { return info.isPaused; }));
+
+            core.seekToSeconds(target);
+            ASSERT_TRUE(waitFor(
+                [&] { return !info.isSeeking && std::abs(core.mpv().getDouble(MpvName::timePos) - target) < 0.5; }));
+            QElapsedTimer settle; // the seek's end event handled too
+            settle.start();
+            (void)waitFor([&] { return settle.elapsed() > 100; });
+            core.syncUI(PlayerCore::SyncUIOption::time);
+            EXPECT_NEAR(info.videoPosition->second(), target, kCameraLikeFrame + 1e-6) << "seeking to " << target;
+        }
+    }
 }

@@ -11,8 +11,10 @@
 #include "settings/SettingsKeys_MediaTools.h"
 #include "velkkit/MText.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,6 +164,43 @@ TEST_F(VADDetectViewTest, ClosingThePopupClearsTheFlag) {
     ASSERT_TRUE(presenter.popup());
     presenter.popup()->hide(); // Escape or a click outside
     EXPECT_FALSE(session->editor().isShowVADDetect());
+}
+
+// Opened under a button with just room for it, the popup then grows as the
+// detection's results fill its rows: it stays inside the screen's available
+// area, moved up rather than past the bottom edge.
+TEST_F(VADDetectViewTest, ThePopupStaysOnTheScreenWhenItsResultsMakeItGrow) {
+    QPushButton anchor(QStringLiteral("detect"));
+    anchor.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    anchor.resize(80, 30);
+    VADDetectPresenter presenter(
+        *session, [&anchor] { return &anchor; }, nullptr);
+
+    session->editor().setShowVADDetect(true);
+    ASSERT_TRUE(presenter.popup());
+    const int opened = presenter.popup()->height();
+    session->editor().setShowVADDetect(false);
+    QTest::qWait(50);
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    anchor.move(area.right() - 200, area.bottom() - anchor.height() - opened - 10);
+    anchor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anchor));
+    session->editor().setShowVADDetect(true);
+    ASSERT_TRUE(presenter.popup());
+    VADDetectPopup* popup = presenter.popup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    EXPECT_TRUE(area.contains(popup->geometry())) << "opened";
+    EXPECT_GT(popup->y(), anchor.y()) << "under its button";
+
+    QList<QCCutPointRef> cuts;
+    for (int i = 1; i <= 4; ++i)
+        cuts << QCCutPoint::make(i);
+    for (int i = 0; i < 6; ++i)
+        session->analytics()[i]->setResult(cuts);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->height() > opened + 40; }, 3000)) << "the rows made it grow";
+    QTest::qWait(50);
+    EXPECT_TRUE(area.contains(popup->geometry())) << "grown to " << popup->height();
 }
 
 } // namespace
