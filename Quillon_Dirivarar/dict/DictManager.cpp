@@ -370,9 +370,9 @@ QString DictSkipTally::message() const {
         return {};
     QStringList parts;
     for (const auto& [keyword, rows] : m_entries)
-        parts << (rows == 1 ? Texts::textDictEntry1On1Row().arg(keyword)
-                            : Texts::textDictEntry1On2Rows().arg(keyword, QLocale().toString(rows)));
-    return Texts::textSomeDictionaryEntriesWereSkipped1().arg(parts.join(QStringLiteral(", ")));
+        parts << (rows == 1 ? Texts::text1On1Row().arg(keyword)
+                            : Texts::text1On2Rows().arg(keyword, QLocale().toString(rows)));
+    return Texts::textSomeDictionaryEntriesWereSkipped1MatchingThe().arg(parts.join(QStringLiteral(", ")));
 }
 
 std::optional<QString> DictManager::patternError(const RDict& dict) {

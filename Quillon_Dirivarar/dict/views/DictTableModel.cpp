@@ -94,7 +94,7 @@ QVariant DictTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (column == Column::keyword)
             if (const auto error = patternError(dict))
-                return Texts::textThisPatternDoesNotCompile1().arg(*error);
+                return Texts::textThisPatternDoesNotCompile1SoTheEntryReplaces().arg(*error);
         return {};
     case Qt::TextAlignmentRole:
         if (column == Column::priority || column == Column::group)

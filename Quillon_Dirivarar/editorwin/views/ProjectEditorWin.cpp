@@ -92,7 +92,7 @@ void ProjectEditorWin::followDictPass() {
         return;
     }
     if (!m_dictProgress) {
-        m_dictProgress = new QProgressDialog(Texts::textApplyingDictionary(), MText::sysCancel(), 0, 1000, this);
+        m_dictProgress = new QProgressDialog(Texts::textApplyingTheDictionary(), MText::sysCancel(), 0, 1000, this);
         m_dictProgress->setObjectName(QStringLiteral("dictPassProgress"));
         m_dictProgress->setWindowModality(Qt::WindowModal);
         m_dictProgress->setAutoReset(false);

@@ -127,23 +127,23 @@
         <source>Dictionaries not applied to "%1": replacement dictionaries are not available yet. The transcription itself is complete.</source>
         <translation>Dictionaries not applied to "%1": replacement dictionaries are not available yet. The transcription itself is complete.</translation>
     </message>
-    <message id="textSomeDictionaryEntriesWereSkipped1">
+    <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</translation>
     </message>
-    <message id="textDictEntry1On2Rows">
+    <message id="text1On2Rows">
         <source>&quot;%1&quot; on %2 rows</source>
         <translation>&quot;%1&quot; on %2 rows</translation>
     </message>
-    <message id="textDictEntry1On1Row">
+    <message id="text1On1Row">
         <source>&quot;%1&quot; on 1 row</source>
         <translation>&quot;%1&quot; on 1 row</translation>
     </message>
-    <message id="textThisPatternDoesNotCompile1">
+    <message id="textThisPatternDoesNotCompile1SoTheEntryReplaces">
         <source>This pattern does not compile (%1), so the entry replaces nothing.</source>
         <translation>This pattern does not compile (%1), so the entry replaces nothing.</translation>
     </message>
-    <message id="textApplyingDictionary">
+    <message id="textApplyingTheDictionary">
         <source>Applying the dictionary…</source>
         <translation>Applying the dictionary…</translation>
     </message>

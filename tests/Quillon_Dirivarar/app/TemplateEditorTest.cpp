@@ -542,8 +542,8 @@ TEST_F(DictionaryEditorTest, ABacktrackingPassKeepsTheWindowLiveAndEndsWithOneMe
     }
     ASSERT_EQ(port.alerts.size(), 1);
     EXPECT_EQ(port.alerts.first(),
-              "|" + Texts::textSomeDictionaryEntriesWereSkipped1().arg(
-                        Texts::textDictEntry1On2Rows().arg(backtracking, QLocale().toString(1000))));
+              "|" + Texts::textSomeDictionaryEntriesWereSkipped1MatchingThe().arg(
+                        Texts::text1On2Rows().arg(backtracking, QLocale().toString(1000))));
 }
 
 // Cancel stops the pass between rows: the rows it went through have their new
@@ -582,7 +582,7 @@ TEST_F(DictionaryEditorTest, CancelStopsThePassAndLeavesEveryRowWholeOrUntouched
     EXPECT_LT(changed, 1000) << "the pass stopped early";
     EXPECT_FALSE(stored(vm->visibleRows().first().id).running);
     ASSERT_EQ(port.alerts.size(), 1) << "the rows gone through are told of";
-    EXPECT_TRUE(port.alerts.first().contains(Texts::textDictEntry1On2Rows().arg("(\\w+\\s?)+$", QString()).chopped(5)));
+    EXPECT_TRUE(port.alerts.first().contains(Texts::text1On2Rows().arg("(\\w+\\s?)+$", QString()).chopped(5)));
 }
 
 } // namespace

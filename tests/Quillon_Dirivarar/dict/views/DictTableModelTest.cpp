@@ -182,14 +182,14 @@ TEST_F(DictTableTest, APatternThatDoesNotCompileShowsAsBrokenAsItIsTyped) {
         return index.data(Qt::ForegroundRole).value<QColor>() == UiColors::systemRed() &&
                index.data(Qt::ToolTipRole)
                    .toString()
-                   .startsWith(Texts::textThisPatternDoesNotCompile1().section('(', 0, 0));
+                   .startsWith(Texts::textThisPatternDoesNotCompile1SoTheEntryReplaces().section('(', 0, 0));
     };
     EXPECT_FALSE(broken("regex"));
     EXPECT_TRUE(broken("word")) << "a whole-word keyword is a pattern too";
     EXPECT_FALSE(broken("plain"));
     EXPECT_FALSE(cell("plain", Column::keyword).data(Qt::ToolTipRole).isValid());
     EXPECT_EQ(cell("word", Column::keyword).data(Qt::ToolTipRole).toString(),
-              Texts::textThisPatternDoesNotCompile1().arg("U_REGEX_MISMATCHED_PAREN"));
+              Texts::textThisPatternDoesNotCompile1SoTheEntryReplaces().arg("U_REGEX_MISMATCHED_PAREN"));
 
     QLineEdit* field = openEditor("regex", Column::keyword);
     ASSERT_NE(field, nullptr);

@@ -109,7 +109,7 @@ TEST_F(EditorWinViewsTest, ADictionaryPassShowsItsProgressWithACancel) {
     vm.setDictPass(true, 0.25);
     auto* dialog = win->findChild<QProgressDialog*>(QStringLiteral("dictPassProgress"));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->labelText(), Texts::textApplyingDictionary());
+    EXPECT_EQ(dialog->labelText(), Texts::textApplyingTheDictionary());
     EXPECT_EQ(dialog->value(), 250);
     vm.setDictPass(true, 0.5);
     EXPECT_EQ(dialog->value(), 500);
