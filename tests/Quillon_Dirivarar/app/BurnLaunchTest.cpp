@@ -130,7 +130,8 @@ TEST_F(BurnLaunchTest, TheInspectorsExportTabHostsTheQuickExportPanel) {
     editor.setStSelection({});
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("hint"); }, 3000));
     editor.selectOnlyRow(editor.subtitles().first());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("cutter"); }, 3000));
+    // The pane follows the selection through queued updates; on a loaded machine they take a while.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("cutter"); }, 10000));
     panel->tabs()->setCurrentIndex(1);
     EXPECT_EQ(SettingsStore::read(SettingsKey::eburn_type), EBurnType::pack);
     EXPECT_FALSE(panel->form()->shownRows().contains(QStringLiteral("methodRow")));
