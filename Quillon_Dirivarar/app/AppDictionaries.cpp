@@ -11,6 +11,7 @@
 #include "velkkit/MacOSKit.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 
@@ -99,41 +100,47 @@ void AppEditorNeighbours::nextDictBatch(const std::shared_ptr<DictPass>& pass) {
             if (pass->editor)
                 pass->editor->setDictPass(true, double(done) / double(total));
         };
-        pass->works.insert(base, m_runner.run(
-                                     pass->editor.data(),
-                                     [batch, items = pass->items](const CancelToken& cancel, const Progress& progress) {
-                                         AppDictPassBatch out;
-                                         const auto step = [&](double value) {
-                                             out.done = qsizetype(value * double(batch.size()) + 0.5);
-                                             if (progress)
-                                                 progress(value);
-                                         };
-                                         out.outcomes = DictManager::passRows(
-                                             batch, items, [&cancel] { return cancel.isCancelled(); }, step,
-                                             out.skipped);
-                                         return out;
-                                     },
-                                     std::function<void(const WorkResult<AppDictPassBatch>&)>(
-                                         [this, pass, base, showProgress](const WorkResult<AppDictPassBatch>& result) {
-                                             pass->works.remove(base);
-                                             if (result.value) {
-                                                 DictManager::storeOutcomes(result.value->outcomes);
-                                                 pass->skipped.add(result.value->skipped);
-                                                 pass->done.insert(base, result.value->done);
-                                             }
-                                             if (result.cancelled)
-                                                 pass->cancelled = true;
-                                             if (result.error && pass->error.isEmpty()) {
-                                                 pass->cancelled = true;
-                                                 pass->error = result.error->localizedDescription();
-                                             }
-                                             showProgress();
-                                             nextDictBatch(pass);
-                                         }),
-                                     [pass, base, size = batch.size(), showProgress](double value) {
-                                         pass->done.insert(base, qsizetype(value * double(size) + 0.5));
-                                         showProgress();
-                                     }));
+        pass->works.insert(base,
+                           m_runner.run(
+                               pass->editor.data(),
+                               [batch, items = pass->items](const CancelToken& cancel, const Progress& progress) {
+                                   AppDictPassBatch out;
+                                   const auto step = [&](double value) {
+                                       out.done = qsizetype(value * double(batch.size()) + 0.5);
+                                       if (progress)
+                                           progress(value);
+                                   };
+                                   out.outcomes = DictManager::passRows(
+                                       batch, items, [&cancel] { return cancel.isCancelled(); }, step, out.skipped);
+                                   return out;
+                               },
+                               std::function<void(const WorkResult<AppDictPassBatch>&)>(
+                                   [this, pass, base, showProgress](const WorkResult<AppDictPassBatch>& result) {
+                                       pass->works.remove(base);
+                                       if (result.value) {
+                                           DictManager::storeOutcomes(result.value->outcomes);
+                                           pass->skipped.add(result.value->skipped);
+                                           pass->done.insert(base, result.value->done);
+                                       }
+                                       if (result.cancelled)
+                                           pass->cancelled = true;
+                                       if (result.error && pass->error.isEmpty()) {
+                                           pass->cancelled = true;
+                                           pass->error = result.error->localizedDescription();
+                                       }
+                                       showProgress();
+                                       nextDictBatch(pass);
+                                   }),
+                               [pass, base, size = batch.size(), showProgress](double value) {
+                                   // A batch counts whole only once its rows are written (its
+                                   // result below), so the whole pass shows 100 % when it is
+                                   // written, not when the workers are done; a report that comes
+                                   // after the result changes nothing.
+                                   if (!pass->works.contains(base))
+                                       return;
+                                   pass->done.insert(base, std::min(size - 1, qsizetype(value * double(size) + 0.5)));
+                                   showProgress();
+                               }));
     }
     if (pass->works.isEmpty())
         endDictPass(pass);
