@@ -172,6 +172,7 @@ bool AppPipelineNeighbours::runJsProcessor(const QString& key, const QList<RSubt
     panel->setAttribute(Qt::WA_DeleteOnClose);
     panel->setWindowModality(Qt::NonModal);
     panel->setWindowTitle(Texts::textJavascriptProcessor());
+    panel->setMinimumWidth(420);
     auto* layout = new QVBoxLayout(panel);
     const QString name = script->menuName.isEmpty() ? script->id : script->menuName;
     auto* label = new QLabel(panel);
