@@ -166,7 +166,9 @@ bool AppPipelineNeighbours::runJsProcessor(const QString& key, const QList<RSubt
         project = ObjectStore::object<RProject>(rows.first().projectId).value_or(RProject());
 
     // The panel is no window of its own modality: every window stays usable
-    // while the script runs, and Stop interrupts it.
+    // while the script runs, and Stop interrupts it. It stands above the
+    // window that was in front when the run began (transient for it, not
+    // owned by it: closing that window must not end the run).
     auto* panel = new QDialog(nullptr, Qt::Dialog);
     panel->setObjectName(QStringLiteral("autoScriptRun"));
     panel->setAttribute(Qt::WA_DeleteOnClose);
@@ -220,6 +222,11 @@ bool AppPipelineNeighbours::runJsProcessor(const QString& key, const QList<RSubt
                      });
     m_scriptPanels.removeAll(nullptr);
     m_scriptPanels.append(panel);
+    if (QWidget* owner = MacOSKit::askingWindow()) {
+        panel->winId();
+        if (panel->windowHandle() && owner->window()->windowHandle())
+            panel->windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
     panel->show();
     run->start(false, project, script->content, rows);
     return true;
