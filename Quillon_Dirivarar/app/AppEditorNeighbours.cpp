@@ -311,7 +311,12 @@ void AppEditorNeighbours::runScript(TaskEditorViewModel& editor, const RJs& scri
         if (!guard)
             return;
         m_scriptRuns.remove(guard.data());
-        guard->batchJsRunFinished(script, testRun, quiet, outcome.consoleLogs, outcome.summary);
+        // A real run shows its summary; the error that ended or marred it (a
+        // syntax error with its line, a limit it ran into) goes with it.
+        QString summary = outcome.summary;
+        if (!outcome.lastException.isEmpty())
+            summary += QStringLiteral("\n\n") + outcome.lastException;
+        guard->batchJsRunFinished(script, testRun, quiet, outcome.consoleLogs, summary);
     });
     LogMan::app().info(QStringLiteral("run js ") + script.id + (testRun ? QStringLiteral(" (test)") : QString()) +
                        QStringLiteral(" over rows: ") + QString::number(rows.size()));

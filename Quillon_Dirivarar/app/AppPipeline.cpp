@@ -25,11 +25,17 @@
 #include "tools/TemplateDBHelper.h"
 #include "translation/ProjectTranslation.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/NetworkAccess.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 void AppPipelinePort::showAlert(const QString& title, const QString& message) {
     MacOSKit::showAlert(title, message);
@@ -110,8 +116,8 @@ void AppPipelinePort::saveCopyPanel(const QString& path, const QString& name, co
     });
 }
 
-AppPipelineNeighbours::AppPipelineNeighbours(QNetworkAccessManager& network)
-    : m_network(network),
+AppPipelineNeighbours::AppPipelineNeighbours(QNetworkAccessManager& network, WorkRunner scripts)
+    : m_network(network), m_scripts(std::move(scripts)),
       // The distribution's models, and models the user put in the program's models folder.
       m_systemSpeech{PocketsphinxModels({PocketsphinxModels::systemRoot(),
                                          QDir(AppPaths::modelsPath()).filePath(QStringLiteral("pocketsphinx"))}),
@@ -145,19 +151,85 @@ bool AppPipelineNeighbours::runLLMRole(const QString& key, const RProject& proje
     return llmRoleRunner && llmRoleRunner(key, project, task, rows, std::move(done));
 }
 
-std::optional<QString> AppPipelineNeighbours::runJsProcessor(const QString& key, const QList<RSubtitle>& rows) {
+AppPipelineNeighbours::~AppPipelineNeighbours() {
+    // A panel owns its run: deleting it stops the script.
+    for (const QPointer<QWidget>& panel : std::as_const(m_scriptPanels))
+        delete panel.data();
+}
+
+bool AppPipelineNeighbours::runJsProcessor(const QString& key, const QList<RSubtitle>& rows, JsDone done) {
     const auto script = JsDBHelper::jsProcessor(key);
     if (!script)
-        return std::nullopt;
+        return false;
     RProject project;
     if (!rows.isEmpty())
         project = ObjectStore::object<RProject>(rows.first().projectId).value_or(RProject());
-    JSRuntimeOptions options;
-    options.network = &m_network;
-    const JSPOutcome outcome = JSPKit::processRowsAndWait(false, project, script->content, rows, options);
-    if (!outcome.lastException.isEmpty())
-        LogMan::app().error(QStringLiteral("auto exec js error: ") + outcome.lastException);
-    return outcome.summary;
+
+    // The panel is no window of its own modality: every window stays usable
+    // while the script runs, and Stop interrupts it. It stands above the
+    // window that was in front when the run began (transient for it, not
+    // owned by it: closing that window must not end the run).
+    auto* panel = new QDialog(nullptr, Qt::Dialog);
+    panel->setObjectName(QStringLiteral("autoScriptRun"));
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setWindowModality(Qt::NonModal);
+    panel->setWindowTitle(Texts::textJavascriptProcessor());
+    panel->setMinimumWidth(420);
+    auto* layout = new QVBoxLayout(panel);
+    const QString name = script->menuName.isEmpty() ? script->id : script->menuName;
+    auto* label = new QLabel(panel);
+    label->setObjectName(QStringLiteral("autoScriptRunText"));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setText(Texts::textJavascriptProcessor() + QStringLiteral(": ") + name + u'\n' + project.fileName + u'\n' +
+                   MText::sysProcessing());
+    layout->addWidget(label);
+    auto* bar = new QProgressBar(panel);
+    bar->setRange(0, 0); // the run has no measure of its progress
+    layout->addWidget(bar);
+    auto* button = new QPushButton(MText::sysStop(), panel);
+    button->setObjectName(QStringLiteral("autoScriptRunButton"));
+    layout->addWidget(button, 0, Qt::AlignRight);
+
+    auto* run = new JSPRun(m_scripts, &m_network, panel);
+    auto stoppedByUser = std::make_shared<bool>(false);
+    QObject::connect(button, &QPushButton::clicked, panel, [run, panel, button, stoppedByUser] {
+        if (!run->isRunning()) {
+            panel->close();
+            return;
+        }
+        *stoppedByUser = true;
+        button->setEnabled(false);
+        button->setText(MText::sysStopping());
+        run->stop();
+    });
+    QObject::connect(run, &JSPRun::finished, panel,
+                     [panel, label, bar, button, name, stoppedByUser, done](const JSPOutcome& outcome) {
+                         if (!outcome.lastException.isEmpty())
+                             LogMan::app().error(QStringLiteral("auto exec js error: ") + outcome.lastException);
+                         if (outcome.lastException.isEmpty() || *stoppedByUser) {
+                             panel->close();
+                         } else {
+                             // The error stays in view until the user closes it.
+                             bar->hide();
+                             label->setText(Texts::textJavascriptProcessor() + QStringLiteral(": ") + name + u'\n' +
+                                            outcome.lastException);
+                             button->setText(MText::sysClose());
+                             button->setEnabled(true);
+                         }
+                         if (done)
+                             done(outcome.summary);
+                     });
+    m_scriptPanels.removeAll(nullptr);
+    m_scriptPanels.append(panel);
+    if (QWidget* owner = MacOSKit::askingWindow()) {
+        panel->winId();
+        if (panel->windowHandle() && owner->window()->windowHandle())
+            panel->windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
+    panel->show();
+    run->start(false, project, script->content, rows);
+    return true;
 }
 
 void AppPipelineNeighbours::runDeepgram(ProjectViewModel& vm, const RTask& task) {
@@ -252,15 +324,15 @@ QString AppPipelineNeighbours::renderTemplate(const QString& templateId, const R
 }
 
 AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess& network)
-    : m_neighbours(network.manager()), m_services{runner,
-                                                  m_port,
-                                                  m_clock,
-                                                  services.sleepPrevention,
-                                                  services.fileBook,
-                                                  m_neighbours,
-                                                  &m_whisperContexts,
-                                                  services.newProjects,
-                                                  {}},
+    : m_neighbours(network.manager(), runner), m_services{runner,
+                                                          m_port,
+                                                          m_clock,
+                                                          services.sleepPrevention,
+                                                          services.fileBook,
+                                                          m_neighbours,
+                                                          &m_whisperContexts,
+                                                          services.newProjects,
+                                                          {}},
       m_global(m_services), m_groups(m_global, m_port),
       m_presets(PresetStore::Services{[](const QString& message) { return MacOSKit::confirmDelete(message); }}) {
     // A new project takes its preset (named, its group's or the latest one).

@@ -10,6 +10,10 @@
 #include "presets/PresetStore.h"
 #include "recognizers/SystemSpeechRun.h"
 
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
 class DiarizationHandoff;
 class DiarizationToolkit;
 class ExchangePort;
@@ -62,7 +66,9 @@ private:
 // variant engine and Parakeet.
 class AppPipelineNeighbours : public PipelineNeighbours {
 public:
-    explicit AppPipelineNeighbours(QNetworkAccessManager& network);
+    AppPipelineNeighbours(QNetworkAccessManager& network, WorkRunner scripts);
+    // An automatic script still running stops; what it wrote stays.
+    ~AppPipelineNeighbours() override;
     void runDeepgram(ProjectViewModel& vm, const RTask& task) override;
     void runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override;
     void runWhisperKit(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override;
@@ -75,10 +81,12 @@ public:
     std::optional<QString> exportTemplateToFolder(const RProject& project, const QString& templateId,
                                                   const QString& folder) override;
     QString renderTemplate(const QString& templateId, const RProject& project) override;
-    // The stored processor of that key over the rows, in real mode, on a
-    // thread of its own while this thread applies its writes; its summary, or
-    // none without such a processor.
-    std::optional<QString> runJsProcessor(const QString& key, const QList<RSubtitle>& rows) override;
+    // The stored processor of that key over the rows, in real mode, on the
+    // work runner while this thread applies its writes and goes on serving
+    // the user. A panel ("autoScriptRun") shows the run with a Stop button;
+    // a run that ends with an error keeps it open with the error and Close.
+    // False without such a processor.
+    bool runJsProcessor(const QString& key, const QList<RSubtitle>& rows, JsDone done) override;
     // The on-device summary ("Macos26Summary") needs the system's on-device
     // model, which this desktop lacks: the step is skipped with a log line.
     // Other roles run through the LLM core once the launch lends its runner
@@ -123,6 +131,8 @@ public:
 
 private:
     QNetworkAccessManager& m_network;
+    WorkRunner m_scripts;
+    QList<QPointer<QWidget>> m_scriptPanels;
     SystemSpeechSetup m_systemSpeech;
     MailKit* m_mail = nullptr;
     DiarizationHandoff* m_diarization = nullptr;

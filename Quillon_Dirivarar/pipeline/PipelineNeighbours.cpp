@@ -50,8 +50,8 @@ void PipelineNeighbours::translateOnFinish(const RProject& project, ProjectViewM
     ProjectKit::translateOnFinish(project, vm, std::move(done));
 }
 
-void PipelineNeighbours::runAutoJsProcessor(const RProject& project) {
-    ProjectKit::runAutoJsProcessor(project, *this);
+void PipelineNeighbours::runAutoJsProcessor(const RProject& project, Done done) {
+    ProjectKit::runAutoJsProcessor(project, *this, std::move(done));
 }
 
 void PipelineNeighbours::runAutoLLMProcessor(const RProject& project, ProjectViewModel& vm, Done done) {

@@ -66,7 +66,7 @@ public:
     virtual bool hasOnDeviceDiarization() { return false; }
     // Completes on every outcome.
     virtual void diarizeProject(const RProject&, const RTask&, const QString& /*audioPath*/, Done done) { done(); }
-    virtual void runAutoJsProcessor(const RProject& project);
+    virtual void runAutoJsProcessor(const RProject& project, Done done);
     virtual void runAutoLLMProcessor(const RProject& project, ProjectViewModel& vm, Done done);
     virtual void autoExportResults(ProjectViewModel& vm);
     virtual void sendResultEmail(ProjectViewModel& vm);
@@ -96,11 +96,12 @@ public:
     // Translates the rows with the project's translation and calls done on
     // the main thread when it ends; throws DomainError when it cannot start.
     virtual void translateRows(const QList<RSubtitle>&, ProjectViewModel&, Done done) { done(); }
-    // Runs the script processor with this key over the rows, writing the rows
-    // it changes; its one-line summary, or none when there is no such processor.
-    virtual std::optional<QString> runJsProcessor(const QString& /*key*/, const QList<RSubtitle>&) {
-        return std::nullopt;
-    }
+    // Runs the script processor with this key over the rows in the
+    // background, writing the rows it changes, and calls done on the main
+    // thread with its one-line summary once it has ended; false (done not
+    // called) when there is no such processor.
+    using JsDone = std::function<void(const QString& summary)>;
+    virtual bool runJsProcessor(const QString& /*key*/, const QList<RSubtitle>&, JsDone /*done*/) { return false; }
     virtual bool isLLMBatchRunning() { return false; }
     // Runs the LLM role with this key over the rows and calls done when it
     // ends; false (done not called) when there is no such role. The key

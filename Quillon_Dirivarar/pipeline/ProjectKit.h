@@ -109,8 +109,9 @@ public:
     // Translates the rows that have no translation yet; the run is marked
     // finished in every outcome before next.
     static void translateOnFinish(const RProject& project, ProjectViewModel& vm, std::function<void()> next);
-    // The project's script processor over the latest task's rows.
-    static void runAutoJsProcessor(const RProject& project, PipelineNeighbours& neighbours);
+    // The project's script processor over the latest task's rows, in the
+    // background; next once it has ended, and in every other outcome.
+    static void runAutoJsProcessor(const RProject& project, PipelineNeighbours& neighbours, std::function<void()> next);
     // The project's LLM role over the run's rows; next in every outcome.
     static void runAutoLLMProcessor(const RProject& project, ProjectViewModel& vm, std::function<void()> next);
     // The task and the project finished, in one write.

@@ -150,22 +150,28 @@ void ProjectKit::translateOnFinish(const RProject& project, ProjectViewModel& vm
     }
 }
 
-void ProjectKit::runAutoJsProcessor(const RProject& project, PipelineNeighbours& neighbours) {
+void ProjectKit::runAutoJsProcessor(const RProject& project, PipelineNeighbours& neighbours,
+                                    std::function<void()> next) {
     if (project.autoJsName.isEmpty()) {
         LogMan::app().error(QStringLiteral("js name is empty skip auto process"));
+        next();
         return;
     }
-    if (!project.latestTask.key())
+    if (!project.latestTask.key()) {
+        next();
         return;
+    }
     const QList<RSubtitle> rows = sortedSubtitles(project);
     LogMan::app().info(QStringLiteral("auto exec js ") + project.autoJsName + QStringLiteral(" to project ") +
                        project.fileName);
-    const auto summary = neighbours.runJsProcessor(project.autoJsName, rows);
-    if (!summary) {
+    const bool started = neighbours.runJsProcessor(project.autoJsName, rows, [next](const QString& summary) {
+        LogMan::app().info(QStringLiteral("auto exec result : ") + summary);
+        next();
+    });
+    if (!started) {
         LogMan::app().error(QStringLiteral("js not exit: ") + project.autoJsName);
-        return;
+        next();
     }
-    LogMan::app().info(QStringLiteral("auto exec result : ") + *summary);
 }
 
 void ProjectKit::runAutoLLMProcessor(const RProject& project, ProjectViewModel& vm, std::function<void()> next) {

@@ -107,9 +107,13 @@ void ProjectViewModel::afterDiarization() {
 
 void ProjectViewModel::processorStep() {
     const RProject p = freshProject();
-    if (p.autoJsProcessor)
-        m_services.neighbours.runAutoJsProcessor(p);
-    llmStepOrFinish();
+    if (!p.autoJsProcessor) {
+        llmStepOrFinish();
+        return;
+    }
+    // The script runs in the background; the chain goes on once it has ended.
+    const auto self = shared_from_this();
+    m_services.neighbours.runAutoJsProcessor(p, [self] { self->llmStepOrFinish(); });
 }
 
 void ProjectViewModel::llmStepOrFinish() {

@@ -107,22 +107,18 @@ void JSBridge::saveToFile(const QString& content, const QString& fileName) {
 JSCommunicationHandler::JSCommunicationHandler(JSRuntimeOptions options) : m_options(std::move(options)) {
     jsHandlerSilenceCompilerWarnings();
     m_engine = std::make_unique<QJSEngine>();
-    QJSEngine* engine = m_engine.get();
     m_bridge = std::make_unique<JSBridge>(*this, m_options.port ? *m_options.port : JSScriptPort::desktop());
     // Made before any script runs, so that it holds the engine's own JSON.
     m_http = std::make_unique<JsHttp>(*this, m_options.network, m_options.httpTimeout, m_options.cancel);
     // Both callbacks run on threads of their own; the flag comes first, so
     // that the error the interruption raises is read as a stop.
-    m_watchdog = std::make_unique<JSWatchdog>(m_options.scriptTimeLimit, [this, engine] {
-        StopReason none = StopReason::none;
-        m_stop.compare_exchange_strong(none, StopReason::timeLimit);
-        engine->setInterrupted(true);
-    });
-    m_cancelRegistration = m_options.cancel.onCancel([this, engine] {
-        StopReason none = StopReason::none;
-        m_stop.compare_exchange_strong(none, StopReason::cancelled);
-        engine->setInterrupted(true);
-    });
+    m_watchdog = std::make_unique<JSWatchdog>(
+        m_options.scriptTimeLimit,
+        [this](JSWatchdog::Reason reason) {
+            stopFrom(reason == JSWatchdog::Reason::memoryLimit ? StopReason::memoryLimit : StopReason::timeLimit);
+        },
+        m_options.scriptMemoryLimit);
+    m_cancelRegistration = m_options.cancel.onCancel([this] { stopFrom(StopReason::cancelled); });
     loadLodash();
     loadSyslib();
     installBridge();
@@ -214,12 +210,20 @@ void JSCommunicationHandler::leave() {
     m_watchdog->pause();
 }
 
-void JSCommunicationHandler::pauseScriptTime() {
-    m_watchdog->pause();
+void JSCommunicationHandler::stopFrom(StopReason reason) {
+    StopReason none = StopReason::none;
+    m_stop.compare_exchange_strong(none, reason);
+    m_engine->setInterrupted(true);
+    std::lock_guard lock(m_wakerMutex);
+    if (m_stopWaker)
+        m_stopWaker();
 }
 
-void JSCommunicationHandler::resumeScriptTime() {
-    m_watchdog->resume();
+void JSCommunicationHandler::setStopWaker(std::function<void()> waker) {
+    std::lock_guard lock(m_wakerMutex);
+    m_stopWaker = std::move(waker);
+    if (m_stopWaker && isStopped())
+        m_stopWaker();
 }
 
 QJSValue JSCommunicationHandler::takeError() {
@@ -234,6 +238,9 @@ void JSCommunicationHandler::noteStop() {
     if (reason == StopReason::timeLimit)
         recordException(QStringLiteral("the script was stopped: it ran longer than %1 seconds")
                             .arg(double(m_options.scriptTimeLimit.count()) / 1000.0));
+    else if (reason == StopReason::memoryLimit)
+        recordException(QStringLiteral("the script was stopped: it ran out of its memory (more than %1 MB)")
+                            .arg(m_options.scriptMemoryLimit / (1024 * 1024)));
     else
         recordException(QStringLiteral("the script was stopped: the run was cancelled"));
 }
@@ -265,7 +272,14 @@ QJSValue JSCommunicationHandler::evaluate(const QString& program, const QString&
     // An uncaught exception comes back as the value, with the stack it was
     // thrown from; a thrown text or number is no error object.
     if (!trace.isEmpty() || m_engine->hasError()) {
-        failCall(m_engine->hasError() ? takeError() : result);
+        const QJSValue error = m_engine->hasError() ? takeError() : result;
+        // Its text may call the script's own toString: that still counts as script time.
+        const QString text = exceptionText(error, trace);
+        leave();
+        if (isStopped())
+            noteStop();
+        else
+            recordException(text);
         return QJSValue();
     }
     leave();
@@ -279,6 +293,35 @@ bool JSCommunicationHandler::stopAfterCall() {
     leave();
     noteStop();
     return true;
+}
+
+QString JSCommunicationHandler::exceptionText(const QJSValue& error, const QStringList& trace) {
+    QString text = error.toString();
+    if (!error.isError() || error.property(QStringLiteral("name")).toString() != u"SyntaxError")
+        return text;
+    // The engine names the place of a syntax error only in the first frame
+    // of its trace, as "function:line:column:file" (the file may hold ':').
+    int line = error.property(QStringLiteral("lineNumber")).toInt();
+    int column = 0;
+    QString file;
+    if (!trace.isEmpty()) {
+        const QStringList parts = trace.first().split(u':');
+        if (parts.size() >= 3) {
+            bool ok = false;
+            if (const int l = parts.at(1).toInt(&ok); ok && l > 0)
+                line = l;
+            if (const int c = parts.at(2).toInt(&ok); ok && c > 0)
+                column = c;
+            file = parts.mid(3).join(u':');
+        }
+    }
+    if (line <= 0)
+        return text;
+    QString place =
+        column > 0 ? QStringLiteral("line %1, column %2").arg(line).arg(column) : QStringLiteral("line %1").arg(line);
+    if (!file.isEmpty())
+        place = file + QStringLiteral(", ") + place;
+    return text + QStringLiteral(" (") + place + u')';
 }
 
 void JSCommunicationHandler::failCall(const QJSValue& error) {

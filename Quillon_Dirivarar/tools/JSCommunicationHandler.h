@@ -11,7 +11,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -50,8 +52,11 @@ struct JSRuntimeOptions {
     // user's cancel and the synchronizer at quit do, interrupts the script and
     // ends a pending _http wait.
     CancelToken cancel;
-    // Script time a run may take in all; waits on _http are not counted.
+    // Time a run's script may take in all, waits on _http included.
     std::chrono::milliseconds scriptTimeLimit{60000};
+    // How far the program's memory may grow over what it held when the run
+    // began (a script's heap is the program's); 0 watches no memory.
+    qint64 scriptMemoryLimit = qint64(1) << 30;
     // The transfer time-out of each _http request.
     std::chrono::milliseconds httpTimeout{60000};
 };
@@ -99,10 +104,12 @@ struct JSRuntimeOptions {
 //
 // Errors never end the run: every evaluation and call is checked for an
 // uncaught exception, whose text goes to lastExceptionMsg, consoleLogs and
-// the log at error level, and the evaluation or call yields undefined. A
-// script that runs past scriptTimeLimit, or whose run is cancelled, is
-// interrupted: that is recorded once as an error line, and every later
-// evaluation and call is skipped (isStopped()).
+// the log at error level, and the evaluation or call yields undefined; a
+// syntax error's text names the line and column it was found at. A script
+// that runs past scriptTimeLimit, grows the program's memory past
+// scriptMemoryLimit, or whose run is cancelled, is interrupted (a pending
+// _http wait ends at once): that is recorded once as an error line, and every
+// later evaluation and call is skipped (isStopped()).
 class JSCommunicationHandler {
 public:
     // Does the whole set-up: engine, lodash, "syslib", bridges.
@@ -145,9 +152,9 @@ public:
     // Takes an uncaught exception: records its text as described above.
     void recordException(const QString& text);
 
-    // While a script waits on _http its time does not count.
-    void pauseScriptTime();
-    void resumeScriptTime();
+    // What ends a pending wait of the run's thread (an _http request) when
+    // the run is stopped; called at once when it already is. Empty to let go.
+    void setStopWaker(std::function<void()> waker);
     // A script logging in an endless loop would fill the memory before the
     // time limit: consoleLogs keeps this many lines, and one last line counts
     // the ones left out.
@@ -160,7 +167,7 @@ public:
 
 private:
     friend class JSBridge;
-    enum class StopReason { none, timeLimit, cancelled };
+    enum class StopReason { none, timeLimit, memoryLimit, cancelled };
 
     void setUp();
     void loadLodash();
@@ -174,6 +181,10 @@ private:
     // Leaves and records the uncaught exception of the call.
     void failCall(const QJSValue& error);
     void noteStop();
+    // From the watchdog's or the cancel's thread: the first reason wins.
+    void stopFrom(StopReason reason);
+    // The text of an uncaught exception, with the place of a syntax error.
+    static QString exceptionText(const QJSValue& error, const QStringList& trace);
     QJSValue takeError();
 
     JSRuntimeOptions m_options;
@@ -185,6 +196,8 @@ private:
     std::unique_ptr<JSWatchdog> m_watchdog;
     CancelCallback m_cancelRegistration;
     std::atomic<StopReason> m_stop{StopReason::none};
+    std::mutex m_wakerMutex;
+    std::function<void()> m_stopWaker;
     bool m_stopNoted = false;
     int m_depth = 0;
     qint64 m_droppedLines = 0;

@@ -8,8 +8,6 @@
 #include "velkkit/MText.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QThread>
 #include <QNetworkAccessManager>
 
 #include <memory>
@@ -329,33 +327,6 @@ JSPOutcome processRows(bool test, const RProject& project, const QString& script
     return outcome;
 }
 
-JSPOutcome processRowsAndWait(bool test, const RProject& project, const QString& script, const QList<RSubtitle>& rows,
-                              JSRuntimeOptions options) {
-    QObject applier;
-    const JSPWriteSink sink = [&applier](const JSPWriteBack& writeBack) {
-        QMetaObject::invokeMethod(&applier, [writeBack] { jspkitApplyLogged(writeBack); }, Qt::QueuedConnection);
-    };
-    JSPOutcome outcome;
-    QThread* thread = QThread::create([&] {
-        try {
-            outcome = processRows(test, project, script, rows, options, sink);
-        } catch (const std::exception& e) {
-            outcome.consoleLogs << QString::fromUtf8(e.what());
-            LogMan::app().error(QStringLiteral("js run failed: ") + QString::fromUtf8(e.what()));
-        }
-        ObjectStore::closeThreadConnection();
-    });
-    QEventLoop loop;
-    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-    thread->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    thread->wait();
-    delete thread;
-    // Whatever the worker posted before it ended is applied before the outcome counts.
-    QCoreApplication::sendPostedEvents(&applier);
-    return outcome;
-}
-
 } // namespace JSPKit
 
 JSPRun::JSPRun(WorkRunner runner, QNetworkAccessManager* network, QObject* parent)
@@ -371,13 +342,13 @@ bool JSPRun::start(bool test, const RProject& project, const QString& script, co
         return false;
     m_running = true;
     const QPointer<JSPRun> self(this);
-    QNetworkAccessManager* network = m_network.data();
-    const auto limit = scriptTimeLimit;
-    m_handle = m_runner.start([self, network, limit, test, project, script, rows](const CancelToken& cancel) {
-        JSRuntimeOptions options;
-        options.network = network;
+    JSRuntimeOptions given;
+    given.network = m_network.data();
+    given.scriptTimeLimit = scriptTimeLimit;
+    given.scriptMemoryLimit = scriptMemoryLimit;
+    m_handle = m_runner.start([self, given, test, project, script, rows](const CancelToken& cancel) {
+        JSRuntimeOptions options = given;
         options.cancel = cancel;
-        options.scriptTimeLimit = limit;
         // Write-backs and the outcome go through the application object, which
         // outlives every editor: they are applied in the order they were made,
         // and the outcome comes after the last of them.

@@ -97,13 +97,6 @@ void syncRowsBack(const QList<JSSubtitle*>& rows, JSQuillonContext& context, con
 // new row, and the rows whose pieces went into a sentence marked deleted.
 void syncMergedRows(const QList<JSSubtitle*>& rows, JSQuillonContext& context, const JSPWriteSink& sink);
 
-// processRows on a thread of its own while the calling thread waits in a
-// local event loop, which applies the write-backs in order and serves the
-// script's HTTP requests; user input is held back meanwhile. Returns after
-// the last write. The runtime's time limit bounds the wait.
-JSPOutcome processRowsAndWait(bool test, const RProject& project, const QString& script, const QList<RSubtitle>& rows,
-                              JSRuntimeOptions options = {});
-
 // Applies one write-back to this thread's database, each step a transaction
 // of its own. A stored row that is gone by then is skipped.
 void applyWriteBack(const JSPWriteBack& writeBack);
@@ -113,7 +106,9 @@ void applyWriteBack(const JSPWriteBack& writeBack);
 // A run on the work runner's pool, driven from the main thread: the script
 // runs on the worker, each write-back is posted to the main thread and
 // applied there in order, and finished() reports the outcome after the last
-// write. stop() interrupts the script; what it wrote stays.
+// write. stop() interrupts the script; what it wrote stays. The editor's
+// runs and the automatic run after a transcription go this way, so the main
+// thread never waits on a script.
 class JSPRun : public QObject {
     Q_OBJECT
 public:
@@ -127,6 +122,9 @@ public:
 
     // Script time a run may take; the runtime's default unless set.
     std::chrono::milliseconds scriptTimeLimit{60000};
+    // How far the program's memory may grow while it runs; the runtime's
+    // default unless set.
+    qint64 scriptMemoryLimit = JSRuntimeOptions().scriptMemoryLimit;
 
 signals:
     void finished(const JSPOutcome& outcome);

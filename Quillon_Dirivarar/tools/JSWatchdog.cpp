@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/JSWatchdog.h"
 
-JSWatchdog::JSWatchdog(std::chrono::milliseconds budget, std::function<void()> onExpired)
-    : m_budget(budget), m_onExpired(std::move(onExpired)), m_thread([this] { watch(); }) {}
+#include <cstdio>
+
+#include <unistd.h>
+
+JSWatchdog::JSWatchdog(std::chrono::milliseconds budget, std::function<void(Reason)> onExpired,
+                       std::int64_t memoryCeiling, MemoryProbe probe)
+    : m_budget(budget), m_onExpired(std::move(onExpired)), m_memoryCeiling(probe ? memoryCeiling : 0),
+      m_probe(std::move(probe)), m_memoryBase(m_memoryCeiling > 0 ? m_probe() : 0), m_thread([this] { watch(); }) {}
 
 JSWatchdog::~JSWatchdog() {
     {
@@ -11,6 +17,20 @@ JSWatchdog::~JSWatchdog() {
     }
     m_wake.notify_all();
     m_thread.join();
+}
+
+std::int64_t JSWatchdog::residentMemory() {
+    std::FILE* file = std::fopen("/proc/self/statm", "r");
+    if (!file)
+        return 0;
+    long long size = 0;
+    long long resident = 0;
+    long long shared = 0;
+    const int read = std::fscanf(file, "%lld %lld %lld", &size, &resident, &shared);
+    std::fclose(file);
+    if (read != 3)
+        return 0;
+    return std::int64_t(resident - shared) * std::int64_t(sysconf(_SC_PAGESIZE));
 }
 
 void JSWatchdog::resume() {
@@ -49,13 +69,21 @@ void JSWatchdog::watch() {
             continue;
         }
         const auto used = usedLocked(Clock::now());
-        if (used >= m_budget) {
+        std::optional<Reason> reason;
+        if (used >= m_budget)
+            reason = Reason::timeLimit;
+        else if (m_memoryCeiling > 0 && m_probe() - m_memoryBase > m_memoryCeiling)
+            reason = Reason::memoryLimit;
+        if (reason) {
             m_expired = true;
             // The callback only flags the engine; it takes no lock of ours.
-            m_onExpired();
+            m_onExpired(*reason);
             continue;
         }
         // Pauses meanwhile only push the end later; the loop looks again.
-        m_wake.wait_for(lock, m_budget - used);
+        auto wait = m_budget - used;
+        if (m_memoryCeiling > 0 && wait > kMemoryInterval)
+            wait = kMemoryInterval;
+        m_wake.wait_for(lock, wait);
     }
 }

@@ -171,11 +171,11 @@ JsHttp::Answer JsHttp::send(const QUrl& url, const QByteArray& method, const std
         [manager, request, method, payload, exchange] { jsHttpStart(manager, request, method, payload, exchange); },
         Qt::QueuedConnection);
 
-    CancelCallback onCancel = m_cancel.onCancel([exchange] { exchange->done.release(); });
-    m_handler.pauseScriptTime();
+    // The wait is script time: a stop of the run (time or memory limit,
+    // cancel) ends it at once.
+    m_handler.setStopWaker([exchange] { exchange->done.release(); });
     exchange->done.tryAcquire(1, int((m_timeout + kJsHttpBackstop).count()));
-    m_handler.resumeScriptTime();
-    onCancel.reset();
+    m_handler.setStopWaker({});
 
     std::lock_guard lock(exchange->mutex);
     if (exchange->finished)
@@ -188,8 +188,9 @@ JsHttp::Answer JsHttp::send(const QUrl& url, const QByteArray& method, const std
                 exchange->reply->abort();
         },
         Qt::QueuedConnection);
-    return {std::nullopt,
-            m_cancel.isCancelled() ? QStringLiteral("the run was cancelled") : QStringLiteral("no answer in time")};
+    return {std::nullopt, m_cancel.isCancelled()  ? QStringLiteral("the run was cancelled")
+                          : m_handler.isStopped() ? QStringLiteral("the run was stopped")
+                                                  : QStringLiteral("no answer in time")};
 }
 
 QString JsHttp::get(const QJSValue& address) {

@@ -19,7 +19,7 @@ class QNetworkAccessManager;
 // The script's _http object: get, post and header. A request blocks only the
 // run's thread: it is made on the main thread through the application's
 // shared manager (its proxy choice, its cache), and the run's thread waits on
-// a semaphore that the reply, the transfer time-out or the run's cancel
+// a semaphore that the reply, the transfer time-out or a stop of the run
 // releases; the wait itself stops a few seconds after the time-out in case the
 // main thread never gets to the request. Only http and https addresses are
 // fetched, redirects are followed only to http and https, and TLS certificate

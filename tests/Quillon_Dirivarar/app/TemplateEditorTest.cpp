@@ -5,6 +5,7 @@
 // one tab per template by order and the test result, whose back button
 // returns to the template that ran.
 #include "app/AppEditorNeighbours.h"
+#include "app/AppPipeline.h"
 
 #include "../editor/EditorFixture.h"
 #include "support/TestWork.h"
@@ -13,6 +14,7 @@
 #include "data/RTemplate.h"
 #include "dict/DictDBHelper.h"
 #include "docmodes/views/QuickSubtitleEditorView.h"
+#include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "scrivel/views/TextView.h"
@@ -24,13 +26,20 @@
 #include "tools/views/BatchJsViewModel.h"
 #include "tools/views/CodeTextView.h"
 #include "tools/views/TemplateConfWin.h"
+#include "velkkit/MText.h"
 #include "velkkit/VelkAlert.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -380,6 +389,113 @@ TEST_F(TemplateEditorTest, ScriptEditorTestsTheEditedTextAndShowsTheLog) {
     SettingsStore::write(SettingsKey::script_editor_desc_hidden, false);
     QApplication::processEvents();
     EXPECT_TRUE(win.helpPane().isVisible());
+}
+
+void storeScript(const QString& id, const QString& content) {
+    RJs script;
+    script.id = id;
+    script.mOrder = 1;
+    script.menuName = id;
+    script.content = content;
+    ObjectStore::write([&](WriteTxn& txn) { txn.put(script); });
+}
+
+TEST_F(TemplateEditorTest, ASyntaxErrorShowsItsLineInTheTestResult) {
+    storeScript(QStringLiteral("broken"), QStringLiteral("function processRow(row) {\n  return row.text +* ;\n}"));
+    TemplateEditorHooks hooks;
+    hooks.confirm = [](const QString&, const QString&) { return true; };
+    BatchJsConfWin win(*vm, hooks);
+    win.show();
+    QApplication::processEvents();
+    BatchJsView* page = win.page(QStringLiteral("broken"));
+    ASSERT_TRUE(page);
+    win.selectTag(1);
+    page->test();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QApplication::processEvents();
+            return win.selectedTag() == BatchJsConfWin::testResultTag;
+        },
+        10000));
+    QApplication::processEvents();
+    EXPECT_EQ(win.testResultView().codeView().text(),
+              "SyntaxError: Expected token `numeric literal' (line 2, column 20)");
+}
+
+// The automatic run after a transcription, through the application's
+// pipeline neighbours: the script runs in the background, a panel shows it,
+// input reaches the windows meanwhile, Stop ends it, and an error stays in
+// the panel until it is closed.
+class AutoScriptRunTest : public TemplateEditorTest {
+protected:
+    AutoScriptRunTest() : neighbours(network, work.runner()) {}
+    // Starts the project's automatic run of the script; finished turns true
+    // when the chain would go on.
+    void start(const QString& id) {
+        RProject p = project;
+        p.autoJsName = id;
+        finished = false;
+        ProjectKit::runAutoJsProcessor(p, neighbours, [this] { finished = true; });
+    }
+    static QDialog* panel() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("autoScriptRun") && widget->isVisible())
+                return qobject_cast<QDialog*>(widget);
+        return nullptr;
+    }
+    static void postClick(QWidget* widget) {
+        const QPointF at = QRectF(widget->rect()).center();
+        const QPointF global = widget->mapToGlobal(at);
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                            Qt::NoButton, Qt::NoModifier));
+    }
+    static QString shownText(QDialog* dialog) {
+        return dialog->findChild<QLabel*>(QStringLiteral("autoScriptRunText"))->text();
+    }
+    QNetworkAccessManager network;
+    AppPipelineNeighbours neighbours;
+    bool finished = false;
+};
+
+TEST_F(AutoScriptRunTest, TheWindowTakesInputWhileItRunsAndStopEndsIt) {
+    storeScript(QStringLiteral("slow"),
+                QStringLiteral("function processRow(row) { var end = Date.now() + 60000; while (Date.now() < end) {} "
+                               "row.text = 'never'; return row; }"));
+    QLineEdit field;
+    field.show();
+    start(QStringLiteral("slow"));
+    QPointer<QDialog> shown = panel();
+    ASSERT_TRUE(shown) << "the run shows that it runs";
+    EXPECT_TRUE(shownText(shown).contains(QStringLiteral("slow"))) << shownText(shown).toStdString();
+    auto* button = shown->findChild<QPushButton*>(QStringLiteral("autoScriptRunButton"));
+    EXPECT_EQ(button->text(), MText::sysStop());
+
+    // Posted input goes through the event loop, as the user's does.
+    QCoreApplication::postEvent(&field, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    QCoreApplication::postEvent(&field, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.text() == QLatin1String("a"); }, 5000));
+    EXPECT_FALSE(finished) << "the key arrived while the script ran";
+
+    postClick(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown; }, 5000)) << "a stopped run's panel goes";
+    EXPECT_EQ(ObjectStore::count<RSubtitle>(Query().where(QStringLiteral("text"), QStringLiteral("never"))), 0);
+}
+
+TEST_F(AutoScriptRunTest, AnErrorStaysInThePanelUntilItIsClosed) {
+    storeScript(QStringLiteral("throws"), QStringLiteral("function processRow(row) { null.x; }"));
+    start(QStringLiteral("throws"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    QPointer<QDialog> shown = panel();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shownText(shown).endsWith(QStringLiteral("TypeError: Cannot read property 'x' of null")))
+        << shownText(shown).toStdString();
+    auto* button = shown->findChild<QPushButton*>(QStringLiteral("autoScriptRunButton"));
+    EXPECT_EQ(button->text(), MText::sysClose());
+    postClick(button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown; }, 5000));
 }
 
 TEST_F(TemplateEditorTest, TheSidebarButtonShowsAndHidesTheLanguageHelp) {

@@ -115,7 +115,7 @@ TEST_F(FinishProcessorsTest, ScriptProcessorRunsOnlyWithAKnownKey) {
     for (const QString& key : {QString(), QStringLiteral("tidy"), QStringLiteral("missing")}) {
         clearRecords();
         const RProject p = projectWithRows({{"a", 0, 1}}, [&](RProject& r) { r.autoJsName = key; });
-        ProjectKit::runAutoJsProcessor(p, neighbours);
+        runStep([&](auto next) { ProjectKit::runAutoJsProcessor(p, neighbours, next); });
     }
     EXPECT_EQ(neighbours.calls, (QStringList{"js tidy", "js missing"}));
 }

@@ -172,7 +172,10 @@ public:
         calls << "diarize";
         done();
     }
-    void runAutoJsProcessor(const RProject&) override { calls << "js"; }
+    void runAutoJsProcessor(const RProject&, Done done) override {
+        calls << "js";
+        done();
+    }
     void runAutoLLMProcessor(const RProject&, ProjectViewModel&, Done done) override {
         calls << "llm";
         done();
@@ -200,11 +203,12 @@ public:
             throw DomainError::text("no engine");
         done();
     }
-    std::optional<QString> runJsProcessor(const QString& key, const QList<RSubtitle>& rows) override {
+    bool runJsProcessor(const QString& key, const QList<RSubtitle>& rows, JsDone done) override {
         calls << "js " + key;
         if (!jsProcessors.contains(key))
-            return std::nullopt;
-        return QString::number(rows.size()) + " rows";
+            return false;
+        done(QString::number(rows.size()) + " rows");
+        return true;
     }
     bool isLLMBatchRunning() override { return llmBatchRunning; }
     bool runLLMRole(const QString& key, const RProject&, const RTask&, const QList<RSubtitle>&, Done done) override {

@@ -290,15 +290,6 @@ TEST_F(ScriptRunnerTest, ARunOnTheWorkerAppliesItsWritesHereAndCanBeStopped) {
     EXPECT_EQ(texts(), (QStringList{"first", "two", "three"}));
 }
 
-TEST_F(ScriptRunnerTest, TheAutomaticRunWaitsForItsWrites) {
-    addThreeRows();
-    const JSPOutcome outcome = JSPKit::processRowsAndWait(
-        false, m_project, QStringLiteral("function processRow(row) { row.text = row.text.toUpperCase(); return row; }"),
-        rows());
-    EXPECT_EQ(texts(), (QStringList{"ONE", "TWO", "THREE"}));
-    EXPECT_EQ(outcome.changedRows, 3);
-}
-
 // --- Stored and built-in processors -------------------------------------------------------
 
 class ScriptInstallTest : public ScriptRunnerTest {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/JSCommunicationHandler.h"
 #include "tools/JSScriptObjects.h"
+#include "tools/JSWatchdog.h"
 
 #include "support/LoopbackHttpServer.h"
 
@@ -608,16 +609,67 @@ TEST_F(ScriptRuntimeTest, AnEndlessLoopInSyslibStopsTheWholeRun) {
     EXPECT_EQ(out.logs, QStringList{"the script was stopped: it ran longer than 0.2 seconds"});
 }
 
-TEST_F(ScriptRuntimeTest, WaitsOnHttpDoNotCountAsScriptTime) {
-    // Each wait is longer than the whole budget; the budget leaves room for
-    // the script's own time on a loaded machine.
-    ScriptSlowServer slow(1200);
+// A slow service cannot hold a run past its limit: the waits are script
+// time, and the stop ends the wait in progress.
+TEST_F(ScriptRuntimeTest, WaitsOnHttpCountAsScriptTime) {
     JSRuntimeOptions o = options();
     o.scriptTimeLimit = 1000ms;
-    const ScriptOutcome out = runOnWorker(
-        QStringLiteral("console.log(_http.get('%1')); console.log(_http.get('%1'))").arg(slow.url()), {}, o);
-    EXPECT_EQ(out.logs, (QStringList{"late", "late"}));
-    EXPECT_GE(out.ms, 2400);
+    struct Case {
+        int pauseMs; // before the answer's body arrives
+        int requests;
+    };
+    // One wait longer than the limit; waits that only add up to more than it.
+    for (const Case& c : {Case{4000, 1}, Case{400, 10}}) {
+        SCOPED_TRACE(c.pauseMs);
+        LoopbackHttpServer::Reply slow;
+        slow.pieces = {"la", "te"};
+        slow.pauseMs = c.pauseMs;
+        m_server.setRoute("/slow", slow);
+        m_server.clearRequests();
+        const ScriptOutcome out = runOnWorker(
+            QStringLiteral("for (var i = 0; i < %1; i++) console.log(_http.get('%2')); console.log('not reached')")
+                .arg(c.requests)
+                .arg(url("/slow")),
+            [](JSCommunicationHandler& h, ScriptOutcome& o) { o.notes << (h.isStopped() ? "stopped" : "running"); }, o);
+        EXPECT_EQ(out.notes, QStringList{"stopped"});
+        ASSERT_FALSE(out.logs.isEmpty());
+        EXPECT_EQ(out.logs.last(), "the script was stopped: it ran longer than 1 seconds")
+            << out.logs.join(" | ").toStdString();
+        EXPECT_FALSE(out.logs.contains("not reached"));
+        // Ended at the limit, not when the answers were in.
+        EXPECT_LT(out.ms, qint64(c.pauseMs) * c.requests - 1000);
+    }
+}
+
+// ---- Memory ---------------------------------------------------------------------
+
+// A script that keeps what it allocates is stopped at its ceiling with its
+// error, the memory goes back with the run, and the program goes on.
+TEST_F(ScriptRuntimeTest, AScriptOverItsMemoryEndsWithItsErrorAndTheProgramGoesOn) {
+    JSRuntimeOptions o = options();
+    o.scriptMemoryLimit = qint64(200) << 20;
+    const char* scripts[] = {
+        "var keep = []; for (var i = 0; ; i++) keep.push(new Array(1000000).fill(i));",
+        // Catching everything does not catch the stop.
+        "var keep = []; function processRow() { for (;;) { try { keep.push(new Array(1000000).fill(1)) } "
+        "catch (e) { console.log('caught') } } }",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        const std::int64_t before = JSWatchdog::residentMemory();
+        const ScriptOutcome out = runOnWorker(
+            QString::fromUtf8(script),
+            [](JSCommunicationHandler& h, ScriptOutcome& o) {
+                h.callGlobal("processRow", {});
+                o.notes << (h.isStopped() ? "stopped" : "running");
+            },
+            o);
+        EXPECT_EQ(out.notes, QStringList{"stopped"});
+        EXPECT_EQ(out.logs, QStringList{"the script was stopped: it ran out of its memory (more than 200 MB)"});
+        EXPECT_EQ(out.lastException, out.logs.last());
+        EXPECT_LT(JSWatchdog::residentMemory() - before, o.scriptMemoryLimit) << "the run's memory is given back";
+    }
+    EXPECT_EQ(runOnWorker("console.log('next run')", {}, o).logs, QStringList{"next run"});
 }
 
 TEST_F(ScriptRuntimeTest, ACancelInterruptsARunningScript) {
