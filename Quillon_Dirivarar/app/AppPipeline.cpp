@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 void AppPipelinePort::showAlert(const QString& title, const QString& message) {
     MacOSKit::showAlert(title, message);
