@@ -170,11 +170,13 @@ TEST_F(TemplateEditorTest, TemplatePagesTypeInTheTemplateModeAndScriptsStayJavaS
     code.goToLine(15003, Scrivel::GoToLineSelection::end);
     for (const QChar c : QStringLiteral("{{ x }}"))
         QTest::keyClick(&code, c.toLatin1());
+    QTest::keyClick(&code, Qt::Key_Return);
+    QTest::keyClick(&code, 'y');
     QApplication::processEvents();
-    EXPECT_TRUE(page->model().textContent().contains(QStringLiteral("{% endfor %}{{ x }}")))
+    EXPECT_TRUE(page->model().textContent().contains(QStringLiteral("{% endfor %}{{ x }}\ny\n{% for")))
         << "the keys reached the page's text";
     EXPECT_EQ(mode->wholeTextScans(), scans) << "no key reads the whole template";
-    EXPECT_LE(mode->linesScannedOnEdits() - lines, 7u) << "each key reads its own line";
+    EXPECT_LE(mode->linesScannedOnEdits() - lines, 10u) << "each key reads its own lines";
 
     TemplateEditorHooks hooks;
     hooks.confirm = [](const QString&, const QString&) { return true; };
