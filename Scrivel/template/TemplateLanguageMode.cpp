@@ -3,7 +3,6 @@
 
 #include "scrivel/DefaultTheme.h"
 
-#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -112,12 +111,6 @@ struct ExpressionScanner {
         }
     }
 };
-
-// Later, on the main thread, unless the application is gone.
-void deliverLater(std::function<void()> delivery) {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(delivery), Qt::QueuedConnection);
-}
 
 // Colours one line at a time from its own text and its entry state; there is
 // no tree to read, so a line costs the same in any text.
