@@ -111,6 +111,7 @@ struct Page {
     std::unique_ptr<TemplateView> view;
     Scrivel::TextView* code = nullptr;
     std::vector<double> keys;
+    std::vector<double> edits; // the key and what it posts, before the repaint
 };
 
 Page openPage(TaskEditorViewModel& editor, const RTemplate& tmpl, int line, QPoint at) {
@@ -159,6 +160,7 @@ int runBenchmark(TaskEditorViewModel& editor, int keystrokes) {
         timer.start();
         QTest::keyClick(page.code, c);
         QCoreApplication::processEvents();
+        page.edits.push_back(elapsedMs(timer));
         repaintCode(*page.code);
         page.keys.push_back(elapsedMs(timer));
     };
@@ -191,6 +193,7 @@ int runBenchmark(TaskEditorViewModel& editor, int keystrokes) {
     row("keystroke to repaint, mean", largeTotal / keystrokes, smallTotal / keystrokes);
     row("keystroke to repaint, p95", percentileOf(big.keys, 0.95), percentileOf(little.keys, 0.95));
     row("keystroke to repaint, max", percentileOf(big.keys, 1), percentileOf(little.keys, 1));
+    row("of which the key, median", percentileOf(big.edits, 0.5), percentileOf(little.edits, 0.5));
     std::printf("  opening the 1 MB page: %.1f ms\n", openMs);
     std::printf("  target: median ratio <= 2: %s (ratio %.2f)\n", ratio <= 2 ? "met" : "MISSED", ratio);
     const QString typed = QString::fromLatin1(kTyped, std::min<int>(keystrokes, int(sizeof kTyped - 1)));
