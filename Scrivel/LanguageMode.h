@@ -55,6 +55,10 @@ enum class TreeSitterSyntaxHighlighterError { cancelled, operationDeallocated };
 // "Operation was cancelled", "The operation was deallocated".
 QString description(TreeSitterSyntaxHighlighterError error);
 
+// Runs the delivery later on the main thread, unless the application is gone:
+// how highlighters hand over what they were asked for asynchronously.
+void deliverLater(std::function<void()> delivery);
+
 // Colours one line: the styled ranges of the line's bytes, in UTF-16 units of the line.
 class LineSyntaxHighlighter {
 public:

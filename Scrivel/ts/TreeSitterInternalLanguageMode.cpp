@@ -11,12 +11,6 @@ namespace Scrivel {
 
 namespace {
 
-// Later, on the main thread, unless the application is gone.
-void deliverLater(std::function<void()> delivery) {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(delivery), Qt::QueuedConnection);
-}
-
 // The highlighter of a text with no syntax: it never colours.
 class PlainTextLineHighlighter : public LineSyntaxHighlighter {
 public:
@@ -110,6 +104,11 @@ private:
 };
 
 } // namespace
+
+void deliverLater(std::function<void()> delivery) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(delivery), Qt::QueuedConnection);
+}
 
 QString description(TreeSitterSyntaxHighlighterError error) {
     return error == TreeSitterSyntaxHighlighterError::cancelled ? QStringLiteral("Operation was cancelled")

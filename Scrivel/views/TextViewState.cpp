@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scrivel/views/TextViewState.h"
 
+#include "scrivel/template/TemplateLanguageMode.h"
 #include "scrivel/ts/TreeSitterInternalLanguageMode.h"
 #include "scrivel/ts/TreeSitterLanguage.h"
 
@@ -29,9 +30,18 @@ TextViewState::TextViewState(const QString& text, std::shared_ptr<const Theme> t
     prepare(text);
 }
 
+TextViewState::TextViewState(const QString& text, std::shared_ptr<const Theme> theme, TemplateText)
+    : m_theme(std::move(theme)) {
+    m_document.stringView->setString(text);
+    m_document.languageMode =
+        std::make_shared<TemplateInternalLanguageMode>(m_document.stringView, m_document.lineManager);
+    prepare(text);
+}
+
 void TextViewState::prepare(const QString& text) {
     const QFontMetricsF metrics(m_theme->font);
-    m_document.lines().estimatedLineHeight = std::max<double>(metrics.leading(), 0) + metrics.ascent() + std::abs(metrics.descent());
+    m_document.lines().estimatedLineHeight =
+        std::max<double>(metrics.leading(), 0) + metrics.ascent() + std::abs(metrics.descent());
     m_document.lines().rebuildLines();
     m_document.languageMode->parseText(text);
     m_detectedIndentStrategy = m_document.languageMode->detectIndentation();

@@ -20,11 +20,13 @@ class TreeSitterLanguageProvider;
 class TextViewState {
 public:
     // In the language; JavaScript with JSX for the template and script editors.
-    TextViewState(const QString& text, std::shared_ptr<const Theme> theme,
-                  std::shared_ptr<TreeSitterLanguage> language,
+    TextViewState(const QString& text, std::shared_ptr<const Theme> theme, std::shared_ptr<TreeSitterLanguage> language,
                   std::shared_ptr<TreeSitterLanguageProvider> languageProvider = nullptr);
     // Plain text.
     TextViewState(const QString& text, std::shared_ptr<const Theme> theme);
+    // An export template, coloured line by line in the template mode.
+    struct TemplateText {};
+    TextViewState(const QString& text, std::shared_ptr<const Theme> theme, TemplateText);
 
     const TextDocument& document() const { return m_document; }
     const std::shared_ptr<const Theme>& theme() const { return m_theme; }

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/views/CodeTextView.h"
 
+#include "platform/settings/SettingsStore.h"
 #include "scrivel/themes/Themes.h"
 #include "scrivel/ts/TreeSitterLanguage.h"
 #include "scrivel/views/CodeEditorLook.h"
 #include "scrivel/views/TextView.h"
 #include "scrivel/views/TextViewState.h"
 #include "settings/SettingsKeys_Templates.h"
-#include "platform/settings/SettingsStore.h"
-#include "velkkit/KitSettingsKeys.h"
 #include "shared/LogMan.h"
+#include "velkkit/KitSettingsKeys.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -38,8 +38,8 @@ private:
     CodeTextView& m_owner;
 };
 
-CodeTextView::CodeTextView(QWidget* parent)
-    : QFrame(parent), m_theme(Scrivel::makeEditorTheme(codeTextViewThemeIndex())),
+CodeTextView::CodeTextView(Language language, QWidget* parent)
+    : QFrame(parent), m_language(language), m_theme(Scrivel::makeEditorTheme(codeTextViewThemeIndex())),
       m_delegate(std::make_unique<Delegate>(*this)) {
     setObjectName(QStringLiteral("codeTextView"));
     setMinimumHeight(300);
@@ -52,7 +52,7 @@ CodeTextView::CodeTextView(QWidget* parent)
     m_view = new Scrivel::TextView(this);
     layout->addWidget(m_view);
     Scrivel::applyCodeEditorLook(*m_view, m_theme);
-    m_view->setState(Scrivel::TextViewState(QString(), m_theme, Scrivel::TreeSitterLanguage::jsx()), false);
+    m_view->setState(stateFor(QString()), false);
     m_view->editorDelegate = m_delegate.get();
     // A click into the code takes the keyboard focus.
     connect(&Scrivel::CodeTextViewFocusNotifier::instance(), &Scrivel::CodeTextViewFocusNotifier::codeTextViewFocus,
@@ -60,6 +60,12 @@ CodeTextView::CodeTextView(QWidget* parent)
                 if (view == m_view && !m_view->hasFocus())
                     m_view->setFocus(Qt::MouseFocusReason);
             });
+}
+
+Scrivel::TextViewState CodeTextView::stateFor(const QString& text) const {
+    if (m_language == Language::exportTemplate)
+        return Scrivel::TextViewState(text, m_theme, Scrivel::TextViewState::TemplateText{});
+    return Scrivel::TextViewState(text, m_theme, Scrivel::TreeSitterLanguage::jsx());
 }
 
 CodeTextView::~CodeTextView() {
@@ -87,6 +93,6 @@ void CodeTextView::reloadFromBinding() {
     const QString text = m_bound;
     m_reloading = true;
     m_view->loadTextWithString(text);
-    m_view->setState(Scrivel::TextViewState(text, m_theme, Scrivel::TreeSitterLanguage::jsx()), false);
+    m_view->setState(stateFor(text), false);
     m_reloading = false;
 }

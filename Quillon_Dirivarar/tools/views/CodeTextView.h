@@ -9,10 +9,12 @@
 namespace Scrivel {
 class EditorTheme;
 class TextView;
+class TextViewState;
 } // namespace Scrivel
 
 // The code view of the template and script editors and their test results:
-// the code editor with JavaScript highlighting, line numbers, 1.3 line
+// the code editor with JavaScript highlighting (scripts and test results) or
+// the template mode (template pages, coloured line by line), line numbers, 1.3 line
 // spacing, wrapping, two-space indentation and bracket pairs, in the Tomorrow
 // theme when the interface is light and Tomorrow Night when it is dark (as
 // the setting reads when the view is made). It is bound to a text a model
@@ -21,7 +23,11 @@ class TextView;
 class CodeTextView : public QFrame {
     Q_OBJECT
 public:
-    explicit CodeTextView(QWidget* parent = nullptr);
+    // What the view highlights its text as.
+    enum class Language { javaScript, exportTemplate };
+
+    explicit CodeTextView(QWidget* parent = nullptr) : CodeTextView(Language::javaScript, parent) {}
+    CodeTextView(Language language, QWidget* parent);
     ~CodeTextView() override;
 
     // The model's text. Replaced as a whole when it differs from the shown
@@ -30,6 +36,7 @@ public:
     QString text() const;
     Scrivel::TextView& textView() const { return *m_view; }
     const std::shared_ptr<Scrivel::EditorTheme>& theme() const { return m_theme; }
+    Language language() const { return m_language; }
 
 signals:
     void textEdited(const QString& text);
@@ -37,7 +44,9 @@ signals:
 private:
     class Delegate;
     void reloadFromBinding();
+    Scrivel::TextViewState stateFor(const QString& text) const;
 
+    Language m_language;
     std::shared_ptr<Scrivel::EditorTheme> m_theme;
     Scrivel::TextView* m_view = nullptr;
     std::unique_ptr<Delegate> m_delegate;

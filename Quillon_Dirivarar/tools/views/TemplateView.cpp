@@ -226,7 +226,7 @@ TemplateView::TemplateView(TaskEditorViewModel& editor, const RTemplate& tmpl, c
     m_examples->setMenu(examples);
 
     // The text.
-    m_code = new CodeTextView(this);
+    m_code = new CodeTextView(CodeTextView::Language::exportTemplate, this);
     m_code->setText(m_model->textContent());
     column->addWidget(m_code, 1);
     connect(m_code, &CodeTextView::textEdited, m_model, &TemplateViewModel::setTextContent);

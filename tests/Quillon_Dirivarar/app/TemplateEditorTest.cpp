@@ -17,7 +17,12 @@
 #include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "scrivel/template/TemplateLanguageMode.h"
+#include "scrivel/themes/Themes.h"
+#include "scrivel/ts/TreeSitterInternalLanguageMode.h"
+#include "scrivel/views/LineController.h"
 #include "scrivel/views/TextView.h"
+#include "scrivel/views/TextViewController.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/MFileBook.h"
 #include "texts/Texts.h"
@@ -133,6 +138,64 @@ TEST_F(TemplateEditorTest, TypingSavesOnceEverySixSecondsWithTheLatestText) {
     type(*page, QStringLiteral("!"));
     page->saveTemplate();
     EXPECT_EQ(storedContent("t-a"), "xyz!A {{ subtitles.count }}");
+}
+
+// A template page colours its tags in the template mode and keeps each key
+// to the line it typed into, even in a large template; the script editor
+// stays in JavaScript.
+TEST_F(TemplateEditorTest, TemplatePagesTypeInTheTemplateModeAndScriptsStayJavaScript) {
+    QString large;
+    for (int i = 0; i < 10000; ++i)
+        large += QStringLiteral("{% for st in subtitles %}\n<p>{{ st.text|escXML }}</p>\n{% endfor %}\n");
+    storeTemplate(QStringLiteral("t-big"), 4, large, QStringLiteral("Big"));
+    auto win = window();
+    win->selectTag(4);
+    TemplateView* page = win->page(QStringLiteral("t-big"));
+    ASSERT_NE(page, nullptr);
+    QApplication::processEvents();
+    Scrivel::TextView& code = page->codeView().textView();
+    auto* mode = dynamic_cast<Scrivel::TemplateInternalLanguageMode*>(code.controller().document.languageMode.get());
+    ASSERT_NE(mode, nullptr) << "the template page's code view is in the template mode";
+
+    // A line on screen that opens the loop shows its tag's name in the
+    // theme's keyword colour.
+    code.layoutIfNeeded();
+    const Scrivel::LineController* first = nullptr;
+    for (const Scrivel::VisibleLineFragment& row : code.controller().visibleFragments())
+        if (row.controller->string().startsWith(QStringLiteral("{% for")))
+            first = row.controller;
+    ASSERT_NE(first, nullptr);
+    // Lines off the typing path are coloured on the next turn of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isSyntaxHighlightingInvalid; }, 5000));
+    const auto keyword = page->codeView().theme()->textColorFor(QStringLiteral("keyword"));
+    const auto forWord = std::find_if(first->formats().begin(), first->formats().end(),
+                                      [](const auto& range) { return range.start == 3 && range.length == 3; });
+    ASSERT_NE(forWord, first->formats().end()) << "\"for\" is coloured";
+    EXPECT_EQ(forWord->format.foreground().color(), *keyword);
+
+    const quint64 scans = mode->wholeTextScans();
+    const quint64 lines = mode->linesScannedOnEdits();
+    code.setFocus();
+    code.goToLine(15003, Scrivel::GoToLineSelection::end);
+    for (const QChar c : QStringLiteral("{{ x }}"))
+        QTest::keyClick(&code, c.toLatin1());
+    QTest::keyClick(&code, Qt::Key_Return);
+    QTest::keyClick(&code, 'y');
+    QApplication::processEvents();
+    EXPECT_TRUE(page->model().textContent().contains(QStringLiteral("{% endfor %}{{ x }}\ny\n{% for")))
+        << "the keys reached the page's text";
+    EXPECT_EQ(mode->wholeTextScans(), scans) << "no key reads the whole template";
+    EXPECT_LE(mode->linesScannedOnEdits() - lines, 10u) << "each key reads its own lines";
+
+    TemplateEditorHooks hooks;
+    hooks.confirm = [](const QString&, const QString&) { return true; };
+    BatchJsConfWin scripts(*vm, hooks);
+    const auto* script = scripts.findChild<CodeTextView*>();
+    ASSERT_NE(script, nullptr);
+    EXPECT_NE(dynamic_cast<Scrivel::TreeSitterInternalLanguageMode*>(
+                  script->textView().controller().document.languageMode.get()),
+              nullptr)
+        << "scripts are highlighted as JavaScript";
 }
 
 TEST_F(TemplateEditorTest, ExamplesReplaceTheTextAfterAsking) {
