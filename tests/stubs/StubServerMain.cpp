@@ -7,6 +7,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 #include <QTimer>
 
@@ -42,7 +44,12 @@ int main(int argc, char** argv) {
     }
     QObject::connect(
         &server, &LoopbackHttpServer::requestReceived, &app, [&out](const LoopbackHttpServer::Request& request) {
-            out << request.method << ' ' << request.target << ' ' << request.body.size() << " bytes" << Qt::endl;
+            out << request.method << ' ' << request.target << ' ' << request.body.size() << " bytes";
+            // The model asked for, so a person can tell which connection's model came.
+            const QJsonValue model = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("model"));
+            if (model.isString())
+                out << " model " << model.toString();
+            out << Qt::endl;
         });
     const int limit = std::clamp(parser.value(seconds).toInt(), 1, 600);
     QTimer::singleShot(limit * 1000, &app, &QCoreApplication::quit);

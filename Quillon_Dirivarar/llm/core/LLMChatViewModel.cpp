@@ -39,6 +39,15 @@ LLMChatViewModel::LLMChatViewModel(RLLMChannel channel, LLMChatServices services
     updateSysPromptStyle();
     m_channelModelKey = m_channel.model;
     m_channelTemper = m_channel.temper;
+    // Several chat models may show one channel (the common chat, a chat
+    // window over it) and the configuration edits connections under them.
+    const QString channelKey = m_channel.convKey;
+    ObjectStore::observe<RLLMChannel>(this, [this, channelKey](const RecordChange& change) {
+        const QVariant key(channelKey);
+        if (change.modifications.contains(key) || change.insertions.contains(key) || change.deletions.contains(key))
+            followStore();
+    });
+    ObjectStore::observe<RLLMConnect>(this, [this](const RecordChange&) { followStore(); });
 }
 
 const QList<qint64>& LLMChatViewModel::contextSize() {
@@ -156,6 +165,79 @@ void LLMChatViewModel::refreshChannel() {
         m_channel = *stored;
 }
 
+void LLMChatViewModel::followStore() {
+    const auto stored = ObjectStore::object<RLLMChannel>(m_channel.convKey);
+    if (!stored)
+        return;
+    const RLLMChannel before = m_channel;
+    const std::optional<RLLMConnect> connectBefore = m_connect;
+    const QStringList modelsBefore = m_connectModels;
+    const std::optional<QString> modelBefore = m_channelModelKey;
+    const float temperBefore = m_channelTemper;
+    m_channel = *stored;
+    if (m_channel.connect.key())
+        m_connect = LLMDBHelper::connectOf(m_channel);
+    else if (m_connect)
+        m_connect = ObjectStore::object<RLLMConnect>(m_connect->connectKey);
+    m_connectKey = m_connect ? m_connect->connectKey : QString();
+    loadConnectModels();
+    m_channelModelKey = m_channel.model;
+    m_channelTemper = m_channel.temper;
+    pairModelWithConnection();
+    if (m_channel.chatBoxSize != before.chatBoxSize)
+        updateChatBoxHeight();
+    if (m_channel.sysPromptStyle != before.sysPromptStyle)
+        updateSysPromptStyle();
+    if (m_connect != connectBefore || m_connectModels != modelsBefore || m_channelModelKey != modelBefore ||
+        m_channelTemper != temperBefore || !(m_channel == before))
+        emit changed();
+}
+
+std::optional<RLLMConnect> LLMChatViewModel::resolveConnection() {
+    refreshChannel();
+    std::optional<RLLMConnect> current;
+    if (m_channel.connect.key())
+        current = LLMDBHelper::connectOf(m_channel);
+    else if (m_connect)
+        current = ObjectStore::object<RLLMConnect>(m_connect->connectKey);
+    if (!current) {
+        const QList<RLLMConnect> validated = LLMDBHelper::fetchValidatedConnections();
+        if (!validated.isEmpty())
+            current = validated.first();
+    }
+    if (current != m_connect) {
+        m_connect = current;
+        m_connectKey = current ? current->connectKey : QString();
+        loadConnectModels();
+        emit changed();
+    }
+    pairModelWithConnection();
+    return current;
+}
+
+void LLMChatViewModel::pairModelWithConnection() {
+    if (!m_connect || m_connect->proto == RLLMAPIProtocol::apple)
+        return;
+    // A connection that names no model leaves the choice to the channel.
+    QStringList named = m_connectModels;
+    named.removeAll(QString());
+    const std::optional<QString>& model = m_channel.model;
+    if (named.isEmpty() || !model || model->isEmpty() || m_connectModels.contains(*model))
+        return;
+    const QString first = named.first();
+    try {
+        ObjectStore::write([&](WriteTxn& txn) {
+            txn.modify<RLLMChannel>(m_channel.convKey, [&](RLLMChannel& stored) { stored.model = first; });
+        });
+    } catch (const std::exception& e) {
+        LogMan::app().error(QStringLiteral("storing the channel's model failed: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    refreshChannel();
+    m_channelModelKey = m_channel.model;
+    emit changed();
+}
+
 void LLMChatViewModel::selectConnection(const QString& key) {
     std::optional<RLLMConnect> chosen;
     if (!key.isEmpty())
@@ -169,6 +251,7 @@ void LLMChatViewModel::selectConnection(const QString& key) {
     m_connect = chosen;
     m_connectKey = chosen ? chosen->connectKey : QString();
     m_openAI.reset();
+    m_openAIConnectKey.clear();
     loadConnectModels();
     if (!m_connectModels.isEmpty()) {
         m_channelModelKey = m_connectModels.first();

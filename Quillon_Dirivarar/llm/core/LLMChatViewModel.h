@@ -131,6 +131,18 @@ signals:
 
 private:
     void loadConnectModels();
+    // Follows the stored channel and connection: another chat model over the
+    // same channel, or an edit of the connection, is taken up here, so what
+    // the views show is what the next request uses.
+    void followStore();
+    // The connection a request goes to now: the channel's, else the one this
+    // model took up earlier while it is still stored, else the first
+    // validated one; each read as stored now.
+    std::optional<RLLMConnect> resolveConnection();
+    // The channel's model is one of the connection's models: a model that the
+    // connection no longer offers (or another connection's) becomes its first
+    // one, stored on the channel.
+    void pairModelWithConnection();
     void dispatch(ServiceCallFrom from, qint64 chatId, const ReplyHandler& handler);
     void sendOpenAI(ServiceCallFrom from, qint64 chatId, const ReplyHandler& handler);
     void handleOpenAIOutcome(ServiceCallFrom from, qint64 chatId, const ReplyHandler& handler,
@@ -153,6 +165,8 @@ private:
     double m_chatBoxMaxHeight = 40;
     RLLMSysPromptStyle m_sysPromptStyle = RLLMSysPromptStyle::hidden;
     std::shared_ptr<OpenAI> m_openAI;
+    // The connection the client was made for; any change of it makes a new one.
+    QString m_openAIConnectKey;
     qint64 m_lastestTopRowId = 0;
     qint64 m_prevLastestTopRowId = 0;
     qint64 m_bottomRowId = 0;

@@ -26,6 +26,11 @@ void storeError(qint64 chatId, const QString& text) {
     }
 }
 
+bool sameConfiguration(const OpenAI::Configuration& a, const OpenAI::Configuration& b) {
+    return a.token == b.token && a.organizationIdentifier == b.organizationIdentifier && a.host == b.host &&
+           a.timeoutInterval == b.timeoutInterval && a.no_v1 == b.no_v1;
+}
+
 } // namespace
 
 void LLMChatViewModel::requestChat(ServiceCallFrom from, qint64 chatId, bool keepSending,
@@ -71,43 +76,49 @@ void LLMChatViewModel::failBeforeSending(qint64 chatId, const QString& text, con
 }
 
 void LLMChatViewModel::dispatch(ServiceCallFrom from, qint64 chatId, const ReplyHandler& handler) {
-    if (!m_openAI) {
-        // The connection as stored now: its protocol or address may have changed.
-        if (m_connect)
-            m_connect = ObjectStore::object<RLLMConnect>(m_connect->connectKey);
-        if (!m_connect) {
-            const QList<RLLMConnect> validated = LLMDBHelper::fetchValidatedConnections();
-            if (!validated.isEmpty()) {
-                m_connect = validated.first();
-                emit changed();
-            }
+    // Every request goes to the connection as it is stored now: its address,
+    // key or protocol may have changed since the last one, or another view
+    // may have switched the channel to another connection.
+    std::optional<RLLMConnect> connect = resolveConnection();
+    if (!connect) {
+        m_openAI.reset();
+        m_openAIConnectKey.clear();
+        const QString text = Texts::textPleaseCreateAnApiEndpointForConnectingToTheL();
+        m_services.global.port().showAlert(QString(), text);
+        m_services.global.port().showLLMConfWin();
+        failBeforeSending(chatId, text, handler);
+        return;
+    }
+    // The other back ends store their failures like the OpenAI-compatible one.
+    const ReplyHandler storing = [chatId, handler](const std::optional<RLLMChat>& chat,
+                                                   const std::optional<DomainError>& error) {
+        if (error)
+            storeError(chatId, error->localizedDescription());
+        handler(chat, error);
+    };
+    switch (connect->proto) {
+    case RLLMAPIProtocol::ollama:
+        m_openAI.reset();
+        m_openAIConnectKey.clear();
+        m_services.ollama.makeClient(*connect);
+        m_services.ollama.sendChat(from, chatId, storing);
+        return;
+    case RLLMAPIProtocol::apple:
+        m_openAI.reset();
+        m_openAIConnectKey.clear();
+        m_services.apple.sendChat(from, chatId, storing);
+        return;
+    case RLLMAPIProtocol::chatgpt: {
+        // The client made for the connection lasts only as long as what it
+        // was made from (address, key, organisation, time-out, "/v1").
+        const OpenAI::Configuration wanted = LLMAIHelper::configuration(*connect);
+        if (!m_openAI || m_openAIConnectKey != connect->connectKey ||
+            !sameConfiguration(m_openAI->configuration(), wanted)) {
+            m_openAI = std::make_shared<OpenAI>(wanted, m_services.network);
+            m_openAIConnectKey = connect->connectKey;
         }
-        if (!m_connect) {
-            const QString text = Texts::textPleaseCreateAnApiEndpointForConnectingToTheL();
-            m_services.global.port().showAlert(QString(), text);
-            m_services.global.port().showLLMConfWin();
-            failBeforeSending(chatId, text, handler);
-            return;
-        }
-        // The other back ends store their failures like the OpenAI-compatible one.
-        const ReplyHandler storing = [chatId, handler](const std::optional<RLLMChat>& chat,
-                                                       const std::optional<DomainError>& error) {
-            if (error)
-                storeError(chatId, error->localizedDescription());
-            handler(chat, error);
-        };
-        switch (m_connect->proto) {
-        case RLLMAPIProtocol::ollama:
-            m_services.ollama.makeClient(*m_connect);
-            m_services.ollama.sendChat(from, chatId, storing);
-            return;
-        case RLLMAPIProtocol::apple:
-            m_services.apple.sendChat(from, chatId, storing);
-            return;
-        case RLLMAPIProtocol::chatgpt:
-            m_openAI = LLMAIHelper::makeClient(*m_connect, m_services.network);
-            break;
-        }
+        break;
+    }
     }
     if (!m_openAI) {
         failBeforeSending(chatId, Texts::textPleaseCheckYourAiServiceCon(), handler);

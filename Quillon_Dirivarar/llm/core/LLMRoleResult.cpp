@@ -35,6 +35,15 @@ std::optional<QString> projectIdOf(const LLMRoleTarget& target) {
     return std::nullopt;
 }
 
+// The row warnings that other work sets (the times, a translation that did
+// not come): an answer written into the row says nothing about them.
+bool isOtherWarning(const QString& message) {
+    const QString notTranslated = Texts::textNotTranslated1().section(QStringLiteral("%1"), 0, 0);
+    return message == Texts::textRowStarttimeAndEndtimeLengh() ||
+           message == Texts::textTheStartTimeOfThisSubtitleIsMoreThan3Seconds() ||
+           (!notTranslated.isEmpty() && message.startsWith(notTranslated));
+}
+
 void applyRowRule(const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
                   const std::optional<DomainError>& error) {
     if (!target.row)
@@ -59,6 +68,11 @@ void applyRowRule(const LLMRoleTarget& target, const std::optional<RLLMChat>& ch
         return;
     writeLogged(QStringLiteral("writing a row's answer"), [&](WriteTxn& txn) {
         txn.modify<RSubtitle>(rowId, [&](RSubtitle& row) {
+            // An answer written ends the flag an earlier failed request left.
+            if (row.warn && !isOtherWarning(row.warnMsg)) {
+                row.warn = false;
+                row.warnMsg.clear();
+            }
             if (rule == RLLMRoleResultRule::rowTranslate) {
                 row.text1 = answer;
             } else if (rule == RLLMRoleResultRule::rowMemo) {
@@ -127,11 +141,11 @@ void applySrtRows(LLMGlobalVM& global, const LLMRoleTarget& target, const QStrin
         return;
     }
     if (target.rows.isEmpty() || qsizetype(cues.size()) != target.rows.size()) {
-        global.port().showTextWindow(QStringLiteral("⚠️⚠️⚠️ ") + Texts::textTheNumberOfReturnedSrtLinesDoesNotMatchTheSu() +
-                                         QStringLiteral(" %1 != %2\n\n🔆").arg(cues.size()).arg(target.rows.size()) +
-                                         Texts::textInThisCaseItsRecommendedToUseTheSrtcModeToCr() +
-                                         QStringLiteral("\n\n\n") + srt,
-                                     projectId);
+        global.port().showTextWindow(
+            QStringLiteral("⚠️⚠️⚠️ ") + Texts::textTheNumberOfReturnedSrtLinesDoesNotMatchTheSu() +
+                QStringLiteral(" %1 != %2\n\n🔆").arg(cues.size()).arg(target.rows.size()) +
+                Texts::textInThisCaseItsRecommendedToUseTheSrtcModeToCr() + QStringLiteral("\n\n\n") + srt,
+            projectId);
         return;
     }
     if (!target.project || !target.task) {
@@ -167,9 +181,8 @@ void applySrtcReply(LLMGlobalVM& global, const LLMRoleTarget& target, const QStr
     }
     if (cues.empty()) {
         global.finishRun();
-        global.port().showTextWindow(Texts::textTheReturnedContentCouldNotBeParsedAsAValidSr() +
-                                         QStringLiteral("\n\n") + reply,
-                                     projectId);
+        global.port().showTextWindow(
+            Texts::textTheReturnedContentCouldNotBeParsedAsAValidSr() + QStringLiteral("\n\n") + reply, projectId);
         return;
     }
     const QString taskId = UIDKit::dateId();

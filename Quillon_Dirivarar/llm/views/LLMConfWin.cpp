@@ -128,6 +128,8 @@ QWidget* LLMConfView::makeConnectionsSection() {
     m_table->setColumnWidth(name, 80);
     m_table->setColumnWidth(proto, 100);
     m_table->setColumnWidth(host, 150);
+    // The switch's column is as wide as its title, which is longer than a check box.
+    m_table->horizontalHeader()->setSectionResizeMode(noV1, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setMaximumHeight(130);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);

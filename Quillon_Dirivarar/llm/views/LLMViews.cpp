@@ -172,8 +172,7 @@ bool TextWindow::saveTo(const QString& path) {
 }
 
 void TextWindow::saveToFile() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, Texts::textSaveToFile(), QStringLiteral("llm_result.txt"));
+    const QString path = QFileDialog::getSaveFileName(this, Texts::textSaveToFile(), QStringLiteral("llm_result.txt"));
     if (!path.isEmpty())
         saveTo(path);
 }
@@ -245,6 +244,11 @@ QuickLLMView::QuickLLMView(LLMGlobalVM& global, LLMConfViewModel& conf, LLMChatV
     connect(&global, &LLMGlobalVM::batchChanged, this, &QuickLLMView::refreshProgress);
     connect(&conf, &LLMConfViewModel::rolesChanged, this, &QuickLLMView::reloadRoles);
     ObjectStore::observe<RLLMRole>(this, [this](const RecordChange&) { reloadRoles(); });
+    // The list follows the task between the table and the text view.
+    connect(&editor, &TaskEditorViewModel::changed, this, [this] {
+        if (m_shownStyle != m_editor.task().taskViewStyle)
+            reloadRoles();
+    });
 }
 
 QList<RLLMRole> QuickLLMView::listedRoles() const {
@@ -268,6 +272,7 @@ QPushButton* QuickLLMView::runButton(const QString& roleKey) const {
 }
 
 void QuickLLMView::reloadRoles() {
+    m_shownStyle = m_editor.task().taskViewStyle;
     while (QLayoutItem* item = m_list->takeAt(0)) {
         if (QWidget* widget = item->widget())
             widget->deleteLater();
@@ -312,9 +317,8 @@ void QuickLLMView::reloadRoles() {
             const QString taskId = m_editor.task().taskId;
             connect(prompt, &QPlainTextEdit::textChanged, this, [prompt, taskId] {
                 const QString text = prompt->toPlainText();
-                ObjectStore::write([&](WriteTxn& txn) {
-                    txn.modify<RTask>(taskId, [&](RTask& task) { task.llmUserInput = text; });
-                });
+                ObjectStore::write(
+                    [&](WriteTxn& txn) { txn.modify<RTask>(taskId, [&](RTask& task) { task.llmUserInput = text; }); });
             });
             rowColumn->addWidget(prompt);
         } else if (!role.memo.isEmpty()) {

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "data/LLMRTables.h"
+#include "data/RTask.h"
 
 #include <QPointer>
-#include <QToolButton>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
 
 #include <functional>
@@ -156,4 +157,6 @@ private:
     QVBoxLayout* m_list = nullptr;
     QWidget* m_listHolder = nullptr;
     std::function<void(const RLLMRole&)> m_roleEditor;
+    // The view of the task that the listed roles are for.
+    std::optional<RTaskViewStyle> m_shownStyle;
 };

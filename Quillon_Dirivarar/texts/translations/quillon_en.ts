@@ -2682,8 +2682,8 @@ Can be lowered to stop runaway repetitions.</translation>
         <translation>Translate run in main thread is not allowed.</translation>
     </message>
     <message id="textCurrentDotNotSelectAnyS">
-        <source>Current do not select any subtitle rows; translate all rows?</source>
-        <translation>Current do not select any subtitle rows; translate all rows?</translation>
+        <source>No rows are selected. Translate all rows?</source>
+        <translation>No rows are selected. Translate all rows?</translation>
     </message>
     <message id="textAppleTranslationError">
         <source>Apple Translation Error</source>

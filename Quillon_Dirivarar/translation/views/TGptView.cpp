@@ -18,6 +18,7 @@
 #include "velkkit/MText.h"
 #include "velkkit/TipPopover.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -538,6 +539,11 @@ void TGptView::refreshResults() {
 }
 
 void TGptView::refreshButtons() {
+    // A focused button that goes away hands the focus on, and the scroll area
+    // around the pane would scroll to wherever it lands.
+    if (m_testing)
+        if (QWidget* focus = QApplication::focusWidget(); focus && m_buttons->isAncestorOf(focus))
+            focus->clearFocus();
     m_buttons->setVisible(!m_testing);
     m_busy->setVisible(m_testing);
     if (m_log)

@@ -224,6 +224,10 @@ QString TranslateServicePane::emptyMessage() {
 }
 
 void TranslateServicePane::showBusy() {
+    // A focused button that is disabled hands the focus on, and the scroll
+    // area around the pane would scroll to wherever it lands.
+    if (m_testing && m_testButton->hasFocus())
+        m_testButton->clearFocus();
     m_testButton->setEnabled(!m_testing);
     m_testButton->setText(m_testing ? QStringLiteral("…") : m_testText);
 }

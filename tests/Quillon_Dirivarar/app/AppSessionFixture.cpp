@@ -203,8 +203,9 @@ void ModalCloser::closeOpenModal() {
     if (!modal)
         return;
     m_seen << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(':') + modal->windowTitle();
+    // An alert without a title line shows its text as the informative text.
     if (const auto* alert = qobject_cast<VelkAlert*>(modal))
-        m_alertTexts << alert->messageText();
+        m_alertTexts << (alert->messageText().isEmpty() ? alert->informativeText() : alert->messageText());
     auto* dialog = qobject_cast<QDialog*>(modal);
     if (m_accept) {
         // An alert's first button confirms (a deletion's default is Cancel);

@@ -81,7 +81,8 @@ public:
     explicit ModalCloser(bool accept);
     ~ModalCloser();
     const QStringList& seen() const { return m_seen; }
-    // The message of each alert among them, as the alert showed it.
+    // The message of each alert among them, as the alert showed it (its
+    // informative text when it has no message line).
     const QStringList& alertTexts() const { return m_alertTexts; }
     // From now on: how to answer, and a fresh list of what was seen.
     void restart(bool accept) {

@@ -168,6 +168,11 @@ TEST_F(LLMChatViewsTest, SendButtonAndBadInputs) {
 TEST_F(LLMChatViewsTest, FailedAnswerRetriesThenShowsTheErrorAndTheNextMessageGoesThrough) {
     SettingsStore::write(SettingsKey::llm_is_auto_retry, true);
     shown(RLLMAPIProtocol::chatgpt, QStringLiteral("fail-401"));
+    // The connection offers a model that answers too (a chat only sends a model of its connection).
+    ObjectStore::write([](WriteTxn& t) {
+        t.modify<RLLMConnect>(QStringLiteral("stub"),
+                              [](RLLMConnect& c) { c.models = QStringLiteral("fail-401;gpt-test"); });
+    });
     editor()->setPlainText(QStringLiteral("first"));
     press(Qt::Key_Return, Qt::ControlModifier);
     LLMChatRowView* row = container->list()->rowViews().first();

@@ -37,8 +37,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTcpServer>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -555,6 +558,38 @@ TEST_F(TranslationPanesTest, QuickTestReportsEachOutcomeAndSwitchesTheLogOff) {
     for (const QString& entry : global.logs())
         EXPECT_FALSE(entry.contains("Authorization", Qt::CaseInsensitive));
     EXPECT_TRUE(pane.logView()->isVisibleTo(&pane));
+}
+
+// In the preferences the pane scrolls with the others: a test started from
+// the keyboard-focused button leaves the view where the user scrolled it,
+// though the button makes way for the busy bar and the log lies below.
+TEST_F(TranslationPanesTest, ATestLeavesThePreferencesWhereTheyWereScrolled) {
+    SettingsStore::write(SettingsKey::gpt_host, server.baseUrl().toString());
+    SettingsStore::write(SettingsKey::gpt_model, QStringLiteral("m"));
+    global.appendLog(QStringLiteral("an earlier exchange"));
+    QScrollArea scroll;
+    scroll.setWidgetResizable(true);
+    auto* inner = new QWidget(&scroll);
+    auto* column = new QVBoxLayout(inner);
+    auto* pane = new TGptView(TransEngine::gpt, hooks(), inner);
+    column->addWidget(pane);
+    column->addStretch(1);
+    scroll.setWidget(inner);
+    scroll.resize(900, 320);
+    scroll.show();
+    scroll.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scroll));
+    ASSERT_TRUE(pane->logView()->isVisibleTo(pane));
+    scroll.ensureWidgetVisible(pane->helloWorldButton(), 0, 0);
+    pane->helloWorldButton()->setFocus();
+    QApplication::processEvents();
+    const int scrolled = scroll.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+
+    QTest::keyClick(pane->helloWorldButton(), Qt::Key_Space);
+    ASSERT_TRUE(waitFor([&] { return !pane->isTesting(); }, 10000));
+    ASSERT_EQ(alerts.size(), 1) << errors.join('|').toStdString();
+    EXPECT_EQ(scroll.verticalScrollBar()->value(), scrolled);
 }
 
 TEST_F(TranslationPanesTest, TemplateTestKeepsTheLastRowsAndShowsRenderedTextsAndReply) {

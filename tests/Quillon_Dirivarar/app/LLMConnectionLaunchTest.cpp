@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where role runs send the user's text, as the launch wires the LLM window,
+// the chat window and the editors' "LLM" tab, against loopback stand-ins of
+// an OpenAI-compatible service and an Ollama server that record every
+// request: an edited host gets the next run (once the connection is tested
+// again), a connection chosen in a chat window is the one the next run and
+// the LLM window use, with a model of that connection, the quick panel
+// follows the table and text switch, and a row's failure flag goes with the
+// next answer written into it.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "app/AppDesktop.h"
+#include "app/AppEditorWin.h"
+#include "app/AppLLM.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/EditorTopToolbar.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "llm/core/LLMChatViewModel.h"
+#include "llm/core/LLMGlobalVM.h"
+#include "llm/views/LLMChatViews.h"
+#include "llm/views/LLMViews.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_LLM.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MWinKit.h"
+#include "shell/views/MainWin.h"
+#include "stubs/LLMStubs.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString kRoleKey = QStringLiteral("translate-rows");
+const QString kTextRoleKey = QStringLiteral("summary-text");
+
+class LLMConnectionLaunchTest : public AppSessionTest {
+protected:
+    void SetUp() override {
+        SettingsStore::write(SettingsKey::llm_is_auto_retry, false);
+        ASSERT_TRUE(hostA.listen());
+        ASSERT_TRUE(hostB.listen());
+        LLMStubs::install(hostA);
+        LLMStubs::install(hostB);
+        ObjectStore::write([](WriteTxn& t) {
+            t.removeAll<RLLMConnect>();
+            t.removeAll<RLLMChat>();
+            t.removeAll<RLLMRole>();
+            RLLMRole role;
+            role.roleKey = kRoleKey;
+            role.name = QStringLiteral("Translate Rows");
+            role.rule = RLLMRoleProcessRule::selectedEach;
+            role.resultRule = RLLMRoleResultRule::rowTranslate;
+            role.messageTemplate = QStringLiteral("{{ st.text }}");
+            role.instructions = QStringLiteral("Translate each line.");
+            role.quickAccess = true;
+            t.put(role);
+            RLLMRole text = role;
+            text.roleKey = kTextRoleKey;
+            text.name = QStringLiteral("Summary (Text Mode)");
+            text.rule = RLLMRoleProcessRule::textModeContent;
+            text.resultRule = RLLMRoleResultRule::textModeRight;
+            t.put(text);
+        });
+        // Everything the LLM views and the common chat follow has arrived.
+        QTest::qWait(50);
+    }
+    void TearDown() override {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* win = qobject_cast<LLMChatWin*>(widget); win && win->isVisible())
+                win->close();
+        QApplication::processEvents();
+    }
+
+    static void addConnection(const QString& key, const QString& name, RLLMAPIProtocol proto, const QString& host,
+                              const QString& models) {
+        RLLMConnect c;
+        c.connectKey = key;
+        c.name = name;
+        c.proto = proto;
+        if (proto == RLLMAPIProtocol::ollama)
+            c.hostOllama = host;
+        else
+            c.host = host;
+        c.models = models;
+        c.validated = true;
+        c.state = RLLMConnectState::inited;
+        ObjectStore::write([&](WriteTxn& t) { t.put(c); });
+    }
+    // The common channel on that connection and model, as the LLM window's pickers leave it.
+    static void activate(const QString& key, const QString& model) {
+        LLMConfView* view = confView();
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->connectionPicker()->findData(key) >= 0; }, 3000));
+        view->connectionPicker()->setCurrentIndex(view->connectionPicker()->findData(key));
+        emit view->connectionPicker()->activated(view->connectionPicker()->currentIndex());
+        const int modelIndex = view->modelPicker()->findData(model);
+        ASSERT_GE(modelIndex, 0);
+        view->modelPicker()->setCurrentIndex(modelIndex);
+        emit view->modelPicker()->activated(modelIndex);
+    }
+    static LLMConfView* confView() {
+        auto* win = qobject_cast<LLMConfWin*>(session().desktop().windows().showLLMConfWin());
+        return win ? win->view() : nullptr;
+    }
+    // The chat requests a stand-in got, with the model each named.
+    static QStringList chatModels(const LoopbackHttpServer& server, const QString& path) {
+        QStringList models;
+        for (const LoopbackHttpServer::Request& r : server.requests())
+            if (r.path == path)
+                models << QJsonDocument::fromJson(r.body).object().value(QStringLiteral("model")).toString();
+        return models;
+    }
+    static QList<RSubtitle> rows(const QString& taskId) {
+        return ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId).orderBy("oid"));
+    }
+
+    // An editor on a new project of two rows, with its "LLM" tab shown.
+    struct Opened {
+        ProjectEditorWin* win = nullptr;
+        TaskEditorViewModel* editor = nullptr;
+        QuickLLMView* panel = nullptr;
+        QString taskId;
+    };
+    static Opened openEditor(const QString& name) {
+        Opened opened;
+        const QString projectId = addTranscribedProject(name);
+        const auto project = ObjectStore::object<RProject>(projectId);
+        const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
+        if (!project || !task)
+            return opened;
+        opened.taskId = task->taskId;
+        session().editors().open(*project, *task, false, std::nullopt);
+        EditorTabHost* tabs = session().mainWindow().tabHost();
+        if (!QTest::qWaitFor([&] { return tabs->page(projectId) != nullptr; }, 5000))
+            return opened;
+        opened.win = qobject_cast<ProjectEditorWin*>(tabs->page(projectId));
+        opened.editor = opened.win ? opened.win->session().taskEditor() : nullptr;
+        if (!opened.editor)
+            return opened;
+        opened.editor->inspectorView = InspectorViewObject::llmRole;
+        emit opened.editor->changed();
+        if (!QTest::qWaitFor([&] { return opened.win->findChild<QuickLLMView*>() != nullptr; }, 3000))
+            return opened;
+        opened.panel = opened.win->findChild<QuickLLMView*>();
+        return opened;
+    }
+    // Both rows selected, then the role's run button in the "LLM" tab.
+    static void runOnBothRows(const Opened& opened) {
+        QSet<qint64> ids;
+        for (const RSubtitle& row : rows(opened.taskId))
+            ids.insert(row.id);
+        opened.editor->setStSelection(ids);
+        QPushButton* run = opened.panel->runButton(kRoleKey);
+        ASSERT_TRUE(run);
+        run->click();
+    }
+    static bool batchEnded() { return !session().llm().global().isBatchRunning(); }
+
+    LoopbackHttpServer hostA;
+    LoopbackHttpServer hostB;
+};
+
+TEST_F(LLMConnectionLaunchTest, AnEditedHostGetsTheNextRoleRun) {
+    addConnection(QStringLiteral("a"), QStringLiteral("A"), RLLMAPIProtocol::chatgpt, hostA.baseUrl().toString(),
+                  QStringLiteral("gpt-test"));
+    activate(QStringLiteral("a"), QStringLiteral("gpt-test"));
+    Opened opened = openEditor(QStringLiteral("edited-host"));
+    ASSERT_TRUE(opened.panel);
+
+    runOnBothRows(opened);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return chatModels(hostA, QStringLiteral("/v1/chat/completions")).size() == 2 && batchEnded(); }, 8000));
+    EXPECT_EQ(rows(opened.taskId).first().text1, QStringLiteral("Echo: hello there"));
+
+    // The host cell now names B: the mark goes, as the connection is not tested there.
+    LLMConfView* view = confView();
+    auto* hostCell = view->connectionTable()->findChild<QLineEdit*>(QStringLiteral("cell:a:2"));
+    ASSERT_TRUE(hostCell);
+    hostCell->setText(hostB.baseUrl().toString());
+    emit hostCell->editingFinished();
+    EXPECT_FALSE(ObjectStore::object<RLLMConnect>(QStringLiteral("a"))->validated);
+    auto* mark = view->connectionTable()->findChild<QLabel*>(QStringLiteral("validated:a"));
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(mark->isVisibleTo(view));
+
+    // No tested connection left: the run is refused with the alert and nothing is sent anywhere.
+    hostA.clearRequests();
+    {
+        ModalCloser closer(true);
+        runOnBothRows(opened);
+        const QString told = Texts::textPleaseCreateAnApiEndpointForConnectingToTheL();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(told); }, 3000))
+            << closer.alertTexts().join(u'|').toStdString() << " / " << closer.seen().join(u'|').toStdString();
+    }
+    QTest::qWait(200);
+    EXPECT_TRUE(hostA.requests().isEmpty());
+    EXPECT_TRUE(hostB.requests().isEmpty());
+
+    // Tested at B, the next run goes to B, the host the user named, and A gets nothing.
+    {
+        ModalCloser closer(true); // the test's answer
+        view->testButton(QStringLiteral("a"))->click();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return ObjectStore::object<RLLMConnect>(QStringLiteral("a"))->validated; }, 5000));
+    }
+    EXPECT_TRUE(mark->isVisibleTo(view));
+    hostB.clearRequests();
+    ObjectStore::write([&](WriteTxn& t) {
+        for (RSubtitle row : rows(opened.taskId)) {
+            row.text1.clear();
+            t.update(row);
+        }
+    });
+    runOnBothRows(opened);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return chatModels(hostB, QStringLiteral("/v1/chat/completions")).size() == 2 && batchEnded(); }, 8000));
+    EXPECT_TRUE(hostA.requests().isEmpty());
+    EXPECT_EQ(rows(opened.taskId).last().text1, QStringLiteral("Echo: general kenobi"));
+}
+
+TEST_F(LLMConnectionLaunchTest, AConnectionChosenInTheChatWindowIsWhatTheRunAndTheLLMWindowUse) {
+    addConnection(QStringLiteral("a"), QStringLiteral("A"), RLLMAPIProtocol::chatgpt, hostA.baseUrl().toString(),
+                  QStringLiteral("stub-model;other-model"));
+    addConnection(QStringLiteral("b"), QStringLiteral("B"), RLLMAPIProtocol::ollama, hostB.baseUrl().toString(),
+                  QStringLiteral("stub-model:latest"));
+    activate(QStringLiteral("a"), QStringLiteral("stub-model"));
+    LLMChatViewModel& common = session().llm().commonChat();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return common.connectKey() == QStringLiteral("a"); }, 3000));
+    Opened opened = openEditor(QStringLiteral("switched"));
+    ASSERT_TRUE(opened.panel);
+
+    // The chat window's own connection menu, switched to B.
+    session().desktop().windows().showLLMChatWin();
+    LLMChatWin* chatWin = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* win = qobject_cast<LLMChatWin*>(widget); win && win->isVisible())
+            chatWin = win;
+    ASSERT_TRUE(chatWin);
+    auto* switcher = chatWin->findChild<LLMConnectSwitchView*>();
+    ASSERT_TRUE(switcher);
+    QMenu* connects = nullptr;
+    for (QAction* action : switcher->menu()->actions())
+        if (action->menu() && action->text() == MText::sysConnect())
+            connects = action->menu();
+    ASSERT_TRUE(connects);
+    QAction* toB = nullptr;
+    for (QAction* action : connects->actions())
+        if (action->text() == QStringLiteral("B"))
+            toB = action;
+    ASSERT_TRUE(toB);
+    toB->trigger();
+
+    // The common chat and the LLM window follow: B with B's model.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return common.connectKey() == QStringLiteral("b"); }, 3000));
+    EXPECT_EQ(common.channelModelKey(), QStringLiteral("stub-model:latest"));
+    LLMConfView* view = confView();
+    EXPECT_EQ(view->connectionPicker()->currentText(), QStringLiteral("B"));
+    EXPECT_EQ(view->modelPicker()->currentText(), QStringLiteral("stub-model:latest"));
+    EXPECT_TRUE(switcher->text().endsWith(QStringLiteral("stub-model:latest")));
+
+    // The run goes to B's server with B's model; A gets nothing.
+    runOnBothRows(opened);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return chatModels(hostB, QStringLiteral("/api/chat")).size() == 2 && batchEnded(); }, 8000));
+    EXPECT_EQ(chatModels(hostB, QStringLiteral("/api/chat")),
+              (QStringList{QStringLiteral("stub-model:latest"), QStringLiteral("stub-model:latest")}));
+    EXPECT_TRUE(hostA.requests().isEmpty());
+
+    // Back to A from the LLM window: the chat window shows it, the run sends A's first model.
+    activate(QStringLiteral("a"), QStringLiteral("other-model"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chatWin->viewModel().connectKey() == QStringLiteral("a"); }, 3000));
+    EXPECT_EQ(chatWin->viewModel().channelModelKey(), QStringLiteral("other-model"));
+    hostB.clearRequests();
+    runOnBothRows(opened);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return chatModels(hostA, QStringLiteral("/v1/chat/completions")).size() == 2 && batchEnded(); }, 8000));
+    EXPECT_EQ(chatModels(hostA, QStringLiteral("/v1/chat/completions")),
+              (QStringList{QStringLiteral("other-model"), QStringLiteral("other-model")}));
+    EXPECT_TRUE(hostB.requests().isEmpty());
+}
+
+TEST_F(LLMConnectionLaunchTest, TheQuickPanelFollowsTheTextButton) {
+    Opened opened = openEditor(QStringLiteral("text-switch"));
+    ASSERT_TRUE(opened.panel);
+    EXPECT_TRUE(opened.panel->runButton(kRoleKey));
+    EXPECT_FALSE(opened.panel->runButton(kTextRoleKey));
+
+    EditorTopToolbar* toolbar = opened.win->findChild<EditorTopToolbar*>();
+    ASSERT_TRUE(toolbar);
+    QToolButton* textButton = nullptr;
+    for (QToolButton* button : toolbar->findChildren<QToolButton*>())
+        if (button->text() == MText::sysText())
+            textButton = button;
+    ASSERT_TRUE(textButton);
+    textButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.panel->runButton(kTextRoleKey) != nullptr; }, 3000));
+    QTest::qWait(50);
+    EXPECT_FALSE(opened.panel->runButton(kRoleKey));
+
+    textButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.panel->runButton(kRoleKey) != nullptr; }, 3000));
+    QTest::qWait(50);
+    EXPECT_FALSE(opened.panel->runButton(kTextRoleKey));
+}
+
+TEST_F(LLMConnectionLaunchTest, AnAnswerWrittenClearsTheFailureFlag) {
+    // A service that is not running: the rows are flagged and keep their texts.
+    quint16 stopped = 0;
+    {
+        LoopbackHttpServer gone;
+        ASSERT_TRUE(gone.listen());
+        stopped = gone.port();
+    }
+    addConnection(QStringLiteral("a"), QStringLiteral("A"), RLLMAPIProtocol::chatgpt,
+                  QStringLiteral("http://127.0.0.1:%1").arg(stopped), QStringLiteral("gpt-test"));
+    activate(QStringLiteral("a"), QStringLiteral("gpt-test"));
+    Opened opened = openEditor(QStringLiteral("failure-flag"));
+    ASSERT_TRUE(opened.panel);
+    runOnBothRows(opened);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<RSubtitle> now = rows(opened.taskId);
+            return batchEnded() && now.size() == 2 && now.first().warn && now.last().warn;
+        },
+        8000));
+    EXPECT_TRUE(rows(opened.taskId).first().warnMsg.contains(QStringLiteral("refused"), Qt::CaseInsensitive))
+        << rows(opened.taskId).first().warnMsg.toStdString();
+    EXPECT_EQ(rows(opened.taskId).first().text, QStringLiteral("hello there"));
+
+    // The service is back (at its new address): the answers go in and the flags go.
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RLLMConnect>(QStringLiteral("a"), [&](RLLMConnect& c) { c.host = hostA.baseUrl().toString(); });
+    });
+    runOnBothRows(opened);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return chatModels(hostA, QStringLiteral("/v1/chat/completions")).size() == 2 && batchEnded(); }, 8000));
+    for (const RSubtitle& row : rows(opened.taskId)) {
+        EXPECT_FALSE(row.warn) << row.text.toStdString();
+        EXPECT_TRUE(row.warnMsg.isEmpty()) << row.warnMsg.toStdString();
+        EXPECT_EQ(row.text1, QStringLiteral("Echo: ") + row.text);
+    }
+}
+
+} // namespace
