@@ -19,6 +19,7 @@ constexpr size_t kFrame = 160;            // 10 ms
 constexpr size_t kMinPauseFrames = 30;    // 0.3 s
 constexpr size_t kMaxSpanFrames = 3000;   // 30 s
 constexpr size_t kSearchBackFrames = 500; // 5 s
+constexpr size_t kLeadFrames = 30;        // 0.3 s of quiet kept around the speech
 
 // A word of the hypothesis, not silence, a filler or a null arc ("(NULL)"); "word(2)"
 // names the second pronunciation of "word".
@@ -40,14 +41,22 @@ QString spokenWord(const char* raw) {
 PocketsphinxDecoder::PocketsphinxDecoder(const PocketsphinxModel& model, const QString& jsgfGrammar) {
     // The library's own log goes nowhere: it is chatty and only about itself.
     err_set_logfp(nullptr);
+    // The stretches are cut at pauses before they reach the decoder, so its
+    // own silence filter stays off: it drops the quiet frames before and
+    // inside an utterance, and the frame numbers of the words then count only
+    // the frames it kept, which puts every word early by the silence dropped
+    // before it (up to half the pause the stretch begins in). Without the
+    // filter, the quiet edges of a stretch reach the features; a faint fixed
+    // noise (the same for every run) keeps digital silence from giving them
+    // empty spectra, on which the decoder hears words.
     const QByteArray hmm = model.acousticModel.toUtf8();
     const QByteArray dict = model.dictionary.toUtf8();
     const QByteArray lm = model.languageModel.toUtf8();
     const bool useLm = jsgfGrammar.isEmpty() && !lm.isEmpty();
-    m_config = useLm
-                   ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(), "-lm",
-                                 lm.constData(), nullptr)
-                   : cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(), nullptr);
+    m_config = useLm ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(), "-lm",
+                                   lm.constData(), "-remove_silence", "no", "-dither", "yes", "-seed", "1", nullptr)
+                     : cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
+                                   "-remove_silence", "no", "-dither", "yes", "-seed", "1", nullptr);
     if (m_config)
         m_decoder = ps_init(m_config);
     if (!m_decoder) {
@@ -72,23 +81,25 @@ PocketsphinxDecoder::~PocketsphinxDecoder() {
 }
 
 QList<TranscriptSegment> PocketsphinxDecoder::recognize(const std::vector<int16_t>& samples, const CancelToken& cancel,
-                                                        const std::function<void(double)>& progress) {
+                                                        const Heard& heard) {
     QList<TranscriptSegment> words;
-    for (const auto& [first, last] : utteranceSpans(samples)) {
+    for (const UtteranceSpan& span : utteranceSpans(samples)) {
         if (cancel.isCancelled())
             break;
-        words.append(decodeSpan(samples.data() + first, last - first, first));
-        if (progress && !samples.empty())
-            progress(double(last) / double(samples.size()));
+        const QList<TranscriptSegment> stretch = decodeSpan(samples, span);
+        words.append(stretch);
+        if (heard)
+            heard(stretch);
     }
     return words;
 }
 
-QList<TranscriptSegment> PocketsphinxDecoder::decodeSpan(const int16_t* samples, size_t count, size_t offset) {
+QList<TranscriptSegment> PocketsphinxDecoder::decodeSpan(const std::vector<int16_t>& samples,
+                                                         const UtteranceSpan& span) {
     QList<TranscriptSegment> words;
     if (ps_start_utt(m_decoder) < 0)
         throw DomainError::text(QStringLiteral("the speech decoder can't start"));
-    ps_process_raw(m_decoder, samples, count, FALSE, TRUE);
+    ps_process_raw(m_decoder, samples.data() + span.first, span.last - span.first, FALSE, TRUE);
     ps_end_utt(m_decoder);
     for (ps_seg_t* seg = ps_seg_iter(m_decoder); seg; seg = ps_seg_next(seg)) {
         const QString word = spokenWord(ps_seg_word(seg));
@@ -97,16 +108,22 @@ QList<TranscriptSegment> PocketsphinxDecoder::decodeSpan(const int16_t* samples,
         int startFrame = 0;
         int endFrame = 0;
         ps_seg_frames(seg, &startFrame, &endFrame);
+        // Frame numbers count from the start of the stretch, 10 ms each. The
+        // decoder may stretch the first word over the quiet lead-in and the
+        // last over the quiet tail; the words are kept to the speech.
+        const size_t start =
+            std::clamp(span.first + size_t(std::max(0, startFrame)) * kFrame, span.speechFirst, span.speechLast);
+        const size_t end = std::clamp(span.first + size_t(std::max(0, endFrame + 1)) * kFrame, start, span.speechLast);
         TranscriptSegment piece;
-        piece.startTime = MediaTime{qint64(offset + size_t(startFrame) * kFrame), kSampleRate};
-        piece.endTime = MediaTime{qint64(offset + size_t(endFrame + 1) * kFrame), kSampleRate};
+        piece.startTime = MediaTime{qint64(start), kSampleRate};
+        piece.endTime = MediaTime{qint64(end), kSampleRate};
         piece.text = QLatin1Char(' ') + word;
         words.append(piece);
     }
     return words;
 }
 
-std::vector<std::pair<size_t, size_t>> utteranceSpans(const std::vector<int16_t>& samples) {
+std::vector<UtteranceSpan> utteranceSpans(const std::vector<int16_t>& samples) {
     const size_t frames = samples.size() / kFrame + (samples.size() % kFrame ? 1 : 0);
     if (frames == 0)
         return {};
@@ -155,13 +172,20 @@ std::vector<std::pair<size_t, size_t>> utteranceSpans(const std::vector<int16_t>
     if (start < frames)
         spans.emplace_back(start, frames);
 
-    std::vector<std::pair<size_t, size_t>> result;
+    std::vector<UtteranceSpan> result;
     for (const auto& [first, last] : spans) {
-        bool speech = false;
-        for (size_t i = first; i < last && !speech; ++i)
-            speech = !silent(i);
-        if (speech)
-            result.emplace_back(first * kFrame, std::min(samples.size(), last * kFrame));
+        size_t speechFirst = first;
+        while (speechFirst < last && silent(speechFirst))
+            ++speechFirst;
+        if (speechFirst == last)
+            continue;
+        size_t speechLast = last;
+        while (silent(speechLast - 1))
+            --speechLast;
+        const size_t from = std::max(first, speechFirst - std::min(speechFirst, kLeadFrames));
+        const size_t to = std::min(last, speechLast + kLeadFrames);
+        const auto sample = [&](size_t frame) { return std::min(samples.size(), frame * kFrame); };
+        result.push_back({sample(from), sample(to), sample(speechFirst), sample(speechLast)});
     }
     return result;
 }

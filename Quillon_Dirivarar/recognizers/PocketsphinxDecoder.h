@@ -10,11 +10,19 @@
 
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
 struct ps_decoder_s;
 struct cmd_ln_s;
+
+// A stretch of the samples to decode, [first, last), and the speech in it,
+// [speechFirst, speechLast): from its first loud frame to the end of its last.
+struct UtteranceSpan {
+    size_t first = 0;
+    size_t last = 0;
+    size_t speechFirst = 0;
+    size_t speechLast = 0;
+};
 
 // One pocketsphinx decoder over an installed model, for one thread at a time.
 class PocketsphinxDecoder {
@@ -29,24 +37,28 @@ public:
     PocketsphinxDecoder(const PocketsphinxDecoder&) = delete;
     PocketsphinxDecoder& operator=(const PocketsphinxDecoder&) = delete;
 
+    // The words of one decoded stretch, in order (none for a stretch of noise).
+    using Heard = std::function<void(const QList<TranscriptSegment>& words)>;
+
     // The words of 16 kHz mono samples, in order, each with the blank before
     // it and its time in the samples. Decodes one stretch of speech at a
-    // time (see utteranceSpans), reports the share done after each, and
-    // returns what it has when the token is cancelled.
+    // time (see utteranceSpans), hands each stretch's words to heard as soon
+    // as it is decoded, and returns what it has when the token is cancelled.
     QList<TranscriptSegment> recognize(const std::vector<int16_t>& samples, const CancelToken& cancel,
-                                       const std::function<void(double)>& progress = {});
+                                       const Heard& heard = {});
 
 private:
-    QList<TranscriptSegment> decodeSpan(const int16_t* samples, size_t count, size_t offset);
+    QList<TranscriptSegment> decodeSpan(const std::vector<int16_t>& samples, const UtteranceSpan& span);
 
     cmd_ln_s* m_config = nullptr;
     ps_decoder_s* m_decoder = nullptr;
 };
 
-// Stretches [first, last) of the samples to decode one by one: cut in the
-// middle of pauses of 0.3 s or more, at most 30 s each (cut at the quietest
-// moment of their last 5 s), silent stretches left out.
-std::vector<std::pair<size_t, size_t>> utteranceSpans(const std::vector<int16_t>& samples);
+// The stretches of the samples to decode one by one: cut in the middle of
+// pauses of 0.3 s or more, at most 30 s each (cut at the quietest moment of
+// their last 5 s), each holding at most 0.3 s of quiet before and after its
+// speech; silent stretches left out.
+std::vector<UtteranceSpan> utteranceSpans(const std::vector<int16_t>& samples);
 
 // The 16-bit samples of a 16 kHz mono WAV file; throws DomainError.
 std::vector<int16_t> readRecognizerWav(const QString& path);

@@ -15,7 +15,8 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -66,20 +67,31 @@ void backgroundRun(const RunInputs& in, const Weak& weak, RunEvents& events, MSy
         onMain(weak, [taskId](ProjectViewModel&) {
             modifyTask(taskId, [](RTask& t) { t.state = TaskState::processingAnalytics; });
         });
-        int lastPercent = -1;
-        const QList<TranscriptSegment> words = decoder.recognize(samples, cancel, [&](double fraction) {
-            const int percent = int(std::floor(std::min(1.0, fraction) * 100));
-            if (percent == lastPercent)
-                return;
-            lastPercent = percent;
-            onMain(weak, [taskId, fraction](ProjectViewModel&) {
-                modifyTask(taskId, [&](RTask& t) { t.currentPrecent = float(std::min(1.0, fraction)); });
+        // The words of each stretch are the run's timed pieces: from the first
+        // of them the task shows its progress, the share of the audio the
+        // last piece reaches, while the rest is still being decoded.
+        const double duration = double(samples.size()) / double(PocketsphinxDecoder::kSampleRate);
+        bool heardAny = false;
+        const QList<TranscriptSegment> words =
+            decoder.recognize(samples, cancel, [&](const QList<TranscriptSegment>& stretch) {
+                if (stretch.isEmpty() || duration <= 0)
+                    return;
+                const float progress = float(std::min(1.0, stretch.last().endTime.seconds() / duration));
+                const bool first = !std::exchange(heardAny, true);
+                onMain(weak, [taskId, progress, first](ProjectViewModel&) {
+                    modifyTask(taskId, [&](RTask& t) {
+                        if (first)
+                            t.state = TaskState::processing;
+                        t.currentPrecent = progress;
+                    });
+                });
             });
-        });
         if (cancel.isCancelled())
             throw Cancelled{};
-        onMain(weak,
-               [taskId](ProjectViewModel&) { modifyTask(taskId, [](RTask& t) { t.state = TaskState::processing; }); });
+        if (!heardAny)
+            onMain(weak, [taskId](ProjectViewModel&) {
+                modifyTask(taskId, [](RTask& t) { t.state = TaskState::processing; });
+            });
         const auto pieces = SentenceGrouping::applyChinesePunctuation(words, in.localeId, in.moreBreaks);
         const auto sentences = SentenceGrouping::mergeWordsIntoSentences(pieces, in.localeId, in.options);
         QStringList texts;
@@ -99,6 +111,11 @@ void backgroundRun(const RunInputs& in, const Weak& weak, RunEvents& events, MSy
             modifyTask(taskId, [&](RTask& t) {
                 t.wkState = RWKState::finished;
                 t.finishSTCount = count;
+                // The rows came all at once after the decoding, so the row
+                // writer's estimate from them (the audio after the last row at
+                // the run's average speed) is no time still to come; left in
+                // place it shows beside the finished mark like a run time.
+                t.currentRemainTime.reset();
             });
             if (const auto task = ObjectStore::object<RTask>(taskId))
                 vm.finishTask(*task, transcription);
