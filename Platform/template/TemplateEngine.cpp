@@ -747,6 +747,11 @@ public:
         if (m_context.m_stepsLeft >= 0 && --m_context.m_stepsLeft < 0)
             throw Error(QStringLiteral("render too long: the template did not finish within %1 steps")
                             .arg(m_context.m_stepLimit));
+        if (m_context.m_cancelled && ++m_context.m_stepsSinceCancelCheck >= Environment::kCancelCheckSteps) {
+            m_context.m_stepsSinceCancelCheck = 0;
+            if ((*m_context.m_cancelled)())
+                throw Error(QStringLiteral("render cancelled"));
+        }
     }
 
     // Checked after each write, so a buffer passes the limit by one write at
@@ -1185,6 +1190,8 @@ std::shared_ptr<const Document> Environment::parse(const QString& text) const {
 }
 
 QString Environment::render(const QString& text, Dict context) const {
+    if (m_cancelled && m_cancelled())
+        throw Error(QStringLiteral("render cancelled"));
     return render(*parse(text), std::move(context));
 }
 
@@ -1193,6 +1200,11 @@ QString Environment::render(const Document& document, Dict context) const {
     scopes.m_stepsLeft = m_stepLimit;
     scopes.m_stepLimit = m_stepLimit;
     scopes.m_outputLimit = m_outputLimit;
+    if (m_cancelled) {
+        if (m_cancelled())
+            throw Error(QStringLiteral("render cancelled"));
+        scopes.m_cancelled = &m_cancelled;
+    }
     Renderer renderer(scopes);
     return renderer.render(document);
 }

@@ -59,6 +59,8 @@ private:
     qint64 m_stepsLeft = -1;
     qint64 m_stepLimit = -1;
     qsizetype m_outputLimit = -1;
+    const std::function<bool()>* m_cancelled = nullptr;
+    unsigned m_stepsSinceCancelCheck = 0;
 };
 
 // A compiled "value|filter:arg,arg|filter" expression, for the tags of
@@ -148,6 +150,12 @@ public:
     // a filter block's body), then the error "render too large: ..."; none by
     // default. Keeps a runaway template from exhausting the memory.
     void setOutputLimit(qsizetype characters) { m_outputLimit = characters; }
+    // Asked before a render and then every kCancelCheckSteps steps, on the
+    // render's thread: once it answers true the render ends with the error
+    // "render cancelled". For renders that the user or the application's quit
+    // may stop while they run on another thread.
+    void setCancelCheck(std::function<bool()> cancelled) { m_cancelled = std::move(cancelled); }
+    static constexpr unsigned kCancelCheckSteps = 64;
 
     struct FilterEntry {
         Filter plain;
@@ -161,6 +169,7 @@ private:
     std::unique_ptr<Tables> m_tables;
     qint64 m_stepLimit = -1;
     qsizetype m_outputLimit = -1;
+    std::function<bool()> m_cancelled;
 };
 
 } // namespace Template

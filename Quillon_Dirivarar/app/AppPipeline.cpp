@@ -315,9 +315,37 @@ bool AppPipelineNeighbours::interruptTranslation(ProjectViewModel& vm) {
     return m_translation && m_translation->interruptTranslation(vm);
 }
 
-std::optional<QString> AppPipelineNeighbours::exportTemplateToFolder(const RProject& project, const QString& templateId,
-                                                                     const QString& folder) {
-    return TemplateDBHelper::exportTemplateToFolder(project, templateId, folder);
+void AppPipelineNeighbours::exportTemplateToFolder(const RProject& project, const QString& templateId,
+                                                   const QString& folder,
+                                                   std::function<void(const TemplateExported&)> done) {
+    TemplateExported outcome;
+    std::optional<TemplateDBHelper::FolderExport> request;
+    try {
+        request = TemplateDBHelper::readFolderExport(project, templateId, folder);
+    } catch (const DomainError& error) {
+        outcome.error = error;
+    }
+    if (!request || !m_runner)
+        return done(outcome);
+    auto shared = std::make_shared<const TemplateDBHelper::FolderExport>(*std::move(request));
+    m_runner->run(
+        nullptr, [shared](const CancelToken& cancel) { return TemplateDBHelper::renderFolderExport(*shared, &cancel); },
+        std::function<void(const WorkResult<QString>&)>(
+            [shared, done = std::move(done)](const WorkResult<QString>& result) {
+                TemplateExported outcome;
+                if (result.cancelled) {
+                    outcome.cancelled = true;
+                } else if (result.error) {
+                    outcome.error = result.error;
+                } else if (result.value) {
+                    try {
+                        outcome.file = TemplateDBHelper::writeFolderExport(*shared, *result.value);
+                    } catch (const DomainError& error) {
+                        outcome.error = error;
+                    }
+                }
+                done(outcome);
+            }));
 }
 
 QString AppPipelineNeighbours::renderTemplate(const QString& templateId, const RProject& project) {
@@ -341,6 +369,7 @@ AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess
         m_presets.applyPreset(preset, projectId);
     };
     m_neighbours.setPresets(&m_presets);
+    m_neighbours.setRunner(runner);
     m_services.newProjects.selectedGroup = [this] { return m_groups.selectedGroup; };
     m_services.newProjects.noteProjectAdded = [this](const QString&, const QString& groupId) {
         m_groups.reloadGroups();

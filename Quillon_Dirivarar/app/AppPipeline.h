@@ -78,8 +78,11 @@ public:
                   const std::optional<QString>& attachmentPath, std::function<void(RSendMailState)> done) override;
     void applyPyannoteResultIfPresent(const RProject& project) override;
     void saveChangedSettingsToSystemPreset(const RProject& project) override;
-    std::optional<QString> exportTemplateToFolder(const RProject& project, const QString& templateId,
-                                                  const QString& folder) override;
+    // The render on the runner (which the quit cancels), the file written
+    // whole on the main thread.
+    void exportTemplateToFolder(const RProject& project, const QString& templateId, const QString& folder,
+                                std::function<void(const TemplateExported&)> done) override;
+    void setRunner(WorkRunner runner) { m_runner = std::move(runner); }
     QString renderTemplate(const QString& templateId, const RProject& project) override;
     // The stored processor of that key over the rows, in real mode, on the
     // work runner while this thread applies its writes and goes on serving
@@ -140,6 +143,7 @@ private:
     ProjectTranslation* m_translation = nullptr;
     std::shared_ptr<DiarizationToolkit> m_diarizer;
     std::optional<WorkRunner> m_diarizationRunner;
+    std::optional<WorkRunner> m_runner;
 };
 
 // The pipeline of one run of the application: its port, clock, the

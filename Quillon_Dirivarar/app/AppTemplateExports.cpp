@@ -15,8 +15,10 @@
 #include "shared/ui/SavedFileToast.h"
 #include "shell/ShellState.h"
 #include "subtitles/ExportKit.h"
+#include "texts/Texts.h"
 #include "tools/NoteExport.h"
 #include "tools/TemplateExport.h"
+#include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/URLExt.h"
 
@@ -24,8 +26,42 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QPointer>
+#include <QProgressDialog>
 
 namespace {
+
+// While a template renders on the work runner: a small dialog over the window
+// that asked, whose Cancel cancels the render. A render that ends within a
+// moment never shows it.
+class RenderingDialog {
+public:
+    RenderingDialog() = default;
+    RenderingDialog(const RenderingDialog&) = delete;
+    RenderingDialog& operator=(const RenderingDialog&) = delete;
+    ~RenderingDialog() { close(); }
+
+    void show(std::function<void()> cancel) {
+        close();
+        m_dialog = new QProgressDialog(Texts::textRenderingTheTemplate(), MText::sysCancel(), 0, 0,
+                                       QApplication::activeWindow());
+        m_dialog->setObjectName(QStringLiteral("templateRenderProgress"));
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setAutoReset(false);
+        m_dialog->setAutoClose(false);
+        m_dialog->setMinimumDuration(300);
+        QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog, [cancel = std::move(cancel)] { cancel(); });
+        // Starts the dialog's wait before it shows itself.
+        m_dialog->setValue(0);
+    }
+    void close() {
+        if (m_dialog)
+            m_dialog->deleteLater();
+        m_dialog = nullptr;
+    }
+
+private:
+    QPointer<QProgressDialog> m_dialog;
+};
 
 // One editor's view of the export port: its notices go to that editor, while it lives.
 class EditorTemplatePort : public TemplateExportPort {
@@ -50,11 +86,14 @@ public:
     void track(const QString& event, const QMap<QString, QString>&, bool once) override {
         m_port.trackEvent(event, once);
     }
+    void showRendering(const QString&, std::function<void()> cancel) override { m_rendering.show(std::move(cancel)); }
+    void endRendering() override { m_rendering.close(); }
 
 private:
     QPointer<TaskEditorViewModel> m_editor;
     EditorPort& m_port;
     AppEditorNeighbours::FolderChooser m_chooseFolder;
+    RenderingDialog m_rendering;
 };
 
 // The port of a task's export menu, which has no editor: notices go to the
@@ -82,9 +121,12 @@ public:
         if (SettingsStore::read(SettingsKey::enable_analytics))
             LogMan::app().debug(QStringLiteral("usage event ") + event);
     }
+    void showRendering(const QString&, std::function<void()> cancel) override { m_rendering.show(std::move(cancel)); }
+    void endRendering() override { m_rendering.close(); }
 
 private:
     ShellState& m_shell;
+    RenderingDialog m_rendering;
 };
 
 QList<RSubtitle> taskRows(const RTask& task) {
@@ -108,11 +150,16 @@ std::optional<QString> AppEditorNeighbours::chooseFolderWithDialog(const std::op
 
 void AppEditorNeighbours::exportWithTemplate(TaskEditorViewModel& editor, const RTemplate& tmpl,
                                              std::optional<RTemplateOutputType> outputType) {
-    EditorTemplatePort port(editor, chooseFolder);
+    // The render goes to the runner, so a template that takes long holds no
+    // window; the result comes back while the editor lives.
+    auto port = std::make_shared<EditorTemplatePort>(editor, chooseFolder);
     const QPointer<TaskEditorViewModel> alive(&editor);
-    const auto result = TemplateExport::exportWithTemplate(tmpl, outputType, editor.project(), rowsOf(editor), port);
-    if (result && alive)
-        editor.showTemplateTestResult(result->text, result->suffix, result->fromTab);
+    TemplateExport::exportInBackground(tmpl, outputType, editor.project(), rowsOf(editor), std::move(port), m_runner,
+                                       &editor, [alive](const TemplateExport::TestResult& result) {
+                                           if (alive)
+                                               alive->showTemplateTestResult(result.text, result.suffix,
+                                                                             result.fromTab);
+                                       });
 }
 
 void AppEditorNeighbours::exportThumbnailHTML(TaskEditorViewModel& editor) {
@@ -140,17 +187,17 @@ void AppEditorNeighbours::exportNote(TaskEditorViewModel& editor, bool toLastFol
 
 void lendTaskTemplateExports(TaskExportPanels& panels, ShellState& shell, const MFileBook& fileBook,
                              WorkRunner runner) {
-    panels.exportTemplate = [&shell](const RProject& project, const RTask& task, const QString& templateId) {
+    panels.exportTemplate = [&shell, runner](const RProject& project, const RTask& task, const QString& templateId) {
         const auto tmpl = ObjectStore::object<RTemplate>(templateId);
         if (!tmpl)
             return;
-        ShellTemplatePort port(shell);
         const QList<RSubtitle> rows = taskRows(task);
         // Without the template editor a test result has nowhere to show: it is saved as a file.
         const auto output = tmpl->outputType == RTemplateOutputType::testResult
                                 ? std::optional<RTemplateOutputType>(RTemplateOutputType::file)
                                 : std::nullopt;
-        TemplateExport::exportWithTemplate(*tmpl, output, project, {rows, rows}, port);
+        TemplateExport::exportInBackground(*tmpl, output, project, {rows, rows},
+                                           std::make_shared<ShellTemplatePort>(shell), runner, &shell, {});
     };
     panels.exportNote = [&shell, &fileBook, runner](const RProject& project, const RTask& task, bool toLastFolder) {
         auto port = std::make_shared<ShellTemplatePort>(shell);

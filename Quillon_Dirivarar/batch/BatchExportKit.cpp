@@ -66,7 +66,7 @@ QString errorText(const std::exception_ptr& thrown) {
 
 // The text of one project's file, or a thrown error.
 QString projectText(Operation operation, const ProjectRows& project, const std::optional<RTemplate>& tmpl,
-                    bool showSpeaker) {
+                    bool showSpeaker, const CancelToken& cancel) {
     switch (operation) {
     case Operation::eachFileSegment:
         return segmentText(project.rows, *project.task);
@@ -75,7 +75,7 @@ QString projectText(Operation operation, const ProjectRows& project, const std::
         return srtText(project.rows, *project.task, showSpeaker, counter);
     }
     default:
-        return TemplateKit::renderForBatchExport(*tmpl, project.project, project.rows, false);
+        return TemplateKit::renderForBatchExport(*tmpl, project.project, project.rows, false, &cancel);
     }
 }
 
@@ -199,13 +199,15 @@ Result runEachFile(const Job& job, const CancelToken& cancel, const Progress& pr
                 if (path.isEmpty())
                     throw DomainError(QStringLiteral("BatchExport"), kOutsideFolderCode,
                                       project.fileName + QStringLiteral(": not a name inside the chosen folder"));
-                const QString text = projectText(job.operation, rows, job.tmpl, job.showSpeaker);
+                const QString text = projectText(job.operation, rows, job.tmpl, job.showSpeaker, cancel);
                 taken.insert(QFileInfo(path).fileName());
                 writeWhole(path, text);
                 result.written << path;
             }
         } catch (...) {
-            result.errors << project.fileName + QStringLiteral(": ") + errorText(std::current_exception());
+            // A render the cancel ended is no failure of the project's.
+            if (!cancel.isCancelled())
+                result.errors << project.fileName + QStringLiteral(": ") + errorText(std::current_exception());
         }
         reader.release(std::move(rows));
         if (progress)
@@ -234,11 +236,11 @@ Result runCombined(const Job& job, const CancelToken& cancel, const Progress& pr
     try {
         QString text;
         if (job.operation == Operation::projectsTemplate) {
-            text = TemplateKit::renderForProjects(*job.tmpl, job.projects);
+            text = TemplateKit::renderForProjects(*job.tmpl, job.projects, &cancel);
         } else {
             const QList<RSubtitle> rows = collectCombinedRows(all);
             if (job.operation == Operation::combinedTemplate) {
-                text = TemplateKit::renderForBatchExport(*job.tmpl, all.first().project, rows, true);
+                text = TemplateKit::renderForBatchExport(*job.tmpl, all.first().project, rows, true, &cancel);
             } else if (!firstTask) {
                 result.outcome = Result::Outcome::firstProjectWithoutTask;
                 return result;
@@ -253,6 +255,8 @@ Result runCombined(const Job& job, const CancelToken& cancel, const Progress& pr
         result.written << job.target;
         result.outcome = Result::Outcome::written;
     } catch (...) {
+        if (cancel.isCancelled())
+            return result;
         result.errors << errorText(std::current_exception());
         result.outcome = Result::Outcome::failed;
     }

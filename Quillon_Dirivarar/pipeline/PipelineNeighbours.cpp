@@ -62,8 +62,8 @@ void PipelineNeighbours::sendStartedEmail(ProjectViewModel& vm) {
     ResultDelivery::sendStartedEmail(vm);
 }
 
-void PipelineNeighbours::autoExportResults(ProjectViewModel& vm) {
-    ResultDelivery::autoExportResults(vm);
+void PipelineNeighbours::autoExportResults(ProjectViewModel& vm, Done done) {
+    ResultDelivery::autoExportResults(vm, std::move(done));
 }
 
 void PipelineNeighbours::sendResultEmail(ProjectViewModel& vm) {

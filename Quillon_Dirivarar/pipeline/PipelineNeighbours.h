@@ -4,6 +4,7 @@
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "velkkit/DomainError.h"
 
 #include <QList>
 #include <QString>
@@ -68,7 +69,9 @@ public:
     virtual void diarizeProject(const RProject&, const RTask&, const QString& /*audioPath*/, Done done) { done(); }
     virtual void runAutoJsProcessor(const RProject& project, Done done);
     virtual void runAutoLLMProcessor(const RProject& project, ProjectViewModel& vm, Done done);
-    virtual void autoExportResults(ProjectViewModel& vm);
+    // Completes once every piece of the export is written or has failed; not
+    // at all when the export was cancelled (the application quits).
+    virtual void autoExportResults(ProjectViewModel& vm, Done done);
     virtual void sendResultEmail(ProjectViewModel& vm);
 
     // Stops the translation view model of the project's run when it holds
@@ -119,11 +122,20 @@ public:
                           const std::optional<QString>& /*attachmentPath*/, std::function<void(RSendMailState)> done) {
         done(RSendMailState::error);
     }
-    // Exports the project through the template into the folder; the file
-    // written, or none. Throws DomainError when the template fails.
-    virtual std::optional<QString> exportTemplateToFolder(const RProject&, const QString& /*templateId*/,
-                                                          const QString& /*folder*/) {
-        return std::nullopt;
+    // What an export through a template into a folder came to: the file
+    // written, or none (no such template); the error when the template or
+    // the write failed; cancelled when the render was stopped (the quit), and
+    // then nothing was written.
+    struct TemplateExported {
+        std::optional<QString> file;
+        std::optional<DomainError> error;
+        bool cancelled = false;
+    };
+    // Exports the project through the template into the folder, the render
+    // off the main thread, and calls done with the outcome.
+    virtual void exportTemplateToFolder(const RProject&, const QString& /*templateId*/, const QString& /*folder*/,
+                                        std::function<void(const TemplateExported&)> done) {
+        done({});
     }
     // The template's text for the project; empty when it cannot be rendered.
     virtual QString renderTemplate(const QString& /*templateId*/, const RProject&) { return {}; }

@@ -140,8 +140,8 @@ void ProjectViewModel::completeChain() {
         completion(currentTask);
     emit runFinished(this);
     if (!isRangeTask()) {
-        m_services.neighbours.autoExportResults(*this);
-        m_services.neighbours.sendResultEmail(*this);
+        // The mail attaches what the export wrote: it waits for the export.
+        m_services.neighbours.autoExportResults(*this, [self] { self->m_services.neighbours.sendResultEmail(*self); });
     }
 }
 

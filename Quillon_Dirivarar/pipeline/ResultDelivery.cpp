@@ -67,18 +67,100 @@ void ResultDelivery::sendStartedEmail(ProjectViewModel& vm) {
     vm.services().neighbours.sendMail(p.autoEmailToBox, subject, body, std::nullopt, deliverMailResult(p.projectId));
 }
 
-void ResultDelivery::autoExportResults(ProjectViewModel& vm) {
+namespace {
+
+// One automatic export on its way through its pieces.
+struct AutoExport {
+    std::weak_ptr<ProjectViewModel> vm;
+    RProject project;
+    QString target;
+    QString name;
+    QStringList pieces;
+    qsizetype next = 0;
+    QStringList exported;
+    std::function<void()> done;
+};
+
+void finishAutoExport(const std::shared_ptr<AutoExport>& run) {
+    if (!run->exported.isEmpty())
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(run->project.projectId, [&](RProject& stored) {
+                stored.autoExportedUrls = run->exported.join(QLatin1Char(','));
+            });
+        });
+    if (run->done)
+        run->done();
+}
+
+// Writes the pieces from run->next on, in order; a template's piece goes on
+// once its render is back.
+void exportPieces(const std::shared_ptr<AutoExport>& run) {
+    const auto vm = run->vm.lock();
+    if (!vm)
+        return;
+    const RProject& p = run->project;
+    PipelineServices& services = vm->services();
+    while (run->next < run->pieces.size()) {
+        const QString piece = run->pieces.at(run->next++);
+        if (piece == QStringLiteral("srt")) {
+            const QString destination = QDir(run->target).filePath(run->name + QStringLiteral(".srt"));
+            LogMan::app().info(QStringLiteral("export to ") + destination);
+            try {
+                ExportKit::exportSrtFile(p, false, ExportContent::source, destination, {},
+                                         SettingsStore::read(SettingsKey::preview_srt_translate_first),
+                                         SubtitleExportTarget::file);
+            } catch (const DomainError& error) {
+                services.port.showAlert(QString(), error.localizedDescription());
+                continue;
+            }
+            vm->autoExportResultURL = QUrl::fromLocalFile(destination);
+            run->exported.append(vm->autoExportResultURL->toString());
+            continue;
+        }
+        services.neighbours.exportTemplateToFolder(
+            p, piece, run->target, [run, piece](const PipelineNeighbours::TemplateExported& outcome) {
+                const auto vm = run->vm.lock();
+                if (!vm || outcome.cancelled)
+                    return;
+                if (outcome.error) {
+                    const QString text = QStringLiteral("Failed to export template ") + piece + QStringLiteral(": ") +
+                                         outcome.error->localizedDescription();
+                    LogMan::app().error(text);
+                    vm->services().port.showAlert(QString(), text);
+                } else if (!outcome.file) {
+                    LogMan::app().info(QStringLiteral("auto export fail ") +
+                                       QUrl::fromLocalFile(run->target).toString());
+                } else {
+                    const QUrl address = QUrl::fromLocalFile(*outcome.file);
+                    LogMan::app().info(QStringLiteral("auto export success ") + address.toString());
+                    vm->autoExportResultURL = address;
+                    run->exported.append(address.toString());
+                }
+                exportPieces(run);
+            });
+        return;
+    }
+    finishAutoExport(run);
+}
+
+} // namespace
+
+void ResultDelivery::autoExportResults(ProjectViewModel& vm, std::function<void()> done) {
+    const auto finish = [&done] {
+        if (done)
+            done();
+    };
     const RProject p = vm.freshProject();
     if (!p.autoExport)
-        return;
+        return finish();
     LogMan::app().info(QStringLiteral("project start auto export"));
     if (p.autoExportTemplate.isEmpty()) {
         LogMan::app().error(QStringLiteral("export template id is empty"));
-        return;
+        return finish();
     }
     const auto folder = exportFolder(p, vm.services().fileBook, true);
     if (!folder || folder->isEmpty())
-        return;
+        return finish();
     LogMan::app().trace(QStringLiteral("ready to send auto export result ") + p.autoExportTemplate + QLatin1Char(' ') +
                         *folder);
     QString target = *folder;
@@ -88,7 +170,7 @@ void ResultDelivery::autoExportResults(ProjectViewModel& vm) {
             const QUrl mediaFolder = media.adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
             if (!mediaFolder.isLocalFile()) {
                 LogMan::app().error(QStringLiteral("export folder access fail ") + mediaFolder.toString());
-                return;
+                return finish();
             }
             target = mediaFolder.toLocalFile();
         }
@@ -101,46 +183,14 @@ void ResultDelivery::autoExportResults(ProjectViewModel& vm) {
             QFile::copy(*wav, copy);
         }
     }
-    PipelineServices& services = vm.services();
-    QStringList exported;
-    for (const QString& piece : p.autoExportTemplate.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (piece == QStringLiteral("srt")) {
-            const QString destination = QDir(target).filePath(name + QStringLiteral(".srt"));
-            LogMan::app().info(QStringLiteral("export to ") + destination);
-            try {
-                ExportKit::exportSrtFile(p, false, ExportContent::source, destination, {},
-                                         SettingsStore::read(SettingsKey::preview_srt_translate_first),
-                                         SubtitleExportTarget::file);
-            } catch (const DomainError& error) {
-                services.port.showAlert(QString(), error.localizedDescription());
-                continue;
-            }
-            vm.autoExportResultURL = QUrl::fromLocalFile(destination);
-            exported.append(vm.autoExportResultURL->toString());
-            continue;
-        }
-        try {
-            const auto file = services.neighbours.exportTemplateToFolder(p, piece, target);
-            if (!file) {
-                LogMan::app().info(QStringLiteral("auto export fail ") + QUrl::fromLocalFile(target).toString());
-                continue;
-            }
-            const QUrl address = QUrl::fromLocalFile(*file);
-            LogMan::app().info(QStringLiteral("auto export success ") + address.toString());
-            vm.autoExportResultURL = address;
-            exported.append(address.toString());
-        } catch (const DomainError& error) {
-            const QString text = QStringLiteral("Failed to export template ") + piece + QStringLiteral(": ") +
-                                 error.localizedDescription();
-            LogMan::app().error(text);
-            services.port.showAlert(QString(), text);
-        }
-    }
-    if (!exported.isEmpty())
-        ObjectStore::write([&](WriteTxn& t) {
-            t.modify<RProject>(p.projectId,
-                               [&](RProject& stored) { stored.autoExportedUrls = exported.join(QLatin1Char(',')); });
-        });
+    auto run = std::make_shared<AutoExport>();
+    run->vm = vm.weak_from_this();
+    run->project = p;
+    run->target = target;
+    run->name = name;
+    run->pieces = p.autoExportTemplate.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    run->done = std::move(done);
+    exportPieces(run);
 }
 
 void ResultDelivery::sendResultEmail(ProjectViewModel& vm) {

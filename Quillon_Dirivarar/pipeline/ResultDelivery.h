@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class ProjectViewModel;
 
 // What a run hands on by itself when the project asks for it: the e-mail that
@@ -16,8 +18,10 @@ public:
     ResultDelivery() = delete;
 
     static void sendStartedEmail(ProjectViewModel& vm);
-    // Synchronous: the files are written when it returns.
-    static void autoExportResults(ProjectViewModel& vm);
+    // The pieces in their order: SRT written at once, templates through the
+    // neighbours (rendered off the main thread); then done, on the main
+    // thread. A cancelled render (the quit) ends the export without done.
+    static void autoExportResults(ProjectViewModel& vm, std::function<void()> done = {});
     static void sendResultEmail(ProjectViewModel& vm);
     // The media name of subjects and file names: the file name without folder and extension.
     static QString mediaName(const RProject& project);

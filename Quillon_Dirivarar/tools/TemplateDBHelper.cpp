@@ -44,19 +44,36 @@ QString renderTemplate(const RProject& project, const QString& templateId) {
 
 std::optional<QString> exportTemplateToFolder(const RProject& project, const QString& templateId,
                                               const QString& folder) {
+    const auto request = readFolderExport(project, templateId, folder);
+    if (!request)
+        return std::nullopt;
+    return writeFolderExport(*request, renderFolderExport(*request));
+}
+
+std::optional<FolderExport> readFolderExport(const RProject& project, const QString& templateId,
+                                             const QString& folder) {
     const auto tmpl = storedTemplate(templateId);
     if (!tmpl)
         return std::nullopt;
-    QString text;
+    return FolderExport{*tmpl, project, ProjectKit::sortedSubtitles(project), folder};
+}
+
+QString renderFolderExport(const FolderExport& request, const CancelToken* cancel) {
     try {
-        text = renderOverProject(*tmpl, project);
+        auto environment = TemplateKit::makeEnvironment(cancel);
+        return environment->render(request.tmpl.content, TemplateKit::makeContext(request.project, request.rows));
     } catch (const Template::Error& error) {
         // An empty file over a good earlier export would be a loss: nothing is written.
-        LogMan::app().error(QString::fromUtf8(error.what()));
+        if (!cancel || !cancel->isCancelled())
+            LogMan::app().error(QString::fromUtf8(error.what()));
         throw DomainError(kErrorDomain, kRenderFailed, QString::fromUtf8(error.what()));
     }
-    const QString target = ExportDocument::pathInFolder(folder, TemplateNumbers::projectName(project), tmpl->suffix);
-    ExportDocument::saveDocument(text, target, tmpl->suffix);
+}
+
+QString writeFolderExport(const FolderExport& request, const QString& text) {
+    const QString target = ExportDocument::pathInFolder(request.folder, TemplateNumbers::projectName(request.project),
+                                                        request.tmpl.suffix);
+    ExportDocument::saveDocument(text, target, request.tmpl.suffix);
     return target;
 }
 

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "data/RProject.h"
+#include "data/RSubtitle.h"
 #include "data/RTemplate.h"
+#include "velkkit/CancelToken.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -27,6 +30,23 @@ QString renderTemplate(const RProject& project, const QString& templateId);
 // in both cases nothing in the folder changes.
 std::optional<QString> exportTemplateToFolder(const RProject& project, const QString& templateId,
                                               const QString& folder);
+
+// The same in three steps, for a render off the main thread. What the export
+// needs from the store, read on the main thread: none when no template has
+// the id.
+struct FolderExport {
+    RTemplate tmpl;
+    RProject project;
+    QList<RSubtitle> rows;
+    QString folder;
+};
+std::optional<FolderExport> readFolderExport(const RProject& project, const QString& templateId, const QString& folder);
+// On any thread: the text. Throws DomainError (kRenderFailed) with the
+// template's reason, "render cancelled" once the token is cancelled.
+QString renderFolderExport(const FolderExport& request, const CancelToken* cancel = nullptr);
+// On the main thread: writes the text whole into the folder; the written
+// path. Throws the save error, and then nothing in the folder changes.
+QString writeFolderExport(const FolderExport& request, const QString& text);
 
 // --- Built-in templates ------------------------------------------------------
 // The built-in templates are stored rows keyed "sys-<n>"; which exist tells

@@ -70,25 +70,34 @@ QString saveName(const RTemplate& tmpl, const RProject& project) {
     return TemplateNumbers::projectName(project);
 }
 
-std::optional<TestResult> exportWithTemplate(const RTemplate& stored, std::optional<RTemplateOutputType> outputType,
-                                             const RProject& project, const Rows& rows, TemplateExportPort& port) {
+Request prepare(const RTemplate& stored, std::optional<RTemplateOutputType> outputType, const RProject& project,
+                const Rows& rows, TemplateExportPort& port) {
     if (outputType == RTemplateOutputType::testResult)
         port.track(QStringLiteral("Test Template"), {}, false);
-    const RTemplate tmpl = TemplateDBHelper::checkFcpxmlTemplate(
+    Request request;
+    request.tmpl = TemplateDBHelper::checkFcpxmlTemplate(
         stored, [&port](const QString& question) { return port.confirm(question); });
-    auto environment = TemplateKit::makeEnvironment();
-    const QList<RSubtitle> chosen =
-        withoutErased(tmpl.applyWith == RTemplateApplyWith::selected ? rows.selectedOrAll : rows.all);
-    const QString name = saveName(tmpl, project);
-    const RTemplateOutputType type = outputType.value_or(tmpl.outputType);
-    QString text;
-    try {
-        text = environment->render(tmpl.content, contextWithName(project, chosen, name));
-    } catch (const Template::Error& error) {
-        port.showError(TemplateKit::errorText(tmpl.displayName(), error));
-        return std::nullopt;
-    }
-    switch (type) {
+    request.type = outputType.value_or(request.tmpl.outputType);
+    request.project = project;
+    request.rows =
+        withoutErased(request.tmpl.applyWith == RTemplateApplyWith::selected ? rows.selectedOrAll : rows.all);
+    return request;
+}
+
+Rendered render(const Request& request, const CancelToken* cancel) {
+    Rendered rendered;
+    rendered.name = saveName(request.tmpl, request.project);
+    auto environment = TemplateKit::makeEnvironment(cancel);
+    rendered.text =
+        environment->render(request.tmpl.content, contextWithName(request.project, request.rows, rendered.name));
+    return rendered;
+}
+
+std::optional<TestResult> deliver(const Request& request, const Rendered& rendered, TemplateExportPort& port) {
+    const RTemplate& tmpl = request.tmpl;
+    const QString& text = rendered.text;
+    const QString& name = rendered.name;
+    switch (request.type) {
     case RTemplateOutputType::testResult:
         return TestResult{text, tmpl.suffix, tmpl.mOrder};
     case RTemplateOutputType::clipboard:
@@ -108,7 +117,7 @@ std::optional<TestResult> exportWithTemplate(const RTemplate& stored, std::optio
         SettingsStore::write(SettingsKey::latest_export_template_folder,
                              std::optional<QUrl>(QUrl::fromLocalFile(*folder)));
         try {
-            port.reveal(exportThumbnails(name, tmpl.suffix, text, *folder, project));
+            port.reveal(exportThumbnails(name, tmpl.suffix, text, *folder, request.project));
         } catch (const DomainError& error) {
             port.showError(error.localizedDescription());
             return std::nullopt;
@@ -131,6 +140,64 @@ std::optional<TestResult> exportWithTemplate(const RTemplate& stored, std::optio
         SettingsStore::write(SettingsKey::active_editor_toolbar_fcpxml, true);
     port.reveal(*path);
     return std::nullopt;
+}
+
+std::optional<TestResult> exportWithTemplate(const RTemplate& stored, std::optional<RTemplateOutputType> outputType,
+                                             const RProject& project, const Rows& rows, TemplateExportPort& port) {
+    const Request request = prepare(stored, outputType, project, rows, port);
+    Rendered rendered;
+    try {
+        rendered = render(request);
+    } catch (const Template::Error& error) {
+        port.showError(TemplateKit::errorText(request.tmpl.displayName(), error));
+        return std::nullopt;
+    }
+    return deliver(request, rendered, port);
+}
+
+WorkHandle exportInBackground(const RTemplate& tmpl, std::optional<RTemplateOutputType> outputType,
+                              const RProject& project, const Rows& rows, std::shared_ptr<TemplateExportPort> port,
+                              const WorkRunner& runner, QObject* context,
+                              std::function<void(const TestResult&)> onTestResult) {
+    auto request = std::make_shared<const Request>(prepare(tmpl, outputType, project, rows, *port));
+    // What the render came to: its text, or what the user is told of its error.
+    struct Outcome {
+        std::optional<Rendered> rendered;
+        QString error;
+    };
+    const WorkHandle work = runner.run(
+        context,
+        [request](const CancelToken& cancel) {
+            Outcome outcome;
+            try {
+                outcome.rendered = render(*request, &cancel);
+            } catch (const Template::Error& error) {
+                outcome.error = TemplateKit::errorText(request->tmpl.displayName(), error);
+            }
+            return outcome;
+        },
+        std::function<void(const WorkResult<Outcome>&)>(
+            [request, port, onTestResult = std::move(onTestResult)](const WorkResult<Outcome>& done) {
+                port->endRendering();
+                // Cancelled by the user or the quit: nothing more to do or say.
+                if (done.cancelled)
+                    return;
+                if (done.error) {
+                    port->showError(done.error->localizedDescription());
+                    return;
+                }
+                if (!done.value)
+                    return;
+                if (!done.value->rendered) {
+                    port->showError(done.value->error);
+                    return;
+                }
+                const auto result = deliver(*request, *done.value->rendered, *port);
+                if (result && onTestResult)
+                    onTestResult(*result);
+            }));
+    port->showRendering(request->tmpl.displayName(), [work] { work.cancel(); });
+    return work;
 }
 
 QList<ImageReference> imageReferences(const QString& text) {

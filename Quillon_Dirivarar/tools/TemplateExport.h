@@ -6,17 +6,22 @@
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTemplate.h"
+#include "velkkit/CancelToken.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/WorkRunner.h"
 
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 // Exporting an edited task through a stored template: to a save dialog, the
 // clipboard, the template editor's test result, or a folder together with the
-// thumbnails the text names. Main thread, from user actions; what goes wrong
-// is shown through the port.
+// thumbnails the text names. Main thread, from user actions, but for the
+// render itself, which exportInBackground runs on the work runner; what goes
+// wrong is shown through the port.
 namespace TemplateExport {
 
 // The rows without the erased ones, which no export shows.
@@ -44,6 +49,38 @@ struct TestResult {
 // template's own when none is given. A test render's result is returned.
 std::optional<TestResult> exportWithTemplate(const RTemplate& tmpl, std::optional<RTemplateOutputType> outputType,
                                              const RProject& project, const Rows& rows, TemplateExportPort& port);
+
+// The same with the render on the runner, so a long render holds no window:
+// the port shows the rendering state meanwhile, whose Cancel cancels the
+// work (as quitting does); a cancelled render delivers nothing, so no file is
+// written. The text is then delivered on the main thread as above, a test
+// result to onTestResult; nothing reaches the port or onTestResult once the
+// context is gone.
+WorkHandle exportInBackground(const RTemplate& tmpl, std::optional<RTemplateOutputType> outputType,
+                              const RProject& project, const Rows& rows, std::shared_ptr<TemplateExportPort> port,
+                              const WorkRunner& runner, QObject* context,
+                              std::function<void(const TestResult&)> onTestResult);
+
+// The three steps of an export. prepare() runs on the main thread (it may
+// ask the FCPXML question); render() on any thread, throwing Template::Error
+// ("render cancelled" once the token is cancelled); deliver() on the main
+// thread.
+struct Request {
+    RTemplate tmpl;
+    RTemplateOutputType type = RTemplateOutputType::file;
+    RProject project;
+    // The rows the template's applyWith names, erased rows left out.
+    QList<RSubtitle> rows;
+};
+struct Rendered {
+    QString text;
+    // The name the export proposes (see saveName).
+    QString name;
+};
+Request prepare(const RTemplate& stored, std::optional<RTemplateOutputType> outputType, const RProject& project,
+                const Rows& rows, TemplateExportPort& port);
+Rendered render(const Request& request, const CancelToken* cancel = nullptr);
+std::optional<TestResult> deliver(const Request& request, const Rendered& rendered, TemplateExportPort& port);
 
 // The name an export proposes: the template's own file-name pattern rendered
 // for the project when customFileName is on, otherwise the media name. A

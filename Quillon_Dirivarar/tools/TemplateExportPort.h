@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // What an export through a template shows and asks. The application
@@ -31,4 +32,9 @@ public:
     virtual void openFolderSelecting(const QString& folder, const QString& file) = 0;
     // A usage event; with once, only its first occurrence in this run is sent.
     virtual void track(const QString& event, const QMap<QString, QString>& properties, bool once) = 0;
+    // While an export renders off the main thread: a "Rendering the template"
+    // state where the user waits, whose Cancel calls cancel; endRendering()
+    // ends it. Ports that show nothing keep these.
+    virtual void showRendering(const QString& /*templateName*/, std::function<void()> /*cancel*/) {}
+    virtual void endRendering() {}
 };

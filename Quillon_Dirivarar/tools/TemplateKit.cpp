@@ -67,10 +67,12 @@ Template::Value recordValue(std::shared_ptr<const Template::Record> record) {
 
 namespace TemplateKit {
 
-std::unique_ptr<Template::Environment> makeEnvironment() {
+std::unique_ptr<Template::Environment> makeEnvironment(const CancelToken* cancel) {
     auto environment = std::make_unique<Template::Environment>(makeExtensions());
     environment->setStepLimit(kStepLimit);
     environment->setOutputLimit(kOutputLimit);
+    if (cancel)
+        environment->setCancelCheck([token = *cancel] { return token.isCancelled(); });
     return environment;
 }
 
@@ -141,8 +143,8 @@ Template::Dict makeProjectsContext(const QList<RProject>& projects) {
 }
 
 QString renderForBatchExport(const RTemplate& tmpl, const RProject& project, const QList<RSubtitle>& rows,
-                             bool latestSegment) {
-    auto environment = makeEnvironment();
+                             bool latestSegment, const CancelToken* cancel) {
+    auto environment = makeEnvironment(cancel);
     Template::Dict context = makeContext(project, rows);
     if (latestSegment && !rows.isEmpty()) {
         const qint64 end = rows.last().t1;
@@ -152,8 +154,8 @@ QString renderForBatchExport(const RTemplate& tmpl, const RProject& project, con
     return environment->render(tmpl.content, std::move(context));
 }
 
-QString renderForProjects(const RTemplate& tmpl, const QList<RProject>& projects) {
-    auto environment = makeEnvironment();
+QString renderForProjects(const RTemplate& tmpl, const QList<RProject>& projects, const CancelToken* cancel) {
+    auto environment = makeEnvironment(cancel);
     return environment->render(tmpl.content, makeProjectsContext(projects));
 }
 

@@ -5,6 +5,7 @@
 #include "data/RSubtitle.h"
 #include "data/RTemplate.h"
 #include "platform/template/TemplateEngine.h"
+#include "velkkit/CancelToken.h"
 
 #include <QList>
 #include <QString>
@@ -36,8 +37,10 @@ constexpr qsizetype kOutputLimit = qsizetype(32) * 1024 * 1024;
 // The program's own filters and the setvar tag, one new extension per call.
 std::vector<std::shared_ptr<Template::Extension>> makeExtensions();
 // A new environment: the language's own filters and tags, then
-// makeExtensions(), bounded by kStepLimit and kOutputLimit.
-std::unique_ptr<Template::Environment> makeEnvironment();
+// makeExtensions(), bounded by kStepLimit and kOutputLimit. With a token, a
+// render it makes ends with "render cancelled" within a moment of the token's
+// cancel (renders on the work runner, which Cancel and quitting cancel).
+std::unique_ptr<Template::Environment> makeEnvironment(const CancelToken* cancel = nullptr);
 // Renders the text in a new environment; throws Template::Error.
 QString render(const QString& text, Template::Dict context);
 // What the user is told of a failed render of the named template: the name,
@@ -58,8 +61,8 @@ Template::Dict makeProjectsContext(const QList<RProject>& projects);
 // The rows of several projects joined: with latestSegment, "duration" and
 // "durationSecond" are the end of the last row (its seconds truncated).
 QString renderForBatchExport(const RTemplate& tmpl, const RProject& project, const QList<RSubtitle>& rows,
-                             bool latestSegment);
-QString renderForProjects(const RTemplate& tmpl, const QList<RProject>& projects);
+                             bool latestSegment, const CancelToken* cancel = nullptr);
+QString renderForProjects(const RTemplate& tmpl, const QList<RProject>& projects, const CancelToken* cancel = nullptr);
 // The text over the project alone: no rows, so "subtitles" is empty.
 QString renderText(const QString& text, const RProject& project);
 

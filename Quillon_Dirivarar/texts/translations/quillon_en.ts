@@ -147,6 +147,10 @@
         <source>Applying the dictionary…</source>
         <translation>Applying the dictionary…</translation>
     </message>
+    <message id="textRenderingTheTemplate">
+        <source>Rendering the template…</source>
+        <translation>Rendering the template…</translation>
+    </message>
     <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
         <source>Rows of "%1" not translated: translation is not available yet. The transcription itself is complete.</source>
         <translation>Rows of "%1" not translated: translation is not available yet. The transcription itself is complete.</translation>

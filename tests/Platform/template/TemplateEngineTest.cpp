@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/template/TemplateEngine.h"
 
+#include <QElapsedTimer>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 using namespace Template;
 
@@ -299,6 +303,37 @@ TEST(TemplateSteps, StepLimitEndsLongRenders) {
     }
     Environment unlimited;
     EXPECT_EQ(unlimited.render(text, {}).size(), 1000000);
+}
+
+// A render another thread cancels ends within a moment, with no step limit to
+// end it otherwise; a check that never answers true leaves the text whole.
+TEST(TemplateSteps, CancelCheckEndsARenderFromAnotherThread) {
+    std::atomic<bool> cancelled{false};
+    Environment environment;
+    environment.setCancelCheck([&cancelled] { return cancelled.load(); });
+    EXPECT_EQ(environment
+                  .render(QStringLiteral("{% for a in 1...1000 %}{% for b in 1...1000 %}.{% endfor %}{% endfor %}"), {})
+                  .size(),
+              1000000);
+
+    std::thread canceller([&cancelled] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancelled = true;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        environment.render(
+            QStringLiteral("{% for i in 1...999999 %}{% for j in 1...999999 %}{% endfor %}{% endfor %}done"), {});
+        ADD_FAILURE() << "the render was not cancelled";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.reason(), QStringLiteral("render cancelled"));
+    }
+    const qint64 took = timer.elapsed();
+    canceller.join();
+    EXPECT_LT(took, 2000);
+    // Once cancelled, the next render does not start.
+    EXPECT_THROW(environment.render(QStringLiteral("x"), {}), Error);
 }
 
 // Text written without end is cut at the output limit, in the loop, the

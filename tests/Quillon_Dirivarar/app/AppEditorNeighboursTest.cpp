@@ -330,6 +330,8 @@ TEST_F(AppNeighboursTest, TemplateExportsReachTheEditorsPortAndState) {
     TaskEditorViewModel& editor = openWithApp();
 
     editor.exportWithTemplate(later, RTemplateOutputType::testResult);
+    // The render comes back from the work runner.
+    ASSERT_TRUE(waitUntil([&editor] { return !editor.templateTestResult.isEmpty(); }));
     EXPECT_EQ(editor.templateTestResult, "ab");
     EXPECT_EQ(editor.templateTabViewSelection, TaskEditorViewModel::templateTestResultTab);
     EXPECT_EQ(editor.templateTabViewTestResultFromTab, 2);
@@ -337,6 +339,7 @@ TEST_F(AppNeighboursTest, TemplateExportsReachTheEditorsPortAndState) {
     QTemporaryDir out;
     port.savePath = out.filePath("first.txt");
     editor.exportWithFirstTemplate();
+    ASSERT_TRUE(waitUntil([this] { return !port.savePanels.isEmpty(); }));
     EXPECT_EQ(port.savePanels, QStringList{QFileInfo(project.fileName).completeBaseName() + ".txt"});
     QFile written(*port.savePath);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

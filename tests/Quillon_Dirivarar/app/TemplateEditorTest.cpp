@@ -36,7 +36,10 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +48,10 @@
 #include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -234,15 +239,13 @@ TEST_F(TemplateEditorTest, TestsRenderTheEditedTextAndBackReturnsToItsTab) {
     page->model().setTextContent(QStringLiteral("{% for st in subtitles %}[{{ st.text }}]{% endfor %}"));
     page->model().setTextContent(QStringLiteral("{% for st in subtitles %}<{{ st.text }}>{% endfor %}"));
     page->testExport();
-    QApplication::processEvents();
-    settle();
-    ASSERT_FALSE(port.clipboard.isEmpty());
+    // The render comes back from the work runner.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !port.clipboard.isEmpty(); }, 10000));
     EXPECT_EQ(port.clipboard.last(), "<one><two>");
 
     page->testResult();
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&win] { return win->selectedTag() == TemplateConfWin::testResultTag; }, 10000));
     settle();
-    EXPECT_EQ(win->selectedTag(), TemplateConfWin::testResultTag);
     QApplication::processEvents();
     EXPECT_EQ(win->testResultView().codeView().text(), "<one><two>");
     win->selectTag(2);
@@ -268,12 +271,173 @@ TEST_F(TemplateEditorTest, ABrokenTemplateShowsWhyAndWritesNothing) {
     });
     poll.start(20);
     page->testExport();
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 10000));
     settle();
     EXPECT_TRUE(port.clipboard.isEmpty());
     ASSERT_EQ(shown.size(), 1) << "the engine's reason is shown";
     EXPECT_TRUE(shown.first().contains(QStringLiteral("for"))) << shown.first().toStdString();
     EXPECT_EQ(storedContent("t-b"), "{% for st in subtitles %}") << "the text is kept for the next save";
+}
+
+// Templates that take long render off the window: a loop in a loop ends at
+// the step limit with its error, and one the limit would take minutes to end
+// (a long row's text put in upper case on every step) is ended by Cancel or
+// by quitting. The slow row comes with the other two.
+class LongRenderTest : public TemplateEditorTest {
+protected:
+    static constexpr const char* kNested =
+        "{% for i in 1...999999 %}{% for j in 1...999999 %}{% endfor %}{% endfor %}done";
+    static constexpr const char* kSlow = "{% for i in 1...999999 %}{% for st in subtitles %}"
+                                         "{% if st.text|uppercase == \"x\" %}{% endif %}{% endfor %}{% endfor %}";
+
+    LongRenderTest() {
+        addRows({{3, 3000, 4000, QString(200000, u'a')}});
+        vm = std::make_unique<TaskEditorViewModel>(EditorServices{port, clock, app}, project, task);
+        settle();
+        storeTemplate(QStringLiteral("t-slow"), 4, QString::fromLatin1(kSlow), QStringLiteral("Slow"));
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && alert->isVisible()) {
+                    shown << alert->messageText() + alert->informativeText();
+                    alert->done(0);
+                }
+        });
+        m_poll.start(20);
+    }
+    // The rendering dialog while the render runs.
+    static QProgressDialog* renderingDialog() {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->objectName() == QStringLiteral("templateRenderProgress"))
+                return qobject_cast<QProgressDialog*>(widget);
+        return nullptr;
+    }
+    // Waits for the dialog to show and presses its Cancel as a person would.
+    static void pressCancel() {
+        ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() && renderingDialog()->isVisible(); }, 5000));
+        QProgressDialog* dialog = renderingDialog();
+        EXPECT_EQ(dialog->labelText(), Texts::textRenderingTheTemplate());
+        auto* cancel = dialog->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), MText::sysCancel());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+
+    QStringList shown;
+
+private:
+    QTimer m_poll;
+};
+
+TEST_F(LongRenderTest, TheWindowAnswersWhileATestRendersAndCancelEndsIt) {
+    auto win = window();
+    TemplateView* page = win->page(QStringLiteral("t-slow"));
+    ASSERT_NE(page, nullptr);
+    page->testResult();
+    ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() != nullptr; }, 5000));
+
+    // An event posted now is handled while the render goes on.
+    bool answered = false;
+    bool stillRendering = false;
+    QMetaObject::invokeMethod(
+        win.get(),
+        [&] {
+            answered = true;
+            stillRendering = renderingDialog() != nullptr;
+        },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 1000));
+    EXPECT_TRUE(stillRendering);
+
+    pressCancel();
+    ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() == nullptr; }, 5000)) << "Cancel ends the render";
+    EXPECT_TRUE(work.pool().waitForDone(5000));
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+    EXPECT_TRUE(vm->templateTestResult.isEmpty());
+    EXPECT_NE(win->selectedTag(), TemplateConfWin::testResultTag);
+}
+
+TEST_F(LongRenderTest, ALoopInALoopEndsWithTheStepLimitsError) {
+    storeTemplate(QStringLiteral("t-b"), 3, QString::fromLatin1(kNested), QString());
+    auto win = window();
+    TemplateView* page = win->page(QStringLiteral("t-b"));
+    ASSERT_NE(page, nullptr);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    page->testResult();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !shown.isEmpty(); }, 20000));
+    // About a second on an idle machine.
+    RecordProperty("renderMs", int(elapsed.elapsed()));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first(), QStringLiteral("Template \"t-b\": render too long: the template did not finish within "
+                                            "5000000 steps (line 1, column 26)"));
+    EXPECT_TRUE(QTest::qWaitFor([] { return renderingDialog() == nullptr; }, 5000));
+    EXPECT_TRUE(vm->templateTestResult.isEmpty());
+}
+
+// Cancel before the text is written: no save panel, the earlier file as it
+// was, nothing beside it, the rows as they were.
+TEST_F(LongRenderTest, ACancelledExportWritesNothingAndLosesNothing) {
+    ObjectStore::write([](WriteTxn& txn) {
+        txn.modify<RTemplate>(QStringLiteral("t-slow"), [](RTemplate& t) { t.outputType = RTemplateOutputType::file; });
+    });
+    QTemporaryDir out;
+    port.savePath = out.filePath(QStringLiteral("notes.txt"));
+    QFile earlier(*port.savePath);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier export");
+    earlier.close();
+    const QList<RSubtitle> rowsBefore = vm->subtitles();
+
+    vm->exportWithTemplate(*ObjectStore::object<RTemplate>(QStringLiteral("t-slow")));
+    pressCancel();
+    ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() == nullptr; }, 5000));
+    EXPECT_TRUE(work.pool().waitForDone(5000));
+    QApplication::processEvents();
+
+    EXPECT_TRUE(port.savePanels.isEmpty());
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier export");
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("notes.txt")});
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+    const QList<RSubtitle> rowsAfter =
+        ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), task.taskId));
+    ASSERT_EQ(rowsAfter.size(), rowsBefore.size());
+    for (const RSubtitle& row : rowsBefore)
+        EXPECT_TRUE(std::any_of(rowsAfter.cbegin(), rowsAfter.cend(),
+                                [&row](const RSubtitle& r) { return r.id == row.id && r.text == row.text; }));
+}
+
+// The quit request waits for the event loop, which the render no longer
+// holds; then the quit's shutdown of the long work ends the render at once
+// (the step limit would take minutes) and nothing more is shown.
+TEST_F(LongRenderTest, QuittingDuringARenderQuits) {
+    auto win = window();
+    TemplateView* page = win->page(QStringLiteral("t-slow"));
+    ASSERT_NE(page, nullptr);
+    page->testResult();
+    ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() != nullptr; }, 5000));
+
+    QEventLoop loop;
+    bool timedOut = false;
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(5000, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_FALSE(timedOut) << "the quit request was handled";
+
+    QElapsedTimer quitting;
+    quitting.start();
+    // What the application does as its event loop ends.
+    QApplication::closeAllWindows();
+    work.synchronizer().shutDown();
+    EXPECT_TRUE(work.pool().waitForDone(10000));
+    EXPECT_LT(quitting.elapsed(), 10000);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+    EXPECT_TRUE(vm->templateTestResult.isEmpty());
 }
 
 } // namespace
@@ -720,9 +884,8 @@ TEST_F(DictionaryEditorTest, ABacktrackingPassKeepsTheWindowLiveAndEndsWithOneMe
         ASSERT_EQ(row.dictLog.count(QStringLiteral(" -> ")), 1) << row.dictLog.toStdString();
     }
     ASSERT_EQ(port.alerts.size(), 1);
-    EXPECT_EQ(port.alerts.first(),
-              "|" + Texts::textSomeDictionaryEntriesWereSkipped1MatchingThe().arg(
-                        Texts::text1On2Rows().arg(backtracking, QLocale().toString(1000))));
+    EXPECT_EQ(port.alerts.first(), "|" + Texts::textSomeDictionaryEntriesWereSkipped1MatchingThe().arg(
+                                             Texts::text1On2Rows().arg(backtracking, QLocale().toString(1000))));
 }
 
 // Cancel stops the pass between rows: the rows it went through have their new

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -58,7 +59,9 @@ TEST_F(TemplateWiringTest, TheStepsAfterARunExportAndRenderStoredTemplates) {
                   QStringLiteral("# {{ projectName }}\n{% for st in subtitles %}{{ st.t0f1 }} {{ st.text }}\n"
                                  "{% endfor %}"));
     const auto vm = exportingProject(QStringLiteral("template-notes"), QStringLiteral("notes"), folder.path());
-    ResultDelivery::autoExportResults(*vm);
+    bool done = false;
+    ResultDelivery::autoExportResults(*vm, [&done] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 10000)) << "the render comes back from the runner";
 
     const QString written = QDir(folder.path()).filePath(QStringLiteral("template-notes.md"));
     const QByteArray text = contents(written);
@@ -100,7 +103,9 @@ TEST_F(TemplateWiringTest, AFailingTemplateIsShownAndWritesNothing) {
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, takeAlerts);
         poll.start(20);
-        ResultDelivery::autoExportResults(*vm);
+        bool done = false;
+        ResultDelivery::autoExportResults(*vm, [&done] { done = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 10000)) << c.id.toStdString();
         QCoreApplication::processEvents();
         takeAlerts();
         ASSERT_EQ(shown.size(), 1) << c.id.toStdString();

@@ -9,8 +9,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
+
+#include <chrono>
+#include <thread>
 
 using BatchExport::Operation;
 using Outcome = BatchExport::Result::Outcome;
@@ -312,6 +316,41 @@ TEST_F(BatchExportTest, TemplatesRenderPerProjectCombinedAndOverTheProjectList) 
     const auto failed = runJob(Operation::eachFileTemplate, {project, other}, folder, tmpl);
     EXPECT_EQ(failed.errors.size(), 2);
     EXPECT_EQ(runJob(Operation::combinedTemplate, {project}, m_dir.filePath("f.md"), tmpl).outcome, Outcome::failed);
+}
+
+// A template that would take minutes to render (a long row put in upper case
+// on every step) ends within a moment of the cancel: nothing is written and
+// the cancel is no failure to report.
+TEST_F(BatchExportTest, ACancelEndsARunawayTemplatesRenderAndWritesNothing) {
+    addRows({{1, 0, 1000, QString(200000, u'a')}});
+    const RProject other = addProject("p2", "other.mp4", QList<RowSpec>{{1, 0, 1000, "two"}});
+    RTemplate tmpl;
+    tmpl.id = "slow";
+    tmpl.suffix = "md";
+    tmpl.content = "{% for i in 1...999999 %}{% for st in subtitles %}{% if st.text|uppercase == \"x\" %}{% endif %}"
+                   "{% endfor %}{% endfor %}";
+    for (const Operation operation : {Operation::eachFileTemplate, Operation::combinedTemplate}) {
+        const QString folder = m_dir.filePath(QStringLiteral("slow-%1").arg(int(operation)));
+        QDir().mkpath(folder);
+        BatchExport::Job job;
+        job.operation = operation;
+        job.projects = {project, other};
+        job.tmpl = tmpl;
+        job.target = operation == Operation::combinedTemplate ? folder + "/all.md" : folder;
+        CancelToken cancel;
+        std::thread canceller([cancel] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            cancel.cancel();
+        });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const auto result = BatchExport::run(job, cancel, {});
+        canceller.join();
+        EXPECT_LT(elapsed.elapsed(), 10000) << int(operation);
+        EXPECT_TRUE(result.written.isEmpty()) << int(operation);
+        EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join('\n').toStdString();
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty()) << int(operation);
+    }
 }
 
 class BatchExportModelTest : public BatchExportTest {

@@ -180,7 +180,10 @@ public:
         calls << "llm";
         done();
     }
-    void autoExportResults(ProjectViewModel&) override { calls << "export"; }
+    void autoExportResults(ProjectViewModel&, Done done) override {
+        calls << "export";
+        done();
+    }
     void sendResultEmail(ProjectViewModel&) override { calls << "email"; }
     // What the dictionaries, translation, scripts and roles would do.
     DictReplacer replacer;
@@ -228,12 +231,13 @@ public:
         mails << to + "|" + subject + "|" + body + "|" + attachment.value_or(QString());
         done(mailOutcome);
     }
-    std::optional<QString> exportTemplateToFolder(const RProject&, const QString& id, const QString& folder) override {
+    void exportTemplateToFolder(const RProject&, const QString& id, const QString& folder,
+                                std::function<void(const TemplateExported&)> done) override {
         if (!templateFiles.contains(id))
-            return std::nullopt;
+            return done({});
         QFile file(folder + "/" + templateFiles.value(id));
         file.open(QIODevice::WriteOnly);
-        return file.fileName();
+        done({file.fileName(), std::nullopt, false});
     }
     QString renderTemplate(const QString& id, const RProject&) override { return "rendered " + id; }
 
