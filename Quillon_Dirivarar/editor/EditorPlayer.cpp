@@ -39,9 +39,6 @@ void MPlayerEditorPlayer::togglePlayPauseFromEditor() {
 void MPlayerEditorPlayer::resumeFromPause() {
     m_player.resumePlayback();
 }
-void MPlayerEditorPlayer::stopPlayback() {
-    m_player.player().stop();
-}
 void MPlayerEditorPlayer::applyPlaybackSpeed(double speed) {
     m_player.player().mpv().setDouble(MpvName::speed, speed);
 }

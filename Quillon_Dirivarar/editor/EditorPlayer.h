@@ -30,7 +30,6 @@ public:
     virtual void togglePlayPauseFromEditor() = 0;
     // Starts playback from a paused state (from the start when the file had ended).
     virtual void resumeFromPause() = 0;
-    virtual void stopPlayback() = 0;
     virtual void applyPlaybackSpeed(double speed) = 0;
     virtual void reloadProjectSubtitleTrack() = 0;
     // Applies the subtitle style settings again.
@@ -53,7 +52,6 @@ public:
     void toggleCorePause() override;
     void togglePlayPauseFromEditor() override;
     void resumeFromPause() override;
-    void stopPlayback() override;
     void applyPlaybackSpeed(double speed) override;
     void reloadProjectSubtitleTrack() override;
     void refreshSubtitleStyle() override;

@@ -515,7 +515,7 @@ public:
     QList<MarkedRow> markedSubtitles() const override;
     void selectRowsAndScroll(const QList<qint64>& rowIds) override;
 
-    // A change of layout stops the attached player.
+    // A change of layout leaves the attached player as it is.
     void setProjectEditorLayout(EditorLayout layout);
     void raiseToast(const QString& text);
 

@@ -206,9 +206,9 @@ void TaskEditorViewModel::setStSelectionToRows(const QList<RSubtitle>& rows) {
 void TaskEditorViewModel::setProjectEditorLayout(EditorLayout layout) {
     if (layout == m_projectEditorLayout)
         return;
+    // The player plays on: its video view keeps its place among the window's
+    // widgets through every arrangement, so nothing would open the media again.
     m_projectEditorLayout = layout;
-    if (m_player)
-        m_player->stopPlayback();
     markChanged();
 }
 

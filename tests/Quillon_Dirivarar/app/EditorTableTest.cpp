@@ -69,7 +69,6 @@ public:
     void toggleCorePause() override { m_real.toggleCorePause(); }
     void togglePlayPauseFromEditor() override { m_real.togglePlayPauseFromEditor(); }
     void resumeFromPause() override { m_real.resumeFromPause(); }
-    void stopPlayback() override { m_real.stopPlayback(); }
     void applyPlaybackSpeed(double speed) override { m_real.applyPlaybackSpeed(speed); }
     void reloadProjectSubtitleTrack() override { m_real.reloadProjectSubtitleTrack(); }
 

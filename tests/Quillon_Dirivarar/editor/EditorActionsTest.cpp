@@ -79,7 +79,7 @@ TEST_F(ActionsTest, FullScreenKeepsTheLayoutToReturnTo) {
     vm->toggleFullScreenLayout();
     EXPECT_EQ(vm->projectEditorLayout(), EditorLayout::largeSizePreview);
     EXPECT_EQ(vm->projectEditorLayoutLast, EditorLayout::vstack);
-    EXPECT_TRUE(player.calls.contains("stop")) << "a layout change stops the player";
+    EXPECT_TRUE(player.calls.isEmpty()) << "a layout change leaves the player as it is";
     vm->toggleFullScreenLayout();
     EXPECT_EQ(vm->projectEditorLayoutLast, EditorLayout::vstack);
     EXPECT_EQ(port.fullScreenToggles, 2);

@@ -163,7 +163,6 @@ public:
         calls << "resume";
         state = MPlayState::playing;
     }
-    void stopPlayback() override { calls << "stop"; }
     void applyPlaybackSpeed(double s) override { speed = s; }
     void reloadProjectSubtitleTrack() override { calls << "load subtitles"; }
 };
