@@ -289,6 +289,17 @@ void AppEditorWin::showAlert(const QString& title, const QString& message) {
     MacOSKit::showAlert(title, message);
 }
 
+void AppEditorWin::alertThen(const QString& message, std::function<void()> then) {
+    MacOSKit::sheetAlert(message, [then = std::move(then)](int) {
+        if (then)
+            then();
+    });
+}
+
+void AppEditorWin::openSnapshotWindow(TaskEditorViewModel& editor) {
+    SnapshotWin::present(editor, QApplication::activeWindow());
+}
+
 std::optional<QString> AppEditorWin::promptText(const QString& title, const QString& message, const QString& text) {
     return MacOSKit::promptText(title, message, text);
 }
