@@ -18,7 +18,7 @@
 #include "projectlist/TaskExportCommands.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
-#include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_Editor.h"
 #include "shared/ui/NotYetAvailable.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
