@@ -290,10 +290,11 @@ void AppEditorWin::showAlert(const QString& title, const QString& message) {
 }
 
 void AppEditorWin::alertThen(const QString& message, std::function<void()> then) {
-    MacOSKit::sheetAlert(message, [then = std::move(then)](int) {
-        if (then)
-            then();
-    });
+    // Modal, so that what follows comes once the alert is dismissed, also
+    // when no window of ours is active to carry a sheet.
+    MacOSKit::showModalMessage(message);
+    if (then)
+        then();
 }
 
 void AppEditorWin::openSnapshotWindow(TaskEditorViewModel& editor) {

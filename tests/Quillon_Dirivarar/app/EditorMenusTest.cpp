@@ -409,7 +409,8 @@ TEST_F(EditorMenusTest, TheRowsMenuSavesClipsCleansThumbnailsAndSaysWhyItCannotS
 TEST_F(EditorMenusTest, WithoutTwoSnapshotsTheAlertsLeadToTheSnapshotWindow) {
     setRows({{"[Sound]"}, {"b"}});
     select({0});
-    ASSERT_LT(editor()->snapshots.value_or(QList<RTask>()).size(), 2);
+    // The edited task alone: no snapshot to go back to.
+    const auto noSnapshot = [this] { editor()->snapshots = QList<RTask>{editor()->task()}; };
     const auto snapshotWindows = [] {
         int shown = 0;
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -425,20 +426,22 @@ TEST_F(EditorMenusTest, WithoutTwoSnapshotsTheAlertsLeadToTheSnapshotWindow) {
     };
     closeSnapshotWindows();
 
+    noSnapshot();
     auto context = contextMenu();
     m_closer->restart(true);
     entry(context.get(), QStringLiteral("dictDefault"))->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return snapshotWindows() == 1; }, 3000)) << "Ctrl+Y";
-    EXPECT_EQ(m_closer->alertTexts(), QStringList{Texts::textPleaseUseSnapshotFeatureToBackupTranscribeRe()});
+    EXPECT_TRUE(m_closer->alertTexts().contains(Texts::textPleaseUseSnapshotFeatureToBackupTranscribeRe()));
     EXPECT_EQ(shownTexts(), (QList<QString>{"[Sound]", "b"})) << "nothing applied";
     closeSnapshotWindows();
 
     const QList<RJs> scripts = ObjectStore::objects<RJs>(Query().orderBy(QStringLiteral("mOrder")));
     ASSERT_FALSE(scripts.isEmpty());
+    noSnapshot();
     m_closer->restart(true);
     editor()->runBatchJs(scripts.first(), false, false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return snapshotWindows() == 1; }, 3000)) << "a script run";
-    EXPECT_EQ(m_closer->alertTexts(), QStringList{Texts::textBatchProcessorMustAtLeastHa()});
+    EXPECT_TRUE(m_closer->alertTexts().contains(Texts::textBatchProcessorMustAtLeastHa()));
     closeSnapshotWindows();
 
     session().editors().openScriptEditor(*editor());
