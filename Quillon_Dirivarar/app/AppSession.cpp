@@ -316,14 +316,19 @@ void AppSession::build(bool showWindow) {
         m_watch->automationHooks().openTemplateWindow(project.projectId);
     };
     // The plug-in pane's script editor: over the latest task of the newest
-    // project that has one; nothing before any project has a task.
+    // project that has one, else of the newest project (given an empty task,
+    // as the automation section does).
     m_desktop->prefs().setScriptEditorOpener([this] {
         std::optional<RProject> newest;
-        for (const RProject& p : ProjectDBHelper::allProjects())
-            if (!p.latestTask.isNull() && (!newest || p.createTime > newest->createTime))
+        std::optional<RProject> newestWithTask;
+        for (const RProject& p : ProjectDBHelper::allProjects()) {
+            if (!newest || p.createTime > newest->createTime)
                 newest = p;
-        if (newest)
-            m_watch->automationHooks().openScriptEditor(newest->projectId);
+            if (!p.latestTask.isNull() && (!newestWithTask || p.createTime > newestWithTask->createTime))
+                newestWithTask = p;
+        }
+        if (const auto chosen = newestWithTask ? newestWithTask : newest)
+            m_watch->automationHooks().openScriptEditor(chosen->projectId);
     });
     // Speaker diarization: the on-device toolkit and the outside script's panel.
     lendDiarization(m_pipeline->neighbours(), *m_editors, m_exchange->wavMonitor(), m_work->runner());
