@@ -44,7 +44,13 @@ void AppEditorNeighbours::applyDictGroup(TaskEditorViewModel& editor, qint64 gro
         return;
     // Snapshots are the way back from a pass over the rows.
     if (editor.snapshots.value_or(QList<RTask>()).size() < 2) {
-        editor.services().port.showAlert(QString(), Texts::textPleaseUseSnapshotFeatureToBackupTranscribeRe());
+        // Then the snapshot window, where the user makes one; the pass waits
+        // for the command to be given again.
+        editor.services().port.alertThen(Texts::textPleaseUseSnapshotFeatureToBackupTranscribeRe(),
+                                         [guard = QPointer(&editor)] {
+                                             if (guard)
+                                                 guard->services().port.openSnapshotWindow(*guard);
+                                         });
         return;
     }
     for (auto it = m_dictPasses.begin(); it != m_dictPasses.end();)

@@ -8,6 +8,7 @@
 #include "docmodes/TaskTextResult.h"
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
+#include "editorwin/bars/ThumbnailBarModel.h"
 #include "media/MediaAnalysis.h"
 #include "media/MediaCutting.h"
 #include "media/MediaJoin.h"
@@ -115,6 +116,10 @@ void writeClips(const QList<ClipSource>& sources, const QString& target, const Q
 } // namespace
 
 // --- Thumbnails -----------------------------------------------------------------------------------
+
+void AppEditorNeighbours::cleanThumbnails(TaskEditorViewModel& editor) {
+    ThumbnailBar::cleanAll(editor);
+}
 
 void AppEditorNeighbours::requestThumbnails(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) {
     if (rows.isEmpty())

@@ -31,6 +31,8 @@ public:
     // at the width of the thumbnail setting. The editor's changed signal tells
     // of each step (see thumbnailProgress).
     void requestThumbnails(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
+    bool hasThumbnailCleaning() const override { return true; }
+    void cleanThumbnails(TaskEditorViewModel& editor) override;
     ThumbnailProgress thumbnailProgress(const TaskEditorViewModel& editor) const override;
     // Throws a DomainError, writing nothing, when the result gives no row a speaker.
     QStringList applyDiarization(const QString& result, const QList<RSubtitle>& rows) override;

@@ -289,6 +289,18 @@ void AppEditorWin::showAlert(const QString& title, const QString& message) {
     MacOSKit::showAlert(title, message);
 }
 
+void AppEditorWin::alertThen(const QString& message, std::function<void()> then) {
+    // Modal, so that what follows comes once the alert is dismissed, also
+    // when no window of ours is active to carry a sheet.
+    MacOSKit::showModalMessage(message);
+    if (then)
+        then();
+}
+
+void AppEditorWin::openSnapshotWindow(TaskEditorViewModel& editor) {
+    SnapshotWin::present(editor, QApplication::activeWindow());
+}
+
 std::optional<QString> AppEditorWin::promptText(const QString& title, const QString& message, const QString& text) {
     return MacOSKit::promptText(title, message, text);
 }

@@ -53,6 +53,8 @@ public:
     void revealFile(const QString& path) override;
     void openBatchTimeWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
     void openWrapWindow(TaskEditorViewModel& editor) override;
+    void openSnapshotWindow(TaskEditorViewModel& editor) override;
+    void alertThen(const QString& message, std::function<void()> then) override;
 
     // ProjectEditorPort.
     void showCriticalError(const QString& message) override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppModels.h"
 
+#include "app/AppPipeline.h"
+
 #include "prefs/PrefPanes.h"
 
 #include "models/views/ModelEngineSelectorView.h"
@@ -15,6 +17,9 @@
 #include "shell/views/MWinKit.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/WorkRunner.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -31,7 +36,22 @@ ModelCatalogueServices catalogueServices(NetworkAccess& network, ModelCatalogueP
 
 AppModels::AppModels(GlobalViewModel& global, NetworkAccess& network, const WorkRunner& runner)
     : dialogs(global), modelList(catalogueServices(network, dialogs, runner)), cloud(network.manager(), modelList),
-      variants(network.manager(), dialogs), toolkit(network.manager(), dialogs) {
+      variants(network.manager(), dialogs), toolkit(network.manager(), dialogs),
+      locales(PocketsphinxModels(systemSpeechModelRoots())) {
+    // The installed locale models are known from the start, so every engine
+    // menu offers the system recognizer without the models pane being opened
+    // first; a package installed or removed while the program runs is seen
+    // in their folders.
+    locales.fetchModels();
+    m_recognizerReload.setSingleShot(true);
+    m_recognizerReload.setInterval(300);
+    QObject::connect(&m_recognizerFolders, &QFileSystemWatcher::directoryChanged, &m_recognizerReload,
+                     qOverload<>(&QTimer::start));
+    QObject::connect(&m_recognizerReload, &QTimer::timeout, &locales, [this] {
+        watchRecognizerFolders();
+        locales.fetchModels();
+    });
+    watchRecognizerFolders();
     pickers.setFactory(TranscribeEngine::whisperkit, [this](const QString& projectId, QWidget* parent) {
         return new WhisperKitModelPickerView(
             variants, projectId, [this] { openModelPreferences(ModelTab::whisperKit); }, parent);
@@ -45,6 +65,7 @@ AppModels::AppModels(GlobalViewModel& global, NetworkAccess& network, const Work
         hooks.openRecognizerModels = [this] { openModelPreferences(ModelTab::apple); };
         hooks.openPreferences = m_openPreferences;
         hooks.dictionaryAvailable = m_dictionaryAvailable;
+        hooks.translationAvailable = bool(translationChooser);
         return new ModelAppleLangPickerView(projectId, locales, std::move(hooks), parent);
     });
     // Deepgram's tier, domain, Whisper size and speaker separation.
@@ -67,6 +88,12 @@ ModelEngineSelectorView::Options AppModels::selectorOptions(MWinKit& windows, co
         options.openWhisperModels = [&windows] { windows.showModelPreferences(ModelTab::whisperCPP); };
     }
     options.systemRecognizerInstalled = [this] { return !locales.localModels.isEmpty(); };
+    options.followSystemRecognizer = [this](QObject* receiver, std::function<void()> changed) {
+        QObject::connect(&locales, &ModelAppleViewModel::changed, receiver, std::move(changed));
+    };
+    // The project's automatic translation, once the translation subsystem lends its chooser.
+    options.translationAvailable = bool(translationChooser);
+    options.translationChooser = translationChooser;
     // The project's dictionary switch, once the dictionary page is there.
     options.dictionaryAvailable = panes.contains(PrefPaneId::dictionary);
     m_openPreferences = options.openPreferences;
@@ -92,6 +119,40 @@ void AppModels::attachPreferences(MWinKit& windows, PrefPaneRegistry& panes) {
         pages.openPreferences = [&windows](const QString& pane) { windows.showPrefWinNew(pane, true); };
         return new PrefXModelsView(modelList, cloud, std::move(pages), parent);
     });
+}
+
+void AppModels::watchRecognizerFolders() {
+    // A locale is a folder in a root with its acoustic model one folder
+    // further down: those two levels are watched. A root not made yet is
+    // watched through the nearest folder above it that exists.
+    QStringList wanted;
+    for (const QString& root : systemSpeechModelRoots()) {
+        QString existing = QDir::cleanPath(root);
+        while (!QFileInfo(existing).isDir() && existing != QFileInfo(existing).path())
+            existing = QFileInfo(existing).path();
+        wanted << existing;
+        if (existing != QDir::cleanPath(root))
+            continue;
+        for (const QFileInfo& locale : QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            wanted << locale.absoluteFilePath();
+            for (const QFileInfo& sub :
+                 QDir(locale.absoluteFilePath()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+                wanted << sub.absoluteFilePath();
+        }
+    }
+    const QStringList watched = m_recognizerFolders.directories();
+    QStringList gone;
+    for (const QString& path : watched)
+        if (!wanted.contains(path))
+            gone << path;
+    if (!gone.isEmpty())
+        m_recognizerFolders.removePaths(gone);
+    QStringList added;
+    for (const QString& path : wanted)
+        if (!watched.contains(path) && !added.contains(path))
+            added << path;
+    if (!added.isEmpty())
+        m_recognizerFolders.addPaths(added);
 }
 
 void AppModels::openModelPreferences(const std::optional<QString>& tab) {

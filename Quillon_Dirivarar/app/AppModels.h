@@ -10,6 +10,9 @@
 #include "ondevice/WhisperKitViewModel.h"
 #include "recognizers/ModelAppleViewModel.h"
 
+#include <QFileSystemWatcher>
+#include <QTimer>
+
 class PrefPaneRegistry;
 class GlobalViewModel;
 class MWinKit;
@@ -60,8 +63,16 @@ struct AppModels {
     std::function<QWidget*(const QString& projectId, bool isInRetranscribe, QWidget* parent)> automationPanel;
     // How the selectors' audio options export a project's extracted audio, lent by the shell.
     ModelEngineAudioView::Hooks audio;
+    // The translation chooser of a project, lent by the translation
+    // subsystem; from then on the language menus offer automatic translation.
+    std::function<QWidget*(const QString& projectId, QWidget* parent)> translationChooser;
 
 private:
+    // Watches the folders the locale models lie in (see the constructor).
+    void watchRecognizerFolders();
+
+    QFileSystemWatcher m_recognizerFolders;
+    QTimer m_recognizerReload;
     MWinKit* m_windows = nullptr;
     // The language menus' ways to the preferences and whether the project's
     // dictionary switch is offered, known once selectorOptions() has run.

@@ -117,12 +117,14 @@ void AppPipelinePort::saveCopyPanel(const QString& path, const QString& name, co
     });
 }
 
+QStringList systemSpeechModelRoots() {
+    return {PocketsphinxModels::systemRoot(), QDir(AppPaths::modelsPath()).filePath(QStringLiteral("pocketsphinx"))};
+}
+
 AppPipelineNeighbours::AppPipelineNeighbours(QNetworkAccessManager& network, WorkRunner scripts)
     : m_network(network), m_scripts(std::move(scripts)),
       // The distribution's models, and models the user put in the program's models folder.
-      m_systemSpeech{PocketsphinxModels({PocketsphinxModels::systemRoot(),
-                                         QDir(AppPaths::modelsPath()).filePath(QStringLiteral("pocketsphinx"))}),
-                     QString()} {}
+      m_systemSpeech{PocketsphinxModels(systemSpeechModelRoots()), QString()} {}
 
 DictReplacer AppPipelineNeighbours::dictionaryReplacer(qint64 group) {
     const QList<VDictItem> items = DictManager::shared().loadDictItems(group);

@@ -61,6 +61,11 @@ private:
     std::function<void(const QString&)> m_projectFinished;
 };
 
+// Where the system recognizer's locale models are looked for: the
+// distribution's folder, and the program's models folder for models the user
+// put there.
+QStringList systemSpeechModelRoots();
+
 // The engines and steps of the subsystems above the pipeline that the
 // application has: the system speech recognizer, Deepgram, the Whisper
 // variant engine and Parakeet.

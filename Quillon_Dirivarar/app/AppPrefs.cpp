@@ -94,6 +94,7 @@ void AppPrefs::registerPanes(MUpdateViewModel& updates) {
         PrefPluginView::Hooks hooks;
         hooks.download = downloadHooks();
         hooks.shortcuts = m_shortcuts;
+        hooks.openScriptEditor = m_openScriptEditor;
         return new PrefPluginView(std::move(hooks), parent);
     });
     // The maker's other applications, when the kit ships any.

@@ -41,6 +41,8 @@ public:
     void attach(MainWin& window);
     // The global shortcuts the plug-in pane records; they outlive the window.
     void setGlobalShortcuts(GlobalShortcuts& shortcuts) { m_shortcuts = &shortcuts; }
+    // What the plug-in pane's script editor button opens, once the editors exist.
+    void setScriptEditorOpener(std::function<void()> open) { m_openScriptEditor = std::move(open); }
 
     PrefViewModel& viewModel();
     PrefPaneRegistry& panes() { return m_panes; }
@@ -71,5 +73,6 @@ private:
     RemoteImageCache m_images;
     QPointer<MainWin> m_window;
     GlobalShortcuts* m_shortcuts = nullptr;
+    std::function<void()> m_openScriptEditor;
     bool m_relaunch = false;
 };

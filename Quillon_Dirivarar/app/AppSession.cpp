@@ -310,6 +310,26 @@ void AppSession::build(bool showWindow) {
     // The quick kits panel on the editors' kits tab.
     m_kits->attach(*m_editors, m_desktop->track());
     m_watch->attach(m_desktop->windows(), *m_editors, m_pipeline->global().services().runner);
+    // The options column's "Custom Template": the template editor over the project's latest task.
+    m_projectArea->optionsColumn()->exportCommands().panels().openTemplateEditor = [this](const RProject& project,
+                                                                                          const RTask&) {
+        m_watch->automationHooks().openTemplateWindow(project.projectId);
+    };
+    // The plug-in pane's script editor: over the latest task of the newest
+    // project that has one, else of the newest project (given an empty task,
+    // as the automation section does).
+    m_desktop->prefs().setScriptEditorOpener([this] {
+        std::optional<RProject> newest;
+        std::optional<RProject> newestWithTask;
+        for (const RProject& p : ProjectDBHelper::allProjects()) {
+            if (!newest || p.createTime > newest->createTime)
+                newest = p;
+            if (!p.latestTask.isNull() && (!newestWithTask || p.createTime > newestWithTask->createTime))
+                newestWithTask = p;
+        }
+        if (const auto chosen = newestWithTask ? newestWithTask : newest)
+            m_watch->automationHooks().openScriptEditor(chosen->projectId);
+    });
     // Speaker diarization: the on-device toolkit and the outside script's panel.
     lendDiarization(m_pipeline->neighbours(), *m_editors, m_exchange->wavMonitor(), m_work->runner());
     // Range re-transcription, the chapters tab and the quick row editor.
@@ -337,9 +357,14 @@ void AppSession::build(bool showWindow) {
     m_translation->port().onOpenPreferences = [this] {
         m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true);
     };
+    // The language menus' automatic translation, with the chooser beside them while it is on.
+    m_models->translationChooser =
+        m_translation->projectChooser([this](const QString& pane) { m_desktop->windows().showPrefWinNew(pane, true); });
     // The engines' settings panes in the translation preferences.
     registerTranslationPanes(m_desktop->prefs(), m_network->manager(), m_llm->global(), m_llm->ollama(),
-                             m_desktop->track());
+                             m_desktop->track(), m_translation->selectorPreview([this](const QString& pane) {
+                                 m_desktop->windows().showPrefWinNew(pane, true);
+                             }));
     // The editors' View menu opens the translation preferences.
     m_editors->hooks().runAction = [this](const QString& id, TaskEditorViewModel&, const QString&) {
         if (id == QLatin1String("translatePreference"))

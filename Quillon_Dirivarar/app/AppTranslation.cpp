@@ -5,9 +5,11 @@
 #include "app/AppPipeline.h"
 #include "dict/DictManager.h"
 #include "editorwin/views/EditorWinHooks.h"
+#include "pipeline/SystemProjectTest.h"
 #include "texts/Texts.h"
 #include "translation/views/QuickTranslationSettingsView.h"
 #include "translation/views/TranslateControlView.h"
+#include "translation/views/TranslateEngineNewView.h"
 #include "velkkit/MacOSKit.h"
 
 #include <QApplication>
@@ -96,6 +98,26 @@ void AppTranslation::attachEditorBars(EditorWinHooks& hooks, bool* translationHi
     hooks.makeBars = [this, barHooks = viewHooks(std::move(openPreferences), translationHint2)](
                          ProjectEditorViewModel&, TaskEditorViewModel& editor, QWidget* parent) -> QWidget* {
         return new TranslateControlView(editor, m_projects.editorModel(editor), barHooks, parent);
+    };
+}
+
+std::function<QWidget*(const QString& projectId, QWidget* parent)>
+AppTranslation::projectChooser(std::function<void(const QString& paneId)> openPreferences) {
+    return [hooks = viewHooks(std::move(openPreferences), nullptr)](const QString& projectId,
+                                                                    QWidget* parent) -> QWidget* {
+        return new TranslateEngineNewView(projectId, {}, hooks, parent);
+    };
+}
+
+std::function<QWidget*(QWidget* parent)>
+AppTranslation::selectorPreview(std::function<void(const QString& paneId)> openPreferences) {
+    return [hooks = viewHooks(std::move(openPreferences), nullptr)](QWidget* parent) -> QWidget* {
+        TranslateEngineNewView::Options options;
+        options.isShowDictOption = true;
+        options.isShowPartial = true;
+        options.isInPrefPage = true;
+        options.isShowDisableTransltionOption = true;
+        return new TranslateEngineNewView(SystemProjectTest::projectKey, options, hooks, parent);
     };
 }
 

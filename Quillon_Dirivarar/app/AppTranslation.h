@@ -57,6 +57,14 @@ public:
     // The quick translation settings of new web-address projects ("sys.compile"),
     // in a small window of their own over the active one.
     void showQuickSettings(std::function<void(const QString& paneId)> openPreferences);
+    // Makes a project's translation chooser, the one the engine selectors
+    // show beside the language menu while the project translates.
+    std::function<QWidget*(const QString& projectId, QWidget* parent)>
+    projectChooser(std::function<void(const QString& paneId)> openPreferences);
+    // The translation pane's preview: the working chooser over the built-in
+    // project, with the options the preferences show it with.
+    std::function<QWidget*(QWidget* parent)>
+    selectorPreview(std::function<void(const QString& paneId)> openPreferences);
 
 private:
     TranslateViewHooks viewHooks(std::function<void(const QString& paneId)> openPreferences,

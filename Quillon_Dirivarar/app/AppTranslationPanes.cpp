@@ -7,8 +7,9 @@
 #include "translation/views/TranslateServicePanes.h"
 
 void registerTranslationPanes(AppPrefs& prefs, QNetworkAccessManager& network, LLMGlobalVM& llm, LLMChatOllama& ollama,
-                              MTrack& track) {
-    prefs.panes().add(PrefPaneId::translation, [&prefs, &network, &llm, &ollama, &track](QWidget* parent) {
+                              MTrack& track, std::function<QWidget*(QWidget* parent)> selectorPreview) {
+    prefs.panes().add(PrefPaneId::translation, [&prefs, &network, &llm, &ollama, &track,
+                                                selectorPreview = std::move(selectorPreview)](QWidget* parent) {
         TranslatePaneHooks hooks;
         hooks.network = &network;
         hooks.llm = &llm;
@@ -19,6 +20,6 @@ void registerTranslationPanes(AppPrefs& prefs, QNetworkAccessManager& network, L
             [hooks](const QString& switchName, QWidget* sectionParent) {
                 return makeTranslationPane(switchName, hooks, sectionParent);
             },
-            parent);
+            parent, selectorPreview);
     });
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 class AppPrefs;
+class QWidget;
 class LLMChatOllama;
 class LLMGlobalVM;
 class MTrack;
@@ -13,4 +16,4 @@ class QNetworkAccessManager;
 // log, Ollama back end, preferences state and analytics. Called once the LLM
 // core is made; everything lent outlives the preferences window.
 void registerTranslationPanes(AppPrefs& prefs, QNetworkAccessManager& network, LLMGlobalVM& llm, LLMChatOllama& ollama,
-                              MTrack& track);
+                              MTrack& track, std::function<QWidget*(QWidget* parent)> selectorPreview = {});

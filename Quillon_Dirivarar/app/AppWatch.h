@@ -38,9 +38,12 @@ public:
     PopupMonitorConfView* makePopup(PresetStore& presets, AppPresetViews& presetViews, QWidget* parent);
     // The automation section of a project's options.
     std::function<QWidget*(const QString& projectId, bool isInRetranscribe, QWidget* parent)> automationPanel();
+    // The section's ways to other windows (the template and script editors
+    // over a project's latest task among them), once attach() has run; the
+    // options column and the plug-in pane open those editors through them too.
+    AutomationHooks automationHooks();
 
 private:
-    AutomationHooks automationHooks();
 
     const MFileBook& m_fileBook;
     GlobalViewModel& m_global;

@@ -60,6 +60,9 @@ public:
     virtual void openDictSetup(TaskEditorViewModel&) {}
     virtual void addRowsToDict(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}
     virtual void requestThumbnails(TaskEditorViewModel&, const QList<RSubtitle>& /*rows*/) {}
+    // Removes every thumbnail of the editor's task, as the thumbnail bar's clean does.
+    virtual bool hasThumbnailCleaning() const { return false; }
+    virtual void cleanThumbnails(TaskEditorViewModel&) {}
     // How far the editor's thumbnails have come: whether a batch is being
     // rendered, the rows waiting and the rows of the running batch.
     struct ThumbnailProgress {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class TaskEditorViewModel;
@@ -54,4 +55,12 @@ public:
     virtual void openBatchTimeWindow(TaskEditorViewModel& /*editor*/, const QList<RSubtitle>& /*rows*/) {}
     // The wrap window, which rewraps the selected (or all) rows.
     virtual void openWrapWindow(TaskEditorViewModel& /*editor*/) {}
+    // The snapshot window of the editor, brought to the front.
+    virtual void openSnapshotWindow(TaskEditorViewModel& /*editor*/) {}
+    // An alert without a title, then what follows once it is dismissed.
+    virtual void alertThen(const QString& message, std::function<void()> then) {
+        showAlert(QString(), message);
+        if (then)
+            then();
+    }
 };

@@ -4,11 +4,12 @@
 #include "editor/EditorNeighbours.h"
 #include "editor/EditorPort.h"
 #include "pipeline/ProjectKit.h"
-#include "subtitles/ExportKit.h"
 #include "shared/LogMan.h"
+#include "subtitles/ExportKit.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QPointer>
 #include <algorithm>
 
 void TaskEditorViewModel::exportWithTemplate(const RTemplate& tmpl, std::optional<RTemplateOutputType> outputType) {
@@ -86,7 +87,11 @@ void TaskEditorViewModel::runBatchJs(const RJs& script, bool testRun, bool quiet
     if (!testRun) {
         // The snapshot is the way back from a run: the edited task and one more.
         if (!snapshots || snapshots->size() < 2) {
-            m_services.port.showAlert(QString(), Texts::textBatchProcessorMustAtLeastHa());
+            // Then the snapshot window, where the user makes one.
+            m_services.port.alertThen(Texts::textBatchProcessorMustAtLeastHa(), [self = QPointer(this)] {
+                if (self)
+                    self->m_services.port.openSnapshotWindow(*self);
+            });
             return;
         }
         if (!quiet) {

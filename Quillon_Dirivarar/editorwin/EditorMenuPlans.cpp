@@ -157,6 +157,8 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
         EditorMenuEntry media = button(QStringLiteral("selectedRowsMedia"), Texts::textExportSelectedRowsMedia(),
                                        QStringLiteral("scissors"), Texts::textCutSelectedRowsRangeToA());
         media.enabled = in.hasSelection;
+        if (!in.hasSelection)
+            media.toolTip = Texts::textPleaseSelectRows() + u'\n' + Texts::textCutSelectedRowsRangeToA();
         e << notBuilt(media, !in.clipCutter);
     }
     EditorMenuEntry clips = button(QStringLiteral("audioClips"), Texts::textDownloadSelectedAudioCl(),

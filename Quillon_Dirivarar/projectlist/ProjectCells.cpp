@@ -256,7 +256,12 @@ QString statePiecesText(const QList<StatePiece>& pieces) {
 QString durationCellText(const RProject& p) {
     if (p.fileKind == ProjectFileKind::stream)
         return QString();
-    return Double::positionalTimeText(double(p.audioLen / 1000));
+    // The media's probed length from its first reading on; the extracted
+    // audio's once that is whole (while it is being written, its length so
+    // far is no duration).
+    const bool extracting = p.state == ProjectState::audioExtracting;
+    const qint64 ms = p.audioAssetLen > 0 && (extracting || p.audioLen <= 0) ? p.audioAssetLen : p.audioLen;
+    return Double::positionalTimeText(double(ms / 1000));
 }
 
 bool needsVadWarning(const RProject& p, const std::optional<TaskState>& latestTaskState) {

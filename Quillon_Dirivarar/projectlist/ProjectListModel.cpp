@@ -95,8 +95,19 @@ void ProjectListModel::rebuildFrom(const QList<RProject>& source) {
     QList<const RProject*> records;
     records.reserve(source.size());
     // Read through a const view: a non-const one would copy the shared list.
-    for (const RProject& p : std::as_const(m_source))
+    // A row changed since the list was read is read again: a new list is not
+    // always a newer one (a non-const use of the global list copies it as it
+    // was read, and that copy arrives here as a new list).
+    for (const RProject& p : std::as_const(m_source)) {
+        if (previousFresh.contains(p.projectId))
+            if (const auto fresh = ObjectStore::object<RProject>(p.projectId)) {
+                const auto slot = std::make_shared<RProject>(*fresh);
+                m_fresh.insert(p.projectId, slot);
+                records.append(slot.get());
+                continue;
+            }
         records.append(&p);
+    }
     const QList<qsizetype> order = projectDisplayOrder(records, m_order);
     QHash<QString, qsizetype> wantedAt;
     wantedAt.reserve(order.size());

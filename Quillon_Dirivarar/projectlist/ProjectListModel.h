@@ -84,8 +84,8 @@ private:
     // never changed here, so its records stay where they are and an unchanged
     // list is recognised by its storage.
     QList<RProject> m_source;
-    // Records read again after the database announced a change, until the
-    // global list is read again.
+    // Records read again after the database announced a change; a new global
+    // list reads them once more, as it may be an older copy.
     QHash<QString, std::shared_ptr<RProject>> m_fresh;
     ProjectSortOrder m_order;
     // The rows: records of m_source or m_fresh, never copied.

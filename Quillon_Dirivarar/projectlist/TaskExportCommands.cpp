@@ -45,7 +45,7 @@ bool TaskExportCommands::isAvailable(TaskExportAction action) const {
     case TaskExportAction::exportTemplate:
         return bool(m_panels.exportTemplate);
     case TaskExportAction::customTemplate:
-        return false;
+        return bool(m_panels.openTemplateEditor);
     default:
         return true;
     }
@@ -107,6 +107,9 @@ void TaskExportCommands::run(const RProject& project, const RTask& task, const T
     case TaskExportAction::obsidian:
     case TaskExportAction::obsidianLatest:
         m_panels.exportNote(project, task, entry.action == TaskExportAction::obsidianLatest);
+        break;
+    case TaskExportAction::customTemplate:
+        m_panels.openTemplateEditor(project, task);
         break;
     default:
         break;

@@ -17,6 +17,8 @@ struct TaskExportPanels {
     // application lends; unset, their entries are drawn disabled.
     std::function<void(const RProject&, const RTask&, const QString& templateId)> exportTemplate;
     std::function<void(const RProject&, const RTask&, bool toLastFolder)> exportNote;
+    // Opens the template editor over the task; unset, "Custom Template" is drawn disabled.
+    std::function<void(const RProject&, const RTask&)> openTemplateEditor;
 };
 
 // Runs the entries of the export control beside a project's task, without an
@@ -29,7 +31,7 @@ public:
     TaskExportCommands(ShellState& shell, TaskExportPanels panels);
 
     // False for the entries whose area is not in this build: the template
-    // editor, and the template and note exports until they are lent.
+    // editor and the template and note exports until they are lent.
     bool isAvailable(TaskExportAction action) const;
     // The entry's name for the menu's action ("srtFile", "audioMp4", ...).
     static QString actionName(TaskExportAction action);

@@ -145,8 +145,8 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
         else
             menu.append(unavailable(QStringLiteral("exportClips"), QStringLiteral("scissors"),
                                     Texts::textExportSelectedRowsMedia()));
-        menu.append(unavailable(QStringLiteral("saveAudio"), QStringLiteral("square.and.arrow.down"),
-                                Texts::textDownloadSelectedAudioCl()));
+        menu.append(action(QStringLiteral("saveAudio"), QStringLiteral("square.and.arrow.down"),
+                           Texts::textDownloadSelectedAudioCl(), [editor] { editor->saveSelectedRowsAudio(); }));
         if (vm.isVideo && neighbours->hasVideoExport())
             menu.append(action(
                 QStringLiteral("exportVideo"), QStringLiteral("shippingbox"), Texts::textExportVideoOrGif(),
@@ -167,7 +167,11 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     else
         menu.append(unavailable(QStringLiteral("translate"), QStringLiteral("character.textbox"),
                                 Texts::textTranslate(), Texts::textTranslateTheSelectedRow()));
-    menu.append(unavailable(QStringLiteral("share"), QStringLiteral("square.and.arrow.up"), Texts::textShareText()));
+    // Other systems hand the text to a share menu; this desktop has none.
+    Entry share = action(QStringLiteral("share"), QStringLiteral("square.and.arrow.up"), Texts::textShareText(), {},
+                         Texts::textThisDesktopHasNoShareMenuForTextCopyTheRowsC());
+    share.enabled = false;
+    menu.append(share);
     menu.append(divider());
     menu.append(action(QStringLiteral("bookmark"), QStringLiteral("bookmark"), MText::sysBookmark(),
                        [editor] { editor->toggleMarked(); }));
@@ -231,7 +235,11 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     }
     clean.append(action(QStringLiteral("cleanSpeakers"), QString(), Texts::textCleanSpeakers(),
                         [editor] { ObjectStore::write([editor](WriteTxn& txn) { editor->clearAllSpeakers(txn); }); }));
-    clean.append(unavailable(QStringLiteral("cleanThumbnails"), QString(), Texts::textCleanThumbnails()));
+    if (neighbours->hasThumbnailCleaning())
+        clean.append(action(QStringLiteral("cleanThumbnails"), QString(), Texts::textCleanThumbnails(),
+                            [editor, neighbours] { neighbours->cleanThumbnails(*editor); }));
+    else
+        clean.append(unavailable(QStringLiteral("cleanThumbnails"), QString(), Texts::textCleanThumbnails()));
     menu.append(submenu(QStringLiteral("clean"), QStringLiteral("eraser"), MText::sysClean(), clean));
 
     QList<Entry> merge;

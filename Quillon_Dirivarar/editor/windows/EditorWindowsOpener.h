@@ -48,6 +48,10 @@ public:
         return m_inner.chooseSavePath(suggestedName, extension);
     }
     void revealFile(const QString& path) override { m_inner.revealFile(path); }
+    void openSnapshotWindow(TaskEditorViewModel& editor) override { m_inner.openSnapshotWindow(editor); }
+    void alertThen(const QString& message, std::function<void()> then) override {
+        m_inner.alertThen(message, std::move(then));
+    }
     void openBatchTimeWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
     void openWrapWindow(TaskEditorViewModel& editor) override;
     void openTuneWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;

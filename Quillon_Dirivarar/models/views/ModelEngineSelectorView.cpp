@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -74,6 +75,8 @@ ModelEngineSelectorView::ModelEngineSelectorView(const QString& projectId, Globa
     auto later = [this] { QTimer::singleShot(0, this, [this] { rebuild(); }); };
     ObjectStore::observe<RProject>(this, [later](const RecordChange&) { later(); });
     connect(&m_globalViewModel, &GlobalViewModel::changed, this, later);
+    if (m_options.followSystemRecognizer)
+        m_options.followSystemRecognizer(this, later);
     // Extra parameters in force open their section on first sight.
     if (SettingsStore::read(SettingsKey::use_extra_whispercpp) &&
         !SettingsStore::read(SettingsKey::engine_whispercpp_extra_show)) {
@@ -139,6 +142,7 @@ void ModelEngineSelectorView::rebuild() {
     m_presetPicker = m_threadsPicker = nullptr;
     m_enginePicker = nullptr;
     m_language = nullptr;
+    m_translationChooser = nullptr;
 
     const RProject p = project();
     auto* engineHeader = configurationHeader(QStringLiteral("cpu"), MText::sysEngine(), engineSummaryText());
@@ -251,8 +255,23 @@ QWidget* ModelEngineSelectorView::buildEngineRows() {
         hooks.openPreferences = m_options.openPreferences;
         hooks.openRecognizerModels = m_options.openRecognizerModels;
         hooks.dictionaryAvailable = m_options.dictionaryAvailable;
+        hooks.translationAvailable = m_options.translationAvailable;
         m_language = new ModelLangSelectorNewView(m_projectId, {}, std::move(hooks), rows);
-        form->addRow(Texts::textLanguage(), m_language);
+        if (p.autoTranslate && m_options.translationAvailable && m_options.translationChooser) {
+            // The chooser of the translation beside the menu, while the project translates.
+            auto* pair = new QWidget(rows);
+            auto* row = new QHBoxLayout(pair);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setAlignment(Qt::AlignVCenter);
+            m_language->setParent(pair);
+            row->addWidget(m_language);
+            m_translationChooser = m_options.translationChooser(m_projectId, pair);
+            row->addWidget(m_translationChooser);
+            row->addStretch();
+            form->addRow(Texts::textLanguage(), pair);
+        } else {
+            form->addRow(Texts::textLanguage(), m_language);
+        }
     }
     // --- Per-project panels: audio options ---
     form->addRow(new ModelEngineAudioView(m_projectId, m_globalViewModel, m_options.audio, rows));

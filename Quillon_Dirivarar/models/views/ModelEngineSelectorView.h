@@ -54,6 +54,14 @@ public:
         // Whether a locale model of the system recognizer is installed; the
         // recognizer is offered only then (or while the project uses it).
         std::function<bool()> systemRecognizerInstalled;
+        // Calls changed, for as long as receiver lives, whenever the
+        // installed locale models change, so the engine menu follows them.
+        std::function<void(QObject* receiver, std::function<void()> changed)> followSystemRecognizer;
+        // Whether the project's automatic translation runs in this build, and
+        // the project's translation chooser shown beside the language menu
+        // while it is on; none shows no chooser.
+        bool translationAvailable = false;
+        std::function<QWidget*(const QString& projectId, QWidget* parent)> translationChooser;
         // The model pickers of the engines whose catalogues lie above this
         // area, lent by the launch; none shows no picker for them.
         const EnginePickers* pickers = nullptr;
@@ -84,6 +92,8 @@ public:
     QWidget* enginePicker() const { return m_enginePicker; }
     // The language menu of engines that take a language; none for the others.
     ModelLangSelectorNewView* languageSelector() const { return m_language; }
+    // The translation chooser beside it while the project translates; none otherwise.
+    QWidget* translationChooser() const { return m_translationChooser; }
     QString engineSummaryText() const;
     QString extraSummaryText() const;
     void rebuild();
@@ -105,5 +115,6 @@ private:
     QComboBox* m_threadsPicker = nullptr;
     QWidget* m_enginePicker = nullptr;
     ModelLangSelectorNewView* m_language = nullptr;
+    QWidget* m_translationChooser = nullptr;
     bool m_rebuilding = false;
 };

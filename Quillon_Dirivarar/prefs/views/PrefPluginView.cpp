@@ -68,11 +68,13 @@ PrefPluginView::PrefPluginView(Hooks hooks, QWidget* parent)
     // The downloader: its settings come and go with the switch (refresh()).
     m_downloadBox = addBox(boxes, QStringLiteral("🔗 ") + Texts::textDownloader(), SettingsKey::plugin_download_v2,
                            QString(), nullptr, nullptr);
-    // JavaScript: the script editor opens for the latest task of the newest
-    // project. That editor is not in this build yet, so its button says so.
+    // JavaScript: the script editor opens for the latest task of the newest project.
     m_scriptEditor = new QPushButton(MText::sysConfig(), page);
     MenuBarButton2DModifier{false, 24, 20}.apply(m_scriptEditor);
-    NotYetAvailable::mark(m_scriptEditor);
+    if (hooks.openScriptEditor)
+        connect(m_scriptEditor, &QPushButton::clicked, this, [open = hooks.openScriptEditor] { open(); });
+    else
+        NotYetAvailable::mark(m_scriptEditor);
     addBox(boxes, QStringLiteral("✏️ ") + Texts::textJavascript(), SettingsKey::plugin_batchjs,
            Texts::textWriteYourOwnJavascriptToPro(), m_scriptEditor, nullptr);
     addBox(boxes, QStringLiteral("🎙️ ") + Texts::textOpenaiRealtimeApi(), SettingsKey::plugin_openai_realtime,

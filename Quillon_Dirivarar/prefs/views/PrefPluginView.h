@@ -30,6 +30,10 @@ public:
         // The shortcuts the recorders change; none: global shortcuts are
         // unavailable and the recorders say so.
         GlobalShortcuts* shortcuts = nullptr;
+        // Opens the script editor over the latest task of the newest
+        // project (nothing when no project has a task); none: the JavaScript
+        // box's button says the editor is not there.
+        std::function<void()> openScriptEditor;
     };
 
     explicit PrefPluginView(Hooks hooks, QWidget* parent = nullptr);

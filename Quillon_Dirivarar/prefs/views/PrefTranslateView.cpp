@@ -68,7 +68,7 @@ const QStringList& PrefTranslateView::menuOrder() {
 
 PrefTranslateView::PrefTranslateView(QWidget* parent) : PrefTranslateView(SectionFactory(), parent) {}
 
-PrefTranslateView::PrefTranslateView(SectionFactory factory, QWidget* parent)
+PrefTranslateView::PrefTranslateView(SectionFactory factory, QWidget* parent, PreviewFactory preview)
     : QWidget(parent), m_factory(std::move(factory)) {
     setObjectName(QStringLiteral("PrefTranslateView"));
     auto* page = new QVBoxLayout(this);
@@ -110,7 +110,12 @@ PrefTranslateView::PrefTranslateView(SectionFactory factory, QWidget* parent)
             [](bool on) { SettingsStore::write(SettingsKey::hide_translation_engine_selector, on); });
     box->addWidget(row(QStringLiteral("rectangle.compress.vertical"), Texts::textHideEngineSelector(), m_hideSelector,
                        Texts::textIfYouOnlyUseASingleTranslationEngineYouCanEn(), rows));
-    // The preview row joins the box together with the translation widget.
+    // The preview: the translation widget itself, over the built-in project.
+    if (preview) {
+        m_preview = preview(rows);
+        box->addWidget(row(QStringLiteral("filemenu.and.selection"), Texts::textTranslationSelectorPreview(), m_preview,
+                           Texts::textPreviewOfTheTranslationWidgetInTheSubtitleEd(), rows));
+    }
     page->addWidget(sysRoundedContainer(rows, 16, false));
     page->addSpacing(48);
 

@@ -49,13 +49,17 @@ public:
     // an engine without one.
     using SectionFactory = std::function<QWidget*(const QString& switchName, QWidget* parent)>;
 
+    // The working translation widget the third row of the engine box shows
+    // as its preview (it lives above this library); without one the row is left out.
+    using PreviewFactory = std::function<QWidget*(QWidget* parent)>;
     explicit PrefTranslateView(QWidget* parent = nullptr);
-    PrefTranslateView(SectionFactory factory, QWidget* parent);
+    PrefTranslateView(SectionFactory factory, QWidget* parent, PreviewFactory preview = {});
 
     QToolButton* engineMenuButton() const { return m_engineButton; }
     // The menu's check entry of a switch by its setting's name.
     QAction* engineEntry(const QString& settingName) const;
     QCheckBox* hideSelectorSwitch() const { return m_hideSelector; }
+    QWidget* selectorPreview() const { return m_preview; }
     // The titles of the sections shown now, top to bottom.
     QStringList shownSections() const;
     // The section of an engine switch by its setting's name; null while hidden.
@@ -68,6 +72,7 @@ private:
     SectionFactory m_factory;
     QToolButton* m_engineButton = nullptr;
     QCheckBox* m_hideSelector = nullptr;
+    QWidget* m_preview = nullptr;
     QVBoxLayout* m_sections = nullptr;
     QMap<QString, QWidget*> m_shown;
 };

@@ -7,7 +7,6 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
@@ -378,10 +377,14 @@ std::unique_ptr<QMenu> ProjectGroupSidebar::makeContextMenu() {
         SettingsStore::write(SettingsKey::projectgroup_showall, on);
         rebuild();
     });
-    // Groups get presets once project presets can be made; until then there
-    // is nothing to show beside their names.
+    // The name of each group's preset beside the group's name.
     QAction* showPreset = menu->addAction(MIcons::symbolIcon(QStringLiteral("eye")), Texts::textShowGroupPreset());
-    NotYetAvailable::mark(showPreset);
+    showPreset->setCheckable(true);
+    showPreset->setChecked(m_groups.isShowGroupPreset);
+    connect(showPreset, &QAction::toggled, this, [this](bool on) {
+        m_groups.isShowGroupPreset = on;
+        rebuild();
+    });
     menu->setToolTipsVisible(true);
     menu->addAction(MIcons::symbolIcon(QStringLiteral("lightbulb")), Texts::textTips(), this, [] {
         MacOSKit::showAlert(QString(),

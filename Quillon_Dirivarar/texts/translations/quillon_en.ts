@@ -6709,5 +6709,9 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</translation>
     </message>
+    <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
+        <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
+        <translation>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</translation>
+    </message>
 </context>
 </TS>

@@ -7,7 +7,6 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/LogMan.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "tools/views/CodeTextView.h"
 #include "tools/views/ScriptTipsView.h"
@@ -234,8 +233,11 @@ BatchJsConfWin::BatchJsConfWin(TaskEditorViewModel& editor, TemplateEditorHooks 
     header->addWidget(explanation, 1);
     auto* snapshot = new QPushButton(Texts::textSnapshot(), this);
     snapshot->setObjectName(QStringLiteral("snapshot"));
-    // The snapshot window is not in this build yet.
-    NotYetAvailable::mark(snapshot);
+    // The editor's snapshot window: a real run needs a snapshot to go back to.
+    connect(snapshot, &QPushButton::clicked, this, [this] {
+        if (m_editor)
+            m_editor->services().port.openSnapshotWindow(*m_editor);
+    });
     header->addWidget(snapshot);
     auto* tips = new QToolButton(this);
     tips->setObjectName(QStringLiteral("scriptEditorSliderTips"));

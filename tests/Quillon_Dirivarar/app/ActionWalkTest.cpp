@@ -106,6 +106,7 @@ const ActionTable& table() {
         {"Tray/Quit", {{E::mainWindow}, false, 2}},
         // The options column's export menu: save panels and the clipboard.
         {"Options/Export/SRT", {{E::dialog}}},
+        {"Options/Export/Custom Template", {{E::window}}},
         {"Options/Export/SRT - Translate", {{E::dialog}}},
         {"Options/Export/SRT Clipboard", {{E::clipboard}}},
         {"Options/Export/Export to Audio MP4...", {{E::dialog}}},
@@ -147,6 +148,7 @@ const ActionTable& table() {
         {"Groups/Edit Group Name", {{E::custom}}},
         {"Groups/Show All Projects", {{E::setting, E::record, E::mainWindow}}},
         {"Groups/Tips", {{E::dialog, E::window}}},
+        {"Groups/Show Group Preset", {{E::custom}}},
         {"Groups/Delete Group", {{E::record}, true, 1}},
         // The main window's own keys.
         {"Shortcut/Ctrl+V", {{E::record}, false, 0, copyFileToClipboard}},
@@ -355,6 +357,9 @@ protected:
             if (const auto group = project->group.key<RProjectGroup>())
                 if (const auto stored = ObjectStore::object<RProjectGroup>(*group))
                     return name.section(u'/', -1) == stored->groupName;
+        // The sidebar shows each group's preset beside its name.
+        if (name == QLatin1String("Groups/Show Group Preset"))
+            return session().pipeline().groups().isShowGroupPreset;
         // The group's name opens for editing in the sidebar.
         if (name == QLatin1String("Groups/Edit Group Name"))
             return session().projectArea()->groupSidebar()->findChild<QLineEdit*>() != nullptr;

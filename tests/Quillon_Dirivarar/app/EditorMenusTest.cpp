@@ -10,6 +10,8 @@
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "data/RTemplate.h"
+#include "docmodes/views/SnapshotWin.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/TableRightContextMenu.h"
 #include "editor/windows/BatchTimeWin.h"
@@ -26,6 +28,9 @@
 #include "shared/ui/NotYetAvailable.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
+#include "tools/views/BatchJsConfWin.h"
+#include "velkkit/MText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -371,6 +376,89 @@ TEST_F(EditorMenusTest, EntriesOfPartsNotBuiltYetAreDisabledWithATooltip) {
             if (!a->isEnabled()) {
                 EXPECT_FALSE(a->toolTip().isEmpty() || a->toolTip() == a->text()) << a->text().toStdString();
             }
+}
+
+// The rows' entries of features built elsewhere in the editor lead to them;
+// sharing, which has no counterpart on this desktop, says so.
+TEST_F(EditorMenusTest, TheRowsMenuSavesClipsCleansThumbnailsAndSaysWhyItCannotShare) {
+    setRows({{"a"}, {"b"}});
+    select({0});
+    auto context = contextMenu();
+    QAction* save = entry(context.get(), QStringLiteral("saveAudio"));
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->isEnabled());
+    m_closer->restart(false);
+    save->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_closer->seen().isEmpty(); }, 3000))
+        << "the save panel of the row's clip";
+
+    editor()->showToastString.clear();
+    trigger(entry(context.get(), QStringLiteral("cleanThumbnails")));
+    EXPECT_EQ(editor()->showToastString, QStringLiteral("✅ ") + MText::sysDone());
+
+    QAction* share = entry(context.get(), QStringLiteral("share"));
+    ASSERT_NE(share, nullptr);
+    EXPECT_FALSE(share->isEnabled());
+    EXPECT_FALSE(NotYetAvailable::isMarked(share));
+    EXPECT_EQ(share->toolTip(), Texts::textThisDesktopHasNoShareMenuForTextCopyTheRowsC());
+}
+
+// A task without two snapshots: Ctrl+Y and a script run say a snapshot is
+// needed first, then the snapshot window opens, where the user makes one; the
+// script editor's Snapshot button opens it too.
+TEST_F(EditorMenusTest, WithoutTwoSnapshotsTheAlertsLeadToTheSnapshotWindow) {
+    setRows({{"[Sound]"}, {"b"}});
+    select({0});
+    // The edited task alone: no snapshot to go back to.
+    const auto noSnapshot = [this] { editor()->snapshots = QList<RTask>{editor()->task()}; };
+    const auto snapshotWindows = [] {
+        int shown = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<SnapshotWin*>(widget) && widget->isVisible())
+                ++shown;
+        return shown;
+    };
+    const auto closeSnapshotWindows = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<SnapshotWin*>(widget))
+                widget->close();
+        QApplication::processEvents();
+    };
+    closeSnapshotWindows();
+
+    noSnapshot();
+    auto context = contextMenu();
+    m_closer->restart(true);
+    entry(context.get(), QStringLiteral("dictDefault"))->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return snapshotWindows() == 1; }, 3000)) << "Ctrl+Y";
+    EXPECT_TRUE(m_closer->alertTexts().contains(Texts::textPleaseUseSnapshotFeatureToBackupTranscribeRe()));
+    EXPECT_EQ(shownTexts(), (QList<QString>{"[Sound]", "b"})) << "nothing applied";
+    closeSnapshotWindows();
+
+    const QList<RJs> scripts = ObjectStore::objects<RJs>(Query().orderBy(QStringLiteral("mOrder")));
+    ASSERT_FALSE(scripts.isEmpty());
+    noSnapshot();
+    m_closer->restart(true);
+    editor()->runBatchJs(scripts.first(), false, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return snapshotWindows() == 1; }, 3000)) << "a script run";
+    EXPECT_TRUE(m_closer->alertTexts().contains(Texts::textBatchProcessorMustAtLeastHa()));
+    closeSnapshotWindows();
+
+    session().editors().openScriptEditor(*editor());
+    QPushButton* snapshot = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (BatchJsConfWin* scriptEditor : session().mainWindow().findChildren<BatchJsConfWin*>())
+                if (auto* button = scriptEditor->findChild<QPushButton*>(QStringLiteral("snapshot")))
+                    snapshot = button;
+            return snapshot != nullptr;
+        },
+        3000));
+    EXPECT_TRUE(snapshot->isEnabled());
+    EXPECT_FALSE(NotYetAvailable::isMarked(snapshot));
+    snapshot->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return snapshotWindows() == 1; }, 3000)) << "the script editor's button";
+    closeSnapshotWindows();
 }
 
 // Ctrl+Shift+= and Ctrl+Shift+- step the size of the subtitles over the

@@ -746,7 +746,8 @@ namespace {
 
 // Ctrl+Y through the application's neighbours: the demo entries turn
 // "[Sound]" into the music sign, the row keeps its dictionary log, and a task
-// without two snapshots is left alone with the alert.
+// without two snapshots gets the alert and then the snapshot window, where the
+// user makes one; nothing is applied.
 class DictionaryEditorTest : public EditorTest {
 protected:
     DictionaryEditorTest() : app(work.runner(), fileBook) {}
@@ -786,7 +787,9 @@ TEST_F(DictionaryEditorTest, CtrlYAppliesTheDefaultGroupToTheSelectedRows) {
     vm->setStSelection({rows[0].id});
     vm->snapshots = QList<RTask>{};
     app.applyDictGroup(*vm, 0, false);
-    EXPECT_EQ(port.alerts.size(), 1) << "no snapshots: the alert, nothing applied";
+    EXPECT_EQ(port.alerts, QStringList{"|" + Texts::textPleaseUseSnapshotFeatureToBackupTranscribeRe()})
+        << "no snapshots: the alert, nothing applied";
+    EXPECT_EQ(port.snapshotWindows, 1) << "then the snapshot window";
     EXPECT_EQ(stored(rows[0].id).text, "[Sound]");
 
     vm->snapshots = QList<RTask>{task, task};

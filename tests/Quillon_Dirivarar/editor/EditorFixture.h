@@ -61,6 +61,7 @@ public:
     QList<qint64> splitWindows;
     bool fullScreen = false;
     int fullScreenToggles = 0;
+    int snapshotWindows = 0;
 
     bool confirmAreYouSure(const QString& message, const QString&) override {
         questions << message;
@@ -78,6 +79,7 @@ public:
         fontSteps << QString::number(int(target)) + (delta > 0 ? "+" : "-");
     }
     void resignTableFocus() override {}
+    void openSnapshotWindow(TaskEditorViewModel&) override { ++snapshotWindows; }
     bool isEditorWindowFullScreen(TaskEditorViewModel&) override { return fullScreen; }
     void toggleEditorWindowFullScreen(TaskEditorViewModel&) override {
         fullScreen = !fullScreen;

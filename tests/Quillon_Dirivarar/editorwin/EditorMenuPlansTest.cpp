@@ -106,6 +106,16 @@ TEST(ExportMenuPlan, SelectionEnablesTheSelectedRowEntries) {
         EXPECT_EQ(entry(plan, QStringLiteral("audioClips"))->enabled, selected);
         EXPECT_TRUE(entry(plan, QStringLiteral("srtClipboard"))->enabled);
     }
+    // Without a selection both say why they are off; the clip export also what it does.
+    ExportMenuInputs in;
+    in.clipCutter = true;
+    const EditorMenuPlan none = exportMenuPlan(in);
+    EXPECT_EQ(entry(none, QStringLiteral("audioClips"))->toolTip, Texts::textPleaseSelectRows());
+    EXPECT_EQ(entry(none, QStringLiteral("selectedRowsMedia"))->toolTip,
+              Texts::textPleaseSelectRows() + u'\n' + Texts::textCutSelectedRowsRangeToA());
+    in.hasSelection = true;
+    const EditorMenuPlan selected = exportMenuPlan(in);
+    EXPECT_EQ(entry(selected, QStringLiteral("selectedRowsMedia"))->toolTip, Texts::textCutSelectedRowsRangeToA());
 }
 
 TEST(ExportMenuPlan, EntriesWithoutIconLineUpWithTheIndent) {

@@ -74,6 +74,26 @@ TEST_F(ProjectListModelTest, AChangedProjectRepaintsItsRowOnly) {
     EXPECT_TRUE(reset.isEmpty());
 }
 
+// The global list read before a change, copied by a non-const use and handed
+// round again, is not newer than the row the change was shown in.
+TEST_F(ProjectListModelTest, AnOlderCopyOfTheGlobalListDoesNotUndoAChangeShownSince) {
+    update("p2", [](RProject& p) {
+        p.audioLen = 70'016;
+        p.audioAssetLen = 70'000;
+    });
+    settle();
+    ASSERT_EQ(model->index(1, ProjectListModel::duration).data().toString(), "0:01:10");
+    // A non-const use of the shared list copies it as it was read.
+    (void)global->projects.begin();
+    emit global->changed();
+    settle();
+    EXPECT_EQ(model->index(1, ProjectListModel::duration).data().toString(), "0:01:10");
+    // A real reload shows the change as well.
+    global->reloadProjects();
+    settle();
+    EXPECT_EQ(model->index(1, ProjectListModel::duration).data().toString(), "0:01:10");
+}
+
 TEST_F(ProjectListModelTest, MarksMoveRowsAndTheListGrowsAndShrinksWithoutAReset) {
     QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
     QPersistentModelIndex third = model->index(2, 0);

@@ -163,6 +163,28 @@ TEST(ProjectCellsTest, LongFileWarningRule) {
     EXPECT_EQ(durationCellText(shortOne), "0:01:01");
     shortOne.fileKind = ProjectFileKind::stream;
     EXPECT_EQ(durationCellText(shortOne), "");
+
+    // A file just added: the probed length of the media until its audio is whole.
+    const struct {
+        ProjectState state;
+        qint64 audioLen;
+        qint64 assetLen;
+        const char* shown;
+    } added[] = {
+        {ProjectState::inited, 0, 0, "0:00:00"},
+        {ProjectState::audioExtracting, 0, 70'000, "0:01:10"},
+        {ProjectState::audioExtracting, 12'000, 70'000, "0:01:10"},
+        {ProjectState::waitExec, 70'016, 70'000, "0:01:10"},
+        {ProjectState::waitExec, 0, 70'000, "0:01:10"},
+        {ProjectState::finished, 65'000, 0, "0:01:05"},
+    };
+    for (const auto& c : added) {
+        RProject q;
+        q.state = c.state;
+        q.audioLen = c.audioLen;
+        q.audioAssetLen = c.assetLen;
+        EXPECT_EQ(durationCellText(q), c.shown) << c.audioLen << " " << c.assetLen;
+    }
 }
 
 TEST(ProjectCellsTest, RenameKeepsTheOldExtensionWhenTheNewNameHasNone) {
