@@ -5,12 +5,14 @@
 // the menu, dropped subtitle files, the waveform panel and the arrow keys
 // beside the waveform, and Ctrl+V in a cell editor and on the table.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "app/AppEditorWin.h"
 #include "data/REditorHistory.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "docmodes/views/QuickSubtitleEditorView.h"
 #include "editor/EditorPlayer.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleTableModel.h"
@@ -24,6 +26,8 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "player/MPlayerViewModel.h"
+#include "player/MpvNames.h"
+#include "player/PlayerCore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
@@ -95,8 +99,10 @@ protected:
     }
 
     // A transcribed project of the test's own, open in the main window's tabs.
-    ProjectEditorWin* openEditor(const QString& name) {
+    ProjectEditorWin* openEditor(const QString& name, const std::function<void(RProject&)>& adjust = {}) {
         m_project = addTranscribedProject(name);
+        if (adjust)
+            ObjectStore::write([&](WriteTxn& txn) { txn.modify<RProject>(m_project, adjust); });
         const auto project = ObjectStore::object<RProject>(m_project);
         const auto task = ObjectStore::object<RTask>(m_project + QStringLiteral("-task"));
         EXPECT_TRUE(project && task);
@@ -546,6 +552,62 @@ TEST_F(EditorTableTest, CtrlVOnTheTableReachesTheEditor) {
     QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([this] { return editor()->task().showSpeaker; }, 3000));
     EXPECT_TRUE(editor()->task().pyannoteSpeakers.value_or(QString()).contains(QStringLiteral("SPEAKER_00")));
+}
+
+// A row's text edited in the table shows at once in the video's subtitle
+// (the project's preview track) and in the quick row editor, which opened
+// before the edit and after it.
+TEST_F(EditorTableTest, AnEditShowsAtOnceInTheVideosSubtitleAndTheQuickRowEditor) {
+    const QString video = cameraLikeVideo();
+    ASSERT_FALSE(video.isEmpty());
+    ASSERT_NE(openEditor(QStringLiteral("edit-preview"),
+                         [&](RProject& p) {
+                             p.fileName = QStringLiteral("camera.mp4");
+                             p.fileUrl = QUrl::fromLocalFile(video).toString();
+                             p.isNoVideoStream = false;
+                             p.audioLen = 60000;
+                         }),
+              nullptr);
+    TaskEditorViewModel& vm = *editor();
+    MPlayerViewModel* player = window()->session().player();
+    ASSERT_NE(player, nullptr);
+    const auto shown = [player] { return player->player().mpv().getString("sub-text").value_or(QString()).trimmed(); };
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return player->cover() == CoverType::movie && player->stTrackId() == 100; }, 10000));
+    const RSubtitle row = rows().first();
+    player->player().seekToSeconds(0.4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == row.text; }, 5000)) << shown().toStdString();
+
+    vm.selectOnlyRow(row);
+    vm.inspectorView = InspectorViewObject::quickEditor;
+    emit vm.changed();
+    QuickSubtitleEditorView* quick = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            quick = window()->findChild<QuickSubtitleEditorView*>();
+            return quick && quick->textBox()->toPlainText() == row.text;
+        },
+        3000));
+    QTest::qWait(3200); // whatever the opening wrote has reached the preview
+
+    RowTextField* field = openTextField(row.id);
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, QStringLiteral(" again"));
+    QTest::keyClick(field, Qt::Key_Return);
+    const QString edited = row.text + QStringLiteral(" again");
+    ASSERT_EQ(stored(row.id).text, edited);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return quick->textBox()->toPlainText() == edited; }, 500))
+        << quick->textBox()->toPlainText().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == edited; }, 1000)) << shown().toStdString();
+
+    // A quick editor opened after the edit shows it from the start.
+    vm.inspectorView = InspectorViewObject::base;
+    emit vm.changed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() == nullptr; }, 3000));
+    vm.inspectorView = InspectorViewObject::quickEditor;
+    emit vm.changed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() != nullptr; }, 3000));
+    EXPECT_EQ(window()->findChild<QuickSubtitleEditorView*>()->textBox()->toPlainText(), edited);
 }
 
 } // namespace
