@@ -31,6 +31,8 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
 #include "waveform/EditorWaveform.h"
 #include "waveform/views/WaveformCanvas.h"
 #include "waveform/views/WaveformEnergyView.h"
@@ -608,6 +610,65 @@ TEST_F(EditorTableTest, AnEditShowsAtOnceInTheVideosSubtitleAndTheQuickRowEditor
     emit vm.changed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() != nullptr; }, 3000));
     EXPECT_EQ(window()->findChild<QuickSubtitleEditorView*>()->textBox()->toPlainText(), edited);
+}
+
+// The keys the editor's words name, as this desktop's menus name them, do
+// what the words say: the Text button's Meta+Z, the waveform switch's
+// Ctrl+U and the zoom keys − and = of the waveform's tips; and the main
+// window's View menu names what its full-screen entry does now.
+TEST_F(EditorTableTest, TheKeysTheWordsNameDoWhatTheySay) {
+    const QString name = QStringLiteral("desktop-words");
+    ASSERT_NE(openEditor(name), nullptr);
+    const auto project = [this] { return ObjectStore::object<RProject>(m_project).value_or(RProject{}); };
+    const auto task = [this] {
+        return ObjectStore::object<RTask>(m_project + QStringLiteral("-task")).value_or(RTask{});
+    };
+    QDir().mkpath(project().projectFolder());
+    QFile::remove(*project().audioWavPath());
+    ASSERT_TRUE(QFile::copy(makeTone(name + QStringLiteral("-audio.wav")), *project().audioWavPath()));
+    QWidget* top = window()->window();
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : top, key, modifiers);
+    };
+
+    auto* textMode = window()->findChild<QToolButton*>(QStringLiteral("textModeButton"));
+    ASSERT_NE(textMode, nullptr);
+    EXPECT_EQ(textMode->toolTip(), MText::sysShortCut() + QStringLiteral(" Meta+Z"));
+    table()->setFocus();
+    press(Qt::Key_Z, Qt::MetaModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return task().taskViewStyle == RTaskViewStyle::texteditor; }, 2000));
+    QTest::qWait(300);
+    press(Qt::Key_Z, Qt::MetaModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return task().taskViewStyle == RTaskViewStyle::table; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible(); }, 3000));
+
+    table()->setFocus();
+    ASSERT_FALSE(project().showWaveform);
+    press(Qt::Key_U, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return project().showWaveform; }, 2000));
+    const auto panel = [this] {
+        return column() ? qobject_cast<EditorBottomWaveformView*>(column()->waveformPanel()) : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->energyView(); }, 10000));
+    EXPECT_TRUE(Texts::textUseTheShortcutKeysToToggleTheZoomLevelOfTheW().endsWith(QStringLiteral(": − and =.")));
+    EditorWaveform& waveform = panel()->waveform();
+    const double before = waveform.zoomScale();
+    table()->setFocus();
+    press(Qt::Key_Equal, Qt::NoModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.zoomScale() > before; }, 2000)) << waveform.zoomScale();
+    press(Qt::Key_Minus, Qt::NoModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.zoomScale() == before; }, 2000)) << waveform.zoomScale();
+
+    MainWin& main = session().mainWindow();
+    auto* fullScreen = main.findChild<QAction*>(QStringLiteral("viewFullScreen"));
+    ASSERT_NE(fullScreen, nullptr);
+    EXPECT_EQ(fullScreen->text(), Texts::textEnterFullScreen());
+    fullScreen->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.isFullScreen(); }, 3000));
+    EXPECT_EQ(fullScreen->text(), QStringLiteral("Exit Full Screen"));
+    fullScreen->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main.isFullScreen(); }, 3000));
+    EXPECT_EQ(fullScreen->text(), QStringLiteral("Enter Full Screen"));
 }
 
 } // namespace
