@@ -610,6 +610,24 @@ TEST_F(EditorTableTest, AnEditShowsAtOnceInTheVideosSubtitleAndTheQuickRowEditor
     emit vm.changed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() != nullptr; }, 3000));
     EXPECT_EQ(window()->findChild<QuickSubtitleEditorView*>()->textBox()->toPlainText(), edited);
+
+    // The other row, edited while the quick editor is closed, and the quick
+    // editor opened as the next thing the user does.
+    vm.inspectorView = InspectorViewObject::base;
+    emit vm.changed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() == nullptr; }, 3000));
+    QTest::qWait(400);
+    const RSubtitle other = rows().at(1);
+    RowTextField* otherField = openTextField(other.id);
+    ASSERT_NE(otherField, nullptr);
+    QTest::keyClicks(otherField, QStringLiteral(" too"));
+    QTest::keyClick(otherField, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    vm.inspectorView = InspectorViewObject::quickEditor;
+    emit vm.changed();
+    quick = window()->findChild<QuickSubtitleEditorView*>();
+    ASSERT_NE(quick, nullptr);
+    EXPECT_EQ(quick->textBox()->toPlainText(), other.text + QStringLiteral(" too"));
 }
 
 // The keys the editor's words name, as this desktop's menus name them, do
