@@ -94,7 +94,7 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
     m_textView =
         addButton(row, QStringLiteral("text.alignleft"), MText::sysText(), MText::sysShortCut() + u' ' + textModeKey,
                   [this] { m_editor.services().neighbours.toggleTextResultView(m_editor); });
-    m_textView->setObjectName(QStringLiteral("textModeButton"));
+    m_textView->setObjectName(QStringLiteral("editorTextMode"));
     m_zen = addButton(row, QStringLiteral("timeline.selection"), {},
                       Texts::textShowOnlySubtitleTextHidingTimecodesAndMarker(), [this] {
                           ObjectStore::write([&](WriteTxn& txn) {

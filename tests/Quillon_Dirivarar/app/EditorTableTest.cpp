@@ -649,7 +649,7 @@ TEST_F(EditorTableTest, TheKeysTheWordsNameDoWhatTheySay) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : top, key, modifiers);
     };
 
-    auto* textMode = window()->findChild<QToolButton*>(QStringLiteral("textModeButton"));
+    auto* textMode = window()->findChild<QToolButton*>(QStringLiteral("editorTextMode"));
     ASSERT_NE(textMode, nullptr);
     EXPECT_EQ(textMode->toolTip(), MText::sysShortCut() + QStringLiteral(" Meta+Z"));
     table()->setFocus();
