@@ -2021,6 +2021,10 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Turn media preview to fullscreen</source>
         <translation>Turn media preview to fullscreen</translation>
     </message>
+    <message id="textMergeSelectedRows">
+        <source>Merge selected rows</source>
+        <translation>Merge selected rows</translation>
+    </message>
     <message id="textMergeSelectedRowsAlsoSuppor">
         <source>Merge selected rows (also supports the single key G)</source>
         <translation>Merge selected rows (also supports the single key G)</translation>
@@ -2062,8 +2066,8 @@ Can be lowered to stop runaway repetitions.</translation>
         <translation>Batch update all rows&apos; time range (shift or stretch)</translation>
     </message>
     <message id="textQuickSeekVideoPlayerJump5Or">
-        <source>Quick seek video player: jump 5 or 1 seconds (with ⇧) backward or forward</source>
-        <translation>Quick seek video player: jump 5 or 1 seconds (with ⇧) backward or forward</translation>
+        <source>Quick seek video player: jump 5 or 30 seconds (with ⇧) backward or forward</source>
+        <translation>Quick seek video player: jump 5 or 30 seconds (with ⇧) backward or forward</translation>
     </message>
     <message id="textShowSpeech">
         <source>Show Speech</source>

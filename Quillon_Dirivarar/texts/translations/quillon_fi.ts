@@ -1965,7 +1965,7 @@ Can be lowered to stop runaway repetitions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textQuickSeekVideoPlayerJump5Or">
-        <source>Quick seek video player: jump 5 or 1 seconds (with ⇧) backward or forward</source>
+        <source>Quick seek video player: jump 5 or 30 seconds (with ⇧) backward or forward</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textShowSpeech">
