@@ -55,7 +55,7 @@ FilePermissionView::FilePermissionView(FilePermissionFixViewModel* vm, QWidget* 
     layout->setAlignment(Qt::AlignTop);
 
     auto* intro =
-        new QLabel(QStringLiteral("\U0001F9F0 ") + Texts::textDueToAppSandboxApiRestrictionsTheFilesListed(), this);
+        new QLabel(QStringLiteral("\U0001F9F0 ") + Texts::textTheFilesListedBelowCanNoLongerBeReadOrWritte(), this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
     auto* explanation = pathLabel(Texts::textFileReadPermissionsAreUsuallyAffectedBySyste(), true, this);

@@ -169,9 +169,12 @@ void TaskEditorViewModel::startSubscriptions() {
     m_selectionThrottle =
         std::make_unique<Throttle>(m_services.clock, this, 300, [this] { updateSelectedRows(m_stSelection); });
     reloadProjectSpeakers();
-    if (projectFileKind == ProjectFileKind::file || projectFileKind == ProjectFileKind::url)
+    if (projectFileKind == ProjectFileKind::file || projectFileKind == ProjectFileKind::url) {
         m_previewExportThrottle =
             std::make_unique<Throttle>(m_services.clock, this, 3000, [this] { autoExportPreviewSubtitles(); });
+        m_previewEditThrottle =
+            std::make_unique<Throttle>(m_services.clock, this, 250, [this] { autoExportPreviewSubtitles(); });
+    }
     m_bigTextThrottle = std::make_unique<Throttle>(m_services.clock, this, 1000,
                                                    [this] { m_services.neighbours.refreshTextResult(*this); });
 }
@@ -228,9 +231,12 @@ void TaskEditorViewModel::setStKeyword(const QString& keyword) {
 }
 
 void TaskEditorViewModel::startObservingRows() {
+    // Each commit reports its keys first, then that the rows changed.
+    connect(m_rows, &EditorRows::rowsTouched, this, [this](const QList<qint64>& keys, bool reordered) {
+        m_lastChangeInPlace = !reordered;
+        takeTouchedSelectedRows(keys);
+    });
     connect(m_rows, &EditorRows::rowsUpdated, this, [this] { handleRowsChange(); });
-    connect(m_rows, &EditorRows::rowsTouched, this,
-            [this](const QList<qint64>& keys, bool) { takeTouchedSelectedRows(keys); });
     connect(m_rows, &EditorRows::rowsFailed, this, [](const QString& message) { LogMan::app().error(message); });
     LogMan::app().trace(QStringLiteral("total subtitle %1").arg(m_rows->rowCount()));
 }
@@ -238,7 +244,12 @@ void TaskEditorViewModel::startObservingRows() {
 void TaskEditorViewModel::handleRowsChange() {
     ++exportSubSRTMark;
     ++exportSubBigTextMark;
-    if (m_previewExportThrottle)
+    // Rows changed where they stand (an edit, a mark) reach the video's
+    // subtitle at once, and at most every 250 ms while typing goes on; rows
+    // coming, going or moving (a transcription arriving) every 3 s.
+    if (m_lastChangeInPlace && m_previewEditThrottle)
+        m_previewEditThrottle->trigger();
+    else if (m_previewExportThrottle)
         m_previewExportThrottle->trigger();
     m_bigTextThrottle->trigger();
     emit rowsChanged();

@@ -767,6 +767,9 @@ private:
     std::unique_ptr<Throttle> m_selectionThrottle;
     std::unique_ptr<Throttle> m_waveformThrottle;
     std::unique_ptr<Throttle> m_previewExportThrottle;
+    std::unique_ptr<Throttle> m_previewEditThrottle;
+    // The latest commit changed rows where they stand, adding, removing or moving none.
+    bool m_lastChangeInPlace = false;
     std::unique_ptr<Throttle> m_bigTextThrottle;
     quint64 m_keywordGeneration = 0;
     quint64 m_playerLockGeneration = 0;

@@ -234,7 +234,7 @@ EditorMenuPlan viewMenuPlan(const ViewMenuInputs& in) {
     if (in.taskKind == TaskFileKind::file) {
         e << toggle(QStringLiteral("editor_show_preview_marked"), Texts::textShowMarkedOnPreview(),
                     QStringLiteral("bookmark"), in.previewMarked, Texts::textShowMarkedFlagOnMediaPr());
-        e << toggle(QStringLiteral("showWaveform"), Texts::textShowWaveformUnderSlider() + QStringLiteral(" - w"),
+        e << toggle(QStringLiteral("showWaveform"), Texts::textShowWaveformUnderSlider() + QStringLiteral(" - Ctrl+U"),
                     QStringLiteral("waveform.path.ecg"), in.showWaveform);
     }
     return plan;

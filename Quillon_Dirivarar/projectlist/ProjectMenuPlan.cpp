@@ -96,7 +96,8 @@ QList<ProjectMenuEntry> projectMenuPlan(const ProjectMenuInput& input) {
     if (input.selectionCount == 1)
         plan << item(A::editor, QStringLiteral("list.and.film"), Texts::textEditor());
     plan << separator()
-         << item(A::finder, QStringLiteral("folder"), Texts::textFinder(), Texts::textOpenFileInFinder());
+         << item(A::finder, QStringLiteral("folder"), Texts::textShowInFileManager(),
+                 Texts::textShowTheMediaFileInTheFileManager());
     ProjectMenuEntry audio = item(A::none, QStringLiteral("square.and.arrow.down"), Texts::textAudioFile(),
                                   Texts::textSaveTheExtractedAudioFi());
     audio.kind = Kind::submenu;

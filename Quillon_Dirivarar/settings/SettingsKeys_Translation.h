@@ -33,8 +33,9 @@ SETTINGS_KEY(QString, apple_translate_test_text,
              QStringLiteral("Quillon turns speech into timed subtitles.\nThis line checks that translation works.\nThe "
                             "third line ends the sample."))
 SETTINGS_KEY(bool, translate_engine_enable_deepl, true)
-SETTINGS_KEY(bool, translate_engine_enable_apple, true)
-SETTINGS_KEY(bool, translate_engine_enable_apple26, true)
+// The on-device engines cannot run on this system: off unless the user turns them on.
+SETTINGS_KEY(bool, translate_engine_enable_apple, false)
+SETTINGS_KEY(bool, translate_engine_enable_apple26, false)
 SETTINGS_KEY(bool, translate_engine_enable_google, false)
 SETTINGS_KEY(bool, translate_engine_enable_google_web, true)
 SETTINGS_KEY(bool, translate_engine_enable_microsoft, false)

@@ -2,6 +2,7 @@
 #include "docmodes/views/TaskEditorBigTextView.h"
 
 #include "docmodes/TaskTextResult.h"
+#include "editor/EditorKeys.h"
 #include "editor/EditorNeighbours.h"
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -127,8 +129,10 @@ BigTextTopMenubar::BigTextTopMenubar(TaskEditorViewModel& editor, QWidget* paren
     outer->addWidget(m_mainRow, 1);
     outer->addWidget(m_secondRow, 1);
 
+    const QString tableModeKey =
+        QKeySequence(QKeyCombination(EditorKeys::control, Qt::Key_Z)).toString(QKeySequence::NativeText);
     QToolButton* table =
-        button(QStringLiteral("tablecells"), MText::sysText(), MText::sysShortCut() + QStringLiteral(" ⌃+z"), m_mainRow);
+        button(QStringLiteral("tablecells"), MText::sysText(), MText::sysShortCut() + u' ' + tableModeKey, m_mainRow);
     table->setObjectName(QStringLiteral("tableMode"));
     connect(table, &QToolButton::clicked, this, [this] {
         if (m_editor)

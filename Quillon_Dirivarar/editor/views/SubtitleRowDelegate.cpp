@@ -77,10 +77,14 @@ int wrappedHeight(const QString& text, const QFont& font, int width) {
     return metrics.boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), Qt::TextWordWrap, text).height();
 }
 
-// Draws wrapped text with the marked ranges in red.
+// Draws wrapped text with the marked ranges in red. A cue's line breaks stay
+// line breaks: the layout breaks lines only at a line separator, so each
+// newline becomes one (one character for one, the marks keep their places).
 void drawText(QPainter* painter, const QRect& rect, const QString& text, const QFont& font, const QColor& color,
               const QList<HighlightedText::Range>& marks) {
-    QTextLayout layout(text, font, painter->device());
+    QString shown = text;
+    shown.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(shown, font, painter->device());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

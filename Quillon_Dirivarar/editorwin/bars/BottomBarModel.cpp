@@ -154,7 +154,7 @@ QList<Line> lines() {
         {cmd + sft + QStringLiteral("b"), Texts::textQuickEmptyBackup()},
         {cmd + QStringLiteral("f"), Texts::textFocusSearchKeyTextfield()},
         {cmd + opt + QStringLiteral("f"), Texts::textTurnMediaPreviewToFullscree()},
-        {cmd + QStringLiteral("g/g"), Texts::textMergeSelectedRowsAlsoSuppor()},
+        {cmd + QStringLiteral("g"), Texts::textMergeSelectedRows()}, // no single-key form, unlike P and T
         {cmd + QStringLiteral("p/p"), Texts::textSplitSelectedRowAlsoSupport()},
         {cmd + QStringLiteral("t/t"), Texts::textTuneSelectedMultiRowsAlsoSu()},
         {cmd + QStringLiteral("Enter"), Texts::textQuickSubmitSaveInSplitOrTun()},

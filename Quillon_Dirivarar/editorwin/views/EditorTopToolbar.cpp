@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorwin/views/EditorTopToolbar.h"
 
+#include "editor/EditorKeys.h"
 #include "editor/EditorNeighbours.h"
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
@@ -23,6 +24,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,9 +88,13 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(6);
 
-    m_textView = addButton(row, QStringLiteral("text.alignleft"), MText::sysText(),
-                           MText::sysShortCut() + QStringLiteral(" Meta+z"),
-                           [this] { m_editor.services().neighbours.toggleTextResultView(m_editor); });
+    // Named as this desktop's menus name it.
+    const QString textModeKey =
+        QKeySequence(QKeyCombination(EditorKeys::control, Qt::Key_Z)).toString(QKeySequence::NativeText);
+    m_textView =
+        addButton(row, QStringLiteral("text.alignleft"), MText::sysText(), MText::sysShortCut() + u' ' + textModeKey,
+                  [this] { m_editor.services().neighbours.toggleTextResultView(m_editor); });
+    m_textView->setObjectName(QStringLiteral("editorTextMode"));
     m_zen = addButton(row, QStringLiteral("timeline.selection"), {},
                       Texts::textShowOnlySubtitleTextHidingTimecodesAndMarker(), [this] {
                           ObjectStore::write([&](WriteTxn& txn) {

@@ -190,16 +190,18 @@ void ModelLangSelectorNewView::refreshLabel() {
         tips << Texts::textLineBreakOnLanguageSwitch();
     setToolTip(tips.join(u'\n'));
     // An unset recognizer locale is shown in red; a language the engine
-    // settles itself (multilingual, or detection with nothing found yet) in orange.
+    // settles itself (multilingual, or detection with nothing found yet) in
+    // orange. Only the label: the rule names this class, so the menu (a child
+    // widget, which a bare rule would reach too) keeps its own colours.
     QString colour;
     if (p.engine == TranscribeEngine::apple) {
         if (m_selectedLang.isEmpty())
-            colour = QStringLiteral("color: red;");
+            colour = QStringLiteral("red");
     } else if (p.isWhisperEngine() && (m_selectedLang == QLatin1String("auto") ||
                                        (m_selectedLang == QLatin1String("autoDetect") && !p.langDetected))) {
-        colour = QStringLiteral("color: orange;");
+        colour = QStringLiteral("orange");
     }
-    setStyleSheet(colour);
+    setStyleSheet(colour.isEmpty() ? QString() : QStringLiteral("ModelLangSelectorNewView { color: %1; }").arg(colour));
 }
 
 QMenu* ModelLangSelectorNewView::rebuildMenu() {

@@ -18,7 +18,7 @@ MPlayerFontSizeChangeView::MPlayerFontSizeChangeView(TaskEditorViewModel& editor
     column->setContentsMargins(0, 0, 0, 0);
     m_row = new StepperRow(this);
     column->addWidget(m_row);
-    setToolTip(QStringLiteral("⌘+⇧+(+/-)"));
+    setToolTip(QStringLiteral("Ctrl+Shift+(+/-)"));
     m_stepper = new LongPressStepper(
         [this](int direction) {
             const qint64 current = SettingsStore::read(SettingsKey::embed_st_font_size);

@@ -120,9 +120,9 @@ void MPlayerOptionsMenu::rebuild() {
     }
     size->addSeparator();
     // A reminder of the keys that step the size, not a choice.
-    QAction* keys = size->addAction(QStringLiteral("⌘+⇧+(+/-)"));
+    QAction* keys = size->addAction(QStringLiteral("Ctrl+Shift+(+/-)"));
     keys->setEnabled(false);
-    keys->setToolTip(MText::sysFontSize() + QStringLiteral(": ⌘+⇧+(+/-)"));
+    keys->setToolTip(MText::sysFontSize() + QStringLiteral(": Ctrl+Shift+(+/-)"));
 
     QList<QPair<QString, double>> delays;
     for (double value : PlayerOptionChoices::subtitleDelays())

@@ -328,7 +328,7 @@ void QuickMPVPlayerView::flipFullScreen() {
 QMenu* QuickMPVPlayerView::makeContextMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
     QAction* close =
-        menu->addAction(MIcons::symbolIcon(QStringLiteral("xmark")), MText::sysClose() + QStringLiteral(" - ⌘+W"));
+        menu->addAction(MIcons::symbolIcon(QStringLiteral("xmark")), MText::sysClose() + QStringLiteral(" - Ctrl+W"));
     close->setObjectName(QStringLiteral("quickPreviewClose"));
     // After the menu has gone: the window it belongs to closes.
     connect(close, &QAction::triggered, this, [this] {

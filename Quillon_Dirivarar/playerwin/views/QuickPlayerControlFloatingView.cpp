@@ -194,7 +194,7 @@ QuickPlayerControlFloatingView::QuickPlayerControlFloatingView(MPlayerViewModel&
         m_scale->setObjectName(QStringLiteral("floatingScaleSlider"));
         m_scaleValue = barValueLabel(this);
         m_column->addWidget(
-            barSliderRow(MText::sysFontSize(), QStringLiteral("⌘+⇧+(+/-)"), m_scale, m_scaleValue, this));
+            barSliderRow(MText::sysFontSize(), QStringLiteral("Ctrl+Shift+(+/-)"), m_scale, m_scaleValue, this));
         connect(m_scale, &QSlider::valueChanged, this, [this](int value) {
             if (m_refreshing || !m_editor)
                 return;
@@ -211,7 +211,8 @@ QuickPlayerControlFloatingView::QuickPlayerControlFloatingView(MPlayerViewModel&
         m_speed = barStepSlider(int(std::lround(speeds.first() * kBarTenth)), int(std::lround(speeds.last() * kBarTenth)), this);
         m_speed->setObjectName(QStringLiteral("floatingSpeedSlider"));
         m_speedValue = barValueLabel(this);
-        m_column->addWidget(barSliderRow(MText::sysSpeed(), QStringLiteral("⇧+(</>)"), m_speed, m_speedValue, this));
+        m_column->addWidget(
+            barSliderRow(MText::sysSpeed(), QStringLiteral("Shift+(</>)"), m_speed, m_speedValue, this));
         connect(m_speed, &QSlider::valueChanged, this, [this](int value) {
             if (m_refreshing || !m_editor)
                 return;

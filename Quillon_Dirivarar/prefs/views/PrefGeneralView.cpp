@@ -195,7 +195,7 @@ PrefGeneralView::PrefGeneralView(Hooks hooks, QWidget* parent) : QWidget(parent)
 
     behavior.add(QStringLiteral("display"), Texts::textPreventScreensaver(),
                  bound(SettingsKey::prevent_screensaver, Texts::textPreventScreensaver()),
-                 Texts::textPreventMacosSystemStartScre(), 3);
+                 Texts::textPreventTheScreensaverOrSlee(), 3);
     behavior.add(QStringLiteral("speedometer"), Texts::textNewRunMode(),
                  bound(SettingsKey::new_run_mode, Texts::textNewRunMode()),
                  Texts::textFromV65AndLaterNewRunThreadModeMayImproveInf(), 3);

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // A row of the engine box: symbol, label, space and control, the caption below.
@@ -57,12 +59,13 @@ const QList<PrefTranslateView::Engine>& PrefTranslateView::engines() {
     return list;
 }
 
+// The engines that cannot run here come last, after a divider.
 const QStringList& PrefTranslateView::menuOrder() {
-    static const QStringList order{QStringLiteral("DeepL"),         QStringLiteral("Apple"),
-                                   QStringLiteral("Apple macOS26"), QStringLiteral("Google API"),
-                                   QStringLiteral("Google Web"),    QStringLiteral("Microsoft"),
-                                   QStringLiteral("Libre"),         QStringLiteral("GPT - OpenAI"),
-                                   QStringLiteral("GPT - Gemini"),  QStringLiteral("Ollama")};
+    static const QStringList order{QStringLiteral("DeepL"),        QStringLiteral("Google API"),
+                                   QStringLiteral("Google Web"),   QStringLiteral("Microsoft"),
+                                   QStringLiteral("Libre"),        QStringLiteral("GPT - OpenAI"),
+                                   QStringLiteral("GPT - Gemini"), QStringLiteral("Ollama"),
+                                   QStringLiteral("Apple"),        QStringLiteral("Apple macOS26")};
     return order;
 }
 
@@ -90,9 +93,12 @@ PrefTranslateView::PrefTranslateView(SectionFactory factory, QWidget* parent, Pr
     m_engineButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     MenuBarButton2DModifier{}.apply(m_engineButton);
     auto* menu = new QMenu(m_engineButton);
+    bool divided = false;
     for (const QString& label : menuOrder())
         for (const Engine& engine : engines())
             if (engine.menuLabel == label) {
+                if (!engine.availableHere && !std::exchange(divided, true))
+                    menu->addSeparator();
                 QAction* entry = menu->addAction(label);
                 entry->setObjectName(engine.enabled.name());
                 entry->setCheckable(true);

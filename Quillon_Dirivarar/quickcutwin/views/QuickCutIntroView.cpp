@@ -121,7 +121,7 @@ QuickCutIntroView::QuickCutIntroView(QuickCutViewModel& session, Actions actions
 
     // The steps.
     page->addSpacing(10);
-    page->addWidget(stepLine(QStringLiteral("1. "), Texts::textQuillonIsRunningInMacos(), 2, this));
+    page->addWidget(stepLine(QStringLiteral("1. "), Texts::textSetUpTheOutputFolderFirst(), 2, this));
     page->addWidget(stepLine(QStringLiteral("2. "), Texts::textAllTheSplittedMediaFileWill(), 2, this));
     page->addWidget(stepLine(QStringLiteral("3. "), Texts::textTheVoiceAndBackgroundSoundS(), 2, this));
     page->addWidget(stepLine(QStringLiteral("4. "), Texts::textUncheckedWelcomePageOptionW(), 2, this));

@@ -15,26 +15,25 @@
 #include <QVBoxLayout>
 
 const QList<QuickCutTipsView::KeyRow>& QuickCutTipsView::keyRows() {
+    // The keys as this desktop's menus name them (QCKeyMap: Command is Ctrl, Option is Alt).
     static const QList<KeyRow> rows{
         {QStringLiteral("c"), QStringLiteral("textCutOnCurrentFrame")},
-        {QStringLiteral("esc"), QStringLiteral("textReleaseSelectedChunk")},
+        {QStringLiteral("Esc"), QStringLiteral("textReleaseSelectedChunk")},
         {QStringLiteral("s"), QStringLiteral("textSelectOrUnselectCurrentFram")},
         {QStringLiteral("m"), QStringLiteral("textMoveSelectedCutPointToCurre")},
-        {QStringLiteral("123"), QStringLiteral("textQuickSwitchWaveZoomLevel1X4")},
         {QStringLiteral("↑↓"), QStringLiteral("textSwitchWaveZoomLevel")},
         {QStringLiteral("r"), QStringLiteral("textRedrawWaveformOnZoomLevel")},
         {QStringLiteral("←→"), QStringLiteral("textMove01Second")},
-        {QStringLiteral("⌘+←→"), QStringLiteral("textMove5Second")},
-        {QStringLiteral("shift+(⌘)+←→"), QStringLiteral("textMoveSelectedCutPoint01Or5Se")},
-        {QStringLiteral("option+←→"), QStringLiteral("textSeekToPreviousOrNextSegment")},
-        {QStringLiteral("⌘+z"), QStringLiteral("textUndoCutPointChange")},
-        {QStringLiteral("⌘+shift+z"), QStringLiteral("textRedoCutPointChange")},
-        {QStringLiteral("delete"), QStringLiteral("textDeleteSelectedCutPoint")},
-        {QStringLiteral("tab"), QStringLiteral("textSwitchChunk")},
-        {QStringLiteral("enter"), QStringLiteral("textSwitchCheckedOrNot")},
-        {QStringLiteral("space"), QStringLiteral("textPlayOrStopMediaPlayer")},
+        {QStringLiteral("Ctrl+←→"), QStringLiteral("textMove5Second")},
+        {QStringLiteral("Shift+(Ctrl+)←→"), QStringLiteral("textMoveSelectedCutPoint01Or5Se")},
+        {QStringLiteral("Alt+←→"), QStringLiteral("textSeekToPreviousOrNextSegment")},
+        {QStringLiteral("Ctrl+Z"), QStringLiteral("textUndoCutPointChange")},
+        {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("textRedoCutPointChange")},
+        {QStringLiteral("Delete"), QStringLiteral("textDeleteSelectedCutPoint")},
+        {QStringLiteral("Tab"), QStringLiteral("textSwitchChunk")},
+        {QStringLiteral("Enter"), QStringLiteral("textSwitchCheckedOrNot")},
+        {QStringLiteral("Space"), QStringLiteral("textPlayOrStopMediaPlayer")},
         {QStringLiteral("o"), QStringLiteral("textOpenNewMediaFile")},
-        {QStringLiteral("p"), QStringLiteral("textAutoCutBySilentDetectPanel")},
         {QStringLiteral("e"), QStringLiteral("textEraseAllCutPoints")},
         {QStringLiteral("h"), QStringLiteral("textShowThisKeyboardHelpInfo")},
     };

@@ -68,7 +68,7 @@ QuickCutTopBarView::QuickCutTopBarView(QuickCutViewModel& session, std::function
     m_name = new MediaNameRow(
         this, [this](bool hover) { setHover(hover); }, [this] { revealMedia(); });
     m_name->setObjectName(QStringLiteral("quickCutMediaName"));
-    m_name->setToolTip(Texts::textOpenSourceMediaInFinder());
+    m_name->setToolTip(Texts::textShowTheSourceMediaInTheFileManager());
     auto* nameLine = new QHBoxLayout(m_name);
     nameLine->setContentsMargins(0, 0, 0, 0);
     m_symbol = new QLabel(m_name);

@@ -259,9 +259,10 @@ void MainWin::buildMenus() {
     dictionary->setObjectName(QStringLiteral("viewDictionary"));
     bindOrMark(dictionary, m_hooks.showDictionary);
     view->addSeparator();
-    QAction* fullScreen = view->addAction(Texts::textEnterFullScreen(), this,
-                                          [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
-    fullScreen->setShortcut(QKeySequence::FullScreen);
+    m_fullScreen = view->addAction(isFullScreen() ? Texts::textExitFullScreen() : Texts::textEnterFullScreen(), this,
+                                   [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    m_fullScreen->setObjectName(QStringLiteral("viewFullScreen"));
+    m_fullScreen->setShortcut(QKeySequence::FullScreen);
     view->addAction(Texts::textLightDarkThemeSwitch(), this, [] {
         SettingsStore::write(SettingsKey::color_scheme_light, !SettingsStore::read(SettingsKey::color_scheme_light));
     });
@@ -468,6 +469,12 @@ void MainWin::bringToFront() {
     show();
     raise();
     activateWindow();
+}
+
+void MainWin::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_fullScreen)
+        m_fullScreen->setText(isFullScreen() ? Texts::textExitFullScreen() : Texts::textEnterFullScreen());
 }
 
 void MainWin::dragEnterEvent(QDragEnterEvent* event) {

@@ -84,6 +84,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -109,6 +110,8 @@ private:
     QToolBar* m_toolbar;
     QAction* m_editActions[editCommandCount] = {};
     QAction* m_checkForUpdates = nullptr;
+    // View > Enter Full Screen, named after what it does in the window's state.
+    QAction* m_fullScreen = nullptr;
     QList<EditTargetProvider> m_editProviders;
     // The last widget of this window that had the keyboard focus: opening a
     // menu does not change what the Edit menu acts on.

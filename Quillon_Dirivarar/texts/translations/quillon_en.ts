@@ -359,9 +359,9 @@
         <source>Project</source>
         <translation>Project</translation>
     </message>
-    <message id="textOpenFileInFinder">
-        <source>Open File in Finder</source>
-        <translation>Open File in Finder</translation>
+    <message id="textShowTheMediaFileInTheFileManager">
+        <source>Show the media file in the file manager</source>
+        <translation>Show the media file in the file manager</translation>
     </message>
     <message id="textPleaseSetupMicrosoftTra">
         <source>Please set up Microsoft Translator subscription key and endpoint in Preferences first.</source>
@@ -1035,9 +1035,9 @@
         <source>File Issue Fix</source>
         <translation>File Issue Fix</translation>
     </message>
-    <message id="textDueToAppSandboxApiRestrictionsTheFilesListed">
-        <source>Due to app sandbox API restrictions, the files listed below can no longer be read or written. Please point each one to its file or folder again.</source>
-        <translation>Due to app sandbox API restrictions, the files listed below can no longer be read or written. Please point each one to its file or folder again.</translation>
+    <message id="textTheFilesListedBelowCanNoLongerBeReadOrWritte">
+        <source>The files listed below can no longer be read or written. Please point each one to its file or folder again.</source>
+        <translation>The files listed below can no longer be read or written. Please point each one to its file or folder again.</translation>
     </message>
     <message id="textFileReadPermissionsAreUsuallyAffectedBySyste">
         <source>File read permissions are usually affected by system changes: a file or folder was moved, renamed or deleted, or its permissions changed.</source>
@@ -1106,6 +1106,10 @@
     <message id="textEnterFullScreen">
         <source>Enter Full Screen</source>
         <translation>Enter Full Screen</translation>
+    </message>
+    <message id="textExitFullScreen">
+        <source>Exit Full Screen</source>
+        <translation>Exit Full Screen</translation>
     </message>
     <message id="textAbout">
         <source>About</source>
@@ -2021,6 +2025,10 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Turn media preview to fullscreen</source>
         <translation>Turn media preview to fullscreen</translation>
     </message>
+    <message id="textMergeSelectedRows">
+        <source>Merge selected rows</source>
+        <translation>Merge selected rows</translation>
+    </message>
     <message id="textMergeSelectedRowsAlsoSuppor">
         <source>Merge selected rows (also supports the single key G)</source>
         <translation>Merge selected rows (also supports the single key G)</translation>
@@ -2062,8 +2070,8 @@ Can be lowered to stop runaway repetitions.</translation>
         <translation>Batch update all rows&apos; time range (shift or stretch)</translation>
     </message>
     <message id="textQuickSeekVideoPlayerJump5Or">
-        <source>Quick seek video player: jump 5 or 1 seconds (with ⇧) backward or forward</source>
-        <translation>Quick seek video player: jump 5 or 1 seconds (with ⇧) backward or forward</translation>
+        <source>Quick seek video player: jump 5 or 30 seconds (with ⇧) backward or forward</source>
+        <translation>Quick seek video player: jump 5 or 30 seconds (with ⇧) backward or forward</translation>
     </message>
     <message id="textShowSpeech">
         <source>Show Speech</source>
@@ -2309,9 +2317,9 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Large media file need some time to load the model and process, please wait.</source>
         <translation>Large media file need some time to load the model and process, please wait.</translation>
     </message>
-    <message id="textFinder">
-        <source>Finder</source>
-        <translation>Finder</translation>
+    <message id="textShowInFileManager">
+        <source>Show in File Manager</source>
+        <translation>Show in File Manager</translation>
     </message>
     <message id="textAudioFile">
         <source>Audio File</source>
@@ -3206,8 +3214,8 @@ Can be lowered to stop runaway repetitions.</translation>
         <translation>Use the shortcut keys to switch between subtitle blocks: ⌥← and ⌥→.</translation>
     </message>
     <message id="textUseTheShortcutKeysToToggleTheZoomLevelOfTheW">
-        <source>Use the shortcut keys to toggle the zoom level of the waveform: ⌥↑ and ⌥↓.</source>
-        <translation>Use the shortcut keys to toggle the zoom level of the waveform: ⌥↑ and ⌥↓.</translation>
+        <source>Use the shortcut keys to toggle the zoom level of the waveform: − and =.</source>
+        <translation>Use the shortcut keys to toggle the zoom level of the waveform: − and =.</translation>
     </message>
     <message id="textIfTheAudioContainsContinuousBackgroundNoiseY">
         <source>If the audio contains continuous background noise, you can remove the background audio energy to see the speech more clearly.</source>
@@ -3725,13 +3733,13 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>You can use the import and export functions as a backup of your dictionaries, or to share them.</source>
         <translation>You can use the import and export functions as a backup of your dictionaries, or to share them.</translation>
     </message>
-    <message id="textYouCanEditDictionaryEntriesInTheNumbersAppUs">
-        <source>You can edit dictionary entries in the Numbers app using the exported TSV file (or in any spreadsheet), then import it again.</source>
-        <translation>You can edit dictionary entries in the Numbers app using the exported TSV file (or in any spreadsheet), then import it again.</translation>
+    <message id="textYouCanEditDictionaryEntriesInASpreadsheetUsi">
+        <source>You can edit dictionary entries in a spreadsheet using the exported TSV file, then import it again.</source>
+        <translation>You can edit dictionary entries in a spreadsheet using the exported TSV file, then import it again.</translation>
     </message>
-    <message id="textWhenEditingInTheNumbersAppYouOnlyNeedToFillI">
-        <source>When editing in the Numbers app, you only need to fill in the keyword and replacement columns; the other columns may stay empty.</source>
-        <translation>When editing in the Numbers app, you only need to fill in the keyword and replacement columns; the other columns may stay empty.</translation>
+    <message id="textWhenEditingInASpreadsheetYouOnlyNeedToFillIn">
+        <source>When editing in a spreadsheet, you only need to fill in the keyword and replacement columns; the other columns may stay empty.</source>
+        <translation>When editing in a spreadsheet, you only need to fill in the keyword and replacement columns; the other columns may stay empty.</translation>
     </message>
     <message id="textQuicklyAddTheCurrentlySelectedRowsToTheDicti">
         <source>Quickly add the currently selected rows to the dictionary</source>
@@ -3845,9 +3853,9 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Open media file to process</source>
         <translation>Open media file to process</translation>
     </message>
-    <message id="textOpenSourceMediaInFinder">
-        <source>Open source media in Finder</source>
-        <translation>Open source media in Finder</translation>
+    <message id="textShowTheSourceMediaInTheFileManager">
+        <source>Show the source media in the file manager</source>
+        <translation>Show the source media in the file manager</translation>
     </message>
     <message id="textInsertDivideCutPointOnCurre">
         <source>Insert divide cut point on current position</source>
@@ -4017,9 +4025,9 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>QuickCut Manual</source>
         <translation>QuickCut Manual</translation>
     </message>
-    <message id="textQuillonIsRunningInMacos">
-        <source>Quillon is running in macOS sandbox, so the split media files can only be written into a folder you choose.</source>
-        <translation>Quillon is running in macOS sandbox, so the split media files can only be written into a folder you choose.</translation>
+    <message id="textSetUpTheOutputFolderFirst">
+        <source>Set up the output folder first.</source>
+        <translation>Set up the output folder first.</translation>
     </message>
     <message id="textAllTheSplittedMediaFileWill">
         <source>All the split media files will be saved into the output folder.</source>
@@ -4337,9 +4345,9 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Monitor folder new file, then automatically create a project and transcribe it.</source>
         <translation>Monitor folder new file, then automatically create a project and transcribe it.</translation>
     </message>
-    <message id="textMonitorIcloudFolderToAddFil">
-        <source>Monitor iCloud folder to add files from other devices, such as voice memos from a phone.</source>
-        <translation>Monitor iCloud folder to add files from other devices, such as voice memos from a phone.</translation>
+    <message id="textMonitorASyncedFolderToAddFi">
+        <source>Monitor a synced folder to add files from other devices, such as voice memos from a phone.</source>
+        <translation>Monitor a synced folder to add files from other devices, such as voice memos from a phone.</translation>
     </message>
     <message id="textCombineAutomationToMailTran">
         <source>Combine automation to mail transcription results when they are done.</source>
@@ -5789,9 +5797,9 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Prevent Screensaver</source>
         <translation>Prevent Screensaver</translation>
     </message>
-    <message id="textPreventMacosSystemStartScre">
-        <source>Prevent macOS system start screensaver or sleep while transcribing.</source>
-        <translation>Prevent macOS system start screensaver or sleep while transcribing.</translation>
+    <message id="textPreventTheScreensaverOrSlee">
+        <source>Prevent the screensaver or sleep while transcribing.</source>
+        <translation>Prevent the screensaver or sleep while transcribing.</translation>
     </message>
     <message id="textPleaseVisitMailProviderWebs">
         <source>Please visit mail provider website to find its SMTP server and port.</source>

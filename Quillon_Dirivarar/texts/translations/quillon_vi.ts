@@ -291,8 +291,8 @@
         <source>Project</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="textOpenFileInFinder">
-        <source>Open File in Finder</source>
+    <message id="textShowTheMediaFileInTheFileManager">
+        <source>Show the media file in the file manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textPleaseSetupMicrosoftTra">
@@ -955,8 +955,8 @@
         <source>File Issue Fix</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="textDueToAppSandboxApiRestrictionsTheFilesListed">
-        <source>Due to app sandbox API restrictions, the files listed below can no longer be read or written. Please point each one to its file or folder again.</source>
+    <message id="textTheFilesListedBelowCanNoLongerBeReadOrWritte">
+        <source>The files listed below can no longer be read or written. Please point each one to its file or folder again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textFileReadPermissionsAreUsuallyAffectedBySyste">
@@ -1965,7 +1965,7 @@ Can be lowered to stop runaway repetitions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textQuickSeekVideoPlayerJump5Or">
-        <source>Quick seek video player: jump 5 or 1 seconds (with ⇧) backward or forward</source>
+        <source>Quick seek video player: jump 5 or 30 seconds (with ⇧) backward or forward</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textShowSpeech">
@@ -2212,8 +2212,8 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Large media file need some time to load the model and process, please wait.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="textFinder">
-        <source>Finder</source>
+    <message id="textShowInFileManager">
+        <source>Show in File Manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textAudioFile">
@@ -3109,7 +3109,7 @@ Can be lowered to stop runaway repetitions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textUseTheShortcutKeysToToggleTheZoomLevelOfTheW">
-        <source>Use the shortcut keys to toggle the zoom level of the waveform: ⌥↑ and ⌥↓.</source>
+        <source>Use the shortcut keys to toggle the zoom level of the waveform: − and =.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textIfTheAudioContainsContinuousBackgroundNoiseY">
@@ -3628,12 +3628,12 @@ Can be lowered to stop runaway repetitions.</source>
         <source>You can use the import and export functions as a backup of your dictionaries, or to share them.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="textYouCanEditDictionaryEntriesInTheNumbersAppUs">
-        <source>You can edit dictionary entries in the Numbers app using the exported TSV file (or in any spreadsheet), then import it again.</source>
+    <message id="textYouCanEditDictionaryEntriesInASpreadsheetUsi">
+        <source>You can edit dictionary entries in a spreadsheet using the exported TSV file, then import it again.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="textWhenEditingInTheNumbersAppYouOnlyNeedToFillI">
-        <source>When editing in the Numbers app, you only need to fill in the keyword and replacement columns; the other columns may stay empty.</source>
+    <message id="textWhenEditingInASpreadsheetYouOnlyNeedToFillIn">
+        <source>When editing in a spreadsheet, you only need to fill in the keyword and replacement columns; the other columns may stay empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textQuicklyAddTheCurrentlySelectedRowsToTheDicti">
@@ -3748,8 +3748,8 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Open media file to process</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="textOpenSourceMediaInFinder">
-        <source>Open source media in Finder</source>
+    <message id="textShowTheSourceMediaInTheFileManager">
+        <source>Show the source media in the file manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textInsertDivideCutPointOnCurre">
@@ -3920,8 +3920,8 @@ Can be lowered to stop runaway repetitions.</source>
         <source>QuickCut Manual</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="textQuillonIsRunningInMacos">
-        <source>Quillon is running in macOS sandbox, so the split media files can only be written into a folder you choose.</source>
+    <message id="textSetUpTheOutputFolderFirst">
+        <source>Set up the output folder first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textAllTheSplittedMediaFileWill">
@@ -4240,8 +4240,8 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Monitor folder new file, then automatically create a project and transcribe it.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="textMonitorIcloudFolderToAddFil">
-        <source>Monitor iCloud folder to add files from other devices, such as voice memos from a phone.</source>
+    <message id="textMonitorASyncedFolderToAddFi">
+        <source>Monitor a synced folder to add files from other devices, such as voice memos from a phone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textCombineAutomationToMailTran">
@@ -5676,8 +5676,8 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Prevent Screensaver</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="textPreventMacosSystemStartScre">
-        <source>Prevent macOS system start screensaver or sleep while transcribing.</source>
+    <message id="textPreventTheScreensaverOrSlee">
+        <source>Prevent the screensaver or sleep while transcribing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="textPleaseVisitMailProviderWebs">

@@ -152,7 +152,7 @@ PopupMonitorConfView::PopupMonitorConfView(MonitorFolderGlobalViewModel& control
     auto* readme = new QWidget(m_tabs);
     auto* lines = new QVBoxLayout(readme);
     lines->setSpacing(16);
-    const QString texts[] = {Texts::textMonitorFolderNewFileThenAut(), Texts::textMonitorIcloudFolderToAddFil(),
+    const QString texts[] = {Texts::textMonitorFolderNewFileThenAut(), Texts::textMonitorASyncedFolderToAddFi(),
                              Texts::textCombineAutomationToMailTran(), Texts::textWhenFileAddedWillShowAnNoti(),
                              Texts::textYouCanMonitorAnObsidianDirectoryAndUseAPrede()};
     int n = 1;

@@ -125,7 +125,7 @@ const ActionTable& table() {
         // A QuickCut tab for the project; without a cache folder it asks for one.
         {"Project/QuickCut", {{E::mainWindow, E::dialog}}},
         {"Project/Editor", {{E::mainWindow, E::window}}},
-        {"Project/Finder", {{E::desktop}}},
+        {"Project/Show in File Manager", {{E::desktop}}},
         {"Project/Copy URL", {{E::clipboard}}},
         {"Project/Mark", {{E::record}}},
         {"Project/Group/New Group", {{E::record}}},

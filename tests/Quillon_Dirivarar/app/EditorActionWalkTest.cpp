@@ -196,7 +196,7 @@ const ActionTable& table() {
         {"View/Edit Mode - Ctrl+E", {{E::setting}}},
         {"View/Compact Toolbar", {{E::setting}}},
         {"View/Show Marked on Preview", {{E::setting}}},
-        {"View/Show Waveform Under Slider - w", {{E::record, E::view}}},
+        {"View/Show Waveform Under Slider - Ctrl+U", {{E::record, E::view}}},
         // The inspector: the bar's switches and default tab, the panel's jumps.
         // The switches hide tabs the jumps and cells lead to, so they come last.
         {"Inspector/Bar/*", {{E::setting}, false, 2}},

@@ -5,12 +5,14 @@
 // the menu, dropped subtitle files, the waveform panel and the arrow keys
 // beside the waveform, and Ctrl+V in a cell editor and on the table.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "app/AppEditorWin.h"
 #include "data/REditorHistory.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "docmodes/views/QuickSubtitleEditorView.h"
 #include "editor/EditorPlayer.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleTableModel.h"
@@ -24,9 +26,13 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "player/MPlayerViewModel.h"
+#include "player/MpvNames.h"
+#include "player/PlayerCore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
 #include "waveform/EditorWaveform.h"
 #include "waveform/views/WaveformCanvas.h"
 #include "waveform/views/WaveformEnergyView.h"
@@ -94,8 +100,10 @@ protected:
     }
 
     // A transcribed project of the test's own, open in the main window's tabs.
-    ProjectEditorWin* openEditor(const QString& name) {
+    ProjectEditorWin* openEditor(const QString& name, const std::function<void(RProject&)>& adjust = {}) {
         m_project = addTranscribedProject(name);
+        if (adjust)
+            ObjectStore::write([&](WriteTxn& txn) { txn.modify<RProject>(m_project, adjust); });
         const auto project = ObjectStore::object<RProject>(m_project);
         const auto task = ObjectStore::object<RTask>(m_project + QStringLiteral("-task"));
         EXPECT_TRUE(project && task);
@@ -545,6 +553,139 @@ TEST_F(EditorTableTest, CtrlVOnTheTableReachesTheEditor) {
     QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([this] { return editor()->task().showSpeaker; }, 3000));
     EXPECT_TRUE(editor()->task().pyannoteSpeakers.value_or(QString()).contains(QStringLiteral("SPEAKER_00")));
+}
+
+// A row's text edited in the table shows at once in the video's subtitle
+// (the project's preview track) and in the quick row editor, which opened
+// before the edit and after it.
+TEST_F(EditorTableTest, AnEditShowsAtOnceInTheVideosSubtitleAndTheQuickRowEditor) {
+    const QString video = cameraLikeVideo();
+    ASSERT_FALSE(video.isEmpty());
+    ASSERT_NE(openEditor(QStringLiteral("edit-preview"),
+                         [&](RProject& p) {
+                             p.fileName = QStringLiteral("camera.mp4");
+                             p.fileUrl = QUrl::fromLocalFile(video).toString();
+                             p.isNoVideoStream = false;
+                             p.audioLen = 60000;
+                         }),
+              nullptr);
+    TaskEditorViewModel& vm = *editor();
+    MPlayerViewModel* player = window()->session().player();
+    ASSERT_NE(player, nullptr);
+    const auto shown = [player] { return player->player().mpv().getString("sub-text").value_or(QString()).trimmed(); };
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return player->cover() == CoverType::movie && player->stTrackId() == 100; }, 10000));
+    const RSubtitle row = rows().first();
+    player->player().seekToSeconds(0.4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == row.text; }, 5000)) << shown().toStdString();
+
+    vm.selectOnlyRow(row);
+    vm.inspectorView = InspectorViewObject::quickEditor;
+    emit vm.changed();
+    QuickSubtitleEditorView* quick = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            quick = window()->findChild<QuickSubtitleEditorView*>();
+            return quick && quick->textBox()->toPlainText() == row.text;
+        },
+        3000));
+    QTest::qWait(3200); // whatever the opening wrote has reached the preview
+
+    RowTextField* field = openTextField(row.id);
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, QStringLiteral(" again"));
+    QTest::keyClick(field, Qt::Key_Return);
+    const QString edited = row.text + QStringLiteral(" again");
+    ASSERT_EQ(stored(row.id).text, edited);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return quick->textBox()->toPlainText() == edited; }, 500))
+        << quick->textBox()->toPlainText().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == edited; }, 1000)) << shown().toStdString();
+
+    // A quick editor opened after the edit shows it from the start.
+    vm.inspectorView = InspectorViewObject::base;
+    emit vm.changed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() == nullptr; }, 3000));
+    vm.inspectorView = InspectorViewObject::quickEditor;
+    emit vm.changed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() != nullptr; }, 3000));
+    EXPECT_EQ(window()->findChild<QuickSubtitleEditorView*>()->textBox()->toPlainText(), edited);
+
+    // The other row, edited while the quick editor is closed, and the quick
+    // editor opened as the next thing the user does.
+    vm.inspectorView = InspectorViewObject::base;
+    emit vm.changed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() == nullptr; }, 3000));
+    QTest::qWait(400);
+    const RSubtitle other = rows().at(1);
+    RowTextField* otherField = openTextField(other.id);
+    ASSERT_NE(otherField, nullptr);
+    QTest::keyClicks(otherField, QStringLiteral(" too"));
+    QTest::keyClick(otherField, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    vm.inspectorView = InspectorViewObject::quickEditor;
+    emit vm.changed();
+    quick = window()->findChild<QuickSubtitleEditorView*>();
+    ASSERT_NE(quick, nullptr);
+    EXPECT_EQ(quick->textBox()->toPlainText(), other.text + QStringLiteral(" too"));
+}
+
+// The keys the editor's words name, as this desktop's menus name them, do
+// what the words say: the Text button's Meta+Z, the waveform switch's
+// Ctrl+U and the zoom keys − and = of the waveform's tips; and the main
+// window's View menu names what its full-screen entry does now.
+TEST_F(EditorTableTest, TheKeysTheWordsNameDoWhatTheySay) {
+    const QString name = QStringLiteral("desktop-words");
+    ASSERT_NE(openEditor(name), nullptr);
+    const auto project = [this] { return ObjectStore::object<RProject>(m_project).value_or(RProject{}); };
+    const auto task = [this] {
+        return ObjectStore::object<RTask>(m_project + QStringLiteral("-task")).value_or(RTask{});
+    };
+    QDir().mkpath(project().projectFolder());
+    QFile::remove(*project().audioWavPath());
+    ASSERT_TRUE(QFile::copy(makeTone(name + QStringLiteral("-audio.wav")), *project().audioWavPath()));
+    QWidget* top = window()->window();
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : top, key, modifiers);
+    };
+
+    auto* textMode = window()->findChild<QToolButton*>(QStringLiteral("editorTextMode"));
+    ASSERT_NE(textMode, nullptr);
+    EXPECT_EQ(textMode->toolTip(), MText::sysShortCut() + QStringLiteral(" Meta+Z"));
+    table()->setFocus();
+    press(Qt::Key_Z, Qt::MetaModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return task().taskViewStyle == RTaskViewStyle::texteditor; }, 2000));
+    QTest::qWait(300);
+    press(Qt::Key_Z, Qt::MetaModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return task().taskViewStyle == RTaskViewStyle::table; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible(); }, 3000));
+
+    table()->setFocus();
+    ASSERT_FALSE(project().showWaveform);
+    press(Qt::Key_U, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return project().showWaveform; }, 2000));
+    const auto panel = [this] {
+        return column() ? qobject_cast<EditorBottomWaveformView*>(column()->waveformPanel()) : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->energyView(); }, 10000));
+    EXPECT_TRUE(Texts::textUseTheShortcutKeysToToggleTheZoomLevelOfTheW().endsWith(QStringLiteral(": − and =.")));
+    EditorWaveform& waveform = panel()->waveform();
+    const double before = waveform.zoomScale();
+    table()->setFocus();
+    press(Qt::Key_Equal, Qt::NoModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.zoomScale() > before; }, 2000)) << waveform.zoomScale();
+    press(Qt::Key_Minus, Qt::NoModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.zoomScale() == before; }, 2000)) << waveform.zoomScale();
+
+    MainWin& main = session().mainWindow();
+    auto* fullScreen = main.findChild<QAction*>(QStringLiteral("viewFullScreen"));
+    ASSERT_NE(fullScreen, nullptr);
+    EXPECT_EQ(fullScreen->text(), Texts::textEnterFullScreen());
+    fullScreen->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.isFullScreen(); }, 3000));
+    EXPECT_EQ(fullScreen->text(), QStringLiteral("Exit Full Screen"));
+    fullScreen->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main.isFullScreen(); }, 3000));
+    EXPECT_EQ(fullScreen->text(), QStringLiteral("Enter Full Screen"));
 }
 
 } // namespace

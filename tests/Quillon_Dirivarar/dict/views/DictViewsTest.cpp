@@ -457,7 +457,7 @@ TEST_F(DictViewsTest, TipsPageShowsTheFiveSectionsAndOpensACopyOfItsPicture) {
                            "⬇️ " + Texts::textImportExport(), "✨ " + MText::sysOther()}));
     ASSERT_EQ(lines.size(), 16);
     EXPECT_EQ(lines.first(), "- " + Texts::textForFrequentlyUsedTranslationsYouCanAddThemTo());
-    EXPECT_EQ(lines.at(9), "- " + Texts::textWhenEditingInTheNumbersAppYouOnlyNeedToFillI());
+    EXPECT_EQ(lines.at(9), "- " + Texts::textWhenEditingInASpreadsheetYouOnlyNeedToFillIn());
     EXPECT_EQ(lines.at(10), "- " + Texts::textAfterEachSuccessfulReplacementABookMarkerWil());
     EXPECT_EQ(lines.last(), "- " + Texts::textTheRightClickMenuInTheDictionaryEditorProvid());
 

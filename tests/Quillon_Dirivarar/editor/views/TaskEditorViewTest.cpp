@@ -481,6 +481,56 @@ TEST_F(TaskEditorViewTest, PlaceholderRowsAreAsTallAsTheShownTextLines) {
     EXPECT_GT(delegate->placeholderHeight(), one);
 }
 
+// The bands of rows of a picture that hold dark (text) pixels.
+int inkBands(const QImage& image) {
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && !inBand)
+            ++bands;
+        inBand = ink;
+    }
+    return bands;
+}
+
+// A two-line cue keeps its line break: the Subtitle cell draws two lines
+// ("sure." over "I've", not "sure.I've") and the row is a line taller.
+TEST_F(TaskEditorViewTest, ATwoLineCueIsDrawnAsTwoLinesInARowThatFitsThem) {
+    const QList<RSubtitle> rows = addRows({{1, 0, 2400, "Oh, sure.\nI've been there."}, {2, 2400, 5100, "Oh, sure."}});
+    open();
+    auto view = show();
+    SubtitleTableView& table = *view->table();
+    SubtitleRowDelegate* delegate = table.rowDelegate();
+    QFont font = QApplication::font();
+    font.setPixelSize(delegate->settings().fontSize);
+    const int lineHeight = QFontMetrics(font).height();
+    const int twoLines = delegate->rowHeight(stored(rows.at(0).id), 600);
+    const int oneLine = delegate->rowHeight(stored(rows.at(1).id), 600);
+    EXPECT_GE(twoLines - oneLine, lineHeight - 1);
+    SubtitleTableModel& model = *table.tableModel();
+    EXPECT_EQ(table.rowHeight(model.positionOf(rows.at(0).id)),
+              table.rowDelegate()->rowHeight(stored(rows.at(0).id), table.subtitleColumnWidth()));
+
+    const auto paintCell = [&](qint64 rowId, int height) {
+        const QModelIndex index = model.index(model.positionOf(rowId), model.sectionOf(TableColumn::subtitle));
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 600, height);
+        option.state = QStyle::State_Enabled;
+        option.palette.setColor(QPalette::Text, Qt::black);
+        option.palette.setColor(QPalette::Base, Qt::white);
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        delegate->paint(&painter, option, index);
+        return image;
+    };
+    EXPECT_EQ(inkBands(paintCell(rows.at(0).id, twoLines)), 2);
+    EXPECT_EQ(inkBands(paintCell(rows.at(1).id, oneLine)), 1);
+}
+
 TEST_F(TaskEditorViewTest, ThumbnailsKeepTheirHeightWhetherOrNotTheFileExists) {
     const QList<RSubtitle> rows = addRows({{1, 3723004, 3724000, "with picture"}, {2, 0, 900, "without"}});
     EXPECT_EQ(rows.at(0).thumbnailFileName(), "01_02_03_004.png");

@@ -167,6 +167,8 @@ TEST_F(BottomBarTest, ShortcutHelpWritesTheKeysOfTheKeyMap) {
         {1, "Ctrl+e", Texts::textEditMode()},
         {3, "Ctrl+Shift+(+/-)", Texts::textPreviewerSubtitleFontSize()},
         {8, "Ctrl+Alt+f", Texts::textTurnMediaPreviewToFullscree()},
+        {9, "Ctrl+g", Texts::textMergeSelectedRows()},
+        {10, "Ctrl+p/p", Texts::textSplitSelectedRowAlsoSupport()},
         {20, "Ctrl+z/Ctrl+Shift+z", Texts::textUndoOrRedoSelectedSubtitleM()},
         {21, "Meta+z", Texts::textSwitchTextViewOrTableView()},
         {22, MText::sysBackspace(), Texts::textDeleteCurrentSelectedRows()},
@@ -183,6 +185,9 @@ TEST_F(BottomBarTest, ShortcutHelpWritesTheKeysOfTheKeyMap) {
     const bool editMode = SettingsStore::read(SettingsKey::editor_edit_mode);
     vm->handleKeyDown({Qt::Key_E, Qt::ControlModifier, false});
     EXPECT_NE(SettingsStore::read(SettingsKey::editor_edit_mode), editMode);
+    // Merging has no single-key form, so its line names none.
+    EXPECT_EQ(vm->handleKeyDown({Qt::Key_G, Qt::NoModifier, false}), KeyResult::passedOn);
+    EXPECT_EQ(vm->handleKeyDown({Qt::Key_G, Qt::ControlModifier, false}), KeyResult::consumed);
 }
 
 TEST_F(BottomBarTest, BarShowsCountsAndOpensThePopupOnlyWithASelection) {

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTest>
 
 namespace {
 
@@ -286,6 +287,26 @@ TEST_F(LangSelectorTest, ARecognizerProjectWithoutLocaleIsShownWithoutAWrite) {
     EXPECT_EQ(project("r").modelApple, std::nullopt);
     EXPECT_EQ(project("r").autoTransFrom, "de");
     EXPECT_EQ(view.labelText(), MText::sysUnset());
+
+    // The label is red; the menu keeps its own colours.
+    const auto redPixels = [](QWidget& widget) {
+        const QImage image = widget.grab().toImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            }
+        return red;
+    };
+    EXPECT_GT(redPixels(view), 0);
+    QMenu* menu = view.menu();
+    menu->popup(view.mapToGlobal(QPoint(0, view.height())));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_FALSE(menu->actions().isEmpty());
+    EXPECT_EQ(redPixels(*menu), 0);
+    EXPECT_NE(menu->palette().color(QPalette::Text), QColor(Qt::red));
+    menu->hide();
 }
 
 // A live English recognizer project may listen for an installed Chinese,

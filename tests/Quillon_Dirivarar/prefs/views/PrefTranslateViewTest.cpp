@@ -37,30 +37,42 @@ protected:
     }
 };
 
-TEST_F(PrefTranslateViewTest, TheMenuOffersAllTenSwitchesInItsOwnOrder) {
+TEST_F(PrefTranslateViewTest, TheMenuOffersAllTenSwitchesWithThoseThatCannotRunHereLast) {
     PrefTranslateView pane;
     QStringList labels;
     for (const QAction* entry : pane.engineMenuButton()->menu()->actions()) {
+        if (entry->isSeparator()) {
+            labels << "|";
+            continue;
+        }
         labels << entry->text();
         EXPECT_TRUE(entry->isCheckable());
         EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
         EXPECT_FALSE(NotYetAvailable::isMarked(entry));
     }
-    EXPECT_EQ(labels, (QStringList{"DeepL", "Apple", "Apple macOS26", "Google API", "Google Web", "Microsoft", "Libre",
-                                   "GPT - OpenAI", "GPT - Gemini", "Ollama"}));
-    // First run: the defaults are checked.
+    EXPECT_EQ(labels, (QStringList{"DeepL", "Google API", "Google Web", "Microsoft", "Libre", "GPT - OpenAI",
+                                   "GPT - Gemini", "Ollama", "|", "Apple", "Apple macOS26"}));
+    // First run: the defaults are checked, and no engine that cannot run here.
     QStringList checked;
     for (const QAction* entry : pane.engineMenuButton()->menu()->actions())
         if (entry->isChecked())
             checked << entry->text();
-    EXPECT_EQ(checked, (QStringList{"DeepL", "Apple", "Apple macOS26", "Google Web"}));
+    EXPECT_EQ(checked, (QStringList{"DeepL", "Google Web"}));
     EXPECT_EQ(pane.engineMenuButton()->text(), MText::sysEngine() + " - Google Web");
 }
 
 TEST_F(PrefTranslateViewTest, OnlyTheEnginesThatCannotRunHereHaveASectionSayingSo) {
     PrefTranslateView pane;
-    // First run: DeepL and Google Web have no settings view of their own yet.
-    EXPECT_EQ(pane.shownSections(), (QStringList{"Apple", "Apple 26"}));
+    // First run: DeepL and Google Web have no settings view of their own yet,
+    // and nothing says "not available".
+    EXPECT_EQ(pane.shownSections(), QStringList());
+
+    // Switched on in the menu, each says it cannot run here.
+    pane.engineEntry(QStringLiteral("translate_engine_enable_apple26"))->trigger();
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::translate_engine_enable_apple26));
+    EXPECT_TRUE(shows(pane, {"Apple 26"}));
+    pane.engineEntry(QStringLiteral("translate_engine_enable_apple"))->trigger();
+    EXPECT_TRUE(shows(pane, {"Apple", "Apple 26"}));
     for (const char* name : {"translate_engine_enable_apple", "translate_engine_enable_apple26"}) {
         QWidget* section = pane.section(QLatin1String(name));
         ASSERT_TRUE(section) << name;
@@ -74,10 +86,6 @@ TEST_F(PrefTranslateViewTest, OnlyTheEnginesThatCannotRunHereHaveASectionSayingS
     EXPECT_FALSE(SettingsStore::read(SettingsKey::translate_engine_enable_apple));
     EXPECT_TRUE(shows(pane, {"Apple 26"}));
     EXPECT_FALSE(pane.section(QStringLiteral("translate_engine_enable_apple")));
-    // And back, in front of the other one.
-    pane.engineEntry(QStringLiteral("translate_engine_enable_apple"))->trigger();
-    EXPECT_TRUE(SettingsStore::read(SettingsKey::translate_engine_enable_apple));
-    EXPECT_TRUE(shows(pane, {"Apple", "Apple 26"}));
 }
 
 TEST_F(PrefTranslateViewTest, WithEverySwitchOffOnlyTheTitleAndTheEngineBoxRemain) {

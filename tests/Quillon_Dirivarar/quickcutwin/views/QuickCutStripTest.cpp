@@ -2,10 +2,13 @@
 // The arithmetic of QuickCut's control box and waveform strip, without a window.
 #include "quickcut/QCChunk.h"
 #include "quickcut/QCCutPoint.h"
+#include "quickcut/QCKeyMap.h"
 #include "quickcutwin/views/QuickCutStripPlan.h"
 #include "quickcutwin/views/QuickCutTipsView.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -151,16 +154,54 @@ TEST(QuickCutStripPlanTest, TheLockHidesTheEditingControls) {
     EXPECT_EQ(QCStrip::controlVisibility(false, false), noMedia);
 }
 
-TEST(QuickCutTipsViewTest, TwentyOneKeysWithKnownTexts) {
+// Every key the tips name, as this desktop names it, does what its line says
+// through the key map; the tips name no key that does nothing.
+TEST(QuickCutTipsViewTest, EveryKeyTheTipsNameDoesWhatItsLineSays) {
+    using O = QCKeyMap::Operation;
+    namespace K = QCKeyMap::Key;
+    struct Tip {
+        const char* cap;
+        int key;
+        QCKeyMap::Modifiers modifiers; // command (Ctrl), shift, option (Alt)
+        O operation;
+    };
+    const Tip tips[] = {
+        {"c", K::c, {}, O::cut},
+        {"Esc", K::escape, {}, O::escape},
+        {"s", K::s, {}, O::selectChunkUnderPlayhead},
+        {"m", K::m, {}, O::moveSelectedCut},
+        {"↑↓", K::up, {}, O::zoomIn},
+        {"r", K::r, {}, O::redraw},
+        {"←→", K::right, {}, O::stepPlayhead},
+        {"Ctrl+←→", K::left, {true, false, false}, O::stepPlayhead},
+        {"Shift+(Ctrl+)←→", K::left, {false, true, false}, O::stepPlayhead},
+        {"Alt+←→", K::right, {false, false, true}, O::stepPlayhead},
+        {"Ctrl+Z", K::z, {true, false, false}, O::undo},
+        {"Ctrl+Shift+Z", K::z, {true, true, false}, O::redo},
+        {"Delete", K::forwardDelete, {}, O::deleteSelected},
+        {"Tab", K::tab, {}, O::selectNextChunk},
+        {"Enter", K::ret, {}, O::toggleSelectedChunk},
+        {"Space", K::space, {}, O::togglePlay},
+        {"o", K::o, {}, O::openMedia},
+        {"e", K::e, {}, O::eraseAll},
+        {"h", K::h, {}, O::toggleHelp},
+    };
     const auto& rows = QuickCutTipsView::keyRows();
-    ASSERT_EQ(rows.size(), 21);
-    EXPECT_EQ(rows.first().key, QStringLiteral("c"));
-    EXPECT_EQ(rows.last().descriptionKey, QStringLiteral("textShowThisKeyboardHelpInfo"));
-    for (const auto& row : rows) {
-        EXPECT_LE(row.descriptionKey.size(), 31);
+    ASSERT_EQ(rows.size(), qsizetype(std::size(tips)));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Tip& tip = tips[i];
+        SCOPED_TRACE(tip.cap);
+        EXPECT_EQ(rows[i].key, QString::fromUtf8(tip.cap));
+        EXPECT_EQ(Texts::localizedText(rows[i].key), rows[i].key) << "a cap is shown as written";
+        EXPECT_FALSE(rows[i].key.contains(QRegularExpression(QStringLiteral("⌘|⌥|option|shift|[0-9]"))));
+        EXPECT_EQ(QCKeyMap::map(tip.key, tip.modifiers, false).operation, tip.operation);
+        EXPECT_LE(rows[i].descriptionKey.size(), 31);
         // Every description has a text of its own, not its key.
-        EXPECT_NE(Texts::localizedText(row.descriptionKey), row.descriptionKey) << row.descriptionKey.toStdString();
+        EXPECT_NE(Texts::localizedText(rows[i].descriptionKey), rows[i].descriptionKey)
+            << rows[i].descriptionKey.toStdString();
     }
-    // A key without a translation shows itself.
-    EXPECT_EQ(Texts::localizedText(QStringLiteral("⌘+shift+z")), QStringLiteral("⌘+shift+z"));
+    // What the arrows do with Ctrl, Shift and Alt.
+    EXPECT_EQ(QCKeyMap::map(K::left, {true, false, false}, false).step, PositionStep::backwardLong);
+    EXPECT_TRUE(QCKeyMap::map(K::left, {false, true, false}, false).dragCutPoint);
+    EXPECT_TRUE(QCKeyMap::map(K::right, {false, false, true}, false).jumpToCut);
 }

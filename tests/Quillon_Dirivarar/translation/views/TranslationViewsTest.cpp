@@ -133,7 +133,10 @@ TEST_F(TranslationViewsTest, PickerRowsFollowTheEnableSwitches) {
         return out;
     };
     EXPECT_EQ(labels(false), (QStringList{"DeepL", "Google Web"}));
-    EXPECT_EQ(labels(true), (QStringList{"Apple", "Apple 26", "DeepL", "Google Web"}));
+    // The on-device engines are off until switched on, even where they could run.
+    EXPECT_EQ(labels(true), (QStringList{"DeepL", "Google Web"}));
+    SettingsStore::write(SettingsKey::translate_engine_enable_apple26, true);
+    EXPECT_EQ(labels(true), (QStringList{"Apple 26", "DeepL", "Google Web"}));
     SettingsStore::write(SettingsKey::translate_engine_enable_deepl, false);
     SettingsStore::write(SettingsKey::translate_engine_enable_libre, true);
     SettingsStore::write(SettingsKey::translate_engine_enable_gpt, true);
