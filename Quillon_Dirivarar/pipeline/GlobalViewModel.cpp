@@ -306,7 +306,34 @@ bool GlobalViewModel::checkModelBeforeStart(const RProject& p) {
     switch (p.engine) {
     case TranscribeEngine::localWhisper:
         if (models.isEmpty()) {
-            port.sheetAlert(Texts::textForFirstTimeRunTaskItNe(), [&port] { port.openModelPreferences(); });
+            // Without a network no whisper.cpp model can be had; an installed
+            // system recognizer can run the project at once.
+            const std::optional<QString> locale =
+                offlineRecognizerLocale ? offlineRecognizerLocale() : std::optional<QString>();
+            if (!locale) {
+                port.sheetAlert(Texts::textForFirstTimeRunTaskItNe(), [&port] { port.openModelPreferences(); });
+                return false;
+            }
+            if (!port.confirmWarning(Texts::textForFirstTimeRunTaskItNe() + QStringLiteral("\n\n") +
+                                         Texts::textNoNetworkNeededTheSystemRecognizerPocketsphi(),
+                                     Texts::textUseTheSystemRecognizer())) {
+                port.openModelPreferences();
+                return false;
+            }
+            const QString id = p.projectId;
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RProject>(id, [&](RProject& stored) {
+                    stored.engine = TranscribeEngine::apple;
+                    stored.modelApple = *locale;
+                });
+            });
+            reloadProjects();
+            emit changed();
+            // The start goes on with the recognizer, on the next turn.
+            m_services.clock.after(0, this, [this, id] {
+                if (const auto fresh = ObjectStore::object<RProject>(id))
+                    startProject(*fresh, true);
+            });
             return false;
         }
         if (p.model.isNull()) {

@@ -104,6 +104,10 @@ public:
     void startNextQueuedProject();
     void setPriorityOfSelectedProjects(qint64 priority);
 
+    // The locale of an installed system-recognizer model to offer when a
+    // whisper.cpp project has no model to run with (set by the launch).
+    std::function<std::optional<QString>()> offlineRecognizerLocale;
+
     // --- Housekeeping and deletion ----------------------------------------------------
     // Told of a deleted project that belonged to a group (the groups count it out).
     std::function<void(const RProject&)> projectLeftGroup;

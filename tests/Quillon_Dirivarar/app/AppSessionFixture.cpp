@@ -204,8 +204,10 @@ void ModalCloser::closeOpenModal() {
         return;
     m_seen << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(':') + modal->windowTitle();
     // An alert without a title line shows its text as the informative text.
-    if (const auto* alert = qobject_cast<VelkAlert*>(modal))
+    if (const auto* alert = qobject_cast<VelkAlert*>(modal)) {
         m_alertTexts << (alert->messageText().isEmpty() ? alert->informativeText() : alert->messageText());
+        m_alertDetails << alert->informativeText();
+    }
     auto* dialog = qobject_cast<QDialog*>(modal);
     if (m_accept) {
         // An alert's first button confirms (a deletion's default is Cancel);

@@ -84,11 +84,14 @@ public:
     // The message of each alert among them, as the alert showed it (its
     // informative text when it has no message line).
     const QStringList& alertTexts() const { return m_alertTexts; }
+    // The informative text of each alert among them (empty when it has none).
+    const QStringList& alertDetails() const { return m_alertDetails; }
     // From now on: how to answer, and a fresh list of what was seen.
     void restart(bool accept) {
         m_accept = accept;
         m_seen.clear();
         m_alertTexts.clear();
+        m_alertDetails.clear();
     }
 
 private:
@@ -97,6 +100,7 @@ private:
     bool m_accept;
     QStringList m_seen;
     QStringList m_alertTexts;
+    QStringList m_alertDetails;
     std::unique_ptr<class QTimer> m_timer;
 };
 

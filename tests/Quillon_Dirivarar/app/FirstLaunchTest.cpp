@@ -28,6 +28,7 @@
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -218,6 +219,41 @@ TEST_F(FirstLaunchTest, AnAddedFileShowsItsLengthBeforeItIsTranscribed) {
     EXPECT_TRUE(shown) << "shown " << shownDuration().toStdString() << ", stored " << stored.audioLen << " ms of "
                        << stored.audioAssetLen << " ms, state " << int(stored.state);
     EXPECT_EQ(stored.latestTask.key<RTask>(), std::nullopt) << "not transcribed";
+}
+
+// Starting a whisper.cpp project while no whisper.cpp model exists (no
+// network to download one) offers the installed recognizer; taking it moves
+// the project there and runs it.
+TEST_F(FirstLaunchTest, StartingWithoutAWhisperModelOffersTheRecognizer) {
+    if (!s_systemModel)
+        GTEST_SKIP() << "the distribution's English recognizer model is not installed";
+    MediaFixtures media;
+    const QString id = addMedia(media.tone(QStringLiteral("offer.wav"), 3.0));
+    ASSERT_FALSE(id.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !session().models().locales.localModels.isEmpty(); }, 3000));
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(id, [](RProject& p) {
+            p.engine = TranscribeEngine::localWhisper;
+            p.modelApple.reset();
+        });
+    });
+    GlobalViewModel& global = session().pipeline().global();
+    global.reloadProjects();
+    ASSERT_TRUE(global.models.isEmpty()) << "a fresh home has no whisper.cpp model";
+
+    ModalCloser closer(true);
+    global.startProject(ObjectStore::object<RProject>(id).value_or(RProject()), true);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const RProject stored = ObjectStore::object<RProject>(id).value_or(RProject());
+            return stored.engine == TranscribeEngine::apple && stored.latestTask.key<RTask>().has_value();
+        },
+        10000));
+    EXPECT_EQ(ObjectStore::object<RProject>(id).value_or(RProject()).modelApple, QStringLiteral("en_US"));
+    ASSERT_FALSE(closer.alertDetails().isEmpty()) << closer.seen().join(u", ").toStdString();
+    EXPECT_TRUE(closer.alertDetails().first().contains(Texts::textNoNetworkNeededTheSystemRecognizerPocketsphi()))
+        << closer.alertDetails().first().toStdString();
+    (void)QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty(); }, 30000);
 }
 
 } // namespace
