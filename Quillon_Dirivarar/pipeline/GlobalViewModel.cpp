@@ -301,7 +301,7 @@ void GlobalViewModel::refreshModels() {
 
 // ---- The run queue ------------------------------------------------------------------
 
-bool GlobalViewModel::checkModelBeforeStart(const RProject& p) {
+bool GlobalViewModel::checkModelBeforeStart(const RProject& p, bool fromUI) {
     PipelinePort& port = m_services.port;
     switch (p.engine) {
     case TranscribeEngine::localWhisper:
@@ -309,7 +309,7 @@ bool GlobalViewModel::checkModelBeforeStart(const RProject& p) {
             // Without a network no whisper.cpp model can be had; an installed
             // system recognizer can run the project at once.
             const std::optional<QString> locale =
-                offlineRecognizerLocale ? offlineRecognizerLocale() : std::optional<QString>();
+                fromUI && offlineRecognizerLocale ? offlineRecognizerLocale() : std::optional<QString>();
             if (!locale) {
                 port.sheetAlert(Texts::textForFirstTimeRunTaskItNe(), [&port] { port.openModelPreferences(); });
                 return false;
@@ -388,7 +388,7 @@ bool GlobalViewModel::checkModelBeforeStart(const RProject& p) {
 void GlobalViewModel::startProject(const RProject& requested, bool fromUI,
                                    std::function<void(const std::optional<RTask>&)> completion) {
     const RProject p = ObjectStore::object<RProject>(requested.projectId).value_or(requested);
-    if (!checkModelBeforeStart(p))
+    if (!checkModelBeforeStart(p, fromUI))
         return;
     if (!runningProjectMap.isEmpty() && !completion) {
         LogMan::app().info(QStringLiteral("current has running project. new project will join wait queue"));

@@ -161,7 +161,9 @@ signals:
     void changed();
 
 private:
-    bool checkModelBeforeStart(const RProject& project);
+    // A start the user asked for (fromUI) may be asked a question; an
+    // automatic one only gets the alert.
+    bool checkModelBeforeStart(const RProject& project, bool fromUI);
     bool checkAddedFile(const QUrl& url);
     void interruptRun(const QString& projectId);
     void cutClipAndOffer(const RSubtitle& row);
