@@ -67,8 +67,10 @@ TEST_F(BatchModelLaunchTest, ApplyGivesTheSelectionTheFirstProjectsSettings) {
     const QList<TranscribeEngine> engines = selector->engineChoices();
     ASSERT_FALSE(engines.isEmpty());
     TranscribeEngine chosen = engines.first();
+    // An engine whose language menu lists French (the system recognizer's
+    // lists only the installed locales).
     for (TranscribeEngine e : engines)
-        if (e != stored(first).engine)
+        if (e != stored(first).engine && e != TranscribeEngine::apple)
             chosen = e;
     selector->chooseEngine(chosen);
     QApplication::processEvents();
