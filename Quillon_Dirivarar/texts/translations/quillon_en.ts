@@ -6709,5 +6709,17 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</translation>
     </message>
+    <message id="textLiveTranscriptionWith1IsNotAvailableOnThisCo">
+        <source>Live transcription with %1 is not available on this computer.</source>
+        <translation>Live transcription with %1 is not available on this computer.</translation>
+    </message>
+    <message id="textTheLiveModelCouldNotBeLoaded1">
+        <source>The live model could not be loaded: %1</source>
+        <translation>The live model could not be loaded: %1</translation>
+    </message>
+    <message id="textTheRecordingCouldNotStart1">
+        <source>The recording could not start: %1</source>
+        <translation>The recording could not start: %1</translation>
+    </message>
 </context>
 </TS>
