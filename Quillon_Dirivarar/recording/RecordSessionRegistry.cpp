@@ -5,6 +5,8 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "recording/RecordViewModel.h"
 
+#include <utility>
+
 namespace {
 
 bool isDeleted(const QString& projectId) {
@@ -18,7 +20,9 @@ RecordSessionRegistry::RecordSessionRegistry(RecordServices services, QObject* p
     : QObject(parent), m_services(std::move(services)) {}
 
 RecordSessionRegistry::~RecordSessionRegistry() {
-    for (const auto& model : m_models)
+    // Taken out first: a release tells the registry, which would change the map.
+    const auto models = std::exchange(m_models, {});
+    for (const auto& model : models)
         model->releaseResources();
 }
 

@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/views/RecordAlertPort.h"
 
-#include "shared/MErr.h"
 #include "shell/MTrack.h"
+#include "velkkit/MacOSKit.h"
 
 void RecordAlertPort::showAlert(const QString& message) {
-    MErr::showAlert(message);
+    MacOSKit::showAlert(QString(), message);
 }
 
 void RecordAlertPort::sheetAlert(const QString& message, std::function<void()> onDismiss) {
-    MErr::showAlert(message);
-    if (onDismiss)
-        onDismiss();
+    MacOSKit::sheetAlert(message, [onDismiss = std::move(onDismiss)](int) {
+        if (onDismiss)
+            onDismiss();
+    });
 }
 
 void RecordAlertPort::showError(const QString& message) {
-    MErr::showAlert(message);
+    MacOSKit::showError(message);
 }
 
 void RecordAlertPort::trackEvent(const QString& name, const QVariantMap& properties) {

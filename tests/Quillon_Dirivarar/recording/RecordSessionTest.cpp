@@ -533,3 +533,20 @@ TEST_F(RecordSessionTest, ALoadedStreamModelRecordsAndFeedsWhisper) {
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
     EXPECT_EQ(sleep.unSleepActivityCount(), 0);
 }
+
+// ---- The recording clock -----------------------------------------------------------------------------
+
+TEST_F(RecordSessionTest, TheClockCountsDownFromTheStartAndMarksTheTask) {
+    const auto vm = session(addLiveProject("clock"));
+    vm->stopRecordTimer();
+    EXPECT_EQ(task(vm->task.taskId).streamState, TaskStreamState::inited);
+    vm->startRecordTimer();
+    EXPECT_EQ(vm->recordedTime, 0.0);
+    EXPECT_EQ(task(vm->task.taskId).streamState, TaskStreamState::recording);
+    sessionClock.advance(2.0);
+    ASSERT_TRUE(waitFor([&] { return vm->recordedTime && *vm->recordedTime < -1.5; }, 3000));
+    EXPECT_NEAR(*vm->recordedTime, -2.0, 1e-9);
+    vm->stopRecordTimer();
+    EXPECT_FALSE(vm->recordedTime);
+    EXPECT_EQ(task(vm->task.taskId).streamState, TaskStreamState::inited);
+}
