@@ -550,3 +550,100 @@ TEST_F(RecordSessionTest, TheClockCountsDownFromTheStartAndMarksTheTask) {
     EXPECT_FALSE(vm->recordedTime);
     EXPECT_EQ(task(vm->task.taskId).streamState, TaskStreamState::inited);
 }
+
+// ---- Release and the registry ------------------------------------------------------------------------
+
+namespace {
+
+// Notes each call as it is made, from whichever thread makes it.
+class CallLog {
+public:
+    void note(const QString& call) {
+        std::lock_guard lock(m_mutex);
+        m_calls << call;
+    }
+    QStringList calls() const {
+        std::lock_guard lock(m_mutex);
+        return m_calls;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QStringList m_calls;
+};
+
+class LoggingWriter : public RecordWriter {
+public:
+    explicit LoggingWriter(CallLog& log) : m_log(log) {}
+    std::optional<QString> startWriting(const QString&) override { return std::nullopt; }
+    void append(const CapturedAudio&) override { m_log.note("append"); }
+    void markInputsFinished() override { m_log.note("inputs finished"); }
+    void finishWriting(std::function<void(bool)> done) override {
+        m_log.note("finish");
+        done(true);
+    }
+
+private:
+    CallLog& m_log;
+};
+
+class LoggingWriters : public RecordWriterFactory {
+public:
+    CallLog log;
+    std::unique_ptr<RecordWriter> makeWriter(const CaptureRequest&) override {
+        return std::make_unique<LoggingWriter>(log);
+    }
+    QString extension(const CaptureRequest&) const override { return ".wav"; }
+};
+
+} // namespace
+
+TEST_F(RecordSessionTest, StoppingFinishesTheWriterInputsAfterTheLastAppend) {
+    LoggingWriters logging;
+    RecordServices services{*global, recordPort, captures, logging, content, sessionClock, {}, 300};
+    auto vm = std::make_unique<RecordViewModel>(services, addLiveProject("order"), RecordWinMode::normal, false);
+    vm->selectedMic = InputDevice{"m", "Mic"};
+    vm->startStream();
+    ASSERT_EQ(vm->streamState(), StreamState::capturing);
+    // The clock keeps moving on another thread while the stop runs.
+    std::jthread pacer([this](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            sessionClock.advance(0.05);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    ASSERT_TRUE(waitFor([&] { return logging.log.calls().count("append") >= 5; }));
+    vm->stopRecording();
+    pacer.request_stop();
+    pacer.join();
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+    const QStringList calls = logging.log.calls();
+    const qsizetype finished = calls.indexOf("inputs finished");
+    ASSERT_GE(finished, 5);
+    EXPECT_EQ(calls.mid(finished), (QStringList{"inputs finished", "finish"}));
+}
+
+TEST_F(RecordSessionTest, AModelDroppedWithoutReleaseReleasesItself) {
+    RecordServices services{*global, recordPort, captures, writers, content, sessionClock, {}, 300};
+    auto vm = std::make_unique<RecordViewModel>(services, addLiveProject("drop"), RecordWinMode::tiny, false);
+    vm->selectedMic = InputDevice{"m", "Mic"};
+    vm->startStream();
+    ASSERT_EQ(vm->streamState(), StreamState::capturing);
+    ASSERT_EQ(sleep.unSleepActivityCount(), 1);
+    vm.reset();
+    EXPECT_EQ(sleep.unSleepActivityCount(), 0);
+    ASSERT_EQ(files("drop").size(), 1);
+    EXPECT_EQ(files("drop").first().state, RFileState::inited);
+}
+
+TEST_F(RecordSessionTest, TheRegistryForgetsADeletedProjectsModelOnceReleased) {
+    const RProject kept = addLiveProject("kept");
+    const RProject gone = addLiveProject("gone");
+    const auto keptModel = session(kept);
+    const auto goneModel = session(gone);
+    update("gone", [](RProject& p) { p.state = ProjectState::deleted; });
+    keptModel->releaseResources();
+    goneModel->releaseResources();
+    EXPECT_EQ(registry->find("kept"), keptModel);
+    EXPECT_FALSE(registry->find("gone"));
+}
