@@ -30,6 +30,9 @@ class CaptureSink {
 public:
     virtual ~CaptureSink() = default;
     virtual void capturedAudio(const CapturedAudio& buffer) = 0;
+    // The capture ended by itself (a device went away, the system stopped
+    // it); nothing more is delivered. On the capture's thread.
+    virtual void captureStopped(const QString& reason) = 0;
 };
 
 // What a session asks of its capture.

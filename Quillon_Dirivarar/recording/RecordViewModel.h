@@ -155,6 +155,8 @@ public:
 
     // CaptureSink: on the capture's thread.
     void capturedAudio(const CapturedAudio& buffer) override;
+    // Stops the recording on the main thread and tells the user why.
+    void captureStopped(const QString& reason) override;
 
     // Samples that reached the whisper.cpp feed, for the engines and tests.
     qint64 whisperSamplesFed() const { return m_whisperSamplesFed.load(); }

@@ -12,6 +12,7 @@
 #include "recording/RecordWriter.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,6 +28,22 @@ void RecordViewModel::stopRecording() {
         m_services.port.trackEvent(QStringLiteral("DG Stream Finish"), {});
     endKeepAwake();
     m_whisper.reset();
+}
+
+void RecordViewModel::captureStopped(const QString& reason) {
+    QPointer<RecordViewModel> self(this);
+    QMetaObject::invokeMethod(
+        qApp,
+        [self, reason] {
+            LogMan::app().error(QStringLiteral("the capture stopped: ") + reason);
+            if (!self || self->m_isResReleased || self->m_streamState != StreamState::capturing)
+                return;
+            // The whole stop, not only the capture's: the clock and the
+            // keep-awake end with it, and what was recorded is kept.
+            self->stopRecording();
+            self->m_services.port.showError(Texts::textTheRecordingStopped1().arg(reason));
+        },
+        Qt::QueuedConnection);
 }
 
 void RecordViewModel::stopStreamAppRecording() {

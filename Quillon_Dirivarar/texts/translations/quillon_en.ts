@@ -6721,5 +6721,9 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The recording could not start: %1</source>
         <translation>The recording could not start: %1</translation>
     </message>
+    <message id="textTheRecordingStopped1">
+        <source>The recording stopped: %1</source>
+        <translation>The recording stopped: %1</translation>
+    </message>
 </context>
 </TS>

@@ -20,12 +20,39 @@ private:
     QString m_reason;
 };
 
+// Delivers one buffer, then ends on its own thread.
+class EndingCapture : public CaptureSource {
+public:
+    explicit EndingCapture(QString reason) : m_reason(std::move(reason)) {}
+    ~EndingCapture() override { stop(); }
+    std::optional<QString> start(CaptureSink& sink) override {
+        m_thread = std::jthread([this, &sink] {
+            CapturedAudio buffer;
+            buffer.samples.assign(1600, 0.1f);
+            buffer.presentationTime = 1;
+            sink.capturedAudio(buffer);
+            sink.captureStopped(m_reason);
+        });
+        return std::nullopt;
+    }
+    void stop() override {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    QString m_reason;
+    std::jthread m_thread;
+};
+
 } // namespace
 
 std::unique_ptr<CaptureSource> FakeCaptureFactory::makeCapture(const CaptureRequest& request, SessionClock& clock) {
     requests << request;
     if (refusal)
         return std::make_unique<RefusingCapture>(*refusal);
+    if (endsWith)
+        return std::make_unique<EndingCapture>(*endsWith);
     return std::make_unique<WavCaptureSource>(
         wavPath, request.source == RecordSource::mic ? CaptureOrigin::microphone : CaptureOrigin::application, clock);
 }

@@ -44,6 +44,8 @@ class FakeCaptureFactory : public CaptureSourceFactory {
 public:
     QString wavPath;
     std::optional<QString> refusal;
+    // The capture ends by itself after its first buffer, with this reason.
+    std::optional<QString> endsWith;
     QList<CaptureRequest> requests;
 
     std::unique_ptr<CaptureSource> makeCapture(const CaptureRequest& request, SessionClock& clock) override;

@@ -647,3 +647,16 @@ TEST_F(RecordSessionTest, TheRegistryForgetsADeletedProjectsModelOnceReleased) {
     EXPECT_EQ(registry->find("kept"), keptModel);
     EXPECT_FALSE(registry->find("gone"));
 }
+
+TEST_F(RecordSessionTest, ACaptureThatEndsByItselfStopsTheRecordingAndSaysWhy) {
+    captures.endsWith = QStringLiteral("the device went away");
+    const auto vm = session(addLiveProject("ends", [](RProject& r) { r.recordSource = RecordSource::pureAudioApp; }));
+    vm->startStream();
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheRecordingStopped1().arg("the device went away")});
+    EXPECT_EQ(sleep.unSleepActivityCount(), 0);
+    EXPECT_FALSE(vm->recordedTime);
+    ASSERT_EQ(files("ends").size(), 1);
+    EXPECT_EQ(files("ends").first().state, RFileState::inited);
+    EXPECT_GT(files("ends").first().fileSize, 44);
+}
