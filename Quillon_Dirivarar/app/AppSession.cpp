@@ -19,6 +19,7 @@
 #include "app/AppPlayer.h"
 #include "app/AppPlayerControls.h"
 #include "app/AppPrefs.h"
+#include "app/AppRecording.h"
 #include "app/AppPresetViews.h"
 #include "app/AppQuickCut.h"
 #include "app/AppQuickPreview.h"
@@ -229,6 +230,8 @@ void AppSession::build(bool showWindow) {
     // The window opener, tray icon, analytics, update checks and desktop entry.
     m_desktop = std::make_unique<AppDesktop>(shell, *m_network, *m_exchange);
     m_desktop->prefs().setGlobalShortcuts(m_parts->shortcuts);
+    // The recording sessions, once the usage record exists.
+    m_recording = std::make_unique<AppRecording>(m_pipeline->global(), m_desktop->track());
     // The LLM core, once the window opener and the analytics exist: chats a
     // previous run left loading are finished, then the built-in roles are
     // installed on the first launch.

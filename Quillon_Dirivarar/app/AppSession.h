@@ -16,6 +16,7 @@ class AppModels;
 class AppPipeline;
 class AppPlayer;
 class AppQuickCut;
+class AppRecording;
 class AppDictionaryViews;
 class AppPresetViews;
 class AppKits;
@@ -96,6 +97,8 @@ public:
     AppDownloadViews& downloadViews() { return *m_downloadViews; }
     GlobalShortcuts& globalShortcuts();
     AppQuickCut& quickCut();
+    // The recording sessions and their registry.
+    AppRecording& recording() { return *m_recording; }
 
 private:
     struct Parts;
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<ShellState> m_shell;
     std::unique_ptr<Parts> m_parts;
     std::unique_ptr<AppDesktop> m_desktop;
+    std::unique_ptr<AppRecording> m_recording;
     std::unique_ptr<MainWin> m_window;
     std::unique_ptr<AppEditorWin> m_editors;
     std::unique_ptr<AppTranslation> m_translation;

@@ -111,6 +111,9 @@ public:
     // --- Housekeeping and deletion ----------------------------------------------------
     // Told of a deleted project that belonged to a group (the groups count it out).
     std::function<void(const RProject&)> projectLeftGroup;
+    // Told first when a project is being deleted, while its folder still
+    // exists (its recording session stops and lets go of it).
+    std::function<void(const QString& projectId)> projectDeleting;
     // Back to a new project: tasks, rows, chunks and chapters deleted, run
     // fields cleared, chunk files removed unless the project was busy. A
     // running project is interrupted first and its run writes nothing after.

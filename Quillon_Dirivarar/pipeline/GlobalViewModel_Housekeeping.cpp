@@ -180,6 +180,8 @@ void GlobalViewModel::deleteProjects(const QList<RProject>& list) {
 }
 
 void GlobalViewModel::deleteProject(const RProject& requested) {
+    if (projectDeleting)
+        projectDeleting(requested.projectId);
     interruptRun(requested.projectId);
     const RProject p = ObjectStore::object<RProject>(requested.projectId).value_or(requested);
     markAll<RSubtitle>(byProjectId(p.projectId), SubtitleState::deleted);

@@ -6721,5 +6721,21 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</translation>
     </message>
+    <message id="textLiveTranscriptionWith1IsNotAvailableOnThisCo">
+        <source>Live transcription with %1 is not available on this computer.</source>
+        <translation>Live transcription with %1 is not available on this computer.</translation>
+    </message>
+    <message id="textTheLiveModelCouldNotBeLoaded1">
+        <source>The live model could not be loaded: %1</source>
+        <translation>The live model could not be loaded: %1</translation>
+    </message>
+    <message id="textTheRecordingCouldNotStart1">
+        <source>The recording could not start: %1</source>
+        <translation>The recording could not start: %1</translation>
+    </message>
+    <message id="textTheRecordingStopped1">
+        <source>The recording stopped: %1</source>
+        <translation>The recording stopped: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "recording/RecordTypes.h"
+#include "vocab/SettingsEnums.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class SessionClock;
+
+// Where a captured buffer came from.
+enum class CaptureOrigin { microphone, application };
+
+// One captured buffer: interleaved float samples at their own rate, stamped
+// with the session clock.
+struct CapturedAudio {
+    std::vector<float> samples;
+    int sampleRate = 16000;
+    int channels = 1;
+    double presentationTime = 0;
+    CaptureOrigin origin = CaptureOrigin::application;
+};
+
+// What receives a capture's buffers, on the capture's own thread.
+class CaptureSink {
+public:
+    virtual ~CaptureSink() = default;
+    virtual void capturedAudio(const CapturedAudio& buffer) = 0;
+    // The capture ended by itself (a device went away, the system stopped
+    // it); nothing more is delivered. On the capture's thread.
+    virtual void captureStopped(const QString& reason) = 0;
+};
+
+// What a session asks of its capture.
+struct CaptureRequest {
+    RecordSource source = RecordSource::app;
+    bool video = false;
+    bool microphone = false;
+    std::optional<InputDevice> mic;
+    std::optional<CaptureApp> app;
+    std::optional<CaptureWindow> window;
+    std::optional<CaptureDisplay> display;
+};
+
+// The capture of one record source. Buffers go to the sink on the source's
+// own thread between start and stop.
+class CaptureSource {
+public:
+    virtual ~CaptureSource() = default;
+    // The reason when the capture cannot start; then nothing is delivered.
+    virtual std::optional<QString> start(CaptureSink& sink) = 0;
+    // Returns once no buffer is being delivered any more.
+    virtual void stop() = 0;
+};
+
+// Makes the capture of a record source; the platform's captures implement it.
+class CaptureSourceFactory {
+public:
+    virtual ~CaptureSourceFactory() = default;
+    virtual std::unique_ptr<CaptureSource> makeCapture(const CaptureRequest& request, SessionClock& clock) = 0;
+};

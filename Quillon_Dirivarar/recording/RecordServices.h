@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "vocab/PersistedEnums.h"
+
+#include <map>
+
+class CaptureSourceFactory;
+class GlobalViewModel;
+class LiveEngine;
+class RecordPort;
+class RecordWriterFactory;
+class SessionClock;
+class ShareableContentSource;
+
+// What every recording session of a run uses; the launch makes them and the
+// session registry lends them to its sessions.
+struct RecordServices {
+    // Live projects and tasks, keep-awake and the system preset save.
+    GlobalViewModel& global;
+    RecordPort& port;
+    CaptureSourceFactory& capture;
+    RecordWriterFactory& writers;
+    ShareableContentSource& content;
+    SessionClock& clock;
+    // The starters of the live engines other than whisper.cpp, which the
+    // session runs itself; an engine without one cannot start.
+    std::map<TranscribeEngine, LiveEngine*> engines;
+    // How long the capture-target search may take before the start gives up.
+    int captureSearchTimeoutMs = 3000;
+};

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+// The state of a recording session; never stored. A new session starts from
+// modelNotInited or finished.
+enum class StreamState { modelNotInited, modelLoading, capturing, stopping, finished, realtimeAPIConnecting };
+const char* streamStateName(StreamState state);
+
+// The record window shows the full live editor or the tiny caption view.
+enum class RecordWinMode { normal, tiny };
+
+// Sample-rate quality of the application-audio file.
+enum class AudioQuality { low, medium, high };
+QString audioQualityCode(AudioQuality quality);
+int audioQualitySampleRate(AudioQuality quality);
+
+// A known problem the record views show, such as the recorded application not running.
+enum class RecordKnowIssue { none, appNotStart };
+
+// One partial or final live result and whether it came from the microphone.
+class TranscriptAppMic {
+public:
+    TranscriptAppMic(qint64 oid, bool isMic) : m_oid(oid), m_isMic(isMic) {}
+    qint64 oid() const { return m_oid; }
+    bool isMic() const { return m_isMic; }
+    QString text;
+    bool isFinal = false;
+
+private:
+    qint64 m_oid;
+    bool m_isMic;
+};
+
+// An audio input device.
+struct InputDevice {
+    QString id;
+    QString name;
+    bool operator==(const InputDevice&) const = default;
+};
+
+// What a capture search offers: displays, applications and their windows.
+// Titles are display text: they come from other programs and are never used
+// as paths as they are.
+struct CaptureDisplay {
+    qint64 displayID = 0;
+    QString name;
+    bool operator==(const CaptureDisplay&) const = default;
+};
+struct CaptureApp {
+    QString bundleIdentifier;
+    QString name;
+    bool operator==(const CaptureApp&) const = default;
+};
+struct CaptureWindow {
+    qint64 windowID = 0;
+    std::optional<QString> title;
+    // The owning application; none when the window has none.
+    std::optional<CaptureApp> owner;
+    QRectF frame;
+    bool operator==(const CaptureWindow&) const = default;
+};
+struct ShareableContent {
+    QList<CaptureDisplay> displays;
+    QList<CaptureApp> applications;
+    QList<CaptureWindow> windows;
+};
+
+// The window's title when it has one; else the owning application's name,
+// ": " and the window identifier; empty when neither exists.
+QString windowDisplayName(const CaptureWindow& window);
+// The display name with every number in parentheses removed ("(2)"); blanks
+// around it stay.
+QString windowNameWithoutNumbers(const CaptureWindow& window);

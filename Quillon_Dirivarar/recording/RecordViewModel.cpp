@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recording/RecordViewModel.h"
+
+#include "engines/whisper/Whisper.h"
+#include "engines/whisper/WhisperIngressAggregator.h"
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/ProjectViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "recording/LiveEngine.h"
+#include "recording/RecordWhisperFeed.h"
+#include "recording/RecordWriter.h"
+#include "settings/SettingsKeys_Live.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "shared/LogMan.h"
+
+#include <algorithm>
+
+RecordViewModel::RecordViewModel(RecordServices& services, const RProject& p, RecordWinMode mode, bool fromMainSidebar,
+                                 QObject* parent)
+    : QObject(parent), project(p), winMode(mode), isVMInitFromMainSidebar(fromMainSidebar), m_services(services),
+      m_whisperFeed(std::make_shared<RecordWhisperFeed>()), m_whisperQueue(std::make_unique<SerialWorker>()) {
+    auto latest = ObjectStore::resolve(project.latestTask);
+    if (!latest) {
+        // A live project always records into its live task; one that lost it gets a new one.
+        LogMan::app().warning(QStringLiteral("live project without a latest task, creating its live task"));
+        latest = ProjectViewModel::make(m_services.global.services(), project)
+                     ->createStreamTask(SettingsStore::read(SettingsKey::latest_threads));
+        reloadProject();
+    }
+    task = *latest;
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        recordedTime =
+            recordedTimeStart ? std::optional<double>(*recordedTimeStart - m_services.clock.now()) : std::nullopt;
+        emit changed();
+    });
+}
+
+RecordViewModel::~RecordViewModel() {
+    LogMan::app().trace(QStringLiteral(u"🎉 recordViewModel deinit started"));
+    if (!m_isResReleased) {
+        LogMan::app().warning(
+            QStringLiteral(u"⚠️ Resources were not released before deinit, performing emergency cleanup"));
+        releaseResources();
+    }
+    LogMan::app().trace(QStringLiteral(u"🎉 recordViewModel deinited successfully - isResReleased = ") +
+                        (m_isResReleased ? QStringLiteral("true") : QStringLiteral("false")));
+}
+
+void RecordViewModel::setStreamState(StreamState state) {
+    if (m_streamState == state)
+        return;
+    m_streamState = state;
+    emit streamStateChanged(state);
+    emit changed();
+}
+
+void RecordViewModel::reloadProject() {
+    if (auto stored = ObjectStore::object<RProject>(project.projectId))
+        project = *stored;
+}
+
+// ---- Derived views --------------------------------------------------------------------------------
+
+QList<RSubtitle> RecordViewModel::visibleTinyRows() const {
+    QList<RSubtitle> rows;
+    for (const RSubtitle& row : tinyViewSessionRows)
+        if (row.state == SubtitleState::normal)
+            rows.append(row);
+    return rows;
+}
+
+QList<RFile> RecordViewModel::sortedStreams() const {
+    QList<RFile> files = ObjectStore::resolve(project.streams);
+    const bool newestFirst = SettingsStore::read(SettingsKey::tb_file_order_createtime);
+    std::stable_sort(files.begin(), files.end(), [newestFirst](const RFile& a, const RFile& b) {
+        if (a.createTime != b.createTime)
+            return newestFirst ? a.createTime > b.createTime : a.createTime < b.createTime;
+        return a.audioLen > b.audioLen;
+    });
+    return files;
+}
+
+void RecordViewModel::updateCapturePreviewSize(double width, double height) {
+    if (height <= 0)
+        return;
+    const double factor = width / height;
+    if (factor == capturePreviewsFactor)
+        return;
+    capturePreviewsFactor = factor;
+    updateCapturePreviewHeight();
+}
+
+void RecordViewModel::updateCapturePreviewHeight() {
+    capturePreviewHeight = capturePreviewWidth / capturePreviewsFactor;
+    emit changed();
+}
+
+namespace {
+
+const QString kWindowNamePlaceholder = QStringLiteral("$windowName");
+
+} // namespace
+
+void RecordViewModel::updateRecordWinName() {
+    if (!selectedAppWindow || !project.fileName.contains(kWindowNamePlaceholder))
+        return;
+    QString name = project.fileName;
+    const qsizetype at = name.indexOf(kWindowNamePlaceholder);
+    name.replace(at, kWindowNamePlaceholder.size(), windowNameWithoutNumbers(*selectedAppWindow));
+    name = name.trimmed();
+    ObjectStore::write(
+        [&](WriteTxn& t) { t.modify<RProject>(project.projectId, [&](RProject& stored) { stored.fileName = name; }); });
+    project.fileName = name;
+    emit changed();
+}
+
+// ---- Captured audio ------------------------------------------------------------------------------
+
+namespace {
+
+// 16 kHz mono by linear interpolation over the channel mean.
+std::vector<float> toWhisperSamples(const CapturedAudio& buffer) {
+    const int channels = std::max(1, buffer.channels);
+    const size_t frames = buffer.samples.size() / size_t(channels);
+    std::vector<float> mono(frames);
+    for (size_t i = 0; i < frames; ++i) {
+        float sum = 0;
+        for (int c = 0; c < channels; ++c)
+            sum += buffer.samples[i * size_t(channels) + size_t(c)];
+        mono[i] = sum / float(channels);
+    }
+    if (buffer.sampleRate == 16000 || buffer.sampleRate <= 0 || mono.empty())
+        return mono;
+    const double ratio = double(buffer.sampleRate) / 16000.0;
+    std::vector<float> out(size_t(double(frames) / ratio));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double at = double(i) * ratio;
+        const size_t j = size_t(at);
+        const double f = at - double(j);
+        const float next = j + 1 < frames ? mono[j + 1] : mono[j];
+        out[i] = float(mono[j] * (1 - f) + next * f);
+    }
+    return out;
+}
+
+} // namespace
+
+void RecordViewModel::capturedAudio(const CapturedAudio& buffer) {
+    if (!m_recording.load())
+        return;
+    double unset = 0;
+    m_audioStartTime.compare_exchange_strong(unset, buffer.presentationTime);
+    // The writer, engine and options are set before the capture starts and
+    // change only after it has stopped delivering.
+    if (m_writer)
+        m_writer->append(buffer);
+    if (!projectRecordTranscribe)
+        return;
+    const std::vector<float> samples = toWhisperSamples(buffer);
+    const bool isMic = buffer.origin == CaptureOrigin::microphone;
+    if (engine == TranscribeEngine::localWhisper)
+        feedWhisper(samples, isMic);
+    else if (LiveEngine* live = liveEngine())
+        live->feed(samples, isMic);
+}
+
+void RecordViewModel::feedWhisper(const std::vector<float>& samples, bool isMic) {
+    {
+        std::lock_guard lock(m_feedMutex);
+        if (m_whisperAggregator) {
+            m_whisperAggregator->ingest(!isMic, samples);
+            return;
+        }
+    }
+    m_whisperSamplesFed += qint64(samples.size());
+    m_whisperQueue->post([feed = m_whisperFeed, samples] { feed->processWhisperStreamBuffer(samples); });
+}
+
+LiveEngine* RecordViewModel::liveEngine() const {
+    const auto it = m_services.engines.find(engine);
+    return it == m_services.engines.end() ? nullptr : it->second;
+}

@@ -1,0 +1,601 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recording/RecordViewModel.h"
+
+#include "data/EnumDisplayTexts.h"
+#include "editor/TaskEditorViewModel.h"
+#include "engines/whisper/Whisper.h"
+#include "engines/whisper/WhisperIngressAggregator.h"
+#include "pipeline/GlobalViewModel.h"
+#include "pipeline/PipelineNeighbours.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "recording/CaptureTargets.h"
+#include "recording/LiveEngine.h"
+#include "recording/RecordPort.h"
+#include "recording/RecordWhisperFeed.h"
+#include "recording/RecordWriter.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_Live.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "shared/AppPaths.h"
+#include "shared/LogMan.h"
+#include "shared/MErr.h"
+#include "shared/MSysKit.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/UIDKit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+
+namespace {
+
+bool isEnglishOnlyModel(const QString& modelKey) {
+    return modelKey.endsWith(QStringLiteral(".en")) || modelKey.contains(QStringLiteral(".en_"));
+}
+
+QString startEventEngineName(TranscribeEngine engine) {
+    switch (engine) {
+    case TranscribeEngine::deepgram:
+        return QStringLiteral("Deepgram");
+    case TranscribeEngine::openAIRealtimeAPI:
+        return QStringLiteral("OpenAI");
+    case TranscribeEngine::importFromMedia:
+        return QStringLiteral("Import");
+    case TranscribeEngine::parakeet:
+        return QStringLiteral("Parakeet");
+    case TranscribeEngine::apple:
+        return QStringLiteral("Apple");
+    case TranscribeEngine::localWhisper:
+        return QStringLiteral("Whisper.cpp");
+    case TranscribeEngine::whisperkit:
+        return QStringLiteral("WhisperVariant");
+    }
+    return {};
+}
+
+QString qualityText(RRecordVideoQuality quality) {
+    switch (quality) {
+    case RRecordVideoQuality::small:
+        return QStringLiteral("sysSmall");
+    case RRecordVideoQuality::medium:
+        return QStringLiteral("sysMedium");
+    case RRecordVideoQuality::best:
+        return QStringLiteral("sysBest");
+    case RRecordVideoQuality::low:
+        return QStringLiteral("sysLow");
+    }
+    return {};
+}
+
+bool isSet(const std::optional<QString>& text) {
+    return text && !text->isEmpty();
+}
+
+} // namespace
+
+// ---- The toggle and the start -------------------------------------------------------------------
+
+void RecordViewModel::toggleRecording() {
+    LogMan::app().trace(QStringLiteral("record start stop mask"));
+    switch (m_streamState) {
+    case StreamState::finished:
+    case StreamState::modelNotInited:
+        startStream();
+        break;
+    case StreamState::capturing:
+        stopRecording();
+        break;
+    case StreamState::modelLoading:
+    case StreamState::stopping:
+    case StreamState::realtimeAPIConnecting:
+        break;
+    }
+}
+
+void RecordViewModel::showToast(const QString& text) {
+    if (taskEditorViewModel)
+        taskEditorViewModel->raiseToast(text);
+    emit toastRequested(text);
+}
+
+void RecordViewModel::startStream() {
+    if (m_isResReleased)
+        return;
+    reloadProject();
+    translate2En = project.whisperEnglish;
+    realtime_multi_auto_break = SettingsStore::read(SettingsKey::realtime_multi_auto_break);
+    if (m_streamState == StreamState::stopping || m_recording.load()) {
+        showToast(Texts::textStreamIsStoppingPleaseWait());
+        return;
+    }
+    writingAssetFileSize.reset();
+    engine = project.engine;
+    QPointer<RecordViewModel> self(this);
+    checkCanStart([self](bool ok) {
+        if (self && ok)
+            self->continueStart();
+    });
+}
+
+void RecordViewModel::continueStart() {
+    const bool fromApp = project.recordSource == RecordSource::app;
+    projectRecordTranscribe = project.recordTranscribe;
+    projectRecordAutoScroll = project.recordAutoScroll;
+    projectRecordVideo = project.recordVideo && fromApp;
+    projectRecordMic = project.recordMic && fromApp && SettingsStore::read(SettingsKey::live_mode_mic);
+    projectRecordVideoPreview = project.recordVideoPreview;
+    langStr = project.lang;
+    whisperVAD = project.vad;
+    emit changed();
+    if (!projectRecordTranscribe) {
+        startRecording();
+        return;
+    }
+    dicts.clear();
+    if (project.autoDict) {
+        dicts = DictManager::shared().loadDictItems(project.autoDictGroup);
+        LogMan::app().trace(QStringLiteral("transcribe dict loaded ") + QString::number(dicts.size()));
+    }
+    switch (engine) {
+    case TranscribeEngine::localWhisper:
+        startWhisperStream();
+        break;
+    case TranscribeEngine::importFromMedia:
+        break;
+    default:
+        if (LiveEngine* live = liveEngine()) {
+            m_engineRunning = true;
+            live->start(*this);
+        }
+        break;
+    }
+}
+
+// ---- Start checks --------------------------------------------------------------------------------
+
+void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
+    RecordPort& port = m_services.port;
+    const auto refuse = [&](const QString& message) {
+        port.showAlert(message);
+        answer(false);
+    };
+    switch (engine) {
+    case TranscribeEngine::localWhisper:
+        if (!project.model.key())
+            return refuse(Texts::textPleaseSelectProcessMode());
+        break;
+    case TranscribeEngine::deepgram:
+        // Only whether a key is stored is asked here; the stream reads it itself.
+        if (SettingsStore::read(SettingsKey::deepgram_api_token).isEmpty())
+            return refuse(Texts::textPleaseEnterDeepgramApiKeyFi());
+        if (project.lang.isEmpty() || project.lang == QStringLiteral("auto"))
+            return refuse(Texts::textDeepgramStreamTranscribeMus());
+        break;
+    case TranscribeEngine::openAIRealtimeAPI:
+        if (!SettingsStore::read(SettingsKey::openai_realtime_active)) {
+            port.sheetAlert(Texts::textPleaseUseSettingButtonToActivateOpenaiRealti(), {});
+            answer(false);
+            return;
+        }
+        break;
+    case TranscribeEngine::whisperkit:
+        if (!isSet(project.modelWK))
+            return refuse(Texts::textPleaseSelectProcessMode());
+        break;
+    case TranscribeEngine::parakeet:
+        if (!isSet(project.modelParakeet))
+            return refuse(Texts::textPleaseSelectProcessMode());
+        break;
+    case TranscribeEngine::apple:
+        if (!isSet(project.modelApple))
+            return refuse(Texts::textPleaseSelectProcessMode());
+        break;
+    case TranscribeEngine::importFromMedia:
+        break;
+    }
+    // The engines with a starter of their own: one missing, or one this
+    // computer cannot run, is named to the user.
+    if (project.recordTranscribe && engine != TranscribeEngine::localWhisper &&
+        engine != TranscribeEngine::importFromMedia) {
+        LiveEngine* live = liveEngine();
+        const std::optional<QString> reason = live ? live->unavailableReason() : std::optional<QString>(QString());
+        if (reason) {
+            QString message = Texts::textLiveTranscriptionWith1IsNotAvailableOnThisCo().arg(label(engine));
+            if (!reason->isEmpty())
+                message += QLatin1Char('\n') + *reason;
+            return refuse(message);
+        }
+    }
+    if (SettingsStore::read(SettingsKey::editor_edit_mode)) {
+        SettingsStore::write(SettingsKey::editor_edit_mode, false);
+        showToast(Texts::textRecordingDoNotSupportIn());
+    }
+    switch (project.recordSource) {
+    case RecordSource::pureAudioApp:
+        answer(true);
+        return;
+    case RecordSource::mic:
+        if (selectedMic) {
+            answer(true);
+            return;
+        }
+        port.requestMicrophoneAccess();
+        return refuse(Texts::textPleaseSelectAVoiceInputDevice());
+    case RecordSource::app:
+        ensureCaptureTarget(std::move(answer));
+        return;
+    }
+}
+
+void RecordViewModel::ensureCaptureTarget(std::function<void(bool)> answer) {
+    if (!project.recordVideo) {
+        answer(true);
+        return;
+    }
+    const bool byApp = !project.recordAppId.isEmpty();
+    const auto missing = [this, byApp] {
+        if (byApp)
+            m_services.port.showAlert(Texts::textPleaseSelectAnAppWindowIfAp() + QStringLiteral(" \n\n ") +
+                                      project.recordAppId);
+        else
+            m_services.port.showAlert(Texts::textPleaseSelectScreenWhenRecor());
+    };
+    if (byApp && selectedApp && selectedAppWindow) {
+        answer(true);
+        return;
+    }
+    if (!byApp && !availableDisplays.isEmpty()) {
+        if (selectedDisplay) {
+            answer(true);
+        } else {
+            missing();
+            answer(false);
+        }
+        return;
+    }
+    // The search answers on its own thread; whichever comes first on the main
+    // thread, the answer or the time limit, settles the start.
+    auto settled = std::make_shared<bool>(false);
+    auto shared = std::make_shared<std::function<void(bool)>>(std::move(answer));
+    QPointer<RecordViewModel> self(this);
+    const QString appId = project.recordAppId;
+    const QString title = project.recordVideoAppWinTitle;
+    const qint64 displayID = project.recordVideoDisplayID;
+    const auto settle = [self, settled, shared, missing, byApp](std::optional<ShareableContent> content,
+                                                                const QString& appId, const QString& title,
+                                                                qint64 displayID) {
+        if (!self || *settled)
+            return;
+        *settled = true;
+        bool ok = false;
+        if (byApp) {
+            const FoundAppWindow found = content ? findRecordAppWindow(*content, appId, title) : FoundAppWindow{};
+            self->selectedApp = found.app;
+            self->selectedAppWindow = found.window;
+            ok = found.app && found.window;
+        } else {
+            self->selectedDisplay = content ? findRecordDisplay(*content, displayID) : std::nullopt;
+            ok = self->selectedDisplay.has_value();
+        }
+        if (!ok)
+            missing();
+        emit self->changed();
+        (*shared)(ok);
+    };
+    QTimer::singleShot(m_services.captureSearchTimeoutMs, this, [settle, appId, title, displayID] {
+        LogMan::app().warning(QStringLiteral("the capture target search did not answer in time"));
+        settle(std::nullopt, appId, title, displayID);
+    });
+    m_services.content.listContent([self, settle, appId, title, displayID](std::optional<ShareableContent> content) {
+        QMetaObject::invokeMethod(
+            qApp, [self, settle, content, appId, title, displayID] { settle(content, appId, title, displayID); },
+            Qt::QueuedConnection);
+    });
+}
+
+void RecordViewModel::trackRecordStart() {
+    RecordPort& port = m_services.port;
+    if (project.recordMonitor) {
+        if (SettingsStore::read(SettingsKey::enable_analytics))
+            port.trackEvent(QStringLiteral("Start Record Monitor"), {});
+    } else {
+        const QString name = QStringLiteral("Start Record ") +
+                             (winMode == RecordWinMode::tiny ? QStringLiteral("Tiny") : QString()) +
+                             QStringLiteral(" - ") + startEventEngineName(engine);
+        QVariantMap properties;
+        properties.insert(QStringLiteral("MEngine"), QString::number(qint64(engine)));
+        std::optional<QString> model;
+        if (engine == TranscribeEngine::localWhisper) {
+            if (const auto m = ObjectStore::resolve(project.model))
+                model = m->modelKey;
+        } else if (engine == TranscribeEngine::whisperkit) {
+            model = project.modelWK;
+        } else if (engine == TranscribeEngine::parakeet) {
+            model = project.modelParakeet;
+        } else if (engine == TranscribeEngine::apple) {
+            model = project.modelApple;
+        }
+        if (model)
+            properties.insert(QStringLiteral("MModelStr"), *model);
+        const std::optional<QString> lang =
+            engine == TranscribeEngine::apple ? project.modelApple : std::optional<QString>(project.lang);
+        if (lang)
+            properties.insert(QStringLiteral("MTaskLang"), *lang);
+        port.trackEvent(name, properties);
+    }
+    if (project.recordVideo)
+        port.trackEvent(QStringLiteral("Capture Video"),
+                        {{QStringLiteral("MRVQuality"), qualityText(project.recordVideoQuality)},
+                         {QStringLiteral("MRVSize"), qint64(project.recordVideoSize)},
+                         {QStringLiteral("MRVPreview"), project.recordVideoPreview}});
+    if (project.recordMic)
+        port.trackEvent(QStringLiteral("Capture Mic"), {{QStringLiteral("MMicName"), project.recordMicDeviceName}});
+}
+
+// ---- Beginning capture ---------------------------------------------------------------------------
+
+void RecordViewModel::startRecording() {
+    if (m_isResReleased)
+        return;
+    reloadProject();
+    if (const auto group = ObjectStore::resolve(project.group))
+        SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional<QString>(group->groupId));
+    m_services.global.services().neighbours.saveChangedSettingsToSystemPreset(project);
+
+    // Window titles come from other programs: they stay display text here.
+    std::optional<QString> title;
+    if (selectedAppWindow)
+        title = windowNameWithoutNumbers(*selectedAppWindow).trimmed();
+    updateRecordWinName();
+    if (project.engine == TranscribeEngine::localWhisper &&
+        (project.lang.isEmpty() || project.lang == QStringLiteral("auto"))) {
+        const auto model = ObjectStore::resolve(project.model);
+        if (model && isEnglishOnlyModel(model->modelKey))
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RProject>(project.projectId, [](RProject& stored) { stored.lang = QStringLiteral("en"); });
+            });
+    }
+    reloadProject();
+    langStr = project.lang;
+    recordWinName = title;
+    if (title && task.snapshotName.isEmpty()) {
+        ObjectStore::write(
+            [&](WriteTxn& t) { t.modify<RTask>(task.taskId, [&](RTask& stored) { stored.snapshotName = *title; }); });
+        task.snapshotName = *title;
+    }
+    trackRecordStart();
+    if (tinyViewSessionRows.size() > 3)
+        tinyViewSessionRows = tinyViewSessionRows.mid(tinyViewSessionRows.size() - 3);
+    isReleasing = false;
+    beginKeepAwake();
+    emit changed();
+    if (project.recordSource == RecordSource::app)
+        startStreamRecording();
+    else
+        startNewRecordingSession();
+}
+
+void RecordViewModel::startStreamRecording() {
+    QPointer<RecordViewModel> self(this);
+    ensureCaptureTarget([self](bool ok) {
+        if (!self)
+            return;
+        if (!ok) {
+            // Nothing was set up for this session: the keep-awake goes with it.
+            self->endKeepAwake();
+            return;
+        }
+        RecordViewModel& vm = *self;
+        if (vm.projectRecordTranscribe) {
+            if (vm.projectRecordMic) {
+                std::lock_guard lock(vm.m_feedMutex);
+                vm.m_whisperAggregator = std::make_unique<WhisperIngressAggregator>(
+                    vm.m_whisperFeed, WhisperAggregationConfig::forAccuracy(vm.project.recordAccuracy), vm.engine);
+            }
+            if (vm.project.engine == TranscribeEngine::localWhisper) {
+                const auto model = ObjectStore::resolve(vm.project.model);
+                if (!model) {
+                    vm.endKeepAwake();
+                    return;
+                }
+                if (!vm.usingAIModelKey || *vm.usingAIModelKey != model->modelKey) {
+                    LogMan::app().info(QStringLiteral("model changed reload model"));
+                    vm.setStreamState(StreamState::modelNotInited);
+                    vm.endKeepAwake();
+                    vm.startWhisperStream();
+                    return;
+                }
+                LogMan::app().info(QStringLiteral("stream start recording"));
+                if (!vm.m_whisper) {
+                    LogMan::app().warning(QStringLiteral("whisper not inited"));
+                    vm.endKeepAwake();
+                    vm.m_services.port.showError(Texts::textWhisperFrameworkNotInit());
+                    return;
+                }
+            }
+        }
+        vm.startNewRecordingSession();
+    });
+}
+
+// ---- The stream model -----------------------------------------------------------------------------
+
+void RecordViewModel::startWhisperStream() {
+    const auto model = ObjectStore::resolve(project.model);
+    if (!model)
+        return;
+    usingAIModelKey = model->modelKey;
+    const QString path = QDir(AppPaths::modelsPath()).filePath(model->fileName);
+    setStreamState(StreamState::modelLoading);
+    QPointer<RecordViewModel> self(this);
+    loadStreamWhisper(path, [self](std::optional<QString> error) {
+        if (!self || self->m_isResReleased)
+            return;
+        if (error) {
+            // Without its model the session cannot record: no capture, no
+            // keep-awake, and the user learns why.
+            self->usingAIModelKey.reset();
+            self->setStreamState(StreamState::modelNotInited);
+            self->m_services.port.showError(Texts::textTheLiveModelCouldNotBeLoaded1().arg(*error));
+            return;
+        }
+        self->startRecording();
+    });
+}
+
+void RecordViewModel::loadStreamWhisper(const QString& modelPath, std::function<void(std::optional<QString>)> done) {
+    QPointer<RecordViewModel> self(this);
+    m_whisperQueue->post([self, modelPath, done = std::move(done)] {
+        std::shared_ptr<Whisper> loaded;
+        std::optional<QString> error;
+        try {
+            loaded = std::make_shared<Whisper>(modelPath);
+        } catch (const DomainError& e) {
+            MErr::report(e);
+            error = e.localizedDescription();
+        } catch (const std::exception& e) {
+            MErr::report(e);
+            error = QString::fromUtf8(e.what());
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, loaded, error, done] {
+                if (self && loaded)
+                    self->m_whisper = loaded;
+                done(error);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// ---- The session's capture ------------------------------------------------------------------------
+
+CaptureRequest RecordViewModel::captureRequest() const {
+    CaptureRequest request;
+    request.source = project.recordSource;
+    request.video = projectRecordVideo;
+    request.microphone = projectRecordMic || project.recordSource == RecordSource::mic;
+    request.mic = selectedMic;
+    request.app = selectedApp;
+    request.window = selectedAppWindow;
+    request.display = selectedDisplay;
+    return request;
+}
+
+RFile RecordViewModel::createRecordFile(const QString& extension) {
+    RFile file;
+    file.fileId = UIDKit::randomId();
+    file.projectId = project.projectId;
+    file.taskId = task.taskId;
+    file.state = RFileState::recording;
+    file.video = projectRecordVideo;
+    file.source = project.recordSource == RecordSource::mic            ? StreamSource::mic
+                  : project.recordSource == RecordSource::pureAudioApp ? StreamSource::pureAudio
+                  : projectRecordMic                                   ? StreamSource::appMic
+                                                                       : StreamSource::app;
+    file.appId = selectedApp ? std::optional<QString>(selectedApp->bundleIdentifier) : std::nullopt;
+    const QString folder = project.makeProjectFolder();
+    file.url = QDir(folder).filePath(QStringLiteral("stream_") + file.fileId + extension);
+    ObjectStore::write([&](WriteTxn& t) {
+        file.id = t.nextKey<RFile>();
+        t.add(file);
+        t.modify<RProject>(project.projectId, [&](RProject& stored) { stored.streams.append(file); });
+    });
+    reloadProject();
+    return file;
+}
+
+void RecordViewModel::deleteRecordFile() {
+    if (!currentRStream)
+        return;
+    const RFile file = *currentRStream;
+    currentRStream.reset();
+    QFile::remove(file.url);
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(project.projectId, [&](RProject& stored) {
+            LinkList<RFile> kept;
+            for (qint64 key : stored.streams.keys())
+                if (key != file.id)
+                    kept.appendKey(StoredKey(key));
+            stored.streams = kept;
+        });
+        t.remove<RFile>(file.id);
+    });
+    reloadProject();
+}
+
+void RecordViewModel::startNewRecordingSession() {
+    // The session reset.
+    transcript = {QString()};
+    transcriptMix.clear();
+    latestDetectedLang.reset();
+    m_audioStartTime = 0;
+    m_whisperFeed->clear();
+    startTime = m_services.clock.now();
+    t0Time = startTime;
+    stopTime.reset();
+    const CaptureRequest request = captureRequest();
+    try {
+        currentRStream = createRecordFile(m_services.writers.extension(request));
+    } catch (const DomainError& e) {
+        rollBackStart(e.localizedDescription());
+        return;
+    }
+    streamAudioSaveURL = currentRStream->url;
+    m_writer = m_services.writers.makeWriter(request);
+    if (const auto error = m_writer->startWriting(currentRStream->url)) {
+        rollBackStart(*error);
+        return;
+    }
+    m_capture = m_services.capture.makeCapture(request, m_services.clock);
+    if (!m_capture) {
+        rollBackStart(Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing());
+        return;
+    }
+    m_recording = true;
+    if (const auto error = m_capture->start(*this)) {
+        rollBackStart(*error);
+        return;
+    }
+    isDisableOptionForm = true;
+    setStreamState(StreamState::capturing);
+    startRecordTimer();
+}
+
+void RecordViewModel::rollBackStart(const QString& reason) {
+    LogMan::app().error(QStringLiteral(u"🎬 [Start] recording could not start: ") + reason);
+    m_recording = false;
+    if (m_capture)
+        m_capture->stop();
+    m_capture.reset();
+    m_writer.reset();
+    {
+        std::lock_guard lock(m_feedMutex);
+        m_whisperAggregator.reset();
+    }
+    streamAudioSaveURL.reset();
+    deleteRecordFile();
+    stopLiveEngine();
+    endKeepAwake();
+    isDisableOptionForm = false;
+    setStreamState(StreamState::finished);
+    m_services.port.showError(Texts::textTheRecordingCouldNotStart1().arg(reason));
+}
+
+void RecordViewModel::beginKeepAwake() {
+    if (m_keepAwake)
+        return;
+    m_keepAwake = true;
+    m_services.global.services().sleepPrevention.startUnsleepActivity();
+}
+
+void RecordViewModel::endKeepAwake() {
+    if (!m_keepAwake)
+        return;
+    m_keepAwake = false;
+    m_services.global.services().sleepPrevention.stopUnsleepActivity();
+}

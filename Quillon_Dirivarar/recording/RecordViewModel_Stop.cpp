@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recording/RecordViewModel.h"
+
+#include "engines/whisper/Whisper.h"
+#include "engines/whisper/WhisperIngressAggregator.h"
+#include "media/MediaKit.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "recording/LiveEngine.h"
+#include "recording/RecordPort.h"
+#include "recording/RecordWhisperFeed.h"
+#include "recording/RecordWriter.h"
+#include "settings/SettingsKeys_General.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <cmath>
+#include <exception>
+
+void RecordViewModel::stopRecording() {
+    stopStreamAppRecording();
+    stopRecordTimer();
+    if (engine == TranscribeEngine::deepgram && SettingsStore::read(SettingsKey::enable_analytics))
+        m_services.port.trackEvent(QStringLiteral("DG Stream Finish"), {});
+    endKeepAwake();
+    m_whisper.reset();
+}
+
+void RecordViewModel::captureStopped(const QString& reason) {
+    QPointer<RecordViewModel> self(this);
+    QMetaObject::invokeMethod(
+        qApp,
+        [self, reason] {
+            LogMan::app().error(QStringLiteral("the capture stopped: ") + reason);
+            if (!self || self->m_isResReleased || self->m_streamState != StreamState::capturing)
+                return;
+            // The whole stop, not only the capture's: the clock and the
+            // keep-awake end with it, and what was recorded is kept.
+            self->stopRecording();
+            self->m_services.port.showError(Texts::textTheRecordingStopped1().arg(reason));
+        },
+        Qt::QueuedConnection);
+}
+
+void RecordViewModel::stopStreamAppRecording() {
+    LogMan::app().info(QStringLiteral("stream stop app recording"));
+    // Stopping the capture first: once it returns nothing more is appended,
+    // so the writer's inputs are marked finished behind every queued append.
+    if (m_capture)
+        m_capture->stop();
+    m_capture.reset();
+    m_recording = false;
+    setStreamState(StreamState::stopping);
+    stopTime = m_services.clock.now();
+    isDisableOptionForm = false;
+    m_whisperQueue->post([feed = m_whisperFeed] { feed->clear(); });
+    {
+        std::lock_guard lock(m_feedMutex);
+        m_whisperAggregator.reset();
+    }
+    LogMan::app().debug(QStringLiteral(u"🎬 [Stop] Resetting session times - audioStartTime: ") +
+                        QString::number(m_audioStartTime.load()) + QStringLiteral(" -> 0"));
+    m_audioStartTime = 0;
+    if (m_writer && streamAudioSaveURL) {
+        std::shared_ptr<RecordWriter> writer = m_writer;
+        writer->markInputsFinished();
+        QPointer<RecordViewModel> self(this);
+        writer->finishWriting([self, writer](bool ok) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, writer, ok] {
+                    if (self)
+                        self->finishWriting(writer, ok);
+                },
+                Qt::QueuedConnection);
+        });
+    } else {
+        LogMan::app().debug(QStringLiteral(u"🎬 [Stop] Cleaning up audio-only writers (no writers found)"));
+        clearWriters();
+        setStreamState(StreamState::finished);
+    }
+    stopLiveEngine();
+}
+
+void RecordViewModel::finishWriting(std::shared_ptr<RecordWriter> writer, bool ok) {
+    // A released session (its project deleted, its window closed) writes
+    // nothing more.
+    if (m_isResReleased || writer != m_writer)
+        return;
+    if (streamAudioSaveURL && currentRStream) {
+        const QString path = *streamAudioSaveURL;
+        const double duration = ok ? MediaKit::mediaDuration(path) : 0;
+        const qint64 id = currentRStream->id;
+        try {
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RFile>(id, [&](RFile& stored) {
+                    stored.url = path;
+                    stored.state = RFileState::inited;
+                    stored.fileSize = QFileInfo(path).size();
+                    stored.audioLen = qint64(std::lround(duration * 1000));
+                });
+            });
+        } catch (const std::exception& e) {
+            LogMan::app().error(QStringLiteral("Failed to update the recorded file: ") + QString::fromUtf8(e.what()));
+        }
+        LogMan::app().debug(QStringLiteral(u"🎬 [Stop] Cleaning up audio-only writers after successful save"));
+    } else {
+        LogMan::app().debug(QStringLiteral(u"🎬 [Stop] Cleaning up audio-only writers after failed save"));
+    }
+    clearWriters();
+    setStreamState(StreamState::finished);
+}
+
+void RecordViewModel::clearWriters() {
+    m_writer.reset();
+    streamAudioSaveURL.reset();
+}
+
+void RecordViewModel::stopLiveEngine() {
+    if (!m_engineRunning)
+        return;
+    m_engineRunning = false;
+    if (LiveEngine* live = liveEngine())
+        live->stop(*this);
+}
+
+// ---- The recording clock -------------------------------------------------------------------------
+
+void RecordViewModel::startRecordTimer() {
+    m_timer.stop();
+    recordedTimeStart = m_services.clock.now();
+    recordedTime = 0.0;
+    m_timer.start();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RTask>(task.taskId, [](RTask& stored) { stored.streamState = TaskStreamState::recording; });
+    });
+    emit changed();
+}
+
+void RecordViewModel::stopRecordTimer() {
+    m_timer.stop();
+    recordedTime.reset();
+    recordedTimeStart.reset();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RTask>(task.taskId, [](RTask& stored) { stored.streamState = TaskStreamState::inited; });
+    });
+    emit changed();
+}
+
+// ---- Release -----------------------------------------------------------------------------------
+
+void RecordViewModel::releaseResources() {
+    if (m_isResReleased || isReleasing)
+        return;
+    LogMan::app().trace(QStringLiteral(u"🧹 recordViewModel release resources"));
+    isReleasing = true;
+    m_timer.stop();
+    if (m_capture)
+        m_capture->stop();
+    m_capture.reset();
+    m_recording = false;
+    m_writer.reset();
+    streamAudioSaveURL.reset();
+    {
+        std::lock_guard lock(m_feedMutex);
+        m_whisperAggregator.reset();
+    }
+    // Work already queued on the whisper.cpp worker ends before the context goes.
+    m_whisperQueue->drain();
+    m_whisper.reset();
+    stopLiveEngine();
+    endKeepAwake();
+    availableContent.reset();
+    availableApps.clear();
+    selectedApp.reset();
+    taskEditorViewModel = nullptr;
+    transcript.clear();
+    tinyViewSessionRows.clear();
+    try {
+        reloadProject();
+        const QList<qint64> keys = project.streams.keys();
+        ObjectStore::write([&](WriteTxn& t) {
+            for (qint64 key : keys)
+                t.modify<RFile>(key, [](RFile& stored) {
+                    if (stored.state != RFileState::inited)
+                        stored.state = RFileState::inited;
+                });
+        });
+    } catch (const std::exception& e) {
+        LogMan::app().error(QStringLiteral("Failed to update file states in releaseResources: ") +
+                            QString::fromUtf8(e.what()));
+    }
+    m_isResReleased = true;
+    LogMan::app().trace(QStringLiteral(u"🧹 recordViewModel release resources completed"));
+    emit released();
+}

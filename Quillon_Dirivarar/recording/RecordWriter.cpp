@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recording/RecordWriter.h"
+
+#include "media/WavFile.h"
+#include "velkkit/DomainError.h"
+
+#include <algorithm>
+#include <cmath>
+
+WavRecordWriter::WavRecordWriter(CaptureOrigin origin) : m_origin(origin) {}
+
+WavRecordWriter::~WavRecordWriter() = default;
+
+std::optional<QString> WavRecordWriter::startWriting(const QString& path) {
+    m_path = path;
+    return std::nullopt;
+}
+
+void WavRecordWriter::append(const CapturedAudio& buffer) {
+    if (buffer.origin != m_origin)
+        return;
+    m_worker.post([this, buffer] {
+        if (m_inputsFinished || m_failed)
+            return;
+        try {
+            if (!m_writer)
+                m_writer = std::make_unique<WavWriter>(m_path, buffer.sampleRate, buffer.channels);
+            std::vector<int16_t> pcm(buffer.samples.size());
+            std::transform(buffer.samples.begin(), buffer.samples.end(), pcm.begin(),
+                           [](float s) { return int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
+            m_writer->append(pcm.data(), pcm.size());
+        } catch (const DomainError&) {
+            m_failed = true;
+        }
+    });
+}
+
+void WavRecordWriter::markInputsFinished() {
+    m_worker.post([this] { m_inputsFinished = true; });
+}
+
+void WavRecordWriter::finishWriting(std::function<void(bool ok)> done) {
+    m_worker.post([this, done = std::move(done)] {
+        bool ok = !m_failed && m_writer;
+        try {
+            if (m_writer)
+                m_writer->finish();
+        } catch (const DomainError&) {
+            ok = false;
+        }
+        m_writer.reset();
+        done(ok);
+    });
+}
+
+std::unique_ptr<RecordWriter> WavRecordWriterFactory::makeWriter(const CaptureRequest& request) {
+    return std::make_unique<WavRecordWriter>(request.source == RecordSource::mic ? CaptureOrigin::microphone
+                                                                                 : CaptureOrigin::application);
+}

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "recording/CaptureSource.h"
+#include "recording/SerialWorker.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class WavWriter;
+
+// The writer of a recording file. Appends are queued from the capture
+// threads and written in order on the writer's own thread; marking the inputs
+// finished is queued behind the appends already there.
+class RecordWriter {
+public:
+    virtual ~RecordWriter() = default;
+    // The reason when the file cannot be written.
+    virtual std::optional<QString> startWriting(const QString& path) = 0;
+    virtual void append(const CapturedAudio& buffer) = 0;
+    // Appends after this are dropped.
+    virtual void markInputsFinished() = 0;
+    // Completes the file after everything queued; done gets whether the file
+    // is whole, on the writer's thread.
+    virtual void finishWriting(std::function<void(bool ok)> done) = 0;
+};
+
+class RecordWriterFactory {
+public:
+    virtual ~RecordWriterFactory() = default;
+    virtual std::unique_ptr<RecordWriter> makeWriter(const CaptureRequest& request) = 0;
+    // The file name's extension for the request, with its dot.
+    virtual QString extension(const CaptureRequest& request) const = 0;
+};
+
+// Writes the buffers of one origin as a 16-bit WAV file at their own rate;
+// buffers of the other origin are left out (the track mix is not here yet).
+class WavRecordWriter : public RecordWriter {
+public:
+    explicit WavRecordWriter(CaptureOrigin origin);
+    ~WavRecordWriter() override;
+
+    std::optional<QString> startWriting(const QString& path) override;
+    void append(const CapturedAudio& buffer) override;
+    void markInputsFinished() override;
+    void finishWriting(std::function<void(bool ok)> done) override;
+
+private:
+    CaptureOrigin m_origin;
+    QString m_path;
+    // The writer thread's own.
+    std::unique_ptr<WavWriter> m_writer;
+    bool m_failed = false;
+    bool m_inputsFinished = false;
+    // Last, so that it has run what is queued before the rest goes.
+    SerialWorker m_worker;
+};
+
+class WavRecordWriterFactory : public RecordWriterFactory {
+public:
+    std::unique_ptr<RecordWriter> makeWriter(const CaptureRequest& request) override;
+    QString extension(const CaptureRequest&) const override { return QStringLiteral(".wav"); }
+};

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "recording/RecordPort.h"
+
+class MTrack;
+
+// The recording sessions' port: alerts as the application's alerts, usage
+// events through the usage record.
+class RecordAlertPort : public RecordPort {
+public:
+    explicit RecordAlertPort(MTrack& track) : m_track(track) {}
+
+    void showAlert(const QString& message) override;
+    void sheetAlert(const QString& message, std::function<void()> onDismiss) override;
+    void showError(const QString& message) override;
+    void trackEvent(const QString& name, const QVariantMap& properties) override;
+
+private:
+    MTrack& m_track;
+};

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RecordSessionFixture.h"
+
+#include "pipeline/ProjectViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+
+#include <QThread>
+
+#include <thread>
+
+namespace {
+
+class RefusingCapture : public CaptureSource {
+public:
+    explicit RefusingCapture(QString reason) : m_reason(std::move(reason)) {}
+    std::optional<QString> start(CaptureSink&) override { return m_reason; }
+    void stop() override {}
+
+private:
+    QString m_reason;
+};
+
+// Delivers one buffer, then ends on its own thread.
+class EndingCapture : public CaptureSource {
+public:
+    explicit EndingCapture(QString reason) : m_reason(std::move(reason)) {}
+    ~EndingCapture() override { stop(); }
+    std::optional<QString> start(CaptureSink& sink) override {
+        m_thread = std::jthread([this, &sink] {
+            CapturedAudio buffer;
+            buffer.samples.assign(1600, 0.1f);
+            buffer.presentationTime = 1;
+            sink.capturedAudio(buffer);
+            sink.captureStopped(m_reason);
+        });
+        return std::nullopt;
+    }
+    void stop() override {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    QString m_reason;
+    std::jthread m_thread;
+};
+
+} // namespace
+
+std::unique_ptr<CaptureSource> FakeCaptureFactory::makeCapture(const CaptureRequest& request, SessionClock& clock) {
+    requests << request;
+    if (refusal)
+        return std::make_unique<RefusingCapture>(*refusal);
+    if (endsWith)
+        return std::make_unique<EndingCapture>(*endsWith);
+    return std::make_unique<WavCaptureSource>(
+        wavPath, request.source == RecordSource::mic ? CaptureOrigin::microphone : CaptureOrigin::application, clock);
+}
+
+void FakeContent::listContent(std::function<void(std::optional<ShareableContent>)> answer) {
+    if (!answers)
+        return;
+    m_threads.emplace_back([answer, c = content] { answer(c); });
+}
+
+RecordSessionTest::RecordSessionTest() {
+    captures.wavPath = makeWav(QStringLiteral("speech.wav"), 3.0);
+    RecordServices s{*global, recordPort, captures, writers, content, sessionClock, {}, 300};
+    s.engines[TranscribeEngine::deepgram] = &engineDeepgram;
+    s.engines[TranscribeEngine::parakeet] = &engineParakeet;
+    registry = std::make_unique<RecordSessionRegistry>(s);
+}
+
+RecordSessionTest::~RecordSessionTest() {
+    registry.reset();
+}
+
+RProject RecordSessionTest::addLiveProject(const QString& id, const std::function<void(RProject&)>& adjust) {
+    RProject p;
+    p.projectId = id;
+    p.fileName = id;
+    p.fileKind = ProjectFileKind::stream;
+    p.recordSource = RecordSource::mic;
+    p.recordTranscribe = false;
+    p.engine = TranscribeEngine::importFromMedia;
+    if (adjust)
+        adjust(p);
+    ObjectStore::write([&](WriteTxn& t) { t.put(p); });
+    ProjectViewModel::make(global->services(), p)->createStreamTask(0);
+    return project(id);
+}
+
+void RecordSessionTest::play(double seconds) {
+    for (int i = 0; i < int(seconds * 10); ++i) {
+        sessionClock.advance(0.1);
+        QThread::msleep(2);
+    }
+}
+
+QList<RFile> RecordSessionTest::files(const QString& projectId) {
+    return ObjectStore::objects<RFile>(Query().where(QStringLiteral("projectId"), projectId));
+}

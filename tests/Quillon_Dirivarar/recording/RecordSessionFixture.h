@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "../pipeline/PipelineFixture.h"
+#include "recording/CaptureSource.h"
+#include "recording/CaptureTargets.h"
+#include "recording/LiveEngine.h"
+#include "recording/RecordPort.h"
+#include "recording/RecordSessionRegistry.h"
+#include "recording/RecordViewModel.h"
+#include "recording/RecordWriter.h"
+#include "recording/SessionClock.h"
+#include "recording/WavCaptureSource.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+// Everything a session shows, in order.
+class RecordingRecordPort : public RecordPort {
+public:
+    QStringList alerts;
+    QStringList errors;
+    QStringList events; // name + " " + properties as key=value, sorted
+    void showAlert(const QString& message) override { alerts << message; }
+    void sheetAlert(const QString& message, std::function<void()> onDismiss) override {
+        alerts << message;
+        if (onDismiss)
+            onDismiss();
+    }
+    void showError(const QString& message) override { errors << message; }
+    void trackEvent(const QString& name, const QVariantMap& properties) override {
+        QStringList parts;
+        for (auto it = properties.begin(); it != properties.end(); ++it)
+            parts << it.key() + "=" + it.value().toString();
+        events << (parts.isEmpty() ? name : name + " " + parts.join(","));
+    }
+};
+
+// Captures from a WAV file for every source, or refuses when told.
+class FakeCaptureFactory : public CaptureSourceFactory {
+public:
+    QString wavPath;
+    std::optional<QString> refusal;
+    // The capture ends by itself after its first buffer, with this reason.
+    std::optional<QString> endsWith;
+    QList<CaptureRequest> requests;
+
+    std::unique_ptr<CaptureSource> makeCapture(const CaptureRequest& request, SessionClock& clock) override;
+};
+
+// A live engine that is ready at once and counts the samples it is fed.
+class FakeEngine : public LiveEngine {
+public:
+    std::optional<QString> unavailable;
+    int starts = 0;
+    int stops = 0;
+    std::atomic<qint64> samples{0};
+    std::optional<QString> unavailableReason() const override { return unavailable; }
+    void start(RecordViewModel& session) override {
+        ++starts;
+        session.startRecording();
+    }
+    void feed(std::span<const float> s, bool) override { samples += qint64(s.size()); }
+    void stop(RecordViewModel&) override { ++stops; }
+};
+
+// Shareable content answered on another thread, or never.
+class FakeContent : public ShareableContentSource {
+public:
+    ShareableContent content;
+    bool answers = true;
+    ~FakeContent() override { m_threads.clear(); }
+    void listContent(std::function<void(std::optional<ShareableContent>)> answer) override;
+
+private:
+    std::vector<std::jthread> m_threads;
+};
+
+class RecordSessionTest : public PipelineTest {
+protected:
+    RecordSessionTest();
+    ~RecordSessionTest() override;
+
+    // A live project with its live task; adjust before it is stored.
+    RProject addLiveProject(const QString& id, const std::function<void(RProject&)>& adjust = {});
+    std::shared_ptr<RecordViewModel> session(const RProject& p) { return registry->modelFor(p); }
+    // Moves the session clock and lets the capture deliver.
+    void play(double seconds);
+    static QList<RFile> files(const QString& projectId);
+    static bool waitState(RecordViewModel& vm, StreamState state) {
+        return waitFor([&] { return vm.streamState() == state; });
+    }
+
+    RecordingRecordPort recordPort;
+    FakeCaptureFactory captures;
+    WavRecordWriterFactory writers;
+    FakeContent content;
+    ManualSessionClock sessionClock;
+    FakeEngine engineDeepgram;
+    FakeEngine engineParakeet;
+    std::unique_ptr<RecordSessionRegistry> registry;
+};
