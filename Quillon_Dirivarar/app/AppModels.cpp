@@ -3,6 +3,7 @@
 
 #include "app/AppPipeline.h"
 
+#include "platform/objectstore/ObjectStore.h"
 #include "prefs/PrefPanes.h"
 
 #include "models/views/ModelEngineSelectorView.h"
@@ -20,6 +21,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 
 namespace {
 
@@ -60,13 +62,25 @@ AppModels::AppModels(GlobalViewModel& global, NetworkAccess& network, const Work
         return new FluidAudioModelSelectorView(
             toolkit, projectId, [this] { openModelPreferences(ModelTab::fluidAudio); }, parent);
     });
-    pickers.setFactory(TranscribeEngine::apple, [this](const QString& projectId, QWidget* parent) {
+    pickers.setFactory(TranscribeEngine::apple, [this](const QString& projectId, QWidget* parent) -> QWidget* {
         ModelLangSelectorHooks hooks;
         hooks.openRecognizerModels = [this] { openModelPreferences(ModelTab::apple); };
         hooks.openPreferences = m_openPreferences;
         hooks.dictionaryAvailable = m_dictionaryAvailable;
         hooks.translationAvailable = bool(translationChooser);
-        return new ModelAppleLangPickerView(projectId, locales, std::move(hooks), parent);
+        const auto project = ObjectStore::object<RProject>(projectId);
+        if (!project || !project->autoTranslate || !translationChooser)
+            return new ModelAppleLangPickerView(projectId, locales, std::move(hooks), parent);
+        // The chooser of the translation beside the language menu, while the
+        // project translates, as the other engines' language rows show it.
+        auto* pair = new QWidget(parent);
+        auto* row = new QHBoxLayout(pair);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setAlignment(Qt::AlignVCenter);
+        row->addWidget(new ModelAppleLangPickerView(projectId, locales, std::move(hooks), pair));
+        row->addWidget(translationChooser(projectId, pair));
+        row->addStretch();
+        return pair;
     });
     // Deepgram's tier, domain, Whisper size and speaker separation.
     pickers.setFactory(TranscribeEngine::deepgram, [](const QString& projectId, QWidget* parent) {

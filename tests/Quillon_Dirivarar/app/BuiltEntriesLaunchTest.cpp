@@ -124,6 +124,8 @@ TEST_F(BuiltEntriesLaunchTest, EnableTranslationTurnsItOnAndShowsTheChooserBesid
     QAction* onRecognizer = entry(menu->rebuildMenu(), Texts::textEnableTranslation());
     ASSERT_TRUE(onRecognizer);
     EXPECT_TRUE(onRecognizer->isEnabled());
+    // ... and, while the project translates, stands with the chooser beside it.
+    EXPECT_NE(recognizer->findChild<TranslateEngineNewView*>(), nullptr);
 }
 
 TEST_F(BuiltEntriesLaunchTest, ThePlugInPanesConfigOpensTheScriptEditorOfTheNewestTask) {
