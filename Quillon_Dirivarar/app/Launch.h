@@ -3,3 +3,7 @@
 
 // The application's launch sequence; returns the process exit code.
 int runApplication(int argc, char** argv);
+
+// What must be set before the application object is made (the launch and
+// the benchmarks that make the session as it does call it).
+void prepareApplicationAttributes();
