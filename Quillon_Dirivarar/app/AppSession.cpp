@@ -6,58 +6,54 @@
 #include "app/AppBatchExport.h"
 #include "app/AppBatchModel.h"
 #include "app/AppDesktop.h"
-#include "app/AppDownloadViews.h"
 #include "app/AppDiarization.h"
+#include "app/AppDictionaryViews.h"
+#include "app/AppDocModes.h"
+#include "app/AppDownloadViews.h"
 #include "app/AppEditorWin.h"
-#include "app/AppPlayerControls.h"
 #include "app/AppExchange.h"
+#include "app/AppKits.h"
+#include "app/AppLLM.h"
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
 #include "app/AppPlayer.h"
-#include "app/AppQuickPreview.h"
+#include "app/AppPlayerControls.h"
 #include "app/AppPrefs.h"
-#include "app/AppQuickCut.h"
-#include "app/AppDictionaryViews.h"
 #include "app/AppPresetViews.h"
-#include "app/AppKits.h"
-#include "app/AppLLM.h"
+#include "app/AppQuickCut.h"
+#include "app/AppQuickPreview.h"
 #include "app/AppSearch.h"
-#include "app/AppSpeech.h"
-#include "app/AppSubtitleStyles.h"
-#include "search/SearchViewModel.h"
 #include "app/AppServices.h"
 #include "app/AppShell.h"
+#include "app/AppSpeech.h"
+#include "app/AppSubtitleStyles.h"
 #include "app/AppTemplateExports.h"
 #include "app/AppTranslation.h"
 #include "app/AppTranslationPanes.h"
+#include "app/AppWatch.h"
 #include "app/AppWork.h"
 #include "data/ProjectDBHelper.h"
-#include "download/UniTexts.h"
+#include "dict/DictDBHelper.h"
 #include "download/URLProjects.h"
+#include "download/UniTexts.h"
 #include "download/UniYT.h"
 #include "media/MediaKit.h"
-#include "shared/AppPaths.h"
-#include "pipeline/GlobalViewModel.h"
-#include "velkkit/DomainError.h"
-#include "velkkit/MacOSKit.h"
-#include "velkkit/TextCatalogue.h"
 #include "models/ModelDBHelper.h"
+#include "models/views/ModelEngineSelectorView.h"
+#include "pipeline/GlobalViewModel.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/settings/SettingsStore.h"
 #include "prefs/PrefPanes.h"
 #include "projectlist/TaskExportCommands.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
-#include "app/AppWatch.h"
-#include "app/AppDocModes.h"
-#include "models/views/ModelEngineSelectorView.h"
-#include "shell/views/MainBottomStateView.h"
-#include "watch/views/PopupMonitorConfView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "search/SearchViewModel.h"
 #include "settings/InterfaceLanguageLaunch.h"
 #include "settings/SettingsKeys_Download.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsLaunch.h"
+#include "shared/AppPaths.h"
 #include "shared/LogMan.h"
 #include "shared/ui/UiColors.h"
 #include "shell/DoneSound.h"
@@ -65,20 +61,24 @@
 #include "shell/LaunchSteps.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
+#include "shell/views/MainBottomStateView.h"
 #include "shell/views/MainWin.h"
 #include "tools/JsDBHelper.h"
 #include "tools/TemplateDBHelper.h"
 #include "velkkit/Colours.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/NetworkAccess.h"
+#include "velkkit/TextCatalogue.h"
 #include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
-#include "dict/DictDBHelper.h"
+#include "watch/views/PopupMonitorConfView.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <QTimer>
 
 namespace {
 
@@ -171,8 +171,9 @@ bool AppSession::prepare() {
     contributions.steps.insert(QStringLiteral("initBuiltInTemplates"), TemplateDBHelper::initBuiltInTemplates);
     contributions.steps.insert(QStringLiteral("initBuiltInProcessors"), [] { JsDBHelper::initBuiltInProcessors(); });
     contributions.steps.insert(QStringLiteral("insertDemoDicts"), DictDBHelper::insertDemoDicts);
-    // The demo projects of a first launch get their audio once the pipeline exists.
-    contributions.prepareDemoProjects = [this](const QStringList& ids) { m_demoProjects = ids; };
+    // The demo projects of a first launch get their audio when one is opened
+    // (its main action prepares it as any project added and not yet prepared),
+    // not at the launch: three extractions nobody asked for yet.
     const auto database = LaunchSteps::prepareDatabase(m_services->database, contributions, VelkApp::buildNumber());
     if (!database.ready()) {
         m_stopReason = database.message;
@@ -185,7 +186,6 @@ bool AppSession::prepare() {
 void AppSession::build(bool showWindow) {
     // The project list and the run queue, lent the services and the work runner.
     m_pipeline = std::make_unique<AppPipeline>(*m_services, m_work->runner(), *m_network);
-    m_pipeline->prepareDemoProjects(m_demoProjects);
     // Notifications, Slack, e-mail and the watched diarization folder.
     m_exchange = std::make_unique<AppExchange>(*m_network, m_work->runner(), *m_services, *m_pipeline);
     // Watched folders: new media of a running folder become projects with its preset.
@@ -359,8 +359,8 @@ void AppSession::build(bool showWindow) {
     m_projectArea->optionsColumn()->setOptionsFactory(m_downloadViews->optionsFactory(
         m_models->engineSelectorFactory(m_pipeline->global(), m_desktop->windows(), m_desktop->prefs().panes())));
     // Two or more selected projects: the batch panel over the first one's settings.
-    m_projectArea->optionsColumn()->setBatchFactory(batchModelPanelFactory(
-        shell, *m_models, m_desktop->windows(), m_desktop->prefs().panes(), *m_urlProjects));
+    m_projectArea->optionsColumn()->setBatchFactory(
+        batchModelPanelFactory(shell, *m_models, m_desktop->windows(), m_desktop->prefs().panes(), *m_urlProjects));
     m_shellPort->setEditorOpener([this](const RProject& project, const RTask& task, bool ownWindow) {
         m_editors->open(project, task, ownWindow, QSizeF(m_window->size()));
     });
@@ -429,11 +429,10 @@ OnlineMedia::URLProjectsPort AppSession::urlProjectsPort() {
     port.playDoneSound = [this] { m_parts->doneSound.play(); };
     port.translateText = [this](const QString& text,
                                 std::function<void(std::optional<QString>, std::optional<QString>)> done) {
-        m_translation->kit().startAutoTranslateForRows(
-            text, [done](std::optional<QString> translated, std::optional<DomainError> error) {
-                done(std::move(translated),
-                     error ? std::optional<QString>(error->localizedDescription()) : std::nullopt);
-            });
+        m_translation->kit().startAutoTranslateForRows(text, [done](std::optional<QString> translated,
+                                                                    std::optional<DomainError> error) {
+            done(std::move(translated), error ? std::optional<QString>(error->localizedDescription()) : std::nullopt);
+        });
     };
     port.task.mediaDuration = [](const QString& path) { return MediaKit::mediaDuration(path); };
     port.task.onDownloaded = [&global](const RProject& project) { global.onURLProjectDownloaded(project); };
