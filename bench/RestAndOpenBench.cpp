@@ -21,6 +21,7 @@
 #include "app/AppSession.h"
 #include "app/Launch.h"
 #include "data/RProject.h"
+#include "editor/views/SubtitleTableModel.h"
 #include "editor/views/SubtitleTableView.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shell/ShellState.h"
@@ -84,8 +85,11 @@ int ownRound(int argc, char** argv, const QString& srt, int cues) {
             return;
         }
         for (QWidget* widget : QApplication::allWidgets())
-            if (auto* table = qobject_cast<SubtitleTableView*>(widget);
-                table && table->isVisible() && table->model() && table->model()->rowCount() >= cues) {
+            if (auto* table = qobject_cast<SubtitleTableView*>(widget); table && table->isVisible()) {
+                // The model hands the view its rows a page at a time.
+                const auto* model = qobject_cast<const SubtitleTableModel*>(table->model());
+                if (!model || model->totalRows() < cues || model->rowCount() == 0)
+                    continue;
                 shown = true;
                 // The rows are on the screen once this paint is done.
                 table->viewport()->repaint();

@@ -8,9 +8,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shell/ShellState.h"
 
-#include <QFile>
 #include <QTest>
-#include <QUrl>
 
 namespace {
 
@@ -28,17 +26,21 @@ TEST_F(FirstRunLaunchTest, ADemoProjectIsPreparedWhenOpenedNotAtTheLaunch) {
         EXPECT_FALSE(demo->audioUrl);
     }
 
+    // Opened, it is prepared: its audio is extracted (the test build's demo
+    // media are empty files, so the extraction ends in its failure state).
     session().shell().doMainActionToProject(*ObjectStore::object<RProject>(demos.first()));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const auto demo = ObjectStore::object<RProject>(demos.first());
-            return demo && demo->audioUrl;
+            return demo && (demo->audioUrl || demo->state == ProjectState::audioExtractFail);
         },
         60000));
-    EXPECT_TRUE(QFile::exists(QUrl(*ObjectStore::object<RProject>(demos.first())->audioUrl).toLocalFile()));
     // The others wait until they are opened.
-    for (const QString& id : demos.mid(1))
-        EXPECT_FALSE(ObjectStore::object<RProject>(id)->audioUrl) << id.toStdString();
+    for (const QString& id : demos.mid(1)) {
+        const auto demo = ObjectStore::object<RProject>(id);
+        EXPECT_EQ(demo->state, ProjectState::inited) << id.toStdString();
+        EXPECT_FALSE(demo->audioUrl) << id.toStdString();
+    }
 }
 
 } // namespace
