@@ -17,6 +17,21 @@
 // Targets: at rest at most 90 MiB; 5,000 cues shown within 0.6 s using at most
 // 2 s of processor time, at most 154 MiB; 50,000 cues within 1.4 s, at most
 // 200 MiB; the quit within 0.1 s.
+//
+// Measured under Xvfb with openbox on a 15-core machine shared with other
+// builds (load 5 to 12), Debug build, medians of 5 rounds; the bare window
+// showed in 0.04 s at 28.2 MiB in every run. Before the import stopped making
+// a black video and the first launch stopped extracting the demo projects'
+// audio, and after:
+//   at rest                 194.2 -> 173.0 MiB (6.90 -> 6.14 times the bare window)
+//   5,000 cues    shown      1.01 -> 0.91 s
+//                 processor  2.41 -> 0.98 s to the rows, 9.85 -> 1.26 s two seconds later
+//                 memory    240.7 -> 238.0 MiB
+//                 quit      0.285 -> 0.100 s
+//   50,000 cues   shown      3.69 -> 3.04 s
+//                 processor 10.65 -> 3.14 s to the rows, 18.1 -> 3.6 s two seconds later
+//                 memory    363.4 -> 360.9 MiB
+//                 quit      0.285 -> 0.138 s
 #include "SrtSample.h"
 #include "app/AppSession.h"
 #include "app/Launch.h"
