@@ -104,6 +104,7 @@ private:
 } // namespace
 
 void prepareApplicationAttributes() {
+    DateKit::pinLocalTimeZone();
     // A player's one video view moves between windows (the editor, the
     // floating preview); with shared contexts it keeps its OpenGL context,
     // and mpv its video output, through the move.
@@ -113,7 +114,6 @@ void prepareApplicationAttributes() {
 int runApplication(int argc, char** argv) {
     if (const auto exitCode = CommandLine::answerWithoutDisplay(argc, argv))
         return *exitCode;
-    DateKit::pinLocalTimeZone();
     prepareApplicationAttributes();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(BuildInfo::displayName));
