@@ -32,6 +32,14 @@
 //                 processor 10.65 -> 3.14 s to the rows, 18.1 -> 3.6 s two seconds later
 //                 memory    363.4 -> 360.9 MiB
 //                 quit      0.285 -> 0.138 s
+// With the editor no longer reading the rows again on their insertion notice
+// (and the time zone pinned as the launch pins it), at load 2 to 7:
+//   at rest 172.8 MiB (6.14); 5,000 cues shown in 0.89 s, 0.96 s of processor
+//   time (1.25 s two seconds later), 237.0 MiB, quit 0.110 s; 50,000 cues
+//   shown in 2.92 s, 3.05 s of processor time, 351.6 MiB, quit 0.164 s.
+// Still short of the targets: the main window composes through OpenGL from
+// the start (Mesa's software rasteriser and LLVM under Xvfb), the editor of a
+// subtitle file starts mpv, and the rows are stored, read and copied whole.
 #include "SrtSample.h"
 #include "app/AppSession.h"
 #include "app/Launch.h"
