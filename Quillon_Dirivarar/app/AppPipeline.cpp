@@ -386,14 +386,3 @@ AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess
     m_presets.reloadPresets();
     m_global.reloadProjects();
 }
-
-void AppPipeline::prepareDemoProjects(const QStringList& projectIds) {
-    QList<RProject> projects;
-    for (const QString& id : projectIds)
-        if (const auto project = ObjectStore::object<RProject>(id))
-            projects.append(*project);
-    if (projects.isEmpty())
-        return;
-    m_services.prepareAddedProjects(projects,
-                                    [] { LogMan::app().info(QStringLiteral("demo projects auto extract done.")); });
-}

@@ -166,9 +166,6 @@ public:
     ProjectGroupViewModel& groups() { return m_groups; }
     // The presets: their lists and operations, for the preset views.
     PresetStore& presets() { return m_presets; }
-    // Extracts the audio of the demo projects the first launch added, one
-    // after another in the order given, in the background.
-    void prepareDemoProjects(const QStringList& projectIds);
 
 private:
     AppPipelinePort m_port;

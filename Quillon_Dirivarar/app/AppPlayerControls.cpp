@@ -22,6 +22,8 @@ void lendPlayerControls(AppEditorWin& editors, ShellState& shell, const FilePerm
     services.addBlackVideo = [&shell](const RProject& project, std::function<void()> onDone) {
         shell.prepareVideoForAudioOnlyProject(project, std::move(onDone));
     };
+    services.makeMaskVideo = [&shell](const RProject& project) { shell.prepareMaskVideoForSubtitleProject(project); };
+    services.cancelMaskVideo = [&shell](const QString& projectId) { shell.cancelMediaJobs(projectId); };
     services.repairFiles = [&permissions, &fileBook](const QList<FixFileItem>& items) {
         FilePermissionFixWin::showOver(items, permissions, fileBook);
     };

@@ -172,8 +172,9 @@ bool AppSession::prepare() {
     contributions.steps.insert(QStringLiteral("initBuiltInTemplates"), TemplateDBHelper::initBuiltInTemplates);
     contributions.steps.insert(QStringLiteral("initBuiltInProcessors"), [] { JsDBHelper::initBuiltInProcessors(); });
     contributions.steps.insert(QStringLiteral("insertDemoDicts"), DictDBHelper::insertDemoDicts);
-    // The demo projects of a first launch get their audio once the pipeline exists.
-    contributions.prepareDemoProjects = [this](const QStringList& ids) { m_demoProjects = ids; };
+    // The demo projects of a first launch get their audio when one is opened
+    // (its main action prepares it as any project added and not yet prepared),
+    // not at the launch: three extractions nobody asked for yet.
     const auto database = LaunchSteps::prepareDatabase(m_services->database, contributions, VelkApp::buildNumber());
     if (!database.ready()) {
         m_stopReason = database.message;
@@ -186,7 +187,6 @@ bool AppSession::prepare() {
 void AppSession::build(bool showWindow) {
     // The project list and the run queue, lent the services and the work runner.
     m_pipeline = std::make_unique<AppPipeline>(*m_services, m_work->runner(), *m_network);
-    m_pipeline->prepareDemoProjects(m_demoProjects);
     // Notifications, Slack, e-mail and the watched diarization folder.
     m_exchange = std::make_unique<AppExchange>(*m_network, m_work->runner(), *m_services, *m_pipeline);
     // Watched folders: new media of a running folder become projects with its preset.

@@ -136,7 +136,6 @@ private:
 
     QString m_stopReason;
     QString m_systemLanguage;
-    QStringList m_demoProjects;
     QList<QUrl> m_waitingLocations;
     bool m_firstRun = false;
     bool m_built = false;

@@ -103,14 +103,18 @@ private:
 
 } // namespace
 
-int runApplication(int argc, char** argv) {
-    if (const auto exitCode = CommandLine::answerWithoutDisplay(argc, argv))
-        return *exitCode;
+void prepareApplicationAttributes() {
     DateKit::pinLocalTimeZone();
     // A player's one video view moves between windows (the editor, the
     // floating preview); with shared contexts it keeps its OpenGL context,
     // and mpv its video output, through the move.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+int runApplication(int argc, char** argv) {
+    if (const auto exitCode = CommandLine::answerWithoutDisplay(argc, argv))
+        return *exitCode;
+    prepareApplicationAttributes();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(BuildInfo::displayName));
     QApplication::setApplicationVersion(QString::fromLatin1(BuildInfo::version));

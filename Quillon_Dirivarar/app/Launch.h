@@ -3,3 +3,8 @@
 
 // The application's launch sequence; returns the process exit code.
 int runApplication(int argc, char** argv);
+
+// What the process sets before the application object is made: the pinned
+// local time zone and the application attributes (the launch and the
+// benchmarks that make the session as it does call it).
+void prepareApplicationAttributes();

@@ -5,6 +5,7 @@
 #include "data/RTask.h"
 #include "editor/kits/ExportKit_Editor.h"
 #include "media/LibavProbe.h"
+#include "media/MaskVideo.h"
 #include "media/MediaChapters.h"
 #include "media/MediaKit.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -137,12 +138,43 @@ bool commitOutput(BurnViewModel& viewModel, const QString& partial, const QStrin
     return false;
 }
 
+// A project made from a subtitle file has no picture until one is asked for:
+// the export that needs one makes its black video first (as long as the
+// task, in "srt.mp4" of the project folder), under the export's own cancel,
+// and stores it on the project as the editor's button does.
+RProject withSubtitlePicture(const RProject& project, const CancelToken& cancel) {
+    const bool subtitleProject =
+        project.fileKind == ProjectFileKind::srt || project.fileKind == ProjectFileKind::fcpxml;
+    if (!subtitleProject || (project.videoUrl && !project.videoUrl->isEmpty()))
+        return project;
+    const std::optional<QString> taskId = project.latestTask.key();
+    const std::optional<RTask> task = taskId ? ObjectStore::object<RTask>(*taskId) : std::nullopt;
+    if (!task)
+        return project;
+    const QString target = QDir(project.makeProjectFolder()).filePath(QStringLiteral("srt.mp4"));
+    const double seconds = task->audioLen <= 0 ? 1.0 : double(task->audioLen) / 1000.0;
+    LogMan::app().info(QStringLiteral("the export makes the black video of ") + project.fileName);
+    if (!MediaKit::makeMaskVideo(target, seconds, cancel))
+        throw error(cannotReachMedia, Texts::textMakingVideoMask() + QStringLiteral(": ffmpeg"));
+    RProject pictured = project;
+    pictured.videoUrl = QUrl::fromLocalFile(target).toString();
+    pictured.isPreviewMaskAudio = true;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(project.projectId, [&](RProject& stored) {
+            stored.videoUrl = pictured.videoUrl;
+            stored.isPreviewMaskAudio = true;
+        });
+    });
+    return pictured;
+}
+
 } // namespace
 
 // ---- Shared pieces
 
 QString exportSourcePath(const RProject& project) {
-    const bool subtitleProject = project.fileKind == ProjectFileKind::srt || project.fileKind == ProjectFileKind::fcpxml;
+    const bool subtitleProject =
+        project.fileKind == ProjectFileKind::srt || project.fileKind == ProjectFileKind::fcpxml;
     QString text;
     if (subtitleProject)
         text = project.videoUrl.value_or(QString());
@@ -267,8 +299,9 @@ QStringList softTrackArguments(const SoftTrackPlan& plan) {
     return a;
 }
 
-void exportVideoSoftcode(BurnViewModel& viewModel, const RProject& project, ExportTargetRange target,
+void exportVideoSoftcode(BurnViewModel& viewModel, const RProject& given, ExportTargetRange target,
                          const QString& output, const QList<RSubtitle>& selectedRows, const CancelToken& cancel) {
+    const RProject project = withSubtitlePicture(given, cancel);
     const bool mp4 = lowerSuffix(output) == QLatin1String("mp4");
     const QString source = exportSourcePath(project);
     requireReadableSource(source, "exportVideoSoftcode");
@@ -297,7 +330,8 @@ void exportVideoSoftcode(BurnViewModel& viewModel, const RProject& project, Expo
     };
     SoftTrackPlan plan;
     plan.source = source;
-    plan.subtitleFiles << write(firstIsTranslation, ass ? project.defaultExportAssPath() : project.defaultExportSrtPath());
+    plan.subtitleFiles << write(firstIsTranslation,
+                                ass ? project.defaultExportAssPath() : project.defaultExportSrtPath());
     plan.languages << (firstIsTranslation ? lang1 : lang0);
     if (twoTracks) {
         plan.subtitleFiles << write(true, ass ? project.default1ExportAssPath() : project.default1ExportSrtPath());
@@ -344,7 +378,7 @@ void exportVideoSoftcode(BurnViewModel& viewModel, const RProject& project, Expo
 // ---- Burned in
 
 QStringList burnAudioCodecArguments(const QString& extension, const std::optional<QString>& codec) {
-    static const QStringList mp4Audio{"aac",  "mp3",  "ac3", "eac3", "alac",  "flac",
+    static const QStringList mp4Audio{"aac",  "mp3", "ac3", "eac3",   "alac",  "flac",
                                       "opus", "mp2", "mp1", "amr_nb", "amr_wb"};
     if (extension.toLower() == QLatin1String("mp4") && codec && !mp4Audio.contains(codec->toLower())) {
         LogMan::app().info(QStringLiteral("Audio codec '") + *codec +
@@ -384,8 +418,9 @@ QStringList burnArguments(const BurnPlan& plan) {
     return a;
 }
 
-void burnHardCodeVideo(BurnViewModel& viewModel, const RProject& project, ExportTargetRange target,
-                       const QString& output, const QList<RSubtitle>& selectedRows, const CancelToken& cancel) {
+void burnHardCodeVideo(BurnViewModel& viewModel, const RProject& given, ExportTargetRange target, const QString& output,
+                       const QList<RSubtitle>& selectedRows, const CancelToken& cancel) {
+    const RProject project = withSubtitlePicture(given, cancel);
     const QString source = exportSourcePath(project);
     requireReadableSource(source, "burnHardCodeVideo");
     requireAbsoluteOutput(output);

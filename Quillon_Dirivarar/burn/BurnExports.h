@@ -23,7 +23,9 @@ class BurnViewModel;
 // opens and lasts as long as it should: a failed, cancelled or cut-short
 // export leaves no file. Neither export may be saved over its own source. Checks that fail before ffmpeg starts throw a
 // DomainError of the domain "MediaKit"; the outcome of the run itself is left
-// in the job model's stateThread (finished, cancelled or error).
+// in the job model's stateThread (finished, cancelled or error). A project made
+// from a subtitle file that has no picture yet gets its black video ("srt.mp4",
+// stored on the project) before the export starts.
 namespace MediaKit {
 
 // ---- Pieces shared by both exports
@@ -81,9 +83,9 @@ struct BurnPlan {
     QString forceStyle;
     std::optional<SubtitleStyleArguments::ExportSpan> span;
     std::optional<qint64> testSeconds;
-    std::optional<qint64> scaleWidth;     // MP4 only
-    std::optional<QString> audioCodec;    // the source's, when it could be read
-    std::optional<QString> chaptersFile;  // MP4 only
+    std::optional<qint64> scaleWidth;    // MP4 only
+    std::optional<QString> audioCodec;   // the source's, when it could be read
+    std::optional<QString> chaptersFile; // MP4 only
 };
 // "-c:a copy", or "-c:a aac" when an MP4 cannot hold the source's audio codec.
 QStringList burnAudioCodecArguments(const QString& extension, const std::optional<QString>& codec);

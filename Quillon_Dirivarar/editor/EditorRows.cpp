@@ -67,9 +67,15 @@ void EditorRows::take(const RecordChange& change) {
     if (m_query.taskId.isEmpty())
         return;
     QList<qint64> keys;
-    for (const auto* list : {&change.insertions, &change.modifications, &change.deletions})
+    for (const auto* list : {&change.modifications, &change.deletions})
         for (const QVariant& key : *list)
             keys.append(key.toLongLong());
+    // A row inserted that is held already was read after its insertion (the
+    // notice of a long file's rows comes after the editor opened on them):
+    // it has nothing new to tell.
+    for (const QVariant& key : change.insertions)
+        if (const qint64 id = key.toLongLong(); !m_index.contains(id) || keys.contains(id))
+            keys.append(id);
     if (keys.isEmpty())
         return;
     try {

@@ -140,8 +140,6 @@ public:
     void importSubtitleContent(const QUrl& url, ProjectFileKind kind);
     // Whether the project is a subtitle file whose import was refused.
     static bool isRefusedSubtitleImport(const RProject& project);
-    // Makes "srt.mp4" in the folder in the background and attaches it.
-    void makeMaskVideo(const QString& folder, double duration);
     // The WAV is ready: the project waits to run, or detects its language first.
     void onAudioExtracted(const QString& wavPath);
     void onAudioExtractFailed(const QString& message);

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "media/MaskVideo.h"
 #include "pipeline/AutoLangDetect.h"
 #include "pipeline/PipelinePort.h"
 #include "pipeline/ProjectViewModel.h"
@@ -11,7 +10,6 @@
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -70,46 +68,8 @@ void ProjectViewModel::importSubtitleContent(const QUrl& url, ProjectFileKind ki
     });
     takeProject(freshProject());
     emit changed();
-    QString folder;
-    try {
-        folder = projectFolderPath();
-    } catch (const DomainError& error) {
-        LogMan::app().error(error.localizedDescription());
-        return;
-    }
-    if (task)
-        makeMaskVideo(folder, double(task->audioLen) / 1000.0);
-}
-
-void ProjectViewModel::makeMaskVideo(const QString& folder, double duration) {
-    const QString target = QDir(folder).filePath(QStringLiteral("srt.mp4"));
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProject>(projectId, [](RProject& stored) {
-            stored.isAddingVideoStream = true;
-            stored.stateMsg = Texts::textMakingVideoMask();
-        });
-    });
-    project = freshProject();
-    emit changed();
-    const double seconds = duration <= 0 ? 1.0 : duration;
-    const auto self = shared_from_this();
-    m_services.runner.run(
-        this, [target, seconds](const CancelToken& cancel) { return MediaKit::makeMaskVideo(target, seconds, cancel); },
-        std::function<void(const WorkResult<bool>&)>([self, target](const WorkResult<bool>& result) {
-            const bool made = result.succeeded() && *result.value;
-            ObjectStore::write([&](WriteTxn& t) {
-                t.modify<RProject>(self->projectId, [&](RProject& stored) {
-                    if (made) {
-                        stored.videoUrl = QUrl::fromLocalFile(target).toString();
-                        stored.isPreviewMaskAudio = true;
-                    }
-                    stored.stateMsg.reset();
-                    stored.isAddingVideoStream = false;
-                });
-            });
-            self->project = self->freshProject();
-            emit self->changed();
-        }));
+    // No video is made here: the editor's video area makes its black picture
+    // when the user asks for one to preview the rows on.
 }
 
 void ProjectViewModel::onAudioExtracted(const QString& wavPath) {

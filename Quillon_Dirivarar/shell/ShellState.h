@@ -241,6 +241,12 @@ public:
     // anything is written; a failed conversion resets the status fields and
     // shows its error. Refused while the project is already adding a video.
     void prepareVideoForAudioOnlyProject(const RProject& project, std::function<void()> onDone = {});
+    // Makes "srt.mp4" in the project folder, a black picture as long as the
+    // subtitles of a project made from a subtitle file, and records it as the
+    // project's video, when the user asks for a picture to preview the rows
+    // on (opening the file makes none). Cancelled through cancelMediaJobs and
+    // when the shell goes; a failure resets the status fields and is shown.
+    void prepareMaskVideoForSubtitleProject(const RProject& project, std::function<void()> onDone = {});
     // Plays the row's audio clip, cutting it from the row's audio first when
     // it does not exist yet. The clip view model must outlive the playback.
     void playCueAudioClip(const RSubtitle& row, PlayClipViewModel& clip);

@@ -2,6 +2,8 @@
 #include "shell/ShellState.h"
 
 #include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "media/MaskVideo.h"
 #include "media/MediaCutting.h"
 #include "media/MediaExports.h"
 #include "media/MediaJoin.h"
@@ -99,6 +101,49 @@ void ShellState::prepareVideoForAudioOnlyProject(const RProject& project, std::f
                         p.videoUrl = QUrl::fromLocalFile(output).toString();
                         p.isPreviewMaskAudio = true;
                         p.isNoVideoStream = false;
+                    }
+                    p.stateMsg = std::nullopt;
+                    p.isAddingVideoStream = false;
+                });
+                if (made) {
+                    if (onDone)
+                        onDone();
+                } else if (!result.cancelled) {
+                    reportJobError(Texts::textMakingVideoMask() + QStringLiteral(": ") +
+                                   (result.error ? result.error->localizedDescription() : QStringLiteral("ffmpeg")));
+                }
+            }));
+    m_mediaJobs.insert(projectId, {output, handle});
+}
+
+// ---- Black video for projects made from a subtitle file ---------------------------------
+
+void ShellState::prepareMaskVideoForSubtitleProject(const RProject& project, std::function<void()> onDone) {
+    if (project.isAddingVideoStream || isMediaJobRunning(project.projectId)) {
+        LogMan::app().warn(QStringLiteral("a video is already being made for ") + project.fileName);
+        return;
+    }
+    const QString folder = project.makeProjectFolder();
+    const QString output = QDir(folder).filePath(QStringLiteral("srt.mp4"));
+    const QString projectId = project.projectId;
+    const auto task = ObjectStore::resolve(project.latestTask);
+    const qint64 length = task ? task->audioLen : project.audioLen;
+    // A file without cues still gets a second of picture.
+    const double seconds = length <= 0 ? 1.0 : double(length) / 1000.0;
+    modifyProject(projectId, [](RProject& p) {
+        p.isAddingVideoStream = true;
+        p.stateMsg = Texts::textMakingVideoMask();
+    });
+    const WorkHandle handle = m_global.services().runner.run(
+        this, [output, seconds](const CancelToken& cancel) { return MediaKit::makeMaskVideo(output, seconds, cancel); },
+        std::function<void(const WorkResult<bool>&)>(
+            [this, projectId, output, onDone = std::move(onDone)](const WorkResult<bool>& result) {
+                forgetMediaJob(projectId, output);
+                const bool made = result.succeeded() && *result.value && !result.cancelled;
+                modifyProject(projectId, [&](RProject& p) {
+                    if (made) {
+                        p.videoUrl = QUrl::fromLocalFile(output).toString();
+                        p.isPreviewMaskAudio = true;
                     }
                     p.stateMsg = std::nullopt;
                     p.isAddingVideoStream = false;

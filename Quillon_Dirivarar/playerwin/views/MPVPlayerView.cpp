@@ -86,6 +86,40 @@ void MPVPlayerView::buildWaitingForVideo() {
     m_waitingForVideo->setAutoFillBackground(true);
     m_waitingForVideo->setStyleSheet(QStringLiteral("background: black; color: #9a9a9a;"));
     column->addWidget(m_waitingForVideo, 1);
+    // The black picture is made only when asked for: a long file's video
+    // takes minutes of every core.
+    auto* buttons = new QHBoxLayout(m_waitingForVideo);
+    buttons->setContentsMargins(12, 12, 12, 12);
+    buttons->addStretch();
+    m_makeMaskVideo = new QToolButton(m_waitingForVideo);
+    m_makeMaskVideo->setObjectName(QStringLiteral("makeMaskVideo"));
+    m_makeMaskVideo->setToolTip(Texts::textAddAPureBlackVideoBackgroundToAudioOnlyProje());
+    m_makeMaskVideo->setIcon(MIcons::symbolIcon(QStringLiteral("video.badge.plus")));
+    m_makeMaskVideo->setIconSize(QSize(20, 20));
+    m_makeMaskVideo->setFocusPolicy(Qt::NoFocus);
+    m_cancelMaskVideo = new QToolButton(m_waitingForVideo);
+    m_cancelMaskVideo->setObjectName(QStringLiteral("cancelMaskVideo"));
+    m_cancelMaskVideo->setText(MText::sysCancel());
+    m_cancelMaskVideo->setFocusPolicy(Qt::NoFocus);
+    buttons->addWidget(m_cancelMaskVideo, 0, Qt::AlignTop);
+    buttons->addWidget(m_makeMaskVideo, 0, Qt::AlignTop);
+    if (!m_services.makeMaskVideo)
+        NotYetAvailable::mark(m_makeMaskVideo);
+    connect(m_makeMaskVideo, &QToolButton::clicked, this, [this] {
+        const auto project = ObjectStore::object<RProject>(m_projectEditor.project().projectId);
+        if (!project || project->isAddingVideoStream || !m_services.makeMaskVideo)
+            return;
+        try {
+            m_services.makeMaskVideo(*project);
+        } catch (const DomainError& error) {
+            if (m_services.showAlert)
+                m_services.showAlert(QString(), error.localizedDescription());
+        }
+    });
+    connect(m_cancelMaskVideo, &QToolButton::clicked, this, [this] {
+        if (m_services.cancelMaskVideo)
+            m_services.cancelMaskVideo(m_projectEditor.project().projectId);
+    });
     ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
         if (m_waitingForVideo && change.modifications.contains(m_projectEditor.project().projectId))
             followMaskVideo();
@@ -98,6 +132,8 @@ void MPVPlayerView::followMaskVideo() {
     if (!project || !m_waitingForVideo)
         return;
     m_waitingForVideo->setText(project->isAddingVideoStream ? project->stateMsg.value_or(QString()) : QString());
+    m_makeMaskVideo->setVisible(!project->isAddingVideoStream);
+    m_cancelMaskVideo->setVisible(project->isAddingVideoStream && m_services.cancelMaskVideo);
     if (!m_player || !project->isPreviewMaskAudio || !project->videoUrl)
         return;
     const QUrl video(*project->videoUrl);
@@ -109,6 +145,8 @@ void MPVPlayerView::followMaskVideo() {
     m_waitingForVideo->hide();
     m_waitingForVideo->deleteLater();
     m_waitingForVideo = nullptr;
+    m_makeMaskVideo = nullptr;
+    m_cancelMaskVideo = nullptr;
     delete layout();
     buildPlayerColumn();
     // As after an added black video: the rows show on the new video.

@@ -31,6 +31,11 @@ struct VideoAreaServices {
     // the main thread once it is stored on the project. Throws DomainError
     // when it cannot start (media unreachable, no permission address).
     std::function<void(const RProject& project, std::function<void()> onDone)> addBlackVideo;
+    // Starts making the black video of a project made from a subtitle file
+    // (stored on the project when done), and stops it. The first may throw
+    // DomainError when the project folder cannot be made.
+    std::function<void(const RProject& project)> makeMaskVideo;
+    std::function<void(const QString& projectId)> cancelMaskVideo;
     // Opens the file-permission repair window over the items, in front.
     std::function<void(const QList<FixFileItem>& items)> repairFiles;
     // An informational message (title may be empty).
@@ -44,9 +49,10 @@ struct VideoAreaServices {
 // a black video) over it, the video's context menu and double click, and the
 // control box under it in the layouts that want it there. Without a media
 // address it shows the missing-media panel with the repair instead; a project
-// made from a subtitle file has no media to miss: until its black video is
-// stored it shows a black panel (with the project's message while the video
-// is made), then the player with that video.
+// made from a subtitle file has no media to miss: it shows a black panel with
+// the button that makes its black video (opening the file makes none), the
+// project's message and a Cancel button while the video is made, then the
+// player with that video.
 class MPVPlayerView : public QWidget {
     Q_OBJECT
 public:
@@ -58,6 +64,8 @@ public:
     QWidget* missingMediaPanel() const { return m_missing; }
     // A subtitle file's project before its black video is there.
     QLabel* waitingForVideoPanel() const { return m_waitingForVideo; }
+    QToolButton* makeMaskVideoButton() const { return m_makeMaskVideo; }
+    QToolButton* cancelMaskVideoButton() const { return m_cancelMaskVideo; }
     QToolButton* fixIssuesButton() const { return m_fixIssues; }
     QWidget* videoRow() const { return m_row; }
     QWidget* videoStack() const { return m_stack; }
@@ -96,6 +104,8 @@ private:
     SubtitleDelayFollower* m_delay = nullptr;
     QWidget* m_missing = nullptr;
     QLabel* m_waitingForVideo = nullptr;
+    QToolButton* m_makeMaskVideo = nullptr;
+    QToolButton* m_cancelMaskVideo = nullptr;
     QToolButton* m_fixIssues = nullptr;
     QWidget* m_row = nullptr;
     QWidget* m_stack = nullptr;

@@ -2,7 +2,8 @@
 // Subtitle files added to the project list as a person adds them (the shell's
 // adding of media, with the launch's pipeline and alerts): a file the SRT
 // reader refuses is told with its name and line and leaves no project behind;
-// a good one becomes a project whose editor finds nothing wrong with its media.
+// a good one becomes a project whose editor finds nothing wrong with its media
+// and makes its black video only when asked.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppPipeline.h"
@@ -17,11 +18,14 @@
 #include "velkkit/VelkAlert.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -110,7 +114,7 @@ TEST_F(SubtitleFileLaunchTest, AGoodFilesEditorShowsNoMediaError) {
         20000));
     const RProject project = liveProjects(QStringLiteral("good-cues.srt")).first();
 
-    // Opened at once, while its black video may still be made, and again once it is there.
+    // Opened, it makes no video by itself: no job, no file, no message.
     session().shell().doMainActionToProject(project);
     ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 10000));
     const auto mediaErrors = [] {
@@ -121,8 +125,23 @@ TEST_F(SubtitleFileLaunchTest, AGoodFilesEditorShowsNoMediaError) {
                     found += (label->objectName() + u':' + label->text() + u'\n').toStdString();
         return found;
     };
-    QTest::qWait(200);
+    QTest::qWait(500);
     EXPECT_EQ(mediaErrors(), "");
+    {
+        const auto stored = ObjectStore::object<RProject>(project.projectId);
+        ASSERT_TRUE(stored);
+        EXPECT_FALSE(stored->isAddingVideoStream);
+        EXPECT_FALSE(stored->videoUrl);
+        EXPECT_FALSE(session().shell().isMediaJobRunning(project.projectId));
+        EXPECT_FALSE(QFileInfo::exists(QDir(stored->makeProjectFolder()).filePath(QStringLiteral("srt.mp4"))));
+    }
+    MPVPlayerView* waiting = shownEditorWin()->findChild<MPVPlayerView*>();
+    ASSERT_TRUE(waiting && waiting->waitingForVideoPanel() && waiting->makeMaskVideoButton());
+    EXPECT_TRUE(waiting->makeMaskVideoButton()->isVisible());
+    EXPECT_FALSE(waiting->cancelMaskVideoButton()->isVisible());
+
+    // Asked for, the black video is made and stored.
+    QTest::mouseClick(waiting->makeMaskVideoButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const auto stored = ObjectStore::object<RProject>(project.projectId);

@@ -190,23 +190,25 @@ TEST_F(BurnExportRunTest, BrokenSourcesEndInErrorAndLeaveNothing) {
     }
 }
 
-TEST_F(BurnExportRunTest, ChecksThrowBeforeAnythingIsWritten) {
-    // A subtitle-file project without its video.
+// A subtitle-file project has no picture until an export needs one: the
+// export makes its black video first, stores it on the project and goes on.
+TEST_F(BurnExportRunTest, ASubtitleFileProjectGetsItsBlackVideoWhenAnExportNeedsIt) {
     updateProject([](RProject& p) {
         p.fileKind = ProjectFileKind::srt;
         p.videoUrl = std::nullopt;
     });
-    const QString folder = project.projectFolder();
-    const QStringList before = QDir(folder).exists() ? folderEntries(folder) : QStringList{};
-    for (bool hard : {false, true}) {
-        const auto thrown = run(hard, m_media.path("x.mkv"));
-        ASSERT_TRUE(thrown);
-        EXPECT_EQ(thrown->code(), 4002);
-        EXPECT_EQ(m_vm.stateThread(), HardExportState::inited);
-    }
-    EXPECT_EQ(QDir(folder).exists() ? folderEntries(folder) : QStringList{}, before);
-    EXPECT_FALSE(QFileInfo::exists(m_media.path("x.mkv")));
+    const QString output = m_media.path("from-cues.mkv");
+    EXPECT_FALSE(run(false, output));
+    EXPECT_EQ(m_vm.stateThread(), HardExportState::finished) << m_vm.failureText().value_or("").toStdString();
+    const RProject stored = *ObjectStore::object<RProject>(project.projectId);
+    const QString picture = QDir(stored.projectFolder()).filePath("srt.mp4");
+    EXPECT_EQ(stored.videoUrl, QUrl::fromLocalFile(picture).toString());
+    EXPECT_TRUE(stored.isPreviewMaskAudio);
+    EXPECT_TRUE(QFileInfo(picture).size() > 0);
+    EXPECT_TRUE(QFileInfo(output).size() > 0);
+}
 
+TEST_F(BurnExportRunTest, ChecksThrowBeforeAnythingIsWritten) {
     // A missing file, and a burn of a project without a task.
     updateProject([this](RProject& p) {
         p.fileKind = ProjectFileKind::file;

@@ -166,3 +166,30 @@ TEST_F(RowsTest, KitRewritesJoinAndSplitTranslations) {
     EXPECT_EQ(list[0].text1, "bottom");
     EXPECT_EQ(list[1].text, "a\nb\nc");
 }
+
+namespace {
+
+// A long file's rows are stored and then the editor opens: the notice of
+// their insertion comes after the editor has read them, and it reads nothing
+// again for rows it already holds. Rows inserted later still enter.
+TEST_F(EditorTest, TheNoticeOfRowsReadAlreadyReadsNothingAgain) {
+    QList<RowSpec> specs;
+    for (int i = 1; i <= 300; ++i)
+        specs.append({double(i), qint64(i) * 1000, qint64(i) * 1000 + 900, QStringLiteral("row %1").arg(i)});
+    addRows(specs);
+    EditorRows live;
+    EditorRows::RowQuery query;
+    query.taskId = QStringLiteral("task-1");
+    live.setQuery(query);
+    ASSERT_EQ(live.rowCount(), 300);
+    int touched = 0;
+    QObject::connect(&live, &EditorRows::rowsTouched, [&] { ++touched; });
+    settle();
+    EXPECT_EQ(touched, 0);
+    addRows({{301, 301000, 301900, "late"}});
+    settle();
+    EXPECT_EQ(touched, 1);
+    EXPECT_EQ(live.rowCount(), 301);
+}
+
+} // namespace

@@ -43,9 +43,6 @@ protected:
         file.write(text);
         return file.fileName();
     }
-    static double seconds(const QString& path) {
-        return MediaFixtures::ffprobe(path, {"-show_entries", "format=duration", "-of", "csv=p=0"}).toDouble();
-    }
 
     MediaFixtures media;
 };
@@ -67,7 +64,7 @@ TEST(SubtitleFileKind, ComesFromTheExtensionInAnyCase) {
         EXPECT_EQ(ProjectMediaPreparation::subtitleFileKind(c.url), c.kind) << c.url.toStdString();
 }
 
-TEST_F(ProjectImportTest, ASubtitleFileBecomesAFinishedProjectWithABlackVideo) {
+TEST_F(ProjectImportTest, ASubtitleFileBecomesAFinishedProjectWithoutAVideo) {
     const struct {
         const char* name;
         QString file;
@@ -109,11 +106,10 @@ TEST_F(ProjectImportTest, ASubtitleFileBecomesAFinishedProjectWithABlackVideo) {
             texts << row.text;
         EXPECT_EQ(texts, c.rows);
 
-        ASSERT_TRUE(p.videoUrl);
-        const QString video = QUrl(*p.videoUrl).toLocalFile();
-        EXPECT_EQ(QFileInfo(video).fileName(), QString("srt.mp4"));
-        EXPECT_NEAR(seconds(video), std::max(1.0, double(c.length) / 1000), 0.6);
-        EXPECT_TRUE(p.isPreviewMaskAudio);
+        // No video is made at the import: the editor makes one when asked.
+        EXPECT_FALSE(p.videoUrl);
+        EXPECT_FALSE(p.isPreviewMaskAudio);
+        EXPECT_FALSE(p.isAddingVideoStream);
         EXPECT_FALSE(p.stateMsg);
     }
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -165,6 +166,54 @@ TEST_F(MediaJobsTest, ABlackVideoIsRecordedForAudioOnlyMedia) {
     EXPECT_EQ(after.stateMsg, std::nullopt);
     EXPECT_TRUE(QFileInfo(inFolder("p", "audio.mp4")).size() > 0);
     EXPECT_TRUE(hiddenFiles("p").isEmpty());
+}
+
+// A project made from a subtitle file gets its black video when asked: as
+// long as its task (a second when it has no cues), or none when cancelled.
+TEST_F(MediaJobsTest, ASubtitleFilesBlackVideoLastsAsLongAsItsCuesOrStopsWhenCancelled) {
+    const struct {
+        const char* id;
+        qint64 length;
+        double seconds;
+    } cases[] = {{"cues", 4200, 4.2}, {"none", 0, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const RProject p = addReadyProject(c.id, [&](RProject& stored) {
+            stored.fileKind = ProjectFileKind::srt;
+            stored.audioLen = c.length;
+        });
+        int done = 0;
+        shell->prepareMaskVideoForSubtitleProject(p, [&] { ++done; });
+        EXPECT_TRUE(project(c.id).isAddingVideoStream);
+        EXPECT_EQ(project(c.id).stateMsg, Texts::textMakingVideoMask());
+        ASSERT_TRUE(waitFor([&] { return !project(c.id).isAddingVideoStream; }, 30000));
+        const RProject after = project(c.id);
+        EXPECT_EQ(done, 1);
+        const QString video = inFolder(c.id, "srt.mp4");
+        EXPECT_EQ(after.videoUrl, QUrl::fromLocalFile(video).toString());
+        EXPECT_TRUE(after.isPreviewMaskAudio);
+        EXPECT_EQ(after.stateMsg, std::nullopt);
+        QProcess probe;
+        probe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", video});
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        EXPECT_NEAR(probe.readAllStandardOutput().trimmed().toDouble(), c.seconds, 0.6);
+        EXPECT_TRUE(hiddenFiles(c.id).isEmpty());
+    }
+
+    // Ten hours of picture take long enough to cancel.
+    const RProject p = addReadyProject("long", [](RProject& stored) {
+        stored.fileKind = ProjectFileKind::srt;
+        stored.audioLen = 36'000'000;
+    });
+    shell->prepareMaskVideoForSubtitleProject(p);
+    ASSERT_TRUE(shell->isMediaJobRunning("long"));
+    shell->cancelMediaJobs("long");
+    ASSERT_TRUE(waitFor([&] { return !project("long").isAddingVideoStream; }, 30000));
+    EXPECT_FALSE(project("long").videoUrl);
+    EXPECT_FALSE(project("long").isPreviewMaskAudio);
+    EXPECT_FALSE(QFile::exists(inFolder("long", "srt.mp4")));
+    EXPECT_TRUE(hiddenFiles("long").isEmpty());
+    EXPECT_TRUE(shellPort.alerts.isEmpty());
 }
 
 TEST_F(MediaJobsTest, MediaThatCannotBeReachedFailsBeforeAnythingIsWritten) {

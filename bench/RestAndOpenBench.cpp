@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Light at rest and quick to open: the application as the launch puts it
+// together, in a fresh home each round, against the bare Qt window in the same
+// run (the rounds alternate, and each figure is the median of the rounds).
+//  - at rest: resident memory two seconds after the main window is shown, with
+//    the list empty of the user's own projects;
+//  - a subtitle file of 5,000 (and 50,000) cues named at launch: the time from
+//    the start of the process to its editor showing the rows, the processor
+//    time of the process and its children until then and two seconds later,
+//    the resident memory two seconds after, and the time from the quit to the
+//    end of the process.
+// Each round is a process of its own: this program started again with
+// "--own-round", which makes the session as the launch does (the real
+// services, pipeline and windows) and tells the figures on its output.
+// Under Xvfb with a window manager (DISPLAY set) it shows real windows, as a
+// person meets them; without DISPLAY it runs on the offscreen platform.
+// Targets: at rest at most 90 MiB; 5,000 cues shown within 0.6 s using at most
+// 2 s of processor time, at most 154 MiB; 50,000 cues within 1.4 s, at most
+// 200 MiB; the quit within 0.1 s.
+//
+// Measured under Xvfb with openbox on a 15-core machine shared with other
+// builds (load 5 to 12), Debug build, medians of 5 rounds; the bare window
+// showed in 0.04 s at 28.2 MiB in every run. Before the import stopped making
+// a black video and the first launch stopped extracting the demo projects'
+// audio, and after:
+//   at rest                 194.2 -> 173.0 MiB (6.90 -> 6.14 times the bare window)
+//   5,000 cues    shown      1.01 -> 0.91 s
+//                 processor  2.41 -> 0.98 s to the rows, 9.85 -> 1.26 s two seconds later
+//                 memory    240.7 -> 238.0 MiB
+//                 quit      0.285 -> 0.100 s
+//   50,000 cues   shown      3.69 -> 3.04 s
+//                 processor 10.65 -> 3.14 s to the rows, 18.1 -> 3.6 s two seconds later
+//                 memory    363.4 -> 360.9 MiB
+//                 quit      0.285 -> 0.138 s
+// With the editor no longer reading the rows again on their insertion notice
+// (and the time zone pinned as the launch pins it), at load 2 to 7:
+//   at rest 172.8 MiB (6.14); 5,000 cues shown in 0.89 s, 0.96 s of processor
+//   time (1.25 s two seconds later), 237.0 MiB, quit 0.110 s; 50,000 cues
+//   shown in 2.92 s, 3.05 s of processor time, 351.6 MiB, quit 0.164 s.
+// Still short of the targets: the main window composes through OpenGL from
+// the start (Mesa's software rasteriser and LLVM under Xvfb), the editor of a
+// subtitle file starts mpv, and the rows are stored, read and copied whole.
+#include "SrtSample.h"
+#include "app/AppSession.h"
+#include "app/Launch.h"
+#include "data/RProject.h"
+#include "editor/views/SubtitleTableModel.h"
+#include "editor/views/SubtitleTableView.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shell/ShellState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+// ---- The round inside the application ---------------------------------------------------
+
+int ownRound(int argc, char** argv, const QString& srt, int cues) {
+    prepareApplicationAttributes();
+    QApplication app(argc, argv);
+    AppSession session;
+    if (!session.prepare()) {
+        std::fprintf(stderr, "prepare: %s\n", qPrintable(session.stopReason()));
+        return 1;
+    }
+    if (!srt.isEmpty())
+        session.open({QUrl::fromLocalFile(srt)});
+    session.build();
+    const auto tell = [](const char* line) {
+        std::fputs(line, stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    };
+    bool opened = false;
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (shown)
+            return;
+        if (srt.isEmpty()) {
+            shown = true;
+            tell("shown");
+            return;
+        }
+        if (!opened) {
+            const QString name = QFileInfo(srt).fileName();
+            for (const RProject& p : ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), name)))
+                if (p.state == ProjectState::finished && p.latestTask.key()) {
+                    opened = true;
+                    session.shell().doMainActionToProject(p);
+                }
+            return;
+        }
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* table = qobject_cast<SubtitleTableView*>(widget); table && table->isVisible()) {
+                // The model hands the view its rows a page at a time.
+                const auto* model = qobject_cast<const SubtitleTableModel*>(table->model());
+                if (!model || model->totalRows() < cues || model->rowCount() == 0)
+                    continue;
+                shown = true;
+                // The rows are on the screen once this paint is done.
+                table->viewport()->repaint();
+                tell("shown");
+                return;
+            }
+    });
+    poll.start(2);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&app] {
+        char buffer[64];
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0 || buffer[0] == 'q')
+            app.quit();
+    });
+    const int code = app.exec();
+    session.shutDown();
+    return code;
+}
+
+// ---- The parent: rounds, in turns with the bare window -----------------------------------
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+QProcessEnvironment freshHome(const QTemporaryDir& dir) {
+    QDir().mkpath(dir.filePath(QStringLiteral("runtime")));
+    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+               env.contains(QStringLiteral("DISPLAY")) ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    for (const char* name : {"CONFIG", "DATA", "CACHE", "STATE"})
+        env.insert(QStringLiteral("XDG_%1_HOME").arg(QLatin1String(name)),
+                   dir.filePath(QString::fromLatin1(name).toLower()));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
+    return env;
+}
+
+// Processor seconds of a process and its live descendants, and of the
+// children it has already waited for.
+double treeSeconds(qint64 pid) {
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    double total = 0;
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isPid = false;
+        const qint64 candidate = entry.toLongLong(&isPid);
+        if (!isPid)
+            continue;
+        QFile stat(proc.filePath(entry + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 15)
+            continue;
+        // After the name: state(0) ppid(1) ... utime(11) stime(12) cutime(13) cstime(14).
+        qint64 parent = fields[1].toLongLong();
+        bool inTree = candidate == pid;
+        // The descendants: walk up the parents.
+        for (int depth = 0; !inTree && parent > 1 && depth < 8; ++depth) {
+            if (parent == pid) {
+                inTree = true;
+                break;
+            }
+            QFile up(QStringLiteral("/proc/%1/stat").arg(parent));
+            if (!up.open(QIODevice::ReadOnly))
+                break;
+            const QByteArray upText = up.readAll();
+            parent = upText.mid(upText.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+        }
+        if (!inTree)
+            continue;
+        total += double(fields[11].toLongLong() + fields[12].toLongLong() + fields[13].toLongLong() +
+                        fields[14].toLongLong()) /
+                 tick;
+    }
+    return total;
+}
+
+double residentMiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return double(line.mid(6).trimmed().split(' ').value(0).toLongLong()) / 1024.0;
+    return -1;
+}
+
+struct Round {
+    double shownSeconds = 0;
+    double cpuToShown = 0;
+    double cpuAfter = 0;
+    double restMiB = 0;
+    double quitSeconds = 0;
+};
+
+bool waitForLine(QProcess& process, const QByteArray& line, const QElapsedTimer& clock, qint64 limitMs) {
+    while (clock.elapsed() < limitMs && process.state() == QProcess::Running) {
+        if (process.canReadLine()) {
+            if (process.readLine().trimmed() == line)
+                return true;
+            continue;
+        }
+        process.waitForReadyRead(1);
+    }
+    return false;
+}
+
+// One round of the application or of the bare window (empty program).
+std::optional<Round> runRound(const QString& program, const QStringList& arguments) {
+    const QTemporaryDir home;
+    QProcess process;
+    process.setProcessEnvironment(freshHome(home));
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    if (!process.waitForStarted() || !waitForLine(process, "shown", clock, 120000)) {
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    Round round;
+    round.shownSeconds = double(clock.nsecsElapsed()) / 1e9;
+    round.cpuToShown = treeSeconds(process.processId());
+    QThread::sleep(2);
+    round.cpuAfter = treeSeconds(process.processId());
+    round.restMiB = residentMiB(process.processId());
+    QElapsedTimer quit;
+    quit.start();
+    process.write("q\n");
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    round.quitSeconds = double(quit.nsecsElapsed()) / 1e9;
+    return round;
+}
+
+QString cueFile(const QTemporaryDir& dir, int cues) {
+    const QString path = dir.filePath(QStringLiteral("cues-%1.srt").arg(cues));
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(largeSrtText(cues).toUtf8());
+    }
+    return path;
+}
+
+void sideBySide(benchmark::State& state, int cues) {
+    static const QTemporaryDir files;
+    const QString self = QCoreApplication::applicationFilePath();
+    QStringList own{QStringLiteral("--own-round")};
+    if (cues > 0)
+        own << cueFile(files, cues) << QString::number(cues);
+    // Another build of the program (an earlier one, to compare) may be named.
+    const QString program = qEnvironmentVariable("QUILLON_REST_BENCH_PROGRAM", self);
+    std::vector<Round> owns;
+    std::vector<Round> bares;
+    bool bareFirst = true;
+    for (auto _ : state) {
+        const auto bare = [&] {
+            if (auto r = runRound(QStringLiteral(QUILLON_BARE_WINDOW), {}))
+                bares.push_back(*r);
+        };
+        if (bareFirst)
+            bare();
+        const auto r = runRound(program, own);
+        if (!bareFirst)
+            bare();
+        bareFirst = !bareFirst;
+        if (!r) {
+            state.SkipWithError("the round did not show its window or rows");
+            return;
+        }
+        owns.push_back(*r);
+        state.SetIterationTime(r->shownSeconds);
+    }
+    const auto of = [](const std::vector<Round>& rounds, double Round::*field) {
+        std::vector<double> values;
+        for (const Round& r : rounds)
+            values.push_back(r.*field);
+        return median(values);
+    };
+    state.counters["shown_s"] = of(owns, &Round::shownSeconds);
+    state.counters["bare_shown_s"] = of(bares, &Round::shownSeconds);
+    state.counters["cpu_to_shown_s"] = of(owns, &Round::cpuToShown);
+    state.counters["cpu_2s_after_s"] = of(owns, &Round::cpuAfter);
+    state.counters["RSS_MiB"] = of(owns, &Round::restMiB);
+    state.counters["bare_RSS_MiB"] = of(bares, &Round::restMiB);
+    state.counters["RSS_ratio"] = of(owns, &Round::restMiB) / of(bares, &Round::restMiB);
+    state.counters["quit_s"] = of(owns, &Round::quitSeconds);
+    state.counters["bare_quit_s"] = of(bares, &Round::quitSeconds);
+}
+
+void BM_AtRest(benchmark::State& state) {
+    sideBySide(state, 0);
+}
+BENCHMARK(BM_AtRest)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_Open5000Cues(benchmark::State& state) {
+    sideBySide(state, 5000);
+}
+BENCHMARK(BM_Open5000Cues)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_Open50000Cues(benchmark::State& state) {
+    sideBySide(state, 50000);
+}
+BENCHMARK(BM_Open50000Cues)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && qstrcmp(argv[1], "--own-round") == 0) {
+        const QString srt = argc >= 4 ? QString::fromLocal8Bit(argv[2]) : QString();
+        const int cues = argc >= 4 ? atoi(argv[3]) : 0;
+        int appArgc = 1;
+        return ownRound(appArgc, argv, srt, cues);
+    }
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
