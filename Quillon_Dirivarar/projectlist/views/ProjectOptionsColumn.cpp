@@ -87,6 +87,7 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
     m_start->setToolTip(Texts::textStartToRunAiConvertProc());
     m_stop = new QPushButton(MIcons::symbolIcon(QStringLiteral("stop.fill")), MText::sysStop(), m_one);
     m_open = new QPushButton(MIcons::symbolIcon(QStringLiteral("list.and.film")), Texts::textEditor(), m_one);
+    m_open->setObjectName(QStringLiteral("projectOpenEditor"));
     m_open->setToolTip(Texts::textPreviewConvertResultOrE());
     m_leaveQueue = new QPushButton(MIcons::symbolIcon(QStringLiteral("airplane.arrival")), QString(), m_one);
     m_leaveQueue->setToolTip(Texts::textExitFromRunQueue());
@@ -316,8 +317,10 @@ void ProjectOptionsColumn::refreshProject() {
     m_start->setVisible(media && startable);
     m_stop->setVisible(media && task && isRunningTask(task->state) && !restricted);
     m_stop->setEnabled(!(task && task->state == TaskState::interrupting));
-    m_open->setVisible(media && task && task->state != TaskState::preProcessing &&
-                       (!restricted || task->state == TaskState::finished));
+    // A subtitle file's project is its rows: the editor is its way in.
+    const bool subtitleFile = p->fileKind == ProjectFileKind::srt || p->fileKind == ProjectFileKind::fcpxml;
+    m_open->setVisible((subtitleFile && task) || (media && task && task->state != TaskState::preProcessing &&
+                                                  (!restricted || task->state == TaskState::finished)));
     m_leaveQueue->setVisible(p->state == ProjectState::queued);
     m_export->setVisible(task.has_value() && !p->exportState);
     m_exportProgress->setVisible(task.has_value() && p->exportState.has_value());

@@ -13,7 +13,11 @@
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "playerwin/views/MPVPlayerView.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectOptionsColumn.h"
 #include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
 #include "texts/Texts.h"
 #include "velkkit/VelkAlert.h"
 
@@ -22,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -160,6 +165,34 @@ TEST_F(SubtitleFileLaunchTest, AGoodFilesEditorShowsNoMediaError) {
     EXPECT_FALSE(area->missingMediaPanel());
     EXPECT_EQ(mediaErrors(), "");
     EXPECT_EQ(alerts.shown().join(u'\n').toStdString(), "");
+}
+
+// A subtitle file's project is opened from the options column's Editor button,
+// as a transcribed project is.
+TEST_F(SubtitleFileLaunchTest, TheOptionsColumnsEditorButtonOpensIt) {
+    const QString path = write(QStringLiteral("column-cues.srt"), "1\n00:00:01,000 --> 00:00:02,500\nHello\n");
+    session().shell().addLocations({QUrl::fromLocalFile(path)});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const QList<RProject> live = liveProjects(QStringLiteral("column-cues.srt"));
+            return live.size() == 1 && live.first().state == ProjectState::finished && live.first().latestTask.key();
+        },
+        20000));
+    const QString id = liveProjects(QStringLiteral("column-cues.srt")).first().projectId;
+    session().mainWindow().tabHost()->setCurrentIndex(0);
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().setSelection({id});
+    QPushButton* open = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            open =
+                session().projectArea()->optionsColumn()->findChild<QPushButton*>(QStringLiteral("projectOpenEditor"));
+            return open && open->isVisible();
+        },
+        5000));
+    EXPECT_EQ(open->text(), Texts::textEditor());
+    open->click();
+    EXPECT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 10000));
 }
 
 } // namespace
