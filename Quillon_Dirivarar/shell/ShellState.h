@@ -6,6 +6,7 @@
 #include "data/RTask.h"
 #include "shell/MediaImport.h"
 #include "shell/ProjectSortOrder.h"
+#include "velkkit/CancelToken.h"
 #include "velkkit/WorkHandle.h"
 
 #include <QDateTime>
@@ -296,6 +297,8 @@ private:
     void stepEmbeddedSubtitleSize(bool up);
     void openNamedLiveProject(bool startRecording);
     void forgetMediaJob(const QString& projectId, const QString& target);
+    void runMaskVideoJob(const QString& projectId, const QString& output, std::function<bool(const CancelToken&)> make,
+                         std::function<void(RProject&)> alsoWhenMade, std::function<void()> onDone);
 
     GlobalViewModel& m_global;
     ShellPort& m_port;

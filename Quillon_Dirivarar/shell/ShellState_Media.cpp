@@ -90,30 +90,10 @@ void ShellState::prepareVideoForAudioOnlyProject(const RProject& project, std::f
         p.stateMsg = Texts::textMakingVideoMask();
     });
     const QString input = media.isLocalFile() ? media.toLocalFile() : permission->toLocalFile();
-    const WorkHandle handle = m_global.services().runner.run(
-        this, [input, output](const CancelToken& cancel) { return MediaKit::makeBlackVideo(input, output, cancel); },
-        std::function<void(const WorkResult<bool>&)>(
-            [this, projectId, output, onDone = std::move(onDone)](const WorkResult<bool>& result) {
-                forgetMediaJob(projectId, output);
-                const bool made = result.succeeded() && *result.value;
-                modifyProject(projectId, [&](RProject& p) {
-                    if (made) {
-                        p.videoUrl = QUrl::fromLocalFile(output).toString();
-                        p.isPreviewMaskAudio = true;
-                        p.isNoVideoStream = false;
-                    }
-                    p.stateMsg = std::nullopt;
-                    p.isAddingVideoStream = false;
-                });
-                if (made) {
-                    if (onDone)
-                        onDone();
-                } else if (!result.cancelled) {
-                    reportJobError(Texts::textMakingVideoMask() + QStringLiteral(": ") +
-                                   (result.error ? result.error->localizedDescription() : QStringLiteral("ffmpeg")));
-                }
-            }));
-    m_mediaJobs.insert(projectId, {output, handle});
+    runMaskVideoJob(
+        projectId, output,
+        [input, output](const CancelToken& cancel) { return MediaKit::makeBlackVideo(input, output, cancel); },
+        [](RProject& p) { p.isNoVideoStream = false; }, std::move(onDone));
 }
 
 // ---- Black video for projects made from a subtitle file ---------------------------------
@@ -134,28 +114,40 @@ void ShellState::prepareMaskVideoForSubtitleProject(const RProject& project, std
         p.isAddingVideoStream = true;
         p.stateMsg = Texts::textMakingVideoMask();
     });
+    runMaskVideoJob(
+        projectId, output,
+        [output, seconds](const CancelToken& cancel) { return MediaKit::makeMaskVideo(output, seconds, cancel); },
+        [](RProject&) {}, std::move(onDone));
+}
+
+// The black video's job: on the runner, its result stored on the project
+// (with what the kind of video adds), a failure told, a cancel silent.
+void ShellState::runMaskVideoJob(const QString& projectId, const QString& output,
+                                 std::function<bool(const CancelToken&)> make,
+                                 std::function<void(RProject&)> alsoWhenMade, std::function<void()> onDone) {
     const WorkHandle handle = m_global.services().runner.run(
-        this, [output, seconds](const CancelToken& cancel) { return MediaKit::makeMaskVideo(output, seconds, cancel); },
-        std::function<void(const WorkResult<bool>&)>(
-            [this, projectId, output, onDone = std::move(onDone)](const WorkResult<bool>& result) {
-                forgetMediaJob(projectId, output);
-                const bool made = result.succeeded() && *result.value && !result.cancelled;
-                modifyProject(projectId, [&](RProject& p) {
-                    if (made) {
-                        p.videoUrl = QUrl::fromLocalFile(output).toString();
-                        p.isPreviewMaskAudio = true;
-                    }
-                    p.stateMsg = std::nullopt;
-                    p.isAddingVideoStream = false;
-                });
+        this, std::move(make),
+        std::function<void(const WorkResult<bool>&)>([this, projectId, output, alsoWhenMade = std::move(alsoWhenMade),
+                                                      onDone = std::move(onDone)](const WorkResult<bool>& result) {
+            forgetMediaJob(projectId, output);
+            const bool made = result.succeeded() && *result.value && !result.cancelled;
+            modifyProject(projectId, [&](RProject& p) {
                 if (made) {
-                    if (onDone)
-                        onDone();
-                } else if (!result.cancelled) {
-                    reportJobError(Texts::textMakingVideoMask() + QStringLiteral(": ") +
-                                   (result.error ? result.error->localizedDescription() : QStringLiteral("ffmpeg")));
+                    p.videoUrl = QUrl::fromLocalFile(output).toString();
+                    p.isPreviewMaskAudio = true;
+                    alsoWhenMade(p);
                 }
-            }));
+                p.stateMsg = std::nullopt;
+                p.isAddingVideoStream = false;
+            });
+            if (made) {
+                if (onDone)
+                    onDone();
+            } else if (!result.cancelled) {
+                reportJobError(Texts::textMakingVideoMask() + QStringLiteral(": ") +
+                               (result.error ? result.error->localizedDescription() : QStringLiteral("ffmpeg")));
+            }
+        }));
     m_mediaJobs.insert(projectId, {output, handle});
 }
 
