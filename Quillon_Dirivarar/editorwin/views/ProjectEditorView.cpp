@@ -99,8 +99,8 @@ ProjectEditorView::ProjectEditorView(ProjectEditorViewModel& projectEditor, Task
     } else if (m_player) {
         auto* box = new QuickPlayerControlBox(*m_player, editor, this);
         box->hide();
-        // The floating control box and the full screen of the quick preview
-        // window belong to that window, which is not built yet.
+        // Without the launch's control box (a session that lends none), the
+        // bare box has no floating bar or full screen to lead to.
         NotYetAvailable::mark(box->floatingControlButton());
         NotYetAvailable::mark(box->fullScreenButton());
         m_controlBox = box;
