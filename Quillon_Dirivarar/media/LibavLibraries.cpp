@@ -99,5 +99,6 @@ LIBAV(int, swr_convert, (SwrContext * context, uint8_t** out, int outCount, cons
 LIBAV(void, swr_free, (SwrContext * *context), (context))
 LIBAV(int64_t, swr_get_delay, (SwrContext * context, int64_t base), (context, base))
 LIBAV(int, swr_init, (SwrContext * context), (context))
+LIBAV(int, swr_set_matrix, (SwrContext * context, const double* matrix, int stride), (context, matrix, stride))
 }
 #pragma GCC visibility pop

@@ -3,11 +3,16 @@
 
 #include "vocab/PersistedEnums.h"
 
+#include <QString>
+
+#include <functional>
 #include <map>
+#include <memory>
 
 class CaptureSourceFactory;
 class GlobalViewModel;
 class LiveEngine;
+class LiveRecognizer;
 class RecordPort;
 class RecordWriterFactory;
 class SessionClock;
@@ -28,4 +33,7 @@ struct RecordServices {
     std::map<TranscribeEngine, LiveEngine*> engines;
     // How long the capture-target search may take before the start gives up.
     int captureSearchTimeoutMs = 3000;
+    // Loads the whisper.cpp live recogniser from a model file (throws when it
+    // cannot); none loads the whisper.cpp stream context itself.
+    std::function<std::shared_ptr<LiveRecognizer>(const QString& modelPath)> loadRecognizer;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "vocab/RecordWinMode.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -11,9 +13,6 @@
 // modelNotInited or finished.
 enum class StreamState { modelNotInited, modelLoading, capturing, stopping, finished, realtimeAPIConnecting };
 const char* streamStateName(StreamState state);
-
-// The record window shows the full live editor or the tiny caption view.
-enum class RecordWinMode { normal, tiny };
 
 // Sample-rate quality of the application-audio file.
 enum class AudioQuality { low, medium, high };

@@ -1,24 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/RecordViewModel.h"
 
-#include "engines/whisper/Whisper.h"
 #include "engines/whisper/WhisperIngressAggregator.h"
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "recording/LiveEngine.h"
+#include "recording/RecordPort.h"
+#include "recording/RecordRowHost.h"
 #include "recording/RecordWhisperFeed.h"
 #include "recording/RecordWriter.h"
+#include "recording/WhisperLiveChunker.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
 RecordViewModel::RecordViewModel(RecordServices& services, const RProject& p, RecordWinMode mode, bool fromMainSidebar,
                                  QObject* parent)
     : QObject(parent), project(p), winMode(mode), isVMInitFromMainSidebar(fromMainSidebar), m_services(services),
+      m_rowHost(std::make_unique<RowHost>(*this)), m_rowEvents(std::make_unique<RecordRowEvents>(*m_rowHost)),
       m_whisperFeed(std::make_shared<RecordWhisperFeed>()), m_whisperQueue(std::make_unique<SerialWorker>()) {
     auto latest = ObjectStore::resolve(project.latestTask);
     if (!latest) {
@@ -118,35 +124,6 @@ void RecordViewModel::updateRecordWinName() {
 
 // ---- Captured audio ------------------------------------------------------------------------------
 
-namespace {
-
-// 16 kHz mono by linear interpolation over the channel mean.
-std::vector<float> toWhisperSamples(const CapturedAudio& buffer) {
-    const int channels = std::max(1, buffer.channels);
-    const size_t frames = buffer.samples.size() / size_t(channels);
-    std::vector<float> mono(frames);
-    for (size_t i = 0; i < frames; ++i) {
-        float sum = 0;
-        for (int c = 0; c < channels; ++c)
-            sum += buffer.samples[i * size_t(channels) + size_t(c)];
-        mono[i] = sum / float(channels);
-    }
-    if (buffer.sampleRate == 16000 || buffer.sampleRate <= 0 || mono.empty())
-        return mono;
-    const double ratio = double(buffer.sampleRate) / 16000.0;
-    std::vector<float> out(size_t(double(frames) / ratio));
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double at = double(i) * ratio;
-        const size_t j = size_t(at);
-        const double f = at - double(j);
-        const float next = j + 1 < frames ? mono[j + 1] : mono[j];
-        out[i] = float(mono[j] * (1 - f) + next * f);
-    }
-    return out;
-}
-
-} // namespace
-
 void RecordViewModel::capturedAudio(const CapturedAudio& buffer) {
     if (!m_recording.load())
         return;
@@ -158,8 +135,21 @@ void RecordViewModel::capturedAudio(const CapturedAudio& buffer) {
         m_writer->append(buffer);
     if (!projectRecordTranscribe)
         return;
-    const std::vector<float> samples = toWhisperSamples(buffer);
     const bool isMic = buffer.origin == CaptureOrigin::microphone;
+    std::vector<float> samples;
+    {
+        const size_t source = isMic ? 0 : 1;
+        std::lock_guard lock(m_converterMutex[source]);
+        LiveAudioConverter* converter = m_converters[source].get();
+        if (!converter)
+            return;
+        if (converter->convert(LiveAudioInput::of(buffer), samples) == LiveAudioConverter::Outcome::noConverter) {
+            reportMissingConverter();
+            return;
+        }
+    }
+    if (samples.empty())
+        return;
     if (engine == TranscribeEngine::localWhisper)
         feedWhisper(samples, isMic);
     else if (LiveEngine* live = liveEngine())
@@ -175,7 +165,21 @@ void RecordViewModel::feedWhisper(const std::vector<float>& samples, bool isMic)
         }
     }
     m_whisperSamplesFed += qint64(samples.size());
-    m_whisperQueue->post([feed = m_whisperFeed, samples] { feed->processWhisperStreamBuffer(samples); });
+    m_whisperFeed->processWhisperStreamBuffer(samples);
+}
+
+void RecordViewModel::reportMissingConverter() {
+    // Once per recording: every later buffer would fail the same way.
+    if (m_converterReported.exchange(true))
+        return;
+    QPointer<RecordViewModel> self(this);
+    QMetaObject::invokeMethod(
+        qApp,
+        [self] {
+            if (self && !self->m_isResReleased)
+                self->m_services.port.showError(Texts::textCantInitConverter());
+        },
+        Qt::QueuedConnection);
 }
 
 LiveEngine* RecordViewModel::liveEngine() const {

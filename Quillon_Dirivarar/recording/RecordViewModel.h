@@ -7,15 +7,19 @@
 #include "data/RTask.h"
 #include "dict/DictManager.h"
 #include "recording/CaptureSource.h"
+#include "recording/LiveAudioConverter.h"
 #include "recording/RecordServices.h"
 #include "recording/RecordTypes.h"
 #include "recording/SerialWorker.h"
 #include "recording/SessionClock.h"
+#include "watch/RecordRowEvents.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -23,9 +27,11 @@
 #include <optional>
 
 class LiveEngine;
+class LiveRecognizer;
 class RecordWriter;
+class WhisperLiveChunker;
+struct LiveLineReport;
 class TaskEditorViewModel;
-class Whisper;
 class WhisperIngressAggregator;
 class RecordWhisperFeed;
 
@@ -112,6 +118,13 @@ public:
     std::optional<QString> recordWinName;
     bool isVMInitFromMainSidebar;
     QList<RSubtitle> tinyViewSessionRows;
+    // Flipped to keep the newest row of the tiny view in sight.
+    bool tinyViewScrollMark = false;
+    bool showToastTiny = false;
+    QString showToastStringTiny;
+    // The record file the file list scrolls to and selects.
+    std::optional<qint64> stSelectionScrollTo;
+    QSet<qint64> stSelectionStream;
     double capturePreviewsFactor = 13.0 / 7.0;
     double capturePreviewWidth = 195;
     double capturePreviewHeight = 105;
@@ -146,6 +159,24 @@ public:
     // none on success, on the main thread.
     void loadStreamWhisper(const QString& modelPath, std::function<void(std::optional<QString>)> done);
 
+    // --- Live rows and record files --------------------------------------------------
+    // Stores one result of a live line as the task's row of that line
+    // (`startOid` + index), inserting it or updating it in place, and runs the
+    // row events. Main thread; throws when the database refuses.
+    RSubtitle saveStreamSubtitle(qint64 index, const QString& text, std::optional<double> start,
+                                 std::optional<double> end, bool isFinal, bool isMic,
+                                 const std::optional<QString>& detectedLang, bool silent);
+    // The highest order number of the task's rows (0 when none); sets `startOid`.
+    double maxStreamSubtitleOid();
+    qint64 latestTaskRowCount() const;
+    // A snapshot of the task before a recording, when the setting asks for it.
+    void autoCreateSnapshot(qint64 fileId);
+    // The record file's row and path in the project's folder; it becomes `currentRStream`.
+    QString createRecordFile(qint64 fileId, StreamSource source, bool video, const QString& extension);
+    // The final values of a finished file, inside the caller's write.
+    static void updateRecordFile(WriteTxn& t, qint64 fileId, const QString& path, double duration);
+    void selectCurrentRecordFile();
+
     // --- Stopping and release -------------------------------------------------------
     void stopRecording();
     void stopStreamAppRecording();
@@ -158,6 +189,8 @@ public:
     // Stops the recording on the main thread and tells the user why.
     void captureStopped(const QString& reason) override;
 
+    // Whether the session's whisper.cpp engine runs for the recording.
+    bool hasLiveChunker() const { return bool(m_chunker); }
     // Samples that reached the whisper.cpp feed, for the engines and tests.
     qint64 whisperSamplesFed() const { return m_whisperSamplesFed.load(); }
 
@@ -174,7 +207,14 @@ private:
     void startNewRecordingSession();
     void rollBackStart(const QString& reason);
     CaptureRequest captureRequest() const;
-    RFile createRecordFile(const QString& extension);
+    void beginRecordFile(const CaptureRequest& request);
+    void startWhisperChunker();
+    void stopWhisperChunker();
+    void storeLiveLine(qint64 generation, const LiveLineReport& report);
+    void handleAddedRow(const RSubtitle& row);
+    void followAndTranslateRow(const RSubtitle& row);
+    void processRowMonitor(const RSubtitle& row);
+    void reportMissingConverter();
     void deleteRecordFile();
     void finishWriting(std::shared_ptr<RecordWriter> writer, bool ok);
     void clearWriters();
@@ -184,6 +224,7 @@ private:
     LiveEngine* liveEngine() const;
     void stopLiveEngine();
     void feedWhisper(const std::vector<float>& samples, bool isMic);
+    class RowHost;
     void reloadProject();
 
     RecordServices& m_services;
@@ -197,8 +238,18 @@ private:
     QTimer m_timer;
     std::unique_ptr<CaptureSource> m_capture;
     std::shared_ptr<RecordWriter> m_writer;
-    // The whisper.cpp context and the feed; the worker runs every pass and load.
-    std::shared_ptr<Whisper> m_whisper;
+    // One converter per source (microphone, application) for the recording.
+    std::array<std::unique_ptr<LiveAudioConverter>, 2> m_converters;
+    std::array<std::mutex, 2> m_converterMutex;
+    std::atomic<bool> m_converterReported{false};
+    // The recording a line result belongs to; results of an earlier one are dropped.
+    qint64 m_recordingGeneration = 0;
+    std::unique_ptr<RowHost> m_rowHost;
+    std::unique_ptr<RecordRowEvents> m_rowEvents;
+    // The whisper.cpp recogniser, the recording's engine over it and the
+    // feed; the worker runs every pass and load.
+    std::shared_ptr<LiveRecognizer> m_whisper;
+    std::shared_ptr<WhisperLiveChunker> m_chunker;
     std::shared_ptr<RecordWhisperFeed> m_whisperFeed;
     std::unique_ptr<WhisperIngressAggregator> m_whisperAggregator;
     std::mutex m_feedMutex; // guards m_whisperAggregator against the capture thread

@@ -14,6 +14,7 @@
 #include "recording/RecordPort.h"
 #include "recording/RecordWhisperFeed.h"
 #include "recording/RecordWriter.h"
+#include "recording/WhisperLiveChunker.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Live.h"
@@ -449,11 +450,12 @@ void RecordViewModel::startWhisperStream() {
 
 void RecordViewModel::loadStreamWhisper(const QString& modelPath, std::function<void(std::optional<QString>)> done) {
     QPointer<RecordViewModel> self(this);
-    m_whisperQueue->post([self, modelPath, done = std::move(done)] {
-        std::shared_ptr<Whisper> loaded;
+    m_whisperQueue->post([self, modelPath, load = m_services.loadRecognizer, done = std::move(done)] {
+        std::shared_ptr<LiveRecognizer> loaded;
         std::optional<QString> error;
         try {
-            loaded = std::make_shared<Whisper>(modelPath);
+            loaded =
+                load ? load(modelPath) : std::make_shared<WhisperLiveRecognizer>(std::make_shared<Whisper>(modelPath));
         } catch (const DomainError& e) {
             MErr::report(e);
             error = e.localizedDescription();
@@ -486,29 +488,6 @@ CaptureRequest RecordViewModel::captureRequest() const {
     return request;
 }
 
-RFile RecordViewModel::createRecordFile(const QString& extension) {
-    RFile file;
-    file.fileId = UIDKit::randomId();
-    file.projectId = project.projectId;
-    file.taskId = task.taskId;
-    file.state = RFileState::recording;
-    file.video = projectRecordVideo;
-    file.source = project.recordSource == RecordSource::mic            ? StreamSource::mic
-                  : project.recordSource == RecordSource::pureAudioApp ? StreamSource::pureAudio
-                  : projectRecordMic                                   ? StreamSource::appMic
-                                                                       : StreamSource::app;
-    file.appId = selectedApp ? std::optional<QString>(selectedApp->bundleIdentifier) : std::nullopt;
-    const QString folder = project.makeProjectFolder();
-    file.url = QDir(folder).filePath(QStringLiteral("stream_") + file.fileId + extension);
-    ObjectStore::write([&](WriteTxn& t) {
-        file.id = t.nextKey<RFile>();
-        t.add(file);
-        t.modify<RProject>(project.projectId, [&](RProject& stored) { stored.streams.append(file); });
-    });
-    reloadProject();
-    return file;
-}
-
 void RecordViewModel::deleteRecordFile() {
     if (!currentRStream)
         return;
@@ -528,21 +507,83 @@ void RecordViewModel::deleteRecordFile() {
     reloadProject();
 }
 
+void RecordViewModel::beginRecordFile(const CaptureRequest& request) {
+    const StreamSource source = project.recordSource == RecordSource::mic            ? StreamSource::mic
+                                : project.recordSource == RecordSource::pureAudioApp ? StreamSource::pureAudio
+                                : projectRecordMic                                   ? StreamSource::appMic
+                                                                                     : StreamSource::app;
+    const qint64 fileId = ObjectStore::write([](WriteTxn& t) { return t.nextKey<RFile>(); });
+    const QString extension = m_services.writers.extension(request);
+    // The screen capture's file is made before the snapshot (and moves with
+    // it to the new task); the other sources' right after it.
+    if (project.recordSource == RecordSource::app) {
+        createRecordFile(fileId, source, projectRecordVideo, extension);
+        autoCreateSnapshot(fileId);
+    } else {
+        autoCreateSnapshot(fileId);
+        createRecordFile(fileId, source, projectRecordVideo, extension);
+    }
+    maxStreamSubtitleOid();
+}
+
+void RecordViewModel::startWhisperChunker() {
+    if (!projectRecordTranscribe || engine != TranscribeEngine::localWhisper || !m_whisper)
+        return;
+    LiveChunkerOptions options;
+    options.recordSampleChunkSize = recordSampleChunkSize;
+    options.recordSubLenSize = recordSubLenSize;
+    options.langStr = langStr;
+    options.translate2En = translate2En;
+    options.whisperVAD = whisperVAD;
+    options.realtime_multi_auto_break = realtime_multi_auto_break;
+    QPointer<RecordViewModel> self(this);
+    const qint64 generation = m_recordingGeneration;
+    SessionClock& clock = m_services.clock;
+    m_chunker = std::make_shared<WhisperLiveChunker>(
+        m_whisper, options, startTime, [&clock] { return clock.now(); },
+        [self, generation](const LiveLineReport& report) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, generation, report] {
+                    if (self)
+                        self->storeLiveLine(generation, report);
+                },
+                Qt::QueuedConnection);
+        });
+    m_whisperFeed->attach(m_chunker, m_whisperQueue.get());
+}
+
+void RecordViewModel::stopWhisperChunker() {
+    m_whisperFeed->detach();
+    if (m_chunker)
+        m_chunker->stop();
+    m_chunker.reset();
+}
+
 void RecordViewModel::startNewRecordingSession() {
     // The session reset.
+    ++m_recordingGeneration;
     transcript = {QString()};
     transcriptMix.clear();
     latestDetectedLang.reset();
     m_audioStartTime = 0;
-    m_whisperFeed->clear();
+    stopWhisperChunker();
+    for (auto& converter : m_converters)
+        converter = std::make_unique<LiveAudioConverter>();
+    m_converterReported = false;
+    m_rowEvents->recordingStarted();
     startTime = m_services.clock.now();
     t0Time = startTime;
+    t1Time.reset();
     stopTime.reset();
     const CaptureRequest request = captureRequest();
     try {
-        currentRStream = createRecordFile(m_services.writers.extension(request));
+        beginRecordFile(request);
     } catch (const DomainError& e) {
         rollBackStart(e.localizedDescription());
+        return;
+    } catch (const std::exception& e) {
+        rollBackStart(QString::fromUtf8(e.what()));
         return;
     }
     streamAudioSaveURL = currentRStream->url;
@@ -556,6 +597,7 @@ void RecordViewModel::startNewRecordingSession() {
         rollBackStart(Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing());
         return;
     }
+    startWhisperChunker();
     m_recording = true;
     if (const auto error = m_capture->start(*this)) {
         rollBackStart(*error);
@@ -577,6 +619,7 @@ void RecordViewModel::rollBackStart(const QString& reason) {
         std::lock_guard lock(m_feedMutex);
         m_whisperAggregator.reset();
     }
+    stopWhisperChunker();
     streamAudioSaveURL.reset();
     deleteRecordFile();
     stopLiveEngine();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/RecordViewModel.h"
 
-#include "engines/whisper/Whisper.h"
 #include "engines/whisper/WhisperIngressAggregator.h"
 #include "media/MediaKit.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -57,7 +56,8 @@ void RecordViewModel::stopStreamAppRecording() {
     setStreamState(StreamState::stopping);
     stopTime = m_services.clock.now();
     isDisableOptionForm = false;
-    m_whisperQueue->post([feed = m_whisperFeed] { feed->clear(); });
+    // Windows still queued for whisper.cpp end without a row.
+    stopWhisperChunker();
     {
         std::lock_guard lock(m_feedMutex);
         m_whisperAggregator.reset();
@@ -96,14 +96,7 @@ void RecordViewModel::finishWriting(std::shared_ptr<RecordWriter> writer, bool o
         const double duration = ok ? MediaKit::mediaDuration(path) : 0;
         const qint64 id = currentRStream->id;
         try {
-            ObjectStore::write([&](WriteTxn& t) {
-                t.modify<RFile>(id, [&](RFile& stored) {
-                    stored.url = path;
-                    stored.state = RFileState::inited;
-                    stored.fileSize = QFileInfo(path).size();
-                    stored.audioLen = qint64(std::lround(duration * 1000));
-                });
-            });
+            ObjectStore::write([&](WriteTxn& t) { updateRecordFile(t, id, path, duration); });
         } catch (const std::exception& e) {
             LogMan::app().error(QStringLiteral("Failed to update the recorded file: ") + QString::fromUtf8(e.what()));
         }
@@ -169,7 +162,9 @@ void RecordViewModel::releaseResources() {
         std::lock_guard lock(m_feedMutex);
         m_whisperAggregator.reset();
     }
-    // Work already queued on the whisper.cpp worker ends before the context goes.
+    // Work already queued on the whisper.cpp worker ends, storing nothing,
+    // before the context goes.
+    stopWhisperChunker();
     m_whisperQueue->drain();
     m_whisper.reset();
     stopLiveEngine();

@@ -4,23 +4,27 @@
 #include "engines/whisper/WhisperIngressAggregator.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
-#include <vector>
 
-// Where a session's 16 kHz samples for whisper.cpp collect: the source
-// aggregator forwards its chosen frames here, the session's worker the rest.
-// It keeps at most the eleven seconds a live pass looks at.
+class SerialWorker;
+class WhisperLiveChunker;
+
+// Where a session's 16 kHz samples for whisper.cpp go: the source aggregator
+// forwards its chosen frames here, the session the rest. Each frame is handed
+// to the recording's live engine on the session's whisper worker, in order;
+// between recordings frames are dropped. Any thread.
 class RecordWhisperFeed : public WhisperIngressSink {
 public:
-    static constexpr size_t kMaxKeptSamples = 176000;
-
     void processWhisperStreamBuffer(std::span<const float> frame) override;
-    void clear();
-    size_t buffered() const;
+    // The recording's engine and the worker it runs on.
+    void attach(std::shared_ptr<WhisperLiveChunker> chunker, SerialWorker* worker);
+    void detach();
     qint64 received() const { return m_received.load(); }
 
 private:
     mutable std::mutex m_mutex;
-    std::vector<float> m_buffer;
+    std::shared_ptr<WhisperLiveChunker> m_chunker;
+    SerialWorker* m_worker = nullptr;
     std::atomic<qint64> m_received{0};
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/RecordWriter.h"
 
+#include "recording/LiveRowWriter.h"
+
 #include "media/WavFile.h"
 #include "velkkit/DomainError.h"
 
@@ -56,4 +58,8 @@ void WavRecordWriter::finishWriting(std::function<void(bool ok)> done) {
 std::unique_ptr<RecordWriter> WavRecordWriterFactory::makeWriter(const CaptureRequest& request) {
     return std::make_unique<WavRecordWriter>(request.source == RecordSource::mic ? CaptureOrigin::microphone
                                                                                  : CaptureOrigin::application);
+}
+
+QString RecordWriterFactory::extension(const CaptureRequest& request) const {
+    return LiveRows::recordFileExtension(request.video, request.microphone);
 }

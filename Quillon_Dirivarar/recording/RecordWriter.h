@@ -32,8 +32,10 @@ class RecordWriterFactory {
 public:
     virtual ~RecordWriterFactory() = default;
     virtual std::unique_ptr<RecordWriter> makeWriter(const CaptureRequest& request) = 0;
-    // The file name's extension for the request, with its dot.
-    virtual QString extension(const CaptureRequest& request) const = 0;
+    // The file name's extension for the request, with its dot: by default
+    // ".mp4" with video, ".m4a" for the AAC audio of a recording with the
+    // microphone, ".caf" for the PCM audio of applications.
+    virtual QString extension(const CaptureRequest& request) const;
 };
 
 // Writes the buffers of one origin as a 16-bit WAV file at their own rate;

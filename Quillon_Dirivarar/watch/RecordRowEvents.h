@@ -3,6 +3,7 @@
 
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
+#include "vocab/RecordWinMode.h"
 
 #include <QList>
 #include <QString>
@@ -11,9 +12,6 @@
 #include <optional>
 
 class WriteTxn;
-
-// Whether the live windows show the compact caption window.
-enum class RecordWinMode { normal, tiny };
 
 // What the handlers after each live row need of the recording view model,
 // which implements it (a fake in tests).

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "recording/RecordViewModel.h"
+
+// What the row events ask of a session. Live translation and the keyword
+// monitor do not run in recordings yet: their calls do nothing.
+class RecordViewModel::RowHost : public RecordRowHost {
+public:
+    explicit RowHost(RecordViewModel& vm) : m_vm(vm) {}
+
+    RProject recordProject() const override;
+    bool projectRecordAutoScroll() const override { return m_vm.projectRecordAutoScroll; }
+    std::optional<double> startTime() const override { return m_vm.startTime; }
+    std::optional<qint64> currentStreamFileId() const override;
+    double currentTime() const override { return m_vm.m_services.clock.now(); }
+    RecordWinMode winMode() const override { return m_vm.winMode; }
+    bool miniMode() const override { return m_vm.miniMode; }
+    void appendTinyViewSessionRow(const RSubtitle& row) override;
+    void addMiniModeUnread() override;
+    void toggleTinyViewScrollMark() override;
+    bool hasEditor() const override;
+    void selectAndScrollTo(const RSubtitle& row) override;
+    bool canTranslateSilently() const override { return false; }
+    void translateRowsSilently(const QList<RSubtitle>&, std::function<void(const RSubtitle&)>) override {}
+    void handleMonitorResult(const RSubtitle&, bool, bool) override {}
+    void onMain(std::function<void()> work) override;
+
+private:
+    RecordViewModel& m_vm;
+};

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recording/WhisperLiveChunker.h"
+
+#include "engines/whisper/Whisper.h"
+#include "recording/LineOverlap.h"
+#include "shared/LogMan.h"
+
+#include <algorithm>
+
+std::pair<QString, std::optional<QString>> WhisperLiveRecognizer::transcribe(std::span<const float> samples,
+                                                                             const QString& language, bool translate,
+                                                                             bool useVAD) {
+    return m_whisper->transcribe(samples, language, translate, useVAD);
+}
+
+WhisperLiveChunker::WhisperLiveChunker(std::shared_ptr<LiveRecognizer> recognizer, LiveChunkerOptions options,
+                                       std::optional<double> startTime, std::function<double()> now,
+                                       std::function<void(const LiveLineReport&)> report)
+    : m_recognizer(std::move(recognizer)), m_options(std::move(options)), m_now(std::move(now)),
+      m_report(std::move(report)), m_t0Time(startTime) {}
+
+size_t WhisperLiveChunker::keptWindowSamples() const {
+    return size_t(m_options.recordSampleChunkSize) * size_t(m_options.recordSubLenSize) * kSampleRate + kSampleRate;
+}
+
+int WhisperLiveChunker::lineCycle() const {
+    return m_options.recordSubLenSize - 1 >= 2 ? m_options.recordSubLenSize - 1 : 1;
+}
+
+void WhisperLiveChunker::feed(std::span<const float> samples) {
+    m_buffer.insert(m_buffer.end(), samples.begin(), samples.end());
+    if (m_buffer.size() <= stepSamples())
+        return;
+    // The window: as much of the previous window as fits before the new audio.
+    const size_t kept = keptWindowSamples();
+    if (m_buffer.size() > kept)
+        m_buffer.erase(m_buffer.begin(), m_buffer.end() - std::ptrdiff_t(kept));
+    const size_t take = std::min(kept - m_buffer.size(), m_oldBuffer.size());
+    std::vector<float> window;
+    window.reserve(take + m_buffer.size());
+    window.insert(window.end(), m_oldBuffer.end() - std::ptrdiff_t(take), m_oldBuffer.end());
+    window.insert(window.end(), m_buffer.begin(), m_buffer.end());
+    m_buffer.clear();
+    m_oldBuffer = window;
+
+    ++m_iter;
+    const int cycle = lineCycle();
+    const bool newLine = m_iter % cycle == 0;
+    const bool firstOfLine = (m_iter - 1) % cycle == 0;
+    if (newLine && m_oldBuffer.size() > kCarriedSamples)
+        m_oldBuffer.erase(m_oldBuffer.begin(), m_oldBuffer.end() - std::ptrdiff_t(kCarriedSamples));
+    transcribeWindow(window, newLine, firstOfLine);
+}
+
+void WhisperLiveChunker::transcribeWindow(const std::vector<float>& window, bool newLine, bool firstOfLine) {
+    if (m_stopped.load()) {
+        LogMan::app().trace(QStringLiteral("capture stopped. Transcribe subtask skip in queue"));
+        return;
+    }
+    m_t1Time = m_now();
+    const QString language =
+        m_options.langStr && !m_options.langStr->isEmpty() ? *m_options.langStr : QStringLiteral("auto");
+    auto [text, detected] = m_recognizer->transcribe(window, language, m_options.translate2En, m_options.whisperVAD);
+    if (m_stopped.load()) {
+        LogMan::app().trace(QStringLiteral("capture stopped. Transcribe subtask skip in queue"));
+        return;
+    }
+    const bool silent = text.isEmpty();
+    if (silent)
+        LogMan::app().trace(QStringLiteral("empty transcript, skipping"));
+
+    bool forceBreak = false;
+    if (detected && m_iter != 0 && m_options.realtime_multi_auto_break) {
+        const auto flag = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+        LogMan::app().trace(*detected + QStringLiteral(" -> ") + text + QStringLiteral(" -> ") + flag(newLine) +
+                            QLatin1Char(':') + flag(firstOfLine));
+        if (m_latestDetectedLang && *m_latestDetectedLang != *detected) {
+            LogMan::app().trace(
+                QStringLiteral(u"🌏 语言变换 iter:%1 %2 -> %3").arg(m_iter).arg(*m_latestDetectedLang, *detected));
+            if (firstOfLine)
+                LogMan::app().trace(QStringLiteral(u"因为是刚开始的新行,没必要再换行"));
+            else
+                forceBreak = true;
+        }
+        m_latestDetectedLang = detected;
+    }
+
+    const qsizetype n = m_transcript.size();
+    for (qsizetype i = n - 2; i >= 0; --i) {
+        const QString previous = m_transcript.at(i).trimmed();
+        if (!previous.isEmpty()) {
+            text = LineOverlap::removeLineOverlap(text, previous);
+            break;
+        }
+    }
+    text = text.trimmed();
+
+    qsizetype target = n - 1;
+    if (forceBreak && n >= 3) {
+        m_transcript.append(QString());
+        target = n;
+        newLine = true;
+        m_iter = 1;
+    }
+    m_transcript[target] = text;
+
+    LiveLineReport report;
+    report.index = int(target);
+    report.text = text;
+    report.start = m_t0Time;
+    report.end = m_t1Time;
+    report.isFinal = newLine;
+    report.detectedLang = detected;
+    report.silent = silent;
+    m_report(report);
+    if (newLine) {
+        // The next line starts where this one ended.
+        m_t0Time = m_t1Time;
+        m_transcript.append(QString());
+    }
+}
