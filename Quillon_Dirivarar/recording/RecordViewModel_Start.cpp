@@ -568,8 +568,10 @@ void RecordViewModel::startNewRecordingSession() {
     latestDetectedLang.reset();
     m_audioStartTime = 0;
     stopWhisperChunker();
-    for (auto& converter : m_converters)
-        converter = std::make_unique<LiveAudioConverter>();
+    for (size_t source = 0; source < m_converters.size(); ++source) {
+        std::lock_guard lock(m_converterMutex[source]);
+        m_converters[source] = std::make_unique<LiveAudioConverter>();
+    }
     m_converterReported = false;
     m_rowEvents->recordingStarted();
     startTime = m_services.clock.now();

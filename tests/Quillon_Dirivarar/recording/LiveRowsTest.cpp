@@ -4,6 +4,7 @@
 #include "RecordSessionFixture.h"
 
 #include "../subtitles/QStringPrinting.h"
+#include "media/WavFile.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "recording/LiveRowWriter.h"
@@ -11,6 +12,7 @@
 #include "shared/AppPaths.h"
 #include "support/TestEnvironment.h"
 #include "support/TinyWhisperModel.h"
+#include "texts/Texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -301,4 +303,36 @@ TEST_F(LiveRowsTest, AMinuteOfSpeechBecomesLiveRowsAndAFinishedRecordFile) {
     EXPECT_EQ(recorded.first().fileSize, QFileInfo(recorded.first().url).size());
     EXPECT_EQ(rows.first().sid, recorded.first().id);
     EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("|").toStdString();
+}
+
+TEST_F(LiveRowsTest, AConverterThatCannotBeMadeIsShownOncePerRecording) {
+    // A hundred channels are more than the resampler takes.
+    const QString path = TestEnvironment::home() + QStringLiteral("/hundred.wav");
+    {
+        WavWriter writer(path, 16000, 100);
+        const std::vector<int16_t> silence(size_t(16000) * 100, 0);
+        writer.append(silence.data(), silence.size());
+        writer.finish();
+    }
+    captures.wavPath = path;
+    const RProject p = addLiveProject("channels", [](RProject& r) {
+        r.recordTranscribe = true;
+        r.engine = TranscribeEngine::parakeet;
+        r.modelParakeet = "pk";
+    });
+    const auto vm = session(p);
+    vm->selectedMic = InputDevice{"m", "Mic"};
+    for (int recording = 1; recording <= 2; ++recording) {
+        SCOPED_TRACE(recording);
+        vm->startStream();
+        ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
+        play(1.0);
+        ASSERT_TRUE(waitFor([&] { return recordPort.errors.size() >= recording; }));
+        vm->stopRecording();
+        ASSERT_TRUE(waitState(*vm, StreamState::finished));
+        EXPECT_EQ(recordPort.errors, QStringList(recording, Texts::textCantInitConverter()));
+        EXPECT_EQ(engineParakeet.samples, 0);
+    }
+    // The recording itself is kept.
+    EXPECT_GT(files(p.projectId).first().fileSize, 44);
 }
