@@ -8,6 +8,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "recording/LiveRowWriter.h"
+#include "recording/WhisperLiveChunker.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shared/AppPaths.h"
 #include "support/TestEnvironment.h"
@@ -18,6 +19,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -335,4 +342,64 @@ TEST_F(LiveRowsTest, AConverterThatCannotBeMadeIsShownOncePerRecording) {
     }
     // The recording itself is kept.
     EXPECT_GT(files(p.projectId).first().fileSize, 44);
+}
+
+namespace {
+
+// Answers at once, or holds each window until let go.
+class GatedRecognizer : public LiveRecognizer {
+public:
+    std::atomic<int> windows{0};
+    std::atomic<bool> hold{false};
+    std::atomic<bool> open{false};
+    std::pair<QString, std::optional<QString>> transcribe(std::span<const float>, const QString&, bool, bool) override {
+        ++windows;
+        while (hold && !open)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return {QStringLiteral("words"), std::nullopt};
+    }
+};
+
+} // namespace
+
+TEST_F(LiveRowsTest, WindowsOfAStoppedOrReleasedRecordingStoreNothing) {
+    auto recognizer = std::make_shared<GatedRecognizer>();
+    registry->services().loadRecognizer = [recognizer](const QString&) { return recognizer; };
+    captures.wavPath = makeWav(QStringLiteral("long.wav"), 30.0);
+    const RModel model = addModel("ggml-gated", ModelSize::tiny, false);
+    const auto start = [&](const QString& id) {
+        const auto vm = session(addLiveProject(id, [&](RProject& r) {
+            r.engine = TranscribeEngine::localWhisper;
+            r.model = Link<RModel>::to(model);
+            r.recordTranscribe = true;
+            r.recordSource = RecordSource::app;
+            r.lang = "en";
+        }));
+        vm->startStream();
+        EXPECT_TRUE(waitState(*vm, StreamState::capturing)) << recordPort.errors.join("|").toStdString();
+        return vm;
+    };
+
+    // Stopped while whisper.cpp runs over a window, with more windows queued.
+    recognizer->hold = true;
+    const auto stopped = start(QStringLiteral("stopped"));
+    play(9.0);
+    ASSERT_TRUE(waitFor([&] { return recognizer->windows == 1; }));
+    stopped->stopRecording();
+    recognizer->open = true;
+    ASSERT_TRUE(waitState(*stopped, StreamState::finished));
+    QTest::qWait(100);
+    EXPECT_EQ(recognizer->windows, 1);
+    EXPECT_TRUE(rowsOf(stopped->task.taskId).isEmpty());
+
+    // Released after a result was handed to the main thread, before it was stored.
+    recognizer->hold = false;
+    recognizer->windows = 0;
+    const auto released = start(QStringLiteral("released"));
+    play(3.0);
+    ASSERT_TRUE(waitFor([&] { return recognizer->windows == 1; }));
+    QThread::msleep(200); // the result is on its way; the main thread has not run it
+    released->releaseResources();
+    QTest::qWait(100);
+    EXPECT_TRUE(rowsOf(released->task.taskId).isEmpty());
 }
