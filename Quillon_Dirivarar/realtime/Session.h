@@ -86,7 +86,7 @@ struct Session {
                     std::optional<qint64> maxItems;
                     std::optional<bool> uniqueItems;
 
-                    friend bool operator==(const Items&, const Items&);
+                    friend bool operator==(const Items&, const Items&) = default;
                     ordered_json toJSON(const QString& path) const;
                     static Items fromJSON(const json& value, const QString& path);
                 };

@@ -96,4 +96,25 @@ inline json parsed(const QByteArray& text) {
     return json::parse(text.toStdString());
 }
 
+// What reading a value gives: none when it reads, else the error's kind, path and description.
+struct Outcome {
+    std::optional<Realtime::DecodingError::Kind> kind;
+    QString path;
+    QString description; // checked when set
+};
+
+template <class T>
+void expectOutcome(const Realtime::Decoded<T>& decoded, const Outcome& expected, const std::string& label) {
+    if (!expected.kind) {
+        EXPECT_TRUE(decoded.ok()) << label << "\n" << (decoded ? "" : decoded.error().debugDescription().toStdString());
+        return;
+    }
+    ASSERT_FALSE(decoded.ok()) << label;
+    EXPECT_EQ(decoded.error().kind, *expected.kind) << label;
+    EXPECT_EQ(decoded.error().path, expected.path) << label;
+    if (!expected.description.isEmpty()) {
+        EXPECT_EQ(decoded.error().description, expected.description) << label;
+    }
+}
+
 } // namespace RealtimeSamples

@@ -193,16 +193,9 @@ json sessionWithToolChoice(const char* choice) {
     return session;
 }
 
-// What a line decodes to: none when it decodes, else the error's kind, path and description.
-struct LineOutcome {
-    std::optional<Kind> kind;
-    QString path;
-    QString description; // checked when set
-};
-
 TEST(RealtimeServerEvents, BrokenLinesFailWithWhereAndWhy) {
     const std::string longText(300, 'x');
-    const std::pair<std::string, LineOutcome> cases[] = {
+    const std::pair<std::string, Outcome> cases[] = {
         {R"({"type":"response.done","response":{"id":"r","status":"completed","output":[]}})",
          {Kind::keyNotFound, QStringLiteral("event_id")}},
         {R"({"type":"error","error":{"type":"t","message":"m"}})", {Kind::keyNotFound, QStringLiteral("event_id")}},
@@ -246,19 +239,8 @@ TEST(RealtimeServerEvents, BrokenLinesFailWithWhereAndWhy) {
         {R"(["error"])", {Kind::typeMismatch, QString()}},
         {"\"" + longText + "\"", {Kind::typeMismatch, QString()}},
     };
-    for (const auto& [line, outcome] : cases) {
-        const Decoded<ServerEvent> event = ServerEvent::decode(QByteArray::fromStdString(line));
-        if (!outcome.kind) {
-            EXPECT_TRUE(event.ok()) << line << "\n" << (event ? "" : event.error().debugDescription().toStdString());
-            continue;
-        }
-        ASSERT_FALSE(event.ok()) << line;
-        EXPECT_EQ(event.error().kind, *outcome.kind) << line;
-        EXPECT_EQ(event.error().path, outcome.path) << line;
-        if (!outcome.description.isEmpty()) {
-            EXPECT_EQ(event.error().description, outcome.description) << line;
-        }
-    }
+    for (const auto& [line, outcome] : cases)
+        expectOutcome(ServerEvent::decode(QByteArray::fromStdString(line)), outcome, line);
 }
 
 TEST(RealtimeServerEvents, AnUnknownTypeIsHandedOnNotFatal) {
