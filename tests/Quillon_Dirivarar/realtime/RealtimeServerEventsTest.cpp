@@ -236,6 +236,8 @@ TEST(RealtimeServerEvents, BrokenLinesFailWithWhereAndWhy) {
          {Kind::dataCorrupted, QStringLiteral("session.tool_choice"), QStringLiteral("Invalid value for enum.")}},
         {R"({"event_id":"e","type":"response.text.done")", {Kind::dataCorrupted, QString()}},
         {"", {Kind::dataCorrupted, QString()}},
+        {"{\"event_id\":\"e\",\"type\":\"input_audio_buffer.cleared\",\"x\":\"\xff\"}",
+         {Kind::dataCorrupted, QString()}},
         {R"(["error"])", {Kind::typeMismatch, QString()}},
         {"\"" + longText + "\"", {Kind::typeMismatch, QString()}},
     };
