@@ -70,6 +70,12 @@ Session::TurnDetection Session::TurnDetection::fromJSON(const json& value, const
     return out;
 }
 
+bool operator==(const Property::Items& a, const Property::Items& b) {
+    return a.type == b.type && a.properties == b.properties && a.pattern == b.pattern && a.const_ == b.const_ &&
+           a.enum_ == b.enum_ && a.multipleOf == b.multipleOf && a.minimum == b.minimum && a.maximum == b.maximum &&
+           a.minItems == b.minItems && a.maxItems == b.maxItems && a.uniqueItems == b.uniqueItems;
+}
+
 ordered_json Property::Items::toJSON(const QString& path) const {
     Writer writer(path);
     writer.encode("type", type);

@@ -86,7 +86,8 @@ struct Session {
                     std::optional<qint64> maxItems;
                     std::optional<bool> uniqueItems;
 
-                    friend bool operator==(const Items&, const Items&) = default;
+                    // Out of line: Property is not complete here.
+                    friend bool operator==(const Items&, const Items&);
                     ordered_json toJSON(const QString& path) const;
                     static Items fromJSON(const json& value, const QString& path);
                 };

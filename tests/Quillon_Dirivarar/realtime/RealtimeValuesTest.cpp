@@ -236,6 +236,26 @@ TEST(RealtimeSession, EqualityIsFieldByField) {
     Session nan = minimalSession();
     nan.temperature = std::nan("");
     EXPECT_FALSE(nan == nan);
+    // Each field of an array's items takes part.
+    using Items = Session::Tool::FunctionParameters::Property::Items;
+    const std::function<void(Items&)> changes[] = {
+        [](Items& i) { i.type = Session::Tool::FunctionParameters::JSONType::null; },
+        [](Items& i) { i.properties = std::map<QString, Session::Tool::FunctionParameters::Property>{}; },
+        [](Items& i) { i.pattern = QString(); },
+        [](Items& i) { i.const_ = QString(); },
+        [](Items& i) { i.enum_ = QStringList(); },
+        [](Items& i) { i.multipleOf = 1; },
+        [](Items& i) { i.minimum = 0.5; },
+        [](Items& i) { i.maximum = 0.5; },
+        [](Items& i) { i.minItems = 0; },
+        [](Items& i) { i.maxItems = 0; },
+        [](Items& i) { i.uniqueItems = false; },
+    };
+    for (const auto& change : changes) {
+        Items changed;
+        change(changed);
+        EXPECT_NE(changed, Items());
+    }
     // The payload of a mode does not take part.
     EXPECT_EQ((Session::ToolChoice{Session::ToolChoice::Kind::none, QStringLiteral("x")}), Session::ToolChoice::none());
 }
