@@ -291,14 +291,20 @@ TEST(RealtimeServerEvents, PairedTypesShareTheirRecord) {
 // A schema whose properties nest levels deep: each level adds an object, its
 // "items" and their "properties".
 std::string nestedSchemaLine(int levels) {
-    std::string property = R"({"type":"string"})";
+    std::string property;
     for (int i = 0; i < levels; ++i)
-        property = R"({"type":"array","items":{"type":"object","properties":{"p":)" + property + "}}}";
-    json session = json::parse(documentedSession());
-    session["tools"] = json::array(
-        {json{{"type", "function"}, {"name", "f"}, {"description", "d"}, {"parameters", {{"type", "object"}}}}});
-    session["tools"][0]["parameters"]["properties"] = json::object({{"root", json::parse(property)}});
-    return R"({"event_id":"e","type":"session.updated","session":)" + session.dump() + "}";
+        property += R"({"type":"array","items":{"type":"object","properties":{"p":)";
+    property += R"({"type":"string"})";
+    for (int i = 0; i < levels; ++i)
+        property += "}}}";
+    // Built as text: a value this deep is not to be parsed or printed recursively.
+    std::string session = documentedSession();
+    const std::string tools = R"("tools":[])";
+    session.replace(session.find(tools), tools.size(),
+                    R"("tools":[{"type":"function","name":"f","description":"d","parameters":{"type":"object",)"
+                    R"("properties":{"root":)" +
+                        property + "}}}]");
+    return R"({"event_id":"e","type":"session.updated","session":)" + session + "}";
 }
 
 std::string audioDeltaLine(const std::string& base64) {
