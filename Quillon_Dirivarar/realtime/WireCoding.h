@@ -24,7 +24,8 @@
 // no field are skipped.
 //
 // Nothing here logs, and no error text carries a value that was read or
-// written: audio and function arguments stay out of every description.
+// written beyond an unknown "type" it names: audio and function arguments
+// stay out of every description.
 namespace Realtime {
 
 using json = nlohmann::json;
