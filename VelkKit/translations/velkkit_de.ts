@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>Ausschneiden</translation>
+        <translation>Schnitt</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

@@ -4180,7 +4180,7 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     </message>
     <message id="textHardcode">
         <source>Hardcode</source>
-        <translation>Einbrennen</translation>
+        <translation>Hardsub</translation>
     </message>
     <message id="textForEmbeddedSubtitleFilesYouNeedToUseAMediaPl">
         <source>For embedded subtitle files you need to use a media player that supports subtitle tracks (for example VLC or IINA) and turn the track on.</source>
