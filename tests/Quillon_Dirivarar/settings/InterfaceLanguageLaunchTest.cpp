@@ -48,6 +48,9 @@ TEST_F(InterfaceLanguageLaunchTest, TheStoredChoiceIsInForceAfterTheNextLaunch) 
         {MLang::german, "de", "Abbrechen", "Neu starten",
          "Für den Sprachwechsel ist ein Neustart nötig. Quillon jetzt neu starten?", "Transkribieren", "Abbrechen",
          "Deutsch"},
+        {MLang::japan, "ja", "キャンセル", "再起動",
+         "言語の切り替えには再起動が必要です。今すぐ Quillon を再起動しますか？", "文字起こし", "キャンセル",
+         "ドイツ語"},
     };
     for (const Launch& launch : launches) {
         SettingsStore::write(SettingsKey::app_custom_language, launch.choice);
