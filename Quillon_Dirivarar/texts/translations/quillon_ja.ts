@@ -4132,7 +4132,7 @@ Can be lowered to stop runaway repetitions.</source>
     </message>
     <message id="textExportChortClipTest">
         <source>Export Short Clip Test</source>
-        <translation>短いクリップでテスト書き出し</translation>
+        <translation>短いテスト書き出し</translation>
     </message>
     <message id="textFullDuration">
         <source>Full Duration</source>
