@@ -51,6 +51,8 @@ TEST_F(InterfaceLanguageLaunchTest, TheStoredChoiceIsInForceAfterTheNextLaunch) 
         {MLang::japan, "ja", "キャンセル", "再起動",
          "言語の切り替えには再起動が必要です。今すぐ Quillon を再起動しますか？", "文字起こし", "キャンセル",
          "ドイツ語"},
+        {MLang::chinese, "zh-Hans", "取消", "重新启动", "切换语言需要重新启动。现在重新启动 Quillon 吗？", "转录",
+         "取消", "德语"},
     };
     for (const Launch& launch : launches) {
         SettingsStore::write(SettingsKey::app_custom_language, launch.choice);
