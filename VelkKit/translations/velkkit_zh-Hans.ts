@@ -157,7 +157,7 @@
     </message>
     <message id="sysView">
         <source>View</source>
-        <translation>显示</translation>
+        <translation>视图</translation>
     </message>
     <message id="sysEnterFullScreen">
         <source>Enter Full Screen</source>
@@ -493,7 +493,7 @@
     </message>
     <message id="sysWhy">
         <source>Why</source>
-        <translation>原因</translation>
+        <translation>为什么</translation>
     </message>
     <message id="sysSelectFile">
         <source>Select File</source>

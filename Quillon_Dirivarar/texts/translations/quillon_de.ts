@@ -4024,7 +4024,7 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     </message>
     <message id="textQuickCutManual">
         <source>QuickCut Manual</source>
-        <translation>QuickCut manuell</translation>
+        <translation>QuickCut-Anleitung</translation>
     </message>
     <message id="textSetUpTheOutputFolderFirst">
         <source>Set up the output folder first.</source>

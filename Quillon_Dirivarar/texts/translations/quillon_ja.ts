@@ -4024,7 +4024,7 @@ Can be lowered to stop runaway repetitions.</source>
     </message>
     <message id="textQuickCutManual">
         <source>QuickCut Manual</source>
-        <translation>QuickCut 手動</translation>
+        <translation>QuickCut の使い方</translation>
     </message>
     <message id="textSetUpTheOutputFolderFirst">
         <source>Set up the output folder first.</source>

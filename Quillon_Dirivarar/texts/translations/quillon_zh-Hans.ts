@@ -1101,7 +1101,7 @@
     </message>
     <message id="textView">
         <source>View</source>
-        <translation>显示</translation>
+        <translation>视图</translation>
     </message>
     <message id="textEnterFullScreen">
         <source>Enter Full Screen</source>
@@ -4024,7 +4024,7 @@ Can be lowered to stop runaway repetitions.</source>
     </message>
     <message id="textQuickCutManual">
         <source>QuickCut Manual</source>
-        <translation>QuickCut 手动</translation>
+        <translation>QuickCut 使用说明</translation>
     </message>
     <message id="textSetUpTheOutputFolderFirst">
         <source>Set up the output folder first.</source>
