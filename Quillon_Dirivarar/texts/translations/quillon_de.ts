@@ -169,7 +169,7 @@
     </message>
     <message id="textUnset">
         <source>Unset</source>
-        <translation>Nicht gesetzt</translation>
+        <translation>Fehlt</translation>
     </message>
     <message id="textDone">
         <source>Done</source>

@@ -169,7 +169,7 @@
     </message>
     <message id="textUnset">
         <source>Unset</source>
-        <translation>Ei asetettu</translation>
+        <translation>Puuttuu</translation>
     </message>
     <message id="textDone">
         <source>Done</source>
@@ -4132,7 +4132,7 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     </message>
     <message id="textExportChortClipTest">
         <source>Export Short Clip Test</source>
-        <translation>Vie lyhyt testiklippi</translation>
+        <translation>Testiklippi</translation>
     </message>
     <message id="textFullDuration">
         <source>Full Duration</source>
