@@ -21,6 +21,11 @@
 # choice stores them; the application and the kit ship a file for each.
 set(QUILLON_INTERFACE_LANGUAGES zh-Hans zh-Hant ko ja fr de es tr it nl pt-PT pl th uk vi sv fi id nb)
 
+# The languages whose tables are complete (every message of the application's,
+# the kit's and the downloader's tables has its text): the tests hold them to
+# it. A language joins once all three of its tables are written.
+set(QUILLON_TRANSLATED_LANGUAGES de ja zh-Hans fi fr es)
+
 set(QUILLON_TEXT_SOURCES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/TextCatalogueSources.cmake")
 
 function(quillon_text_catalogue target)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/TextCatalogue.h"
+#include "download/UniTexts.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "vocab/SettingsEnums.h"
@@ -30,6 +31,14 @@ QStringList applicationIds() {
 #define QUILLON_TEXT_ID(id) id,
 #include "texts/quillon_ids.inc"
 #undef QUILLON_TEXT_ID
+    });
+}
+
+QStringList downloaderIds() {
+    return idList({
+#define UNI_TEXT_ID(id) id,
+#include "download/UNI_ids.inc"
+#undef UNI_TEXT_ID
     });
 }
 
@@ -210,33 +219,56 @@ TEST(TextCatalogue, KeysAreTheBeginningOfTheirWording) {
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
 }
 
-// Every placeholder (%1, %2, %L1) of the English text, counted.
+// What a translation must carry over from the English text unchanged, each
+// counted: the arguments (%1, %L2, %n), template fields ({{name}}), variables
+// ($windowName) and markup tags (<think>, </b>).
 std::map<QString, int> placeholders(const QString& text) {
-    static const QRegularExpression placeholder(QStringLiteral("%L?([1-9][0-9]?)"));
+    static const QRegularExpression placeholder(QStringLiteral(
+        "%L?[1-9][0-9]?|%n|\\{\\{[^{}]*\\}\\}|\\$[A-Za-z_][A-Za-z0-9_]*|</?[a-z][a-z0-9]*(?:\\s[^<>]*)?/?>"));
     std::map<QString, int> found;
     for (auto it = placeholder.globalMatch(text); it.hasNext();)
-        ++found[it.next().captured(1)];
+        ++found[it.next().captured(0).remove(u'L')];
     return found;
 }
 
-void expectPlaceholdersAgree(const TextCatalogue& catalogue, const QStringList& ids) {
+// The languages whose tables are complete: each of their messages has a text.
+QStringList translatedLanguages() {
+    return QStringLiteral(QUILLON_TRANSLATED_LANGUAGES).split(u',', Qt::SkipEmptyParts);
+}
+
+// Reads every compiled table of the catalogue: a text must keep the English
+// text's placeholders, and a translated language has a text for every id.
+void expectTablesAgreeWithEnglish(const TextCatalogue& catalogue, const QStringList& ids) {
+    const QStringList translated = translatedLanguages();
     for (const QString& language : catalogue.languages()) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(catalogue.name() + QLatin1Char('_') + language, catalogue.folder()));
+        QStringList empty;
         for (const QString& id : ids) {
-            const QString translated = translator.translate(nullptr, id.toUtf8().constData());
-            if (translated.isEmpty())
+            const QString text = translator.translate(nullptr, id.toUtf8().constData());
+            if (text.trimmed().isEmpty()) {
+                empty << id;
                 continue;
-            EXPECT_EQ(placeholders(translated), placeholders(catalogue.text(id)))
-                << catalogue.name().toStdString() << " " << language.toStdString() << ": " << id.toStdString();
+            }
+            EXPECT_EQ(placeholders(text), placeholders(catalogue.text(id)))
+                << catalogue.name().toStdString() << " " << language.toStdString() << ": " << id.toStdString()
+                << " reads \"" << text.toStdString() << "\"";
+        }
+        if (translated.contains(language)) {
+            EXPECT_TRUE(empty.isEmpty()) << catalogue.name().toStdString() << " " << language.toStdString()
+                                         << " has no text for: " << empty.join(u' ').toStdString();
         }
     }
 }
 
 TEST(TextCatalogue, PlaceholdersAgreeBetweenLanguages) {
-    expectPlaceholdersAgree(Texts::catalogue(), applicationIds());
-    expectPlaceholdersAgree(MText::catalogue(), kitIds());
-    EXPECT_EQ(placeholders(MText::text(QStringLiteral("%d minutes ago"))), (std::map<QString, int>{{"1", 1}}));
+    expectTablesAgreeWithEnglish(Texts::catalogue(), applicationIds());
+    expectTablesAgreeWithEnglish(MText::catalogue(), kitIds());
+    expectTablesAgreeWithEnglish(UniTexts::catalogue(), downloaderIds());
+    EXPECT_EQ(placeholders(MText::text(QStringLiteral("%d minutes ago"))), (std::map<QString, int>{{"%1", 1}}));
+    const std::map<QString, int> all{{"%1", 2},          {"%n", 1},  {"{{title}}", 1},
+                                     {"$windowName", 1}, {"<b>", 1}, {"</b>", 1}};
+    EXPECT_EQ(placeholders(QStringLiteral("%1 and %L1: %n <b>{{title}}</b> of $windowName <None> 5%")), all);
 }
 
 TEST(TextCatalogue, EveryInterfaceLanguageHasItsFiles) {
@@ -272,9 +304,9 @@ TEST(TextCatalogue, EveryKeyWrittenInTheSourcesIsInTheCatalogue) {
                 const bool known = key.startsWith(QLatin1String("sys")) ? kit.contains(key) : application.contains(key);
                 // Fields of a row (stored, and as templates see it) share the prefix, as does a
                 // translation service's "textType" parameter; they name no text.
-                static const QSet<QString> rowFields{QStringLiteral("text1"),      QStringLiteral("text2"),
-                                                     QStringLiteral("text3"),      QStringLiteral("textWithTranslate"),
-                                                     QStringLiteral("textLen"),    QStringLiteral("textType")};
+                static const QSet<QString> rowFields{QStringLiteral("text1"),   QStringLiteral("text2"),
+                                                     QStringLiteral("text3"),   QStringLiteral("textWithTranslate"),
+                                                     QStringLiteral("textLen"), QStringLiteral("textType")};
                 if (!known && !isBuiltAtRunTime(key) && !rowFields.contains(key))
                     unknown << QFileInfo(file.fileName()).fileName() + QLatin1Char(':') + key;
             }
