@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/views/SharedOpenGL.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QSurfaceFormat>
+#include <QTimer>
+#include <QWidget>
 
 #include <memory>
 
@@ -26,6 +30,54 @@ void releaseContext() {
     s_context = nullptr;
 }
 
+// A window that shows its first video view is made anew by Qt: a native window
+// of the OpenGL kind replaces the one it drew without OpenGL (the main window,
+// when an editor with video opens in its tab). The new native window is not
+// the active one, and without a word from the window manager the keyboard
+// would stay with no window: the window that had it takes it back.
+class KeepsFocusThroughNewNativeWindow : public QObject {
+public:
+    explicit KeepsFocusThroughNewNativeWindow(QObject* parent)
+        : QObject(parent), m_active(QApplication::activeWindow()) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType())
+            m_active = static_cast<QWidget*>(watched)->window();
+        if (event->type() != QEvent::WinIdChange || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        // The window last active, or the first one while none has been (its
+        // activation may still be on its way).
+        if (!window->isWindow() || !window->isVisible() || (m_active && window != m_active))
+            return false;
+        const QWidget* active = QApplication::activeWindow();
+        if (active && active != window)
+            return false;
+        QTimer::singleShot(0, window, [guarded = QPointer<QWidget>(window)] {
+            if (guarded && guarded->isVisible() && !guarded->isActiveWindow())
+                guarded->activateWindow();
+        });
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_active;
+};
+
+// Qt reads the attribute when a video view moves to another window; set after
+// the application object it still works, and Qt's warning that it comes late
+// says nothing here.
+void turnOnContextSharing() {
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.contains(QLatin1String("AA_ShareOpenGLContexts")) && previous)
+            previous(type, context, message);
+    });
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(previous);
+}
+
 } // namespace
 
 namespace SharedOpenGL {
@@ -36,7 +88,6 @@ bool prepare() {
     s_asked = true;
     // One made by Qt (the attribute set before the application object) serves as well.
     if (QOpenGLContext::globalShareContext()) {
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         s_context = QOpenGLContext::globalShareContext();
         return true;
     }
@@ -48,8 +99,10 @@ bool prepare() {
     qt_gl_set_global_share_context(s_context);
     // Read by the OpenGL widgets when they move to another window: with it set
     // they keep their context instead of making a new one.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    turnOnContextSharing();
     qAddPostRoutine(releaseContext);
+    if (qApp)
+        qApp->installEventFilter(new KeepsFocusThroughNewNativeWindow(qApp));
     return true;
 }
 

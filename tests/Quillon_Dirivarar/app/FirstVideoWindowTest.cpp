@@ -157,6 +157,7 @@ TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWin
     EXPECT_TRUE(QTest::qWaitFor([&] { return coarseColourCount(view->grabFramebuffer()) > 8; }, 5000))
         << "the view shows the picture, not a black area";
     EXPECT_TRUE(SharedOpenGL::isPrepared());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main)) << "the keys still go to the main window";
     ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
     QTest::qWait(100);
 
