@@ -37,13 +37,6 @@
 
 namespace {
 
-bool wmIsRunning() {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    return xprop.waitForFinished(5000) &&
-           QString::fromLatin1(xprop.readAllStandardOutput()).contains(QStringLiteral("window id"));
-}
-
 bool xdotool(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
@@ -64,41 +57,15 @@ ProjectEditorWin* shownEditorWin() {
     return nullptr;
 }
 
-class FirstVideoWindowTest : public AppSessionTest {
+class FirstVideoWindowTest : public WindowManagerSessionTest {
 protected:
-    static void SetUpTestSuite() {
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        ASSERT_FALSE(openbox.isEmpty()) << "openbox is not installed (scripts/setup installs it)";
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-            << "xprop is not installed (scripts/setup installs x11-utils)";
-        s_wm = new QProcess;
-        s_wm->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        s_wm->start(openbox, {});
-        ASSERT_TRUE(s_wm->waitForStarted(5000));
-        ASSERT_TRUE(QTest::qWaitFor(wmIsRunning, 10000)) << "openbox did not take the screen";
-        AppSessionTest::SetUpTestSuite();
-    }
-    static void TearDownTestSuite() {
-        AppSessionTest::TearDownTestSuite();
-        if (s_wm) {
-            s_wm->terminate();
-            if (!s_wm->waitForFinished(5000))
-                s_wm->kill();
-            s_wm->waitForFinished(2000);
-            delete std::exchange(s_wm, nullptr);
-        }
-    }
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server (run under Xvfb with QT_QPA_PLATFORM=xcb)";
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             GTEST_SKIP() << "needs xdotool to use the mouse";
     }
-
-    static QProcess* s_wm;
 };
-
-QProcess* FirstVideoWindowTest::s_wm = nullptr;
 
 TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWindowsClose) {
     MainWin& main = session().mainWindow();
