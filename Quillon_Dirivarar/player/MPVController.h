@@ -163,9 +163,10 @@ private:
     void applyPreference(const OptionObserverInfo& info);
     static void wakeup(void* context);
 
-    MpvLaunchOptions m_options;
+    // The handle, started first when its start was left to the first use.
     mpv_handle* started() const;
 
+    MpvLaunchOptions m_options;
     mpv_handle* m_mpv = nullptr;
     mutable std::function<void()> m_start;
     mpv_render_context* m_renderContext = nullptr;
