@@ -40,6 +40,29 @@
 // Still short of the targets: the main window composes through OpenGL from
 // the start (Mesa's software rasteriser and LLVM under Xvfb), the editor of a
 // subtitle file starts mpv, and the rows are stored, read and copied whole.
+//
+// The OpenGL context and mpv made when first needed. The profile at rest
+// (/proc/PID/smaps by mapping, 177.7 MiB under Xvfb): libLLVM-15 56 MiB,
+// swrast_dri 9.5 MiB, 23 MiB more heap and 15 llvmpipe threads, all from the
+// shared OpenGL context Qt made with the application object and the OpenGL
+// kind of the main window; nothing else of size that the first window does
+// not show (the program's own pages 14 MiB, Qt 16 MiB, ICU 6 MiB for the
+// list's collation and the pinned time zone). Now the first video view makes
+// the shared context, and a pooled player core starts mpv on its first use,
+// so a subtitle file's editor loads no libmpv, libass or FFmpeg libraries.
+// Before -> after, the binaries of the two commits in turn on the same display
+// (Xvfb with openbox), load 11 to 15, medians of 5 rounds, bare window 28.2 MiB:
+//   at rest                 173.2 -> 71.5 MiB (6.13 -> 2.53 times the bare window)
+//                 processor  0.29 -> 0.19 s to the window, 0.66 -> 0.32 s two seconds later
+//   5,000 cues    shown      1.64 -> 0.82 s
+//                 processor  1.12 -> 0.50 s to the rows, 1.51 -> 0.62 s two seconds later
+//                 memory    237.9 -> 93.8 MiB
+//                 quit      0.256 -> 0.156 s
+//   50,000 cues   shown      2.95 -> 2.27 s
+//                 processor  2.56 -> 2.29 s to the rows, 3.13 -> 2.71 s two seconds later
+//                 memory    351.8 -> 210.9 MiB
+//                 quit      0.167 -> 0.138 s
+// A first video still loads the OpenGL driver (some 100 MiB under Xvfb).
 #include "SrtSample.h"
 #include "app/AppSession.h"
 #include "app/Launch.h"

@@ -47,8 +47,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -77,19 +75,6 @@ AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalV
     };
     m_services.session.stopPlayer = [](MPlayerViewModel& player) { player.player().stop(); };
     setUpPanels();
-    // The editors show video in the main window. A first video view added to a
-    // shown window makes Qt make that window's native window anew, and the
-    // X11 back end then keeps the old one as the window the mouse was last
-    // pressed in: the next window closed from the keyboard crashes. A video
-    // view that never shows, made before the window is, gives the window its
-    // final kind from the start.
-    // Only where OpenGL runs at all (not on the offscreen platform).
-    QOpenGLContext probe;
-    if (tabHost && !tabHost->window()->testAttribute(Qt::WA_WState_Created) && probe.create()) {
-        auto* surface = new QOpenGLWidget(tabHost->window());
-        surface->setObjectName(QStringLiteral("openGLSurfaceKind"));
-        surface->hide();
-    }
 }
 
 void AppEditorWin::setUpPanels() {

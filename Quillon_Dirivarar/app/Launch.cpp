@@ -105,10 +105,9 @@ private:
 
 void prepareApplicationAttributes() {
     DateKit::pinLocalTimeZone();
-    // A player's one video view moves between windows (the editor, the
-    // floating preview); with shared contexts it keeps its OpenGL context,
-    // and mpv its video output, through the move.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No Qt::AA_ShareOpenGLContexts here: it would load the OpenGL driver with
+    // the application object. The first video view makes the shared context
+    // (SharedOpenGL).
 }
 
 int runApplication(int argc, char** argv) {

@@ -5,6 +5,6 @@
 int runApplication(int argc, char** argv);
 
 // What the process sets before the application object is made: the pinned
-// local time zone and the application attributes (the launch and the
-// benchmarks that make the session as it does call it).
+// local time zone; no application attribute makes OpenGL at that point (the
+// launch and the benchmarks that make the session as it does call it).
 void prepareApplicationAttributes();

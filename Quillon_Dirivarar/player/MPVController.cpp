@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QThread>
 
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
@@ -131,7 +132,21 @@ void MPVController::wakeup(void* context) {
     QMetaObject::invokeMethod(static_cast<MPVController*>(context), &MPVController::readEvents, Qt::QueuedConnection);
 }
 
+void MPVController::startOnFirstUse(std::function<void()> start) {
+    if (!m_mpv)
+        m_start = std::move(start);
+}
+
+mpv_handle* MPVController::started() const {
+    // Only the main thread starts mpv: a preference changed on a worker finds
+    // no handle and is read from the preferences at the start.
+    if (!m_mpv && m_start && QThread::currentThread() == thread())
+        std::exchange(m_start, {})();
+    return m_mpv;
+}
+
 void MPVController::mpvInit() {
+    m_start = {};
     if (!mpvLibrary().load()) {
         PlayerConsole::print(QStringLiteral("libmpv could not be loaded: ") + mpvLibrary().errorString());
         return;
@@ -226,7 +241,7 @@ void MPVController::freeRendering() {
 }
 
 void MPVController::updateBackgroundColor() {
-    if (!m_mpv) {
+    if (!started()) {
         PlayerConsole::print(QStringLiteral("MPVController.updateBackgroundColor: mpv is nil"));
         return;
     }
@@ -235,33 +250,33 @@ void MPVController::updateBackgroundColor() {
 }
 
 void MPVController::setFlag(const char* name, bool value) {
-    if (!m_mpv)
+    if (!started())
         return printNoHandle("setFlag", name);
     int flag = value ? 1 : 0;
     mpv_set_property(m_mpv, name, MPV_FORMAT_FLAG, &flag);
 }
 
 void MPVController::setInt(const char* name, qint64 value) {
-    if (!m_mpv)
+    if (!started())
         return printNoHandle("setInt", name);
     int64_t number = value;
     mpv_set_property(m_mpv, name, MPV_FORMAT_INT64, &number);
 }
 
 void MPVController::setDouble(const char* name, double value) {
-    if (!m_mpv)
+    if (!started())
         return printNoHandle("setDouble", name);
     mpv_set_property(m_mpv, name, MPV_FORMAT_DOUBLE, &value);
 }
 
 void MPVController::setString(const char* name, const QString& value) {
-    if (!m_mpv)
+    if (!started())
         return printNoHandle("setString", name);
     mpv_set_property_string(m_mpv, name, value.toUtf8().constData());
 }
 
 qint64 MPVController::getInt(const char* name) const {
-    if (!m_mpv) {
+    if (!started()) {
         printNoHandle("getInt", name);
         return 0;
     }
@@ -272,7 +287,7 @@ qint64 MPVController::getInt(const char* name) const {
 }
 
 double MPVController::getDouble(const char* name) const {
-    if (!m_mpv) {
+    if (!started()) {
         printNoHandle("getDouble", name);
         return 0;
     }
@@ -283,7 +298,7 @@ double MPVController::getDouble(const char* name) const {
 }
 
 bool MPVController::getFlag(const char* name) const {
-    if (!m_mpv) {
+    if (!started()) {
         printNoHandle("getFlag", name);
         return false;
     }
@@ -294,7 +309,7 @@ bool MPVController::getFlag(const char* name) const {
 }
 
 std::optional<QString> MPVController::getString(const char* name) const {
-    if (!m_mpv) {
+    if (!started()) {
         printNoHandle("getString", name);
         return std::nullopt;
     }
@@ -307,7 +322,7 @@ std::optional<QString> MPVController::getString(const char* name) const {
 }
 
 std::optional<QVariant> MPVController::getNode(const char* name) const {
-    if (!m_mpv)
+    if (!started())
         return std::nullopt;
     mpv_node node{};
     if (mpv_get_property(m_mpv, name, MPV_FORMAT_NODE, &node) < 0)
@@ -323,7 +338,7 @@ std::optional<QVariant> MPVController::getNode(const char* name) const {
 }
 
 void MPVController::command(const char* name, const QStringList& args, bool checkError, CommandCallback callback) {
-    if (!m_mpv)
+    if (!started())
         return;
     std::vector<QByteArray> storage;
     storage.reserve(std::size_t(args.size()) + 1);

@@ -53,6 +53,13 @@ public:
     // Creates and initialises mpv with the options and preferences, observes
     // the player's properties and installs the wake-up callback. Once.
     void mpvInit();
+    // Leaves the start to the first use of the handle on the main thread (a
+    // property, a command, the render context): start runs then, once. A core
+    // made for an editor whose project has nothing to play (a subtitle
+    // file's) loads no libmpv until it gets its black video.
+    void startOnFirstUse(std::function<void()> start);
+    // Whether a start is still left to the first use.
+    bool isStartPending() const { return bool(m_start); }
 
     // The render context for OpenGL, made in the caller's current GL context.
     // False when mpv refused it.
@@ -65,7 +72,8 @@ public:
 
     void updateBackgroundColor();
 
-    mpv_handle* handle() const { return m_mpv; }
+    // Starts mpv first when its start was left to the first use.
+    mpv_handle* handle() const { return started(); }
     // Ends the handle (render context first); later calls find no handle.
     void destroyHandle();
     // Why mpv last ended a file with an error ("unrecognized file format").
@@ -155,8 +163,12 @@ private:
     void applyPreference(const OptionObserverInfo& info);
     static void wakeup(void* context);
 
+    // The handle, started first when its start was left to the first use.
+    mpv_handle* started() const;
+
     MpvLaunchOptions m_options;
     mpv_handle* m_mpv = nullptr;
+    mutable std::function<void()> m_start;
     mpv_render_context* m_renderContext = nullptr;
     QString m_clientName;
     std::optional<QString> m_mpvVersion;

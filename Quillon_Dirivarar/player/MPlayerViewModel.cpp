@@ -323,7 +323,9 @@ void MPlayerViewModel::autoPlay() {
 }
 
 void MPlayerViewModel::loadProjectSubtitles() {
-    if (!m_editor)
+    // A core not started yet has no file to show them over (a subtitle file's
+    // project before its black video): the file, once ready, loads them.
+    if (!m_editor || m_player.mpv().isStartPending())
         return;
     m_player.mpv().setDouble(MpvName::subDelay, SettingsStore::read(SettingsKey::previewer_subtitle_delay));
     const QString folder = QDir(AppPaths::projectsPath()).filePath(m_editor->projectId());

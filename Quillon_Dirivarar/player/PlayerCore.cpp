@@ -174,6 +174,13 @@ void PlayerCore::seekToSeconds(double seconds) {
 }
 
 void PlayerCore::stop() {
+    if (m_mpv->isStartPending()) {
+        // Never started: nothing plays, and stopping starts nothing.
+        isStopped = true;
+        if (isPreShutdown)
+            shutdown();
+        return;
+    }
     if (m_info.fileLoading)
         return;
     if (!isStopped)
@@ -198,7 +205,7 @@ void PlayerCore::playbackStopped() {
 }
 
 void PlayerCore::savePlaybackPosition() {
-    if (!isStopped)
+    if (!isStopped && !m_mpv->isStartPending())
         m_mpv->command(MpvName::writeWatchLaterConfig);
     invalidateSyncUITimer();
     if (mainVideoView) {
@@ -213,6 +220,16 @@ void PlayerCore::shutdown() {
         return;
     PlayerConsole::print(QStringLiteral("shutdown player, please wait"));
     isShuttingDown = true;
+    if (m_mpv->isStartPending()) {
+        // mpv never started: there is nothing to end, and it stays unstarted.
+        m_mpv->startOnFirstUse({});
+        queue([this] {
+            isStopped = true;
+            isShutdown = true;
+            emit shutdownComplete();
+        });
+        return;
+    }
     savePlaybackPosition();
     m_mpv->removeOptionObservers();
     m_mpv->unobserveProperties();

@@ -33,7 +33,9 @@ PlayerCore& PlayerPool::newPlayerCore() {
     connect(&created.mpv(), &MPVController::optionFailed, this, &PlayerPool::optionFailed);
     connect(&created, &PlayerCore::playbackActivityChanged, this, &PlayerPool::refreshDisplaySleep);
     connect(&created, &PlayerCore::died, this, [this, &created] { dropDead(created); });
-    created.startMPV();
+    // mpv starts when the core is first used: an editor of a subtitle file
+    // holds a core that may never play anything.
+    created.mpv().startOnFirstUse([&created] { created.startMPV(); });
     ++m_playerCoreCount;
     return created;
 }

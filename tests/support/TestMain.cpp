@@ -13,7 +13,6 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Keychain::setStore(std::make_shared<MemorySecretStore>());
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as the application does
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillon"));
     testing::InitGoogleTest(&argc, argv);

@@ -4,11 +4,11 @@
 #include "player/MPlayerViewModel.h"
 #include "player/PlayerConsole.h"
 #include "player/PlayerCore.h"
+#include "player/views/SharedOpenGL.h"
 #include "player/views/VideoView.h"
 #include "texts/Texts.h"
 
 #include <QLabel>
-#include <QOpenGLContext>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -26,12 +26,9 @@ VideoView& MPlayerView::mainVideoView(MPlayerViewModel& playerViewModel) {
 }
 
 bool MPlayerView::canShowVideo() {
-    // Asked once: whether this display gives OpenGL contexts at all.
-    static const bool available = [] {
-        QOpenGLContext context;
-        return context.create();
-    }();
-    return available;
+    // Asked once: whether this display gives OpenGL contexts at all. The
+    // answer makes the context the video views share.
+    return SharedOpenGL::prepare();
 }
 
 MPlayerView::MPlayerView(const QUrl& videoURL, MPlayerViewModel& playerViewModel, QWidget* parent)

@@ -5,6 +5,7 @@
 #include "player/MpvNames.h"
 #include "player/PlayerConsole.h"
 #include "player/PlayerCore.h"
+#include "player/views/SharedOpenGL.h"
 
 #include "platform/settings/SettingsStore.h"
 
@@ -15,6 +16,8 @@
 #include <mpv/render_gl.h>
 
 VideoView::VideoView(PlayerCore& player, QWidget* parent) : QOpenGLWidget(parent), m_player(&player) {
+    // Before any window composes this view: its context joins the shared one.
+    SharedOpenGL::prepare();
     setMinimumSize(16, 16);
     m_displayIdleTimer.setSingleShot(true);
     m_displayIdleTimer.setInterval(3000);

@@ -26,9 +26,11 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +54,43 @@ void AppSessionTest::SetUpTestSuite() {
 
 void AppSessionTest::TearDownTestSuite() {
     delete std::exchange(s_session, nullptr);
+}
+
+namespace {
+
+bool windowManagerRuns() {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    return xprop.waitForFinished(5000) &&
+           QString::fromLatin1(xprop.readAllStandardOutput()).contains(QStringLiteral("window id"));
+}
+
+} // namespace
+
+QProcess* WindowManagerSessionTest::s_windowManager = nullptr;
+
+void WindowManagerSessionTest::SetUpTestSuite() {
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    ASSERT_FALSE(openbox.isEmpty()) << "openbox is not installed (scripts/setup installs it)";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        << "xprop is not installed (scripts/setup installs x11-utils)";
+    s_windowManager = new QProcess;
+    s_windowManager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    s_windowManager->start(openbox, {});
+    ASSERT_TRUE(s_windowManager->waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor(windowManagerRuns, 10000)) << "openbox did not take the screen";
+    AppSessionTest::SetUpTestSuite();
+}
+
+void WindowManagerSessionTest::TearDownTestSuite() {
+    AppSessionTest::TearDownTestSuite();
+    if (!s_windowManager)
+        return;
+    s_windowManager->terminate();
+    if (!s_windowManager->waitForFinished(5000))
+        s_windowManager->kill();
+    s_windowManager->waitForFinished(2000);
+    delete std::exchange(s_windowManager, nullptr);
 }
 
 QString AppSessionTest::database() {

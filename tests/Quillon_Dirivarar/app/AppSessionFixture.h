@@ -16,6 +16,7 @@
 
 class QAction;
 class QMenu;
+class QProcess;
 class QWidget;
 
 // The application as the launch puts it together (the real services, pipeline,
@@ -41,6 +42,18 @@ protected:
 
 private:
     static AppSession* s_session;
+};
+
+// The same session on an X server with a window manager (openbox, started
+// for the suite and ended after it): windows are stacked, focused and closed
+// as a desktop does it.
+class WindowManagerSessionTest : public AppSessionTest {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+
+private:
+    static QProcess* s_windowManager;
 };
 
 // What an action visibly did, in the words of the action table.

@@ -50,13 +50,6 @@ QList<WId> stacking() {
     return ids;
 }
 
-bool wmIsRunning() {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    return xprop.waitForFinished(5000) &&
-           QString::fromLatin1(xprop.readAllStandardOutput()).contains(QStringLiteral("window id"));
-}
-
 VelkAlert* shownAlert() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && alert->isVisible())
@@ -127,31 +120,8 @@ private:
     bool m_answered = false;
 };
 
-class StayOnTopQuestionsTest : public AppSessionTest {
+class StayOnTopQuestionsTest : public WindowManagerSessionTest {
 protected:
-    static void SetUpTestSuite() {
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        ASSERT_FALSE(openbox.isEmpty()) << "openbox is not installed (scripts/setup installs it)";
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-            << "xprop is not installed (scripts/setup installs x11-utils)";
-        s_wm = new QProcess;
-        s_wm->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        s_wm->start(openbox, {});
-        ASSERT_TRUE(s_wm->waitForStarted(5000));
-        ASSERT_TRUE(QTest::qWaitFor(wmIsRunning, 10000)) << "openbox did not take the screen";
-        AppSessionTest::SetUpTestSuite();
-    }
-    static void TearDownTestSuite() {
-        AppSessionTest::TearDownTestSuite();
-        if (s_wm) {
-            s_wm->terminate();
-            if (!s_wm->waitForFinished(5000))
-                s_wm->kill();
-            s_wm->waitForFinished(2000);
-            delete std::exchange(s_wm, nullptr);
-        }
-    }
-
     void SetUp() override {
         m_project =
             addTranscribedProject(QStringLiteral("on-top-") +
@@ -189,11 +159,8 @@ protected:
         return nullptr;
     }
 
-    static QProcess* s_wm;
     QString m_project;
 };
-
-QProcess* StayOnTopQuestionsTest::s_wm = nullptr;
 
 TEST_F(StayOnTopQuestionsTest, TheSnapshotWindowsEmptyNameAlertStandsAboveIt) {
     SnapshotWin* snapshots = openSnapshots();

@@ -2,16 +2,21 @@
 // Subtitle files added to the project list as a person adds them (the shell's
 // adding of media, with the launch's pipeline and alerts): a file the SRT
 // reader refuses is told with its name and line and leaves no project behind;
-// a good one becomes a project whose editor finds nothing wrong with its media
-// and makes its black video only when asked.
+// a good one becomes a project whose editor finds nothing wrong with its media,
+// starts no player while there is nothing to play, and makes its black video
+// only when asked, its cues shown over it.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppPipeline.h"
 #include "data/RProject.h"
 #include "data/RTask.h"
+#include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "player/MPVController.h"
+#include "player/MPlayerViewModel.h"
+#include "player/PlayerCore.h"
 #include "playerwin/views/MPVPlayerView.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
@@ -140,6 +145,9 @@ TEST_F(SubtitleFileLaunchTest, AGoodFilesEditorShowsNoMediaError) {
         EXPECT_FALSE(session().shell().isMediaJobRunning(project.projectId));
         EXPECT_FALSE(QFileInfo::exists(QDir(stored->makeProjectFolder()).filePath(QStringLiteral("srt.mp4"))));
     }
+    MPlayerViewModel* player = shownEditorWin()->session().player();
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(player->player().mpv().isStartPending()) << "nothing to play: the editor's player has not started";
     MPVPlayerView* waiting = shownEditorWin()->findChild<MPVPlayerView*>();
     ASSERT_TRUE(waiting && waiting->waitingForVideoPanel() && waiting->makeMaskVideoButton());
     EXPECT_TRUE(waiting->makeMaskVideoButton()->isVisible());
@@ -164,6 +172,16 @@ TEST_F(SubtitleFileLaunchTest, AGoodFilesEditorShowsNoMediaError) {
     MPVPlayerView* area = shownEditorWin()->findChild<MPVPlayerView*>();
     EXPECT_FALSE(area->missingMediaPanel());
     EXPECT_EQ(mediaErrors(), "");
+    // The player started with the video, and shows the file's cues over it.
+    PlayerCore& core = player->player();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return core.mpv().fileLoaded && !core.info().fileLoading; }, 20000));
+    EXPECT_FALSE(core.mpv().isStartPending());
+    // Played from the start, the first cue (1.0 to 2.5 s) comes up.
+    if (core.info().isPaused)
+        core.togglePause();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return core.mpv().getString("sub-text") == QStringLiteral("Hello"); }, 10000))
+        << "at " << core.mpv().getDouble("time-pos")
+        << " s, shown: " << core.mpv().getString("sub-text").value_or(QStringLiteral("none")).toStdString();
     EXPECT_EQ(alerts.shown().join(u'\n').toStdString(), "");
 }
 

@@ -375,3 +375,27 @@ TEST_F(PlayerTest, ASeekAfterPlayingLandsOnTheAskedTime) {
         }
     }
 }
+
+// A pooled core starts mpv when it is first used: made and let go unused (an
+// editor of a subtitle file's project that never got a video), it stops and
+// shuts down without starting, and the pool's termination waits for nothing.
+TEST_F(PlayerTest, ACoreStartsMpvOnItsFirstUseOnly) {
+    PlayerCore& unused = pool->firstPlayerCore();
+    EXPECT_TRUE(unused.mpv().isStartPending());
+    unused.stop();
+    EXPECT_TRUE(unused.isStopped);
+    EXPECT_TRUE(unused.mpv().isStartPending()) << "stopping starts nothing";
+
+    // The first property read starts it, with the launch's options.
+    PlayerCore& used = pool->newPlayerCore();
+    EXPECT_TRUE(used.mpv().isStartPending());
+    EXPECT_EQ(used.mpv().getString(MpvName::config), QStringLiteral("no"));
+    EXPECT_FALSE(used.mpv().isStartPending());
+    EXPECT_TRUE(used.mpv().mpvVersion().has_value());
+    ASSERT_TRUE(openAndWait(used, media.tone(QStringLiteral("first-use.wav"), 1.0)));
+
+    pool->stopAllForTermination();
+    ASSERT_TRUE(waitFor([&] { return pool->allShutdown(); }));
+    EXPECT_EQ(unused.mpv().handle(), nullptr) << "shut down unused, it never starts";
+    EXPECT_EQ(used.mpv().handle(), nullptr);
+}
