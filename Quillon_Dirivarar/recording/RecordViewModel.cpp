@@ -29,6 +29,7 @@ RecordViewModel::RecordViewModel(RecordServices& services, const RProject& p, Re
         reloadProject();
     }
     task = *latest;
+    followLiveTranslate();
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         recordedTime =

@@ -114,6 +114,7 @@ void RecordViewModel::startStream() {
     }
     writingAssetFileSize.reset();
     engine = project.engine;
+    settleLiveTranslateAtStart();
     QPointer<RecordViewModel> self(this);
     checkCanStart([self](bool ok) {
         if (self && ok)
@@ -165,7 +166,9 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
     };
     switch (engine) {
     case TranscribeEngine::localWhisper:
-        if (!project.model.key())
+        // A key whose model record is gone counts as none: the start would
+        // otherwise find nothing to load and end without a word.
+        if (!project.model.key() || !ObjectStore::resolve(project.model))
             return refuse(Texts::textPleaseSelectProcessMode());
         break;
     case TranscribeEngine::deepgram:
