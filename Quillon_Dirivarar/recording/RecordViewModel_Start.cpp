@@ -166,9 +166,7 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
     };
     switch (engine) {
     case TranscribeEngine::localWhisper:
-        // A key whose model record is gone counts as none: the start would
-        // otherwise find nothing to load and end without a word.
-        if (!project.model.key() || !ObjectStore::resolve(project.model))
+        if (!project.model.key())
             return refuse(Texts::textPleaseSelectProcessMode());
         break;
     case TranscribeEngine::deepgram:

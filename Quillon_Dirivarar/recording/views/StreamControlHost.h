@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RProject.h"
+#include "recording/views/StreamControlView.h"
 
 #include <QPointer>
 #include <QString>
@@ -11,7 +12,6 @@
 
 class ProjectEditorViewModel;
 class RecordViewModel;
-class StreamControlView;
 class TaskEditorViewModel;
 struct StreamControlServices;
 
