@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QWindow>
 
 ScreenSpaceCaptureView::ScreenSpaceCaptureView(OnUpdate onUpdate, QWidget* parent)
     : QWidget(parent), m_onUpdate(std::move(onUpdate)) {
@@ -34,6 +35,16 @@ bool ScreenSpaceCaptureView::eventFilter(QObject* watched, QEvent* event) {
 
 void ScreenSpaceCaptureView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The window's own moves, as its platform window reports them: those
+    // the window manager makes come without a move event of the widget.
+    if (window() != m_window && window() != this && window()->windowHandle()) {
+        disconnect(m_windowMoved);
+        disconnect(m_windowMovedY);
+        m_window = window();
+        QWindow* handle = m_window->windowHandle();
+        m_windowMoved = connect(handle, &QWindow::xChanged, this, &ScreenSpaceCaptureView::report);
+        m_windowMovedY = connect(handle, &QWindow::yChanged, this, &ScreenSpaceCaptureView::report);
+    }
     report();
 }
 

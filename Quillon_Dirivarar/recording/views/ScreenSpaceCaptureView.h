@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -8,10 +9,11 @@
 
 // Tells where a view stands on the screen: an invisible child that covers
 // its parent (the tiny-window button) and reports the parent's rectangle in
-// global coordinates when it is shown, moved or resized, and only when the
-// rectangle changed. Moving the whole window alone reports nothing. Under
-// Wayland a client cannot know where its windows are, so it reports nothing
-// there. Main thread.
+// global coordinates when it is shown, moved or resized, or its window
+// moved, and only when the rectangle changed. The window's moves count since
+// an X11 window manager places a window after it is shown, which would leave
+// the first rectangle off by the frame. Under Wayland a client cannot know
+// where its windows are, so it reports nothing there. Main thread.
 class ScreenSpaceCaptureView : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +36,9 @@ private:
     void report();
 
     OnUpdate m_onUpdate;
+    QPointer<QWidget> m_window;
+    QMetaObject::Connection m_windowMoved;
+    QMetaObject::Connection m_windowMovedY;
     // Null at first: the first real rectangle always counts as a change.
     QRect m_lastReportedFrame;
 };
