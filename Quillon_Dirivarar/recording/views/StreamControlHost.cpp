@@ -117,18 +117,27 @@ QWidget* makeStreamControlHost(const QString& projectId, bool isInBatchSet, QWid
 }
 
 QWidget* makeStreamEditorSidebarPanel(const QString& projectId, QWidget* parent) {
+    return makeStreamEditorSidebarPanelFor(projectId, nullptr, parent);
+}
+
+QWidget* makeStreamEditorSidebarPanelFor(const QString& projectId, TaskEditorViewModel* editor, QWidget* parent) {
     StreamControlServices* services = streamControlServices();
     const auto project = liveProject(projectId);
     if (!services || !project)
         return nullptr;
     const std::shared_ptr<RecordViewModel> vm = services->registry.modelFor(*project);
-    return new StreamControlView(*services, nullptr, vm->taskEditorViewModel, vm, true, false, false, parent);
+    return new StreamControlView(*services, nullptr, editor ? editor : vm->taskEditorViewModel.data(), vm, true, false,
+                                 false, parent);
 }
 
 QWidget* makeStreamToolbarStateItem(const QString& projectId, QWidget* parent) {
+    return makeStreamToolbarStateItemFor(projectId, nullptr, parent);
+}
+
+QWidget* makeStreamToolbarStateItemFor(const QString& projectId, TaskEditorViewModel* editor, QWidget* parent) {
     StreamControlServices* services = streamControlServices();
     const auto project = liveProject(projectId);
     if (!services || !project)
         return nullptr;
-    return new EditorToolbarStreamStateView(*services, services->registry.modelFor(*project), nullptr, parent);
+    return new EditorToolbarStreamStateView(*services, services->registry.modelFor(*project), editor, parent);
 }

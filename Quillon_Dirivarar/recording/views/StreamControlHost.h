@@ -76,7 +76,11 @@ private:
 // The options column and the batch panel: the host above.
 QWidget* makeStreamControlHost(const QString& projectId, bool isInBatchSet, QWidget* parent);
 // The live editor's option sidebar: the panel with its row pinned below the
-// options, over the project's session and the editor model linked to it.
+// options, over the project's session and the editor model linked to it when
+// it is made (the window's own editor model, given, is taken instead).
 QWidget* makeStreamEditorSidebarPanel(const QString& projectId, QWidget* parent);
-// The live editor toolbar's state item.
+QWidget* makeStreamEditorSidebarPanelFor(const QString& projectId, TaskEditorViewModel* editor, QWidget* parent);
+// The live editor toolbar's state item; it follows the inspector tab of the
+// editor model linked to the session, or of the window's own when given.
 QWidget* makeStreamToolbarStateItem(const QString& projectId, QWidget* parent);
+QWidget* makeStreamToolbarStateItemFor(const QString& projectId, TaskEditorViewModel* editor, QWidget* parent);

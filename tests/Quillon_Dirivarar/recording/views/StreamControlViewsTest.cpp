@@ -479,7 +479,8 @@ TEST_F(StreamControlViewsTest, TheHostShowsTheRowOnlyOutsideTheBatchAndDropsADel
 // preview spans the column's width less its padding, at every resize.
 TEST_F(StreamControlViewsTest, TheEditorPanelPinsItsRowAndSizesTheCapturePreview) {
     addLiveProject("editor");
-    auto* panel = static_cast<StreamControlView*>(makeStreamEditorSidebarPanel("editor", nullptr));
+    const std::function<QWidget*(const QString&, QWidget*)> hook = makeStreamEditorSidebarPanel;
+    auto* panel = static_cast<StreamControlView*>(hook("editor", nullptr));
     ASSERT_TRUE(panel);
     std::unique_ptr<QWidget> owned(panel);
     ASSERT_TRUE(panel->row());
@@ -505,7 +506,9 @@ TEST_F(StreamControlViewsTest, TheToolbarItemShowsTheRowWhileThePanelIsNotOnScre
     TaskEditorViewModel& editor = *bundle->taskEditorViewModel();
     editor.inspectorView = InspectorViewObject::base;
     SettingsStore::write(SettingsKey::stream_project_hidesidebar, false);
-    std::unique_ptr<QWidget> item(makeStreamToolbarStateItem("bar", nullptr));
+    // Made the way the live editor's toolbar hook makes it.
+    const std::function<QWidget*(const QString&, QWidget*)> hook = makeStreamToolbarStateItem;
+    std::unique_ptr<QWidget> item(hook("bar", nullptr));
     auto* toolbar = static_cast<EditorToolbarStreamStateView*>(item.get());
     struct Case {
         bool hidden;
