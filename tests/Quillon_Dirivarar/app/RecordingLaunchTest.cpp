@@ -105,17 +105,7 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsShowItsStartRowAndStartGoesThroughThe
     };
     // The run queue selects each project it starts: the demo projects of the
     // first launch go through it before the test chooses its own selection.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] {
-            if (!session().pipeline().global().runningProjectMap.isEmpty())
-                return false;
-            for (const RProject& p : ObjectStore::objects<RProject>())
-                if (p.state == ProjectState::queued)
-                    return false;
-            return true;
-        },
-        30000));
-    QTest::qWait(500);
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
     session().shell().setProjectOptionsSidebarShow(true);
     const qsizetype before = liveProjects().size();
     session().shell().createNamedLiveProject();
