@@ -26,6 +26,11 @@ EditorToolbarStreamStateView::~EditorToolbarStreamStateView() {
     m_hideSidebar.invalidate();
 }
 
+void EditorToolbarStreamStateView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refresh();
+}
+
 void EditorToolbarStreamStateView::dropRow() {
     if (!m_row)
         return;

@@ -31,6 +31,10 @@ public:
     // The row, while it is shown.
     StreamStartStopButtonView* row() const { return m_row; }
 
+protected:
+    // The window links its editor model to the session around its showing.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void refresh();
     void dropRow();

@@ -500,6 +500,21 @@ TEST_F(StreamControlViewsTest, TheEditorPanelPinsItsRowAndSizesTheCapturePreview
 
 // ---- The toolbar's item ------------------------------------------------------------------------------
 
+// Made before the live editor links its editor model to the session, the
+// item takes the link when it comes on screen.
+TEST_F(StreamControlViewsTest, TheToolbarItemFollowsTheEditorLinkedWhenItIsShown) {
+    addLiveProject("late");
+    std::unique_ptr<QWidget> item(makeStreamToolbarStateItem("late", nullptr));
+    auto* toolbar = static_cast<EditorToolbarStreamStateView*>(item.get());
+    EXPECT_TRUE(toolbar->row()); // no editor known: no panel known to be on screen
+    SettingsStore::write(SettingsKey::stream_project_hidesidebar, false);
+    const auto bundle = StreamControlViewModels::make(*views, "late");
+    bundle->taskEditorViewModel()->inspectorView = InspectorViewObject::base;
+    item->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(toolbar->row());
+}
+
 TEST_F(StreamControlViewsTest, TheToolbarItemShowsTheRowWhileThePanelIsNotOnScreen) {
     addLiveProject("bar");
     const auto bundle = StreamControlViewModels::make(*views, "bar");
