@@ -7,6 +7,7 @@
 #include "download/UniTexts.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "recording/views/StreamControlHost.h"
 #include "shell/ShellState.h"
 
 ProjectOptionsColumn::BatchFactory batchModelPanelFactory(ShellState& shell, AppModels& models, MWinKit& windows,
@@ -21,7 +22,10 @@ ProjectOptionsColumn::BatchFactory batchModelPanelFactory(ShellState& shell, App
             options.isShowPresetSelector = false;
             return new ModelEngineSelectorView(projectId, shell.global(), std::move(options), into);
         };
-        // The live control panel is not in this build; the panel says so.
+        // A live first project: its control panel, without the start row.
+        hooks.liveSection = [](const QString& projectId, QWidget* into) {
+            return makeStreamControlHost(projectId, true, into);
+        };
         hooks.batchStart = [&shell] { shell.batchStart(); };
         hooks.batchTranslate = [&shell](const QList<RProject>& chosen) { shell.batchTranslate(chosen); };
         hooks.showToast = [&shell](const QString& text) { shell.showToast(text); };

@@ -1,13 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppRecording.h"
 
+#include "app/AppEditorWin.h"
 #include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "recording/CaptureTargets.h"
 #include "recording/RecordSessionRegistry.h"
+#include "recording/RecordViewModel.h"
 #include "recording/RecordWriter.h"
 #include "recording/SessionClock.h"
 #include "recording/views/RecordAlertPort.h"
+#include "recording/views/StreamControlHost.h"
+#include "recording/views/StreamControlServices.h"
 #include "shared/LogMan.h"
+#include "shell/ShellPort.h"
+
+#include <QLocalSocket>
+#include <QPointer>
+#include <QProcessEnvironment>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -27,6 +39,43 @@ public:
     }
 };
 
+// Where the sound server listens: PULSE_SERVER's socket when it names one,
+// else the user's runtime folder (PipeWire's pulse server listens there too).
+QString soundServerSocket() {
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString server = env.value(QStringLiteral("PULSE_SERVER"));
+    if (server.startsWith(QLatin1String("unix:")))
+        return server.mid(5);
+    if (server.startsWith(QLatin1Char('/')))
+        return server;
+    const QString runtime = env.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/pulse/native");
+}
+
+// Asks whether the sound server takes a connection; answers on the main
+// thread within a second.
+void askSoundServer(std::function<void(bool)> answer) {
+    const QString path = soundServerSocket();
+    if (path.isEmpty()) {
+        answer(false);
+        return;
+    }
+    auto* socket = new QLocalSocket;
+    auto done = std::make_shared<bool>(false);
+    const auto settle = [socket, done, answer](bool reachable) {
+        if (*done)
+            return;
+        *done = true;
+        socket->abort();
+        socket->deleteLater();
+        answer(reachable);
+    };
+    QObject::connect(socket, &QLocalSocket::connected, socket, [settle] { settle(true); });
+    QObject::connect(socket, &QLocalSocket::errorOccurred, socket, [settle] { settle(false); });
+    QTimer::singleShot(1000, socket, [settle] { settle(false); });
+    socket->connectToServer(path);
+}
+
 } // namespace
 
 struct AppRecording::Parts {
@@ -37,6 +86,7 @@ struct AppRecording::Parts {
     UnbuiltContent content;
     SteadySessionClock clock;
     std::unique_ptr<RecordSessionRegistry> registry;
+    std::unique_ptr<StreamControlServices> views;
 };
 
 AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
@@ -47,7 +97,49 @@ AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
 }
 
 AppRecording::~AppRecording() {
+    setStreamControlServices(nullptr);
     m_global.projectDeleting = {};
+}
+
+void AppRecording::attachViews(AppEditorWin& editors, ShellPort& shell, QWidget* mainWindow) {
+    const ProjectEditorServices& project = editors.services().session.project;
+    m_parts->views = std::make_unique<StreamControlServices>(
+        StreamControlServices{*m_parts->registry,
+                              m_global,
+                              project,
+                              EditorServices{editors, project.clock, editors.neighbours()},
+                              // The live editor starts the recording once it is open; a project
+                              // that records without transcribing needs no window for that.
+                              [&shell](const StreamEditorOpening& opening) {
+                                  if (opening.start && !opening.project.recordTranscribe) {
+                                      opening.recordViewModel->startStream();
+                                      return;
+                                  }
+                                  shell.openStreamProjectEditor(opening.project);
+                                  if (opening.start)
+                                      opening.recordViewModel->startStream();
+                              },
+                              askSoundServer,
+                              [window = QPointer<QWidget>(mainWindow)] {
+                                  if (window)
+                                      window->lower();
+                              },
+                              {},
+                              {}});
+    setStreamControlServices(m_parts->views.get());
+}
+
+ProjectOptionsColumn::OptionsFactory AppRecording::optionsFactory(ProjectOptionsColumn::OptionsFactory others) {
+    return [others = std::move(others)](const QString& projectId, QWidget* parent) -> QWidget* {
+        const auto project = ObjectStore::object<RProject>(projectId);
+        if (project && project->fileKind == ProjectFileKind::stream)
+            return makeStreamControlHost(projectId, false, parent);
+        return others ? others(projectId, parent) : nullptr;
+    };
+}
+
+void AppRecording::setTranslationPreferencesOpener(std::function<void()> open) {
+    m_parts->port.openPreferencesOnTranslation = std::move(open);
 }
 
 RecordSessionRegistry& AppRecording::registry() {

@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "projectlist/views/ProjectOptionsColumn.h"
+
+#include <functional>
 #include <memory>
 
+class AppEditorWin;
 class GlobalViewModel;
 class MTrack;
+class QWidget;
 class RecordSessionRegistry;
+class ShellPort;
 
 // The recording sessions of the run: the one session registry over the
 // sessions' port, the writer, the session clock and the captures and live
 // engines this build has, lent to whoever opens a live session. A project
-// being deleted stops and releases its session.
+// being deleted stops and releases its session. Once the editors exist, the
+// live control views get their services here: the options column and the
+// batch panel show a live project's control panel.
 class AppRecording {
 public:
     AppRecording(GlobalViewModel& global, MTrack& track);
@@ -19,6 +27,14 @@ public:
     AppRecording& operator=(const AppRecording&) = delete;
 
     RecordSessionRegistry& registry();
+
+    // The live control views' services, over the editors' services, the
+    // shell's opening of the live editor and the main window.
+    void attachViews(AppEditorWin& editors, ShellPort& shell, QWidget* mainWindow);
+    // A live project's options: its control panel; others go to `others`.
+    ProjectOptionsColumn::OptionsFactory optionsFactory(ProjectOptionsColumn::OptionsFactory others);
+    // Where the preferences open on the translation pane; the launch sets it.
+    void setTranslationPreferencesOpener(std::function<void()> open);
 
 private:
     struct Parts;

@@ -19,10 +19,10 @@
 #include "app/AppPlayer.h"
 #include "app/AppPlayerControls.h"
 #include "app/AppPrefs.h"
-#include "app/AppRecording.h"
 #include "app/AppPresetViews.h"
 #include "app/AppQuickCut.h"
 #include "app/AppQuickPreview.h"
+#include "app/AppRecording.h"
 #include "app/AppSearch.h"
 #include "app/AppServices.h"
 #include "app/AppShell.h"
@@ -392,8 +392,13 @@ void AppSession::build(bool showWindow) {
         m_translation->showQuickSettings(
             [this](const QString& pane) { m_desktop->windows().showPrefWinNew(pane, true); });
     };
-    m_projectArea->optionsColumn()->setOptionsFactory(m_downloadViews->optionsFactory(
-        m_models->engineSelectorFactory(m_pipeline->global(), m_desktop->windows(), m_desktop->prefs().panes())));
+    // The live control views, once the editors they borrow from exist; a live
+    // project's options are its control panel.
+    m_recording->attachViews(*m_editors, *m_shellPort, &window);
+    m_recording->setTranslationPreferencesOpener(
+        [this] { m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true); });
+    m_projectArea->optionsColumn()->setOptionsFactory(m_recording->optionsFactory(m_downloadViews->optionsFactory(
+        m_models->engineSelectorFactory(m_pipeline->global(), m_desktop->windows(), m_desktop->prefs().panes()))));
     // Two or more selected projects: the batch panel over the first one's settings.
     m_projectArea->optionsColumn()->setBatchFactory(
         batchModelPanelFactory(shell, *m_models, m_desktop->windows(), m_desktop->prefs().panes(), *m_urlProjects));

@@ -21,4 +21,7 @@ public:
     virtual void trackEvent(const QString& name, const QVariantMap& properties) = 0;
     // Asks the system for microphone access; the answer is not awaited.
     virtual void requestMicrophoneAccess() {}
+    // The translation preferences, where a live translation's engine gets
+    // the key or host it lacks.
+    virtual void openTranslationPreferences() {}
 };

@@ -4,6 +4,7 @@
 #include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "recording/RecordViewModel.h"
+#include "shared/LogMan.h"
 
 #include <utility>
 
@@ -28,9 +29,12 @@ RecordSessionRegistry::~RecordSessionRegistry() {
 
 std::shared_ptr<RecordViewModel> RecordSessionRegistry::modelFor(const RProject& project, RecordWinMode winMode,
                                                                  bool isVMInitFromMainSidebar) {
-    if (auto found = m_models.value(project.projectId))
+    if (auto found = m_models.value(project.projectId)) {
+        LogMan::app().trace(QStringLiteral(u"🚀use exist RecordViewModel -> ") + project.projectId);
         return found;
+    }
     auto model = std::make_shared<RecordViewModel>(m_services, project, winMode, isVMInitFromMainSidebar);
+    LogMan::app().trace(QStringLiteral(u"🟢register RecordViewModel -> ") + project.projectId);
     const QString projectId = project.projectId;
     connect(model.get(), &RecordViewModel::released, this, [this, projectId] {
         if (isDeleted(projectId))

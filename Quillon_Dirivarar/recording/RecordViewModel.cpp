@@ -35,6 +35,7 @@ RecordViewModel::RecordViewModel(RecordServices& services, const RProject& p, Re
         reloadProject();
     }
     task = *latest;
+    followLiveTranslate();
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         recordedTime =

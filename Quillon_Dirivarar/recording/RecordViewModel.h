@@ -129,6 +129,13 @@ public:
     double capturePreviewWidth = 195;
     double capturePreviewHeight = 105;
     double capturePreviewPadding = 55;
+    // False while the sound server cannot be reached: no microphone can be
+    // recorded then. The microphone capture and the start row's prompt set it.
+    bool isHasAudioCapturePermission = true;
+    // The screen-capture service refused to share (a refused or missing desktop portal).
+    bool isNoScreenCaptureKitPermission = false;
+    // 0 to 1 while the tracks are merged after a stop.
+    double trackMergeProgress = 0;
 
     // The first captured audio's presentation time; 0 until it comes.
     double audioStartTime() const { return m_audioStartTime.load(); }
@@ -226,6 +233,14 @@ private:
     void feedWhisper(const std::vector<float>& samples, bool isMic);
     class RowHost;
     void reloadProject();
+    // Live translation switched on or off, wherever it was switched.
+    void followLiveTranslate();
+    void liveTranslateSwitched(bool on);
+    // Live translation goes off again: its engine lacks its settings.
+    void refuseLiveTranslate();
+    // A start with live translation on and an engine that lacks its settings
+    // goes on without the translation.
+    void settleLiveTranslateAtStart();
 
     RecordServices& m_services;
     StreamState m_streamState = StreamState::modelNotInited;
@@ -235,6 +250,8 @@ private:
     bool m_isResReleased = false;
     bool m_keepAwake = false;
     bool m_engineRunning = false;
+    // The live-translation switch as last seen in the project.
+    bool m_liveTranslate = false;
     QTimer m_timer;
     std::unique_ptr<CaptureSource> m_capture;
     std::shared_ptr<RecordWriter> m_writer;

@@ -115,6 +115,7 @@ void RecordViewModel::startStream() {
     }
     writingAssetFileSize.reset();
     engine = project.engine;
+    settleLiveTranslateAtStart();
     QPointer<RecordViewModel> self(this);
     checkCanStart([self](bool ok) {
         if (self && ok)

@@ -15,6 +15,13 @@ public:
     void sheetAlert(const QString& message, std::function<void()> onDismiss) override;
     void showError(const QString& message) override;
     void trackEvent(const QString& name, const QVariantMap& properties) override;
+    void openTranslationPreferences() override {
+        if (openPreferencesOnTranslation)
+            openPreferencesOnTranslation();
+    }
+
+    // Opens the preferences on the translation pane; the launch sets it.
+    std::function<void()> openPreferencesOnTranslation;
 
 private:
     MTrack& m_track;

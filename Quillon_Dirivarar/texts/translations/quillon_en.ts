@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Quick open stream project in tiny window</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>Model file can not be accessed.</translation>

@@ -148,6 +148,21 @@ QString AppSessionTest::addTranscribedProject(const QString& name) {
     return name;
 }
 
+bool AppSessionTest::waitUntilTheRunQueueRests() {
+    const bool rests = QTest::qWaitFor(
+        [] {
+            if (!session().pipeline().global().runningProjectMap.isEmpty())
+                return false;
+            for (const RProject& p : ObjectStore::objects<RProject>())
+                if (p.state == ProjectState::queued)
+                    return false;
+            return true;
+        },
+        30000);
+    QTest::qWait(500);
+    return rests;
+}
+
 QString effectName(Effect effect) {
     switch (effect) {
     case Effect::dialog:

@@ -37,6 +37,9 @@ protected:
     // A project with its extracted audio and a finished task of two rows,
     // made as a transcribed file is stored; selected in the list.
     static QString addTranscribedProject(const QString& name);
+    // The run queue selects each project it starts: true once the demo
+    // projects of the first launch went through it and the selection rests.
+    static bool waitUntilTheRunQueueRests();
 
     static QString database();
 

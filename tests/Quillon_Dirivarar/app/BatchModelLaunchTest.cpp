@@ -34,21 +34,9 @@ protected:
     }
     static RProject stored(const QString& id) { return *ObjectStore::object<RProject>(id); }
 
-    // The run queue selects each project it starts: the demo projects of the
-    // first launch go through it before the test chooses its own selection.
-    void SetUp() override {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] {
-                if (!session().pipeline().global().runningProjectMap.isEmpty())
-                    return false;
-                for (const RProject& p : ObjectStore::objects<RProject>())
-                    if (p.state == ProjectState::queued)
-                        return false;
-                return true;
-            },
-            30000));
-        QTest::qWait(500);
-    }
+    // The demo projects of the first launch go through the run queue before
+    // the test chooses its own selection.
+    void SetUp() override { ASSERT_TRUE(waitUntilTheRunQueueRests()); }
 };
 
 TEST_F(BatchModelLaunchTest, ApplyGivesTheSelectionTheFirstProjectsSettings) {

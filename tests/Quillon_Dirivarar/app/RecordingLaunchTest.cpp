@@ -2,7 +2,8 @@
 // Recording sessions as the launch wires them: a new live project (the
 // shell's command behind the Live button), the launch's registry lends its session, a start this build cannot
 // capture for is refused with the reason shown and leaves nothing behind, and
-// deleting the project releases its session.
+// deleting the project releases its session; a live project's control panel
+// in the options column and the batch panel.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppPipeline.h"
@@ -12,11 +13,17 @@
 #include "data/RProject.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectOptionsColumn.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
+#include "recording/views/StreamControlHost.h"
+#include "recording/views/StreamStartStopButtonView.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -81,4 +88,72 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
     session().pipeline().global().deleteProject(project);
     EXPECT_TRUE(vm->isResReleased());
     EXPECT_FALSE(registry.find(project.projectId));
+}
+
+// A person selects a live project in the main list: its options column shows
+// the start and stop row; Start goes through the live editor and starts the
+// session there, whose start check names what is missing. Two live projects
+// selected show the batch panel's control panel without a row. Deleting the
+// project takes its panel away.
+TEST_F(AppSessionTest, ALiveProjectsOptionsShowItsStartRowAndStartGoesThroughTheLiveEditor) {
+    ProjectOptionsColumn* column = session().projectArea()->optionsColumn();
+    const auto shownHost = [column]() -> StreamControlViewWrapper* {
+        for (auto* host : column->findChildren<StreamControlViewWrapper*>())
+            if (host->isVisibleTo(column) && !host->isInBatchSet())
+                return host;
+        return nullptr;
+    };
+    // The run queue selects each project it starts: the demo projects of the
+    // first launch go through it before the test chooses its own selection.
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    session().shell().setProjectOptionsSidebarShow(true);
+    const qsizetype before = liveProjects().size();
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    // The new project is selected a turn later.
+    QTest::qWait(100);
+    const RProject project = liveProjects().last();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(project.projectId, [](RProject& p) {
+            p.engine = TranscribeEngine::localWhisper;
+            p.model = {};
+            p.recordTranscribe = true;
+        });
+    });
+    session().shell().setSelection({project.projectId});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownHost() && shownHost()->projectId() == project.projectId; }, 5000));
+    QPointer<StreamControlViewWrapper> host = shownHost();
+    auto* row = host->findChild<StreamStartStopButtonView*>();
+    ASSERT_TRUE(row);
+    auto* start = row->findChild<QPushButton*>(QStringLiteral("streamStartButton"));
+    ASSERT_TRUE(start && start->isVisibleTo(row));
+    EXPECT_TRUE(row->findChild<QPushButton*>(QStringLiteral("streamEditorButton"))->isVisibleTo(row));
+    {
+        ModalCloser closer(true);
+        start->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+        EXPECT_EQ(closer.alertTexts().first(), Texts::textPleaseSelectProcessMode());
+    }
+    const auto vm = session().recording().registry().find(project.projectId);
+    ASSERT_TRUE(vm);
+    ASSERT_TRUE(host);
+    EXPECT_EQ(vm->taskEditorViewModel, host->viewModels()->taskEditorViewModel());
+
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 2; }, 5000));
+    QTest::qWait(100);
+    session().shell().setSelection({project.projectId, liveProjects().last().projectId});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return column->batchPanel() && column->batchPanel()->findChild<StreamControlViewWrapper*>(); }, 5000));
+    auto* batchHost = column->batchPanel()->findChild<StreamControlViewWrapper*>();
+    EXPECT_TRUE(batchHost->isInBatchSet());
+    ASSERT_TRUE(batchHost->panel());
+    EXPECT_FALSE(batchHost->findChild<StreamStartStopButtonView*>());
+
+    session().shell().setSelection({project.projectId});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownHost() != nullptr; }, 5000));
+    host = shownHost();
+    session().pipeline().global().deleteProject(ObjectStore::object<RProject>(project.projectId).value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host || !host->panel(); }, 5000));
+    EXPECT_FALSE(session().recording().registry().find(project.projectId));
 }

@@ -24,6 +24,7 @@ public:
     QStringList alerts;
     QStringList errors;
     QStringList events; // name + " " + properties as key=value, sorted
+    int translationPreferences = 0;
     void showAlert(const QString& message) override { alerts << message; }
     void sheetAlert(const QString& message, std::function<void()> onDismiss) override {
         alerts << message;
@@ -37,6 +38,7 @@ public:
             parts << it.key() + "=" + it.value().toString();
         events << (parts.isEmpty() ? name : name + " " + parts.join(","));
     }
+    void openTranslationPreferences() override { ++translationPreferences; }
 };
 
 // Captures from a WAV file for every source, or refuses when told.

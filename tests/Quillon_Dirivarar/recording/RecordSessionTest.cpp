@@ -7,6 +7,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Transcription.h"
+#include "settings/SettingsKeys_Translation.h"
 #include "shared/AppPaths.h"
 #include "support/TinyWhisperModel.h"
 #include "texts/Texts.h"
@@ -659,4 +660,56 @@ TEST_F(RecordSessionTest, ACaptureThatEndsByItselfStopsTheRecordingAndSaysWhy) {
     ASSERT_EQ(files("ends").size(), 1);
     EXPECT_EQ(files("ends").first().state, RFileState::inited);
     EXPECT_GT(files("ends").first().fileSize, 44);
+}
+
+// ---- Live translation ------------------------------------------------------------------------------------
+
+// However it is switched on (a language menu, the tiny view, a preset), live
+// translation with an engine that lacks its key goes off again and the
+// translation preferences open; with a ready engine the choice is kept and
+// the live task shows its translation. No panel needs to be on screen.
+TEST_F(RecordSessionTest, LiveTranslationFollowsTheSwitchWhereverItWasMade) {
+    struct Case {
+        TransEngine engine;
+        bool kept;
+    };
+    SettingsStore::write(SettingsKey::deepl_host_type, DeepLHostType::free);
+    int n = 0;
+    for (const Case c : {Case{TransEngine::deepl, false}, Case{TransEngine::googleWeb, true}}) {
+        const RProject p = addLiveProject(QString("t%1").arg(n++), [&](RProject& r) { r.autoTransEngine = c.engine; });
+        const auto vm = session(p);
+        recordPort.translationPreferences = 0;
+        SettingsStore::write(SettingsKey::latest_record_translate, !c.kept);
+        update(p.projectId, [](RProject& r) { r.recordAutoTranslate = true; });
+        ASSERT_TRUE(waitFor([&] { return SettingsStore::read(SettingsKey::latest_record_translate) == c.kept; })) << n;
+        waitFor([] { return false; }, 50);
+        EXPECT_EQ(project(p.projectId).recordAutoTranslate, c.kept) << n;
+        EXPECT_EQ(recordPort.translationPreferences, c.kept ? 0 : 1) << n;
+        const RTask t = task(vm->task.taskId);
+        EXPECT_EQ(t.showTransBox, c.kept) << n;
+        EXPECT_EQ(t.showText1, c.kept) << n;
+    }
+}
+
+// A project stored with live translation on and an engine whose key was
+// removed since: the start goes on, without the translation.
+TEST_F(RecordSessionTest, AStartTurnsOffLiveTranslationWhoseEngineLacksItsKey) {
+    // No key is stored in a fresh home.
+    const RProject p = addLiveProject("tstart", [](RProject& r) {
+        r.autoTransEngine = TransEngine::google;
+        r.recordAutoTranslate = true;
+        r.recordTranscribe = true;
+        r.engine = TranscribeEngine::parakeet;
+        r.modelParakeet = QStringLiteral("pk");
+    });
+    const auto vm = session(p);
+    vm->selectedMic = InputDevice{"m", "Mic"};
+    captures.wavPath = makeWav("t.wav", 2);
+    vm->startStream();
+    ASSERT_TRUE(waitState(*vm, StreamState::capturing));
+    EXPECT_FALSE(project(p.projectId).recordAutoTranslate);
+    EXPECT_EQ(recordPort.translationPreferences, 1);
+    EXPECT_EQ(engineParakeet.starts, 1);
+    vm->stopRecording();
+    waitState(*vm, StreamState::finished);
 }
