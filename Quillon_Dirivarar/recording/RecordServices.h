@@ -7,6 +7,7 @@
 
 class CaptureSourceFactory;
 class GlobalViewModel;
+class InputDeviceSource;
 class LiveEngine;
 class RecordPort;
 class RecordWriterFactory;
@@ -28,4 +29,6 @@ struct RecordServices {
     std::map<TranscribeEngine, LiveEngine*> engines;
     // How long the capture-target search may take before the start gives up.
     int captureSearchTimeoutMs = 3000;
+    // The audio input devices; none where the system has no sound server client.
+    InputDeviceSource* inputDevices = nullptr;
 };

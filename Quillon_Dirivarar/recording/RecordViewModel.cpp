@@ -35,6 +35,10 @@ RecordViewModel::RecordViewModel(RecordServices& services, const RProject& p, Re
             recordedTimeStart ? std::optional<double>(*recordedTimeStart - m_services.clock.now()) : std::nullopt;
         emit changed();
     });
+    // Later changes of the default input device choose it; the value at this
+    // moment is not one of them.
+    m_services.global.registerDefaultMicListener();
+    connect(&m_services.global, &GlobalViewModel::defaultInputMicChanged, this, [this] { selectMic(true); });
 }
 
 RecordViewModel::~RecordViewModel() {
@@ -156,8 +160,9 @@ void RecordViewModel::capturedAudio(const CapturedAudio& buffer) {
     // change only after it has stopped delivering.
     if (m_writer)
         m_writer->append(buffer);
-    if (!projectRecordTranscribe)
+    if (!projectRecordTranscribe || !m_feedsEngine)
         return;
+    // Converted once, whichever engine takes it.
     const std::vector<float> samples = toWhisperSamples(buffer);
     const bool isMic = buffer.origin == CaptureOrigin::microphone;
     if (engine == TranscribeEngine::localWhisper)

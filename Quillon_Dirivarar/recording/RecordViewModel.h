@@ -74,6 +74,8 @@ public:
     QList<CaptureDisplay> availableDisplays;
     QList<CaptureApp> availableApps;
     QList<InputDevice> availableMics;
+    // No permission guards the microphone outside a sandbox: always granted here.
+    bool isHasAudioCapturePermission = true;
     std::optional<ShareableContent> availableContent;
     RecordKnowIssue knowIssue = RecordKnowIssue::none;
     bool knowIssueShow = false;
@@ -146,6 +148,15 @@ public:
     // none on success, on the main thread.
     void loadStreamWhisper(const QString& modelPath, std::function<void(std::optional<QString>)> done);
 
+    // --- The microphone -------------------------------------------------------------
+    // Lists the input devices again and chooses the one the project names (the
+    // last of that name); keeps a choice that matched nothing, else takes the
+    // first. A listing that fails is reported and changes nothing.
+    void checkMicrophoneAuthorization();
+    // Chooses the system's default input device, listing the devices first
+    // with `refresh` or when none are known; no match keeps the choice.
+    void selectMic(bool refresh);
+
     // --- Stopping and release -------------------------------------------------------
     void stopRecording();
     void stopStreamAppRecording();
@@ -194,6 +205,8 @@ private:
     bool m_isResReleased = false;
     bool m_keepAwake = false;
     bool m_engineRunning = false;
+    // Captured audio goes to the live engine; set before each capture starts.
+    bool m_feedsEngine = true;
     QTimer m_timer;
     std::unique_ptr<CaptureSource> m_capture;
     std::shared_ptr<RecordWriter> m_writer;

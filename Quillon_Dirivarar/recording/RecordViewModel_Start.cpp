@@ -224,7 +224,10 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
             return;
         }
         port.requestMicrophoneAccess();
-        return refuse(Texts::textPleaseSelectAVoiceInputDevice());
+        port.showAlert(Texts::textPleaseSelectAVoiceInputDevice());
+        checkMicrophoneAuthorization();
+        answer(false);
+        return;
     case RecordSource::app:
         ensureCaptureTarget(std::move(answer));
         return;
@@ -538,6 +541,8 @@ void RecordViewModel::startNewRecordingSession() {
     startTime = m_services.clock.now();
     t0Time = startTime;
     stopTime.reset();
+    // The realtime service hears the microphone through its own client.
+    m_feedsEngine = !(project.recordSource == RecordSource::mic && engine == TranscribeEngine::openAIRealtimeAPI);
     const CaptureRequest request = captureRequest();
     try {
         currentRStream = createRecordFile(m_services.writers.extension(request));
