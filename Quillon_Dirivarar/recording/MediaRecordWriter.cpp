@@ -208,7 +208,11 @@ void AacRecordWriter::finishWriting(std::function<void(bool ok)> done) {
         bool ok = false;
         if (m_encoder && m_encoder->headerWritten && !m_error) {
             encodeFrames(true);
-            const int status = av_write_trailer(m_encoder->format);
+            int status = av_write_trailer(m_encoder->format);
+            if (status < 0 && !m_error)
+                m_error = libavError(status);
+            // The last bytes reach the disk here: a full one shows now.
+            status = avio_closep(&m_encoder->format->pb);
             if (status < 0 && !m_error)
                 m_error = libavError(status);
             ok = !m_error;

@@ -29,6 +29,8 @@ void RecordViewModel::checkMicrophoneAuthorization() {
         return;
     }
     availableMics = listed;
+    // The stored name, as the picker or another window last wrote it.
+    reloadProject();
     for (const InputDevice& device : availableMics)
         if (device.name == project.recordMicDeviceName)
             selectedMic = device;

@@ -4,14 +4,12 @@
 #include "media/MediaKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
-#include "recording/InputDevices.h"
 #include "recording/MediaRecordWriter.h"
 #include "recording/PulseAudio.h"
 #include "settings/SettingsKeys_Live.h"
 #include "support/PrivatePulseAudio.h"
 #include "support/TestEnvironment.h"
 #include "texts/Texts.h"
-#include "velkkit/DomainError.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -22,21 +20,6 @@
 #include <mutex>
 
 namespace {
-
-// Input devices as a test says they are.
-class FakeInputDevices : public InputDeviceSource {
-public:
-    QList<InputDevice> devices;
-    std::optional<QString> defaultId;
-    bool fails = false;
-    QList<InputDevice> listInputDevices() override {
-        if (fails)
-            throw DomainError::text("the sound server is down");
-        return devices;
-    }
-    std::optional<QString> defaultInputDevice() override { return defaultId; }
-    bool registerDefaultInputDeviceListener(std::function<void(const QString&)>) override { return true; }
-};
 
 // Keeps what a capture delivers.
 class CollectingSink : public CaptureSink {
