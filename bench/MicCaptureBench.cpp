@@ -3,6 +3,7 @@
 // time of our capture and AAC writer against the ffmpeg program recording the
 // same source of a private sound server to AAC, both running at once.
 #include "SideBySide.h"
+#include "media/MediaKit.h"
 #include "recording/MediaRecordWriter.h"
 #include "recording/PulseAudio.h"
 #include "recording/SessionClock.h"
@@ -21,6 +22,9 @@
 namespace {
 
 constexpr int kSeconds = 60;
+const int kRunSeconds = qEnvironmentVariableIntValue("QUILLON_BENCH_SECONDS") > 0
+                            ? qEnvironmentVariableIntValue("QUILLON_BENCH_SECONDS")
+                            : kSeconds;
 
 double cpuSeconds(int who) {
     rusage usage{};
@@ -47,14 +51,14 @@ void BM_MicrophoneMinuteToAac(benchmark::State& state) {
         return;
     }
     QTemporaryDir dir;
-    double ownCpu = 0, bareCpu = 0;
+    double ownCpu = 0, bareCpu = 0, ownAudio = 0, bareAudio = 0;
     for (auto _ : state) {
         const double selfBefore = cpuSeconds(RUSAGE_SELF);
         const double childrenBefore = cpuSeconds(RUSAGE_CHILDREN);
         QProcess ffmpeg;
         ffmpeg.start("ffmpeg",
                      {"-y", "-v", "error", "-f", "pulse", "-sample_rate", "48000", "-channels", "1", "-i", "sine", "-t",
-                      QString::number(kSeconds), "-c:a", "aac", "-b:a", "64k", dir.filePath("bare.m4a")});
+                      QString::number(kRunSeconds), "-c:a", "aac", "-b:a", "64k", dir.filePath("bare.m4a")});
         ffmpeg.waitForStarted();
 
         SteadySessionClock clock;
@@ -66,7 +70,7 @@ void BM_MicrophoneMinuteToAac(benchmark::State& state) {
             state.SkipWithError(error->toStdString().c_str());
             return;
         }
-        QThread::sleep(kSeconds);
+        QThread::sleep(kRunSeconds);
         capture.stop();
         writer.markInputsFinished();
         std::atomic<bool> done{false};
@@ -76,7 +80,11 @@ void BM_MicrophoneMinuteToAac(benchmark::State& state) {
         ffmpeg.waitForFinished(30000);
         ownCpu += cpuSeconds(RUSAGE_SELF) - selfBefore;
         bareCpu += cpuSeconds(RUSAGE_CHILDREN) - childrenBefore;
+        ownAudio += MediaKit::mediaDuration(dir.filePath("own.m4a"));
+        bareAudio += MediaKit::mediaDuration(dir.filePath("bare.m4a"));
     }
+    state.counters["bare_audio_s"] = bareAudio / double(state.iterations());
+    state.counters["own_audio_s"] = ownAudio / double(state.iterations());
     state.counters["bare_cpu_ms"] = bareCpu * 1000 / double(state.iterations());
     state.counters["own_cpu_ms"] = ownCpu * 1000 / double(state.iterations());
     state.counters["ratio"] = ownCpu / bareCpu;
