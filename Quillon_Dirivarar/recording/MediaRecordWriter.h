@@ -24,6 +24,7 @@ public:
     void append(const CapturedAudio& buffer) override;
     void markInputsFinished() override;
     void finishWriting(std::function<void(bool ok)> done) override;
+    std::optional<QString> failure() const override { return m_error; }
 
 private:
     struct Encoder;
@@ -32,7 +33,7 @@ private:
 
     CaptureOrigin m_origin;
     QString m_path;
-    // The writer thread's own.
+    // The writer thread's own (the error is read once finishWriting() is done).
     std::unique_ptr<Encoder> m_encoder;
     std::optional<QString> m_error;
     bool m_inputsFinished = false;

@@ -379,11 +379,14 @@ std::optional<QString> PulseMicCapture::start(CaptureSink& sink) {
     }
     m_sink = &sink;
     // The server converts whatever the device delivers into this, so a device
-    // that changes its own format leaves the recording as it was.
+    // that changes its own format leaves the recording as it was. 16-bit
+    // samples, as a microphone's converter delivers them: float ones would
+    // carry the server's dither far below hearing, which the AAC encoder
+    // spends a fifth more time on.
     m_rate = std::clamp(source->rate, 8000, 192000);
     m_channels = std::clamp(source->channels, 1, 2);
     pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_FLOAT32LE;
+    spec.format = PA_SAMPLE_S16LE;
     spec.rate = uint32_t(m_rate);
     spec.channels = uint8_t(m_channels);
     const QByteArray name = m_device.id.toUtf8();
@@ -400,11 +403,12 @@ std::optional<QString> PulseMicCapture::start(CaptureSink& sink) {
         pa_buffer_attr attributes{};
         attributes.maxlength = uint32_t(-1);
         attributes.tlength = attributes.prebuf = attributes.minreq = uint32_t(-1);
-        attributes.fragsize = uint32_t(m_rate / 10 * m_channels * 4);
+        attributes.fragsize = uint32_t(m_rate / 10 * m_channels * 2);
         if (pa_stream_connect_record(m_stream, name.constData(), &attributes,
                                      pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) < 0) {
             LogMan::app().error(QStringLiteral("the microphone stream could not connect: ") +
                                 m_connection->lastError());
+            m_state = PA_STREAM_FAILED;
         }
     }
     m_connection->waitFor([this] {
@@ -466,7 +470,7 @@ void PulseMicCapture::streamRead(pa_stream*, size_t, void* self) {
 }
 
 void PulseMicCapture::readAvailable() {
-    const size_t frameBytes = size_t(m_channels) * sizeof(float);
+    const size_t frameBytes = size_t(m_channels) * sizeof(int16_t);
     // The server hands over what it has, a few milliseconds at a time; the
     // sink gets buffers of at least 50 ms.
     const size_t bufferFrames = size_t(m_rate / 20);
@@ -481,8 +485,12 @@ void PulseMicCapture::readAvailable() {
             m_firstTime = m_clock.now() - double(frames) / m_rate;
         }
         if (data) {
-            const auto* samples = static_cast<const float*>(data);
-            m_pending.insert(m_pending.end(), samples, samples + frames * m_channels);
+            const auto* samples = static_cast<const int16_t*>(data);
+            const size_t count = size_t(frames * m_channels);
+            const size_t at = m_pending.size();
+            m_pending.resize(at + count);
+            for (size_t i = 0; i < count; ++i)
+                m_pending[at + i] = float(samples[i]) / 32768.0f;
         } else {
             // A hole: what follows keeps its place in time.
             deliverPending();

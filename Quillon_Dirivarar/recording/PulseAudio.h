@@ -100,8 +100,8 @@ private:
     std::unique_ptr<PulseConnection> m_watch;
 };
 
-// Records one input device of the sound server as interleaved float samples
-// at the device's own rate (mono or stereo), in buffers of at least 50 ms,
+// Records one input device of the sound server as 16-bit samples handed on
+// as interleaved floats, at the device's own rate (mono or stereo), in buffers of at least 50 ms,
 // stamped on the session clock by the samples counted since the first one.
 // The stream never follows the server to another device: when its device
 // goes away, or the server does, the capture ends and says why.

@@ -6753,5 +6753,9 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The input device %1 went away.</source>
         <translation>The input device %1 went away.</translation>
     </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>The recording file could not be written: %1</translation>
+    </message>
 </context>
 </TS>

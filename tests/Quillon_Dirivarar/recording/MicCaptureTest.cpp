@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordSessionFixture.h"
 
+#include "../media/MediaFixtures.h"
 #include "media/MediaKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -172,6 +173,50 @@ TEST_F(MicDeviceTest, TheRealtimeEngineGetsNothingFromTheMicrophoneButTheFileIsW
         else
             EXPECT_EQ(fed.samples, 0);
     }
+}
+
+namespace {
+
+// The AAC writer, writing wherever the test says instead of the project folder.
+class RedirectedAacWriter : public AacRecordWriter {
+public:
+    explicit RedirectedAacWriter(QString target) : AacRecordWriter(CaptureOrigin::microphone), m_target(target) {}
+    std::optional<QString> startWriting(const QString&) override { return AacRecordWriter::startWriting(m_target); }
+
+private:
+    QString m_target;
+};
+
+class RedirectedWriters : public RecordWriterFactory {
+public:
+    QString target;
+    std::unique_ptr<RecordWriter> makeWriter(const CaptureRequest&) override {
+        return std::make_unique<RedirectedAacWriter>(target);
+    }
+    QString extension(const CaptureRequest&) const override { return ".m4a"; }
+};
+
+} // namespace
+
+TEST_F(MicDeviceTest, AFullDiskEndsTheRecordingFileWithTheReasonShown) {
+    SmallDisk disk(QStringLiteral("16k"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small disk: " << disk.failure().toStdString();
+    RedirectedWriters redirected;
+    redirected.target = disk.path("stream.m4a");
+    useServices(&fakeDevices, captures, redirected, sessionClock);
+    const auto vm = session(addLiveProject("full"));
+    vm->selectedMic = InputDevice{"m", "Mic"};
+    vm->startStream();
+    ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
+    play(3.0);
+    vm->stopRecording();
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheRecordingFileCouldNotBeWritten1().arg(
+                                     QStringLiteral("No space left on device"))});
+    // The row stays, finished, for what could be kept.
+    ASSERT_EQ(files("full").size(), 1);
+    EXPECT_EQ(files("full").first().state, RFileState::inited);
 }
 
 // ---- Against a sound server of the test's own ---------------------------------------------------------
