@@ -5,6 +5,8 @@
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "recording/CaptureTargets.h"
+#include "recording/MediaRecordWriter.h"
+#include "recording/PulseAudio.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/RecordWriter.h"
@@ -22,13 +24,6 @@
 #include <QWidget>
 
 namespace {
-
-// No platform capture is in this build yet: a start is refused, and the
-// session's roll-back shows why.
-class UnbuiltCaptures : public CaptureSourceFactory {
-public:
-    std::unique_ptr<CaptureSource> makeCapture(const CaptureRequest&, SessionClock&) override { return nullptr; }
-};
 
 // Nothing can be listed for capture yet: the searches find no target.
 class UnbuiltContent : public ShareableContentSource {
@@ -81,8 +76,11 @@ void askSoundServer(std::function<void(bool)> answer) {
 struct AppRecording::Parts {
     explicit Parts(MTrack& track) : port(track) {}
     RecordAlertPort port;
-    UnbuiltCaptures captures;
-    WavRecordWriterFactory writers;
+    // The microphone through the sound server; the other sources have no
+    // capture in this build yet, and the session's roll-back says so.
+    PulseCaptureFactory captures;
+    MediaRecordWriterFactory writers;
+    PulseInputDevices inputDevices;
     UnbuiltContent content;
     SteadySessionClock clock;
     std::unique_ptr<RecordSessionRegistry> registry;
@@ -91,14 +89,20 @@ struct AppRecording::Parts {
 
 AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
     : m_global(global), m_parts(std::make_unique<Parts>(track)) {
-    m_parts->registry = std::make_unique<RecordSessionRegistry>(RecordServices{
-        global, m_parts->port, m_parts->captures, m_parts->writers, m_parts->content, m_parts->clock, {}});
+    RecordServices services{
+        global, m_parts->port, m_parts->captures, m_parts->writers, m_parts->content, m_parts->clock, {}};
+    services.inputDevices = &m_parts->inputDevices;
+    m_parts->registry = std::make_unique<RecordSessionRegistry>(services);
+    m_global.registerDefaultInputDeviceListener = [this](std::function<void(const QString&)> changed) {
+        return m_parts->inputDevices.registerDefaultInputDeviceListener(std::move(changed));
+    };
     m_global.projectDeleting = [this](const QString& projectId) { m_parts->registry->projectDeleting(projectId); };
 }
 
 AppRecording::~AppRecording() {
     setStreamControlServices(nullptr);
     m_global.projectDeleting = {};
+    m_global.registerDefaultInputDeviceListener = {};
 }
 
 void AppRecording::attachViews(AppEditorWin& editors, ShellPort& shell, QWidget* mainWindow) {

@@ -46,6 +46,8 @@ LIBAV(AVDictionaryEntry*, av_dict_get,
       (dictionary, key, previous, flags))
 LIBAV(AVFrame*, av_frame_alloc, (void), ())
 LIBAV(void, av_frame_free, (AVFrame * *frame), (frame))
+LIBAV(int, av_frame_get_buffer, (AVFrame * frame, int align), (frame, align))
+LIBAV(int, av_frame_make_writable, (AVFrame * frame), (frame))
 LIBAV(void, av_frame_unref, (AVFrame * frame), (frame))
 LIBAV(const char*, av_get_media_type_string, (enum AVMediaType type), (type))
 LIBAV(void, av_log_set_level, (int level), (level))
@@ -64,26 +66,42 @@ LIBAV(int, av_strerror, (int code, char* buffer, size_t size), (code, buffer, si
 LIBAV(AVCodecContext*, avcodec_alloc_context3, (const AVCodec* codec), (codec))
 LIBAV(const AVCodecDescriptor*, avcodec_descriptor_get, (enum AVCodecID id), (id))
 LIBAV(const AVCodec*, avcodec_find_decoder, (enum AVCodecID id), (id))
+LIBAV(const AVCodec*, avcodec_find_encoder, (enum AVCodecID id), (id))
 LIBAV(void, avcodec_free_context, (AVCodecContext * *context), (context))
 LIBAV(int, avcodec_open2, (AVCodecContext * context, const AVCodec* codec, AVDictionary** options),
       (context, codec, options))
+LIBAV(int, avcodec_parameters_from_context, (AVCodecParameters * parameters, const AVCodecContext* context),
+      (parameters, context))
 LIBAV(int, avcodec_parameters_to_context, (AVCodecContext * context, const AVCodecParameters* parameters),
       (context, parameters))
 LIBAV(int, avcodec_receive_frame, (AVCodecContext * context, AVFrame* frame), (context, frame))
+LIBAV(int, avcodec_receive_packet, (AVCodecContext * context, AVPacket* packet), (context, packet))
+LIBAV(int, avcodec_send_frame, (AVCodecContext * context, const AVFrame* frame), (context, frame))
 LIBAV(int, avcodec_send_packet, (AVCodecContext * context, const AVPacket* packet), (context, packet))
 LIBAV(AVPacket*, av_packet_alloc, (void), ())
 LIBAV(void, av_packet_free, (AVPacket * *packet), (packet))
+LIBAV(void, av_packet_rescale_ts, (AVPacket * packet, AVRational from, AVRational to), (packet, from, to))
 LIBAV(void, av_packet_unref, (AVPacket * packet), (packet))
 
 // libavformat
 LIBAV(int, av_find_best_stream,
       (AVFormatContext * context, enum AVMediaType type, int wanted, int related, const AVCodec** decoder, int flags),
       (context, type, wanted, related, decoder, flags))
+LIBAV(int, av_interleaved_write_frame, (AVFormatContext * context, AVPacket* packet), (context, packet))
 LIBAV(int, av_read_frame, (AVFormatContext * context, AVPacket* packet), (context, packet))
 LIBAV(int, av_seek_frame, (AVFormatContext * context, int stream, int64_t timestamp, int flags),
       (context, stream, timestamp, flags))
+LIBAV(int, av_write_trailer, (AVFormatContext * context), (context))
 LIBAV(AVFormatContext*, avformat_alloc_context, (void), ())
+LIBAV(int, avformat_alloc_output_context2,
+      (AVFormatContext * *context, const AVOutputFormat* format, const char* formatName, const char* fileName),
+      (context, format, formatName, fileName))
 LIBAV(void, avformat_close_input, (AVFormatContext * *context), (context))
+LIBAV(void, avformat_free_context, (AVFormatContext * context), (context))
+LIBAV(AVStream*, avformat_new_stream, (AVFormatContext * context, const AVCodec* codec), (context, codec))
+LIBAV(int, avformat_write_header, (AVFormatContext * context, AVDictionary** options), (context, options))
+LIBAV(int, avio_closep, (AVIOContext * *context), (context))
+LIBAV(int, avio_open, (AVIOContext * *context, const char* url, int flags), (context, url, flags))
 LIBAV(int, avformat_find_stream_info, (AVFormatContext * context, AVDictionary** options), (context, options))
 LIBAV(int, avformat_open_input,
       (AVFormatContext * *context, const char* url, const AVInputFormat* format, AVDictionary** options),

@@ -114,6 +114,18 @@ public:
     // Told first when a project is being deleted, while its folder still
     // exists (its recording session stops and lets go of it).
     std::function<void(const QString& projectId)> projectDeleting;
+
+    // --- The default input device -------------------------------------------------
+    // The id of the system's default input device, set on the main thread each
+    // time it changes once the listener is registered; none before.
+    std::optional<QString> defaultInputMic;
+    bool isInitMicListener = false;
+    // Sets up the watch of the default input device (the launch gives it):
+    // the function it gets is called on any thread with each new default's id;
+    // false when the watch could not be set up.
+    std::function<bool(std::function<void(const QString& id)>)> registerDefaultInputDeviceListener;
+    // Registers the watch once for the run; later calls do nothing.
+    void registerDefaultMicListener();
     // Back to a new project: tasks, rows, chunks and chapters deleted, run
     // fields cleared, chunk files removed unless the project was busy. A
     // running project is interrupted first and its run writes nothing after.
@@ -162,6 +174,8 @@ public:
 
 signals:
     void changed();
+    // defaultInputMic changed to `id`.
+    void defaultInputMicChanged(const QString& id);
 
 private:
     // A start the user asked for (fromUI) may be asked a question; an

@@ -11,9 +11,11 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/StringExt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 
@@ -236,4 +238,27 @@ void GlobalViewModel::exportFlacAudio(
                 });
             done(QFileInfo::exists(target) ? std::optional(target) : std::nullopt, std::nullopt);
         }));
+}
+
+// ---- The default input device --------------------------------------------------------------------
+
+void GlobalViewModel::registerDefaultMicListener() {
+    if (isInitMicListener || !registerDefaultInputDeviceListener)
+        return;
+    // Raised before the registration, so that a second model made in the same
+    // turn does not register a second watch.
+    isInitMicListener = true;
+    QPointer<GlobalViewModel> self(this);
+    registerDefaultInputDeviceListener([self](const QString& id) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, id] {
+                if (!self)
+                    return;
+                self->defaultInputMic = id;
+                emit self->defaultInputMicChanged(id);
+            },
+            Qt::QueuedConnection);
+    });
+    LogMan::app().trace(QStringLiteral(u"✅ Register default mic changed listener"));
 }

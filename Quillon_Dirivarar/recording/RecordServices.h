@@ -11,6 +11,7 @@
 
 class CaptureSourceFactory;
 class GlobalViewModel;
+class InputDeviceSource;
 class LiveEngine;
 class LiveRecognizer;
 class RecordPort;
@@ -36,4 +37,6 @@ struct RecordServices {
     // Loads the whisper.cpp live recogniser from a model file (throws when it
     // cannot); none loads the whisper.cpp stream context itself.
     std::function<std::shared_ptr<LiveRecognizer>(const QString& modelPath)> loadRecognizer;
+    // The audio input devices; none where the system has no sound server client.
+    InputDeviceSource* inputDevices = nullptr;
 };

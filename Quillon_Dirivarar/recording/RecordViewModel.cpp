@@ -42,6 +42,10 @@ RecordViewModel::RecordViewModel(RecordServices& services, const RProject& p, Re
             recordedTimeStart ? std::optional<double>(*recordedTimeStart - m_services.clock.now()) : std::nullopt;
         emit changed();
     });
+    // Later changes of the default input device choose it; the value at this
+    // moment is not one of them.
+    m_services.global.registerDefaultMicListener();
+    connect(&m_services.global, &GlobalViewModel::defaultInputMicChanged, this, [this] { selectMic(true); });
 }
 
 RecordViewModel::~RecordViewModel() {
@@ -134,7 +138,7 @@ void RecordViewModel::capturedAudio(const CapturedAudio& buffer) {
     // change only after it has stopped delivering.
     if (m_writer)
         m_writer->append(buffer);
-    if (!projectRecordTranscribe)
+    if (!projectRecordTranscribe || !m_feedsEngine)
         return;
     const bool isMic = buffer.origin == CaptureOrigin::microphone;
     std::vector<float> samples;

@@ -80,6 +80,8 @@ public:
     QList<CaptureDisplay> availableDisplays;
     QList<CaptureApp> availableApps;
     QList<InputDevice> availableMics;
+    // No permission guards the microphone outside a sandbox: always granted here.
+    bool isHasAudioCapturePermission = true;
     std::optional<ShareableContent> availableContent;
     RecordKnowIssue knowIssue = RecordKnowIssue::none;
     bool knowIssueShow = false;
@@ -184,6 +186,15 @@ public:
     static void updateRecordFile(WriteTxn& t, qint64 fileId, const QString& path, double duration);
     void selectCurrentRecordFile();
 
+    // --- The microphone -------------------------------------------------------------
+    // Lists the input devices again and chooses the one the project names (the
+    // last of that name); keeps a choice that matched nothing, else takes the
+    // first. A listing that fails is reported and changes nothing.
+    void checkMicrophoneAuthorization();
+    // Chooses the system's default input device, listing the devices first
+    // with `refresh` or when none are known; no match keeps the choice.
+    void selectMic(bool refresh);
+
     // --- Stopping and release -------------------------------------------------------
     void stopRecording();
     void stopStreamAppRecording();
@@ -252,6 +263,8 @@ private:
     bool m_engineRunning = false;
     // The live-translation switch as last seen in the project.
     bool m_liveTranslate = false;
+    // Captured audio goes to the live engine; set before each capture starts.
+    bool m_feedsEngine = true;
     QTimer m_timer;
     std::unique_ptr<CaptureSource> m_capture;
     std::shared_ptr<RecordWriter> m_writer;

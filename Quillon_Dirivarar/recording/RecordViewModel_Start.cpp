@@ -226,7 +226,10 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
             return;
         }
         port.requestMicrophoneAccess();
-        return refuse(Texts::textPleaseSelectAVoiceInputDevice());
+        port.showAlert(Texts::textPleaseSelectAVoiceInputDevice());
+        checkMicrophoneAuthorization();
+        answer(false);
+        return;
     case RecordSource::app:
         ensureCaptureTarget(std::move(answer));
         return;
@@ -579,6 +582,8 @@ void RecordViewModel::startNewRecordingSession() {
     t0Time = startTime;
     t1Time.reset();
     stopTime.reset();
+    // The realtime service hears the microphone through its own client.
+    m_feedsEngine = !(project.recordSource == RecordSource::mic && engine == TranscribeEngine::openAIRealtimeAPI);
     const CaptureRequest request = captureRequest();
     try {
         beginRecordFile(request);

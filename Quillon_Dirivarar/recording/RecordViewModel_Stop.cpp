@@ -106,6 +106,9 @@ void RecordViewModel::finishWriting(std::shared_ptr<RecordWriter> writer, bool o
     }
     clearWriters();
     setStreamState(StreamState::finished);
+    // What was written is kept and listed; the user learns it is not whole.
+    if (const auto failure = writer->failure())
+        m_services.port.showError(Texts::textTheRecordingFileCouldNotBeWritten1().arg(*failure));
 }
 
 void RecordViewModel::clearWriters() {

@@ -26,6 +26,9 @@ public:
     // Completes the file after everything queued; done gets whether the file
     // is whole, on the writer's thread.
     virtual void finishWriting(std::function<void(bool ok)> done) = 0;
+    // Why the file is not whole (a full disk, say), once finishWriting() has
+    // called done; none when it is, or when nothing came to be written.
+    virtual std::optional<QString> failure() const { return std::nullopt; }
 };
 
 class RecordWriterFactory {

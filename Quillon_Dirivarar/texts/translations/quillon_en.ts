@@ -6745,5 +6745,25 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The recording stopped: %1</source>
         <translation>The recording stopped: %1</translation>
     </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>No sound server answered: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>The sound server stopped answering.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>The input device %1 is not connected.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>The input device %1 went away.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>The recording file could not be written: %1</translation>
+    </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "recording/views/StreamControlHost.h"
 #include "recording/views/StreamStartStopButtonView.h"
 #include "shell/ShellState.h"
+#include "support/PrivatePulseAudio.h"
 #include "texts/Texts.h"
 
 #include <QPointer>
@@ -156,4 +157,47 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsShowItsStartRowAndStartGoesThroughThe
     session().pipeline().global().deleteProject(ObjectStore::object<RProject>(project.projectId).value());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !host || !host->panel(); }, 5000));
     EXPECT_FALSE(session().recording().registry().find(project.projectId));
+}
+
+TEST_F(AppSessionTest, TheLaunchRecordsTheMicrophoneFollowsTheDefaultAndSaysWhenItGoesAway) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    const int desk = pulse.addSpokenMicrophone("desk", "Desk Microphone", makeTone("desk-tone.wav"));
+    ASSERT_GE(desk, 0);
+    const qsizetype before = liveProjects().size();
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    const QString projectId = liveProjects().last().projectId;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [](RProject& p) {
+            p.engine = TranscribeEngine::importFromMedia;
+            p.recordSource = RecordSource::mic;
+            p.recordTranscribe = false;
+            p.recordMicDeviceName = "Headset";
+        });
+    });
+    const auto vm = session().recording().registry().modelFor(*ObjectStore::object<RProject>(projectId));
+
+    // No device of the stored name: the first is chosen, then the new default.
+    vm->checkMicrophoneAuthorization();
+    ASSERT_TRUE(vm->selectedMic);
+    EXPECT_EQ(vm->selectedMic->id, "sine");
+    ASSERT_TRUE(pulse.setDefaultSource("desk"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->selectedMic && vm->selectedMic->id == "desk"; }, 5000));
+
+    ModalCloser closer(true);
+    vm->startStream();
+    ASSERT_EQ(vm->streamState(), StreamState::capturing) << closer.alertTexts().join("|").toStdString();
+    QTest::qWait(1500);
+    ASSERT_TRUE(pulse.unloadModule(desk));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+    EXPECT_EQ(closer.alertTexts().first(),
+              Texts::textTheRecordingStopped1().arg(Texts::textTheInputDevice1WentAway().arg("Desk Microphone")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 5000));
+    const QList<RFile> files = ObjectStore::objects<RFile>(Query().where(QStringLiteral("projectId"), projectId));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files.first().url.endsWith(".m4a"));
+    EXPECT_EQ(files.first().state, RFileState::inited);
+    EXPECT_NEAR(files.first().audioLen, 1500, 400);
 }

@@ -4,6 +4,7 @@
 #include "../pipeline/PipelineFixture.h"
 #include "recording/CaptureSource.h"
 #include "recording/CaptureTargets.h"
+#include "recording/InputDevices.h"
 #include "recording/LiveEngine.h"
 #include "recording/RecordPort.h"
 #include "recording/RecordSessionRegistry.h"
@@ -11,6 +12,7 @@
 #include "recording/RecordWriter.h"
 #include "recording/SessionClock.h"
 #include "recording/WavCaptureSource.h"
+#include "velkkit/DomainError.h"
 
 #include <QStringList>
 
@@ -67,6 +69,23 @@ public:
     }
     void feed(std::span<const float> s, bool) override { samples += qint64(s.size()); }
     void stop(RecordViewModel&) override { ++stops; }
+};
+
+// Input devices as a test says they are; counts the listings.
+class FakeInputDevices : public InputDeviceSource {
+public:
+    QList<InputDevice> devices;
+    std::optional<QString> defaultId;
+    bool fails = false;
+    int listings = 0;
+    QList<InputDevice> listInputDevices() override {
+        ++listings;
+        if (fails)
+            throw DomainError::text("the sound server is down");
+        return devices;
+    }
+    std::optional<QString> defaultInputDevice() override { return defaultId; }
+    bool registerDefaultInputDeviceListener(std::function<void(const QString&)>) override { return true; }
 };
 
 // Shareable content answered on another thread, or never.

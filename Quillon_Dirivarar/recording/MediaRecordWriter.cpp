@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recording/MediaRecordWriter.h"
+
+#include "shared/LogMan.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/frame.h>
+}
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString libavError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+
+constexpr double kGapSeconds = 0.05;
+
+} // namespace
+
+struct AacRecordWriter::Encoder {
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    AVStream* stream = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
+    bool headerWritten = false;
+    int rate = 0;
+    int channels = 0;
+    double firstTime = 0;
+    // Samples placed in the file so far, and those waiting for a whole frame,
+    // one list per channel.
+    qint64 placed = 0;
+    qint64 encoded = 0;
+    std::vector<std::vector<float>> pending;
+
+    ~Encoder() {
+        av_packet_free(&packet);
+        av_frame_free(&frame);
+        avcodec_free_context(&codec);
+        if (format) {
+            if (format->pb)
+                avio_closep(&format->pb);
+            avformat_free_context(format);
+        }
+    }
+};
+
+AacRecordWriter::AacRecordWriter(CaptureOrigin origin) : m_origin(origin) {}
+
+AacRecordWriter::~AacRecordWriter() {
+    m_worker.drain();
+}
+
+std::optional<QString> AacRecordWriter::startWriting(const QString& path) {
+    m_path = path;
+    // The file is made now, so that a folder that cannot be written stops the
+    // start; the encoder waits for the first buffer's format.
+    auto encoder = std::make_unique<Encoder>();
+    const QByteArray utf8 = QFile::encodeName(path);
+    int status = avformat_alloc_output_context2(&encoder->format, nullptr, "ipod", utf8.constData());
+    if (status < 0 || !encoder->format)
+        return libavError(status);
+    status = avio_open(&encoder->format->pb, utf8.constData(), AVIO_FLAG_WRITE);
+    if (status < 0)
+        return libavError(status);
+    m_encoder = std::move(encoder);
+    return std::nullopt;
+}
+
+void AacRecordWriter::append(const CapturedAudio& buffer) {
+    if (buffer.origin != m_origin)
+        return;
+    m_worker.post([this, buffer] {
+        if (m_inputsFinished || m_error || !m_encoder)
+            return;
+        write(buffer);
+    });
+}
+
+void AacRecordWriter::write(const CapturedAudio& buffer) {
+    Encoder& e = *m_encoder;
+    if (!e.codec) {
+        const AVCodec* aac = avcodec_find_encoder(AV_CODEC_ID_AAC);
+        e.codec = aac ? avcodec_alloc_context3(aac) : nullptr;
+        if (!e.codec) {
+            m_error = QStringLiteral("no AAC encoder");
+            return;
+        }
+        e.rate = buffer.sampleRate;
+        e.channels = std::max(1, buffer.channels);
+        e.codec->sample_fmt = AV_SAMPLE_FMT_FLTP;
+        e.codec->sample_rate = e.rate;
+        av_channel_layout_default(&e.codec->ch_layout, e.channels);
+        e.codec->bit_rate = 64000 * e.channels;
+        e.codec->time_base = AVRational{1, e.rate};
+        if (e.format->oformat->flags & AVFMT_GLOBALHEADER)
+            e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        int status = avcodec_open2(e.codec, aac, nullptr);
+        e.stream = status >= 0 ? avformat_new_stream(e.format, nullptr) : nullptr;
+        if (status >= 0 && e.stream) {
+            e.stream->time_base = e.codec->time_base;
+            status = avcodec_parameters_from_context(e.stream->codecpar, e.codec);
+        }
+        if (status >= 0 && e.stream)
+            status = avformat_write_header(e.format, nullptr);
+        e.frame = av_frame_alloc();
+        e.packet = av_packet_alloc();
+        if (status < 0 || !e.stream || !e.frame || !e.packet) {
+            m_error = libavError(status);
+            return;
+        }
+        e.headerWritten = true;
+        e.firstTime = buffer.presentationTime;
+        e.pending.assign(size_t(e.channels), {});
+    }
+    if (buffer.sampleRate != e.rate || buffer.channels != e.channels) {
+        LogMan::app().warning(QStringLiteral("a recorded buffer changed its format; it is left out of the file"));
+        return;
+    }
+    const qint64 due = qint64(std::llround((buffer.presentationTime - e.firstTime) * e.rate));
+    if (due - e.placed > qint64(kGapSeconds * e.rate)) {
+        for (auto& channel : e.pending)
+            channel.insert(channel.end(), size_t(due - e.placed), 0.0f);
+        e.placed = due;
+    }
+    const size_t frames = buffer.samples.size() / size_t(e.channels);
+    for (int c = 0; c < e.channels; ++c) {
+        auto& channel = e.pending[size_t(c)];
+        const size_t at = channel.size();
+        channel.resize(at + frames);
+        for (size_t i = 0; i < frames; ++i)
+            channel[at + i] = buffer.samples[i * size_t(e.channels) + size_t(c)];
+    }
+    e.placed += qint64(frames);
+    encodeFrames(false);
+}
+
+void AacRecordWriter::encodeFrames(bool flush) {
+    Encoder& e = *m_encoder;
+    const int frameSize = e.codec->frame_size > 0 ? e.codec->frame_size : 1024;
+    const auto drainPackets = [&]() -> bool {
+        for (;;) {
+            const int status = avcodec_receive_packet(e.codec, e.packet);
+            if (status == AVERROR(EAGAIN) || status == AVERROR_EOF)
+                return true;
+            if (status < 0) {
+                m_error = libavError(status);
+                return false;
+            }
+            av_packet_rescale_ts(e.packet, e.codec->time_base, e.stream->time_base);
+            e.packet->stream_index = e.stream->index;
+            const int written = av_interleaved_write_frame(e.format, e.packet);
+            if (written < 0) {
+                m_error = libavError(written);
+                return false;
+            }
+        }
+    };
+    while (!e.pending.empty() && !e.pending[0].empty() && (qsizetype(e.pending[0].size()) >= frameSize || flush)) {
+        const int count = std::min<int>(frameSize, int(e.pending[0].size()));
+        av_frame_unref(e.frame);
+        e.frame->format = AV_SAMPLE_FMT_FLTP;
+        e.frame->sample_rate = e.rate;
+        e.frame->nb_samples = count;
+        av_channel_layout_default(&e.frame->ch_layout, e.channels);
+        int status = av_frame_get_buffer(e.frame, 0);
+        if (status < 0) {
+            m_error = libavError(status);
+            return;
+        }
+        for (int c = 0; c < e.channels; ++c) {
+            auto& channel = e.pending[size_t(c)];
+            std::copy_n(channel.begin(), count, reinterpret_cast<float*>(e.frame->data[c]));
+            channel.erase(channel.begin(), channel.begin() + count);
+        }
+        e.frame->pts = e.encoded;
+        e.encoded += count;
+        status = avcodec_send_frame(e.codec, e.frame);
+        if (status < 0) {
+            m_error = libavError(status);
+            return;
+        }
+        if (!drainPackets())
+            return;
+    }
+    if (flush) {
+        avcodec_send_frame(e.codec, nullptr);
+        drainPackets();
+    }
+}
+
+void AacRecordWriter::markInputsFinished() {
+    m_worker.post([this] { m_inputsFinished = true; });
+}
+
+void AacRecordWriter::finishWriting(std::function<void(bool ok)> done) {
+    m_worker.post([this, done = std::move(done)] {
+        bool ok = false;
+        if (m_encoder && m_encoder->headerWritten && !m_error) {
+            encodeFrames(true);
+            int status = av_write_trailer(m_encoder->format);
+            if (status < 0 && !m_error)
+                m_error = libavError(status);
+            // The last bytes reach the disk here: a full one shows now.
+            status = avio_closep(&m_encoder->format->pb);
+            if (status < 0 && !m_error)
+                m_error = libavError(status);
+            ok = !m_error;
+        }
+        if (m_error)
+            LogMan::app().error(QStringLiteral("the recording file could not be written: ") + *m_error);
+        // Closed here, after the last queued buffer, on the thread that wrote it.
+        m_encoder.reset();
+        done(ok);
+    });
+}
+
+std::unique_ptr<RecordWriter> MediaRecordWriterFactory::makeWriter(const CaptureRequest& request) {
+    if (request.source == RecordSource::mic)
+        return std::make_unique<AacRecordWriter>(CaptureOrigin::microphone);
+    return m_wav.makeWriter(request);
+}
+
+QString MediaRecordWriterFactory::extension(const CaptureRequest& request) const {
+    return request.source == RecordSource::mic ? QStringLiteral(".m4a") : m_wav.extension(request);
+}

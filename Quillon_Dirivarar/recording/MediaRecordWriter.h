@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "recording/RecordWriter.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Writes the buffers of one origin as AAC in an MPEG-4 audio file (".m4a"),
+// at the rate and channel count of the first buffer, on the writer's thread.
+// Buffers are placed by their presentation times on the session clock: the
+// first one starts the file, and a gap of more than 50 ms before a later one
+// (samples the capture lost) is filled with silence, so the file's time stays
+// the session's.
+class AacRecordWriter : public RecordWriter {
+public:
+    explicit AacRecordWriter(CaptureOrigin origin);
+    ~AacRecordWriter() override;
+
+    std::optional<QString> startWriting(const QString& path) override;
+    void append(const CapturedAudio& buffer) override;
+    void markInputsFinished() override;
+    void finishWriting(std::function<void(bool ok)> done) override;
+    std::optional<QString> failure() const override { return m_error; }
+
+private:
+    struct Encoder;
+    void write(const CapturedAudio& buffer);
+    void encodeFrames(bool flush);
+
+    CaptureOrigin m_origin;
+    QString m_path;
+    // The writer thread's own (the error is read once finishWriting() is done).
+    std::unique_ptr<Encoder> m_encoder;
+    std::optional<QString> m_error;
+    bool m_inputsFinished = false;
+    // Last, so that it has run what is queued before the rest goes.
+    SerialWorker m_worker;
+};
+
+// The microphone source is recorded as AAC in ".m4a"; the others as WAV
+// until their writers come.
+class MediaRecordWriterFactory : public RecordWriterFactory {
+public:
+    std::unique_ptr<RecordWriter> makeWriter(const CaptureRequest& request) override;
+    QString extension(const CaptureRequest& request) const override;
+
+private:
+    WavRecordWriterFactory m_wav;
+};

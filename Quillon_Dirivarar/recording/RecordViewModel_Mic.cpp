@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recording/RecordViewModel.h"
+
+#include "recording/InputDevices.h"
+#include "shared/LogMan.h"
+#include "shared/MErr.h"
+#include "velkkit/DomainError.h"
+
+namespace {
+
+QString devicesText(const QList<InputDevice>& devices) {
+    QStringList parts;
+    for (const InputDevice& device : devices)
+        parts << device.id + QStringLiteral(" ") + device.name;
+    return QStringLiteral("[") + parts.join(QStringLiteral(", ")) + QStringLiteral("]");
+}
+
+} // namespace
+
+void RecordViewModel::checkMicrophoneAuthorization() {
+    InputDeviceSource* devices = m_services.inputDevices;
+    if (!devices)
+        return;
+    QList<InputDevice> listed;
+    try {
+        listed = devices->listInputDevices();
+    } catch (const DomainError& e) {
+        MErr::report(e);
+        return;
+    }
+    availableMics = listed;
+    // The stored name, as the picker or another window last wrote it.
+    reloadProject();
+    for (const InputDevice& device : availableMics)
+        if (device.name == project.recordMicDeviceName)
+            selectedMic = device;
+    if (!selectedMic && !availableMics.isEmpty())
+        selectedMic = availableMics.first();
+    isHasAudioCapturePermission = true;
+    emit changed();
+}
+
+void RecordViewModel::selectMic(bool refresh) {
+    InputDeviceSource* devices = m_services.inputDevices;
+    if (!devices)
+        return;
+    std::optional<QString> defaultId;
+    try {
+        defaultId = devices->defaultInputDevice();
+        if (refresh || availableMics.isEmpty())
+            availableMics = devices->listInputDevices();
+    } catch (const DomainError& e) {
+        LogMan::app().error(e.localizedDescription());
+        return;
+    }
+    LogMan::app().trace(devicesText(availableMics));
+    if (defaultId) {
+        for (const InputDevice& device : availableMics) {
+            if (device.id == *defaultId) {
+                selectedMic = device;
+                LogMan::app().trace(QStringLiteral(u"🎙️ selectedMic change to ") + device.name);
+                break;
+            }
+        }
+    }
+    emit changed();
+}

@@ -1,0 +1,386 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RecordSessionFixture.h"
+
+#include "../media/MediaFixtures.h"
+#include "media/MediaKit.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "recording/MediaRecordWriter.h"
+#include "recording/PulseAudio.h"
+#include "settings/SettingsKeys_Live.h"
+#include "support/PrivatePulseAudio.h"
+#include "support/TestEnvironment.h"
+#include "texts/Texts.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+// Keeps what a capture delivers.
+class CollectingSink : public CaptureSink {
+public:
+    void capturedAudio(const CapturedAudio& buffer) override {
+        std::lock_guard lock(m_mutex);
+        buffers.push_back(buffer);
+    }
+    void captureStopped(const QString& reason) override {
+        std::lock_guard lock(m_mutex);
+        stops << reason;
+    }
+    double seconds() {
+        std::lock_guard lock(m_mutex);
+        double total = 0;
+        for (const CapturedAudio& b : buffers)
+            total += double(b.samples.size()) / b.channels / b.sampleRate;
+        return total;
+    }
+    std::vector<CapturedAudio> taken() {
+        std::lock_guard lock(m_mutex);
+        return buffers;
+    }
+
+    std::vector<CapturedAudio> buffers;
+    QStringList stops;
+
+private:
+    std::mutex m_mutex;
+};
+
+// The frequency of the first channel by its rising zero crossings.
+double frequency(const std::vector<CapturedAudio>& buffers) {
+    std::vector<float> mono;
+    for (const CapturedAudio& b : buffers)
+        for (size_t i = 0; i < b.samples.size(); i += size_t(b.channels))
+            mono.push_back(b.samples[i]);
+    int rising = 0;
+    for (size_t i = 1; i < mono.size(); ++i)
+        if (mono[i - 1] < 0 && mono[i] >= 0)
+            ++rising;
+    return buffers.empty() ? 0 : rising / (double(mono.size()) / buffers.front().sampleRate);
+}
+
+} // namespace
+
+class MicDeviceTest : public RecordSessionTest {
+protected:
+    MicDeviceTest() { useServices(&fakeDevices, captures, writers, sessionClock); }
+
+    void useServices(InputDeviceSource* devices, CaptureSourceFactory& capture, RecordWriterFactory& w,
+                     SessionClock& clock) {
+        registry.reset();
+        RecordServices s{*global, recordPort, capture, w, content, clock, {}, 300};
+        s.inputDevices = devices;
+        registry = std::make_unique<RecordSessionRegistry>(s);
+    }
+
+    FakeInputDevices fakeDevices;
+};
+
+TEST_F(MicDeviceTest, RefreshChoosesByTheStoredNameKeepsAChoiceAndFallsBackToTheFirst) {
+    const InputDevice a{"a", "Desk"}, b1{"b1", "Headset"}, b2{"b2", "Headset"}, gone{"g", "Unplugged"};
+    struct Case {
+        const char* what;
+        QList<InputDevice> listed;
+        QString storedName;
+        std::optional<InputDevice> before;
+        std::optional<InputDevice> after;
+    };
+    const Case cases[] = {
+        {"of two equal names the last wins", {a, b1, b2}, "Headset", a, b2},
+        {"a choice that matches nothing is kept", {a, b1}, "Other", gone, gone},
+        {"no choice takes the first", {b1, a}, "Other", std::nullopt, b1},
+        {"an empty list leaves no choice", {}, "Headset", std::nullopt, std::nullopt},
+        {"an empty list keeps a choice", {}, "Headset", a, a},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto vm = session(
+            addLiveProject(QString("refresh%1").arg(n++), [&](RProject& p) { p.recordMicDeviceName = c.storedName; }));
+        fakeDevices.devices = c.listed;
+        vm->selectedMic = c.before;
+        vm->checkMicrophoneAuthorization();
+        EXPECT_EQ(vm->availableMics, c.listed);
+        EXPECT_EQ(vm->selectedMic, c.after);
+        EXPECT_TRUE(vm->isHasAudioCapturePermission);
+    }
+
+    // A listing that fails changes nothing and shows nothing.
+    const auto vm = session(addLiveProject("fails"));
+    fakeDevices.devices = {a, b1};
+    vm->checkMicrophoneAuthorization();
+    fakeDevices.fails = true;
+    vm->selectedMic = b1;
+    vm->checkMicrophoneAuthorization();
+    EXPECT_EQ(vm->availableMics, (QList<InputDevice>{a, b1}));
+    EXPECT_EQ(vm->selectedMic, b1);
+    EXPECT_TRUE(recordPort.alerts.isEmpty());
+    EXPECT_TRUE(recordPort.errors.isEmpty());
+}
+
+TEST_F(MicDeviceTest, AStartWithoutADeviceAsksForOneAndListsTheDevices) {
+    const auto vm = session(addLiveProject("nodevice"));
+    fakeDevices.devices = {{"a", "Desk"}};
+    vm->startStream();
+    EXPECT_EQ(recordPort.alerts, QStringList{Texts::textPleaseSelectAVoiceInputDevice()});
+    EXPECT_EQ(vm->streamState(), StreamState::modelNotInited);
+    EXPECT_TRUE(files("nodevice").isEmpty());
+    // The refresh after the alert offers the device for the next try.
+    EXPECT_EQ(vm->selectedMic, (InputDevice{"a", "Desk"}));
+}
+
+TEST_F(MicDeviceTest, StopWithoutStartFinishesAndShowsNothing) {
+    const auto vm = session(addLiveProject("stoponly"));
+    vm->stopRecording();
+    EXPECT_EQ(vm->streamState(), StreamState::finished);
+    EXPECT_FALSE(vm->recording());
+    EXPECT_TRUE(files("stoponly").isEmpty());
+    EXPECT_TRUE(recordPort.errors.isEmpty());
+    EXPECT_TRUE(recordPort.alerts.isEmpty());
+}
+
+TEST_F(MicDeviceTest, TheRealtimeEngineGetsNothingFromTheMicrophoneButTheFileIsWritten) {
+    FakeEngine realtime;
+    registry.reset();
+    RecordServices s{*global, recordPort, captures, writers, content, sessionClock, {}, 300};
+    s.inputDevices = &fakeDevices;
+    s.engines[TranscribeEngine::openAIRealtimeAPI] = &realtime;
+    s.engines[TranscribeEngine::parakeet] = &engineParakeet;
+    registry = std::make_unique<RecordSessionRegistry>(s);
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    for (TranscribeEngine engine : {TranscribeEngine::openAIRealtimeAPI, TranscribeEngine::parakeet}) {
+        FakeEngine& fed = engine == TranscribeEngine::parakeet ? engineParakeet : realtime;
+        const auto vm = session(addLiveProject(QString("route%1").arg(int(engine)), [&](RProject& p) {
+            p.recordTranscribe = true;
+            p.engine = engine;
+            p.modelParakeet = "pk";
+        }));
+        vm->selectedMic = InputDevice{"m", "Mic"};
+        vm->startStream();
+        ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
+        play(1.0);
+        vm->stopRecording();
+        ASSERT_TRUE(waitState(*vm, StreamState::finished));
+        EXPECT_NEAR(files(vm->project.projectId).first().audioLen, 1000, 200);
+        if (engine == TranscribeEngine::parakeet)
+            EXPECT_GE(fed.samples, 14000);
+        else
+            EXPECT_EQ(fed.samples, 0);
+    }
+}
+
+namespace {
+
+// The AAC writer, writing wherever the test says instead of the project folder.
+class RedirectedAacWriter : public AacRecordWriter {
+public:
+    explicit RedirectedAacWriter(QString target) : AacRecordWriter(CaptureOrigin::microphone), m_target(target) {}
+    std::optional<QString> startWriting(const QString&) override { return AacRecordWriter::startWriting(m_target); }
+
+private:
+    QString m_target;
+};
+
+class RedirectedWriters : public RecordWriterFactory {
+public:
+    QString target;
+    std::unique_ptr<RecordWriter> makeWriter(const CaptureRequest&) override {
+        return std::make_unique<RedirectedAacWriter>(target);
+    }
+    QString extension(const CaptureRequest&) const override { return ".m4a"; }
+};
+
+} // namespace
+
+TEST_F(MicDeviceTest, AFullDiskEndsTheRecordingFileWithTheReasonShown) {
+    SmallDisk disk(QStringLiteral("16k"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small disk: " << disk.failure().toStdString();
+    RedirectedWriters redirected;
+    redirected.target = disk.path("stream.m4a");
+    useServices(&fakeDevices, captures, redirected, sessionClock);
+    const auto vm = session(addLiveProject("full"));
+    vm->selectedMic = InputDevice{"m", "Mic"};
+    vm->startStream();
+    ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
+    play(3.0);
+    vm->stopRecording();
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheRecordingFileCouldNotBeWritten1().arg(
+                                     QStringLiteral("No space left on device"))});
+    // The row stays, finished, for what could be kept.
+    ASSERT_EQ(files("full").size(), 1);
+    EXPECT_EQ(files("full").first().state, RFileState::inited);
+}
+
+// ---- Against a sound server of the test's own ---------------------------------------------------------
+
+class MicPulseTest : public MicDeviceTest {
+protected:
+    MicPulseTest() {
+        global->registerDefaultInputDeviceListener = [this](std::function<void(const QString&)> changed) {
+            return devices.registerDefaultInputDeviceListener(std::move(changed));
+        };
+        useServices(&devices, pulseCaptures, mediaWriters, steadyClock);
+    }
+    ~MicPulseTest() override { registry.reset(); }
+
+    void SetUp() override {
+        if (!pulse.error().isEmpty())
+            GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    }
+
+    // A spoken sentence of a few seconds, as espeak-ng says it.
+    QString sentenceWav() {
+        const QString path = QDir(TestEnvironment::home()).filePath("sentence.wav");
+        if (!QFile::exists(path))
+            QProcess::execute("espeak-ng", {"-w", path, "The quick brown fox jumps over the lazy dog, twice."});
+        return path;
+    }
+
+    // A microphone project recording `device`.
+    std::shared_ptr<RecordViewModel> micSession(const QString& id, const InputDevice& device) {
+        const auto vm = session(addLiveProject(id, [&](RProject& p) { p.recordMicDeviceName = device.name; }));
+        vm->checkMicrophoneAuthorization();
+        vm->selectedMic = device;
+        return vm;
+    }
+
+    PrivatePulseAudio pulse;
+    PulseInputDevices devices;
+    PulseCaptureFactory pulseCaptures;
+    MediaRecordWriterFactory mediaWriters;
+    SteadySessionClock steadyClock;
+};
+
+TEST_F(MicPulseTest, ListsTheSourcesWithoutMonitorsAndTracksTheDefault) {
+    ASSERT_GE(pulse.addSpokenMicrophone("desk", "Desk Microphone"), 0);
+    QStringList ids;
+    for (const InputDevice& d : devices.listInputDevices())
+        ids << d.id;
+    EXPECT_EQ(ids, (QStringList{"sine", "desk"}));
+    EXPECT_EQ(devices.defaultInputDevice(), QString("sine"));
+
+    const auto vm = session(addLiveProject("default"));
+    vm->checkMicrophoneAuthorization();
+    ASSERT_EQ(vm->selectedMic->id, "sine");
+    ASSERT_TRUE(pulse.setDefaultSource("desk"));
+    ASSERT_TRUE(waitFor([&] { return vm->selectedMic && vm->selectedMic->id == "desk"; }));
+    EXPECT_EQ(vm->selectedMic->name, "Desk Microphone");
+    EXPECT_EQ(global->defaultInputMic, QString("desk"));
+    // A device added after the last listing is found by the refresh the change brings.
+    ASSERT_GE(pulse.addSpokenMicrophone("usb", "USB Headset"), 0);
+    ASSERT_TRUE(pulse.setDefaultSource("usb"));
+    ASSERT_TRUE(waitFor([&] { return vm->selectedMic && vm->selectedMic->id == "usb"; }));
+}
+
+TEST_F(MicPulseTest, TheSineMicrophoneGives440HzStampedOnTheSessionClock) {
+    PulseMicCapture capture(InputDevice{"sine", "Sine"}, steadyClock);
+    CollectingSink sink;
+    const double before = steadyClock.now();
+    ASSERT_EQ(capture.start(sink), std::nullopt);
+    ASSERT_TRUE(waitFor([&] { return sink.seconds() >= 1.5; }));
+    capture.stop();
+    const auto buffers = sink.taken();
+    EXPECT_NEAR(frequency(buffers), 440, 5);
+    EXPECT_EQ(buffers.front().sampleRate, 48000);
+    EXPECT_EQ(buffers.front().origin, CaptureOrigin::microphone);
+    EXPECT_GE(buffers.front().presentationTime, before - 0.5);
+    for (size_t i = 1; i < buffers.size(); ++i) {
+        const CapturedAudio& p = buffers[i - 1];
+        EXPECT_NEAR(buffers[i].presentationTime - p.presentationTime,
+                    double(p.samples.size()) / p.channels / p.sampleRate, 1e-6);
+    }
+    EXPECT_TRUE(sink.stops.isEmpty());
+    // Nothing comes after the stop.
+    const size_t count = sink.taken().size();
+    QThread::msleep(300);
+    EXPECT_EQ(sink.taken().size(), count);
+}
+
+TEST_F(MicPulseTest, ARecordingLeavesAPlayableM4aOfItsLengthAndAFinishedRow) {
+    ASSERT_GE(pulse.addSpokenMicrophone("voice", "Voice Microphone", sentenceWav()), 0);
+    const auto vm = micSession("record", InputDevice{"voice", "Voice Microphone"});
+    vm->startStream();
+    ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(waitFor([&] { return vm->recordedTime.has_value(); }));
+    QTest::qWait(3000);
+    vm->stopRecording();
+    const double recorded = double(timer.elapsed()) / 1000;
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+    EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("|").toStdString();
+
+    ASSERT_EQ(files("record").size(), 1);
+    const RFile file = files("record").first();
+    EXPECT_TRUE(file.url.endsWith(".m4a"));
+    EXPECT_EQ(file.state, RFileState::inited);
+    EXPECT_EQ(file.source, StreamSource::mic);
+    EXPECT_EQ(file.fileSize, QFileInfo(file.url).size());
+    EXPECT_NEAR(file.audioLen / 1000.0, recorded, 0.35);
+    EXPECT_NEAR(MediaKit::mediaDuration(file.url), file.audioLen / 1000.0, 0.05);
+    // Every packet decodes.
+    QProcess decode;
+    decode.start("ffmpeg", {"-v", "error", "-i", file.url, "-f", "null", "-"});
+    ASSERT_TRUE(decode.waitForFinished(20000));
+    EXPECT_EQ(decode.exitCode(), 0);
+    EXPECT_EQ(decode.readAllStandardError(), QByteArray());
+}
+
+TEST_F(MicPulseTest, ADeviceOrServerThatGoesAwayStopsTheRecordingAndSaysWhy) {
+    for (const bool wholeServer : {false, true}) {
+        SCOPED_TRACE(wholeServer ? "server" : "device");
+        recordPort.errors.clear();
+        const int module = pulse.addSpokenMicrophone("usb", "USB Headset", sentenceWav());
+        ASSERT_GE(module, 0);
+        const auto vm = micSession(wholeServer ? "server" : "unplug", InputDevice{"usb", "USB Headset"});
+        vm->startStream();
+        ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
+        QThread::msleep(1000);
+        if (wholeServer)
+            pulse.kill();
+        else
+            ASSERT_TRUE(pulse.unloadModule(module));
+        ASSERT_TRUE(waitState(*vm, StreamState::finished));
+        const QString why = wholeServer ? Texts::textTheSoundServerStoppedAnswering()
+                                        : Texts::textTheInputDevice1WentAway().arg("USB Headset");
+        EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheRecordingStopped1().arg(why)});
+        EXPECT_FALSE(vm->recording());
+        const RFile file = files(vm->project.projectId).first();
+        EXPECT_EQ(file.state, RFileState::inited);
+        EXPECT_NEAR(file.audioLen, 1000, 350);
+    }
+}
+
+TEST_F(MicPulseTest, AStartThatCannotRecordSaysWhyAndLeavesNoFile) {
+    const auto vm = micSession("missing", InputDevice{"gone", "Gone Microphone"});
+    vm->startStream();
+    EXPECT_EQ(vm->streamState(), StreamState::finished);
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheRecordingCouldNotStart1().arg(
+                                     Texts::textTheInputDevice1IsNotConnected().arg("Gone Microphone"))});
+    EXPECT_TRUE(files("missing").isEmpty());
+
+    // With no sound server at all the refresh shows nothing and the start says so at once.
+    recordPort.errors.clear();
+    pulse.kill();
+    const auto alone = session(addLiveProject("alone"));
+    alone->checkMicrophoneAuthorization();
+    EXPECT_TRUE(alone->availableMics.isEmpty());
+    EXPECT_TRUE(recordPort.alerts.isEmpty());
+    alone->selectedMic = InputDevice{"sine", "Sine"};
+    QElapsedTimer timer;
+    timer.start();
+    alone->startStream();
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(alone->streamState(), StreamState::finished);
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheRecordingCouldNotStart1().arg(
+                                     Texts::textNoSoundServerAnswered1().arg("Connection refused"))});
+    EXPECT_TRUE(files("alone").isEmpty());
+}

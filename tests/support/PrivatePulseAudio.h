@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A sound server of the test's own: a PulseAudio daemon whose runtime and
+// home folders are in a temporary folder, ended by its process id. It loads
+// the native protocol, a null sink "speaker" (the default output) and a sine
+// source "sine" at 440 Hz (the default input), and points this process's
+// libpulse clients at itself (PULSE_SERVER) until it ends.
+//
+// A spoken microphone is a WAV played into a null sink whose monitor is
+// remapped into a source of its own: to the clients it is one more input
+// device, saying what the file says and silence after.
+class PrivatePulseAudio {
+public:
+    PrivatePulseAudio();
+    ~PrivatePulseAudio();
+    PrivatePulseAudio(const PrivatePulseAudio&) = delete;
+    PrivatePulseAudio& operator=(const PrivatePulseAudio&) = delete;
+
+    // Why the daemon is not running (tests skip with it); empty when it runs.
+    const QString& error() const { return m_error; }
+    QString serverAddress() const;
+    qint64 pid() const { return m_daemon ? m_daemon->processId() : 0; }
+
+    // pactl against this server; the output, or none when it failed.
+    std::optional<QString> pactl(const QStringList& arguments);
+    // The module's index, or -1.
+    int loadModule(const QString& module, const QStringList& arguments);
+    bool unloadModule(int index);
+    bool setDefaultSource(const QString& name);
+
+    // A source `name` shown as `description` that plays `wav` once when it is
+    // given one, else only silence; the module index of the source, or -1.
+    int addSpokenMicrophone(const QString& name, const QString& description, const QString& wav = {});
+    // Plays the WAV into the spoken microphone `name` (again).
+    void speak(const QString& name, const QString& wav);
+    // Ends the daemon now, as a crash would.
+    void kill();
+
+private:
+    void play(const QStringList& command);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QProcess> m_daemon;
+    QList<QProcess*> m_players;
+    QString m_error;
+    QByteArray m_previousServer;
+};
