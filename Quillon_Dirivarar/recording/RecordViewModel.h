@@ -80,8 +80,6 @@ public:
     QList<CaptureDisplay> availableDisplays;
     QList<CaptureApp> availableApps;
     QList<InputDevice> availableMics;
-    // No permission guards the microphone outside a sandbox: always granted here.
-    bool isHasAudioCapturePermission = true;
     std::optional<ShareableContent> availableContent;
     RecordKnowIssue knowIssue = RecordKnowIssue::none;
     bool knowIssueShow = false;
