@@ -28,7 +28,8 @@ RecordSessionRegistry::~RecordSessionRegistry() {
 
 std::shared_ptr<RecordViewModel> RecordSessionRegistry::modelFor(const RProject& project, RecordWinMode winMode,
                                                                  bool isVMInitFromMainSidebar) {
-    if (auto found = m_models.value(project.projectId))
+    // A released session records no more: the project gets a new one.
+    if (auto found = m_models.value(project.projectId); found && !found->isResReleased())
         return found;
     auto model = std::make_shared<RecordViewModel>(m_services, project, winMode, isVMInitFromMainSidebar);
     const QString projectId = project.projectId;
