@@ -144,6 +144,12 @@ StreamProjectEditorWin::StreamProjectEditorWin(ProjectEditorWinServices& service
         QTimer::singleShot(0, this, [this] { performClose(); });
     });
     connect(vm, &RecordViewModel::miniModeChanged, this, &StreamProjectEditorWin::followMiniMode);
+    // A panel that went tiny before the editor had read its rows is seeded once they are there.
+    connect(m_editor, &TaskEditorViewModel::changed, this, [this] {
+        if (!m_closed && m_record->winMode == RecordWinMode::tiny && m_record->tinyViewSessionRows.isEmpty() &&
+            m_editor && !m_editor->subtitles().isEmpty())
+            m_record->updateTinyRowsState();
+    });
     SettingsViewBinding(SettingsKey::stream_win_stay_top).onChange(this, [this] {
         applyStayOnTopLevel();
         updateStayTopImage();

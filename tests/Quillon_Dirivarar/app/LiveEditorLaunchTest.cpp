@@ -255,6 +255,7 @@ TEST_F(LiveEditorTest, KeysActByMode) {
 
     EXPECT_TRUE(win->handleKeyDown(Qt::Key_Space, {}));
     EXPECT_FALSE(autoScroll());
+    settle();
     EXPECT_FALSE(win->recordViewModel().projectRecordAutoScroll);
     EXPECT_TRUE(win->handleKeyDown(Qt::Key_Space, {}));
     EXPECT_TRUE(autoScroll());
