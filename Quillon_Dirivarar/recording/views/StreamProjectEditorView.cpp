@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QSplitter>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,8 +62,11 @@ StreamProjectEditorView::StreamProjectEditorView(ProjectEditorViewModel& project
     : QWidget(parent), m_projectEditor(projectEditor), m_editor(editor), m_record(record),
       m_width(new SidebarWidthMemory(editor.services().clock, this)) {
     setObjectName(QStringLiteral("StreamProjectEditorView"));
-    m_stack = new QStackedLayout(this);
-    m_stack->setContentsMargins(0, 0, 0, 0);
+    // One of the two pages shows; the hidden one asks for no room, so the tiny
+    // panel can be smaller than the editor and its sidebar.
+    m_pages = new QVBoxLayout(this);
+    m_pages->setContentsMargins(0, 0, 0, 0);
+    m_pages->setSpacing(0);
 
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("streamSplit"));
@@ -87,7 +89,7 @@ StreamProjectEditorView::StreamProjectEditorView(ProjectEditorViewModel& project
     m_splitter->addWidget(m_sidebar);
     m_splitter->setStretchFactor(1, 0);
     m_sidebar->installEventFilter(this);
-    m_stack->addWidget(m_splitter);
+    m_pages->addWidget(m_splitter, 1);
 
     m_tinyPage = new QWidget(this);
     m_tinyPage->setObjectName(QStringLiteral("tinyPage"));
@@ -98,7 +100,7 @@ StreamProjectEditorView::StreamProjectEditorView(ProjectEditorViewModel& project
     if (!m_tinyView)
         m_tinyView = new TinyRowsStandIn(record, m_tinyPage);
     tinyColumn->addWidget(m_tinyView);
-    m_stack->addWidget(m_tinyPage);
+    m_pages->addWidget(m_tinyPage, 1);
 
     connect(&editor, &TaskEditorViewModel::changed, this, [this] {
         if (!m_panelMade || m_editor.inspectorView != m_shownTab)
@@ -128,7 +130,9 @@ StreamProjectEditorView::~StreamProjectEditorView() {
 }
 
 void StreamProjectEditorView::syncMode() {
-    m_stack->setCurrentWidget(m_record.winMode == RecordWinMode::tiny ? m_tinyPage : static_cast<QWidget*>(m_splitter));
+    const bool tiny = m_record.winMode == RecordWinMode::tiny;
+    m_splitter->setVisible(!tiny);
+    m_tinyPage->setVisible(tiny);
 }
 
 void StreamProjectEditorView::syncSidebar() {

@@ -9,7 +9,6 @@
 
 class ProjectEditorViewModel;
 class QSplitter;
-class QStackedLayout;
 class QVBoxLayout;
 class RecordViewModel;
 class SidebarWidthMemory;
@@ -52,7 +51,7 @@ private:
     ProjectEditorViewModel& m_projectEditor;
     TaskEditorViewModel& m_editor;
     RecordViewModel& m_record;
-    QStackedLayout* m_stack = nullptr;
+    QVBoxLayout* m_pages = nullptr;
     QSplitter* m_splitter = nullptr;
     QWidget* m_editorColumn = nullptr;
     QWidget* m_sidebar = nullptr;

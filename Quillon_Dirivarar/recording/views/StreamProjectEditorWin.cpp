@@ -40,6 +40,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <cmath>
 
 namespace {
@@ -52,6 +54,31 @@ bool isTextInput(const QWidget* widget) {
 // Wayland gives clients no global positions and no keep-above.
 bool positionsKnown() {
     return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+// Translucent pixels need a compositor; without one they show black. On X11 a
+// compositor owns the selection _NET_WM_CM_S0; other desktops compose.
+bool hasCompositor() {
+    if (!QGuiApplication::platformName().startsWith(QStringLiteral("xcb")))
+        return true;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    static const char name[] = "_NET_WM_CM_S0";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof(name) - 1, name), nullptr);
+    if (!atom)
+        return false;
+    const xcb_atom_t selection = atom->atom;
+    free(atom);
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool owned = owner && owner->owner != XCB_WINDOW_NONE;
+    free(owner);
+    return owned;
 }
 
 QList<QRect> screenFrames() {
@@ -160,8 +187,10 @@ StreamProjectEditorWin::StreamProjectEditorWin(ProjectEditorWinServices& service
         if (!change.modifications.contains(m_projectId) && !change.deletions.contains(m_projectId))
             return;
         const auto stored = ObjectStore::object<RProject>(m_projectId);
-        if (!stored || stored->state == ProjectState::deleted)
+        if (!stored || stored->state == ProjectState::deleted) {
+            LogMan::app().info(QStringLiteral("the live project was deleted, its window closes: ") + m_projectId);
             QTimer::singleShot(0, this, [this] { performClose(); });
+        }
     });
     qApp->installEventFilter(this);
 }
@@ -292,7 +321,7 @@ void StreamProjectEditorWin::placeTopLevel(RecordWinMode mode) {
     m_applyingFrame = true;
     if (mode == RecordWinMode::tiny) {
         // The translucency is the native window's: set before it is made anew.
-        setAttribute(Qt::WA_TranslucentBackground, true);
+        setAttribute(Qt::WA_TranslucentBackground, hasCompositor());
         if ((windowFlags() & (Qt::Tool | Qt::FramelessWindowHint)) != (Qt::Tool | Qt::FramelessWindowHint))
             setWindowFlags(flagsFor(mode));
         const auto stored = ObjectStore::object<RProject>(m_projectId).value_or(m_project);
@@ -320,7 +349,9 @@ void StreamProjectEditorWin::applyBackground() {
     const bool tiny = m_record->winMode == RecordWinMode::tiny;
     const StreamWinRules::Background background = StreamWinRules::tinyBackground(
         false, QColor(), SettingsStore::read(SettingsKey::color_scheme_light), palette().color(QPalette::Window),
-        tiny ? SettingsStore::read(SettingsKey::tiny_win_transparent_alpha) : 1.0);
+        tiny && testAttribute(Qt::WA_TranslucentBackground)
+            ? SettingsStore::read(SettingsKey::tiny_win_transparent_alpha)
+            : 1.0);
     m_background = background.color;
     m_translucent = tiny && !background.opaque;
     setAutoFillBackground(!m_translucent);

@@ -12,6 +12,7 @@
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "editor/TaskEditorViewModel.h"
+#include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "recording/RecordSessionRegistry.h"
@@ -49,6 +50,12 @@ protected:
         SettingsStore::write(SettingsKey::stream_win_stay_top, false);
         SettingsStore::write(SettingsKey::stream_project_hidesidebar, false);
         SettingsStore::write(SettingsKey::tiny_win_transparent_alpha, 0.95);
+        // The first run's welcome window opens a moment after the launch; it
+        // would take the keyboard focus.
+        QTest::qWait(150);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QStringLiteral("WelcomeWin"))
+                window->close();
     }
     void TearDown() override {
         for (StreamProjectEditorWin* win : session().liveEditor().windows())
@@ -66,6 +73,13 @@ protected:
         session().shell().createNamedLiveProject();
         EXPECT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
         RProject p = liveProjects().last();
+        // The shell opens it in a later turn; each test opens it its own way.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windowOf(p.projectId) != nullptr; }, 5000));
+        if (StreamProjectEditorWin* shellsOwn = windowOf(p.projectId)) {
+            QPointer<StreamProjectEditorWin> guard(shellsOwn);
+            shellsOwn->performClose();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 5000));
+        }
         if (adjust) {
             ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(p.projectId, adjust); });
             p = *ObjectStore::object<RProject>(p.projectId);
