@@ -20,6 +20,7 @@
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,6 +28,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QParallelAnimationGroup>
 #include <QPlainTextEdit>
@@ -475,6 +478,14 @@ bool StreamProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
+    if (event->type() == QEvent::MouseButtonPress && isWindow() && isFloatingPanel()) {
+        auto* target = qobject_cast<QWidget*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (target && (target == this || isAncestorOf(target)) && mouse->button() == Qt::LeftButton &&
+            !isTextInput(target) && !qobject_cast<QAbstractButton*>(target) &&
+            startSystemMoveOrResize(mapFromGlobal(mouse->globalPosition().toPoint())))
+            return true;
+    }
     if (event->type() == QEvent::KeyPress && ownsKeyEvent()) {
         // Each press once: Qt hands it to the focus widget and its parents.
         QWidget* focus = QApplication::focusWidget();
@@ -487,6 +498,46 @@ bool StreamProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool StreamProjectEditorWin::startSystemMoveOrResize(const QPoint& at) {
+    QWindow* handle = windowHandle();
+    if (!handle)
+        return false;
+    constexpr int edge = 6;
+    Qt::Edges edges;
+    if (at.x() < edge)
+        edges |= Qt::LeftEdge;
+    if (at.x() >= width() - edge)
+        edges |= Qt::RightEdge;
+    if (at.y() < edge)
+        edges |= Qt::TopEdge;
+    if (at.y() >= height() - edge)
+        edges |= Qt::BottomEdge;
+    return edges ? handle->startSystemResize(edges) : handle->startSystemMove();
+}
+
+void StreamProjectEditorWin::contextMenuEvent(QContextMenuEvent* event) {
+    if (!isFloatingPanel()) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    // The tiny panel has no toolbar: its way back, its fold and its close.
+    QMenu menu(this);
+    // The floating panel is on: taking the check off is the way back.
+    QAction* back = menu.addAction(Texts::textFloatWindow());
+    back->setObjectName(QStringLiteral("tinyBackToNormal"));
+    back->setCheckable(true);
+    back->setChecked(true);
+    back->setToolTip(Texts::textSwitchBetweenNormalWindowOr());
+    connect(back, &QAction::triggered, this, [this] { m_record->switchWinMode(); });
+    QAction* mini = menu.addAction(Texts::textMini(), this, [this] { m_record->setMiniMode(true); });
+    mini->setObjectName(QStringLiteral("tinyMiniMode"));
+    mini->setToolTip(Texts::textTemporarilyDocksAtTheMenuBarAndDisplaysTheLa());
+    menu.setToolTipsVisible(true);
+    menu.addSeparator();
+    menu.addAction(MText::sysClose(), this, [this] { performClose(); });
+    menu.exec(event->globalPos());
 }
 
 // ---- Frame memory ----------------------------------------------------------------------------

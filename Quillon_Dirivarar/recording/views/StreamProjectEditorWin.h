@@ -98,6 +98,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildToolbar();
@@ -107,6 +108,8 @@ private:
     void followMiniMode();
     void shutDown();
     bool ownsKeyEvent() const;
+    // A press on the frameless panel drags it, or resizes it near an edge.
+    bool startSystemMoveOrResize(const QPoint& at);
 
     ProjectEditorWinServices& m_services;
     std::shared_ptr<RecordViewModel> m_record;
