@@ -517,6 +517,15 @@ bool StreamProjectEditorWin::startSystemMoveOrResize(const QPoint& at) {
     return edges ? handle->startSystemResize(edges) : handle->startSystemMove();
 }
 
+void StreamProjectEditorWin::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Without a tray the folded panel is minimised: brought back from the
+    // desktop's task list, it leaves the mini mode.
+    if (event->type() == QEvent::WindowStateChange && isWindow() && !isMinimized() && m_record->miniMode &&
+        !QSystemTrayIcon::isSystemTrayAvailable())
+        m_record->setMiniMode(false);
+}
+
 void StreamProjectEditorWin::contextMenuEvent(QContextMenuEvent* event) {
     if (!isFloatingPanel()) {
         QWidget::contextMenuEvent(event);
@@ -622,7 +631,8 @@ void StreamProjectEditorWin::addToMainWindowTabs() {
     EditorTabHost* host = m_services.tabHost;
     if (!host || isMainWindowTab())
         return;
-    if (isWindow() && m_record->winMode == RecordWinMode::normal && isVisible())
+    // The normal frame is the normal window's (not the tiny panel's that is leaving).
+    if (isWindow() && !(windowFlags() & Qt::Tool) && isVisible())
         WindowFrameAutosave::save(this, kFrameAutosaveName);
     hide();
     setAttribute(Qt::WA_TranslucentBackground, false);
@@ -704,7 +714,9 @@ void StreamProjectEditorWin::followMiniMode() {
 // ---- Closing ---------------------------------------------------------------------------------
 
 void StreamProjectEditorWin::closeEvent(QCloseEvent* event) {
-    shutDown();
+    // The closing order runs as the window goes (it is deleted on close, in a
+    // later turn), so nothing that still holds its widgets sees them vanish.
+    m_closeRequested = true;
     event->accept();
 }
 
@@ -720,7 +732,7 @@ void StreamProjectEditorWin::shutDown() {
         if (record.recording())
             record.stopRecording();
     } else {
-        if (isWindow() && isVisible())
+        if (isWindow() && !(windowFlags() & Qt::Tool) && isVisible())
             WindowFrameAutosave::save(this, kFrameAutosaveName);
         if (record.recording())
             record.stopRecording();

@@ -58,7 +58,8 @@ public:
     MiniStatusItem* miniStatusItem() const { return m_mini.get(); }
     // The tiny panel floats; the normal window does not.
     bool isFloatingPanel() const;
-    bool isClosed() const { return m_closed; }
+    // Closed, or closing: it goes in a later turn.
+    bool isClosed() const { return m_closed || m_closeRequested; }
 
     // Grows the tiny panel out of the given screen rectangle (nothing otherwise).
     void animateOpen(const std::optional<QRect>& from);
@@ -99,6 +100,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildToolbar();
@@ -128,4 +130,5 @@ private:
     bool m_translucent = false;
     bool m_applyingFrame = false;
     bool m_closed = false;
+    bool m_closeRequested = false;
 };
