@@ -404,11 +404,14 @@ TEST_F(LiveEditorTest, ClosingLeavesNoSessionHoldingTheWindow) {
     EXPECT_EQ(host()->page(project.projectId), nullptr);
     EXPECT_TRUE(session().liveEditor().windows().isEmpty());
 
-    // Opened again: a new session, and a mark flipped before it opened is no request.
+    // Opened again: a new session, and a mark flipped before the window
+    // opened is no request to it.
+    const auto fresh = session().recording().registry().modelFor(project);
+    EXPECT_NE(fresh, record);
+    fresh->flipWinCloseMark();
     StreamProjectEditorWin* again = session().liveEditor().open(project);
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again->recordSession(), record);
-    EXPECT_FALSE(again->recordSession()->isResReleased());
+    EXPECT_EQ(again->recordSession(), fresh);
     settle();
     EXPECT_EQ(windowOf(project.projectId), again);
 
