@@ -612,14 +612,13 @@ bool StreamProjectEditorWin::hasMainWindow() const {
 
 bool StreamProjectEditorWin::isMainWindowTab() const {
     EditorTabHost* host = m_services.tabHost;
-    return host && host->page(m_projectId) == this;
+    return host && host->page(m_projectId) == this && !host->windowOf(m_projectId);
 }
 
 void StreamProjectEditorWin::moveOutOfMainWindowTabs() {
     EditorTabHost* host = m_services.tabHost;
-    if (!host || host->page(m_projectId) != this)
+    if (!host || !isMainWindowTab() || !host->takePage(m_projectId))
         return;
-    host->takePage(m_projectId);
     setParent(nullptr, flagsFor(m_record->winMode));
     placeTopLevel(m_record->winMode);
     show();
@@ -631,6 +630,11 @@ void StreamProjectEditorWin::addToMainWindowTabs() {
     EditorTabHost* host = m_services.tabHost;
     if (!host || isMainWindowTab())
         return;
+    // Moved out by the main window's own command: its window brings it back.
+    if (host->page(m_projectId) == this) {
+        host->attachPage(m_projectId);
+        return;
+    }
     // The normal frame is the normal window's (not the tiny panel's that is leaving).
     if (isWindow() && !(windowFlags() & Qt::Tool) && isVisible())
         WindowFrameAutosave::save(this, kFrameAutosaveName);
@@ -683,7 +687,8 @@ void StreamProjectEditorWin::bringToFront() {
 void StreamProjectEditorWin::performClose() {
     if (m_closed)
         return;
-    if (EditorTabHost* host = m_services.tabHost; host && isMainWindowTab()) {
+    // A page of the tab host (in a tab or in its window) closes through it.
+    if (EditorTabHost* host = m_services.tabHost; host && host->page(m_projectId) == this) {
         host->closePage(m_projectId);
         return;
     }
