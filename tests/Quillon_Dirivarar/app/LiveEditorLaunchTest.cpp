@@ -443,3 +443,30 @@ TEST_F(LiveEditorTest, AWindowOfTheSidebarsSessionOnlyDropsItsWhisperContext) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LiveEditorTest, TheShortcutsAndTheTrayReachTheWindow) {
+    const RProject project = newLiveProject();
+    StreamProjectEditorWin* win = session().liveEditor().open(project);
+    ASSERT_NE(win, nullptr);
+    // The window-mode shortcut switches the first open window.
+    session().shell().toggleRecWinModeShortcut();
+    settle();
+    EXPECT_EQ(win->recordViewModel().winMode, RecordWinMode::tiny);
+    session().shell().toggleRecWinModeShortcut();
+    settle();
+    EXPECT_EQ(win->recordViewModel().winMode, RecordWinMode::normal);
+    EXPECT_TRUE(win->isMainWindowTab());
+
+    // The tray's entry: the tiny panel, started; this build cannot capture
+    // and says so.
+    ModalCloser closer(true);
+    session().liveEditor().openFromTray(project);
+    settle();
+    EXPECT_EQ(win->recordViewModel().winMode, RecordWinMode::tiny);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+    EXPECT_FALSE(win->recordViewModel().recording());
+}
+
+} // namespace
