@@ -459,13 +459,14 @@ TEST_F(LiveEditorTest, TheShortcutsAndTheTrayReachTheWindow) {
     EXPECT_EQ(win->recordViewModel().winMode, RecordWinMode::normal);
     EXPECT_TRUE(win->isMainWindowTab());
 
-    // The tray's entry: the tiny panel, started; this build cannot capture
-    // and says so.
+    // The tray's entry: the tiny panel, started; a whisper.cpp project
+    // without a model is told to choose one.
     ModalCloser closer(true);
     session().liveEditor().openFromTray(project);
     settle();
     EXPECT_EQ(win->recordViewModel().winMode, RecordWinMode::tiny);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+    EXPECT_EQ(closer.alertTexts().first(), Texts::textPleaseSelectProcessMode());
     EXPECT_FALSE(win->recordViewModel().recording());
 }
 
