@@ -129,8 +129,8 @@ AppDesktop::~AppDesktop() = default;
 
 MainWin::Hooks AppDesktop::mainWindowHooks() {
     // Entries whose window or subsystem is not built stay without a hook:
-    // the main window shows them disabled. Live recording is not built;
-    // QuickCut's hook is the session's own (app/AppQuickCut).
+    // the main window shows them disabled. QuickCut's and the Live button's
+    // hooks are the session's own (app/AppQuickCut, app/AppLiveEditor).
     MainWin::Hooks hooks;
     if (m_windows.knows(MWinKit::Window::preferences))
         hooks.showPreferences = [this] { m_prefs->open(); };
@@ -163,7 +163,9 @@ void AppDesktop::attach(MainWin& window) {
     if (m_windows.knows(MWinKit::Window::preferences))
         // The tray's Preferences opens the window on the live pane.
         hooks.showLivePreferences = [this] { m_prefs->open(PrefPaneId::live); };
-    // No live editor is built: the tray's live entries stay disabled.
+    // The tray's live projects: each opens its tiny panel and starts it.
+    if (m_openLiveProject)
+        hooks.openLiveProject = m_openLiveProject;
     hooks.quit = [this] {
         if (m_window)
             m_window->requestQuit();

@@ -6,6 +6,7 @@
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
 
+#include <functional>
 #include <memory>
 
 class AppPrefs;
@@ -16,6 +17,7 @@ class ModelConfViewModel;
 class NetworkAccess;
 class ShellState;
 class StatusBarItem;
+struct RProject;
 
 // The desktop side of the shell, made by the launch once the main window
 // exists: the window opener, the tray icon, usage analytics and crash
@@ -29,6 +31,8 @@ public:
 
     // What the main window's toolbar and menus reach here.
     MainWin::Hooks mainWindowHooks();
+    // The tray's live projects open through this (set before attach).
+    void setLiveProjectOpener(std::function<void(const RProject&)> opener) { m_openLiveProject = std::move(opener); }
     // The tray icon, the opener's tab host and the Edit menu's tables, once
     // the main window exists.
     void attach(MainWin& window);
@@ -69,4 +73,5 @@ private:
     std::unique_ptr<StatusBarItem> m_tray;
     QPointer<MainWin> m_window;
     bool m_userCheck = false;
+    std::function<void(const RProject&)> m_openLiveProject;
 };

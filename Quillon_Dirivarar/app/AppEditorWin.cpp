@@ -179,6 +179,14 @@ void AppEditorWin::setUpPanels() {
     InspectorTabs::addBuiltPanel(InspectorViewObject::export_);
 }
 
+QWidget* AppEditorWin::inspectorPanel(TaskEditorViewModel& editor, MPlayerViewModel* player, InspectorViewObject tab,
+                                      QWidget* parent) const {
+    for (const InspectorPanel& panel : m_inspectorPanels)
+        if (QWidget* made = panel(editor, player, tab, parent))
+            return made;
+    return nullptr;
+}
+
 BurnViewHooks AppEditorWin::burnViewHooks() const {
     return {subtitleLayoutPicker, &m_services.session.project.fileBook};
 }

@@ -74,6 +74,9 @@ public:
         std::function<QWidget*(TaskEditorViewModel& editor, MPlayerViewModel* player, InspectorViewObject tab,
                                QWidget* parent)>;
     void addInspectorPanel(InspectorPanel panel) { m_inspectorPanels.push_back(std::move(panel)); }
+    // The first of those panels that takes the tab; none when none does.
+    QWidget* inspectorPanel(TaskEditorViewModel& editor, MPlayerViewModel* player, InspectorViewObject tab,
+                            QWidget* parent) const;
 
     // What the burn form and the export panel borrow from areas above burn/:
     // the shared subtitle layout picker and the clip cutter of the cut tab

@@ -14,6 +14,7 @@
 #include "app/AppExchange.h"
 #include "app/AppKits.h"
 #include "app/AppLLM.h"
+#include "app/AppLiveEditor.h"
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
 #include "app/AppPlayer.h"
@@ -49,6 +50,7 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "recording/views/StreamEditorHooks.h"
 #include "search/SearchViewModel.h"
 #include "settings/InterfaceLanguageLaunch.h"
 #include "settings/SettingsKeys_Download.h"
@@ -129,6 +131,8 @@ AppSession::~AppSession() {
     m_downloadViews.reset();
     m_urlProjects.reset();
     m_translation.reset();
+    StreamEditorHooks::sidebarPanel = {};
+    m_liveEditor.reset();
     m_editors.reset();
     m_window.reset();
 }
@@ -207,6 +211,19 @@ void AppSession::build(bool showWindow) {
     };
     // The preview subtitles of every open editor, after a style change.
     shellHooks.refreshPreviewSubtitles = [](bool) { refreshPreviewSubtitlesInEditorWindows(); };
+    // The global shortcuts act on the open live windows, or open the stored live project.
+    shellHooks.switchLiveWindowMode = [this] { return m_liveEditor && m_liveEditor->switchFirstWindowMode(); };
+    shellHooks.toggleLiveWindowRecording = [this] {
+        return m_liveEditor && m_liveEditor->toggleFirstWindowRecording();
+    };
+    shellHooks.openLiveProjectWindow = [this](const RProject& project, bool tiny, bool startRecording) {
+        if (!m_liveEditor)
+            return;
+        AppLiveEditor::OpenRequest request;
+        request.tiny = tiny;
+        request.startRecording = startRecording;
+        m_liveEditor->open(project, request);
+    };
     m_shell = std::make_unique<ShellState>(m_pipeline->global(), *m_shellPort, std::move(shellHooks));
     m_parts = std::make_unique<Parts>();
     ShellState& shell = *m_shell;
@@ -281,6 +298,8 @@ void AppSession::build(bool showWindow) {
     m_models->audio.openQuickCut = [this](const RProject& project) { m_parts->quickCut->openForProject(project); };
     MainWin::Hooks windowHooks = m_desktop->mainWindowHooks();
     windowHooks.quickCut = [this] { m_parts->quickCut->openFromToolbar(); };
+    // The Live button: a new live project, opened in its live editor.
+    windowHooks.newLiveProject = [&shell] { shell.createNamedLiveProject(); };
     windowHooks.enableSearchField = [this] { m_search->model().setKeywordBoxDisable(false); };
     windowHooks.monitorActive = [this] { return m_watch->control().monitorActive(); };
     windowHooks.toggleFolderMonitorPopup = [this] { m_watch->control().toggleFolderMonitorPopupConf(); };
@@ -314,6 +333,15 @@ void AppSession::build(bool showWindow) {
     // The project editors, as pages of the main window's tab host.
     m_editors = std::make_unique<AppEditorWin>(m_services->fileBook, *m_player, m_pipeline->global(), window.tabHost());
     m_editors->neighbours().scriptNetwork = &m_network->manager();
+    // The live editors: over the editors' services and the sessions of the
+    // registry; their sidebar shows the quick roles, chat and kits of the
+    // editors' inspector.
+    m_liveEditor = std::make_unique<AppLiveEditor>(*m_editors, m_recording->registry());
+    StreamEditorHooks::sidebarPanel = [this](TaskEditorViewModel& editor, InspectorViewObject tab, QWidget* parent) {
+        return m_editors->inspectorPanel(editor, nullptr, tab, parent);
+    };
+    m_shellPort->setLiveEditorOpener([this](const RProject& project) { m_liveEditor->open(project); });
+    m_desktop->setLiveProjectOpener([this](const RProject& project) { m_liveEditor->openFromTray(project); });
     m_dictionaryViews->lendTo(m_editors->neighbours());
     m_search->setEditors(*m_editors, window.tabHost());
     // The LLM configuration window, role runs and the editors' quick LLM panel.

@@ -20,6 +20,7 @@ class AppRecording;
 class AppDictionaryViews;
 class AppPresetViews;
 class AppKits;
+class AppLiveEditor;
 class AppLLM;
 class AppSearch;
 class AppTranslation;
@@ -99,6 +100,8 @@ public:
     AppQuickCut& quickCut();
     // The recording sessions and their registry.
     AppRecording& recording() { return *m_recording; }
+    // The live project editors.
+    AppLiveEditor& liveEditor() { return *m_liveEditor; }
 
 private:
     struct Parts;
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<AppRecording> m_recording;
     std::unique_ptr<MainWin> m_window;
     std::unique_ptr<AppEditorWin> m_editors;
+    std::unique_ptr<AppLiveEditor> m_liveEditor;
     std::unique_ptr<AppTranslation> m_translation;
     // Web addresses made into projects and their download queue.
     std::unique_ptr<OnlineMedia::URLProjects> m_urlProjects;

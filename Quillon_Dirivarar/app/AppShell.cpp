@@ -45,7 +45,10 @@ void AppShellPort::openProjectEditor(const RProject& project, const RTask& task,
 }
 
 void AppShellPort::openStreamProjectEditor(const RProject& project) {
-    LogMan::app().info(QStringLiteral("the live project editor is not built yet: ") + project.fileName);
+    if (m_openLiveEditor)
+        m_openLiveEditor(project);
+    else
+        LogMan::app().info(QStringLiteral("the live project editor is not set up in this launch: ") + project.fileName);
 }
 
 void AppShellPort::openFilePermissionFix(const QList<FixFileItem>& items) {

@@ -25,6 +25,9 @@ public:
     // Opens a project's editor; without one its tab shows a placeholder page.
     using EditorOpener = std::function<void(const RProject& project, const RTask& task, bool ownWindow)>;
     void setEditorOpener(EditorOpener opener) { m_openEditor = std::move(opener); }
+    // Opens a live project's editor; without one its opening is logged only.
+    using LiveEditorOpener = std::function<void(const RProject& project)>;
+    void setLiveEditorOpener(LiveEditorOpener opener) { m_openLiveEditor = std::move(opener); }
     // Opens a batch export window over the projects.
     using BatchExportOpener = std::function<void(const QList<RProject>& projects)>;
     void setBatchExportOpener(BatchExportOpener opener) { m_openBatchExport = std::move(opener); }
@@ -49,4 +52,5 @@ private:
     PageOpener m_openPage;
     EditorOpener m_openEditor;
     BatchExportOpener m_openBatchExport;
+    LiveEditorOpener m_openLiveEditor;
 };

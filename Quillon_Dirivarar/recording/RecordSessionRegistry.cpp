@@ -29,7 +29,8 @@ RecordSessionRegistry::~RecordSessionRegistry() {
 
 std::shared_ptr<RecordViewModel> RecordSessionRegistry::modelFor(const RProject& project, RecordWinMode winMode,
                                                                  bool isVMInitFromMainSidebar) {
-    if (auto found = m_models.value(project.projectId)) {
+    // A released session records no more: the project gets a new one.
+    if (auto found = m_models.value(project.projectId); found && !found->isResReleased()) {
         LogMan::app().trace(QStringLiteral(u"🚀use exist RecordViewModel -> ") + project.projectId);
         return found;
     }

@@ -21,7 +21,8 @@ public:
     explicit RecordSessionRegistry(RecordServices services, QObject* parent = nullptr);
     ~RecordSessionRegistry() override;
 
-    // The project's model, made the first time with the window mode and flag given.
+    // The project's model, made the first time with the window mode and flag
+    // given, and again once the one before was released (its window closed).
     std::shared_ptr<RecordViewModel> modelFor(const RProject& project, RecordWinMode winMode = RecordWinMode::normal,
                                               bool isVMInitFromMainSidebar = true);
     std::shared_ptr<RecordViewModel> find(const QString& projectId) const;

@@ -36,6 +36,8 @@ RecordViewModel::RecordViewModel(RecordServices& services, const RProject& p, Re
     }
     task = *latest;
     followLiveTranslate();
+    m_winTransparent = SettingsStore::read(SettingsKey::tiny_win_transparent);
+    m_winTransparentPercent = SettingsStore::read(SettingsKey::tiny_win_transparent_alpha);
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         recordedTime =

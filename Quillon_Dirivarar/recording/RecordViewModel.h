@@ -28,6 +28,7 @@
 
 class LiveEngine;
 class LiveRecognizer;
+class RecordWindow;
 class RecordWriter;
 class WhisperLiveChunker;
 struct LiveLineReport;
@@ -125,6 +126,8 @@ public:
     // The record file the file list scrolls to and selects.
     std::optional<qint64> stSelectionScrollTo;
     QSet<qint64> stSelectionStream;
+    bool isTinyFromTabbedWin = false;
+    std::optional<QRect> miniRestoreFrame;
     double capturePreviewsFactor = 13.0 / 7.0;
     double capturePreviewWidth = 195;
     double capturePreviewHeight = 105;
@@ -143,6 +146,36 @@ public:
     bool hasWhisper() const { return bool(m_whisper); }
     // Keep-awake is held by this session.
     bool holdsKeepAwake() const { return m_keepAwake; }
+
+    // --- The live editor window -----------------------------------------------------
+    // The session's window, held weakly: none once `lifetime` is gone.
+    void setRecordWin(RecordWindow* window, QObject* lifetime);
+    RecordWindow* recordWin() const;
+    bool winTransparent() const { return m_winTransparent; }
+    double winTransparentPercent() const { return m_winTransparentPercent; }
+    bool winCloseMark() const { return m_winCloseMark; }
+    // Each emits its signal when the value changes.
+    void setWinMode(RecordWinMode mode);
+    void setWinTransparent(bool on);
+    void setWinTransparentPercent(double alpha);
+    // A request to the window to close: every flip is one request.
+    void flipWinCloseMark();
+    // Between the normal window and the tiny panel; from a tab of the main
+    // window out into a window of its own and back. Nothing without a window.
+    void switchWinMode();
+    // The mini mode folds the tiny panel into a tray icon. A change (not
+    // false to false) is applied on the next turn of the main thread.
+    void setMiniMode(bool on);
+    void applyMiniMode();
+    void setMiniModeUnreads(int count);
+    // The tray menu's entries, by the session's state.
+    bool miniStatusStartEnabled() const;
+    bool miniStatusStopEnabled() const;
+    // Seeds the tiny rows with the editor's last three rows (a streaming row
+    // is marked finished) when it has none yet.
+    void updateTinyRowsState();
+    // Drops the whisper.cpp context alone; the session goes on.
+    void dropWhisperContext();
 
     // --- Derived views --------------------------------------------------------------
     QList<RSubtitle> visibleTinyRows() const;
@@ -217,6 +250,12 @@ signals:
     void toastRequested(const QString& text);
     // releaseResources() has run to its end.
     void released();
+    void winModeChanged();
+    void winTransparentChanged();
+    void winTransparentPercentChanged();
+    void winCloseMarkChanged();
+    void miniModeChanged();
+    void miniModeUnreadsChanged();
 
 private:
     void continueStart();
@@ -257,6 +296,11 @@ private:
     std::atomic<double> m_audioStartTime{0};
     std::atomic<qint64> m_whisperSamplesFed{0};
     bool m_isResReleased = false;
+    QPointer<QObject> m_recordWinLifetime;
+    RecordWindow* m_recordWin = nullptr;
+    bool m_winTransparent = true;
+    double m_winTransparentPercent = 0.95;
+    bool m_winCloseMark = false;
     bool m_keepAwake = false;
     bool m_engineRunning = false;
     // The live-translation switch as last seen in the project.

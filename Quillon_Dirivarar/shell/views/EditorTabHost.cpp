@@ -153,6 +153,18 @@ void EditorTabHost::closePage(const QString& key) {
     emit pagesChanged();
 }
 
+QWidget* EditorTabHost::takePage(const QString& key) {
+    QWidget* open = m_pages.value(key);
+    if (!open || m_windows.value(key))
+        return nullptr;
+    disconnect(open, &QObject::destroyed, this, nullptr);
+    m_pages.remove(key);
+    removeTab(indexOf(open));
+    open->setParent(nullptr);
+    emit pagesChanged();
+    return open;
+}
+
 QString EditorTabHost::currentKey() const {
     return keyOf(currentWidget());
 }

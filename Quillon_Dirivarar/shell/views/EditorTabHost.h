@@ -29,6 +29,9 @@ public:
     void detachPage(const QString& key);
     void attachPage(const QString& key);
     void closePage(const QString& key);
+    // Takes the page out of its tab without closing it: the host forgets it and
+    // the caller owns it (a window of its own). None when it is not in a tab.
+    QWidget* takePage(const QString& key);
     // The page of the current tab; none while the project list shows.
     QString currentKey() const;
 

@@ -33,8 +33,6 @@ const QList<QRegularExpression>& marksThatMayRemain() {
         QRegularExpression(QStringLiteral("(?i)record")),
         QRegularExpression(QStringLiteral("(?i)\\blive\\b")),
         QRegularExpression(QStringLiteral("(?i)real-?time")),
-        // The tray's quick recording menu: its filter of the live projects.
-        QRegularExpression(QStringLiteral("^Tray/Marked Only$")),
     };
     return patterns;
 }

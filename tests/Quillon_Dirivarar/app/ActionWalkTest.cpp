@@ -94,6 +94,9 @@ const ActionTable& table() {
         {"Menu/Help/About", {{E::dialog}}},
         // The toolbar.
         {"Toolbar/Media", {{E::dialog}}},
+        // A new live project, opened in its live editor as a tab (selected
+        // instead while the options column shows).
+        {"Toolbar/Live", {{E::record, E::mainWindow}}},
         // Shows or hides the download bar over the project list.
         {"Toolbar/Download", {{E::setting}}},
         // A QuickCut tab, on its introduction.
@@ -103,6 +106,12 @@ const ActionTable& table() {
         // The tray menu: its first entry brings the main window back.
         {"Tray/Quillon", {{E::mainWindow, E::custom}}},
         {"Tray/Preferences", {{E::mainWindow}, false, 0, closePreferencesTab}},
+        // Walked after the live projects, which it hides from the menu.
+        {"Tray/Marked Only", {{E::setting}, false, 1}},
+        // A live project of the tray: its tiny panel opens (out of the main
+        // window's tabs when it was one) and starts, which this build refuses
+        // with an alert.
+        {"Tray/*", {{E::window, E::dialog, E::record, E::mainWindow}}},
         {"Tray/Quit", {{E::mainWindow}, false, 2}},
         // The options column's export menu: save panels and the clipboard.
         {"Options/Export/SRT", {{E::dialog}}},

@@ -40,8 +40,7 @@ QList<RProject> liveProjects() {
 } // namespace
 
 TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
-    // The toolbar's Live button waits for the live editor; the shell's own
-    // command makes the project it will make.
+    // The shell's command behind the toolbar's Live button makes the project.
     const qsizetype before = liveProjects().size();
     session().shell().createNamedLiveProject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
