@@ -105,24 +105,15 @@ AppRecording::~AppRecording() {
     m_global.registerDefaultInputDeviceListener = {};
 }
 
-void AppRecording::attachViews(AppEditorWin& editors, ShellPort& shell, QWidget* mainWindow) {
+void AppRecording::attachViews(AppEditorWin& editors, std::function<void(const StreamEditorOpening&)> openEditor,
+                               QWidget* mainWindow) {
     const ProjectEditorServices& project = editors.services().session.project;
     m_parts->views = std::make_unique<StreamControlServices>(
         StreamControlServices{*m_parts->registry,
                               m_global,
                               project,
                               EditorServices{editors, project.clock, editors.neighbours()},
-                              // The live editor starts the recording once it is open; a project
-                              // that records without transcribing needs no window for that.
-                              [&shell](const StreamEditorOpening& opening) {
-                                  if (opening.start && !opening.project.recordTranscribe) {
-                                      opening.recordViewModel->startStream();
-                                      return;
-                                  }
-                                  shell.openStreamProjectEditor(opening.project);
-                                  if (opening.start)
-                                      opening.recordViewModel->startStream();
-                              },
+                              std::move(openEditor),
                               askSoundServer,
                               [window = QPointer<QWidget>(mainWindow)] {
                                   if (window)

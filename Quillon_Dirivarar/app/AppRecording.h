@@ -7,6 +7,7 @@
 #include <memory>
 
 class AppEditorWin;
+struct StreamEditorOpening;
 class GlobalViewModel;
 class MTrack;
 class QWidget;
@@ -29,8 +30,9 @@ public:
     RecordSessionRegistry& registry();
 
     // The live control views' services, over the editors' services, the
-    // shell's opening of the live editor and the main window.
-    void attachViews(AppEditorWin& editors, ShellPort& shell, QWidget* mainWindow);
+    // opening of the live editor and the main window.
+    void attachViews(AppEditorWin& editors, std::function<void(const StreamEditorOpening&)> openEditor,
+                     QWidget* mainWindow);
     // A live project's options: its control panel; others go to `others`.
     ProjectOptionsColumn::OptionsFactory optionsFactory(ProjectOptionsColumn::OptionsFactory others);
     // Where the preferences open on the translation pane; the launch sets it.

@@ -50,6 +50,7 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "recording/views/StreamControlServices.h"
 #include "recording/views/StreamEditorHooks.h"
 #include "search/SearchViewModel.h"
 #include "settings/InterfaceLanguageLaunch.h"
@@ -132,6 +133,8 @@ AppSession::~AppSession() {
     m_urlProjects.reset();
     m_translation.reset();
     StreamEditorHooks::sidebarPanel = {};
+    StreamEditorHooks::livePanel = {};
+    StreamEditorHooks::toolbarStateItem = {};
     m_liveEditor.reset();
     m_editors.reset();
     m_window.reset();
@@ -422,7 +425,22 @@ void AppSession::build(bool showWindow) {
     };
     // The live control views, once the editors they borrow from exist; a live
     // project's options are its control panel.
-    m_recording->attachViews(*m_editors, *m_shellPort, &window);
+    // The live editor starts the recording once it is open (a project that
+    // records without transcribing needs no window for that).
+    m_recording->attachViews(
+        *m_editors,
+        [this](const StreamEditorOpening& opening) {
+            AppLiveEditor::OpenRequest request;
+            request.tiny = opening.tiny;
+            request.asTab = opening.asTab;
+            request.startRecording = opening.start;
+            request.record = opening.recordViewModel;
+            request.near = opening.buttonRect;
+            m_liveEditor->open(opening.project, request);
+        },
+        &window);
+    StreamEditorHooks::livePanel = makeStreamEditorSidebarPanel;
+    StreamEditorHooks::toolbarStateItem = makeStreamToolbarStateItem;
     m_recording->setTranslationPreferencesOpener(
         [this] { m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true); });
     m_projectArea->optionsColumn()->setOptionsFactory(m_recording->optionsFactory(m_downloadViews->optionsFactory(
