@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>Klipp ut</translation>
+        <translation>Klipp</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

@@ -69,7 +69,7 @@
     </message>
     <message id="textSize">
         <source>Size</source>
-        <translation>Dimensione</translation>
+        <translation>Dim.</translation>
     </message>
     <message id="textState">
         <source>State</source>
@@ -6180,7 +6180,7 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
     </message>
     <message id="textMaxCharacters">
         <source>Max Characters</source>
-        <translation>Caratteri massimi</translation>
+        <translation>Max caratteri</translation>
     </message>
     <message id="textWrapTranslateField">
         <source>Wrap Translate Field</source>

@@ -69,7 +69,7 @@
     </message>
     <message id="textSize">
         <source>Size</source>
-        <translation>Størrelse</translation>
+        <translation>Str.</translation>
     </message>
     <message id="textState">
         <source>State</source>

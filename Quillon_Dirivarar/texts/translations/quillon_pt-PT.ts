@@ -6180,7 +6180,7 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
     </message>
     <message id="textMaxCharacters">
         <source>Max Characters</source>
-        <translation>Máximo de caracteres</translation>
+        <translation>Máx. caracteres</translation>
     </message>
     <message id="textWrapTranslateField">
         <source>Wrap Translate Field</source>
