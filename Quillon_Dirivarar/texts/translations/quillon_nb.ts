@@ -1393,7 +1393,7 @@
     </message>
     <message id="textDownloadTheSmallestWhisperModelToGetStartedQ">
         <source>Download the smallest Whisper model to get started quickly.</source>
-        <translation>Last ned den minste Whisper-modellen for å komme raskt i gang.</translation>
+        <translation>Last ned den minste Whisper-modellen og kom raskt i gang.</translation>
     </message>
     <message id="textSkipTheInitialModelDownloadScreenAndGoStraig">
         <source>Skip the initial model download screen and go straight to the main window.</source>

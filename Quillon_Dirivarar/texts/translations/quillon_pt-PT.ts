@@ -1233,11 +1233,11 @@
     </message>
     <message id="textEditProcessResultSubtitleLi">
         <source>Edit process result subtitle lines, times and speakers.</source>
-        <translation>Editar as linhas, tempos e oradores das legendas resultantes do processamento.</translation>
+        <translation>Editar as linhas, os tempos e os oradores das legendas.</translation>
     </message>
     <message id="textEmbedVideoPlayerToPreviewSu">
         <source>Embed video player to preview subtitles with the media.</source>
-        <translation>Leitor de vídeo integrado para pré-visualizar as legendas com o multimédia.</translation>
+        <translation>Leitor integrado para pré-visualizar legendas com o vídeo.</translation>
     </message>
     <message id="textRealtimeTranscribe">
         <source>Realtime Transcribe</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message id="textRecordAudioFromMicOrAppsAnd">
         <source>Record audio from mic or apps and transcribe it in real time.</source>
-        <translation>Gravar áudio do microfone ou de aplicações e transcrevê-lo em tempo real.</translation>
+        <translation>Grava e transcreve em tempo real o microfone ou aplicações.</translation>
     </message>
     <message id="textEnableDisableAutoStartTrans">
         <source>Enable / disable auto start transcribe when media is added</source>
@@ -1285,7 +1285,7 @@
     </message>
     <message id="textSupportUsePythonPyannoteToo">
         <source>Support use of the Python pyannote tool for speaker diarization.</source>
-        <translation>Suporta o uso da ferramenta Python pyannote para a diarização de oradores.</translation>
+        <translation>Usa a ferramenta Python pyannote para a diarização.</translation>
     </message>
     <message id="textWhenSlackNotificationConfig">
         <source>When Slack notification is configured, Quillon sends a message to your channel each time a project finishes.</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message id="textDownloadTheSmallestWhisperModelToGetStartedQ">
         <source>Download the smallest Whisper model to get started quickly.</source>
-        <translation>Transfira o modelo Whisper mais pequeno para começar rapidamente.</translation>
+        <translation>Transfira o modelo Whisper mais pequeno e comece já.</translation>
     </message>
     <message id="textSkipTheInitialModelDownloadScreenAndGoStraig">
         <source>Skip the initial model download screen and go straight to the main window.</source>

@@ -1393,7 +1393,7 @@
     </message>
     <message id="textDownloadTheSmallestWhisperModelToGetStartedQ">
         <source>Download the smallest Whisper model to get started quickly.</source>
-        <translation>Hämta den minsta Whisper-modellen för att komma igång snabbt.</translation>
+        <translation>Hämta minsta Whisper-modellen och kom igång snabbt.</translation>
     </message>
     <message id="textSkipTheInitialModelDownloadScreenAndGoStraig">
         <source>Skip the initial model download screen and go straight to the main window.</source>
