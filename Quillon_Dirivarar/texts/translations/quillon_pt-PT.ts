@@ -69,7 +69,7 @@
     </message>
     <message id="textSize">
         <source>Size</source>
-        <translation>Tamanho</translation>
+        <translation>Tam.</translation>
     </message>
     <message id="textState">
         <source>State</source>
