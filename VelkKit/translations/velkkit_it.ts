@@ -5,2139 +5,2163 @@
     <name></name>
     <message id="sysCancel">
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message id="sysDefault">
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message id="sysWarnning">
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message id="sysReaded">
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi</translation>
     </message>
     <message id="sysYourFiveStarReviewWouldBeGr">
         <source>Your five-star review would be greatly appreciated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tua recensione a cinque stelle sarebbe molto apprezzata!</translation>
     </message>
     <message id="sysAreYouSure">
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro?</translation>
     </message>
     <message id="sysSwitchLanguageNeedRestart">
         <source>Switching the language takes effect after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cambio di lingua ha effetto dopo un riavvio.</translation>
     </message>
     <message id="sysRestart">
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia</translation>
     </message>
     <message id="sysRestore">
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message id="sysReportOnDiscord">
         <source>Report on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala su Discord</translation>
     </message>
     <message id="sysMailSupport">
         <source>Mail Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto via e-mail</translation>
     </message>
     <message id="sysAppLogs">
         <source>App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Log dell&apos;app</translation>
     </message>
     <message id="sysStart">
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message id="sysGeneral">
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generali</translation>
     </message>
     <message id="sysModels">
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli</translation>
     </message>
     <message id="sysModel">
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message id="sysAIModels">
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli IA</translation>
     </message>
     <message id="sysAbout">
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message id="sysApps">
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message id="sysDownload">
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message id="sysStop">
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message id="sysAIModel">
         <source>AI Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello IA</translation>
     </message>
     <message id="sysSize">
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message id="sysState">
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message id="sysPreferences">
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message id="sysStayOnTop">
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre in primo piano</translation>
     </message>
     <message id="sysLightDarkTheme">
         <source>Light/Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema chiaro/scuro</translation>
     </message>
     <message id="sysDelete">
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message id="sysAppearanceLanguage">
         <source>Appearance Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua dell&apos;interfaccia</translation>
     </message>
     <message id="sysEdit">
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message id="sysSelectAll">
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message id="sysPaste">
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message id="sysUndo">
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message id="sysRedo">
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message id="sysEmoji">
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji</translation>
     </message>
     <message id="sysEmojiSpace">
         <source>Emoji &amp; Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji e simboli</translation>
     </message>
     <message id="sysView">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message id="sysEnterFullScreen">
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva schermo intero</translation>
     </message>
     <message id="sysLightDarkThemeSwitch">
         <source>Switch Light/Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia tema chiaro/scuro</translation>
     </message>
     <message id="sysQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message id="sysServer">
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message id="sysServerMasterUSA">
         <source>Master Server (USA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Server principale (USA)</translation>
     </message>
     <message id="sysBackupSingapore">
         <source>Backup (Singapore)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup (Singapore)</translation>
     </message>
     <message id="sysBackupTokyo">
         <source>Backup (Tokyo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup (Tokyo)</translation>
     </message>
     <message id="sysStopping">
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto in corso...</translation>
     </message>
     <message id="sysRemove">
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message id="sysCantAccessFilesIn">
         <source>Can&apos;t access files in</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile accedere ai file in</translation>
     </message>
     <message id="sysAdd">
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message id="sysOptions">
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message id="sysReset">
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message id="sysProcessing">
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione...</translation>
     </message>
     <message id="sysPrompt">
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message id="sysFont">
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere</translation>
     </message>
     <message id="sysApply">
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message id="sysColor">
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message id="sysBackground">
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo</translation>
     </message>
     <message id="sysBorder">
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo</translation>
     </message>
     <message id="sysApiKey">
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave API</translation>
     </message>
     <message id="sysLanguage">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message id="sysFiles">
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message id="sysCantAccessFile">
         <source>Can&apos;t access the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile accedere al file</translation>
     </message>
     <message id="sysSearch">
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message id="sysMemo">
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message id="sysSave">
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message id="sysClose">
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message id="sysWindow">
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message id="sysMinimize">
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message id="sysZoom">
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message id="sysCheckForUpdates">
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti...</translation>
     </message>
     <message id="sysChecking">
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo in corso...</translation>
     </message>
     <message id="sysDone">
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message id="sysOpenFolderInFinderApp">
         <source>Open Folder in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella nel file manager</translation>
     </message>
     <message id="sysFolder">
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella</translation>
     </message>
     <message id="sysChange">
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message id="sysSetupNow">
         <source>Set Up Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura ora</translation>
     </message>
     <message id="sysTest">
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova</translation>
     </message>
     <message id="sysProxy">
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message id="sysCookies">
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie</translation>
     </message>
     <message id="sysOK">
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="sysError">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message id="sysCreate">
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message id="sysActive">
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message id="sysAreYouSureDelete">
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero?</translation>
     </message>
     <message id="sysCantReadContentOfFile">
         <source>Can&apos;t read the content of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il contenuto del file</translation>
     </message>
     <message id="sysFile">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message id="sysClipboard">
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Appunti</translation>
     </message>
     <message id="sysOutput">
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message id="sysCopyToClipboardDone">
         <source>Copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato negli appunti</translation>
     </message>
     <message id="sysAll">
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto</translation>
     </message>
     <message id="sysSelected">
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionati</translation>
     </message>
     <message id="sysBack">
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message id="sysBookmark">
         <source>Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalibro</translation>
     </message>
     <message id="sysYes">
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message id="sysOther">
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message id="sysTips">
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti</translation>
     </message>
     <message id="sysKit">
         <source>Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kit</translation>
     </message>
     <message id="sysKnownIssues">
         <source>Known Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi noti</translation>
     </message>
     <message id="sysShortCut">
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia</translation>
     </message>
     <message id="sysBackup">
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message id="sysExtra">
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message id="sysStayTop">
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre in primo piano</translation>
     </message>
     <message id="sysExperimental">
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperimentale</translation>
     </message>
     <message id="sysLanguages">
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingue</translation>
     </message>
     <message id="sysConfig">
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message id="sysTemplate">
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Template</translation>
     </message>
     <message id="sysTestSuccess">
         <source>Test succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Test riuscito</translation>
     </message>
     <message id="sysTestFail">
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Test non riuscito</translation>
     </message>
     <message id="sysNotification">
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifica</translation>
     </message>
     <message id="sysNone">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message id="sysPriority">
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità</translation>
     </message>
     <message id="sysNext">
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message id="sysManual">
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message id="sysOpen">
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message id="sysActions">
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
     <message id="sysIgnore">
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message id="sysRun">
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui</translation>
     </message>
     <message id="sysChecked">
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionato</translation>
     </message>
     <message id="sysBase">
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message id="sysRedraw">
         <source>Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridisegna</translation>
     </message>
     <message id="sysSpeed">
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message id="sysWhy">
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché</translation>
     </message>
     <message id="sysSelectFile">
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file</translation>
     </message>
     <message id="sysUnset">
         <source>Unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Non impostato</translation>
     </message>
     <message id="sysSetup">
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message id="sysSelect">
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message id="sysPort">
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message id="sysEnable">
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message id="sysEngine">
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore</translation>
     </message>
     <message id="sysDuplicate">
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica</translation>
     </message>
     <message id="sysCloud">
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud</translation>
     </message>
     <message id="sysLoading">
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message id="sysDownloadFromMaster">
         <source>Download from Master Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica dal server principale</translation>
     </message>
     <message id="sysDownloadFromSlaver">
         <source>Download from Mirror Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica dal server mirror</translation>
     </message>
     <message id="sysAutomation">
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automazione</translation>
     </message>
     <message id="sysSource">
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message id="sysTo">
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message id="sysFrom">
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message id="sysCustom">
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message id="sysClick">
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic</translation>
     </message>
     <message id="sysMax">
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message id="sysTiny">
         <source>Tiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny</translation>
     </message>
     <message id="sysSmall">
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Small</translation>
     </message>
     <message id="sysMedium">
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message id="sysLarge">
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Large</translation>
     </message>
     <message id="sysReportOnGithub">
         <source>Report on GitHub</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala su GitHub</translation>
     </message>
     <message id="sysMerge">
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci</translation>
     </message>
     <message id="sysMasterDownloadServer">
         <source>Master Download Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server di download principale</translation>
     </message>
     <message id="sysSlaverDownloadServer">
         <source>Mirror Download Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server di download mirror</translation>
     </message>
     <message id="sysThreads">
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Thread</translation>
     </message>
     <message id="sysUpgrade">
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message id="sysContinue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message id="sysPrivacy">
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy</translation>
     </message>
     <message id="sysCache">
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache</translation>
     </message>
     <message id="sysPath">
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message id="sysContinueSetupCacheFolder">
         <source>Continue to set up the cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua a configurare la cartella cache</translation>
     </message>
     <message id="sysActivated">
         <source>Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message id="sysContextMenu">
         <source>Context Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu contestuale</translation>
     </message>
     <message id="sysEnter">
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio</translation>
     </message>
     <message id="sysBackspace">
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message id="sysProject">
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto</translation>
     </message>
     <message id="sysProjects">
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetti</translation>
     </message>
     <message id="sysPause">
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message id="sysQueue">
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message id="sysUseGuide">
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida utente</translation>
     </message>
     <message id="sysExport">
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message id="sysEMail">
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message id="sysMailTo">
         <source>Mail To</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia a</translation>
     </message>
     <message id="sysContent">
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto</translation>
     </message>
     <message id="sysSuccess">
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Riuscito</translation>
     </message>
     <message id="sysHost">
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message id="sysAccount">
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message id="sysPassword">
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message id="sysAdded">
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto</translation>
     </message>
     <message id="sysFormat">
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message id="sysStyles">
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stili</translation>
     </message>
     <message id="sysSubmit">
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message id="sysConfirm">
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message id="sysPrivacySettings">
         <source>Privacy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni privacy</translation>
     </message>
     <message id="sysEnableAnalytics">
         <source>Enable Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva analisi</translation>
     </message>
     <message id="sysEnableCrashReport">
         <source>Enable Crash Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva segnalazioni arresti anomali</translation>
     </message>
     <message id="sysEnableLocalLog">
         <source>Enable Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva log locale</translation>
     </message>
     <message id="sysRateOnAppStore">
         <source>Rate the App</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta l&apos;app</translation>
     </message>
     <message id="sysStrategy">
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia</translation>
     </message>
     <message id="sysNoMessage">
         <source>No message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun messaggio</translation>
     </message>
     <message id="sysClickToViewDetails">
         <source>Click to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per vedere i dettagli</translation>
     </message>
     <message id="sysParameters">
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message id="sysDevKit">
         <source>Developer Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kit per sviluppatori</translation>
     </message>
     <message id="sysSettings">
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message id="sysFilePermission">
         <source>File Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso file</translation>
     </message>
     <message id="sysFolderPermission">
         <source>Folder Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso cartella</translation>
     </message>
     <message id="sysBackgroundColor">
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore di sfondo</translation>
     </message>
     <message id="sysCustomColor">
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore personalizzato</translation>
     </message>
     <message id="sysFollowSystem">
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui il sistema</translation>
     </message>
     <message id="sysCustomStyle">
         <source>Custom Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile personalizzato</translation>
     </message>
     <message id="sysFontColor">
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore carattere</translation>
     </message>
     <message id="sysAudio">
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message id="sysTag">
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message id="sysExample">
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio</translation>
     </message>
     <message id="sysParse">
         <source>Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza</translation>
     </message>
     <message id="sysReplace">
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message id="sysBlank">
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoto</translation>
     </message>
     <message id="sysReportIssue">
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala un problema</translation>
     </message>
     <message id="sysName">
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message id="sysDimensions">
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni</translation>
     </message>
     <message id="sysEmbed">
         <source>Embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorpora</translation>
     </message>
     <message id="sysClean">
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulisci</translation>
     </message>
     <message id="sysQuality">
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message id="sysFeatures">
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni</translation>
     </message>
     <message id="sysKeywords">
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole chiave</translation>
     </message>
     <message id="sysMonitor">
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitora</translation>
     </message>
     <message id="sysSound">
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono</translation>
     </message>
     <message id="sysSystem">
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message id="sysOriginal">
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Originale</translation>
     </message>
     <message id="sysTarget">
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message id="sysBoth">
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrambi</translation>
     </message>
     <message id="sysPreview">
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message id="sysScreen">
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo</translation>
     </message>
     <message id="sysBest">
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliore</translation>
     </message>
     <message id="sysLow">
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message id="sysNoTextSpaceShortIt">
         <source>Not enough room for the text; shorten it</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio insufficiente per il testo; accorcialo</translation>
     </message>
     <message id="sysVideo">
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message id="sysTime">
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message id="sysFontSize">
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione carattere</translation>
     </message>
     <message id="sysSend">
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message id="sysConnect">
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message id="sysRetrying">
         <source>Retrying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo tentativo...</translation>
     </message>
     <message id="sysContext">
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto</translation>
     </message>
     <message id="sysPrevious">
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente</translation>
     </message>
     <message id="sysNormal">
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message id="sysHidden">
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascosto</translation>
     </message>
     <message id="sysShort">
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Breve</translation>
     </message>
     <message id="sysFull">
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Completo</translation>
     </message>
     <message id="sysNotAValidJsonFile">
         <source>Not a valid JSON file</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file JSON valido</translation>
     </message>
     <message id="sysRule">
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola</translation>
     </message>
     <message id="sysSpeech">
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlato</translation>
     </message>
     <message id="sysEnglish">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese</translation>
     </message>
     <message id="sysMale">
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschile</translation>
     </message>
     <message id="sysFemale">
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Femminile</translation>
     </message>
     <message id="sysVoice">
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce</translation>
     </message>
     <message id="sysSandbox">
         <source>Sandbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandbox</translation>
     </message>
     <message id="sysResult">
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
     <message id="sysMessage">
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message id="sysLogs">
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message id="sysQueued">
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>In coda</translation>
     </message>
     <message id="sysInterrupt">
         <source>Interrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message id="sysVolume">
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message id="sysSaving">
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio...</translation>
     </message>
     <message id="sysMeta">
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message id="sysBatchExport">
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione in blocco</translation>
     </message>
     <message id="sysAddDemos">
         <source>Add Demos</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi demo</translation>
     </message>
     <message id="sysAddFiles">
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message id="sysDictionary">
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizionario</translation>
     </message>
     <message id="sysImport">
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message id="sysItems">
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi</translation>
     </message>
     <message id="sysDisable">
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message id="sysGroup">
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo</translation>
     </message>
     <message id="sysHelp">
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message id="sysMacOS13PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve un sistema più recente</translation>
     </message>
     <message id="sysMacOS14PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve un sistema più recente</translation>
     </message>
     <message id="sysMacOS15PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve un sistema più recente</translation>
     </message>
     <message id="sysMacOS26PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve un sistema più recente</translation>
     </message>
     <message id="sysMacOS27PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve un sistema più recente</translation>
     </message>
     <message id="sysMacOS28PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve un sistema più recente</translation>
     </message>
     <message id="sysConnecting">
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione...</translation>
     </message>
     <message id="sysBaseURL">
         <source>Base URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL di base</translation>
     </message>
     <message id="sysAPIVersion">
         <source>API Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione API</translation>
     </message>
     <message id="sysDeployment">
         <source>Deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Deployment</translation>
     </message>
     <message id="sysDisconnect">
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message id="sysResetToDefault">
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina predefiniti</translation>
     </message>
     <message id="sysChat">
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message id="sysUser">
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message id="sysAssistant">
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente</translation>
     </message>
     <message id="sysURL">
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message id="sysRows">
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message id="sysTitle">
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message id="sysAnalyzing">
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi...</translation>
     </message>
     <message id="sysAnalyze">
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza</translation>
     </message>
     <message id="sysOpenInBrowser">
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nel browser</translation>
     </message>
     <message id="sysInstant">
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantaneo</translation>
     </message>
     <message id="sysScript">
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message id="sysText">
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message id="sysTable">
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella</translation>
     </message>
     <message id="sysRefresh">
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message id="sysExamples">
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempi</translation>
     </message>
     <message id="sysShare">
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi</translation>
     </message>
     <message id="sysFailed">
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito</translation>
     </message>
     <message id="sysSeconds">
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi</translation>
     </message>
     <message id="sysFullScreen">
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message id="sysSkip">
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message id="sysFixIssues">
         <source>Fix Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi problemi</translation>
     </message>
     <message id="sysFeedback">
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message id="sysOptional">
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo</translation>
     </message>
     <message id="sysDeviceFamily">
         <source>Device Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famiglia dispositivo</translation>
     </message>
     <message id="sysOSVersion">
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione del sistema</translation>
     </message>
     <message id="sysThreshold">
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia</translation>
     </message>
     <message id="sysPlay">
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message id="sysConvert">
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti</translation>
     </message>
     <message id="sysFileFormat">
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato file</translation>
     </message>
     <message id="sysReversed">
         <source>Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertito</translation>
     </message>
     <message id="sysPreset">
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message id="sysMedia">
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message id="sysConnections">
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessioni</translation>
     </message>
     <message id="sysAction">
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message id="sysEmpty">
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoto</translation>
     </message>
     <message id="sysUntitled">
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
     <message id="sysPopup">
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup</translation>
     </message>
     <message id="sysSidebar">
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra laterale</translation>
     </message>
     <message id="sysResponse">
         <source>Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta</translation>
     </message>
     <message id="sysOrigin">
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message id="sysMultiThreading">
         <source>Multithreading</source>
-        <translation type="unfinished"></translation>
+        <translation>Multithreading</translation>
     </message>
     <message id="sysUserAgent">
         <source>User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>User agent</translation>
     </message>
     <message id="sysChunkSize">
         <source>Chunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione blocco</translation>
     </message>
     <message id="sysPending">
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>In sospeso</translation>
     </message>
     <message id="sysReplied">
         <source>Replied</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposto</translation>
     </message>
     <message id="sysVersion">
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message id="sysPlanned">
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianificato</translation>
     </message>
     <message id="sysBanned">
         <source>Banned</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloccato</translation>
     </message>
     <message id="sysTroubleshooting">
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione dei problemi</translation>
     </message>
     <message id="sysUpdate">
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message id="sysYouHaveNewMessage">
         <source>You have a new message</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai un nuovo messaggio</translation>
     </message>
     <message id="sysLayout">
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message id="sysDelay">
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo</translation>
     </message>
     <message id="sysUnsupported">
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non supportato</translation>
     </message>
     <message id="sysVariable">
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabile</translation>
     </message>
     <message id="sysGenerate">
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera</translation>
     </message>
     <message id="sysLoad">
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message id="sysNewVersion">
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova versione</translation>
     </message>
     <message id="sysMethod">
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo</translation>
     </message>
     <message id="sysPosition">
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message id="sysBottom">
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>In basso</translation>
     </message>
     <message id="sysTop">
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>In alto</translation>
     </message>
     <message id="sysFind">
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova</translation>
     </message>
     <message id="sysSpelling">
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografia</translation>
     </message>
     <message id="sysCheckSpelling">
         <source>Check Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla ortografia</translation>
     </message>
     <message id="sysCheckSpellingAsYouType">
         <source>Check Spelling While Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla ortografia durante la digitazione</translation>
     </message>
     <message id="sysAppearance">
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message id="sysShowMainWindow">
         <source>Show Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra finestra principale</translation>
     </message>
     <message id="sysLightScheme">
         <source>Light Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema chiaro</translation>
     </message>
     <message id="sysTheme">
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message id="sysIcon">
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona</translation>
     </message>
     <message id="sysHide">
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi</translation>
     </message>
     <message id="sysItem">
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message id="sysSaved">
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato</translation>
     </message>
     <message id="sysHistory">
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message id="sysNavigate">
         <source>Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Naviga</translation>
     </message>
     <message id="sysToggleSidebar">
         <source>Toggle Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi barra laterale</translation>
     </message>
     <message id="sysHideOthers">
         <source>Hide Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi altri</translation>
     </message>
     <message id="sysShowAll">
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutto</translation>
     </message>
     <message id="sysDebug">
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message id="sysMinutes">
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti</translation>
     </message>
     <message id="sysHour">
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message id="sysHours">
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore</translation>
     </message>
     <message id="sysToolbar">
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message id="sysData">
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message id="sysNetworkUnavailable">
         <source>The network is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>La rete non è disponibile</translation>
     </message>
     <message id="sysLong">
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Lungo</translation>
     </message>
     <message id="sysGlobal">
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale</translation>
     </message>
     <message id="sysBrief">
         <source>Brief</source>
-        <translation type="unfinished"></translation>
+        <translation>Breve</translation>
     </message>
     <message id="sysCopyMarkdown">
         <source>Copy Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia Markdown</translation>
     </message>
     <message id="sysMarkdownCopied">
         <source>Markdown copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown copiato</translation>
     </message>
     <message id="sysDark">
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Scuro</translation>
     </message>
     <message id="sysLight">
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiaro</translation>
     </message>
     <message id="sysArchive">
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivia</translation>
     </message>
     <message id="sysSecondary">
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondario</translation>
     </message>
     <message id="sysAuto">
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message id="sysLink">
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message id="sysReadability">
         <source>Readability</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggibilità</translation>
     </message>
     <message id="sysDemo">
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message id="sysUnknown">
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message id="sysHigh">
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message id="sysRoot">
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Radice</translation>
     </message>
     <message id="sysFound">
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovato</translation>
     </message>
     <message id="sysAttribute">
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributo</translation>
     </message>
     <message id="sysLast">
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo</translation>
     </message>
     <message id="sysPeriod">
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message id="sysMore">
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message id="sysRed">
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message id="sysBlue">
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message id="sysYellow">
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message id="sysGreen">
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message id="sysPurple">
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message id="sysOrange">
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancione</translation>
     </message>
     <message id="sysPink">
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message id="sysGray">
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio</translation>
     </message>
     <message id="sysIndigo">
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Indaco</translation>
     </message>
     <message id="sysTeal">
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde acqua</translation>
     </message>
     <message id="sysCyan">
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message id="sysMint">
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Menta</translation>
     </message>
     <message id="sysValidate">
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>Convalida</translation>
     </message>
     <message id="sysPrivacySecurity">
         <source>Privacy &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy e sicurezza</translation>
     </message>
     <message id="sysAnalytics">
         <source>Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi</translation>
     </message>
     <message id="sysCrashReport">
         <source>Crash Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazioni di arresto anomalo</translation>
     </message>
     <message id="sysLocalLog">
         <source>Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log locale</translation>
     </message>
     <message id="sysManage">
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci</translation>
     </message>
     <message id="sysCreateTime">
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Creato</translation>
     </message>
     <message id="sysTotal">
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale</translation>
     </message>
     <message id="sysEnableCache">
         <source>Enable Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva cache</translation>
     </message>
     <message id="sysDuplicateRecord">
         <source>Duplicate record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record duplicato</translation>
     </message>
     <message id="sysResize">
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridimensiona</translation>
     </message>
     <message id="sysRename">
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message id="sysWidth">
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message id="sysHeight">
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message id="sysType">
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message id="sysImage">
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message id="sysPadding">
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine interno</translation>
     </message>
     <message id="sysRotate">
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota</translation>
     </message>
     <message id="sysOffset">
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento</translation>
     </message>
     <message id="sysOpacity">
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità</translation>
     </message>
     <message id="sysShadow">
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombra</translation>
     </message>
     <message id="sysSpacing">
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura</translation>
     </message>
     <message id="sysColumn">
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna</translation>
     </message>
     <message id="sysSegment">
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento</translation>
     </message>
     <message id="sysSegments">
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenti</translation>
     </message>
     <message id="sysFileNotExist">
         <source>The file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non esiste</translation>
     </message>
     <message id="sysDeprecated">
         <source>Deprecated</source>
-        <translation type="unfinished"></translation>
+        <translation>Deprecato</translation>
     </message>
     <message id="sysUltra">
         <source>Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra</translation>
     </message>
     <message id="sysDuration">
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message id="sysChunk">
         <source>Chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezzone</translation>
     </message>
     <message id="sysNew">
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message id="sysReview">
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione</translation>
     </message>
     <message id="sysTask">
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message id="sysLog">
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message id="sysReport">
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazione</translation>
     </message>
     <message id="sysDraft">
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozza</translation>
     </message>
     <message id="sysWeekly">
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimanale</translation>
     </message>
     <message id="sysDaily">
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Giornaliero</translation>
     </message>
     <message id="sysFinder">
         <source>File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>File manager</translation>
     </message>
     <message id="velkTextPleaseInitAppId">
         <source>The application has not set its identifier yet, so this page cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;applicazione non ha ancora impostato il proprio identificatore, quindi questa pagina non può essere trovata.</translation>
     </message>
     <message id="velkTextOK">
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="velkTextLater">
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
     <message id="velkTextDearUser">
         <source>Dear user,</source>
-        <translation type="unfinished"></translation>
+        <translation>Gentile utente,</translation>
     </message>
     <message id="velkTextCanYouGiveMeReview">
         <source>If you enjoy the application, would you leave a review? It helps a lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se l&apos;applicazione ti piace, lasceresti una recensione? È di grande aiuto.</translation>
     </message>
     <message id="velkTextUpgrade">
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message id="velkTextNewVersionAvaliable">
         <source>A new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione.</translation>
     </message>
     <message id="sysLang_Afrikaans">
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrikaans</translation>
     </message>
     <message id="sysLang_Arabic">
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabo</translation>
     </message>
     <message id="sysLang_Armenian">
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Armeno</translation>
     </message>
     <message id="sysLang_Azerbaijani">
         <source>Azerbaijani</source>
-        <translation type="unfinished"></translation>
+        <translation>Azero</translation>
     </message>
     <message id="sysLang_Belarusian">
         <source>Belarusian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bielorusso</translation>
     </message>
     <message id="sysLang_Bengali">
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Bengalese</translation>
     </message>
     <message id="sysLang_Bosnian">
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosniaco</translation>
     </message>
     <message id="sysLang_Bulgarian">
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgaro</translation>
     </message>
     <message id="sysLang_Cantonese">
         <source>Cantonese</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantonese</translation>
     </message>
     <message id="sysLang_Catalan">
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalano</translation>
     </message>
     <message id="sysLang_Chinese">
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese</translation>
     </message>
     <message id="sysLang_Chinese Traditional">
         <source>Chinese Traditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese tradizionale</translation>
     </message>
     <message id="sysLang_Croatian">
         <source>Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Croato</translation>
     </message>
     <message id="sysLang_Czech">
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceco</translation>
     </message>
     <message id="sysLang_Danish">
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Danese</translation>
     </message>
     <message id="sysLang_Dutch">
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Olandese</translation>
     </message>
     <message id="sysLang_English">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese</translation>
     </message>
     <message id="sysLang_Estonian">
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Estone</translation>
     </message>
     <message id="sysLang_Finnish">
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlandese</translation>
     </message>
     <message id="sysLang_French">
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francese</translation>
     </message>
     <message id="sysLang_Galician">
         <source>Galician</source>
-        <translation type="unfinished"></translation>
+        <translation>Galiziano</translation>
     </message>
     <message id="sysLang_German">
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedesco</translation>
     </message>
     <message id="sysLang_Greek">
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Greco</translation>
     </message>
     <message id="sysLang_Hebrew">
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebraico</translation>
     </message>
     <message id="sysLang_Hindi">
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message id="sysLang_Hungarian">
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungherese</translation>
     </message>
     <message id="sysLang_Icelandic">
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Islandese</translation>
     </message>
     <message id="sysLang_Indonesian">
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesiano</translation>
     </message>
     <message id="sysLang_Italian">
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message id="sysLang_Japanese">
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Giapponese</translation>
     </message>
     <message id="sysLang_Kannada">
         <source>Kannada</source>
-        <translation type="unfinished"></translation>
+        <translation>Kannada</translation>
     </message>
     <message id="sysLang_Kazakh">
         <source>Kazakh</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazako</translation>
     </message>
     <message id="sysLang_Korean">
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message id="sysLang_Latvian">
         <source>Latvian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettone</translation>
     </message>
     <message id="sysLang_Lithuanian">
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lituano</translation>
     </message>
     <message id="sysLang_Macedonian">
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Macedone</translation>
     </message>
     <message id="sysLang_Malay">
         <source>Malay</source>
-        <translation type="unfinished"></translation>
+        <translation>Malese</translation>
     </message>
     <message id="sysLang_Malayalam">
         <source>Malayalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Malayalam</translation>
     </message>
     <message id="sysLang_Maori">
         <source>Maori</source>
-        <translation type="unfinished"></translation>
+        <translation>Maori</translation>
     </message>
     <message id="sysLang_Marathi">
         <source>Marathi</source>
-        <translation type="unfinished"></translation>
+        <translation>Marathi</translation>
     </message>
     <message id="sysLang_Multi">
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Multilingue</translation>
     </message>
     <message id="sysLang_Nepali">
         <source>Nepali</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepalese</translation>
     </message>
     <message id="sysLang_Norwegian">
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvegese</translation>
     </message>
     <message id="sysLang_Persian">
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiano</translation>
     </message>
     <message id="sysLang_Polish">
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polacco</translation>
     </message>
     <message id="sysLang_Portuguese">
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portoghese</translation>
     </message>
     <message id="sysLang_Romanian">
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumeno</translation>
     </message>
     <message id="sysLang_Russian">
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo</translation>
     </message>
     <message id="sysLang_Serbian">
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbo</translation>
     </message>
     <message id="sysLang_Slovak">
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovacco</translation>
     </message>
     <message id="sysLang_Slovenian">
         <source>Slovenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloveno</translation>
     </message>
     <message id="sysLang_Spanish">
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagnolo</translation>
     </message>
     <message id="sysLang_Swahili">
         <source>Swahili</source>
-        <translation type="unfinished"></translation>
+        <translation>Swahili</translation>
     </message>
     <message id="sysLang_Swedish">
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Svedese</translation>
     </message>
     <message id="sysLang_Tamil">
         <source>Tamil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamil</translation>
     </message>
     <message id="sysLang_Thai">
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailandese</translation>
     </message>
     <message id="sysLang_Turkish">
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turco</translation>
     </message>
     <message id="sysLang_Ukrainian">
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ucraino</translation>
     </message>
     <message id="sysLang_Vietnamese">
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamita</translation>
     </message>
     <message id="sysLang_Amharic">
         <source>Amharic</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarico</translation>
     </message>
     <message id="sysLang_Assamese">
         <source>Assamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Assamese</translation>
     </message>
     <message id="sysLang_Bashkir">
         <source>Bashkir</source>
-        <translation type="unfinished"></translation>
+        <translation>Baschiro</translation>
     </message>
     <message id="sysLang_Faroese">
         <source>Faroese</source>
-        <translation type="unfinished"></translation>
+        <translation>Faroese</translation>
     </message>
     <message id="sysLang_Georgian">
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgiano</translation>
     </message>
     <message id="sysLang_Gujarati">
         <source>Gujarati</source>
-        <translation type="unfinished"></translation>
+        <translation>Gujarati</translation>
     </message>
     <message id="sysLang_Hausa">
         <source>Hausa</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausa</translation>
     </message>
     <message id="sysLang_Hawaiian">
         <source>Hawaiian</source>
-        <translation type="unfinished"></translation>
+        <translation>Hawaiano</translation>
     </message>
     <message id="sysLang_Javanese">
         <source>Javanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Giavanese</translation>
     </message>
     <message id="sysLang_Khmer">
         <source>Khmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Khmer</translation>
     </message>
     <message id="sysLang_Lao">
         <source>Lao</source>
-        <translation type="unfinished"></translation>
+        <translation>Lao</translation>
     </message>
     <message id="sysLang_Lingala">
         <source>Lingala</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingala</translation>
     </message>
     <message id="sysLang_Luxembourgish">
         <source>Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Lussemburghese</translation>
     </message>
     <message id="sysLang_Malagasy">
         <source>Malagasy</source>
-        <translation type="unfinished"></translation>
+        <translation>Malgascio</translation>
     </message>
     <message id="sysLang_Maltese">
         <source>Maltese</source>
-        <translation type="unfinished"></translation>
+        <translation>Maltese</translation>
     </message>
     <message id="sysLang_Myanmar">
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Birmano</translation>
     </message>
     <message id="sysLang_Nynorsk">
         <source>Nynorsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Nynorsk</translation>
     </message>
     <message id="sysLang_Occitan">
         <source>Occitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Occitano</translation>
     </message>
     <message id="sysLang_Pashto">
         <source>Pashto</source>
-        <translation type="unfinished"></translation>
+        <translation>Pashtu</translation>
     </message>
     <message id="sysLang_Punjabi">
         <source>Punjabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Punjabi</translation>
     </message>
     <message id="sysLang_Sanskrit">
         <source>Sanskrit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanscrito</translation>
     </message>
     <message id="sysLang_Shona">
         <source>Shona</source>
-        <translation type="unfinished"></translation>
+        <translation>Shona</translation>
     </message>
     <message id="sysLang_Sindhi">
         <source>Sindhi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sindhi</translation>
     </message>
     <message id="sysLang_Sinhala">
         <source>Sinhala</source>
-        <translation type="unfinished"></translation>
+        <translation>Singalese</translation>
     </message>
     <message id="sysLang_Somali">
         <source>Somali</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalo</translation>
     </message>
     <message id="sysLang_Sundanese">
         <source>Sundanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Sundanese</translation>
     </message>
     <message id="sysLang_Tagalog">
         <source>Tagalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagalog</translation>
     </message>
     <message id="sysLang_Tajik">
         <source>Tajik</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagico</translation>
     </message>
     <message id="sysLang_Tatar">
         <source>Tatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tataro</translation>
     </message>
     <message id="sysLang_Telugu">
         <source>Telugu</source>
-        <translation type="unfinished"></translation>
+        <translation>Telugu</translation>
     </message>
     <message id="sysLang_Tibetan">
         <source>Tibetan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tibetano</translation>
     </message>
     <message id="sysLang_Turkmen">
         <source>Turkmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkmeno</translation>
     </message>
     <message id="sysLang_Urdu">
         <source>Urdu</source>
-        <translation type="unfinished"></translation>
+        <translation>Urdu</translation>
     </message>
     <message id="sysLang_Uzbek">
         <source>Uzbek</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzbeko</translation>
     </message>
     <message id="sysLang_Welsh">
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallese</translation>
     </message>
     <message id="sysLang_Yiddish">
         <source>Yiddish</source>
-        <translation type="unfinished"></translation>
+        <translation>Yiddish</translation>
     </message>
     <message id="Just now">
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprio ora</translation>
     </message>
     <message id="%d minutes ago">
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuti fa</translation>
     </message>
     <message id="%d hours ago">
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ore fa</translation>
+    </message>
+    <message id="paTextPelloranApps">
+        <source>Pelloran Apps</source>
+        <translation>App di Pelloran</translation>
+    </message>
+    <message id="paTextLetMeSee">
+        <source>Let me see</source>
+        <translation>Fammi vedere</translation>
+    </message>
+    <message id="paTextConnectMeOnTwitter">
+        <source>Say hello to the maker</source>
+        <translation>Saluta chi l&apos;ha creata</translation>
+    </message>
+    <message id="paTextDearUsers">
+        <source>Dear users</source>
+        <translation>Gentili utenti</translation>
+    </message>
+    <message id="paTextMyPrinciple">
+        <source>Every app here is made by the same small team, with the same care for your time and your privacy.</source>
+        <translation>Ogni app qui è realizzata dallo stesso piccolo team, con la stessa cura per il tuo tempo e la tua privacy.</translation>
+    </message>
+    <message id="paTextDownload">
+        <source>Get</source>
+        <translation>Ottieni</translation>
     </message>
 </context>
 </TS>

@@ -5,2139 +5,2163 @@
     <name></name>
     <message id="sysCancel">
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message id="sysDefault">
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message id="sysWarnning">
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message id="sysReaded">
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen</translation>
     </message>
     <message id="sysYourFiveStarReviewWouldBeGr">
         <source>Your five-star review would be greatly appreciated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Een beoordeling met vijf sterren zouden we zeer waarderen!</translation>
     </message>
     <message id="sysAreYouSure">
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet je het zeker?</translation>
     </message>
     <message id="sysSwitchLanguageNeedRestart">
         <source>Switching the language takes effect after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wisselen van taal werkt na een herstart.</translation>
     </message>
     <message id="sysRestart">
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw starten</translation>
     </message>
     <message id="sysRestore">
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message id="sysReportOnDiscord">
         <source>Report on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden op Discord</translation>
     </message>
     <message id="sysMailSupport">
         <source>Mail Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning per e-mail</translation>
     </message>
     <message id="sysAppLogs">
         <source>App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboeken van app</translation>
     </message>
     <message id="sysStart">
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message id="sysGeneral">
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message id="sysModels">
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen</translation>
     </message>
     <message id="sysModel">
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message id="sysAIModels">
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>AI-modellen</translation>
     </message>
     <message id="sysAbout">
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message id="sysApps">
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message id="sysDownload">
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message id="sysStop">
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message id="sysAIModel">
         <source>AI Model</source>
-        <translation type="unfinished"></translation>
+        <translation>AI-model</translation>
     </message>
     <message id="sysSize">
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message id="sysState">
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message id="sysPreferences">
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
     <message id="sysStayOnTop">
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd bovenop</translation>
     </message>
     <message id="sysLightDarkTheme">
         <source>Light/Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht/donker thema</translation>
     </message>
     <message id="sysDelete">
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message id="sysAppearanceLanguage">
         <source>Appearance Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal van de interface</translation>
     </message>
     <message id="sysEdit">
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message id="sysSelectAll">
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message id="sysPaste">
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message id="sysUndo">
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message id="sysRedo">
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw</translation>
     </message>
     <message id="sysEmoji">
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji</translation>
     </message>
     <message id="sysEmojiSpace">
         <source>Emoji &amp; Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji en symbolen</translation>
     </message>
     <message id="sysView">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave</translation>
     </message>
     <message id="sysEnterFullScreen">
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm openen</translation>
     </message>
     <message id="sysLightDarkThemeSwitch">
         <source>Switch Light/Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht/donker thema wisselen</translation>
     </message>
     <message id="sysQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message id="sysServer">
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message id="sysServerMasterUSA">
         <source>Master Server (USA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdserver (VS)</translation>
     </message>
     <message id="sysBackupSingapore">
         <source>Backup (Singapore)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve (Singapore)</translation>
     </message>
     <message id="sysBackupTokyo">
         <source>Backup (Tokyo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve (Tokio)</translation>
     </message>
     <message id="sysStopping">
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen...</translation>
     </message>
     <message id="sysRemove">
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message id="sysCantAccessFilesIn">
         <source>Can&apos;t access files in</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen bestanden openen in</translation>
     </message>
     <message id="sysAdd">
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message id="sysOptions">
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message id="sysReset">
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message id="sysProcessing">
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerken...</translation>
     </message>
     <message id="sysPrompt">
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message id="sysFont">
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype</translation>
     </message>
     <message id="sysApply">
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message id="sysColor">
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur</translation>
     </message>
     <message id="sysBackground">
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond</translation>
     </message>
     <message id="sysBorder">
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand</translation>
     </message>
     <message id="sysApiKey">
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-sleutel</translation>
     </message>
     <message id="sysLanguage">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message id="sysFiles">
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message id="sysCantAccessFile">
         <source>Can&apos;t access the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand niet openen</translation>
     </message>
     <message id="sysSearch">
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message id="sysMemo">
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie</translation>
     </message>
     <message id="sysSave">
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message id="sysClose">
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message id="sysWindow">
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster</translation>
     </message>
     <message id="sysMinimize">
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message id="sysZoom">
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen</translation>
     </message>
     <message id="sysCheckForUpdates">
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates...</translation>
     </message>
     <message id="sysChecking">
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren...</translation>
     </message>
     <message id="sysDone">
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message id="sysOpenFolderInFinderApp">
         <source>Open Folder in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen in bestandsbeheerder</translation>
     </message>
     <message id="sysFolder">
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message id="sysChange">
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message id="sysSetupNow">
         <source>Set Up Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu instellen</translation>
     </message>
     <message id="sysTest">
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message id="sysProxy">
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message id="sysCookies">
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message id="sysOK">
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="sysError">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message id="sysCreate">
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Maken</translation>
     </message>
     <message id="sysActive">
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message id="sysAreYouSureDelete">
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet je zeker dat je wilt verwijderen?</translation>
     </message>
     <message id="sysCantReadContentOfFile">
         <source>Can&apos;t read the content of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de inhoud van het bestand niet lezen</translation>
     </message>
     <message id="sysFile">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message id="sysClipboard">
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord</translation>
     </message>
     <message id="sysOutput">
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer</translation>
     </message>
     <message id="sysCopyToClipboardDone">
         <source>Copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar klembord gekopieerd</translation>
     </message>
     <message id="sysAll">
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message id="sysSelected">
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd</translation>
     </message>
     <message id="sysBack">
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message id="sysBookmark">
         <source>Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzer</translation>
     </message>
     <message id="sysYes">
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message id="sysOther">
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message id="sysTips">
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message id="sysKit">
         <source>Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kit</translation>
     </message>
     <message id="sysKnownIssues">
         <source>Known Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekende problemen</translation>
     </message>
     <message id="sysShortCut">
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoets</translation>
     </message>
     <message id="sysBackup">
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up</translation>
     </message>
     <message id="sysExtra">
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message id="sysStayTop">
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd bovenop</translation>
     </message>
     <message id="sysExperimental">
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimenteel</translation>
     </message>
     <message id="sysLanguages">
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Talen</translation>
     </message>
     <message id="sysConfig">
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie</translation>
     </message>
     <message id="sysTemplate">
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon</translation>
     </message>
     <message id="sysTestSuccess">
         <source>Test succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Test geslaagd</translation>
     </message>
     <message id="sysTestFail">
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Test mislukt</translation>
     </message>
     <message id="sysNotification">
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
     <message id="sysNone">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message id="sysPriority">
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioriteit</translation>
     </message>
     <message id="sysNext">
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message id="sysManual">
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message id="sysOpen">
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message id="sysActions">
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acties</translation>
     </message>
     <message id="sysIgnore">
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Negeren</translation>
     </message>
     <message id="sysRun">
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoeren</translation>
     </message>
     <message id="sysChecked">
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangevinkt</translation>
     </message>
     <message id="sysBase">
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message id="sysRedraw">
         <source>Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw tekenen</translation>
     </message>
     <message id="sysSpeed">
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message id="sysWhy">
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom</translation>
     </message>
     <message id="sysSelectFile">
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kiezen</translation>
     </message>
     <message id="sysUnset">
         <source>Unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet ingesteld</translation>
     </message>
     <message id="sysSetup">
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message id="sysSelect">
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren</translation>
     </message>
     <message id="sysPort">
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort</translation>
     </message>
     <message id="sysEnable">
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message id="sysEngine">
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine</translation>
     </message>
     <message id="sysDuplicate">
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliceren</translation>
     </message>
     <message id="sysCloud">
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud</translation>
     </message>
     <message id="sysLoading">
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden...</translation>
     </message>
     <message id="sysDownloadFromMaster">
         <source>Download from Master Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van hoofdserver</translation>
     </message>
     <message id="sysDownloadFromSlaver">
         <source>Download from Mirror Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden van mirrorserver</translation>
     </message>
     <message id="sysAutomation">
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisering</translation>
     </message>
     <message id="sysSource">
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message id="sysTo">
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar</translation>
     </message>
     <message id="sysFrom">
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message id="sysCustom">
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepast</translation>
     </message>
     <message id="sysClick">
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik</translation>
     </message>
     <message id="sysMax">
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message id="sysTiny">
         <source>Tiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny</translation>
     </message>
     <message id="sysSmall">
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Small</translation>
     </message>
     <message id="sysMedium">
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message id="sysLarge">
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Large</translation>
     </message>
     <message id="sysReportOnGithub">
         <source>Report on GitHub</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden op GitHub</translation>
     </message>
     <message id="sysMerge">
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen</translation>
     </message>
     <message id="sysMasterDownloadServer">
         <source>Master Download Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofddownloadserver</translation>
     </message>
     <message id="sysSlaverDownloadServer">
         <source>Mirror Download Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirrordownloadserver</translation>
     </message>
     <message id="sysThreads">
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Threads</translation>
     </message>
     <message id="sysUpgrade">
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgraden</translation>
     </message>
     <message id="sysContinue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message id="sysPrivacy">
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy</translation>
     </message>
     <message id="sysCache">
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache</translation>
     </message>
     <message id="sysPath">
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad</translation>
     </message>
     <message id="sysContinueSetupCacheFolder">
         <source>Continue to set up the cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan met instellen van de cachemap</translation>
     </message>
     <message id="sysActivated">
         <source>Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Geactiveerd</translation>
     </message>
     <message id="sysContextMenu">
         <source>Context Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Contextmenu</translation>
     </message>
     <message id="sysEnter">
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message id="sysBackspace">
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message id="sysProject">
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message id="sysProjects">
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projecten</translation>
     </message>
     <message id="sysPause">
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeren</translation>
     </message>
     <message id="sysQueue">
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtrij</translation>
     </message>
     <message id="sysUseGuide">
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikershandleiding</translation>
     </message>
     <message id="sysExport">
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message id="sysEMail">
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message id="sysMailTo">
         <source>Mail To</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailen naar</translation>
     </message>
     <message id="sysContent">
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud</translation>
     </message>
     <message id="sysSuccess">
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslaagd</translation>
     </message>
     <message id="sysHost">
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message id="sysAccount">
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message id="sysPassword">
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message id="sysAdded">
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd</translation>
     </message>
     <message id="sysFormat">
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat</translation>
     </message>
     <message id="sysStyles">
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijlen</translation>
     </message>
     <message id="sysSubmit">
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden</translation>
     </message>
     <message id="sysConfirm">
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
     <message id="sysPrivacySettings">
         <source>Privacy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacyinstellingen</translation>
     </message>
     <message id="sysEnableAnalytics">
         <source>Enable Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse inschakelen</translation>
     </message>
     <message id="sysEnableCrashReport">
         <source>Enable Crash Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Crashrapporten inschakelen</translation>
     </message>
     <message id="sysEnableLocalLog">
         <source>Enable Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal logboek inschakelen</translation>
     </message>
     <message id="sysRateOnAppStore">
         <source>Rate the App</source>
-        <translation type="unfinished"></translation>
+        <translation>App beoordelen</translation>
     </message>
     <message id="sysStrategy">
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategie</translation>
     </message>
     <message id="sysNoMessage">
         <source>No message</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bericht</translation>
     </message>
     <message id="sysClickToViewDetails">
         <source>Click to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik voor details</translation>
     </message>
     <message id="sysParameters">
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message id="sysDevKit">
         <source>Developer Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkelkit</translation>
     </message>
     <message id="sysSettings">
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message id="sysFilePermission">
         <source>File Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsrechten</translation>
     </message>
     <message id="sysFolderPermission">
         <source>Folder Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Maprechten</translation>
     </message>
     <message id="sysBackgroundColor">
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondkleur</translation>
     </message>
     <message id="sysCustomColor">
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste kleur</translation>
     </message>
     <message id="sysFollowSystem">
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem volgen</translation>
     </message>
     <message id="sysCustomStyle">
         <source>Custom Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste stijl</translation>
     </message>
     <message id="sysFontColor">
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Letterkleur</translation>
     </message>
     <message id="sysAudio">
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message id="sysTag">
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message id="sysExample">
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message id="sysParse">
         <source>Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontleden</translation>
     </message>
     <message id="sysReplace">
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message id="sysBlank">
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeg</translation>
     </message>
     <message id="sysReportIssue">
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Een probleem melden</translation>
     </message>
     <message id="sysName">
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message id="sysDimensions">
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmetingen</translation>
     </message>
     <message id="sysEmbed">
         <source>Embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Insluiten</translation>
     </message>
     <message id="sysClean">
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message id="sysQuality">
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit</translation>
     </message>
     <message id="sysFeatures">
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Functies</translation>
     </message>
     <message id="sysKeywords">
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefwoorden</translation>
     </message>
     <message id="sysMonitor">
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaken</translation>
     </message>
     <message id="sysSound">
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid</translation>
     </message>
     <message id="sysSystem">
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message id="sysOriginal">
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Origineel</translation>
     </message>
     <message id="sysTarget">
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel</translation>
     </message>
     <message id="sysBoth">
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message id="sysPreview">
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorvertoning</translation>
     </message>
     <message id="sysScreen">
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm</translation>
     </message>
     <message id="sysBest">
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste</translation>
     </message>
     <message id="sysLow">
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message id="sysNoTextSpaceShortIt">
         <source>Not enough room for the text; shorten it</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet genoeg ruimte voor de tekst; maak hem korter</translation>
     </message>
     <message id="sysVideo">
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message id="sysTime">
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message id="sysFontSize">
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettergrootte</translation>
     </message>
     <message id="sysSend">
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden</translation>
     </message>
     <message id="sysConnect">
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message id="sysRetrying">
         <source>Retrying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen...</translation>
     </message>
     <message id="sysContext">
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Context</translation>
     </message>
     <message id="sysPrevious">
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message id="sysNormal">
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
     <message id="sysHidden">
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen</translation>
     </message>
     <message id="sysShort">
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort</translation>
     </message>
     <message id="sysFull">
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig</translation>
     </message>
     <message id="sysNotAValidJsonFile">
         <source>Not a valid JSON file</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geldig JSON-bestand</translation>
     </message>
     <message id="sysRule">
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel</translation>
     </message>
     <message id="sysSpeech">
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraak</translation>
     </message>
     <message id="sysEnglish">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engels</translation>
     </message>
     <message id="sysMale">
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Man</translation>
     </message>
     <message id="sysFemale">
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrouw</translation>
     </message>
     <message id="sysVoice">
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stem</translation>
     </message>
     <message id="sysSandbox">
         <source>Sandbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandbox</translation>
     </message>
     <message id="sysResult">
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message id="sysMessage">
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message id="sysLogs">
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboeken</translation>
     </message>
     <message id="sysQueued">
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>In wachtrij</translation>
     </message>
     <message id="sysInterrupt">
         <source>Interrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderbreken</translation>
     </message>
     <message id="sysVolume">
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message id="sysSaving">
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan...</translation>
     </message>
     <message id="sysMeta">
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message id="sysBatchExport">
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch-export</translation>
     </message>
     <message id="sysAddDemos">
         <source>Add Demos</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo&apos;s toevoegen</translation>
     </message>
     <message id="sysAddFiles">
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden toevoegen</translation>
     </message>
     <message id="sysDictionary">
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenboek</translation>
     </message>
     <message id="sysImport">
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message id="sysItems">
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Items</translation>
     </message>
     <message id="sysDisable">
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message id="sysGroup">
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep</translation>
     </message>
     <message id="sysHelp">
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message id="sysMacOS13PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwer systeem is vereist</translation>
     </message>
     <message id="sysMacOS14PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwer systeem is vereist</translation>
     </message>
     <message id="sysMacOS15PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwer systeem is vereist</translation>
     </message>
     <message id="sysMacOS26PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwer systeem is vereist</translation>
     </message>
     <message id="sysMacOS27PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwer systeem is vereist</translation>
     </message>
     <message id="sysMacOS28PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwer systeem is vereist</translation>
     </message>
     <message id="sysConnecting">
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden...</translation>
     </message>
     <message id="sysBaseURL">
         <source>Base URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis-URL</translation>
     </message>
     <message id="sysAPIVersion">
         <source>API Version</source>
-        <translation type="unfinished"></translation>
+        <translation>API-versie</translation>
     </message>
     <message id="sysDeployment">
         <source>Deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Deployment</translation>
     </message>
     <message id="sysDisconnect">
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbreken</translation>
     </message>
     <message id="sysResetToDefault">
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard herstellen</translation>
     </message>
     <message id="sysChat">
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message id="sysUser">
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker</translation>
     </message>
     <message id="sysAssistant">
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent</translation>
     </message>
     <message id="sysURL">
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message id="sysRows">
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen</translation>
     </message>
     <message id="sysTitle">
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message id="sysAnalyzing">
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseren...</translation>
     </message>
     <message id="sysAnalyze">
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseren</translation>
     </message>
     <message id="sysOpenInBrowser">
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in browser</translation>
     </message>
     <message id="sysInstant">
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message id="sysScript">
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message id="sysText">
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message id="sysTable">
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel</translation>
     </message>
     <message id="sysRefresh">
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message id="sysExamples">
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeelden</translation>
     </message>
     <message id="sysShare">
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Delen</translation>
     </message>
     <message id="sysFailed">
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt</translation>
     </message>
     <message id="sysSeconds">
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconden</translation>
     </message>
     <message id="sysFullScreen">
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message id="sysSkip">
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Overslaan</translation>
     </message>
     <message id="sysFixIssues">
         <source>Fix Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemen oplossen</translation>
     </message>
     <message id="sysFeedback">
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message id="sysOptional">
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optioneel</translation>
     </message>
     <message id="sysDeviceFamily">
         <source>Device Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatfamilie</translation>
     </message>
     <message id="sysOSVersion">
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemversie</translation>
     </message>
     <message id="sysThreshold">
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel</translation>
     </message>
     <message id="sysPlay">
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen</translation>
     </message>
     <message id="sysConvert">
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Omzetten</translation>
     </message>
     <message id="sysFileFormat">
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsformaat</translation>
     </message>
     <message id="sysReversed">
         <source>Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgekeerd</translation>
     </message>
     <message id="sysPreset">
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorinstelling</translation>
     </message>
     <message id="sysMedia">
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message id="sysConnections">
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingen</translation>
     </message>
     <message id="sysAction">
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie</translation>
     </message>
     <message id="sysEmpty">
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeg</translation>
     </message>
     <message id="sysUntitled">
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamloos</translation>
     </message>
     <message id="sysPopup">
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message id="sysSidebar">
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijbalk</translation>
     </message>
     <message id="sysResponse">
         <source>Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord</translation>
     </message>
     <message id="sysOrigin">
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorsprong</translation>
     </message>
     <message id="sysMultiThreading">
         <source>Multithreading</source>
-        <translation type="unfinished"></translation>
+        <translation>Multithreading</translation>
     </message>
     <message id="sysUserAgent">
         <source>User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>User-agent</translation>
     </message>
     <message id="sysChunkSize">
         <source>Chunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokgrootte</translation>
     </message>
     <message id="sysPending">
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>In behandeling</translation>
     </message>
     <message id="sysReplied">
         <source>Replied</source>
-        <translation type="unfinished"></translation>
+        <translation>Beantwoord</translation>
     </message>
     <message id="sysVersion">
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message id="sysPlanned">
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepland</translation>
     </message>
     <message id="sysBanned">
         <source>Banned</source>
-        <translation type="unfinished"></translation>
+        <translation>Geblokkeerd</translation>
     </message>
     <message id="sysTroubleshooting">
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleemoplossing</translation>
     </message>
     <message id="sysUpdate">
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message id="sysYouHaveNewMessage">
         <source>You have a new message</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt een nieuw bericht</translation>
     </message>
     <message id="sysLayout">
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeling</translation>
     </message>
     <message id="sysDelay">
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging</translation>
     </message>
     <message id="sysUnsupported">
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet ondersteund</translation>
     </message>
     <message id="sysVariable">
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabele</translation>
     </message>
     <message id="sysGenerate">
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genereren</translation>
     </message>
     <message id="sysLoad">
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message id="sysNewVersion">
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe versie</translation>
     </message>
     <message id="sysMethod">
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message id="sysPosition">
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie</translation>
     </message>
     <message id="sysBottom">
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder</translation>
     </message>
     <message id="sysTop">
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven</translation>
     </message>
     <message id="sysFind">
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message id="sysSpelling">
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelling</translation>
     </message>
     <message id="sysCheckSpelling">
         <source>Check Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelling controleren</translation>
     </message>
     <message id="sysCheckSpellingAsYouType">
         <source>Check Spelling While Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelling controleren tijdens typen</translation>
     </message>
     <message id="sysAppearance">
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Uiterlijk</translation>
     </message>
     <message id="sysShowMainWindow">
         <source>Show Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdvenster tonen</translation>
     </message>
     <message id="sysLightScheme">
         <source>Light Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht schema</translation>
     </message>
     <message id="sysTheme">
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message id="sysIcon">
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogram</translation>
     </message>
     <message id="sysHide">
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
     <message id="sysItem">
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item</translation>
     </message>
     <message id="sysSaved">
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen</translation>
     </message>
     <message id="sysHistory">
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message id="sysNavigate">
         <source>Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigeren</translation>
     </message>
     <message id="sysToggleSidebar">
         <source>Toggle Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijbalk tonen/verbergen</translation>
     </message>
     <message id="sysHideOthers">
         <source>Hide Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere verbergen</translation>
     </message>
     <message id="sysShowAll">
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles tonen</translation>
     </message>
     <message id="sysDebug">
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message id="sysMinutes">
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message id="sysHour">
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Uur</translation>
     </message>
     <message id="sysHours">
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Uren</translation>
     </message>
     <message id="sysToolbar">
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalk</translation>
     </message>
     <message id="sysData">
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message id="sysNetworkUnavailable">
         <source>The network is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Het netwerk is niet beschikbaar</translation>
     </message>
     <message id="sysLong">
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang</translation>
     </message>
     <message id="sysGlobal">
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Globaal</translation>
     </message>
     <message id="sysBrief">
         <source>Brief</source>
-        <translation type="unfinished"></translation>
+        <translation>Beknopt</translation>
     </message>
     <message id="sysCopyMarkdown">
         <source>Copy Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown kopiëren</translation>
     </message>
     <message id="sysMarkdownCopied">
         <source>Markdown copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown gekopieerd</translation>
     </message>
     <message id="sysDark">
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Donker</translation>
     </message>
     <message id="sysLight">
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht</translation>
     </message>
     <message id="sysArchive">
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiveren</translation>
     </message>
     <message id="sysSecondary">
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundair</translation>
     </message>
     <message id="sysAuto">
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message id="sysLink">
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message id="sysReadability">
         <source>Readability</source>
-        <translation type="unfinished"></translation>
+        <translation>Leesbaarheid</translation>
     </message>
     <message id="sysDemo">
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message id="sysUnknown">
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message id="sysHigh">
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message id="sysRoot">
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdmap</translation>
     </message>
     <message id="sysFound">
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden</translation>
     </message>
     <message id="sysAttribute">
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenmerk</translation>
     </message>
     <message id="sysLast">
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste</translation>
     </message>
     <message id="sysPeriod">
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Punt</translation>
     </message>
     <message id="sysMore">
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
     <message id="sysRed">
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message id="sysBlue">
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauw</translation>
     </message>
     <message id="sysYellow">
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Geel</translation>
     </message>
     <message id="sysGreen">
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen</translation>
     </message>
     <message id="sysPurple">
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Paars</translation>
     </message>
     <message id="sysOrange">
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranje</translation>
     </message>
     <message id="sysPink">
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Roze</translation>
     </message>
     <message id="sysGray">
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grijs</translation>
     </message>
     <message id="sysIndigo">
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Indigo</translation>
     </message>
     <message id="sysTeal">
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauwgroen</translation>
     </message>
     <message id="sysCyan">
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyaan</translation>
     </message>
     <message id="sysMint">
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mint</translation>
     </message>
     <message id="sysValidate">
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>Valideren</translation>
     </message>
     <message id="sysPrivacySecurity">
         <source>Privacy &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy en beveiliging</translation>
     </message>
     <message id="sysAnalytics">
         <source>Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message id="sysCrashReport">
         <source>Crash Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Crashrapporten</translation>
     </message>
     <message id="sysLocalLog">
         <source>Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal logboek</translation>
     </message>
     <message id="sysManage">
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheren</translation>
     </message>
     <message id="sysCreateTime">
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt</translation>
     </message>
     <message id="sysTotal">
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message id="sysEnableCache">
         <source>Enable Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache inschakelen</translation>
     </message>
     <message id="sysDuplicateRecord">
         <source>Duplicate record</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel record</translation>
     </message>
     <message id="sysResize">
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte wijzigen</translation>
     </message>
     <message id="sysRename">
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen</translation>
     </message>
     <message id="sysWidth">
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte</translation>
     </message>
     <message id="sysHeight">
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte</translation>
     </message>
     <message id="sysType">
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message id="sysImage">
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message id="sysPadding">
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Opvulling</translation>
     </message>
     <message id="sysRotate">
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaien</translation>
     </message>
     <message id="sysOffset">
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschuiving</translation>
     </message>
     <message id="sysOpacity">
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking</translation>
     </message>
     <message id="sysShadow">
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaduw</translation>
     </message>
     <message id="sysSpacing">
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand</translation>
     </message>
     <message id="sysColumn">
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom</translation>
     </message>
     <message id="sysSegment">
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message id="sysSegments">
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenten</translation>
     </message>
     <message id="sysFileNotExist">
         <source>The file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat niet</translation>
     </message>
     <message id="sysDeprecated">
         <source>Deprecated</source>
-        <translation type="unfinished"></translation>
+        <translation>Verouderd</translation>
     </message>
     <message id="sysUltra">
         <source>Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra</translation>
     </message>
     <message id="sysDuration">
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur</translation>
     </message>
     <message id="sysChunk">
         <source>Chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragment</translation>
     </message>
     <message id="sysNew">
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message id="sysReview">
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoordelen</translation>
     </message>
     <message id="sysTask">
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Taak</translation>
     </message>
     <message id="sysLog">
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek</translation>
     </message>
     <message id="sysReport">
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message id="sysDraft">
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept</translation>
     </message>
     <message id="sysWeekly">
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wekelijks</translation>
     </message>
     <message id="sysDaily">
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagelijks</translation>
     </message>
     <message id="sysFinder">
         <source>File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsbeheerder</translation>
     </message>
     <message id="velkTextPleaseInitAppId">
         <source>The application has not set its identifier yet, so this page cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toepassing heeft haar identificatie nog niet ingesteld, dus deze pagina kan niet worden gevonden.</translation>
     </message>
     <message id="velkTextOK">
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="velkTextLater">
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
     <message id="velkTextDearUser">
         <source>Dear user,</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste gebruiker,</translation>
     </message>
     <message id="velkTextCanYouGiveMeReview">
         <source>If you enjoy the application, would you leave a review? It helps a lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vind je de toepassing fijn, wil je dan een beoordeling achterlaten? Dat helpt enorm.</translation>
     </message>
     <message id="velkTextUpgrade">
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgraden</translation>
     </message>
     <message id="velkTextNewVersionAvaliable">
         <source>A new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een nieuwe versie beschikbaar.</translation>
     </message>
     <message id="sysLang_Afrikaans">
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrikaans</translation>
     </message>
     <message id="sysLang_Arabic">
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabisch</translation>
     </message>
     <message id="sysLang_Armenian">
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Armeens</translation>
     </message>
     <message id="sysLang_Azerbaijani">
         <source>Azerbaijani</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbeidzjaans</translation>
     </message>
     <message id="sysLang_Belarusian">
         <source>Belarusian</source>
-        <translation type="unfinished"></translation>
+        <translation>Wit-Russisch</translation>
     </message>
     <message id="sysLang_Bengali">
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Bengaals</translation>
     </message>
     <message id="sysLang_Bosnian">
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnisch</translation>
     </message>
     <message id="sysLang_Bulgarian">
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgaars</translation>
     </message>
     <message id="sysLang_Cantonese">
         <source>Cantonese</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantonees</translation>
     </message>
     <message id="sysLang_Catalan">
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalaans</translation>
     </message>
     <message id="sysLang_Chinese">
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinees</translation>
     </message>
     <message id="sysLang_Chinese Traditional">
         <source>Chinese Traditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Traditioneel Chinees</translation>
     </message>
     <message id="sysLang_Croatian">
         <source>Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroatisch</translation>
     </message>
     <message id="sysLang_Czech">
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsjechisch</translation>
     </message>
     <message id="sysLang_Danish">
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Deens</translation>
     </message>
     <message id="sysLang_Dutch">
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message id="sysLang_English">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engels</translation>
     </message>
     <message id="sysLang_Estonian">
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Estisch</translation>
     </message>
     <message id="sysLang_Finnish">
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fins</translation>
     </message>
     <message id="sysLang_French">
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Frans</translation>
     </message>
     <message id="sysLang_Galician">
         <source>Galician</source>
-        <translation type="unfinished"></translation>
+        <translation>Galicisch</translation>
     </message>
     <message id="sysLang_German">
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Duits</translation>
     </message>
     <message id="sysLang_Greek">
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Grieks</translation>
     </message>
     <message id="sysLang_Hebrew">
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebreeuws</translation>
     </message>
     <message id="sysLang_Hindi">
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message id="sysLang_Hungarian">
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongaars</translation>
     </message>
     <message id="sysLang_Icelandic">
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>IJslands</translation>
     </message>
     <message id="sysLang_Indonesian">
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesisch</translation>
     </message>
     <message id="sysLang_Italian">
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiaans</translation>
     </message>
     <message id="sysLang_Japanese">
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japans</translation>
     </message>
     <message id="sysLang_Kannada">
         <source>Kannada</source>
-        <translation type="unfinished"></translation>
+        <translation>Kannada</translation>
     </message>
     <message id="sysLang_Kazakh">
         <source>Kazakh</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazachs</translation>
     </message>
     <message id="sysLang_Korean">
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreaans</translation>
     </message>
     <message id="sysLang_Latvian">
         <source>Latvian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets</translation>
     </message>
     <message id="sysLang_Lithuanian">
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Litouws</translation>
     </message>
     <message id="sysLang_Macedonian">
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Macedonisch</translation>
     </message>
     <message id="sysLang_Malay">
         <source>Malay</source>
-        <translation type="unfinished"></translation>
+        <translation>Maleis</translation>
     </message>
     <message id="sysLang_Malayalam">
         <source>Malayalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Malayalam</translation>
     </message>
     <message id="sysLang_Maori">
         <source>Maori</source>
-        <translation type="unfinished"></translation>
+        <translation>Maori</translation>
     </message>
     <message id="sysLang_Marathi">
         <source>Marathi</source>
-        <translation type="unfinished"></translation>
+        <translation>Marathi</translation>
     </message>
     <message id="sysLang_Multi">
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Meertalig</translation>
     </message>
     <message id="sysLang_Nepali">
         <source>Nepali</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepalees</translation>
     </message>
     <message id="sysLang_Norwegian">
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Noors</translation>
     </message>
     <message id="sysLang_Persian">
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Perzisch</translation>
     </message>
     <message id="sysLang_Polish">
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pools</translation>
     </message>
     <message id="sysLang_Portuguese">
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugees</translation>
     </message>
     <message id="sysLang_Romanian">
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Roemeens</translation>
     </message>
     <message id="sysLang_Russian">
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message id="sysLang_Serbian">
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Servisch</translation>
     </message>
     <message id="sysLang_Slovak">
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowaaks</translation>
     </message>
     <message id="sysLang_Slovenian">
         <source>Slovenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloveens</translation>
     </message>
     <message id="sysLang_Spanish">
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaans</translation>
     </message>
     <message id="sysLang_Swahili">
         <source>Swahili</source>
-        <translation type="unfinished"></translation>
+        <translation>Swahili</translation>
     </message>
     <message id="sysLang_Swedish">
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweeds</translation>
     </message>
     <message id="sysLang_Tamil">
         <source>Tamil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamil</translation>
     </message>
     <message id="sysLang_Thai">
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai</translation>
     </message>
     <message id="sysLang_Turkish">
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turks</translation>
     </message>
     <message id="sysLang_Ukrainian">
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Oekraïens</translation>
     </message>
     <message id="sysLang_Vietnamese">
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamees</translation>
     </message>
     <message id="sysLang_Amharic">
         <source>Amharic</source>
-        <translation type="unfinished"></translation>
+        <translation>Amhaars</translation>
     </message>
     <message id="sysLang_Assamese">
         <source>Assamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Assamees</translation>
     </message>
     <message id="sysLang_Bashkir">
         <source>Bashkir</source>
-        <translation type="unfinished"></translation>
+        <translation>Basjkiers</translation>
     </message>
     <message id="sysLang_Faroese">
         <source>Faroese</source>
-        <translation type="unfinished"></translation>
+        <translation>Faeröers</translation>
     </message>
     <message id="sysLang_Georgian">
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgisch</translation>
     </message>
     <message id="sysLang_Gujarati">
         <source>Gujarati</source>
-        <translation type="unfinished"></translation>
+        <translation>Gujarati</translation>
     </message>
     <message id="sysLang_Hausa">
         <source>Hausa</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausa</translation>
     </message>
     <message id="sysLang_Hawaiian">
         <source>Hawaiian</source>
-        <translation type="unfinished"></translation>
+        <translation>Hawaïaans</translation>
     </message>
     <message id="sysLang_Javanese">
         <source>Javanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Javaans</translation>
     </message>
     <message id="sysLang_Khmer">
         <source>Khmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Khmer</translation>
     </message>
     <message id="sysLang_Lao">
         <source>Lao</source>
-        <translation type="unfinished"></translation>
+        <translation>Laotiaans</translation>
     </message>
     <message id="sysLang_Lingala">
         <source>Lingala</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingala</translation>
     </message>
     <message id="sysLang_Luxembourgish">
         <source>Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxemburgs</translation>
     </message>
     <message id="sysLang_Malagasy">
         <source>Malagasy</source>
-        <translation type="unfinished"></translation>
+        <translation>Malagassisch</translation>
     </message>
     <message id="sysLang_Maltese">
         <source>Maltese</source>
-        <translation type="unfinished"></translation>
+        <translation>Maltees</translation>
     </message>
     <message id="sysLang_Myanmar">
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Birmaans</translation>
     </message>
     <message id="sysLang_Nynorsk">
         <source>Nynorsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Nynorsk</translation>
     </message>
     <message id="sysLang_Occitan">
         <source>Occitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Occitaans</translation>
     </message>
     <message id="sysLang_Pashto">
         <source>Pashto</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasjtoe</translation>
     </message>
     <message id="sysLang_Punjabi">
         <source>Punjabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Punjabi</translation>
     </message>
     <message id="sysLang_Sanskrit">
         <source>Sanskrit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanskriet</translation>
     </message>
     <message id="sysLang_Shona">
         <source>Shona</source>
-        <translation type="unfinished"></translation>
+        <translation>Shona</translation>
     </message>
     <message id="sysLang_Sindhi">
         <source>Sindhi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sindhi</translation>
     </message>
     <message id="sysLang_Sinhala">
         <source>Sinhala</source>
-        <translation type="unfinished"></translation>
+        <translation>Singalees</translation>
     </message>
     <message id="sysLang_Somali">
         <source>Somali</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalisch</translation>
     </message>
     <message id="sysLang_Sundanese">
         <source>Sundanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Soendanees</translation>
     </message>
     <message id="sysLang_Tagalog">
         <source>Tagalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagalog</translation>
     </message>
     <message id="sysLang_Tajik">
         <source>Tajik</source>
-        <translation type="unfinished"></translation>
+        <translation>Tadzjieks</translation>
     </message>
     <message id="sysLang_Tatar">
         <source>Tatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tataars</translation>
     </message>
     <message id="sysLang_Telugu">
         <source>Telugu</source>
-        <translation type="unfinished"></translation>
+        <translation>Telugu</translation>
     </message>
     <message id="sysLang_Tibetan">
         <source>Tibetan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tibetaans</translation>
     </message>
     <message id="sysLang_Turkmen">
         <source>Turkmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkmeens</translation>
     </message>
     <message id="sysLang_Urdu">
         <source>Urdu</source>
-        <translation type="unfinished"></translation>
+        <translation>Urdu</translation>
     </message>
     <message id="sysLang_Uzbek">
         <source>Uzbek</source>
-        <translation type="unfinished"></translation>
+        <translation>Oezbeeks</translation>
     </message>
     <message id="sysLang_Welsh">
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>Welsh</translation>
     </message>
     <message id="sysLang_Yiddish">
         <source>Yiddish</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiddisch</translation>
     </message>
     <message id="Just now">
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zojuist</translation>
     </message>
     <message id="%d minutes ago">
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuten geleden</translation>
     </message>
     <message id="%d hours ago">
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uur geleden</translation>
+    </message>
+    <message id="paTextPelloranApps">
+        <source>Pelloran Apps</source>
+        <translation>Pelloran-apps</translation>
+    </message>
+    <message id="paTextLetMeSee">
+        <source>Let me see</source>
+        <translation>Laat zien</translation>
+    </message>
+    <message id="paTextConnectMeOnTwitter">
+        <source>Say hello to the maker</source>
+        <translation>Zeg hallo tegen de maker</translation>
+    </message>
+    <message id="paTextDearUsers">
+        <source>Dear users</source>
+        <translation>Beste gebruikers</translation>
+    </message>
+    <message id="paTextMyPrinciple">
+        <source>Every app here is made by the same small team, with the same care for your time and your privacy.</source>
+        <translation>Elke app hier is gemaakt door hetzelfde kleine team, met dezelfde zorg voor je tijd en je privacy.</translation>
+    </message>
+    <message id="paTextDownload">
+        <source>Get</source>
+        <translation>Downloaden</translation>
     </message>
 </context>
 </TS>

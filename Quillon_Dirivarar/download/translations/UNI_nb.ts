@@ -5,147 +5,147 @@
     <name></name>
     <message id="textPleaseSelectDownloadFormat">
         <source>Please select download format</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg nedlastingsformat</translation>
     </message>
     <message id="textPleaseEnterAValidUrl">
         <source>Please enter a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inn en gyldig URL</translation>
     </message>
     <message id="textClickToChangeDownloadFolder">
         <source>Click to change download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikk for å endre nedlastingsmappe</translation>
     </message>
     <message id="textResumeDownload">
         <source>Resume download</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenoppta nedlasting</translation>
     </message>
     <message id="textDownloaderLogs">
         <source>Downloader logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedlasterens logger</translation>
     </message>
     <message id="textTheDownloaderIntegratesThePopularYtDlpToolTo">
         <source>The downloader integrates the popular yt-dlp tool to download online videos and audio, then transcribes them like any other media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedlasteren bruker det populære verktøyet yt-dlp til å laste ned video og lyd fra nettet, og transkriberer dem deretter som en hvilken som helst annen mediefil.</translation>
     </message>
     <message id="textDownloaderGuide">
         <source>Downloader guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Veiledning for nedlasteren</translation>
     </message>
     <message id="textItIsRecommendedToSetCookiesUsingACookieFileA">
         <source>It is recommended to set cookies using a cookie file, as reading a browser&apos;s cookies can fail while the browser runs and may ask for the keyring password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det anbefales å angi informasjonskapsler med en fil, siden lesing av informasjonskapslene til en nettleser kan mislykkes mens nettleseren kjører og kan be om passordet til nøkkelringen.</translation>
     </message>
     <message id="textPleaseProvideTheVideoUrlYouWantToDownload">
         <source>Please provide the video URL you want to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppgi URL-en til videoen du vil laste ned</translation>
     </message>
     <message id="textBatchSelectUrlDownloadFormat">
         <source>Batch select URL download format</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg nedlastingsformat for URL-er satsvis</translation>
     </message>
     <message id="textWhenLoginInformationIsNotProvidedViaCookiesS">
         <source>When login information is not provided via cookies, some sites may refuse the download or offer fewer formats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uten påloggingsinformasjon via informasjonskapsler kan noen nettsteder avvise nedlastingen eller tilby færre formater.</translation>
     </message>
     <message id="textYtDlpNotInstalled">
         <source>yt-dlp not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp er ikke installert</translation>
     </message>
     <message id="textDownloadTaskAlreadyStarted">
         <source>Download task already started</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedlastingen har allerede startet</translation>
     </message>
     <message id="textYoutubeRotatesAccountCookiesFrequentlyOnOpen">
         <source>YouTube rotates account cookies frequently on open browser tabs: export them from a private window and close that window afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube bytter ofte kontoens informasjonskapsler i åpne nettleserfaner: eksporter dem fra et privat vindu og lukk vinduet etterpå.</translation>
     </message>
     <message id="textThisActionOnlyChangesTheSaveLocationForTheCu">
         <source>This action only changes the save location for the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne handlingen endrer bare lagringsstedet for gjeldende prosjekt.</translation>
     </message>
     <message id="textDisplaysHttpInteractionDebugInformationPrima">
         <source>Displays HTTP interaction debug information, primarily to check that cookies are sent. Cookie and authorization values are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viser feilsøkingsinformasjon om HTTP-trafikken, først og fremst for å sjekke at informasjonskapsler sendes. Verdiene for informasjonskapsler og autorisasjon skjules.</translation>
     </message>
     <message id="textClear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm</translation>
     </message>
     <message id="textGetYtDlpDebugInfo">
         <source>Get yt-dlp debug info</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent feilsøkingsinfo for yt-dlp</translation>
     </message>
     <message id="textForMostVideosTheFullVersionRequiresFfmpegToC">
         <source>For most videos the full version requires FFmpeg to combine video and audio. Install the ffmpeg package with your system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>For de fleste videoer krever fullversjonen FFmpeg for å kombinere video og lyd. Installer pakken ffmpeg med systemets pakkebehandler.</translation>
     </message>
     <message id="textDownloadFfmpegDeno94Mb">
         <source>Download FFmpeg + deno (94 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Last ned FFmpeg + deno (94 MB)</translation>
     </message>
     <message id="textReDownloadFfmpeg">
         <source>Re-download FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Last ned FFmpeg på nytt</translation>
     </message>
     <message id="textCheckEnvironment">
         <source>Check Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjekk miljøet</translation>
     </message>
     <message id="textFfmpegIsNotInstalledInstallingItWillEnableAd">
         <source>FFmpeg is not installed; installing it will enable advanced formats such as merged video and audio and conversion to MP4.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg er ikke installert; hvis du installerer det, blir avanserte formater tilgjengelige, som sammenslått video og lyd og konvertering til MP4.</translation>
     </message>
     <message id="textUseTheDebuggingToolToTestThisLinkAndIdentify">
         <source>Use the debugging tool to test this link and identify the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk feilsøkingsverktøyet for å teste denne lenken og finne problemet.</translation>
     </message>
     <message id="textTheFfmpegFfprobeAndDenoBinariesMustBeLocated">
         <source>The ffmpeg, ffprobe and deno binaries must be located in the same folder: yt-dlp is given that folder. deno is optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmene ffmpeg, ffprobe og deno må ligge i samme mappe: yt-dlp får oppgitt den mappen. deno er valgfritt.</translation>
     </message>
     <message id="textFileSeemsToAlreadyExist">
         <source>File seems to already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen ser ut til å finnes allerede</translation>
     </message>
     <message id="textAvailableFormats">
         <source>Available Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgjengelige formater</translation>
     </message>
     <message id="textConvertToMp4">
         <source>Convert to MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverter til MP4</translation>
     </message>
     <message id="textSubfolders">
         <source>Subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Undermapper</translation>
     </message>
     <message id="textChangeBaseLocation">
         <source>Change base location</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre grunnplassering</translation>
     </message>
     <message id="textLiveNow">
         <source>Live now</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkte nå</translation>
     </message>
     <message id="textThisContentIsCurrentlyLiveAndCannotBeDownloa">
         <source>This content is currently live and cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette innholdet sendes direkte nå og kan ikke lastes ned.</translation>
     </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Se etter oppdateringer automatisk</translation>
     </message>
     <message id="textCheckForAvailableUpdatesEachTimeTheAppLaunch">
         <source>Check for available updates each time the app launches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se etter tilgjengelige oppdateringer hver gang appen starter.</translation>
     </message>
     <message id="textTheSaveFolderCannotBeUsed">
         <source>The save folder cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagringsmappen kan ikke brukes</translation>
     </message>
     <message id="textPlaylistsCannotBeAddedYet">
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresser til spillelister kan ikke legges til ennå: legg i stedet til adressen til hver video</translation>
     </message>
 </context>
 </TS>

@@ -5,147 +5,147 @@
     <name></name>
     <message id="textPleaseSelectDownloadFormat">
         <source>Please select download format</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het downloadformaat</translation>
     </message>
     <message id="textPleaseEnterAValidUrl">
         <source>Please enter a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een geldige URL in</translation>
     </message>
     <message id="textClickToChangeDownloadFolder">
         <source>Click to change download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om de downloadmap te wijzigen</translation>
     </message>
     <message id="textResumeDownload">
         <source>Resume download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download hervatten</translation>
     </message>
     <message id="textDownloaderLogs">
         <source>Downloader logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboeken van downloader</translation>
     </message>
     <message id="textTheDownloaderIntegratesThePopularYtDlpToolTo">
         <source>The downloader integrates the popular yt-dlp tool to download online videos and audio, then transcribes them like any other media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De downloader gebruikt het populaire hulpmiddel yt-dlp om online video en audio te downloaden, en transcribeert die daarna als elk ander mediabestand.</translation>
     </message>
     <message id="textDownloaderGuide">
         <source>Downloader guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Handleiding downloader</translation>
     </message>
     <message id="textItIsRecommendedToSetCookiesUsingACookieFileA">
         <source>It is recommended to set cookies using a cookie file, as reading a browser&apos;s cookies can fail while the browser runs and may ask for the keyring password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is aan te raden cookies in te stellen met een cookiebestand, omdat het lezen van de cookies van een browser kan mislukken terwijl de browser draait en om het wachtwoord van de sleutelbos kan vragen.</translation>
     </message>
     <message id="textPleaseProvideTheVideoUrlYouWantToDownload">
         <source>Please provide the video URL you want to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef de URL op van de video die je wilt downloaden</translation>
     </message>
     <message id="textBatchSelectUrlDownloadFormat">
         <source>Batch select URL download format</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadformaat van URL&apos;s in batch selecteren</translation>
     </message>
     <message id="textWhenLoginInformationIsNotProvidedViaCookiesS">
         <source>When login information is not provided via cookies, some sites may refuse the download or offer fewer formats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder inloggegevens via cookies kunnen sommige sites de download weigeren of minder formaten aanbieden.</translation>
     </message>
     <message id="textYtDlpNotInstalled">
         <source>yt-dlp not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp niet geïnstalleerd</translation>
     </message>
     <message id="textDownloadTaskAlreadyStarted">
         <source>Download task already started</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadtaak al gestart</translation>
     </message>
     <message id="textYoutubeRotatesAccountCookiesFrequentlyOnOpen">
         <source>YouTube rotates account cookies frequently on open browser tabs: export them from a private window and close that window afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube ververst accountcookies vaak op open browsertabbladen: exporteer ze vanuit een privévenster en sluit dat venster daarna.</translation>
     </message>
     <message id="textThisActionOnlyChangesTheSaveLocationForTheCu">
         <source>This action only changes the save location for the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze actie wijzigt alleen de opslaglocatie van het huidige project.</translation>
     </message>
     <message id="textDisplaysHttpInteractionDebugInformationPrima">
         <source>Displays HTTP interaction debug information, primarily to check that cookies are sent. Cookie and authorization values are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont debuginformatie over HTTP-verkeer, vooral om te controleren of cookies worden meegestuurd. Cookie- en autorisatiewaarden worden verborgen.</translation>
     </message>
     <message id="textClear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message id="textGetYtDlpDebugInfo">
         <source>Get yt-dlp debug info</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuginfo van yt-dlp ophalen</translation>
     </message>
     <message id="textForMostVideosTheFullVersionRequiresFfmpegToC">
         <source>For most videos the full version requires FFmpeg to combine video and audio. Install the ffmpeg package with your system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor de meeste video&apos;s heeft de volledige versie FFmpeg nodig om video en audio te combineren. Installeer het pakket ffmpeg met de pakketbeheerder van je systeem.</translation>
     </message>
     <message id="textDownloadFfmpegDeno94Mb">
         <source>Download FFmpeg + deno (94 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg + deno downloaden (94 MB)</translation>
     </message>
     <message id="textReDownloadFfmpeg">
         <source>Re-download FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg opnieuw downloaden</translation>
     </message>
     <message id="textCheckEnvironment">
         <source>Check Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgeving controleren</translation>
     </message>
     <message id="textFfmpegIsNotInstalledInstallingItWillEnableAd">
         <source>FFmpeg is not installed; installing it will enable advanced formats such as merged video and audio and conversion to MP4.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg is niet geïnstalleerd; met FFmpeg komen geavanceerde formaten beschikbaar, zoals samengevoegde video en audio en omzetten naar MP4.</translation>
     </message>
     <message id="textUseTheDebuggingToolToTestThisLinkAndIdentify">
         <source>Use the debugging tool to test this link and identify the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik het debughulpmiddel om deze link te testen en het probleem te vinden.</translation>
     </message>
     <message id="textTheFfmpegFfprobeAndDenoBinariesMustBeLocated">
         <source>The ffmpeg, ffprobe and deno binaries must be located in the same folder: yt-dlp is given that folder. deno is optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>De programma&apos;s ffmpeg, ffprobe en deno moeten in dezelfde map staan: die map wordt aan yt-dlp doorgegeven. deno is optioneel.</translation>
     </message>
     <message id="textFileSeemsToAlreadyExist">
         <source>File seems to already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand lijkt al te bestaan</translation>
     </message>
     <message id="textAvailableFormats">
         <source>Available Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbare formaten</translation>
     </message>
     <message id="textConvertToMp4">
         <source>Convert to MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>Omzetten naar MP4</translation>
     </message>
     <message id="textSubfolders">
         <source>Subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Submappen</translation>
     </message>
     <message id="textChangeBaseLocation">
         <source>Change base location</source>
-        <translation type="unfinished"></translation>
+        <translation>Basislocatie wijzigen</translation>
     </message>
     <message id="textLiveNow">
         <source>Live now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu live</translation>
     </message>
     <message id="textThisContentIsCurrentlyLiveAndCannotBeDownloa">
         <source>This content is currently live and cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze inhoud is nu live en kan niet worden gedownload.</translation>
     </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch controleren op updates</translation>
     </message>
     <message id="textCheckForAvailableUpdatesEachTimeTheAppLaunch">
         <source>Check for available updates each time the app launches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij elke start van de app controleren op beschikbare updates.</translation>
     </message>
     <message id="textTheSaveFolderCannotBeUsed">
         <source>The save folder cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>De opslagmap kan niet worden gebruikt</translation>
     </message>
     <message id="textPlaylistsCannotBeAddedYet">
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen van afspeellijsten kunnen nog niet worden toegevoegd: voeg in plaats daarvan het adres van elke video toe</translation>
     </message>
 </context>
 </TS>

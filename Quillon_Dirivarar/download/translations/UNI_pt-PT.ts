@@ -5,147 +5,147 @@
     <name></name>
     <message id="textPleaseSelectDownloadFormat">
         <source>Please select download format</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o formato de transferência</translation>
     </message>
     <message id="textPleaseEnterAValidUrl">
         <source>Please enter a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um URL válido</translation>
     </message>
     <message id="textClickToChangeDownloadFolder">
         <source>Click to change download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para alterar a pasta de transferências</translation>
     </message>
     <message id="textResumeDownload">
         <source>Resume download</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar transferência</translation>
     </message>
     <message id="textDownloaderLogs">
         <source>Downloader logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registos do transferidor</translation>
     </message>
     <message id="textTheDownloaderIntegratesThePopularYtDlpToolTo">
         <source>The downloader integrates the popular yt-dlp tool to download online videos and audio, then transcribes them like any other media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O transferidor integra a popular ferramenta yt-dlp para transferir vídeos e áudio online e depois transcreve-os como qualquer outro ficheiro multimédia.</translation>
     </message>
     <message id="textDownloaderGuide">
         <source>Downloader guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia do transferidor</translation>
     </message>
     <message id="textItIsRecommendedToSetCookiesUsingACookieFileA">
         <source>It is recommended to set cookies using a cookie file, as reading a browser&apos;s cookies can fail while the browser runs and may ask for the keyring password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomenda-se definir os cookies com um ficheiro de cookies, já que ler os cookies de um navegador pode falhar enquanto este está aberto e pode pedir a palavra-passe do porta-chaves.</translation>
     </message>
     <message id="textPleaseProvideTheVideoUrlYouWantToDownload">
         <source>Please provide the video URL you want to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique o URL do vídeo que pretende transferir</translation>
     </message>
     <message id="textBatchSelectUrlDownloadFormat">
         <source>Batch select URL download format</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar em lote o formato de transferência dos URL</translation>
     </message>
     <message id="textWhenLoginInformationIsNotProvidedViaCookiesS">
         <source>When login information is not provided via cookies, some sites may refuse the download or offer fewer formats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados de sessão fornecidos através de cookies, alguns sites podem recusar a transferência ou oferecer menos formatos.</translation>
     </message>
     <message id="textYtDlpNotInstalled">
         <source>yt-dlp not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp não instalado</translation>
     </message>
     <message id="textDownloadTaskAlreadyStarted">
         <source>Download task already started</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência já iniciada</translation>
     </message>
     <message id="textYoutubeRotatesAccountCookiesFrequentlyOnOpen">
         <source>YouTube rotates account cookies frequently on open browser tabs: export them from a private window and close that window afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>O YouTube renova frequentemente os cookies da conta nos separadores abertos do navegador: exporte-os a partir de uma janela privada e feche essa janela depois.</translation>
     </message>
     <message id="textThisActionOnlyChangesTheSaveLocationForTheCu">
         <source>This action only changes the save location for the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ação só altera o local de gravação do projeto atual.</translation>
     </message>
     <message id="textDisplaysHttpInteractionDebugInformationPrima">
         <source>Displays HTTP interaction debug information, primarily to check that cookies are sent. Cookie and authorization values are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra informações de depuração das interações HTTP, sobretudo para verificar se os cookies são enviados. Os valores de cookies e de autorização ficam ocultos.</translation>
     </message>
     <message id="textClear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message id="textGetYtDlpDebugInfo">
         <source>Get yt-dlp debug info</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter informações de depuração do yt-dlp</translation>
     </message>
     <message id="textForMostVideosTheFullVersionRequiresFfmpegToC">
         <source>For most videos the full version requires FFmpeg to combine video and audio. Install the ffmpeg package with your system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para a maioria dos vídeos, a versão completa precisa do FFmpeg para combinar vídeo e áudio. Instale o pacote ffmpeg com o gestor de pacotes do sistema.</translation>
     </message>
     <message id="textDownloadFfmpegDeno94Mb">
         <source>Download FFmpeg + deno (94 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir FFmpeg + deno (94 MB)</translation>
     </message>
     <message id="textReDownloadFfmpeg">
         <source>Re-download FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir novamente o FFmpeg</translation>
     </message>
     <message id="textCheckEnvironment">
         <source>Check Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar ambiente</translation>
     </message>
     <message id="textFfmpegIsNotInstalledInstallingItWillEnableAd">
         <source>FFmpeg is not installed; installing it will enable advanced formats such as merged video and audio and conversion to MP4.</source>
-        <translation type="unfinished"></translation>
+        <translation>O FFmpeg não está instalado; instalá-lo ativa formatos avançados, como vídeo e áudio unidos e a conversão para MP4.</translation>
     </message>
     <message id="textUseTheDebuggingToolToTestThisLinkAndIdentify">
         <source>Use the debugging tool to test this link and identify the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a ferramenta de depuração para testar esta ligação e identificar o problema.</translation>
     </message>
     <message id="textTheFfmpegFfprobeAndDenoBinariesMustBeLocated">
         <source>The ffmpeg, ffprobe and deno binaries must be located in the same folder: yt-dlp is given that folder. deno is optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os binários ffmpeg, ffprobe e deno têm de estar na mesma pasta: essa pasta é indicada ao yt-dlp. O deno é opcional.</translation>
     </message>
     <message id="textFileSeemsToAlreadyExist">
         <source>File seems to already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro parece já existir</translation>
     </message>
     <message id="textAvailableFormats">
         <source>Available Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos disponíveis</translation>
     </message>
     <message id="textConvertToMp4">
         <source>Convert to MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter para MP4</translation>
     </message>
     <message id="textSubfolders">
         <source>Subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Subpastas</translation>
     </message>
     <message id="textChangeBaseLocation">
         <source>Change base location</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar a localização de base</translation>
     </message>
     <message id="textLiveNow">
         <source>Live now</source>
-        <translation type="unfinished"></translation>
+        <translation>Em direto agora</translation>
     </message>
     <message id="textThisContentIsCurrentlyLiveAndCannotBeDownloa">
         <source>This content is currently live and cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este conteúdo está em direto e não pode ser transferido.</translation>
     </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações automaticamente</translation>
     </message>
     <message id="textCheckForAvailableUpdatesEachTimeTheAppLaunch">
         <source>Check for available updates each time the app launches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações disponíveis sempre que a aplicação inicia.</translation>
     </message>
     <message id="textTheSaveFolderCannotBeUsed">
         <source>The save folder cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de gravação não pode ser usada</translation>
     </message>
     <message id="textPlaylistsCannotBeAddedYet">
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não é possível adicionar endereços de listas de reprodução: adicione antes o endereço de cada vídeo</translation>
     </message>
 </context>
 </TS>
