@@ -23,7 +23,8 @@ QString nameWithWindow(const QString& name, const QString& windowTitle);
 
 struct RealtimeConnection {
     QNetworkRequest request;
-    QString error; // set when no request may be sent
+    QString error;          // set when no request may be sent
+    QString displayAddress; // the address as configured, without the model item and with no credential
 };
 // The WebSocket request for the configured service, with its credential header.
 // A credential only travels over wss, or ws to a loopback address.
