@@ -69,8 +69,9 @@ void Conversation::report(const ServerError& error) {
             return;
         self->errorMessage = error.message;
         emit self->changed();
-        if (self->onFail)
-            self->onFail(error);
+        // A copy: the callback may clear or replace it.
+        if (const auto onFail = self->onFail)
+            onFail(error);
     });
     LogMan::app().debug(QStringLiteral("realtime error reported: ") + error.type + QLatin1Char(' ') +
                         error.code.value_or(QString()));
@@ -158,8 +159,8 @@ void Conversation::applyServerEvent(const ServerEvent& event) {
         connecting = false;
         session = event.as<ServerEvent::SessionEvent>()->session;
         emit changed();
-        if (onConnectSuccess)
-            onConnectSuccess();
+        if (const auto callback = onConnectSuccess)
+            callback();
         break;
     }
     case K::sessionUpdated:
@@ -230,8 +231,8 @@ void Conversation::applyServerEvent(const ServerEvent& event) {
             e->itemId, e->contentIndex, false,
             [&](std::vector<Content>& content, qint64 at) { content[std::size_t(at)] = Content::text(e->text); },
             [this](const QString& text) {
-                if (onTextDone)
-                    onTextDone(text);
+                if (const auto callback = onTextDone)
+                    callback(text);
             });
         break;
     }

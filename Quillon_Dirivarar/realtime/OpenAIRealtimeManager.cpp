@@ -66,6 +66,16 @@ void OpenAIRealtimeManager::release(RealtimeRecorder& recorder) {
     m_audioInited = false;
 }
 
+void OpenAIRealtimeManager::endSession(RealtimeRecorder& recorder) {
+    if (m_recorder != &recorder)
+        return;
+    m_warmupTimer.stop();
+    m_feeding = false;
+    ++m_generation;
+    dropConversation();
+    m_audioInited = false;
+}
+
 void OpenAIRealtimeManager::prepareConversation() {
     m_feeding = false;
     ++m_generation;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "realtime/ClientEvent.h"
+#include "realtime/Conversation.h"
 #include "realtime/RealtimeRecorder.h"
 #include "realtime/ServerError.h"
 #include "recording/LiveAudioConverter.h"
@@ -16,8 +17,6 @@
 #include <mutex>
 
 namespace Realtime {
-
-class Conversation;
 
 // The realtime voice client of live recordings. A warm-up opens a new
 // conversation (dropping the one before and cancelling a warm-up still
@@ -46,6 +45,9 @@ public:
     // Forgets the recorder and closes the conversation (the recording stopped
     // or went away).
     void release(RealtimeRecorder& recorder);
+    // The recording stopped: the conversation closes and no audio is sent; a
+    // restart after a lost connection still follows.
+    void endSession(RealtimeRecorder& recorder);
 
     // One captured buffer, on the capture thread: converted to 24 kHz s16le
     // with the session's one resampler and sent, in capture order, from the
