@@ -2,6 +2,7 @@
 #include "app/AppRecording.h"
 
 #include "pipeline/GlobalViewModel.h"
+#include "realtime/RealtimeLiveEngine.h"
 #include "recording/CaptureTargets.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordWriter.h"
@@ -36,13 +37,16 @@ struct AppRecording::Parts {
     WavRecordWriterFactory writers;
     UnbuiltContent content;
     SteadySessionClock clock;
+    Realtime::RealtimeLiveEngine realtime{Realtime::OpenAIRealtimeManager::shared(), port, clock};
     std::unique_ptr<RecordSessionRegistry> registry;
 };
 
 AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
     : m_global(global), m_parts(std::make_unique<Parts>(track)) {
-    m_parts->registry = std::make_unique<RecordSessionRegistry>(RecordServices{
-        global, m_parts->port, m_parts->captures, m_parts->writers, m_parts->content, m_parts->clock, {}});
+    RecordServices services{
+        global, m_parts->port, m_parts->captures, m_parts->writers, m_parts->content, m_parts->clock, {}};
+    services.engines[TranscribeEngine::openAIRealtimeAPI] = &m_parts->realtime;
+    m_parts->registry = std::make_unique<RecordSessionRegistry>(services);
     m_global.projectDeleting = [this](const QString& projectId) { m_parts->registry->projectDeleting(projectId); };
 }
 

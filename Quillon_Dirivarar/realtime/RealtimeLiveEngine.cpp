@@ -57,22 +57,25 @@ private:
 };
 
 RealtimeLiveEngine::RealtimeLiveEngine(OpenAIRealtimeManager& manager, RecordPort& port, SessionClock& clock)
-    : m_manager(manager), m_port(port), m_clock(clock) {}
+    : m_manager(&manager), m_port(port), m_clock(clock) {}
 
 RealtimeLiveEngine::~RealtimeLiveEngine() {
+    if (!m_manager)
+        return;
     for (auto& [session, recorder] : m_recorders)
-        m_manager.release(*recorder);
+        m_manager->release(*recorder);
 }
 
 void RealtimeLiveEngine::start(RecordViewModel& session) {
     auto& recorder = m_recorders[&session];
     if (!recorder)
         recorder = std::make_unique<SessionRecorder>(session, m_port, m_clock);
-    m_manager.warmup(*recorder);
+    if (m_manager)
+        m_manager->warmup(*recorder);
 }
 
 void RealtimeLiveEngine::feed(std::span<const float> samples, bool isMic) {
-    if (isMic || samples.empty())
+    if (isMic || samples.empty() || !m_manager)
         return;
     LiveAudioInput input;
     input.format = LiveSampleFormat::f32;
@@ -80,13 +83,13 @@ void RealtimeLiveEngine::feed(std::span<const float> samples, bool isMic) {
     input.channels = 1;
     input.frames = int(samples.size());
     input.planes = {samples.data()};
-    m_manager.sendAudio(input);
+    m_manager->sendAudio(input);
 }
 
 void RealtimeLiveEngine::stop(RecordViewModel& session) {
     const auto found = m_recorders.find(&session);
-    if (found != m_recorders.end())
-        m_manager.endSession(*found->second);
+    if (found != m_recorders.end() && m_manager)
+        m_manager->endSession(*found->second);
 }
 
 } // namespace Realtime

@@ -4,6 +4,8 @@
 #include "realtime/OpenAIRealtimeManager.h"
 #include "recording/LiveEngine.h"
 
+#include <QPointer>
+
 #include <map>
 #include <memory>
 
@@ -28,7 +30,7 @@ public:
 
 private:
     class SessionRecorder;
-    OpenAIRealtimeManager& m_manager;
+    QPointer<OpenAIRealtimeManager> m_manager; // the shared one may go with the application object
     RecordPort& m_port;
     SessionClock& m_clock;
     std::map<RecordViewModel*, std::unique_ptr<SessionRecorder>> m_recorders;
