@@ -3,6 +3,7 @@
 #include "realtime/Conversation.h"
 #include "realtime/RealtimeAPI.h"
 #include "settings/SettingsKeys_Live.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/RealtimeStubServer.h"
 
 #include <QSignalSpy>
@@ -129,6 +130,27 @@ TEST_F(RealtimeConnectionTest, FaultsEndTheSequenceWithAConnectionError) {
         QTest::qWait(50);
         EXPECT_TRUE(conversation.entries.empty());
     }
+}
+
+// A server that answers the upgrade with 401 (a wrong key): a failed
+// connection, reported without the key.
+TEST_F(RealtimeConnectionTest, AServerRefusingTheUpgradeIsAConnectionError) {
+    LoopbackHttpServer plain;
+    ASSERT_TRUE(plain.listen());
+    plain.setRoute("/v1/realtime", LoopbackHttpServer::json(R"({"error":{"message":"Incorrect API key"}})", 401));
+    useOpenAI();
+    SettingsStore::write(SettingsKey::openai_realtime_api_url,
+                         QStringLiteral("ws://127.0.0.1:%1/v1/realtime").arg(plain.port()));
+    Conversation conversation(RealtimeAPI::fromSettings());
+    QList<ServerError> failures;
+    conversation.onFail = [&](const ServerError& error) { failures << error; };
+    QTRY_COMPARE(failures.size(), 1);
+    EXPECT_EQ(failures[0].code, "444");
+    EXPECT_FALSE(failures[0].message.contains("sk-secret-token"));
+    EXPECT_FALSE(conversation.connected);
+    EXPECT_FALSE(conversation.connecting);
+    ASSERT_EQ(plain.requests().size(), 1);
+    EXPECT_EQ(plain.requests()[0].header("Authorization"), "Bearer sk-secret-token");
 }
 
 TEST_F(RealtimeConnectionTest, ServiceClosingEndsNormallyAndReleaseSaysGoingAway) {
