@@ -114,9 +114,11 @@ void RealtimeStubServer::accept() {
                     socket->sendTextMessage(reply);
             }
         });
-        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+        const int number = m_connections;
+        connect(socket, &QWebSocket::disconnected, this, [this, socket, number] {
             m_lastCloseCode = int(socket->closeCode());
-            emit clientDisconnected();
+            m_gone << number;
+            emit clientDisconnected(number);
             socket->deleteLater();
         });
         for (const QString& reply : m_onConnect)

@@ -14,6 +14,12 @@
 
 #include <functional>
 
+#include <QTest>
+
+// Runs the event loop until the condition holds, at most 5 seconds; fails the
+// test (gtest) when it does not. QTRY_ macros only return from the function.
+#define WAIT_UNTIL(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
+
 class QWebSocket;
 class QWebSocketServer;
 
@@ -68,10 +74,13 @@ public:
     // The code of the client's last close frame; -1 until one came.
     int lastCloseCode() const { return m_lastCloseCode; }
     int connections() const { return m_connections; }
+    // Whether that client has gone.
+    bool hasDisconnected(int connection) const { return m_gone.contains(connection); }
 
 signals:
     void messageReceived(const QJsonObject& message);
-    void clientDisconnected();
+    // connection is the client's number, from 1 in the order they came.
+    void clientDisconnected(int connection);
 
 private:
     void accept();
@@ -84,4 +93,5 @@ private:
     QList<QJsonObject> m_received;
     int m_lastCloseCode = -1;
     int m_connections = 0;
+    QList<int> m_gone;
 };

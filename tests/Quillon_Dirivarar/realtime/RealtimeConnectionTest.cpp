@@ -34,7 +34,7 @@ protected:
 TEST_F(RealtimeConnectionTest, OpenAIHandshakeCarriesModelAndBearerToken) {
     useOpenAI(QStringLiteral("gpt&x=1#frag"));
     std::unique_ptr<RealtimeAPI> api(RealtimeAPI::fromSettings());
-    QTRY_COMPARE(stub.handshakes().size(), 1);
+    WAIT_UNTIL(stub.handshakes().size() == 1);
     const auto& handshake = stub.handshakes().first();
     EXPECT_EQ(handshake.path, "/v1/realtime");
     EXPECT_EQ(handshake.query.queryItems(QUrl::FullyDecoded).size(), 1);
@@ -53,7 +53,7 @@ TEST_F(RealtimeConnectionTest, AzureNamesCannotChangeThePathOrQuery) {
     SettingsStore::write(SettingsKey::openai_realtime_azure_apiversion, QStringLiteral("2024-10-01/preview+1%2"));
     SettingsStore::write(SettingsKey::openai_realtime_azure_apikey, QStringLiteral("azure-key"));
     std::unique_ptr<RealtimeAPI> api(RealtimeAPI::fromSettings());
-    QTRY_COMPARE(stub.handshakes().size(), 1);
+    WAIT_UNTIL(stub.handshakes().size() == 1);
     const auto& handshake = stub.handshakes().first();
     EXPECT_EQ(handshake.path, "/openai/realtime");
     const auto items = handshake.query.queryItems(QUrl::FullyDecoded);
@@ -75,7 +75,7 @@ TEST_F(RealtimeConnectionTest, AddressesThatWouldSendTheKeyInTheClearAreRefused)
         Conversation conversation(RealtimeAPI::fromSettings());
         std::optional<ServerError> failure;
         conversation.onFail = [&](const ServerError& error) { failure = error; };
-        QTRY_VERIFY(failure.has_value());
+        WAIT_UNTIL(failure.has_value());
         EXPECT_EQ(failure->code, "444");
         EXPECT_TRUE(failure->message.startsWith("The realtime service address")) << failure->message.toStdString();
         EXPECT_FALSE(failure->message.contains("sk-secret-token"));
@@ -112,10 +112,10 @@ TEST_F(RealtimeConnectionTest, FaultsEndTheSequenceWithAConnectionError) {
         Conversation conversation(RealtimeAPI::fromSettings());
         QList<ServerError> failures;
         conversation.onFail = [&](const ServerError& error) { failures << error; };
-        QTRY_VERIFY(conversation.connected);
-        QSignalSpy gone(&stub, &RealtimeStubServer::clientDisconnected);
+        WAIT_UNTIL(conversation.connected);
+        const int client = stub.connections();
         c.fault(stub);
-        QTRY_COMPARE(failures.size(), 1);
+        WAIT_UNTIL(failures.size() == 1);
         EXPECT_EQ(failures[0].type, "Throw");
         EXPECT_EQ(failures[0].code, "444");
         EXPECT_FALSE(failures[0].message.isEmpty());
@@ -123,8 +123,9 @@ TEST_F(RealtimeConnectionTest, FaultsEndTheSequenceWithAConnectionError) {
         EXPECT_FALSE(conversation.connected);
         EXPECT_FALSE(conversation.connecting);
         EXPECT_EQ(conversation.errorMessage, failures[0].message);
-        if (c.socketClosed)
-            QTRY_COMPARE(gone.size(), 1); // not left open to be fed audio
+        if (c.socketClosed) {
+            WAIT_UNTIL(stub.hasDisconnected(client)); // not left open to be fed audio
+        }
         // A valid event after the failure is not applied.
         stub.send(RealtimeStubServer::assistantText("late", "late")[0]);
         QTest::qWait(50);
@@ -144,7 +145,7 @@ TEST_F(RealtimeConnectionTest, AServerRefusingTheUpgradeIsAConnectionError) {
     Conversation conversation(RealtimeAPI::fromSettings());
     QList<ServerError> failures;
     conversation.onFail = [&](const ServerError& error) { failures << error; };
-    QTRY_COMPARE(failures.size(), 1);
+    WAIT_UNTIL(failures.size() == 1);
     EXPECT_EQ(failures[0].code, "444");
     EXPECT_FALSE(failures[0].message.contains("sk-secret-token"));
     EXPECT_FALSE(conversation.connected);
@@ -160,9 +161,9 @@ TEST_F(RealtimeConnectionTest, ServiceClosingEndsNormallyAndReleaseSaysGoingAway
         Conversation conversation(RealtimeAPI::fromSettings());
         QList<ServerError> failures;
         conversation.onFail = [&](const ServerError& error) { failures << error; };
-        QTRY_VERIFY(conversation.connected);
+        WAIT_UNTIL(conversation.connected);
         stub.closeWith(4000);
-        QTRY_VERIFY(!conversation.connected);
+        WAIT_UNTIL(!conversation.connected);
         QTest::qWait(50);
         EXPECT_TRUE(failures.isEmpty());
         EXPECT_FALSE(conversation.connecting);
@@ -170,20 +171,20 @@ TEST_F(RealtimeConnectionTest, ServiceClosingEndsNormallyAndReleaseSaysGoingAway
     // Released, the connection says it is going away and runs its disconnect action once.
     auto api = std::unique_ptr<RealtimeAPI>(RealtimeAPI::fromSettings());
     QSignalSpy events(api.get(), &RealtimeAPI::eventReceived);
-    QTRY_COMPARE(events.size(), 1);
+    WAIT_UNTIL(events.size() == 1);
     int disconnects = 0;
     api->onDisconnect = [&] { ++disconnects; };
     api.reset();
     EXPECT_EQ(disconnects, 1);
-    QTRY_COMPARE(stub.lastCloseCode(), 1001);
+    WAIT_UNTIL(stub.lastCloseCode() == 1001);
 
     // So does a released conversation's.
     stub.closeWith(1000);
     auto conversation = std::make_unique<Conversation>(RealtimeAPI::fromSettings());
-    QTRY_VERIFY(conversation->connected);
-    QSignalSpy gone(&stub, &RealtimeStubServer::clientDisconnected);
+    WAIT_UNTIL(conversation->connected);
+    const int client = stub.connections();
     conversation.reset();
-    QTRY_COMPARE(gone.size(), 1);
+    WAIT_UNTIL(stub.hasDisconnected(client));
     EXPECT_EQ(stub.lastCloseCode(), 1001);
 }
 
@@ -192,7 +193,7 @@ TEST_F(RealtimeConnectionTest, EventsSentBeforeTheHandshakeGoOutInOrder) {
     Conversation conversation(RealtimeAPI::fromSettings());
     EXPECT_FALSE(conversation.sendText("first", Item::ItemRole::user).has_value());
     EXPECT_FALSE(conversation.sendAudio("\x01\x02", true).has_value());
-    QTRY_COMPARE(stub.received().size(), 4);
+    WAIT_UNTIL(stub.received().size() == 4);
     EXPECT_EQ(stub.receivedTypes(), (QStringList{"conversation.item.create", "response.create",
                                                  "input_audio_buffer.append", "input_audio_buffer.commit"}));
     EXPECT_EQ(stub.received()[2].value("audio").toString(), "AQI=");

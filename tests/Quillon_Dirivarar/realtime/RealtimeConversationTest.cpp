@@ -143,11 +143,11 @@ TEST_F(RealtimeConversationTest, ErrorsReachOnFailLaterThanTheirEvent) {
     QList<ServerError> failures;
     apply(RealtimeStubServer::errorEvent("bad", "Something went wrong"));
     EXPECT_FALSE(conversation->errorMessage.has_value());
-    QTRY_COMPARE(conversation->errorMessage, std::optional<QString>("Something went wrong"));
+    WAIT_UNTIL(conversation->errorMessage == std::optional<QString>("Something went wrong"));
     conversation->onFail = [&](const ServerError& error) { failures << error; };
     apply(R"({"type":"conversation.item.input_audio_transcription.failed","event_id":"e","item_id":"i",)"
           R"("content_index":0,"error":{"type":"t","code":"c2","message":"no transcript"}})");
-    QTRY_COMPARE(failures.size(), 1);
+    WAIT_UNTIL(failures.size() == 1);
     EXPECT_EQ(failures[0].code, "c2");
     EXPECT_TRUE(conversation->entries.empty());
 }

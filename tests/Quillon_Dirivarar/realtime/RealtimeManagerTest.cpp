@@ -90,7 +90,7 @@ protected:
         stub.onConnect({RealtimeStubServer::sessionCreated()});
         QSignalSpy ready(&manager, &OpenAIRealtimeManager::ready);
         manager.warmup(recorder);
-        QTRY_COMPARE(ready.size(), 1);
+        WAIT_UNTIL(ready.size() == 1);
         ASSERT_TRUE(recorder.capturing);
     }
     void serviceSays(const QString& itemId, const QString& text) {
@@ -106,14 +106,14 @@ protected:
 TEST_F(RealtimeManagerTest, CaptureStartsOnlyAfterTheSessionAndThePrompt) {
     manager.warmup(recorder);
     EXPECT_EQ(recorder.connectingCalls, 1);
-    QTRY_COMPARE(stub.handshakes().size(), 1);
+    WAIT_UNTIL(stub.handshakes().size() == 1);
     QTest::qWait(50);
     EXPECT_EQ(recorder.captureStarts, 0);
     EXPECT_TRUE(stub.received().isEmpty());
 
     stub.send(RealtimeStubServer::sessionCreated());
-    QTRY_COMPARE(recorder.captureStarts, 1);
-    QTRY_COMPARE(stub.received().size(), 2);
+    WAIT_UNTIL(recorder.captureStarts == 1);
+    WAIT_UNTIL(stub.received().size() == 2);
     EXPECT_EQ(stub.receivedTypes(), (QStringList{"session.update", "conversation.item.create"}));
     const QJsonObject session = stub.received()[0].value("session").toObject();
     EXPECT_EQ(session.value("modalities").toArray(), QJsonArray{"text"});
@@ -132,12 +132,12 @@ TEST_F(RealtimeManagerTest, TextsBecomeChainedRowsAndEmptyOnesNothing) {
     const double captureStart = recorder.clock;
     recorder.clock = 1002.5;
     serviceSays("a", "First line");
-    QTRY_COMPARE(recorder.rows.size(), 1u);
+    WAIT_UNTIL(recorder.rows.size() == 1u);
     recorder.clock = 1004;
     serviceSays("b", "");
     recorder.clock = 1005;
     serviceSays("c", "Second line");
-    QTRY_COMPARE(recorder.rows.size(), 2u);
+    WAIT_UNTIL(recorder.rows.size() == 2u);
     EXPECT_EQ(recorder.rows[0].index, 0);
     EXPECT_EQ(recorder.rows[0].text, "First line");
     EXPECT_EQ(recorder.rows[0].start, captureStart);
@@ -161,10 +161,10 @@ TEST_F(RealtimeManagerTest, LostConnectionStopsAndRestartsOnlyAfterARow) {
         startSession();
         if (hadRow) {
             serviceSays("a", "A row");
-            QTRY_COMPARE(recorder.rows.size(), 1u);
+            WAIT_UNTIL(recorder.rows.size() == 1u);
         }
         stub.dropConnection();
-        QTRY_COMPARE(recorder.captureStops, 1);
+        WAIT_UNTIL(recorder.captureStops == 1);
         EXPECT_TRUE(recorder.alerts.isEmpty());
         EXPECT_EQ(recorder.restarts, 0); // not before the stop has finished
         recorder.finish();
@@ -175,7 +175,7 @@ TEST_F(RealtimeManagerTest, LostConnectionStopsAndRestartsOnlyAfterARow) {
 TEST_F(RealtimeManagerTest, OtherServiceErrorsAreShownAndTheRecordingGoesOn) {
     startSession();
     stub.send(RealtimeStubServer::errorEvent("rate_limit_exceeded", "Rate limit reached for requests"));
-    QTRY_COMPARE(recorder.alerts, QStringList{"Rate limit reached for requests"});
+    WAIT_UNTIL(recorder.alerts == QStringList{"Rate limit reached for requests"});
     EXPECT_TRUE(recorder.capturing);
     EXPECT_EQ(recorder.captureStops, 0);
     // An error without a code is no reason to tell anyone.
@@ -187,7 +187,7 @@ TEST_F(RealtimeManagerTest, OtherServiceErrorsAreShownAndTheRecordingGoesOn) {
 TEST_F(RealtimeManagerTest, AServiceThatNeverGetsReadyStopsTheSessionAndSaysSo) {
     manager.setWarmupTimeoutMs(200);
     manager.warmup(recorder); // the stub never reports the session
-    QTRY_COMPARE(recorder.alerts, QStringList{Texts::textTheRealtimeServiceDidNotGetReadyInTimeSoTheR()});
+    WAIT_UNTIL(recorder.alerts == QStringList{Texts::textTheRealtimeServiceDidNotGetReadyInTimeSoTheR()});
     EXPECT_EQ(recorder.captureStops, 1);
     EXPECT_EQ(recorder.captureStarts, 0);
     EXPECT_EQ(manager.conversation(), nullptr);
@@ -200,12 +200,12 @@ TEST_F(RealtimeManagerTest, AServiceThatNeverGetsReadyStopsTheSessionAndSaysSo) 
 TEST_F(RealtimeManagerTest, ASecondWarmupCancelsTheFirst) {
     manager.setWarmupTimeoutMs(300);
     manager.warmup(recorder);
-    QTRY_COMPARE(stub.handshakes().size(), 1);
+    WAIT_UNTIL(stub.handshakes().size() == 1);
     QTest::qWait(200);
     stub.onConnect({RealtimeStubServer::sessionCreated()});
     QSignalSpy ready(&manager, &OpenAIRealtimeManager::ready);
     manager.warmup(recorder);
-    QTRY_COMPARE(ready.size(), 1);
+    WAIT_UNTIL(ready.size() == 1);
     QTest::qWait(300); // past the first warm-up's limit
     EXPECT_TRUE(recorder.alerts.isEmpty());
     EXPECT_EQ(recorder.captureStarts, 1);
@@ -268,7 +268,7 @@ TEST_F(RealtimeManagerTest, AudioGoesOutAsOneStreamIn24kPcm16InCaptureOrder) {
             manager.sendAudio(stereo48k(buffer));
     });
     capture.join();
-    QTRY_COMPARE(stub.receivedOfType("input_audio_buffer.append").size(), 100);
+    WAIT_UNTIL(stub.receivedOfType("input_audio_buffer.append").size() == 100);
 
     QByteArray sent;
     for (const QJsonObject& append : stub.receivedOfType("input_audio_buffer.append"))

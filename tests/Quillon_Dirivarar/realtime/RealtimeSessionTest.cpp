@@ -52,33 +52,33 @@ TEST_F(RealtimeSessionTest, ConnectsCapturesStoresRowsAndRestartsAfterALostConne
     const auto vm = session(p);
     vm->startStream();
     EXPECT_EQ(vm->streamState(), StreamState::realtimeAPIConnecting) << recordPort.alerts.join("|").toStdString();
-    QTRY_COMPARE(stub.handshakes().size(), 1);
+    WAIT_UNTIL(stub.handshakes().size() == 1);
     EXPECT_FALSE(vm->recording());
 
     stub.onConnect({RealtimeStubServer::sessionCreated()});
     stub.send(RealtimeStubServer::sessionCreated());
-    QTRY_COMPARE(vm->streamState(), StreamState::capturing);
+    WAIT_UNTIL(vm->streamState() == StreamState::capturing);
     play(1.0);
-    QTRY_VERIFY(!stub.receivedOfType("input_audio_buffer.append").isEmpty());
+    WAIT_UNTIL(!stub.receivedOfType("input_audio_buffer.append").isEmpty());
     for (const QJsonObject& append : stub.receivedOfType("input_audio_buffer.append"))
         EXPECT_EQ(QByteArray::fromBase64(append.value("audio").toString().toLatin1()).size() % 2, 0);
 
     for (const QString& line : RealtimeStubServer::assistantText("it1", "  Hello from the service  "))
         stub.send(line);
-    QTRY_COMPARE(rowsOf(vm->task.taskId).size(), 1);
+    WAIT_UNTIL(rowsOf(vm->task.taskId).size() == 1);
     EXPECT_EQ(rowsOf(vm->task.taskId).first().text, "Hello from the service");
 
     stub.dropConnection();
     // Stopped, then started again once the stop has finished: a new
     // connection, ready at once this time.
-    QTRY_COMPARE(stub.handshakes().size(), 2);
-    QTRY_COMPARE(vm->streamState(), StreamState::capturing);
+    WAIT_UNTIL(stub.handshakes().size() == 2);
+    WAIT_UNTIL(vm->streamState() == StreamState::capturing);
     EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
     EXPECT_EQ(files(p.projectId).size(), 2);
 
     vm->toggleRecording();
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
-    QTRY_COMPARE(stub.lastCloseCode(), 1001);
+    WAIT_UNTIL(stub.lastCloseCode() == 1001);
 }
 
 } // namespace
