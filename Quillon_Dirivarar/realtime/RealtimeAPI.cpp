@@ -4,7 +4,6 @@
 #include "settings/LiveSettings.h"
 #include "shared/LogMan.h"
 
-#include <QHostAddress>
 #include <QTimer>
 #include <QWebSocket>
 
@@ -12,24 +11,11 @@
 
 namespace Realtime {
 
-namespace {
-
-bool isLoopbackHost(const QString& host) {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-} // namespace
-
 std::optional<QString> RealtimeAPI::transportRefusal(const QUrl& url) {
-    if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("The realtime service address is not a valid address.");
-    if (url.scheme() == QLatin1String("wss") || (url.scheme() == QLatin1String("ws") && isLoopbackHost(url.host())))
+    const QString refusal = LiveSettings::realtimeTransportError(url);
+    if (refusal.isEmpty())
         return std::nullopt;
-    return QStringLiteral("The realtime service address must use wss:// (ws:// only to this computer), "
-                          "so that the key is never sent in the clear.");
+    return refusal;
 }
 
 RealtimeAPI::RealtimeAPI(const QNetworkRequest& request, QObject* parent) : QObject(parent) {
@@ -74,13 +60,14 @@ RealtimeAPI::RealtimeAPI(const QNetworkRequest& request, QObject* parent) : QObj
     m_socket->open(request);
 }
 
+RealtimeAPI::RealtimeAPI(Refused, const QString& refusal, QObject* parent) : QObject(parent) {
+    QTimer::singleShot(0, this, [this, refusal] { fail(refusal); });
+}
+
 RealtimeAPI* RealtimeAPI::fromSettings(QObject* parent) {
     const LiveSettings::RealtimeConnection connection = LiveSettings::realtimeConnection();
-    if (!connection.error.isEmpty()) {
-        auto* api = new RealtimeAPI(QNetworkRequest(), parent);
-        QTimer::singleShot(0, api, [api, why = connection.error] { api->fail(why); });
-        return api;
-    }
+    if (!connection.error.isEmpty())
+        return new RealtimeAPI(Refused{}, connection.error, parent);
     auto* api = new RealtimeAPI(connection.request, parent);
     api->m_activeWssURL = connection.displayAddress;
     return api;

@@ -66,6 +66,9 @@ signals:
     void sequenceFinished();
 
 private:
+    struct Refused {};
+    // A connection that was never opened: it fails with the refusal on the next turn.
+    RealtimeAPI(Refused, const QString& refusal, QObject* parent);
     void fail(const QString& description);
     void onText(const QString& message);
 

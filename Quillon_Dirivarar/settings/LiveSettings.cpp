@@ -47,15 +47,6 @@ bool isLoopback(const QUrl& url) {
     return !address.isNull() && address.isLoopback();
 }
 
-QString transportError(const QUrl& url) {
-    if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("The realtime service address is not a valid address.");
-    if (url.scheme() == QLatin1String("wss") || (url.scheme() == QLatin1String("ws") && isLoopback(url)))
-        return {};
-    return QStringLiteral("The realtime service address must use wss:// (ws:// only to this computer), "
-                          "so that the key is never sent in the clear.");
-}
-
 // A value as QUrlQuery takes it: its delimiters escaped, so that it stays one value.
 QString queryValue(QString value) {
     return value.replace(QLatin1Char('%'), QStringLiteral("%25"))
@@ -66,6 +57,15 @@ QString queryValue(QString value) {
 }
 
 } // namespace
+
+QString realtimeTransportError(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty())
+        return QStringLiteral("The realtime service address is not a valid address.");
+    if (url.scheme() == QLatin1String("wss") || (url.scheme() == QLatin1String("ws") && isLoopback(url)))
+        return {};
+    return QStringLiteral("The realtime service address must use wss:// (ws:// only to this computer), "
+                          "so that the key is never sent in the clear.");
+}
 
 RealtimeConnection realtimeConnection() {
     RealtimeConnection connection;
@@ -102,7 +102,7 @@ RealtimeConnection realtimeConnection() {
         connection.request.setRawHeader(
             "Authorization", "Bearer " + SettingsStore::read(SettingsKey::openai_realtime_api_token).toUtf8());
     }
-    connection.error = transportError(url);
+    connection.error = realtimeTransportError(url);
     if (!connection.error.isEmpty()) {
         connection.request = QNetworkRequest(); // no credential leaves with a refused request
         return connection;

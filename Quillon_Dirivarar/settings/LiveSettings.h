@@ -29,6 +29,9 @@ struct RealtimeConnection {
 // The WebSocket request for the configured service, with its credential header.
 // A credential only travels over wss, or ws to a loopback address.
 RealtimeConnection realtimeConnection();
+// Why a realtime address may not carry a credential (not wss, nor ws to a
+// loopback address; not an address at all); empty when it may.
+QString realtimeTransportError(const QUrl& url);
 
 // The default system prompt in the first preferred interface language.
 QString defaultRealtimeSystemPrompt(const QStringList& preferredLocalisations);

@@ -65,10 +65,15 @@ TEST_F(RealtimeConnectionTest, AzureNamesCannotChangeThePathOrQuery) {
 }
 
 TEST_F(RealtimeConnectionTest, AddressesThatWouldSendTheKeyInTheClearAreRefused) {
-    const QString cases[] = {QStringLiteral("ws://example.invalid/v1/realtime"),
-                             QStringLiteral("http://127.0.0.1:%1/v1/realtime").arg(stub.port()),
-                             QStringLiteral("not an address")};
-    for (const QString& address : cases) {
+    const QString inTheClear = QStringLiteral("The realtime service address must use wss:// (ws:// only to this "
+                                              "computer), so that the key is never sent in the clear.");
+    const QString invalid = QStringLiteral("The realtime service address is not a valid address.");
+    const QPair<QString, QString> cases[] = {
+        {QStringLiteral("ws://example.invalid/v1/realtime"), inTheClear},
+        {QStringLiteral("http://127.0.0.1:%1/v1/realtime").arg(stub.port()), inTheClear},
+        {QStringLiteral("not an address"), invalid},
+    };
+    for (const auto& [address, shown] : cases) {
         SCOPED_TRACE(address.toStdString());
         useOpenAI();
         SettingsStore::write(SettingsKey::openai_realtime_api_url, address);
@@ -77,8 +82,7 @@ TEST_F(RealtimeConnectionTest, AddressesThatWouldSendTheKeyInTheClearAreRefused)
         conversation.onFail = [&](const ServerError& error) { failure = error; };
         WAIT_UNTIL(failure.has_value());
         EXPECT_EQ(failure->code, "444");
-        EXPECT_TRUE(failure->message.startsWith("The realtime service address")) << failure->message.toStdString();
-        EXPECT_FALSE(failure->message.contains("sk-secret-token"));
+        EXPECT_EQ(failure->message, shown);
         EXPECT_FALSE(conversation.connected);
         EXPECT_FALSE(conversation.connecting);
     }
