@@ -44,8 +44,8 @@ public:
 
     // Sends one event as a text message; the error text when it cannot be
     // encoded, when the sequence has ended or the socket is not open to send.
-    // Events sent before the handshake ends are held by the socket and go out
-    // once it is open.
+    // Events sent before the handshake ends are kept here, in order, and go
+    // out as soon as it is open.
     std::optional<QString> sendEvent(const ClientEvent& event);
 
     // Run when the service closes the connection (queued, main thread) and at
