@@ -197,6 +197,24 @@ TEST_F(RealtimeManagerTest, AServiceThatNeverGetsReadyStopsTheSessionAndSaysSo) 
     EXPECT_EQ(recorder.captureStarts, 0);
 }
 
+// The session reported on a connection that can no longer send: the prompt
+// cannot go in, so the session stops and says why rather than waiting.
+TEST_F(RealtimeManagerTest, APromptThatCannotBeSentStopsTheSessionAndSaysSo) {
+    manager.warmup(recorder);
+    WAIT_UNTIL(stub.handshakes().size() == 1);
+    stub.dropConnection();
+    WAIT_UNTIL(recorder.captureStops == 1);
+    const auto created = ServerEvent::decode(RealtimeStubServer::sessionCreated().toUtf8());
+    ASSERT_TRUE(created.ok());
+    ASSERT_NE(manager.conversation(), nullptr);
+    manager.conversation()->applyServerEvent(created.value());
+    EXPECT_EQ(recorder.alerts, QStringList{Texts::textTheRealtimeServiceCouldNotBeGivenTheSystemPr().arg(
+                                   "The connection to the realtime service has ended.")});
+    EXPECT_EQ(recorder.captureStarts, 0);
+    EXPECT_EQ(recorder.captureStops, 2);
+    EXPECT_FALSE(manager.isAudioInited());
+}
+
 TEST_F(RealtimeManagerTest, ASecondWarmupCancelsTheFirst) {
     manager.setWarmupTimeoutMs(300);
     manager.warmup(recorder);
