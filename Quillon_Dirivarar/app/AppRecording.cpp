@@ -4,6 +4,7 @@
 #include "app/AppEditorWin.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "realtime/RealtimeLiveEngine.h"
 #include "recording/CaptureTargets.h"
 #include "recording/MediaRecordWriter.h"
 #include "recording/PulseAudio.h"
@@ -83,6 +84,7 @@ struct AppRecording::Parts {
     PulseInputDevices inputDevices;
     UnbuiltContent content;
     SteadySessionClock clock;
+    Realtime::RealtimeLiveEngine realtime{Realtime::OpenAIRealtimeManager::shared(), port, clock};
     std::unique_ptr<RecordSessionRegistry> registry;
     std::unique_ptr<StreamControlServices> views;
 };
@@ -92,6 +94,7 @@ AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
     RecordServices services{
         global, m_parts->port, m_parts->captures, m_parts->writers, m_parts->content, m_parts->clock, {}};
     services.inputDevices = &m_parts->inputDevices;
+    services.engines[TranscribeEngine::openAIRealtimeAPI] = &m_parts->realtime;
     m_parts->registry = std::make_unique<RecordSessionRegistry>(services);
     m_global.registerDefaultInputDeviceListener = [this](std::function<void(const QString&)> changed) {
         return m_parts->inputDevices.registerDefaultInputDeviceListener(std::move(changed));

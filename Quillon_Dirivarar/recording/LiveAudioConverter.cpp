@@ -58,7 +58,7 @@ void LiveAudioConverter::SwrDeleter::operator()(SwrContext* context) const {
     swr_free(&context);
 }
 
-LiveAudioConverter::LiveAudioConverter() = default;
+LiveAudioConverter::LiveAudioConverter(int outputRate) : m_outputRate(outputRate > 0 ? outputRate : kOutputRate) {}
 LiveAudioConverter::~LiveAudioConverter() = default;
 
 std::optional<QString> LiveAudioConverter::refusal(const LiveAudioInput& input) {
@@ -90,7 +90,7 @@ bool LiveAudioConverter::prepare(const LiveAudioInput& input) {
     av_channel_layout_default(&in, input.channels);
     av_channel_layout_default(&out, 1);
     SwrContext* raw = nullptr;
-    int status = swr_alloc_set_opts2(&raw, &out, AV_SAMPLE_FMT_FLT, kOutputRate, &in,
+    int status = swr_alloc_set_opts2(&raw, &out, AV_SAMPLE_FMT_FLT, m_outputRate, &in,
                                      avFormat(input.format, input.planar), input.sampleRate, 0, nullptr);
     av_channel_layout_uninit(&in);
     av_channel_layout_uninit(&out);
@@ -130,7 +130,7 @@ LiveAudioConverter::Outcome LiveAudioConverter::convert(const LiveAudioInput& in
     }
     if (!prepare(input))
         return Outcome::noConverter;
-    const int capacity = int(av_rescale_rnd(swr_get_delay(m_swr.get(), input.sampleRate) + input.frames, kOutputRate,
+    const int capacity = int(av_rescale_rnd(swr_get_delay(m_swr.get(), input.sampleRate) + input.frames, m_outputRate,
                                             input.sampleRate, AV_ROUND_UP));
     const size_t at = out.size();
     out.resize(at + size_t(capacity));
@@ -151,7 +151,7 @@ void LiveAudioConverter::flush(std::vector<float>& out) {
     if (!m_swr)
         return;
     for (;;) {
-        const int capacity = int(swr_get_delay(m_swr.get(), kOutputRate)) + 32;
+        const int capacity = int(swr_get_delay(m_swr.get(), m_outputRate)) + 32;
         const size_t at = out.size();
         out.resize(at + size_t(capacity));
         uint8_t* target = reinterpret_cast<uint8_t*>(out.data() + at);

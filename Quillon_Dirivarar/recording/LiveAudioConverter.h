@@ -40,8 +40,11 @@ public:
 
     enum class Outcome { converted, dropped, noConverter };
 
-    LiveAudioConverter();
+    // Mono floats at outputRate (16 kHz for the live engines, 24 kHz for the
+    // realtime voice service).
+    explicit LiveAudioConverter(int outputRate = kOutputRate);
     ~LiveAudioConverter();
+    int outputRate() const { return m_outputRate; }
     LiveAudioConverter(const LiveAudioConverter&) = delete;
     LiveAudioConverter& operator=(const LiveAudioConverter&) = delete;
 
@@ -67,4 +70,5 @@ private:
     bool m_planar = false;
     int m_rate = 0;
     int m_channels = 0;
+    int m_outputRate = kOutputRate;
 };

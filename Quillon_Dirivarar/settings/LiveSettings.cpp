@@ -47,7 +47,18 @@ bool isLoopback(const QUrl& url) {
     return !address.isNull() && address.isLoopback();
 }
 
-QString transportError(const QUrl& url) {
+// A value as QUrlQuery takes it: its delimiters escaped, so that it stays one value.
+QString queryValue(QString value) {
+    return value.replace(QLatin1Char('%'), QStringLiteral("%25"))
+        .replace(QLatin1Char('&'), QStringLiteral("%26"))
+        .replace(QLatin1Char('#'), QStringLiteral("%23"))
+        .replace(QLatin1Char('+'), QStringLiteral("%2B"))
+        .replace(QLatin1Char('='), QStringLiteral("%3D"));
+}
+
+} // namespace
+
+QString realtimeTransportError(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty())
         return QStringLiteral("The realtime service address is not a valid address.");
     if (url.scheme() == QLatin1String("wss") || (url.scheme() == QLatin1String("ws") && isLoopback(url)))
@@ -56,29 +67,42 @@ QString transportError(const QUrl& url) {
                           "so that the key is never sent in the clear.");
 }
 
-} // namespace
-
 RealtimeConnection realtimeConnection() {
     RealtimeConnection connection;
     QUrl url;
     if (SettingsStore::read(SettingsKey::openai_realtime_server) == ORealTimeAPIServer::azure) {
-        url = QUrl(SettingsStore::read(SettingsKey::openai_realtime_azure_base_url) +
-                   QStringLiteral("/openai/realtime?api-version=") +
-                   SettingsStore::read(SettingsKey::openai_realtime_azure_apiversion) + QStringLiteral("&deployment=") +
-                   SettingsStore::read(SettingsKey::openai_realtime_azure_deployment));
+        // Only the base's scheme, host and port are taken; the version and the
+        // deployment are query values, so "&", "#", "?" or "/" in them stay
+        // inside their value.
+        const QUrl base(SettingsStore::read(SettingsKey::openai_realtime_azure_base_url).trimmed());
+        url.setScheme(base.scheme());
+        url.setHost(base.host());
+        url.setPort(base.port());
+        url.setPath(QStringLiteral("/openai/realtime"));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("api-version"),
+                           queryValue(SettingsStore::read(SettingsKey::openai_realtime_azure_apiversion)));
+        query.addQueryItem(QStringLiteral("deployment"),
+                           queryValue(SettingsStore::read(SettingsKey::openai_realtime_azure_deployment)));
+        url.setQuery(query);
+        if (!base.isValid() || base.host().isEmpty())
+            url = QUrl();
+        connection.displayAddress = url.toString();
         connection.request.setRawHeader("api-key",
                                         SettingsStore::read(SettingsKey::openai_realtime_azure_apikey).toUtf8());
     } else {
-        url = QUrl(SettingsStore::read(SettingsKey::openai_realtime_api_url));
+        connection.displayAddress = SettingsStore::read(SettingsKey::openai_realtime_api_url);
+        url = QUrl(connection.displayAddress);
         QUrlQuery query(url);
         query.removeAllQueryItems(QStringLiteral("model"));
-        query.addQueryItem(QStringLiteral("model"), SettingsStore::read(SettingsKey::openai_realtime_model));
+        query.addQueryItem(QStringLiteral("model"),
+                           queryValue(SettingsStore::read(SettingsKey::openai_realtime_model)));
         url.setQuery(query);
         connection.request.setRawHeader("OpenAI-Beta", "realtime=v1");
         connection.request.setRawHeader(
             "Authorization", "Bearer " + SettingsStore::read(SettingsKey::openai_realtime_api_token).toUtf8());
     }
-    connection.error = transportError(url);
+    connection.error = realtimeTransportError(url);
     if (!connection.error.isEmpty()) {
         connection.request = QNetworkRequest(); // no credential leaves with a refused request
         return connection;

@@ -23,11 +23,15 @@ QString nameWithWindow(const QString& name, const QString& windowTitle);
 
 struct RealtimeConnection {
     QNetworkRequest request;
-    QString error; // set when no request may be sent
+    QString error;          // set when no request may be sent
+    QString displayAddress; // the address as configured, without the model item and with no credential
 };
 // The WebSocket request for the configured service, with its credential header.
 // A credential only travels over wss, or ws to a loopback address.
 RealtimeConnection realtimeConnection();
+// Why a realtime address may not carry a credential (not wss, nor ws to a
+// loopback address; not an address at all); empty when it may.
+QString realtimeTransportError(const QUrl& url);
 
 // The default system prompt in the first preferred interface language.
 QString defaultRealtimeSystemPrompt(const QStringList& preferredLocalisations);

@@ -6765,5 +6765,13 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>The recording file could not be written: %1</translation>
     </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>The realtime service did not get ready in time, so the recording was stopped.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>The realtime service could not be given the system prompt, so the recording was stopped: %1</translation>
+    </message>
 </context>
 </TS>

@@ -13,14 +13,17 @@
 #include "data/RProject.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/views/StreamControlHost.h"
 #include "recording/views/StreamStartStopButtonView.h"
+#include "settings/SettingsKeys_Live.h"
 #include "shell/ShellState.h"
 #include "support/PrivatePulseAudio.h"
+#include "support/RealtimeStubServer.h"
 #include "texts/Texts.h"
 
 #include <QPointer>
@@ -199,4 +202,41 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheMicrophoneFollowsTheDefaultAndSaysWhen
     EXPECT_TRUE(files.first().url.endsWith(".m4a"));
     EXPECT_EQ(files.first().state, RFileState::inited);
     EXPECT_NEAR(files.first().audioLen, 1500, 400);
+}
+
+// The realtime engine as the launch wires it: the start connects to the
+// configured service, and once the service reports the session the capture
+// is asked for, which this build refuses with the reason shown.
+TEST_F(AppSessionTest, ARealtimeStartConnectsFirstAndThenAsksForCapture) {
+    RealtimeStubServer stub;
+    ASSERT_TRUE(stub.listen());
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    SettingsStore::write(SettingsKey::openai_realtime_api_url, stub.url().toString());
+    SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("tok"));
+    const qsizetype before = liveProjects().size();
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    const RProject project = liveProjects().last();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(project.projectId, [](RProject& p) {
+            p.engine = TranscribeEngine::openAIRealtimeAPI;
+            p.recordSource = RecordSource::pureAudioApp;
+            p.recordTranscribe = true;
+        });
+    });
+    const auto vm = session().recording().registry().modelFor(project);
+    ModalCloser closer(true);
+    vm->startStream();
+    EXPECT_EQ(vm->streamState(), StreamState::realtimeAPIConnecting);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.handshakes().size() == 1; }, 5000));
+    EXPECT_EQ(stub.handshakes().first().header("Authorization"), "Bearer tok");
+    EXPECT_TRUE(closer.alertTexts().isEmpty());
+
+    stub.send(RealtimeStubServer::sessionCreated());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+    EXPECT_EQ(closer.alertTexts().first(),
+              Texts::textTheRecordingCouldNotStart1().arg(Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing()));
+    EXPECT_EQ(vm->streamState(), StreamState::finished);
+    // The stop closed the conversation.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 5000));
 }

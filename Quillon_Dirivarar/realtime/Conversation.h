@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "realtime/Item.h"
+#include "realtime/RealtimeAPI.h"
+#include "realtime/Response.h"
+#include "realtime/ServerError.h"
+#include "realtime/Session.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Realtime {
+
+enum class ConversationMode { test, transcribe };
+
+// The client's state of one realtime session over one connection, which it
+// owns: opening or open, the session the service last reported, the items as
+// the service creates and fills them, and the last error. Every server event
+// is applied on the main thread in arrival order; errors reach onFail later,
+// through the main queue. A conversation never reconnects.
+class Conversation : public QObject {
+    Q_OBJECT
+public:
+    // Takes the connection over.
+    explicit Conversation(RealtimeAPI* client, QObject* parent = nullptr);
+    // A conversation over the configured service's connection.
+    static Conversation* fromSettings(bool isTestMode, QObject* parent = nullptr);
+    ~Conversation() override;
+
+    RealtimeAPI& client() const { return *m_client; }
+
+    std::optional<QString> id;
+    std::optional<Session> session;
+    std::vector<Item> entries;
+    bool connected = false;
+    bool connecting = true;
+    std::optional<QString> errorMessage;
+    ConversationMode conversationMode = ConversationMode::test;
+    std::optional<QString> lastActiveWssURL;
+    bool isTestMode = false;
+    bool skipProcessLine = false;
+
+    std::function<void()> onConnectSuccess;
+    std::function<void(const QString&)> onTextDone;
+    std::function<void(const ServerError&)> onFail;
+
+    // Each returns the failure of the send, or none; a failure sends nothing more.
+    std::optional<QString> sendEvent(const ClientEvent& event);
+    // "session.update" with a copy of the session without its id.
+    std::optional<QString> sendSessionUpdate(Session session);
+    // A message item of one input_text value under a new 32-character id,
+    // then, when asked, "response.create" with the configuration.
+    std::optional<QString> sendText(const QString& text, Item::ItemRole role, bool requestResponse = true,
+                                    std::optional<Response::Config> response = std::nullopt);
+    std::optional<QString> sendAudio(const QByteArray& audio, bool commit = false);
+
+    // One event applied to the state; main thread.
+    void applyServerEvent(const ServerEvent& event);
+
+signals:
+    // After any change of the state, for the views.
+    void changed();
+
+private:
+    using MessageChange = std::function<void(std::vector<Item::Message::Content>&, qint64 index)>;
+    void modifyMessage(const QString& itemId, qint64 contentIndex, bool insertion, const MessageChange& change,
+                       const std::function<void(const QString&)>& beforeStore = {});
+    void modifyFunctionCall(const QString& itemId, const std::function<void(QString&)>& change);
+    void report(const ServerError& error);
+    void sequenceEnded();
+
+    RealtimeAPI* m_client;
+};
+
+} // namespace Realtime

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "realtime/OpenAIRealtimeManager.h"
+
+#include "platform/settings/SettingsStore.h"
+#include "realtime/Conversation.h"
+#include "settings/SettingsKeys_Live.h"
+#include "shared/LogMan.h"
+#include "texts/Texts.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Realtime {
+
+OpenAIRealtimeManager::OpenAIRealtimeManager(QObject* parent) : QObject(parent) {
+    m_warmupTimer.setSingleShot(true);
+    connect(&m_warmupTimer, &QTimer::timeout, this,
+            [this] { abandon(Texts::textTheRealtimeServiceDidNotGetReadyInTimeSoTheR()); });
+}
+
+OpenAIRealtimeManager::~OpenAIRealtimeManager() {
+    delete m_conversation.data();
+}
+
+void OpenAIRealtimeManager::dropConversation() {
+    if (!m_conversation)
+        return;
+    // Often called from inside one of its callbacks: it goes on the next turn,
+    // deaf to everything from now.
+    Conversation* conversation = m_conversation.data();
+    m_conversation.clear();
+    conversation->onConnectSuccess = nullptr;
+    conversation->onTextDone = nullptr;
+    conversation->onFail = nullptr;
+    conversation->deleteLater();
+}
+
+OpenAIRealtimeManager& OpenAIRealtimeManager::shared() {
+    // Lives with the application object; made on first use on the main thread.
+    static QPointer<OpenAIRealtimeManager> manager;
+    if (!manager)
+        manager = new OpenAIRealtimeManager(QCoreApplication::instance());
+    return *manager;
+}
+
+void OpenAIRealtimeManager::warmup(RealtimeRecorder& recorder) {
+    LogMan::app().debug(QStringLiteral("realtime warm-up"));
+    m_recorder = &recorder;
+    m_rowStored = false;
+    recorder.setRealtimeConnecting();
+    prepareConversation();
+    // One warm-up at a time: a new one restarts the limit of the last.
+    m_warmupTimer.start(m_warmupTimeoutMs);
+}
+
+void OpenAIRealtimeManager::release(RealtimeRecorder& recorder) {
+    if (m_recorder != &recorder)
+        return;
+    m_warmupTimer.stop();
+    m_feeding = false;
+    ++m_generation;
+    dropConversation();
+    m_recorder = nullptr;
+    m_audioInited = false;
+}
+
+void OpenAIRealtimeManager::endSession(RealtimeRecorder& recorder) {
+    if (m_recorder != &recorder)
+        return;
+    m_warmupTimer.stop();
+    m_feeding = false;
+    ++m_generation;
+    dropConversation();
+    m_audioInited = false;
+}
+
+void OpenAIRealtimeManager::prepareConversation() {
+    m_feeding = false;
+    ++m_generation;
+    {
+        std::lock_guard lock(m_audioLock);
+        m_converter = std::make_unique<LiveAudioConverter>(kServiceRate);
+    }
+    dropConversation();
+    m_audioInited = false;
+    m_nextRow = 0;
+    m_conversation = Conversation::fromSettings(false, this);
+    m_prompt = SettingsStore::read(SettingsKey::openai_realtime_system_prompt);
+    m_conversation->conversationMode = ConversationMode::transcribe;
+    m_conversation->onConnectSuccess = [this] { onSessionCreated(); };
+    m_conversation->onTextDone = [this](const QString& text) { handleText(text); };
+    m_conversation->onFail = [this](const ServerError& error) { handleFailure(error); };
+}
+
+void OpenAIRealtimeManager::onSessionCreated() {
+    if (!m_conversation || !m_recorder || !m_conversation->session)
+        return;
+    // Replies as text, so they arrive as "response.text.done"; input as
+    // 24 kHz 16-bit mono, the samples this manager sends.
+    Session update = *m_conversation->session;
+    update.modalities = {Session::Modality::text};
+    update.inputAudioFormat = Session::AudioFormat::pcm16;
+    if (auto failure = m_conversation->sendSessionUpdate(update)) {
+        abandon(Texts::textTheRealtimeServiceCouldNotBeGivenTheSystemPr().arg(*failure));
+        return;
+    }
+    // A system item without a response request: the service's answer to the
+    // prompt cannot become a row.
+    if (auto failure = m_conversation->sendText(m_prompt, Item::ItemRole::system, false)) {
+        abandon(Texts::textTheRealtimeServiceCouldNotBeGivenTheSystemPr().arg(*failure));
+        return;
+    }
+    if (m_audioInited)
+        return; // a second "session.created": the prompt went in again, capture runs already
+    m_warmupTimer.stop();
+    m_audioInited = true;
+    m_nextRow = 0;
+    m_recorder->startCapture();
+    m_t0 = m_recorder->now();
+    m_feeding = true;
+    LogMan::app().debug(QStringLiteral("realtime session ready"));
+    emit ready();
+}
+
+void OpenAIRealtimeManager::abandon(const QString& message) {
+    m_warmupTimer.stop();
+    m_feeding = false;
+    ++m_generation;
+    dropConversation();
+    m_audioInited = false;
+    if (!m_recorder)
+        return;
+    RealtimeRecorder& recorder = *m_recorder;
+    recorder.stopCapture();
+    recorder.showAlert(message);
+}
+
+void OpenAIRealtimeManager::handleText(const QString& text) {
+    // Texts without a capture have no row to fill.
+    if (!m_recorder || text.isEmpty() || !m_audioInited || !m_recorder->isCapturing())
+        return;
+    const double t1 = m_recorder->now();
+    const qint64 index = m_nextRow++;
+    if (!m_recorder->storeRow(index, text, m_t0, t1))
+        return;
+    m_t0 = t1;
+    m_rowStored = true;
+}
+
+void OpenAIRealtimeManager::handleFailure(const ServerError& error) {
+    if (!error.code || !m_recorder)
+        return;
+    if (*error.code == QLatin1String("444")) {
+        m_warmupTimer.stop();
+        m_feeding = false;
+        ++m_generation;
+        RealtimeRecorder* recorder = m_recorder;
+        const bool restart = m_rowStored;
+        recorder->stopCapture();
+        if (restart) {
+            recorder->whenFinished(this, [this, recorder] {
+                if (m_recorder == recorder)
+                    recorder->restartStream();
+            });
+        }
+        return;
+    }
+    m_recorder->showAlert(error.message);
+}
+
+QByteArray OpenAIRealtimeManager::toPcm16(const std::vector<float>& samples) {
+    QByteArray bytes(qsizetype(samples.size() * 2), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const float sample : samples) {
+        const long value = std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f);
+        const auto s = quint16(qint16(value));
+        *out++ = char(s & 0xff);
+        *out++ = char(s >> 8);
+    }
+    return bytes;
+}
+
+void OpenAIRealtimeManager::sendAudio(const LiveAudioInput& input) {
+    if (!m_feeding)
+        return;
+    std::vector<float> samples;
+    quint64 generation = 0;
+    {
+        std::lock_guard lock(m_audioLock);
+        generation = m_generation;
+        if (!m_converter || m_converter->convert(input, samples) != LiveAudioConverter::Outcome::converted)
+            return;
+    }
+    if (samples.empty())
+        return;
+    // Encoded here, on the capture thread; sent from the main thread in the
+    // order the buffers came.
+    ClientEvent event = ClientEvent::appendInputAudioBuffer(std::nullopt, toPcm16(samples));
+    QMetaObject::invokeMethod(
+        this, [this, generation, event = std::move(event)] { sendBlock(generation, event); }, Qt::QueuedConnection);
+}
+
+void OpenAIRealtimeManager::sendBlock(quint64 generation, const ClientEvent& event) {
+    if (generation != m_generation || !m_conversation)
+        return; // of an earlier session: dropped
+    if (auto failure = m_conversation->client().sendEvent(event))
+        LogMan::app().debug(QStringLiteral("realtime audio block not sent"));
+}
+
+} // namespace Realtime

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "realtime/ClientEvent.h"
+#include "realtime/Conversation.h"
+#include "realtime/RealtimeRecorder.h"
+#include "realtime/ServerError.h"
+#include "recording/LiveAudioConverter.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace Realtime {
+
+// The realtime voice client of live recordings. A warm-up opens a new
+// conversation (dropping the one before and cancelling a warm-up still
+// waiting), and once the service reports the session it asks for text
+// replies in pcm16, puts the system prompt in as a system item and starts
+// capture. Each text the service completes becomes the next live row, from the
+// previous row's end to the text's arrival. A connection lost after a row
+// stops the recording and starts it again once the stop has finished; lost
+// before any row, the recording just stops; the service's other errors are
+// shown. Main thread, but sendAudio().
+class OpenAIRealtimeManager : public QObject {
+    Q_OBJECT
+public:
+    // The rate and layout the service is sent: 16-bit little-endian mono.
+    static constexpr int kServiceRate = 24000;
+    static constexpr int kDefaultWarmupTimeoutMs = 30000;
+
+    explicit OpenAIRealtimeManager(QObject* parent = nullptr);
+    ~OpenAIRealtimeManager() override;
+
+    static OpenAIRealtimeManager& shared();
+
+    // Starts a session for the recorder; returns at once. The recorder must
+    // outlive the session or be released with release().
+    void warmup(RealtimeRecorder& recorder);
+    // Forgets the recorder and closes the conversation (the recording stopped
+    // or went away).
+    void release(RealtimeRecorder& recorder);
+    // The recording stopped: the conversation closes and no audio is sent; a
+    // restart after a lost connection still follows.
+    void endSession(RealtimeRecorder& recorder);
+
+    // One captured buffer, on the capture thread: converted to 24 kHz s16le
+    // with the session's one resampler and sent, in capture order, from the
+    // main thread. Dropped while no capture of the current session runs.
+    void sendAudio(const LiveAudioInput& input);
+
+    Conversation* conversation() const { return m_conversation; }
+    bool isAudioInited() const { return m_audioInited; }
+    void setWarmupTimeoutMs(int ms) { m_warmupTimeoutMs = ms; }
+
+    // The samples as 16-bit little-endian integers, clipped.
+    static QByteArray toPcm16(const std::vector<float>& samples);
+
+signals:
+    // The prompt went in and capture was started.
+    void ready();
+
+private:
+    void prepareConversation();
+    void dropConversation();
+    void onSessionCreated();
+    void abandon(const QString& message);
+    void handleText(const QString& text);
+    void handleFailure(const ServerError& error);
+    void sendBlock(quint64 generation, const ClientEvent& event);
+
+    QPointer<Conversation> m_conversation;
+    RealtimeRecorder* m_recorder = nullptr;
+    QTimer m_warmupTimer;
+    int m_warmupTimeoutMs = kDefaultWarmupTimeoutMs;
+    bool m_audioInited = false;
+    bool m_rowStored = false;
+    qint64 m_nextRow = 0;
+    double m_t0 = 0;
+    QString m_prompt;
+
+    // The capture side: the session's resampler and its number, under the lock.
+    std::mutex m_audioLock;
+    std::unique_ptr<LiveAudioConverter> m_converter;
+    std::atomic<quint64> m_generation{0};
+    std::atomic<bool> m_feeding{false};
+};
+
+} // namespace Realtime

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "realtime/RealtimeAPI.h"
+
+#include "settings/LiveSettings.h"
+#include "shared/LogMan.h"
+
+#include <QTimer>
+#include <QWebSocket>
+
+#include <utility>
+
+namespace Realtime {
+
+std::optional<QString> RealtimeAPI::transportRefusal(const QUrl& url) {
+    const QString refusal = LiveSettings::realtimeTransportError(url);
+    if (refusal.isEmpty())
+        return std::nullopt;
+    return refusal;
+}
+
+RealtimeAPI::RealtimeAPI(const QNetworkRequest& request, QObject* parent) : QObject(parent) {
+    if (const auto refusal = transportRefusal(request.url())) {
+        // Failed on the next turn, so the owner has connected to the signals.
+        QTimer::singleShot(0, this, [this, why = *refusal] { fail(why); });
+        return;
+    }
+    m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    m_socket->setMaxAllowedIncomingMessageSize(kMaxIncomingMessageBytes);
+    m_socket->setMaxAllowedIncomingFrameSize(kMaxIncomingMessageBytes);
+    connect(m_socket, &QWebSocket::textMessageReceived, this, &RealtimeAPI::onText);
+    connect(m_socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray&) {
+        fail(QStringLiteral("The realtime service sent a message that is not text."));
+    });
+    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this](QAbstractSocket::SocketError) {
+                // The socket's own text names the failure, never a header.
+                fail(QStringLiteral("The connection to the realtime service failed: ") + m_socket->errorString());
+            });
+    connect(m_socket, &QWebSocket::disconnected, this, [this] {
+        // Without a close frame the connection was lost, not closed.
+        if (m_socket->closeCode() == QWebSocketProtocol::CloseCodeAbnormalDisconnection)
+            fail(QStringLiteral("The connection to the realtime service was lost."));
+        if (!m_ended) {
+            m_ended = true;
+            LogMan::app().debug(
+                QStringLiteral("realtime connection closed by the service (%1)").arg(int(m_socket->closeCode())));
+            emit sequenceFinished();
+        }
+        QPointer<RealtimeAPI> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->onDisconnect)
+                self->onDisconnect();
+        });
+    });
+    connect(m_socket, &QWebSocket::connected, this, [this] {
+        const QStringList pending = std::exchange(m_pending, {});
+        for (const QString& text : pending)
+            m_socket->sendTextMessage(text);
+    });
+    m_socket->open(request);
+}
+
+RealtimeAPI::RealtimeAPI(Refused, const QString& refusal, QObject* parent) : QObject(parent) {
+    QTimer::singleShot(0, this, [this, refusal] { fail(refusal); });
+}
+
+RealtimeAPI* RealtimeAPI::fromSettings(QObject* parent) {
+    const LiveSettings::RealtimeConnection connection = LiveSettings::realtimeConnection();
+    if (!connection.error.isEmpty())
+        return new RealtimeAPI(Refused{}, connection.error, parent);
+    auto* api = new RealtimeAPI(connection.request, parent);
+    api->m_activeWssURL = connection.displayAddress;
+    return api;
+}
+
+RealtimeAPI::~RealtimeAPI() {
+    if (m_socket) {
+        m_socket->disconnect(this);
+        if (m_socket->state() != QAbstractSocket::UnconnectedState) {
+            // The socket outlives its connection object long enough to say
+            // goodbye: deleting it at once would drop the close frame unsent.
+            QWebSocket* socket = m_socket;
+            socket->setParent(nullptr);
+            connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+            QTimer::singleShot(5000, socket, &QObject::deleteLater);
+            socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+            socket->flush();
+        }
+    }
+    m_ended = true;
+    if (onDisconnect)
+        onDisconnect();
+}
+
+void RealtimeAPI::fail(const QString& description) {
+    if (m_ended)
+        return;
+    m_ended = true;
+    LogMan::app().debug(QStringLiteral("realtime event sequence failed"));
+    // Nothing more is read or sent on a connection whose sequence has ended.
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
+    emit sequenceFailed(description);
+}
+
+void RealtimeAPI::onText(const QString& message) {
+    if (m_ended)
+        return;
+    Decoded<ServerEvent> decoded = ServerEvent::decode(message.toUtf8());
+    if (!decoded) {
+        fail(QStringLiteral("The realtime service sent a message that could not be read: ") +
+             decoded.error().debugDescription());
+        return;
+    }
+    const ServerEvent& event = decoded.value();
+    LogMan::app().debug(QStringLiteral("realtime event ") + event.type() + QLatin1Char(' ') + event.id());
+    emit eventReceived(event);
+}
+
+std::optional<QString> RealtimeAPI::sendEvent(const ClientEvent& event) {
+    if (m_ended || !m_socket)
+        return QStringLiteral("The connection to the realtime service has ended.");
+    const Encoded encoded = event.encode();
+    if (!encoded)
+        return QStringLiteral("The event could not be written: ") + encoded.error().debugDescription();
+    const QString text = QString::fromUtf8(encoded.text());
+    if (m_socket->state() != QAbstractSocket::ConnectedState) {
+        if (m_socket->state() == QAbstractSocket::UnconnectedState)
+            return QStringLiteral("The connection to the realtime service is not open.");
+        m_pending.append(text);
+        return std::nullopt;
+    }
+    if (m_socket->sendTextMessage(text) != text.toUtf8().size() && m_socket->state() != QAbstractSocket::ConnectedState)
+        return QStringLiteral("The connection to the realtime service is not open.");
+    return std::nullopt;
+}
+
+} // namespace Realtime

@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/settings/SettingsStore.h"
+#include "realtime/Conversation.h"
+#include "realtime/OpenAIRealtimeManager.h"
+#include "settings/SettingsKeys_Live.h"
+#include "support/RealtimeStubServer.h"
+#include "texts/Texts.h"
+
+#include <QJsonArray>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+namespace {
+
+using namespace Realtime;
+
+// A recording session as the manager sees it, with its own clock.
+class FakeRecorder : public RealtimeRecorder {
+public:
+    struct Row {
+        qint64 index;
+        QString text;
+        double start;
+        double end;
+    };
+
+    void setRealtimeConnecting() override { ++connectingCalls; }
+    void startCapture() override {
+        ++captureStarts;
+        capturing = true;
+        finished = false;
+    }
+    bool isCapturing() const override { return capturing; }
+    void stopCapture() override {
+        ++captureStops;
+        capturing = false;
+    }
+    void whenFinished(QObject* context, std::function<void()> then) override {
+        waiter = context;
+        onFinished = std::move(then);
+        if (finished)
+            finish();
+    }
+    void restartStream() override { ++restarts; }
+    double now() const override { return clock; }
+    bool storeRow(qint64 index, const QString& text, double start, double end) override {
+        rows.push_back({index, text, start, end});
+        return true;
+    }
+    void showAlert(const QString& message) override { alerts << message; }
+
+    // The stop has gone through stopping to finished.
+    void finish() {
+        finished = true;
+        if (onFinished && waiter)
+            std::exchange(onFinished, {})();
+    }
+
+    int connectingCalls = 0;
+    int captureStarts = 0;
+    int captureStops = 0;
+    int restarts = 0;
+    bool capturing = false;
+    bool finished = false;
+    double clock = 1000;
+    std::vector<Row> rows;
+    QStringList alerts;
+    QPointer<QObject> waiter;
+    std::function<void()> onFinished;
+};
+
+class RealtimeManagerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(stub.listen());
+        SettingsStore::write(SettingsKey::openai_realtime_server, ORealTimeAPIServer::openAI);
+        SettingsStore::write(SettingsKey::openai_realtime_api_url, stub.url().toString());
+        SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("tok"));
+        SettingsStore::write(SettingsKey::openai_realtime_system_prompt, QStringLiteral("Transcribe only."));
+    }
+
+    // Warm-up through to capture.
+    void startSession() {
+        stub.onConnect({RealtimeStubServer::sessionCreated()});
+        QSignalSpy ready(&manager, &OpenAIRealtimeManager::ready);
+        manager.warmup(recorder);
+        WAIT_UNTIL(ready.size() == 1);
+        ASSERT_TRUE(recorder.capturing);
+    }
+    void serviceSays(const QString& itemId, const QString& text) {
+        for (const QString& line : RealtimeStubServer::assistantText(itemId, text))
+            stub.send(line);
+    }
+
+    RealtimeStubServer stub;
+    FakeRecorder recorder;
+    OpenAIRealtimeManager manager;
+};
+
+TEST_F(RealtimeManagerTest, CaptureStartsOnlyAfterTheSessionAndThePrompt) {
+    manager.warmup(recorder);
+    EXPECT_EQ(recorder.connectingCalls, 1);
+    WAIT_UNTIL(stub.handshakes().size() == 1);
+    QTest::qWait(50);
+    EXPECT_EQ(recorder.captureStarts, 0);
+    EXPECT_TRUE(stub.received().isEmpty());
+
+    stub.send(RealtimeStubServer::sessionCreated());
+    WAIT_UNTIL(recorder.captureStarts == 1);
+    WAIT_UNTIL(stub.received().size() == 2);
+    EXPECT_EQ(stub.receivedTypes(), (QStringList{"session.update", "conversation.item.create"}));
+    const QJsonObject session = stub.received()[0].value("session").toObject();
+    EXPECT_EQ(session.value("modalities").toArray(), QJsonArray{"text"});
+    EXPECT_EQ(session.value("input_audio_format").toString(), "pcm16");
+    EXPECT_FALSE(session.contains("id"));
+    const QJsonObject prompt = stub.received()[1].value("item").toObject();
+    EXPECT_EQ(prompt.value("role").toString(), "system");
+    EXPECT_EQ(prompt.value("content").toArray()[0].toObject().value("text").toString(), "Transcribe only.");
+    // No response is asked for the prompt, so nothing can answer it as row 0.
+    QTest::qWait(50);
+    EXPECT_FALSE(stub.receivedTypes().contains("response.create"));
+}
+
+TEST_F(RealtimeManagerTest, TextsBecomeChainedRowsAndEmptyOnesNothing) {
+    startSession();
+    const double captureStart = recorder.clock;
+    recorder.clock = 1002.5;
+    serviceSays("a", "First line");
+    WAIT_UNTIL(recorder.rows.size() == 1u);
+    recorder.clock = 1004;
+    serviceSays("b", "");
+    recorder.clock = 1005;
+    serviceSays("c", "Second line");
+    WAIT_UNTIL(recorder.rows.size() == 2u);
+    EXPECT_EQ(recorder.rows[0].index, 0);
+    EXPECT_EQ(recorder.rows[0].text, "First line");
+    EXPECT_EQ(recorder.rows[0].start, captureStart);
+    EXPECT_EQ(recorder.rows[0].end, 1002.5);
+    EXPECT_EQ(recorder.rows[1].index, 1);
+    EXPECT_EQ(recorder.rows[1].text, "Second line");
+    EXPECT_EQ(recorder.rows[1].start, 1002.5);
+    EXPECT_EQ(recorder.rows[1].end, 1005);
+
+    // A text while no capture runs has no row to fill.
+    recorder.capturing = false;
+    serviceSays("d", "Too late");
+    QTest::qWait(50);
+    EXPECT_EQ(recorder.rows.size(), 2u);
+}
+
+TEST_F(RealtimeManagerTest, LostConnectionStopsAndRestartsOnlyAfterARow) {
+    for (const bool hadRow : {true, false}) {
+        SCOPED_TRACE(hadRow ? "after a row" : "before any row");
+        recorder = FakeRecorder();
+        startSession();
+        if (hadRow) {
+            serviceSays("a", "A row");
+            WAIT_UNTIL(recorder.rows.size() == 1u);
+        }
+        stub.dropConnection();
+        WAIT_UNTIL(recorder.captureStops == 1);
+        EXPECT_TRUE(recorder.alerts.isEmpty());
+        EXPECT_EQ(recorder.restarts, 0); // not before the stop has finished
+        recorder.finish();
+        EXPECT_EQ(recorder.restarts, hadRow ? 1 : 0);
+    }
+}
+
+TEST_F(RealtimeManagerTest, OtherServiceErrorsAreShownAndTheRecordingGoesOn) {
+    startSession();
+    stub.send(RealtimeStubServer::errorEvent("rate_limit_exceeded", "Rate limit reached for requests"));
+    WAIT_UNTIL(recorder.alerts == QStringList{"Rate limit reached for requests"});
+    EXPECT_TRUE(recorder.capturing);
+    EXPECT_EQ(recorder.captureStops, 0);
+    // An error without a code is no reason to tell anyone.
+    stub.send(R"({"type":"error","event_id":"e","error":{"type":"x","message":"quiet"}})");
+    QTest::qWait(50);
+    EXPECT_EQ(recorder.alerts.size(), 1);
+}
+
+TEST_F(RealtimeManagerTest, AServiceThatNeverGetsReadyStopsTheSessionAndSaysSo) {
+    manager.setWarmupTimeoutMs(200);
+    manager.warmup(recorder); // the stub never reports the session
+    WAIT_UNTIL(recorder.alerts == QStringList{Texts::textTheRealtimeServiceDidNotGetReadyInTimeSoTheR()});
+    EXPECT_EQ(recorder.captureStops, 1);
+    EXPECT_EQ(recorder.captureStarts, 0);
+    EXPECT_EQ(manager.conversation(), nullptr);
+    // The session reported late starts nothing.
+    stub.send(RealtimeStubServer::sessionCreated());
+    QTest::qWait(100);
+    EXPECT_EQ(recorder.captureStarts, 0);
+}
+
+// The session reported on a connection that can no longer send: the prompt
+// cannot go in, so the session stops and says why rather than waiting.
+TEST_F(RealtimeManagerTest, APromptThatCannotBeSentStopsTheSessionAndSaysSo) {
+    manager.warmup(recorder);
+    WAIT_UNTIL(stub.handshakes().size() == 1);
+    stub.dropConnection();
+    WAIT_UNTIL(recorder.captureStops == 1);
+    const auto created = ServerEvent::decode(RealtimeStubServer::sessionCreated().toUtf8());
+    ASSERT_TRUE(created.ok());
+    ASSERT_NE(manager.conversation(), nullptr);
+    manager.conversation()->applyServerEvent(created.value());
+    EXPECT_EQ(recorder.alerts, QStringList{Texts::textTheRealtimeServiceCouldNotBeGivenTheSystemPr().arg(
+                                   "The connection to the realtime service has ended.")});
+    EXPECT_EQ(recorder.captureStarts, 0);
+    EXPECT_EQ(recorder.captureStops, 2);
+    EXPECT_FALSE(manager.isAudioInited());
+}
+
+TEST_F(RealtimeManagerTest, ASecondWarmupCancelsTheFirst) {
+    manager.setWarmupTimeoutMs(300);
+    manager.warmup(recorder);
+    WAIT_UNTIL(stub.handshakes().size() == 1);
+    QTest::qWait(200);
+    stub.onConnect({RealtimeStubServer::sessionCreated()});
+    QSignalSpy ready(&manager, &OpenAIRealtimeManager::ready);
+    manager.warmup(recorder);
+    WAIT_UNTIL(ready.size() == 1);
+    QTest::qWait(300); // past the first warm-up's limit
+    EXPECT_TRUE(recorder.alerts.isEmpty());
+    EXPECT_EQ(recorder.captureStarts, 1);
+    EXPECT_EQ(stub.handshakes().size(), 2);
+}
+
+// 48 kHz stereo float buffers as a capture hands them over.
+std::vector<std::vector<float>> toneBuffers(int count, int frames = 960) {
+    std::vector<std::vector<float>> buffers;
+    qint64 n = 0;
+    for (int b = 0; b < count; ++b) {
+        std::vector<float> buffer(std::size_t(frames) * 2);
+        for (int f = 0; f < frames; ++f, ++n) {
+            const float v = 0.5f * float(std::sin(2 * M_PI * 440.0 * double(n) / 48000.0));
+            buffer[std::size_t(f) * 2] = v;
+            buffer[std::size_t(f) * 2 + 1] = -v;
+        }
+        buffers.push_back(std::move(buffer));
+    }
+    return buffers;
+}
+
+LiveAudioInput stereo48k(const std::vector<float>& buffer) {
+    LiveAudioInput input;
+    input.format = LiveSampleFormat::f32;
+    input.sampleRate = 48000;
+    input.channels = 2;
+    input.frames = int(buffer.size() / 2);
+    input.planes = {buffer.data()};
+    return input;
+}
+
+TEST(RealtimeAudio, FortyEightKilohertzStereoBecomesHalfAsManyMonoFramesWithoutDrift) {
+    LiveAudioConverter converter(OpenAIRealtimeManager::kServiceRate);
+    std::vector<float> out;
+    // Ten minutes in 20 ms buffers.
+    const auto buffer = toneBuffers(1).front();
+    for (int i = 0; i < 30000; ++i)
+        ASSERT_EQ(converter.convert(stereo48k(buffer), out), LiveAudioConverter::Outcome::converted);
+    EXPECT_NEAR(double(out.size()), 600.0 * 24000, 64);
+    converter.flush(out);
+    EXPECT_EQ(out.size(), std::size_t(600 * 24000));
+    // One buffer of 960 frames gives 480 once the resampler has settled.
+    std::vector<float> one;
+    converter.convert(stereo48k(buffer), one);
+    std::vector<float> two;
+    converter.convert(stereo48k(buffer), two);
+    EXPECT_EQ(two.size(), 480u);
+
+    const QByteArray pcm = OpenAIRealtimeManager::toPcm16({0.0f, 1.0f, -1.0f, 2.0f, 0.5f});
+    EXPECT_EQ(pcm, QByteArray::fromHex("0000ff7f0180ff7f0040"));
+}
+
+TEST_F(RealtimeManagerTest, AudioGoesOutAsOneStreamIn24kPcm16InCaptureOrder) {
+    const auto buffers = toneBuffers(100);
+    manager.sendAudio(stereo48k(buffers[0])); // before the session: dropped
+    startSession();
+    std::thread capture([&] {
+        for (const auto& buffer : buffers)
+            manager.sendAudio(stereo48k(buffer));
+    });
+    capture.join();
+    WAIT_UNTIL(stub.receivedOfType("input_audio_buffer.append").size() == 100);
+
+    QByteArray sent;
+    for (const QJsonObject& append : stub.receivedOfType("input_audio_buffer.append"))
+        sent += QByteArray::fromBase64(append.value("audio").toString().toLatin1());
+    LiveAudioConverter reference(OpenAIRealtimeManager::kServiceRate);
+    std::vector<float> expected;
+    for (const auto& buffer : buffers)
+        reference.convert(stereo48k(buffer), expected);
+    EXPECT_EQ(sent, OpenAIRealtimeManager::toPcm16(expected));
+    EXPECT_NEAR(double(sent.size()) / 2, 100 * 480, 64);
+}
+
+} // namespace
