@@ -338,8 +338,12 @@ void TaskEditorViewModel::linkChaptersToRows() {
 void TaskEditorViewModel::linkChaptersToRows(WriteTxn& txn, const QList<RChapter>& chapters) {
     // Only the times and the link are read: a long task's rows are not read whole to
     // find the few links that change.
+    // Without chapters only the rows still linked to one change.
+    Query query = baseRowQuery().query();
+    if (chapters.isEmpty())
+        query.where(QStringLiteral("chapter"), Query::Op::notNull);
     const QList<RSubtitle> rows = ObjectStore::objectsWithFields<RSubtitle>(
-        {QStringLiteral("t0"), QStringLiteral("t1"), QStringLiteral("chapter")}, baseRowQuery().query());
+        {QStringLiteral("t0"), QStringLiteral("t1"), QStringLiteral("chapter")}, query);
     QList<std::optional<qint64>> target(rows.size());
     if (!chapters.isEmpty() && !rows.isEmpty()) {
         target[0] = chapters.first().id;
