@@ -51,6 +51,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -124,8 +125,15 @@ int ownRound(int argc, char** argv, const QString& srt, int cues) {
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&app] {
         char buffer[64];
-        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0 || buffer[0] == 'q')
-            app.quit();
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) > 0 && buffer[0] != 'q')
+            return;
+        // The quit as the person asks for it: the File menu's Quit (Ctrl+Q).
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* quit = window->findChild<QAction*>(QStringLiteral("quit")); quit && quit->isEnabled()) {
+                quit->trigger();
+                return;
+            }
+        app.quit();
     });
     const int code = app.exec();
     session.shutDown();

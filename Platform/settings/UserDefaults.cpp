@@ -4,6 +4,7 @@
 #include "platform/settings/SettingsWriteHold.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -18,6 +19,18 @@ struct HeldStore {
 QMutex s_storesMutex;
 std::vector<HeldStore> s_stores;
 std::atomic_bool s_held{false};
+
+// QSettings writes its file by itself on the next turn of the event loop
+// after a change; under a hold that write waits for the release too.
+class HeldUpdates final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest && s_held)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 void SettingsWriteHold::hold() {
@@ -47,6 +60,7 @@ UserDefaults& UserDefaults::standard() {
 
 UserDefaults::UserDefaults(const QString& iniPath)
     : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {
+    m_settings->installEventFilter(new HeldUpdates(m_settings.get()));
     QMutexLocker stores(&s_storesMutex);
     s_stores.push_back({&m_mutex, m_settings.get()});
 }
