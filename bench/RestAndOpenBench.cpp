@@ -40,6 +40,33 @@
 // Still short of the targets: the main window composes through OpenGL from
 // the start (Mesa's software rasteriser and LLVM under Xvfb), the editor of a
 // subtitle file starts mpv, and the rows are stored, read and copied whole.
+//
+// Memory per row, the long open and the quit. A round killed under heaptrack
+// two seconds after 50,000 rows showed held 140 MiB of heap: each row was the
+// editor's record (776 B) with about 390 B of texts, the table's own copy of
+// the record (776 B) and the index entries; the open had also passed through
+// a third copy (the chapters' link pass), the sort of the preview file's rows
+// (a copy although already in order), the rows inserted one statement each,
+// and left some 32 MiB of freed heap the allocator kept. perf on the same
+// round put the time in storing the rows (SQLite), reading them (the editor,
+// then again for the chapters), the preview file and mpv's start. The quit
+// waited for the disk once per setting the closing windows wrote (four
+// writes, each with its fdatasync) and freed the rows' texts one by one.
+// Now the table holds ids and order keys and reads the editor's rows; rows
+// already in order are not copied to be sorted; the chapters pass reads the
+// times and links only (nothing at all without chapters); the file's rows go
+// in 1,024 at a time through the store's many-row statement; a text equal to
+// the row before's is shared (ids, file name, speaker); an editor gives the
+// free heap back a second after it opened; and from Quit on the settings are
+// held and written once when the main window goes. The round now quits
+// through the File menu's Quit, as Ctrl+Q does. At load 10 to 25:
+//   5,000 cues   237.0 -> 227.4 MiB; shown 0.89 -> 0.91 s; quit 0.110 -> 0.106-0.130 s
+//   50,000 cues  351.6 -> 278.3 MiB; shown 2.92 -> 2.21-2.34 s; processor
+//                3.05 -> 2.23 s to the rows; quit 0.164 -> 0.16-0.17 s
+// (the cues of this sample all have the same text, which the sharing holds
+// once: with a text of its own per cue the 50,000 rows take 5 MiB more). Left:
+// the store's insert and read of every column of every row, mpv's start and
+// the process's own teardown of the rows at the quit.
 #include "SrtSample.h"
 #include "app/AppSession.h"
 #include "app/Launch.h"
