@@ -63,6 +63,32 @@
 //                 memory    351.8 -> 210.9 MiB
 //                 quit      0.167 -> 0.138 s
 // A first video still loads the OpenGL driver (some 100 MiB under Xvfb).
+// Memory per row, the long open and the quit. A round killed under heaptrack
+// two seconds after 50,000 rows showed held 140 MiB of heap: each row was the
+// editor's record (776 B) with about 390 B of texts, the table's own copy of
+// the record (776 B) and the index entries; the open had also passed through
+// a third copy (the chapters' link pass), the sort of the preview file's rows
+// (a copy although already in order), the rows inserted one statement each,
+// and left some 32 MiB of freed heap the allocator kept. perf on the same
+// round put the time in storing the rows (SQLite), reading them (the editor,
+// then again for the chapters), the preview file and mpv's start. The quit
+// waited for the disk once per setting the closing windows wrote (four
+// writes, each with its fdatasync) and freed the rows' texts one by one.
+// Now the table holds ids and order keys and reads the editor's rows; rows
+// already in order are not copied to be sorted; the chapters pass reads the
+// times and links only (nothing at all without chapters); the file's rows go
+// in 1,024 at a time through the store's many-row statement; a text equal to
+// the row before's is shared (ids, file name, speaker); an editor gives the
+// free heap back a second after it opened; and from Quit on the settings are
+// held and written once when the main window goes. The round now quits
+// through the File menu's Quit, as Ctrl+Q does. At load 10 to 25:
+//   5,000 cues   237.0 -> 227.4 MiB; shown 0.89 -> 0.91 s; quit 0.110 -> 0.106-0.130 s
+//   50,000 cues  351.6 -> 278.3 MiB; shown 2.92 -> 2.21-2.34 s; processor
+//                3.05 -> 2.23 s to the rows; quit 0.164 -> 0.16-0.17 s
+// (the cues of this sample all have the same text, which the sharing holds
+// once: with a text of its own per cue the 50,000 rows take 5 MiB more). Left:
+// the store's insert and read of every column of every row, mpv's start and
+// the process's own teardown of the rows at the quit.
 #include "SrtSample.h"
 #include "app/AppSession.h"
 #include "app/Launch.h"
@@ -74,6 +100,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -147,8 +174,15 @@ int ownRound(int argc, char** argv, const QString& srt, int cues) {
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&app] {
         char buffer[64];
-        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0 || buffer[0] == 'q')
-            app.quit();
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) > 0 && buffer[0] != 'q')
+            return;
+        // The quit as the person asks for it: the File menu's Quit (Ctrl+Q).
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* quit = window->findChild<QAction*>(QStringLiteral("quit")); quit && quit->isEnabled()) {
+                quit->trigger();
+                return;
+            }
+        app.quit();
     });
     const int code = app.exec();
     session.shutDown();

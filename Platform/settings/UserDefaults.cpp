@@ -1,8 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/settings/UserDefaults.h"
 
+#include "platform/settings/SettingsWriteHold.h"
+
 #include <QDir>
+#include <QEvent>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+// The stores alive, so that a released hold writes each of them.
+struct HeldStore {
+    QMutex* mutex;
+    QSettings* settings;
+};
+QMutex s_storesMutex;
+std::vector<HeldStore> s_stores;
+std::atomic_bool s_held{false};
+
+// QSettings writes its file by itself on the next turn of the event loop
+// after a change; under a hold that write waits for the release too.
+class HeldUpdates final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest && s_held)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+void SettingsWriteHold::hold() {
+    s_held = true;
+}
+
+void SettingsWriteHold::release() {
+    if (!s_held.exchange(false))
+        return;
+    QMutexLocker stores(&s_storesMutex);
+    for (const HeldStore& store : s_stores) {
+        QMutexLocker lock(store.mutex);
+        store.settings->sync();
+    }
+}
+
+bool SettingsWriteHold::isHeld() {
+    return s_held;
+}
 
 UserDefaults& UserDefaults::standard() {
     // ~/.config/Quillon/Quillon.conf, or below $XDG_CONFIG_HOME.
@@ -12,9 +59,17 @@ UserDefaults& UserDefaults::standard() {
 }
 
 UserDefaults::UserDefaults(const QString& iniPath)
-    : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+    : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {
+    m_settings->installEventFilter(new HeldUpdates(m_settings.get()));
+    QMutexLocker stores(&s_storesMutex);
+    s_stores.push_back({&m_mutex, m_settings.get()});
+}
 
 UserDefaults::~UserDefaults() {
+    {
+        QMutexLocker stores(&s_storesMutex);
+        std::erase_if(s_stores, [this](const HeldStore& store) { return store.settings == m_settings.get(); });
+    }
     QMutexLocker lock(&m_mutex);
     m_settings->sync();
 }
@@ -76,8 +131,10 @@ void UserDefaults::change(const QString& name, const std::optional<QVariant>& va
         // and waiting for the disk would change nothing. The file is read
         // again first (only when another process changed it), so a value
         // another process wrote meanwhile is still replaced.
+        // Under a hold the file is neither read again nor written now.
+        const bool held = SettingsWriteHold::isHeld();
         bool unchanged = stored();
-        if (unchanged) {
+        if (unchanged && !held) {
             m_settings->sync();
             unchanged = stored();
         }
@@ -88,7 +145,8 @@ void UserDefaults::change(const QString& name, const std::optional<QVariant>& va
                 m_settings->remove(name);
             // Written through at once: another process (or a crash right after)
             // must not lose a remembered choice.
-            m_settings->sync();
+            if (!held)
+                m_settings->sync();
         }
     }
     announceDidChange(name, oldValue, object(name));

@@ -49,8 +49,11 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <malloc.h>
 
 AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalViewModel& global,
                            EditorTabHost* tabHost)
@@ -268,6 +271,10 @@ void AppEditorWin::open(const RProject& project, const RTask& task, bool ownWind
                        new ProjectEditorWin(m_services, project, task, std::nullopt, mainWindowSize));
     if (ownWindow)
         host->detachPage(project.projectId);
+    // Opening a long task passes through far more memory than its rows keep
+    // (the file's text, the rows on their way into the store and out again);
+    // once the editor has settled, what the allocator holds free goes back.
+    QTimer::singleShot(std::chrono::seconds(1), host, [] { ::malloc_trim(0); });
 }
 
 bool AppEditorWin::confirmAreYouSure(const QString& message, const QString& confirmTitle) {

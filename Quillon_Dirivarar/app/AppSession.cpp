@@ -45,6 +45,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsWriteHold.h"
 #include "prefs/PrefPanes.h"
 #include "projectlist/TaskExportCommands.h"
 #include "projectlist/views/ProjectArea.h"
@@ -118,6 +119,10 @@ AppSession::AppSession() : m_work(std::make_unique<AppWork>()) {
     // However the event loop ends, the windows close and the long work stops
     // while the services it reports to still exist.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] {
+        // The closing windows remember their frames and pane widths one after
+        // the other; they reach the settings file together, once the session
+        // is gone, not with a wait for the disk each.
+        SettingsWriteHold::hold();
         QApplication::closeAllWindows();
         shutDown();
     });
@@ -138,6 +143,7 @@ AppSession::~AppSession() {
     m_liveEditor.reset();
     m_editors.reset();
     m_window.reset();
+    SettingsWriteHold::release();
 }
 
 bool AppSession::prepare() {

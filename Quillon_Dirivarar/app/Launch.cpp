@@ -3,6 +3,7 @@
 
 #include "app/AppSession.h"
 #include "app/CommandLine.h"
+#include "platform/settings/SettingsWriteHold.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "shell/SingleInstance.h"
@@ -164,6 +165,8 @@ int runApplication(int argc, char** argv) {
         // A new program started while this one still listens would hand its
         // launch over to this one and end: the socket goes first.
         instance.reset();
+        // The new program reads the settings the closing windows left.
+        SettingsWriteHold::release();
         if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
             LogMan::app().error(QStringLiteral("the program could not be started again"));
     }

@@ -6,11 +6,32 @@
 #include <QSet>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 using Op = Query::Op;
 // Past this many changed keys in one commit the whole query is read again.
 constexpr qsizetype kReloadThreshold = 256;
+
+// Rows of one task repeat many of their texts (the project and task ids, the
+// file's name, a speaker, a style): each text equal to the row before's is
+// shared with it, so a long task holds it once and frees it once.
+void shareRepeatedTexts(QList<RSubtitle>& rows) {
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        RSubtitle& row = rows[i];
+        const RSubtitle& before = rows.at(i - 1);
+        RSubtitle::visitFields([&](const char*, auto member) {
+            using T = std::remove_cvref_t<decltype(row.*member)>;
+            if constexpr (std::is_same_v<T, QString>) {
+                if (!(row.*member).isEmpty() && row.*member == before.*member)
+                    row.*member = before.*member;
+            } else if constexpr (std::is_same_v<T, std::optional<QString>>) {
+                if (row.*member && before.*member && !(row.*member)->isEmpty() && *(row.*member) == *(before.*member))
+                    row.*member = before.*member;
+            }
+        });
+    }
+}
 } // namespace
 
 Query EditorRows::RowQuery::query() const {
@@ -53,6 +74,7 @@ const RSubtitle* EditorRows::rowWithId(qint64 id) const {
 
 void EditorRows::reload() {
     m_rows = m_query.taskId.isEmpty() ? QList<RSubtitle>() : ObjectStore::objects<RSubtitle>(m_query.query());
+    shareRepeatedTexts(m_rows);
     rebuildIndex();
 }
 

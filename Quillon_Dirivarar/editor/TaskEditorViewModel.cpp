@@ -336,7 +336,14 @@ void TaskEditorViewModel::linkChaptersToRows() {
 // start lies inside the row's [t0, t1), or, when no row holds it, the first
 // row at or after it. All links are written in the caller's transaction.
 void TaskEditorViewModel::linkChaptersToRows(WriteTxn& txn, const QList<RChapter>& chapters) {
-    QList<RSubtitle> rows = ObjectStore::objects<RSubtitle>(baseRowQuery().query());
+    // Only the times and the link are read: a long task's rows are not read whole to
+    // find the few links that change.
+    // Without chapters only the rows still linked to one change.
+    Query query = baseRowQuery().query();
+    if (chapters.isEmpty())
+        query.where(QStringLiteral("chapter"), Query::Op::notNull);
+    const QList<RSubtitle> rows = ObjectStore::objectsWithFields<RSubtitle>(
+        {QStringLiteral("t0"), QStringLiteral("t1"), QStringLiteral("chapter")}, query);
     QList<std::optional<qint64>> target(rows.size());
     if (!chapters.isEmpty() && !rows.isEmpty()) {
         target[0] = chapters.first().id;
@@ -359,7 +366,7 @@ void TaskEditorViewModel::linkChaptersToRows(WriteTxn& txn, const QList<RChapter
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows.at(i).chapter.key() == target.at(i))
             continue;
-        rows[i].chapter = target.at(i) ? Link<RChapter>(*target.at(i)) : Link<RChapter>(nullptr);
-        txn.update(rows.at(i));
+        const Link<RChapter> link = target.at(i) ? Link<RChapter>(*target.at(i)) : Link<RChapter>(nullptr);
+        txn.setFields<RSubtitle>(rows.at(i).id, {WriteTxn::assign(&RSubtitle::chapter, link)});
     }
 }

@@ -350,6 +350,8 @@ public:
     void selectFirstSortedRow();
     // The rows in the table's sort order.
     QList<RSubtitle> sortedRows() const;
+    // The same order as places in subtitles(): no row is copied.
+    QList<qsizetype> sortedPositions() const;
     // The first row (query order) under a play position in seconds.
     std::optional<RSubtitle> rowAt(double seconds) const;
     // The selected rows, erased ones included, in cue order.

@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 QList<RSubtitle> inCueOrder(QList<RSubtitle> rows) {
@@ -141,9 +142,21 @@ std::optional<RSubtitle> TaskEditorViewModel::row(qint64 id) const {
 }
 
 QList<RSubtitle> TaskEditorViewModel::sortedRows() const {
-    QList<RSubtitle> rows = subtitles();
+    const QList<RSubtitle>& all = subtitles();
+    const QList<qsizetype> order = sortedPositions();
+    QList<RSubtitle> rows;
+    rows.reserve(order.size());
+    for (qsizetype at : order)
+        rows.append(all.at(at));
+    return rows;
+}
+
+QList<qsizetype> TaskEditorViewModel::sortedPositions() const {
+    const QList<RSubtitle>& all = subtitles();
     const QList<RowComparator> order = stSortOrder;
-    auto compare = [&](const RSubtitle& a, const RSubtitle& b) {
+    auto compare = [&](qsizetype left, qsizetype right) {
+        const RSubtitle& a = all.at(left);
+        const RSubtitle& b = all.at(right);
         for (const RowComparator& c : order) {
             int result = 0;
             switch (c.key) {
@@ -170,8 +183,12 @@ QList<RSubtitle> TaskEditorViewModel::sortedRows() const {
         }
         return false;
     };
-    std::stable_sort(rows.begin(), rows.end(), compare);
-    return rows;
+    QList<qsizetype> positions(all.size());
+    std::iota(positions.begin(), positions.end(), qsizetype(0));
+    // The rows are held in cue order, which is mostly the table's order too.
+    if (!std::is_sorted(positions.cbegin(), positions.cend(), compare))
+        std::stable_sort(positions.begin(), positions.end(), compare);
+    return positions;
 }
 
 void TaskEditorViewModel::selectFirstSortedRow() {

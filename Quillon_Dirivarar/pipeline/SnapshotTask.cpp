@@ -13,6 +13,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 TMediaSubtitleInfo importedSubtitleFileInfo() {
     TMediaSubtitleInfo info;
     info.codec = QStringLiteral("subrip");
@@ -61,11 +63,21 @@ RTask createSnapshotTask(const TMediaSubtitleInfo& info, const RProject& project
             t.modify<RProject>(project.projectId, [&](RProject& stored) { stored.audioLen = task.audioLen; });
         qint64 nextId = t.nextKey<RSubtitle>();
         qint64 k = 1;
+        // The rows go in a batch at a time through one statement: a long
+        // file's rows are neither inserted one by one nor all held at once.
+        constexpr qsizetype kBatch = 1024;
+        QList<RSubtitle> batch;
+        batch.reserve(std::min<qsizetype>(kBatch, qsizetype(subtitles.cues.size())));
         for (const Subtitles::Cue& cue : subtitles.cues) {
-            RSubtitle row = ProjectKit::cueRow(cue, project, projectName, task.taskId, k++);
+            RSubtitle& row = batch.emplaceBack(ProjectKit::cueRow(cue, project, projectName, task.taskId, k++));
             row.id = nextId++;
-            t.add(row);
+            if (batch.size() == kBatch) {
+                t.addAll(batch);
+                batch.clear();
+            }
         }
+        if (!batch.isEmpty())
+            t.addAll(batch);
     });
     return ObjectStore::object<RTask>(task.taskId).value_or(task);
 }

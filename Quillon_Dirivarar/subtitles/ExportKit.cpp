@@ -57,6 +57,10 @@ bool RSubtitleOrder::standardLess(const RSubtitle& a, const RSubtitle& b) {
 }
 
 void RSubtitleOrder::sortStandard(QList<RSubtitle>& rows) {
+    // Rows mostly come in this order already; a list shared with its source
+    // is then not copied to be sorted.
+    if (std::is_sorted(rows.cbegin(), rows.cend(), standardLess))
+        return;
     std::stable_sort(rows.begin(), rows.end(), standardLess);
 }
 

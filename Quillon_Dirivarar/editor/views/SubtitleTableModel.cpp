@@ -22,18 +22,22 @@ QList<RSubtitle> readPlaceholderRows() {
     return found;
 }
 
-// Whether the table's order could change between two versions of a row.
-bool sortsAlike(const RSubtitle& a, const RSubtitle& b) {
-    return a.oid == b.oid && a.createTime == b.createTime && a.speaker == b.speaker && a.text.size() == b.text.size() &&
-           a.flagSortKey() == b.flagSortKey();
+} // namespace
+
+SubtitleTableModel::HeldRow SubtitleTableModel::HeldRow::of(const RSubtitle& row, int placeholder) {
+    return {row.id, placeholder, row.oid, row.createTime, row.speaker, row.text.size(), row.flagSortKey()};
 }
 
-} // namespace
+// Whether the table's order could change between the held version of a row and this one.
+bool SubtitleTableModel::HeldRow::sortsAlike(const RSubtitle& row) const {
+    return oid == row.oid && createTime == row.createTime && speaker == row.speaker && textLength == row.text.size() &&
+           flagRank == row.flagSortKey();
+}
 
 SubtitleTableModel::SubtitleTableModel(TaskEditorViewModel& editor, QObject* parent)
     : QAbstractTableModel(parent), m_editor(editor) {
     refreshLayout();
-    m_rows = currentRows(&m_realCount);
+    m_held = currentRows(&m_realCount);
     reindex();
     m_fetched = std::min(totalRows(), kPageSize);
     connect(&m_editor.rowSet(), &EditorRows::rowsTouched, this,
@@ -46,28 +50,34 @@ SubtitleTableModel::SubtitleTableModel(TaskEditorViewModel& editor, QObject* par
     });
 }
 
-QList<RSubtitle> SubtitleTableModel::currentRows(int* realCount) const {
-    QList<RSubtitle> rows = m_editor.sortedRows();
-    *realCount = int(rows.size());
-    if (m_editor.project().fileKind == ProjectFileKind::stream) {
-        // Read once per table and kept: they never change.
-        if (!m_placeholders)
-            m_placeholders = readPlaceholderRows();
-        rows.append(*m_placeholders);
-    }
+QList<SubtitleTableModel::HeldRow> SubtitleTableModel::currentRows(int* realCount) const {
+    const QList<RSubtitle>& all = m_editor.subtitles();
+    const QList<qsizetype> order = m_editor.sortedPositions();
+    QList<HeldRow> rows;
+    *realCount = int(order.size());
+    const bool live = m_editor.project().fileKind == ProjectFileKind::stream;
+    // Read once per table and kept: they never change.
+    if (live && !m_placeholders)
+        m_placeholders = readPlaceholderRows();
+    rows.reserve(order.size() + (live ? m_placeholders->size() : 0));
+    for (qsizetype at : order)
+        rows.append(HeldRow::of(all.at(at)));
+    if (live)
+        for (int i = 0; i < m_placeholders->size(); ++i)
+            rows.append(HeldRow::of(m_placeholders->at(i), i));
     return rows;
 }
 
 void SubtitleTableModel::reindex() {
     m_positions.clear();
-    m_positions.reserve(m_rows.size());
-    for (int i = 0; i < m_rows.size(); ++i)
-        m_positions.insert(m_rows.at(i).id, i);
+    m_positions.reserve(m_held.size());
+    for (int i = 0; i < m_held.size(); ++i)
+        m_positions.insert(m_held.at(i).id, i);
 }
 
 void SubtitleTableModel::reset() {
     beginResetModel();
-    m_rows = currentRows(&m_realCount);
+    m_held = currentRows(&m_realCount);
     reindex();
     m_fetched = std::min(totalRows(), kPageSize);
     endResetModel();
@@ -109,7 +119,13 @@ int SubtitleTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 const RSubtitle* SubtitleTableModel::rowAt(int position) const {
-    return position >= 0 && position < m_rows.size() ? &m_rows.at(position) : nullptr;
+    if (position < 0 || position >= m_held.size())
+        return nullptr;
+    const HeldRow& held = m_held.at(position);
+    if (held.placeholder >= 0)
+        return m_placeholders && held.placeholder < m_placeholders->size() ? &m_placeholders->at(held.placeholder)
+                                                                           : nullptr;
+    return m_editor.rowSet().rowWithId(held.id);
 }
 
 QVariant SubtitleTableModel::data(const QModelIndex& index, int role) const {
@@ -163,17 +179,17 @@ Qt::ItemFlags SubtitleTableModel::flags(const QModelIndex& index) const {
 }
 
 bool SubtitleTableModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && m_fetched < m_rows.size();
+    return !parent.isValid() && m_fetched < m_held.size();
 }
 
 void SubtitleTableModel::fetchMore(const QModelIndex& parent) {
     if (!canFetchMore(parent))
         return;
-    fetchUpTo(std::min(int(m_rows.size()), m_fetched + kPageSize) - 1);
+    fetchUpTo(std::min(int(m_held.size()), m_fetched + kPageSize) - 1);
 }
 
 void SubtitleTableModel::fetchUpTo(int position) {
-    const int last = std::min(position, int(m_rows.size()) - 1);
+    const int last = std::min(position, int(m_held.size()) - 1);
     if (last < m_fetched)
         return;
     beginInsertRows({}, m_fetched, last);
@@ -207,13 +223,13 @@ bool SubtitleTableModel::repaintInPlace(const QList<qint64>& keys) {
         const int at = positionOf(key);
         if (!next && at < 0)
             continue; // not one of this table's rows
-        if (!next || at < 0 || !sortsAlike(m_rows.at(at), *next))
+        if (!next || at < 0 || !m_held.at(at).sortsAlike(*next))
             return false;
         updates.append({at, next});
     }
     QList<int> positions;
     for (const auto& [at, next] : updates) {
-        m_rows[at] = *next;
+        m_held[at] = HeldRow::of(*next);
         positions.append(at);
     }
     emitRepaint(positions);
@@ -240,7 +256,7 @@ void SubtitleTableModel::emitRepaint(QList<int> positions) {
 
 void SubtitleTableModel::resync(const QList<qint64>& keys) {
     int nextReal = 0;
-    const QList<RSubtitle> next = currentRows(&nextReal);
+    const QList<HeldRow> next = currentRows(&nextReal);
     QHash<qint64, int> nextPositions;
     nextPositions.reserve(next.size());
     for (int i = 0; i < next.size(); ++i)
@@ -248,8 +264,8 @@ void SubtitleTableModel::resync(const QList<qint64>& keys) {
 
     // 1. Rows that left, from the end, in runs.
     QList<int> gone;
-    for (int i = 0; i < m_rows.size(); ++i)
-        if (!nextPositions.contains(m_rows.at(i).id))
+    for (int i = 0; i < m_held.size(); ++i)
+        if (!nextPositions.contains(m_held.at(i).id))
             gone.append(i);
     for (qsizetype j = gone.size() - 1; j >= 0;) {
         qsizetype i = j;
@@ -257,11 +273,11 @@ void SubtitleTableModel::resync(const QList<qint64>& keys) {
             --i;
         const int first = gone.at(i), last = gone.at(j);
         if (last >= m_fetched)
-            m_rows.remove(std::max(first, m_fetched), last - std::max(first, m_fetched) + 1);
+            m_held.remove(std::max(first, m_fetched), last - std::max(first, m_fetched) + 1);
         const int lastShown = std::min(last, m_fetched - 1);
         if (first <= lastShown) {
             beginRemoveRows({}, first, lastShown);
-            m_rows.remove(first, lastShown - first + 1);
+            m_held.remove(first, lastShown - first + 1);
             m_fetched -= lastShown - first + 1;
             endRemoveRows();
         }
@@ -270,12 +286,12 @@ void SubtitleTableModel::resync(const QList<qint64>& keys) {
 
     // 2. Rows that stayed but moved: one layout change.
     QList<qint64> staying;
-    for (const RSubtitle& row : next)
+    for (const HeldRow& row : next)
         if (m_positions.contains(row.id))
             staying.append(row.id);
-    bool moved = staying.size() != m_rows.size();
+    bool moved = staying.size() != m_held.size();
     for (qsizetype i = 0; !moved && i < staying.size(); ++i)
-        moved = staying.at(i) != m_rows.at(i).id;
+        moved = staying.at(i) != m_held.at(i).id;
     if (moved) {
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         QHash<qint64, int> stayingAt;
@@ -284,22 +300,22 @@ void SubtitleTableModel::resync(const QList<qint64>& keys) {
         const QModelIndexList before = persistentIndexList();
         QModelIndexList after;
         for (const QModelIndex& old : before) {
-            const RSubtitle* row = rowAt(old.row());
-            const int to = row ? stayingAt.value(row->id, -1) : -1;
+            const int to =
+                old.row() >= 0 && old.row() < m_held.size() ? stayingAt.value(m_held.at(old.row()).id, -1) : -1;
             after.append(to >= 0 && to < m_fetched ? index(to, old.column()) : QModelIndex());
         }
-        QList<RSubtitle> reordered;
+        QList<HeldRow> reordered;
         reordered.reserve(staying.size());
         for (qint64 id : staying)
             reordered.append(next.at(nextPositions.value(id)));
-        m_rows = reordered;
+        m_held = reordered;
         changePersistentIndexList(before, after);
         emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
 
     // 3. Rows that entered, in runs, at their place.
     QSet<qint64> present;
-    for (const RSubtitle& row : m_rows)
+    for (const HeldRow& row : m_held)
         present.insert(row.id);
     for (int i = 0; i < next.size();) {
         if (present.contains(next.at(i).id)) {
@@ -309,25 +325,25 @@ void SubtitleTableModel::resync(const QList<qint64>& keys) {
         int j = i;
         while (j + 1 < next.size() && !present.contains(next.at(j + 1).id))
             ++j;
-        const bool allShown = m_fetched == m_rows.size();
-        const QList<RSubtitle> run = next.mid(i, j - i + 1);
+        const bool allShown = m_fetched == m_held.size();
+        const QList<HeldRow> run = next.mid(i, j - i + 1);
         if (i < m_fetched || (i == m_fetched && allShown)) {
             beginInsertRows({}, i, j);
             for (int k = 0; k < run.size(); ++k)
-                m_rows.insert(i + k, run.at(k));
+                m_held.insert(i + k, run.at(k));
             m_fetched += int(run.size());
             endInsertRows();
         } else {
             for (int k = 0; k < run.size(); ++k)
-                m_rows.insert(i + k, run.at(k));
+                m_held.insert(i + k, run.at(k));
         }
-        for (const RSubtitle& row : run)
+        for (const HeldRow& row : run)
             present.insert(row.id);
         i = j + 1;
     }
 
     // 4. The new values; the touched rows that stayed repaint.
-    m_rows = next;
+    m_held = next;
     m_realCount = nextReal;
     reindex();
     QList<int> positions;

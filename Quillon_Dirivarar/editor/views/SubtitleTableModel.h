@@ -49,9 +49,11 @@ public:
     void refreshLayout();
 
     // All rows, fetched or not, and how many the view holds.
-    int totalRows() const { return int(m_rows.size()); }
+    int totalRows() const { return int(m_held.size()); }
     int fetchedRows() const { return m_fetched; }
-    // The row at a position (fetched or not); nullptr past the end.
+    // The row at a position (fetched or not), as the editor holds it now;
+    // nullptr past the end and for a row the editor let go before the table
+    // took in the change.
     const RSubtitle* rowAt(int position) const;
     // The position of a row id among all rows; -1 when absent.
     int positionOf(qint64 id) const { return m_positions.value(id, -1); }
@@ -65,7 +67,22 @@ signals:
     void rowsRepainted(int first, int last);
 
 private:
-    QList<RSubtitle> currentRows(int* realCount) const;
+    // A row as the table holds it: the editor's row by id (a placeholder by
+    // its place among the placeholders) and what its place in the order was
+    // taken from, to tell whether a change moves it. The row itself stays
+    // with the editor, so a long task is held once.
+    struct HeldRow {
+        qint64 id = 0;
+        int placeholder = -1;
+        double oid = 0;
+        QDateTime createTime;
+        QString speaker;
+        qsizetype textLength = 0;
+        qint64 flagRank = 0;
+        static HeldRow of(const RSubtitle& row, int placeholder = -1);
+        bool sortsAlike(const RSubtitle& row) const;
+    };
+    QList<HeldRow> currentRows(int* realCount) const;
     void reset();
     void takeTouched(const QList<qint64>& keys, bool reordered);
     bool repaintInPlace(const QList<qint64>& keys);
@@ -76,7 +93,7 @@ private:
     TaskEditorViewModel& m_editor;
     QList<TableColumn> m_columns;
     bool m_live = false;
-    QList<RSubtitle> m_rows;
+    QList<HeldRow> m_held;
     QHash<qint64, int> m_positions;
     int m_realCount = 0;
     int m_fetched = 0;

@@ -3,6 +3,7 @@
 
 #include "pipeline/GlobalViewModel.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsWriteHold.h"
 #include "settings/SettingsKeys_Download.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
@@ -131,6 +132,8 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
 MainWin::~MainWin() {
     qApp->removeEventFilter(this);
     WindowFrameAutosave::save(this, kFrameName);
+    // What the quit's closing windows remembered goes to the file now, once.
+    SettingsWriteHold::release();
 }
 
 bool MainWin::eventFilter(QObject* watched, QEvent* event) {
@@ -255,7 +258,8 @@ void MainWin::buildMenus() {
     view->setToolTipsVisible(true);
     QAction* search = view->addAction(MText::sysSearch(), this, &MainWin::toggleSearchBar);
     search->setShortcut(QKeySequence::Find);
-    QAction* dictionary = view->addAction(MIcons::symbolIcon(QStringLiteral("text.book.closed")), MText::sysDictionary());
+    QAction* dictionary =
+        view->addAction(MIcons::symbolIcon(QStringLiteral("text.book.closed")), MText::sysDictionary());
     dictionary->setObjectName(QStringLiteral("viewDictionary"));
     bindOrMark(dictionary, m_hooks.showDictionary);
     view->addSeparator();
@@ -446,6 +450,9 @@ void MainWin::requestQuit() {
     if (!mayBreakRuns())
         return;
     m_quitting = true;
+    // This window's frame and the editors' pane widths are written together
+    // when the windows are gone, not one wait for the disk each.
+    SettingsWriteHold::hold();
     close();
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }

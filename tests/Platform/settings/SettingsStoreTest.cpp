@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/settings/SettingsStore.h"
 #include "platform/keychain/Keychain.h"
+#include "platform/settings/SettingsWriteHold.h"
 
 #include <QFile>
 #include <QObject>
@@ -251,6 +252,38 @@ TEST_F(SettingsStoreTest, AWriteOfTheStoredValueLeavesTheFileAlone) {
     const auto afterRemoval = fileId();
     SettingsStore::write(t_maybe, std::optional<QString>());
     EXPECT_EQ(fileId(), afterRemoval);
+}
+
+// The quit holds the windows' writes and lets them go together: until then the
+// file is left as it was (one write instead of one per change), reads see the
+// held values, and after the release another reader of the file sees all of them.
+TEST_F(SettingsStoreTest, HeldWritesReachTheFileTogetherOnRelease) {
+    // The bytes on the disk: QSettings objects of one process share what they hold.
+    const auto fileText = [&] {
+        QFile file(defaults.filePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    SettingsStore::write(t_name, QStringLiteral("before"));
+    SettingsWriteHold::hold();
+    SettingsStore::write(t_name, QStringLiteral("frame"));
+    SettingsStore::write(t_count, qint64(42));
+    SettingsStore::write(t_maybe, std::optional<QString>(QStringLiteral("pane")));
+    EXPECT_EQ(SettingsStore::read(t_name), "frame");
+    EXPECT_EQ(SettingsStore::read(t_count), 42);
+    EXPECT_TRUE(fileText().contains("t_name=before")) << "a held write waits for the release";
+    EXPECT_FALSE(fileText().contains("t_count"));
+
+    SettingsWriteHold::release();
+    EXPECT_FALSE(SettingsWriteHold::isHeld());
+    UserDefaults reread(defaults.filePath());
+    EXPECT_EQ(SettingsValue<QString>::decode(*reread.object("t_name")), "frame");
+    EXPECT_EQ(SettingsValue<qint64>::decode(*reread.object("t_count")), 42);
+    EXPECT_EQ(SettingsValue<QString>::decode(*reread.object("t_maybe")), "pane");
+
+    // Released, every write goes through at once again; a second release does nothing.
+    SettingsWriteHold::release();
+    SettingsStore::write(t_name, QStringLiteral("after"));
+    EXPECT_TRUE(fileText().contains("t_name=after"));
 }
 
 TEST_F(SettingsStoreTest, PlainObservationIsCalledOnceAndEndsWithItsOwner) {

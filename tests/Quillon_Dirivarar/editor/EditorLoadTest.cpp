@@ -172,3 +172,22 @@ TEST_F(LoadTest, ChaptersAreLinkedToRowsWhenTheEditorOpens) {
     EXPECT_EQ(stored(rows[1].id).chapter.key(), std::nullopt);
     EXPECT_EQ(stored(rows[2].id).chapter.key(), std::optional<qint64>(2));
 }
+
+// A project without chapters of its own: the row that names another
+// project's chapter lets it go, the others are left as they were.
+TEST_F(LoadTest, WithoutChaptersARowsLinkToAnotherProjectsChapterIsCleared) {
+    auto rows = addRows({{1, 0, 30000, "a"}, {2, 30000, 64000, "b"}});
+    ObjectStore::write([&](WriteTxn& txn) {
+        RChapter elsewhere;
+        elsewhere.id = 7;
+        elsewhere.projectId = QStringLiteral("another-project");
+        elsewhere.startTime = 0;
+        txn.add(elsewhere);
+    });
+    writeRow(rows[1].id, [](RSubtitle& r) { r.chapter = Link<RChapter>(qint64(7)); });
+    open();
+    EXPECT_EQ(stored(rows[1].id).chapter.key(), std::nullopt);
+    EXPECT_EQ(stored(rows[1].id).text, QStringLiteral("b")) << "only the link is rewritten";
+    EXPECT_EQ(stored(rows[0].id).chapter.key(), std::nullopt);
+    EXPECT_EQ(stored(rows[0].id).text, QStringLiteral("a"));
+}
