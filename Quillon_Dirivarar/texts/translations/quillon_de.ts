@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Stream-Projekt schnell in kleinem Fenster öffnen</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>Der Soundserver (PulseAudio oder PipeWire) ist nicht erreichbar, daher kann kein Mikrofon aufgenommen werden. Starten Sie ihn für Ihren Benutzer und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>Der Bildschirmaufnahmedienst des Desktops hat die Freigabe des Bildschirms verweigert, oder kein Desktop-Portal antwortet. Erlauben Sie die Freigabe, wenn der Desktop nachfragt, oder installieren Sie xdg-desktop-portal mit dem Portal Ihres Desktops.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>Auf die Modelldatei kann nicht zugegriffen werden.</translation>
@@ -6737,6 +6745,34 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>Die Aufnahme wurde gestoppt: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Kein Soundserver hat geantwortet: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>Der Soundserver antwortet nicht mehr.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>Das Eingabegerät %1 ist nicht angeschlossen.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>Das Eingabegerät %1 ist nicht mehr verfügbar.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>Die Aufnahmedatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>Der Echtzeitdienst war nicht rechtzeitig bereit, daher wurde die Aufnahme gestoppt.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>Der Systemprompt konnte nicht an den Echtzeitdienst übergeben werden, daher wurde die Aufnahme gestoppt: %1</translation>
     </message>
 </context>
 </TS>

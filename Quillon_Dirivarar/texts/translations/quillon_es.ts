@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Abrir rápido el proyecto de stream en una ventana pequeña</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>No se puede contactar con el servidor de sonido (PulseAudio o PipeWire), así que no se puede grabar ningún micrófono. Inícialo para tu usuario y vuelve a intentarlo.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>El servicio de captura de pantalla del escritorio se ha negado a compartir la pantalla, o no responde ningún portal del escritorio. Permite compartir cuando el escritorio lo pregunte, o instala xdg-desktop-portal con el portal de tu escritorio.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>No se puede acceder al archivo del modelo.</translation>
@@ -6737,6 +6745,34 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>La grabación se detuvo: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Ningún servidor de sonido ha respondido: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>El servidor de sonido ha dejado de responder.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>El dispositivo de entrada %1 no está conectado.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>El dispositivo de entrada %1 ha desaparecido.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo de grabación: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>El servicio en tiempo real no estuvo listo a tiempo, así que se detuvo la grabación.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>No se pudo pasar el prompt del sistema al servicio en tiempo real, así que se detuvo la grabación: %1</translation>
     </message>
 </context>
 </TS>

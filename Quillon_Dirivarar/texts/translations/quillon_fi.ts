@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Avaa suoratoistoprojekti nopeasti pienessä ikkunassa</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>Äänipalvelimeen (PulseAudio tai PipeWire) ei saada yhteyttä, joten mikrofonia ei voi tallentaa. Käynnistä se käyttäjällesi ja yritä uudelleen.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>Työpöydän näytönkaappauspalvelu kieltäytyi jakamasta näyttöä, tai mikään työpöytäportaali ei vastaa. Salli jakaminen, kun työpöytä kysyy, tai asenna xdg-desktop-portal ja työpöytäsi portaali.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>Mallitiedostoon ei päästä käsiksi.</translation>
@@ -6737,6 +6745,34 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>Tallennus pysähtyi: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Mikään äänipalvelin ei vastannut: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>Äänipalvelin lakkasi vastaamasta.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>Syöttölaite %1 ei ole kytkettynä.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>Syöttölaite %1 ei ole enää käytettävissä.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>Tallennustiedostoa ei voitu kirjoittaa: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>Reaaliaikapalvelu ei ollut valmis ajoissa, joten tallennus pysäytettiin.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>Reaaliaikapalvelulle ei voitu antaa järjestelmäkehotetta, joten tallennus pysäytettiin: %1</translation>
     </message>
 </context>
 </TS>

@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Ouvrir rapidement le projet de flux dans une petite fenêtre</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>Le serveur de son (PulseAudio ou PipeWire) est injoignable, aucun micro ne peut donc être enregistré. Démarrez-le pour votre utilisateur, puis réessayez.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>Le service de capture d’écran du bureau a refusé de partager l’écran, ou aucun portail de bureau ne répond. Autorisez le partage lorsque le bureau le demande, ou installez xdg-desktop-portal avec le portail de votre bureau.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>Impossible d’accéder au fichier du modèle.</translation>
@@ -6737,6 +6745,34 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>L’enregistrement s’est arrêté : %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Aucun serveur de son n’a répondu : %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>Le serveur de son ne répond plus.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>Le périphérique d’entrée %1 n’est pas connecté.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>Le périphérique d’entrée %1 a disparu.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>Impossible d’écrire le fichier d’enregistrement : %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>Le service en temps réel n’a pas été prêt à temps, l’enregistrement a donc été arrêté.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>Impossible de transmettre l’invite système au service en temps réel, l’enregistrement a donc été arrêté : %1</translation>
     </message>
 </context>
 </TS>

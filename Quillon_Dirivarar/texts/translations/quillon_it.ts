@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Apri rapidamente il progetto stream nella mini finestra</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>Il server audio (PulseAudio o PipeWire) non è raggiungibile, quindi non è possibile registrare alcun microfono. Avvialo per il tuo utente e riprova.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>Il servizio di cattura dello schermo del desktop ha rifiutato di condividere lo schermo, oppure nessun portale del desktop risponde. Consenti la condivisione quando il desktop lo chiede, oppure installa xdg-desktop-portal con il portale del tuo desktop.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>Impossibile accedere al file del modello.</translation>
@@ -6737,6 +6745,34 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>La registrazione si è interrotta: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Nessun server audio ha risposto: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>Il server audio ha smesso di rispondere.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>Il dispositivo di ingresso %1 non è collegato.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>Il dispositivo di ingresso %1 non è più disponibile.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>Impossibile scrivere il file di registrazione: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>Il servizio in tempo reale non è stato pronto in tempo, quindi la registrazione è stata interrotta.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>Impossibile passare il prompt di sistema al servizio in tempo reale, quindi la registrazione è stata interrotta: %1</translation>
     </message>
 </context>
 </TS>

@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>ストリームプロジェクトを小さなウィンドウですばやく開く</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>サウンドサーバー（PulseAudio または PipeWire）に接続できないため、マイクを録音できません。お使いのユーザーでサウンドサーバーを起動して、もう一度お試しください。</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>デスクトップの画面キャプチャサービスが画面の共有を拒否したか、応答するデスクトップポータルがありません。デスクトップから確認されたら共有を許可するか、xdg-desktop-portal とお使いのデスクトップ用のポータルをインストールしてください。</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>モデルファイルにアクセスできません。</translation>
@@ -6737,6 +6745,34 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>録音が停止しました：%1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>どのサウンドサーバーも応答しませんでした：%1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>サウンドサーバーが応答しなくなりました。</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>入力デバイス %1 が接続されていません。</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>入力デバイス %1 が利用できなくなりました。</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>録音ファイルを書き込めませんでした：%1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>リアルタイムサービスの準備が時間内に整わなかったため、録音を停止しました。</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>リアルタイムサービスにシステムプロンプトを渡せなかったため、録音を停止しました：%1</translation>
     </message>
 </context>
 </TS>

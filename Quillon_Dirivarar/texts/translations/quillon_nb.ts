@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Åpne strømprosjektet raskt i minivindu</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>Lydserveren (PulseAudio eller PipeWire) kan ikke nås, så ingen mikrofon kan tas opp. Start den for brukeren din og prøv igjen.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>Skrivebordets tjeneste for skjermopptak nektet å dele skjermen, eller ingen skrivebordsportal svarer. Tillat deling når skrivebordet spør, eller installer xdg-desktop-portal med portalen for skrivebordet ditt.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>Modellfilen er ikke tilgjengelig.</translation>
@@ -6737,6 +6745,34 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>Opptaket stoppet: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Ingen lydserver svarte: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>Lydserveren sluttet å svare.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>Inndataenheten %1 er ikke tilkoblet.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>Inndataenheten %1 forsvant.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>Opptaksfilen kunne ikke skrives: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>Sanntidstjenesten ble ikke klar i tide, så opptaket ble stoppet.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>Sanntidstjenesten kunne ikke få systemledeteksten, så opptaket ble stoppet: %1</translation>
     </message>
 </context>
 </TS>

@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Streamproject snel openen in minivenster</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>De geluidsserver (PulseAudio of PipeWire) is niet bereikbaar, dus er kan geen microfoon worden opgenomen. Start hem voor je gebruiker en probeer het opnieuw.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>De schermopnamedienst van de desktop weigerde het scherm te delen, of er antwoordt geen desktopportaal. Sta delen toe als de desktop erom vraagt, of installeer xdg-desktop-portal met het portaal van je desktop.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>Modelbestand is niet toegankelijk.</translation>
@@ -6737,6 +6745,34 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>De opname is gestopt: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Geen enkele geluidsserver gaf antwoord: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>De geluidsserver reageert niet meer.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>Het invoerapparaat %1 is niet aangesloten.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>Het invoerapparaat %1 is verdwenen.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>Het opnamebestand kon niet worden geschreven: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>De realtimedienst was niet op tijd gereed, dus de opname is gestopt.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>De systeemprompt kon niet aan de realtimedienst worden doorgegeven, dus de opname is gestopt: %1</translation>
     </message>
 </context>
 </TS>

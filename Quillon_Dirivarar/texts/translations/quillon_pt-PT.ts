@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Abrir rapidamente o projeto de stream na minijanela</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>Não é possível contactar o servidor de som (PulseAudio ou PipeWire), pelo que não é possível gravar nenhum microfone. Inicie-o para o seu utilizador e tente novamente.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>O serviço de captura de ecrã do ambiente de trabalho recusou partilhar o ecrã, ou nenhum portal do ambiente de trabalho responde. Permita a partilha quando o ambiente de trabalho perguntar, ou instale o xdg-desktop-portal com o portal do seu ambiente de trabalho.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>Não é possível aceder ao ficheiro do modelo.</translation>
@@ -6737,6 +6745,34 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>A gravação parou: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Nenhum servidor de som respondeu: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>O servidor de som deixou de responder.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>O dispositivo de entrada %1 não está ligado.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>O dispositivo de entrada %1 deixou de estar disponível.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>Não foi possível escrever o ficheiro de gravação: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>O serviço em tempo real não ficou pronto a tempo, pelo que a gravação foi parada.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>Não foi possível passar o prompt de sistema ao serviço em tempo real, pelo que a gravação foi parada: %1</translation>
     </message>
 </context>
 </TS>

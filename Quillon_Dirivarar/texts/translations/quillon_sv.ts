@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Öppna strömprojektet snabbt i minifönster</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>Ljudservern (PulseAudio eller PipeWire) går inte att nå, så ingen mikrofon kan spelas in. Starta den för din användare och försök igen.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>Skrivbordets skärminspelningstjänst vägrade dela skärmen, eller så svarar ingen skrivbordsportal. Tillåt delning när skrivbordet frågar, eller installera xdg-desktop-portal med portalen för ditt skrivbord.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>Modellfilen är inte åtkomlig.</translation>
@@ -6737,6 +6745,34 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>Inspelningen stoppades: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Ingen ljudserver svarade: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>Ljudservern slutade svara.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>Inmatningsenheten %1 är inte ansluten.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>Inmatningsenheten %1 försvann.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>Inspelningsfilen kunde inte skrivas: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>Realtidstjänsten blev inte klar i tid, så inspelningen stoppades.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>Systemprompten kunde inte ges till realtidstjänsten, så inspelningen stoppades: %1</translation>
     </message>
 </context>
 </TS>

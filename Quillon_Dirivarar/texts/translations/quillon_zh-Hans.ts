@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>在小窗口中快速打开流项目</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>无法连接声音服务器（PulseAudio 或 PipeWire），因此无法录制麦克风。请为您的用户启动声音服务器，然后重试。</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>桌面的屏幕捕获服务拒绝共享屏幕，或者没有桌面门户响应。请在桌面询问时允许共享，或安装 xdg-desktop-portal 以及适用于您桌面的门户。</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>无法访问模型文件。</translation>
@@ -6737,6 +6745,34 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>录制已停止：%1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>没有声音服务器响应：%1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>声音服务器已停止响应。</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>输入设备 %1 未连接。</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>输入设备 %1 已不可用。</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>无法写入录制文件：%1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>实时服务未能及时就绪，因此录制已停止。</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>无法向实时服务提供系统提示词，因此录制已停止：%1</translation>
     </message>
 </context>
 </TS>
