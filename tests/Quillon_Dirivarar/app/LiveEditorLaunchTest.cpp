@@ -154,10 +154,10 @@ TEST_F(LiveEditorTest, TheSidebarPanelFollowsTheInspectorTab) {
         InspectorViewObject tab;
         bool panel;
     };
-    // The live panel and the recording files are not lent in this build.
+    // The recording files are not lent in this build.
     for (const Case& c : {Case{InspectorViewObject::memo, true}, Case{InspectorViewObject::llmRole, true},
                           Case{InspectorViewObject::llmchat, true}, Case{InspectorViewObject::kits, true},
-                          Case{InspectorViewObject::base, false}, Case{InspectorViewObject::files, false},
+                          Case{InspectorViewObject::base, true}, Case{InspectorViewObject::files, false},
                           Case{InspectorViewObject::chapters, false}, Case{InspectorViewObject::quickEditor, false},
                           Case{InspectorViewObject::subtitleStyle, false}, Case{InspectorViewObject::export_, false}}) {
         editor.inspectorView = c.tab;

@@ -6,6 +6,7 @@
 // in the options column and the batch panel.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
+#include "app/AppLiveEditor.h"
 #include "app/AppPipeline.h"
 #include "app/AppRecording.h"
 #include "app/AppServices.h"
@@ -19,6 +20,7 @@
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/views/StreamControlHost.h"
+#include "recording/views/StreamProjectEditorWin.h"
 #include "recording/views/StreamStartStopButtonView.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shell/ShellState.h"
@@ -139,8 +141,12 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsShowItsStartRowAndStartGoesThroughThe
     }
     const auto vm = session().recording().registry().find(project.projectId);
     ASSERT_TRUE(vm);
+    // The live editor opened with the panel's session, and its editor is the one the session follows.
+    ASSERT_EQ(session().liveEditor().windows().size(), 1);
+    StreamProjectEditorWin* live = session().liveEditor().windows().first();
+    EXPECT_EQ(&live->recordViewModel(), vm.get());
+    EXPECT_EQ(vm->taskEditorViewModel, live->taskEditor());
     ASSERT_TRUE(host);
-    EXPECT_EQ(vm->taskEditorViewModel, host->viewModels()->taskEditorViewModel());
 
     session().shell().createNamedLiveProject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 2; }, 5000));

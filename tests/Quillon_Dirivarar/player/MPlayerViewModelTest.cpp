@@ -179,6 +179,12 @@ TEST_F(ViewModelTest, ProjectSubtitlesLoadAsTrack100WithoutCountingAsAUserChoice
     std::vector<bool> interactions;
     QObject::connect(&model, &MPlayerViewModel::stTrackIdChanged,
                      [&](qint64, bool user) { interactions.push_back(user); });
+    // A core that never started has no file to show them over: nothing loads.
+    model.loadProjectSubtitles();
+    EXPECT_EQ(model.stTrackId(), 0);
+    EXPECT_TRUE(interactions.empty());
+    // Started (its first use), it takes them as track 100.
+    ASSERT_TRUE(model.player().mpv().handle());
     model.loadProjectSubtitles();
     EXPECT_EQ(model.stTrackId(), 100);
     EXPECT_EQ(interactions, std::vector<bool>{false});

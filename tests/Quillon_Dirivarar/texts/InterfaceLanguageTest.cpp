@@ -108,9 +108,8 @@ TEST_F(InstallTest, PutsTheLanguageInForceForBothCataloguesAndQtsDialogs) {
     EXPECT_EQ(Texts::catalogue().language(), "de");
     EXPECT_EQ(MText::catalogue().language(), "de");
     EXPECT_EQ(cancelButtonText(), "Abbrechen") << "Qt's own German translation is installed";
-    // German has no texts of its own yet: every text shows its English wording.
-    EXPECT_EQ(Texts::localizedText(QStringLiteral("textCopyDone")), "Copy done");
-    EXPECT_EQ(MText::text(QStringLiteral("sysCancel")), "Cancel");
+    EXPECT_EQ(Texts::localizedText(QStringLiteral("textCopyDone")), "Kopiert");
+    EXPECT_EQ(MText::text(QStringLiteral("sysCancel")), "Abbrechen");
     EXPECT_EQ(&Texts::textOK(), &ok);
 
     EXPECT_EQ(InterfaceLanguage::install(MLang::system, {"en-US"}), "en");
