@@ -89,6 +89,15 @@
 // once: with a text of its own per cue the 50,000 rows take 5 MiB more). Left:
 // the store's insert and read of every column of every row, mpv's start and
 // the process's own teardown of the rows at the quit.
+// Both together (the branch base fefb260 against this one), Xvfb with openbox,
+// load 0.6 to 4, medians of 5 rounds, bare window 28.1 MiB:
+//   at rest                 173.2 -> 73.3 MiB (2.61 times the bare window), shown 0.15 s
+//   5,000 cues    shown      0.89 -> 0.32 s; processor 0.96 -> 0.29 s to the rows
+//                 memory    237.0 -> 87.5 MiB (14 MiB over rest, 2.9 KB a row)
+//                 quit      0.110 -> 0.073 s
+//   50,000 cues   shown      2.92 -> 1.29 s; processor 3.05 -> 1.31 s to the rows
+//                 memory    351.6 -> 145.3 MiB (72 MiB over rest, 1.4 KB a row)
+//                 quit      0.164 -> 0.089 s
 #include "SrtSample.h"
 #include "app/AppSession.h"
 #include "app/Launch.h"
