@@ -24,7 +24,7 @@ set(QUILLON_INTERFACE_LANGUAGES zh-Hans zh-Hant ko ja fr de es tr it nl pt-PT pl
 # The languages whose tables are complete (every message of the application's,
 # the kit's and the downloader's tables has its text): the tests hold them to
 # it. A language joins once all three of its tables are written.
-set(QUILLON_TRANSLATED_LANGUAGES de ja zh-Hans fi fr es it pt-PT nl sv nb)
+set(QUILLON_TRANSLATED_LANGUAGES de ja zh-Hans fi fr es it pt-PT nl sv nb pl uk tr ko zh-Hant th vi id)
 
 set(QUILLON_TEXT_SOURCES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/TextCatalogueSources.cmake")
 

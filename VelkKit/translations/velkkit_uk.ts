@@ -5,2139 +5,2163 @@
     <name></name>
     <message id="sysCancel">
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message id="sysDefault">
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>За замовчуванням</translation>
     </message>
     <message id="sysWarnning">
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message id="sysReaded">
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитати</translation>
     </message>
     <message id="sysYourFiveStarReviewWouldBeGr">
         <source>Your five-star review would be greatly appreciated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Будемо вдячні за оцінку в п&apos;ять зірок!</translation>
     </message>
     <message id="sysAreYouSure">
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви впевнені?</translation>
     </message>
     <message id="sysSwitchLanguageNeedRestart">
         <source>Switching the language takes effect after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміна мови набуде чинності після перезапуску.</translation>
     </message>
     <message id="sysRestart">
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустити</translation>
     </message>
     <message id="sysRestore">
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити</translation>
     </message>
     <message id="sysReportOnDiscord">
         <source>Report on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомити в Discord</translation>
     </message>
     <message id="sysMailSupport">
         <source>Mail Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримка поштою</translation>
     </message>
     <message id="sysAppLogs">
         <source>App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнали програми</translation>
     </message>
     <message id="sysStart">
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати</translation>
     </message>
     <message id="sysGeneral">
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальні</translation>
     </message>
     <message id="sysModels">
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі</translation>
     </message>
     <message id="sysModel">
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message id="sysAIModels">
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі ШІ</translation>
     </message>
     <message id="sysAbout">
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message id="sysApps">
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми</translation>
     </message>
     <message id="sysDownload">
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message id="sysStop">
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message id="sysAIModel">
         <source>AI Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель ШІ</translation>
     </message>
     <message id="sysSize">
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір</translation>
     </message>
     <message id="sysState">
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан</translation>
     </message>
     <message id="sysPreferences">
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message id="sysStayOnTop">
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх інших вікон</translation>
     </message>
     <message id="sysLightDarkTheme">
         <source>Light/Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Світла/темна тема</translation>
     </message>
     <message id="sysDelete">
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message id="sysAppearanceLanguage">
         <source>Appearance Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова інтерфейсу</translation>
     </message>
     <message id="sysEdit">
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагування</translation>
     </message>
     <message id="sysSelectAll">
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати все</translation>
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирізати</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message id="sysPaste">
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити</translation>
     </message>
     <message id="sysUndo">
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message id="sysRedo">
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message id="sysEmoji">
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Емодзі</translation>
     </message>
     <message id="sysEmojiSpace">
         <source>Emoji &amp; Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Емодзі та символи</translation>
     </message>
     <message id="sysView">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд</translation>
     </message>
     <message id="sysEnterFullScreen">
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>На весь екран</translation>
     </message>
     <message id="sysLightDarkThemeSwitch">
         <source>Switch Light/Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути світлу/темну тему</translation>
     </message>
     <message id="sysQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message id="sysServer">
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер</translation>
     </message>
     <message id="sysServerMasterUSA">
         <source>Master Server (USA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Головний сервер (США)</translation>
     </message>
     <message id="sysBackupSingapore">
         <source>Backup (Singapore)</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервний (Сингапур)</translation>
     </message>
     <message id="sysBackupTokyo">
         <source>Backup (Tokyo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервний (Токіо)</translation>
     </message>
     <message id="sysStopping">
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинення...</translation>
     </message>
     <message id="sysRemove">
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати</translation>
     </message>
     <message id="sysCantAccessFilesIn">
         <source>Can&apos;t access files in</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступу до файлів у</translation>
     </message>
     <message id="sysAdd">
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message id="sysOptions">
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message id="sysReset">
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути</translation>
     </message>
     <message id="sysProcessing">
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробка...</translation>
     </message>
     <message id="sysPrompt">
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Промпт</translation>
     </message>
     <message id="sysFont">
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message id="sysApply">
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message id="sysColor">
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message id="sysBackground">
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Тло</translation>
     </message>
     <message id="sysBorder">
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Рамка</translation>
     </message>
     <message id="sysApiKey">
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ API</translation>
     </message>
     <message id="sysLanguage">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message id="sysFiles">
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли</translation>
     </message>
     <message id="sysCantAccessFile">
         <source>Can&apos;t access the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступу до файлу</translation>
     </message>
     <message id="sysSearch">
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук</translation>
     </message>
     <message id="sysMemo">
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатка</translation>
     </message>
     <message id="sysSave">
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message id="sysClose">
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message id="sysWindow">
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно</translation>
     </message>
     <message id="sysMinimize">
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Згорнути</translation>
     </message>
     <message id="sysZoom">
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштабувати</translation>
     </message>
     <message id="sysCheckForUpdates">
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити оновлення...</translation>
     </message>
     <message id="sysChecking">
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка...</translation>
     </message>
     <message id="sysDone">
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message id="sysOpenFolderInFinderApp">
         <source>Open Folder in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити теку у файловому менеджері</translation>
     </message>
     <message id="sysFolder">
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека</translation>
     </message>
     <message id="sysChange">
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити</translation>
     </message>
     <message id="sysSetupNow">
         <source>Set Up Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштувати зараз</translation>
     </message>
     <message id="sysTest">
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message id="sysProxy">
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Проксі</translation>
     </message>
     <message id="sysCookies">
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie</translation>
     </message>
     <message id="sysOK">
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="sysError">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message id="sysCreate">
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message id="sysActive">
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Активний</translation>
     </message>
     <message id="sysAreYouSureDelete">
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Справді видалити?</translation>
     </message>
     <message id="sysCantReadContentOfFile">
         <source>Can&apos;t read the content of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати вміст файлу</translation>
     </message>
     <message id="sysFile">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message id="sysClipboard">
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Буфер обміну</translation>
     </message>
     <message id="sysOutput">
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивід</translation>
     </message>
     <message id="sysCopyToClipboardDone">
         <source>Copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано до буфера обміну</translation>
     </message>
     <message id="sysAll">
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message id="sysSelected">
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано</translation>
     </message>
     <message id="sysBack">
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message id="sysBookmark">
         <source>Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Закладка</translation>
     </message>
     <message id="sysYes">
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message id="sysOther">
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше</translation>
     </message>
     <message id="sysTips">
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Підказки</translation>
     </message>
     <message id="sysKit">
         <source>Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Набір</translation>
     </message>
     <message id="sysKnownIssues">
         <source>Known Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Відомі проблеми</translation>
     </message>
     <message id="sysShortCut">
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Сполучення клавіш</translation>
     </message>
     <message id="sysBackup">
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервна копія</translation>
     </message>
     <message id="sysExtra">
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатково</translation>
     </message>
     <message id="sysStayTop">
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх інших вікон</translation>
     </message>
     <message id="sysExperimental">
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Експериментальне</translation>
     </message>
     <message id="sysLanguages">
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Мови</translation>
     </message>
     <message id="sysConfig">
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message id="sysTemplate">
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон</translation>
     </message>
     <message id="sysTestSuccess">
         <source>Test succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест пройдено</translation>
     </message>
     <message id="sysTestFail">
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест не пройдено</translation>
     </message>
     <message id="sysNotification">
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення</translation>
     </message>
     <message id="sysNone">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
     <message id="sysPriority">
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Пріоритет</translation>
     </message>
     <message id="sysNext">
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далі</translation>
     </message>
     <message id="sysManual">
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручну</translation>
     </message>
     <message id="sysOpen">
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити</translation>
     </message>
     <message id="sysActions">
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Дії</translation>
     </message>
     <message id="sysIgnore">
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігнорувати</translation>
     </message>
     <message id="sysRun">
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити</translation>
     </message>
     <message id="sysChecked">
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначено</translation>
     </message>
     <message id="sysBase">
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message id="sysRedraw">
         <source>Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемалювати</translation>
     </message>
     <message id="sysSpeed">
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість</translation>
     </message>
     <message id="sysWhy">
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Чому</translation>
     </message>
     <message id="sysSelectFile">
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати файл</translation>
     </message>
     <message id="sysUnset">
         <source>Unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано</translation>
     </message>
     <message id="sysSetup">
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message id="sysSelect">
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати</translation>
     </message>
     <message id="sysPort">
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message id="sysEnable">
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути</translation>
     </message>
     <message id="sysEngine">
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій</translation>
     </message>
     <message id="sysDuplicate">
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублювати</translation>
     </message>
     <message id="sysCloud">
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Хмара</translation>
     </message>
     <message id="sysLoading">
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження...</translation>
     </message>
     <message id="sysDownloadFromMaster">
         <source>Download from Master Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити з головного сервера</translation>
     </message>
     <message id="sysDownloadFromSlaver">
         <source>Download from Mirror Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити з дзеркала</translation>
     </message>
     <message id="sysAutomation">
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматизація</translation>
     </message>
     <message id="sysSource">
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерело</translation>
     </message>
     <message id="sysTo">
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Кому</translation>
     </message>
     <message id="sysFrom">
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Від</translation>
     </message>
     <message id="sysCustom">
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний</translation>
     </message>
     <message id="sysClick">
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть</translation>
     </message>
     <message id="sysMax">
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс.</translation>
     </message>
     <message id="sysTiny">
         <source>Tiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny</translation>
     </message>
     <message id="sysSmall">
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Small</translation>
     </message>
     <message id="sysMedium">
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message id="sysLarge">
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Великий</translation>
     </message>
     <message id="sysReportOnGithub">
         <source>Report on GitHub</source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомити на GitHub</translation>
     </message>
     <message id="sysMerge">
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати</translation>
     </message>
     <message id="sysMasterDownloadServer">
         <source>Master Download Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Головний сервер завантаження</translation>
     </message>
     <message id="sysSlaverDownloadServer">
         <source>Mirror Download Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркальний сервер завантаження</translation>
     </message>
     <message id="sysThreads">
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Потоки</translation>
     </message>
     <message id="sysUpgrade">
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити версію</translation>
     </message>
     <message id="sysContinue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message id="sysPrivacy">
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватність</translation>
     </message>
     <message id="sysCache">
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Кеш</translation>
     </message>
     <message id="sysPath">
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлях</translation>
     </message>
     <message id="sysContinueSetupCacheFolder">
         <source>Continue to set up the cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти до налаштування теки кешу</translation>
     </message>
     <message id="sysActivated">
         <source>Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Активовано</translation>
     </message>
     <message id="sysContextMenu">
         <source>Context Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекстне меню</translation>
     </message>
     <message id="sysEnter">
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message id="sysBackspace">
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message id="sysProject">
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт</translation>
     </message>
     <message id="sysProjects">
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкти</translation>
     </message>
     <message id="sysPause">
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message id="sysQueue">
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Черга</translation>
     </message>
     <message id="sysUseGuide">
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Посібник користувача</translation>
     </message>
     <message id="sysExport">
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message id="sysEMail">
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ел. пошта</translation>
     </message>
     <message id="sysMailTo">
         <source>Mail To</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати до</translation>
     </message>
     <message id="sysContent">
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Вміст</translation>
     </message>
     <message id="sysSuccess">
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Успішно</translation>
     </message>
     <message id="sysHost">
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост</translation>
     </message>
     <message id="sysAccount">
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Обліковий запис</translation>
     </message>
     <message id="sysPassword">
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message id="sysAdded">
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Додано</translation>
     </message>
     <message id="sysFormat">
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message id="sysStyles">
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Стилі</translation>
     </message>
     <message id="sysSubmit">
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати</translation>
     </message>
     <message id="sysConfirm">
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердити</translation>
     </message>
     <message id="sysPrivacySettings">
         <source>Privacy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування приватності</translation>
     </message>
     <message id="sysEnableAnalytics">
         <source>Enable Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути аналітику</translation>
     </message>
     <message id="sysEnableCrashReport">
         <source>Enable Crash Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути звіти про збої</translation>
     </message>
     <message id="sysEnableLocalLog">
         <source>Enable Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути локальний журнал</translation>
     </message>
     <message id="sysRateOnAppStore">
         <source>Rate the App</source>
-        <translation type="unfinished"></translation>
+        <translation>Оцінити програму</translation>
     </message>
     <message id="sysStrategy">
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Стратегія</translation>
     </message>
     <message id="sysNoMessage">
         <source>No message</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає повідомлень</translation>
     </message>
     <message id="sysClickToViewDetails">
         <source>Click to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб переглянути подробиці</translation>
     </message>
     <message id="sysParameters">
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message id="sysDevKit">
         <source>Developer Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Набір розробника</translation>
     </message>
     <message id="sysSettings">
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message id="sysFilePermission">
         <source>File Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозвіл файлу</translation>
     </message>
     <message id="sysFolderPermission">
         <source>Folder Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозвіл теки</translation>
     </message>
     <message id="sysBackgroundColor">
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір тла</translation>
     </message>
     <message id="sysCustomColor">
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний колір</translation>
     </message>
     <message id="sysFollowSystem">
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Як у системі</translation>
     </message>
     <message id="sysCustomStyle">
         <source>Custom Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний стиль</translation>
     </message>
     <message id="sysFontColor">
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір шрифту</translation>
     </message>
     <message id="sysAudio">
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіо</translation>
     </message>
     <message id="sysTag">
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Тег</translation>
     </message>
     <message id="sysExample">
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Приклад</translation>
     </message>
     <message id="sysParse">
         <source>Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Розібрати</translation>
     </message>
     <message id="sysReplace">
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити</translation>
     </message>
     <message id="sysBlank">
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Порожньо</translation>
     </message>
     <message id="sysReportIssue">
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомити про проблему</translation>
     </message>
     <message id="sysName">
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message id="sysDimensions">
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Розміри</translation>
     </message>
     <message id="sysEmbed">
         <source>Embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Вбудувати</translation>
     </message>
     <message id="sysClean">
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message id="sysQuality">
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість</translation>
     </message>
     <message id="sysFeatures">
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Функції</translation>
     </message>
     <message id="sysKeywords">
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключові слова</translation>
     </message>
     <message id="sysMonitor">
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстеження</translation>
     </message>
     <message id="sysSound">
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message id="sysSystem">
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
     <message id="sysOriginal">
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Оригінал</translation>
     </message>
     <message id="sysTarget">
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ціль</translation>
     </message>
     <message id="sysBoth">
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Обидва</translation>
     </message>
     <message id="sysPreview">
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд</translation>
     </message>
     <message id="sysScreen">
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран</translation>
     </message>
     <message id="sysBest">
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Найкраща</translation>
     </message>
     <message id="sysLow">
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низька</translation>
     </message>
     <message id="sysNoTextSpaceShortIt">
         <source>Not enough room for the text; shorten it</source>
-        <translation type="unfinished"></translation>
+        <translation>Для тексту замало місця; скоротіть його</translation>
     </message>
     <message id="sysVideo">
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео</translation>
     </message>
     <message id="sysTime">
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Час</translation>
     </message>
     <message id="sysFontSize">
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір шрифту</translation>
     </message>
     <message id="sysSend">
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати</translation>
     </message>
     <message id="sysConnect">
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключити</translation>
     </message>
     <message id="sysRetrying">
         <source>Retrying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторна спроба...</translation>
     </message>
     <message id="sysContext">
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекст</translation>
     </message>
     <message id="sysPrevious">
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній</translation>
     </message>
     <message id="sysNormal">
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Звичайний</translation>
     </message>
     <message id="sysHidden">
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховано</translation>
     </message>
     <message id="sysShort">
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий</translation>
     </message>
     <message id="sysFull">
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Повний</translation>
     </message>
     <message id="sysNotAValidJsonFile">
         <source>Not a valid JSON file</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоректний файл JSON</translation>
     </message>
     <message id="sysRule">
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Правило</translation>
     </message>
     <message id="sysSpeech">
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовлення</translation>
     </message>
     <message id="sysEnglish">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Англійська</translation>
     </message>
     <message id="sysMale">
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Чоловічий</translation>
     </message>
     <message id="sysFemale">
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Жіночий</translation>
     </message>
     <message id="sysVoice">
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Голос</translation>
     </message>
     <message id="sysSandbox">
         <source>Sandbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Пісочниця</translation>
     </message>
     <message id="sysResult">
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message id="sysMessage">
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомлення</translation>
     </message>
     <message id="sysLogs">
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнали</translation>
     </message>
     <message id="sysQueued">
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>У черзі</translation>
     </message>
     <message id="sysInterrupt">
         <source>Interrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Перервати</translation>
     </message>
     <message id="sysVolume">
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність</translation>
     </message>
     <message id="sysSaving">
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження...</translation>
     </message>
     <message id="sysMeta">
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message id="sysBatchExport">
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетний експорт</translation>
     </message>
     <message id="sysAddDemos">
         <source>Add Demos</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати демо</translation>
     </message>
     <message id="sysAddFiles">
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати файли</translation>
     </message>
     <message id="sysDictionary">
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Словник</translation>
     </message>
     <message id="sysImport">
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати</translation>
     </message>
     <message id="sysItems">
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Елементи</translation>
     </message>
     <message id="sysDisable">
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути</translation>
     </message>
     <message id="sysGroup">
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Група</translation>
     </message>
     <message id="sysHelp">
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message id="sysMacOS13PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібна новіша система</translation>
     </message>
     <message id="sysMacOS14PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібна новіша система</translation>
     </message>
     <message id="sysMacOS15PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібна новіша система</translation>
     </message>
     <message id="sysMacOS26PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібна новіша система</translation>
     </message>
     <message id="sysMacOS27PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібна новіша система</translation>
     </message>
     <message id="sysMacOS28PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібна новіша система</translation>
     </message>
     <message id="sysConnecting">
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключення...</translation>
     </message>
     <message id="sysBaseURL">
         <source>Base URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовий URL</translation>
     </message>
     <message id="sysAPIVersion">
         <source>API Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія API</translation>
     </message>
     <message id="sysDeployment">
         <source>Deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Розгортання</translation>
     </message>
     <message id="sysDisconnect">
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Від&apos;єднати</translation>
     </message>
     <message id="sysResetToDefault">
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути до типових</translation>
     </message>
     <message id="sysChat">
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message id="sysUser">
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Користувач</translation>
     </message>
     <message id="sysAssistant">
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент</translation>
     </message>
     <message id="sysURL">
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message id="sysRows">
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядки</translation>
     </message>
     <message id="sysTitle">
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message id="sysAnalyzing">
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз...</translation>
     </message>
     <message id="sysAnalyze">
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналізувати</translation>
     </message>
     <message id="sysOpenInBrowser">
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити в браузері</translation>
     </message>
     <message id="sysInstant">
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Миттєво</translation>
     </message>
     <message id="sysScript">
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрипт</translation>
     </message>
     <message id="sysText">
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message id="sysTable">
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблиця</translation>
     </message>
     <message id="sysRefresh">
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити</translation>
     </message>
     <message id="sysExamples">
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Приклади</translation>
     </message>
     <message id="sysShare">
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділитися</translation>
     </message>
     <message id="sysFailed">
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося</translation>
     </message>
     <message id="sysSeconds">
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунди</translation>
     </message>
     <message id="sysFullScreen">
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Повний екран</translation>
     </message>
     <message id="sysSkip">
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустити</translation>
     </message>
     <message id="sysFixIssues">
         <source>Fix Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправити проблеми</translation>
     </message>
     <message id="sysFeedback">
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Відгук</translation>
     </message>
     <message id="sysOptional">
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Необов&apos;язково</translation>
     </message>
     <message id="sysDeviceFamily">
         <source>Device Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Сімейство пристроїв</translation>
     </message>
     <message id="sysOSVersion">
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія ОС</translation>
     </message>
     <message id="sysThreshold">
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг</translation>
     </message>
     <message id="sysPlay">
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворити</translation>
     </message>
     <message id="sysConvert">
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити</translation>
     </message>
     <message id="sysFileFormat">
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат файлу</translation>
     </message>
     <message id="sysReversed">
         <source>Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Навпаки</translation>
     </message>
     <message id="sysPreset">
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Пресет</translation>
     </message>
     <message id="sysMedia">
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Медіа</translation>
     </message>
     <message id="sysConnections">
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключення</translation>
     </message>
     <message id="sysAction">
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Дія</translation>
     </message>
     <message id="sysEmpty">
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Порожньо</translation>
     </message>
     <message id="sysUntitled">
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Без назви</translation>
     </message>
     <message id="sysPopup">
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Спливне вікно</translation>
     </message>
     <message id="sysSidebar">
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Бічна панель</translation>
     </message>
     <message id="sysResponse">
         <source>Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь</translation>
     </message>
     <message id="sysOrigin">
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Походження</translation>
     </message>
     <message id="sysMultiThreading">
         <source>Multithreading</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатопотоковість</translation>
     </message>
     <message id="sysUserAgent">
         <source>User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>User Agent</translation>
     </message>
     <message id="sysChunkSize">
         <source>Chunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір фрагмента</translation>
     </message>
     <message id="sysPending">
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікує</translation>
     </message>
     <message id="sysReplied">
         <source>Replied</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь надано</translation>
     </message>
     <message id="sysVersion">
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія</translation>
     </message>
     <message id="sysPlanned">
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Заплановано</translation>
     </message>
     <message id="sysBanned">
         <source>Banned</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблоковано</translation>
     </message>
     <message id="sysTroubleshooting">
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Усунення проблем</translation>
     </message>
     <message id="sysUpdate">
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити</translation>
     </message>
     <message id="sysYouHaveNewMessage">
         <source>You have a new message</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас нове повідомлення</translation>
     </message>
     <message id="sysLayout">
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Макет</translation>
     </message>
     <message id="sysDelay">
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Затримка</translation>
     </message>
     <message id="sysUnsupported">
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Не підтримується</translation>
     </message>
     <message id="sysVariable">
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінна</translation>
     </message>
     <message id="sysGenerate">
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message id="sysLoad">
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message id="sysNewVersion">
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова версія</translation>
     </message>
     <message id="sysMethod">
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод</translation>
     </message>
     <message id="sysPosition">
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Розташування</translation>
     </message>
     <message id="sysBottom">
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Низ</translation>
     </message>
     <message id="sysTop">
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх</translation>
     </message>
     <message id="sysFind">
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти</translation>
     </message>
     <message id="sysSpelling">
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Правопис</translation>
     </message>
     <message id="sysCheckSpelling">
         <source>Check Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити правопис</translation>
     </message>
     <message id="sysCheckSpellingAsYouType">
         <source>Check Spelling While Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевіряти правопис під час введення</translation>
     </message>
     <message id="sysAppearance">
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд</translation>
     </message>
     <message id="sysShowMainWindow">
         <source>Show Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати головне вікно</translation>
     </message>
     <message id="sysLightScheme">
         <source>Light Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Світла схема</translation>
     </message>
     <message id="sysTheme">
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message id="sysIcon">
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок</translation>
     </message>
     <message id="sysHide">
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати</translation>
     </message>
     <message id="sysItem">
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Елемент</translation>
     </message>
     <message id="sysSaved">
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережено</translation>
     </message>
     <message id="sysHistory">
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія</translation>
     </message>
     <message id="sysNavigate">
         <source>Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Навігація</translation>
     </message>
     <message id="sysToggleSidebar">
         <source>Toggle Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути бічну панель</translation>
     </message>
     <message id="sysHideOthers">
         <source>Hide Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати інші</translation>
     </message>
     <message id="sysShowAll">
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати все</translation>
     </message>
     <message id="sysDebug">
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Налагодження</translation>
     </message>
     <message id="sysMinutes">
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Хвилини</translation>
     </message>
     <message id="sysHour">
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Година</translation>
     </message>
     <message id="sysHours">
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Години</translation>
     </message>
     <message id="sysToolbar">
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель інструментів</translation>
     </message>
     <message id="sysData">
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані</translation>
     </message>
     <message id="sysNetworkUnavailable">
         <source>The network is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережа недоступна</translation>
     </message>
     <message id="sysLong">
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Довгий</translation>
     </message>
     <message id="sysGlobal">
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальні</translation>
     </message>
     <message id="sysBrief">
         <source>Brief</source>
-        <translation type="unfinished"></translation>
+        <translation>Стисло</translation>
     </message>
     <message id="sysCopyMarkdown">
         <source>Copy Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати Markdown</translation>
     </message>
     <message id="sysMarkdownCopied">
         <source>Markdown copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown скопійовано</translation>
     </message>
     <message id="sysDark">
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Темна</translation>
     </message>
     <message id="sysLight">
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Світла</translation>
     </message>
     <message id="sysArchive">
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Архів</translation>
     </message>
     <message id="sysSecondary">
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Додаткова</translation>
     </message>
     <message id="sysAuto">
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message id="sysLink">
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилання</translation>
     </message>
     <message id="sysReadability">
         <source>Readability</source>
-        <translation type="unfinished"></translation>
+        <translation>Читабельність</translation>
     </message>
     <message id="sysDemo">
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Демо</translation>
     </message>
     <message id="sysUnknown">
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомо</translation>
     </message>
     <message id="sysHigh">
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Висока</translation>
     </message>
     <message id="sysRoot">
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Корінь</translation>
     </message>
     <message id="sysFound">
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено</translation>
     </message>
     <message id="sysAttribute">
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут</translation>
     </message>
     <message id="sysLast">
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній</translation>
     </message>
     <message id="sysPeriod">
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Період</translation>
     </message>
     <message id="sysMore">
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше</translation>
     </message>
     <message id="sysRed">
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Червоний</translation>
     </message>
     <message id="sysBlue">
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синій</translation>
     </message>
     <message id="sysYellow">
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Жовтий</translation>
     </message>
     <message id="sysGreen">
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелений</translation>
     </message>
     <message id="sysPurple">
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Фіолетовий</translation>
     </message>
     <message id="sysOrange">
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Помаранчевий</translation>
     </message>
     <message id="sysPink">
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Рожевий</translation>
     </message>
     <message id="sysGray">
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Сірий</translation>
     </message>
     <message id="sysIndigo">
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Індиго</translation>
     </message>
     <message id="sysTeal">
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Бірюзовий</translation>
     </message>
     <message id="sysCyan">
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Блакитний</translation>
     </message>
     <message id="sysMint">
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>М&apos;ятний</translation>
     </message>
     <message id="sysValidate">
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити</translation>
     </message>
     <message id="sysPrivacySecurity">
         <source>Privacy &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Приватність і безпека</translation>
     </message>
     <message id="sysAnalytics">
         <source>Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналітика</translation>
     </message>
     <message id="sysCrashReport">
         <source>Crash Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Звіти про збої</translation>
     </message>
     <message id="sysLocalLog">
         <source>Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальний журнал</translation>
     </message>
     <message id="sysManage">
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Керувати</translation>
     </message>
     <message id="sysCreateTime">
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Створено</translation>
     </message>
     <message id="sysTotal">
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Усього</translation>
     </message>
     <message id="sysEnableCache">
         <source>Enable Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути кеш</translation>
     </message>
     <message id="sysDuplicateRecord">
         <source>Duplicate record</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторний запис</translation>
     </message>
     <message id="sysResize">
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити розмір</translation>
     </message>
     <message id="sysRename">
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати</translation>
     </message>
     <message id="sysWidth">
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message id="sysHeight">
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Висота</translation>
     </message>
     <message id="sysType">
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message id="sysImage">
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message id="sysPadding">
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Доповнення</translation>
     </message>
     <message id="sysRotate">
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути</translation>
     </message>
     <message id="sysOffset">
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Зсув</translation>
     </message>
     <message id="sysOpacity">
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорість</translation>
     </message>
     <message id="sysShadow">
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Тінь</translation>
     </message>
     <message id="sysSpacing">
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтервал</translation>
     </message>
     <message id="sysColumn">
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Стовпець</translation>
     </message>
     <message id="sysSegment">
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент</translation>
     </message>
     <message id="sysSegments">
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегменти</translation>
     </message>
     <message id="sysFileNotExist">
         <source>The file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не існує</translation>
     </message>
     <message id="sysDeprecated">
         <source>Deprecated</source>
-        <translation type="unfinished"></translation>
+        <translation>Застаріле</translation>
     </message>
     <message id="sysUltra">
         <source>Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ультра</translation>
     </message>
     <message id="sysDuration">
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Тривалість</translation>
     </message>
     <message id="sysChunk">
         <source>Chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрагмент</translation>
     </message>
     <message id="sysNew">
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий</translation>
     </message>
     <message id="sysReview">
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд</translation>
     </message>
     <message id="sysTask">
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Завдання</translation>
     </message>
     <message id="sysLog">
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message id="sysReport">
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Звіт</translation>
     </message>
     <message id="sysDraft">
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Чернетка</translation>
     </message>
     <message id="sysWeekly">
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Щотижня</translation>
     </message>
     <message id="sysDaily">
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Щодня</translation>
     </message>
     <message id="sysFinder">
         <source>File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловий менеджер</translation>
     </message>
     <message id="velkTextPleaseInitAppId">
         <source>The application has not set its identifier yet, so this page cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма ще не задала свій ідентифікатор, тому цю сторінку неможливо знайти.</translation>
     </message>
     <message id="velkTextOK">
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="velkTextLater">
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Пізніше</translation>
     </message>
     <message id="velkTextDearUser">
         <source>Dear user,</source>
-        <translation type="unfinished"></translation>
+        <translation>Шановний користувачу,</translation>
     </message>
     <message id="velkTextCanYouGiveMeReview">
         <source>If you enjoy the application, would you leave a review? It helps a lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо вам подобається програма, залишите відгук? Це дуже допомагає.</translation>
     </message>
     <message id="velkTextUpgrade">
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити версію</translation>
     </message>
     <message id="velkTextNewVersionAvaliable">
         <source>A new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна нова версія.</translation>
     </message>
     <message id="sysLang_Afrikaans">
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>Африкаанс</translation>
     </message>
     <message id="sysLang_Arabic">
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Арабська</translation>
     </message>
     <message id="sysLang_Armenian">
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Вірменська</translation>
     </message>
     <message id="sysLang_Azerbaijani">
         <source>Azerbaijani</source>
-        <translation type="unfinished"></translation>
+        <translation>Азербайджанська</translation>
     </message>
     <message id="sysLang_Belarusian">
         <source>Belarusian</source>
-        <translation type="unfinished"></translation>
+        <translation>Білоруська</translation>
     </message>
     <message id="sysLang_Bengali">
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Бенгальська</translation>
     </message>
     <message id="sysLang_Bosnian">
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>Боснійська</translation>
     </message>
     <message id="sysLang_Bulgarian">
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Болгарська</translation>
     </message>
     <message id="sysLang_Cantonese">
         <source>Cantonese</source>
-        <translation type="unfinished"></translation>
+        <translation>Кантонська</translation>
     </message>
     <message id="sysLang_Catalan">
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталонська</translation>
     </message>
     <message id="sysLang_Chinese">
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайська</translation>
     </message>
     <message id="sysLang_Chinese Traditional">
         <source>Chinese Traditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайська традиційна</translation>
     </message>
     <message id="sysLang_Croatian">
         <source>Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Хорватська</translation>
     </message>
     <message id="sysLang_Czech">
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Чеська</translation>
     </message>
     <message id="sysLang_Danish">
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Данська</translation>
     </message>
     <message id="sysLang_Dutch">
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Нідерландська</translation>
     </message>
     <message id="sysLang_English">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Англійська</translation>
     </message>
     <message id="sysLang_Estonian">
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Естонська</translation>
     </message>
     <message id="sysLang_Finnish">
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Фінська</translation>
     </message>
     <message id="sysLang_French">
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Французька</translation>
     </message>
     <message id="sysLang_Galician">
         <source>Galician</source>
-        <translation type="unfinished"></translation>
+        <translation>Галісійська</translation>
     </message>
     <message id="sysLang_German">
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Німецька</translation>
     </message>
     <message id="sysLang_Greek">
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Грецька</translation>
     </message>
     <message id="sysLang_Hebrew">
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Іврит</translation>
     </message>
     <message id="sysLang_Hindi">
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Гінді</translation>
     </message>
     <message id="sysLang_Hungarian">
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Угорська</translation>
     </message>
     <message id="sysLang_Icelandic">
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ісландська</translation>
     </message>
     <message id="sysLang_Indonesian">
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Індонезійська</translation>
     </message>
     <message id="sysLang_Italian">
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Італійська</translation>
     </message>
     <message id="sysLang_Japanese">
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Японська</translation>
     </message>
     <message id="sysLang_Kannada">
         <source>Kannada</source>
-        <translation type="unfinished"></translation>
+        <translation>Каннада</translation>
     </message>
     <message id="sysLang_Kazakh">
         <source>Kazakh</source>
-        <translation type="unfinished"></translation>
+        <translation>Казахська</translation>
     </message>
     <message id="sysLang_Korean">
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Корейська</translation>
     </message>
     <message id="sysLang_Latvian">
         <source>Latvian</source>
-        <translation type="unfinished"></translation>
+        <translation>Латиська</translation>
     </message>
     <message id="sysLang_Lithuanian">
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Литовська</translation>
     </message>
     <message id="sysLang_Macedonian">
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Македонська</translation>
     </message>
     <message id="sysLang_Malay">
         <source>Malay</source>
-        <translation type="unfinished"></translation>
+        <translation>Малайська</translation>
     </message>
     <message id="sysLang_Malayalam">
         <source>Malayalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Малаялам</translation>
     </message>
     <message id="sysLang_Maori">
         <source>Maori</source>
-        <translation type="unfinished"></translation>
+        <translation>Маорі</translation>
     </message>
     <message id="sysLang_Marathi">
         <source>Marathi</source>
-        <translation type="unfinished"></translation>
+        <translation>Маратхі</translation>
     </message>
     <message id="sysLang_Multi">
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовний</translation>
     </message>
     <message id="sysLang_Nepali">
         <source>Nepali</source>
-        <translation type="unfinished"></translation>
+        <translation>Непальська</translation>
     </message>
     <message id="sysLang_Norwegian">
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Норвезька</translation>
     </message>
     <message id="sysLang_Persian">
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Перська</translation>
     </message>
     <message id="sysLang_Polish">
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Польська</translation>
     </message>
     <message id="sysLang_Portuguese">
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Португальська</translation>
     </message>
     <message id="sysLang_Romanian">
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Румунська</translation>
     </message>
     <message id="sysLang_Russian">
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Російська</translation>
     </message>
     <message id="sysLang_Serbian">
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Сербська</translation>
     </message>
     <message id="sysLang_Slovak">
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Словацька</translation>
     </message>
     <message id="sysLang_Slovenian">
         <source>Slovenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Словенська</translation>
     </message>
     <message id="sysLang_Spanish">
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Іспанська</translation>
     </message>
     <message id="sysLang_Swahili">
         <source>Swahili</source>
-        <translation type="unfinished"></translation>
+        <translation>Суахілі</translation>
     </message>
     <message id="sysLang_Swedish">
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Шведська</translation>
     </message>
     <message id="sysLang_Tamil">
         <source>Tamil</source>
-        <translation type="unfinished"></translation>
+        <translation>Тамільська</translation>
     </message>
     <message id="sysLang_Thai">
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайська</translation>
     </message>
     <message id="sysLang_Turkish">
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Турецька</translation>
     </message>
     <message id="sysLang_Ukrainian">
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Українська</translation>
     </message>
     <message id="sysLang_Vietnamese">
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>В&apos;єтнамська</translation>
     </message>
     <message id="sysLang_Amharic">
         <source>Amharic</source>
-        <translation type="unfinished"></translation>
+        <translation>Амхарська</translation>
     </message>
     <message id="sysLang_Assamese">
         <source>Assamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Асамська</translation>
     </message>
     <message id="sysLang_Bashkir">
         <source>Bashkir</source>
-        <translation type="unfinished"></translation>
+        <translation>Башкирська</translation>
     </message>
     <message id="sysLang_Faroese">
         <source>Faroese</source>
-        <translation type="unfinished"></translation>
+        <translation>Фарерська</translation>
     </message>
     <message id="sysLang_Georgian">
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Грузинська</translation>
     </message>
     <message id="sysLang_Gujarati">
         <source>Gujarati</source>
-        <translation type="unfinished"></translation>
+        <translation>Гуджараті</translation>
     </message>
     <message id="sysLang_Hausa">
         <source>Hausa</source>
-        <translation type="unfinished"></translation>
+        <translation>Хауса</translation>
     </message>
     <message id="sysLang_Hawaiian">
         <source>Hawaiian</source>
-        <translation type="unfinished"></translation>
+        <translation>Гавайська</translation>
     </message>
     <message id="sysLang_Javanese">
         <source>Javanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Яванська</translation>
     </message>
     <message id="sysLang_Khmer">
         <source>Khmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Кхмерська</translation>
     </message>
     <message id="sysLang_Lao">
         <source>Lao</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаоська</translation>
     </message>
     <message id="sysLang_Lingala">
         <source>Lingala</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінгала</translation>
     </message>
     <message id="sysLang_Luxembourgish">
         <source>Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Люксембурзька</translation>
     </message>
     <message id="sysLang_Malagasy">
         <source>Malagasy</source>
-        <translation type="unfinished"></translation>
+        <translation>Малагасійська</translation>
     </message>
     <message id="sysLang_Maltese">
         <source>Maltese</source>
-        <translation type="unfinished"></translation>
+        <translation>Мальтійська</translation>
     </message>
     <message id="sysLang_Myanmar">
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Бірманська</translation>
     </message>
     <message id="sysLang_Nynorsk">
         <source>Nynorsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Нюношк</translation>
     </message>
     <message id="sysLang_Occitan">
         <source>Occitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Окситанська</translation>
     </message>
     <message id="sysLang_Pashto">
         <source>Pashto</source>
-        <translation type="unfinished"></translation>
+        <translation>Пушту</translation>
     </message>
     <message id="sysLang_Punjabi">
         <source>Punjabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Панджабі</translation>
     </message>
     <message id="sysLang_Sanskrit">
         <source>Sanskrit</source>
-        <translation type="unfinished"></translation>
+        <translation>Санскрит</translation>
     </message>
     <message id="sysLang_Shona">
         <source>Shona</source>
-        <translation type="unfinished"></translation>
+        <translation>Шона</translation>
     </message>
     <message id="sysLang_Sindhi">
         <source>Sindhi</source>
-        <translation type="unfinished"></translation>
+        <translation>Сіндхі</translation>
     </message>
     <message id="sysLang_Sinhala">
         <source>Sinhala</source>
-        <translation type="unfinished"></translation>
+        <translation>Сингальська</translation>
     </message>
     <message id="sysLang_Somali">
         <source>Somali</source>
-        <translation type="unfinished"></translation>
+        <translation>Сомалі</translation>
     </message>
     <message id="sysLang_Sundanese">
         <source>Sundanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Сунданська</translation>
     </message>
     <message id="sysLang_Tagalog">
         <source>Tagalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Тагальська</translation>
     </message>
     <message id="sysLang_Tajik">
         <source>Tajik</source>
-        <translation type="unfinished"></translation>
+        <translation>Таджицька</translation>
     </message>
     <message id="sysLang_Tatar">
         <source>Tatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Татарська</translation>
     </message>
     <message id="sysLang_Telugu">
         <source>Telugu</source>
-        <translation type="unfinished"></translation>
+        <translation>Телугу</translation>
     </message>
     <message id="sysLang_Tibetan">
         <source>Tibetan</source>
-        <translation type="unfinished"></translation>
+        <translation>Тибетська</translation>
     </message>
     <message id="sysLang_Turkmen">
         <source>Turkmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Туркменська</translation>
     </message>
     <message id="sysLang_Urdu">
         <source>Urdu</source>
-        <translation type="unfinished"></translation>
+        <translation>Урду</translation>
     </message>
     <message id="sysLang_Uzbek">
         <source>Uzbek</source>
-        <translation type="unfinished"></translation>
+        <translation>Узбецька</translation>
     </message>
     <message id="sysLang_Welsh">
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>Валлійська</translation>
     </message>
     <message id="sysLang_Yiddish">
         <source>Yiddish</source>
-        <translation type="unfinished"></translation>
+        <translation>Їдиш</translation>
     </message>
     <message id="Just now">
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Щойно</translation>
     </message>
     <message id="%d minutes ago">
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 хв тому</translation>
     </message>
     <message id="%d hours ago">
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 год тому</translation>
+    </message>
+    <message id="paTextPelloranApps">
+        <source>Pelloran Apps</source>
+        <translation>Програми Pelloran</translation>
+    </message>
+    <message id="paTextLetMeSee">
+        <source>Let me see</source>
+        <translation>Погляньмо</translation>
+    </message>
+    <message id="paTextConnectMeOnTwitter">
+        <source>Say hello to the maker</source>
+        <translation>Привітатися з автором</translation>
+    </message>
+    <message id="paTextDearUsers">
+        <source>Dear users</source>
+        <translation>Шановні користувачі</translation>
+    </message>
+    <message id="paTextMyPrinciple">
+        <source>Every app here is made by the same small team, with the same care for your time and your privacy.</source>
+        <translation>Кожну програму тут створює та сама невелика команда, з тією самою турботою про ваш час і приватність.</translation>
+    </message>
+    <message id="paTextDownload">
+        <source>Get</source>
+        <translation>Отримати</translation>
     </message>
 </context>
 </TS>

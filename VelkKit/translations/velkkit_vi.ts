@@ -5,2139 +5,2163 @@
     <name></name>
     <message id="sysCancel">
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message id="sysDefault">
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định</translation>
     </message>
     <message id="sysWarnning">
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo</translation>
     </message>
     <message id="sysReaded">
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc</translation>
     </message>
     <message id="sysYourFiveStarReviewWouldBeGr">
         <source>Your five-star review would be greatly appreciated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chúng tôi rất trân trọng đánh giá năm sao của bạn!</translation>
     </message>
     <message id="sysAreYouSure">
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc không?</translation>
     </message>
     <message id="sysSwitchLanguageNeedRestart">
         <source>Switching the language takes effect after a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc đổi ngôn ngữ có hiệu lực sau khi khởi động lại.</translation>
     </message>
     <message id="sysRestart">
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại</translation>
     </message>
     <message id="sysRestore">
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục</translation>
     </message>
     <message id="sysReportOnDiscord">
         <source>Report on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo trên Discord</translation>
     </message>
     <message id="sysMailSupport">
         <source>Mail Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ qua thư</translation>
     </message>
     <message id="sysAppLogs">
         <source>App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký ứng dụng</translation>
     </message>
     <message id="sysStart">
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message id="sysGeneral">
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Chung</translation>
     </message>
     <message id="sysModels">
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình</translation>
     </message>
     <message id="sysModel">
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình</translation>
     </message>
     <message id="sysAIModels">
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình AI</translation>
     </message>
     <message id="sysAbout">
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới thiệu</translation>
     </message>
     <message id="sysApps">
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng</translation>
     </message>
     <message id="sysDownload">
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống</translation>
     </message>
     <message id="sysStop">
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng</translation>
     </message>
     <message id="sysAIModel">
         <source>AI Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình AI</translation>
     </message>
     <message id="sysSize">
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước</translation>
     </message>
     <message id="sysState">
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message id="sysPreferences">
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn</translation>
     </message>
     <message id="sysStayOnTop">
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Luôn ở trên cùng</translation>
     </message>
     <message id="sysLightDarkTheme">
         <source>Light/Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện sáng/tối</translation>
     </message>
     <message id="sysDelete">
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message id="sysAppearanceLanguage">
         <source>Appearance Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ giao diện</translation>
     </message>
     <message id="sysEdit">
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa</translation>
     </message>
     <message id="sysSelectAll">
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tất cả</translation>
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message id="sysPaste">
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán</translation>
     </message>
     <message id="sysUndo">
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác</translation>
     </message>
     <message id="sysRedo">
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm lại</translation>
     </message>
     <message id="sysEmoji">
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji</translation>
     </message>
     <message id="sysEmojiSpace">
         <source>Emoji &amp; Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji và ký hiệu</translation>
     </message>
     <message id="sysView">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem</translation>
     </message>
     <message id="sysEnterFullScreen">
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vào toàn màn hình</translation>
     </message>
     <message id="sysLightDarkThemeSwitch">
         <source>Switch Light/Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển giao diện sáng/tối</translation>
     </message>
     <message id="sysQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
     <message id="sysServer">
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ</translation>
     </message>
     <message id="sysServerMasterUSA">
         <source>Master Server (USA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ chính (Mỹ)</translation>
     </message>
     <message id="sysBackupSingapore">
         <source>Backup (Singapore)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự phòng (Singapore)</translation>
     </message>
     <message id="sysBackupTokyo">
         <source>Backup (Tokyo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự phòng (Tokyo)</translation>
     </message>
     <message id="sysStopping">
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dừng...</translation>
     </message>
     <message id="sysRemove">
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ bỏ</translation>
     </message>
     <message id="sysCantAccessFilesIn">
         <source>Can&apos;t access files in</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể truy cập tệp trong</translation>
     </message>
     <message id="sysAdd">
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm</translation>
     </message>
     <message id="sysOptions">
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn</translation>
     </message>
     <message id="sysReset">
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại</translation>
     </message>
     <message id="sysProcessing">
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xử lý...</translation>
     </message>
     <message id="sysPrompt">
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc</translation>
     </message>
     <message id="sysFont">
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Phông chữ</translation>
     </message>
     <message id="sysApply">
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message id="sysColor">
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu</translation>
     </message>
     <message id="sysBackground">
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Nền</translation>
     </message>
     <message id="sysBorder">
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Viền</translation>
     </message>
     <message id="sysApiKey">
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API</translation>
     </message>
     <message id="sysLanguage">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ</translation>
     </message>
     <message id="sysFiles">
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp</translation>
     </message>
     <message id="sysCantAccessFile">
         <source>Can&apos;t access the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể truy cập tệp</translation>
     </message>
     <message id="sysSearch">
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm kiếm</translation>
     </message>
     <message id="sysMemo">
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú</translation>
     </message>
     <message id="sysSave">
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message id="sysClose">
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message id="sysWindow">
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cửa sổ</translation>
     </message>
     <message id="sysMinimize">
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu nhỏ</translation>
     </message>
     <message id="sysZoom">
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Phóng to</translation>
     </message>
     <message id="sysCheckForUpdates">
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra cập nhật...</translation>
     </message>
     <message id="sysChecking">
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra...</translation>
     </message>
     <message id="sysDone">
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong</translation>
     </message>
     <message id="sysOpenFolderInFinderApp">
         <source>Open Folder in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở thư mục trong trình quản lý tệp</translation>
     </message>
     <message id="sysFolder">
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục</translation>
     </message>
     <message id="sysChange">
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi</translation>
     </message>
     <message id="sysSetupNow">
         <source>Set Up Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập ngay</translation>
     </message>
     <message id="sysTest">
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra</translation>
     </message>
     <message id="sysProxy">
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message id="sysCookies">
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie</translation>
     </message>
     <message id="sysOK">
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="sysError">
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi</translation>
     </message>
     <message id="sysCreate">
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo</translation>
     </message>
     <message id="sysActive">
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang hoạt động</translation>
     </message>
     <message id="sysAreYouSureDelete">
         <source>Are you sure you want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn xóa?</translation>
     </message>
     <message id="sysCantReadContentOfFile">
         <source>Can&apos;t read the content of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đọc được nội dung tệp</translation>
     </message>
     <message id="sysFile">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp</translation>
     </message>
     <message id="sysClipboard">
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảng nhớ tạm</translation>
     </message>
     <message id="sysOutput">
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu ra</translation>
     </message>
     <message id="sysCopyToClipboardDone">
         <source>Copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã sao chép vào bảng nhớ tạm</translation>
     </message>
     <message id="sysAll">
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả</translation>
     </message>
     <message id="sysSelected">
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chọn</translation>
     </message>
     <message id="sysBack">
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Quay lại</translation>
     </message>
     <message id="sysBookmark">
         <source>Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu trang</translation>
     </message>
     <message id="sysYes">
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Có</translation>
     </message>
     <message id="sysOther">
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Khác</translation>
     </message>
     <message id="sysTips">
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẹo</translation>
     </message>
     <message id="sysKit">
         <source>Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ công cụ</translation>
     </message>
     <message id="sysKnownIssues">
         <source>Known Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Sự cố đã biết</translation>
     </message>
     <message id="sysShortCut">
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Phím tắt</translation>
     </message>
     <message id="sysBackup">
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao lưu</translation>
     </message>
     <message id="sysExtra">
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Bổ sung</translation>
     </message>
     <message id="sysStayTop">
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Luôn ở trên cùng</translation>
     </message>
     <message id="sysExperimental">
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử nghiệm</translation>
     </message>
     <message id="sysLanguages">
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ</translation>
     </message>
     <message id="sysConfig">
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình</translation>
     </message>
     <message id="sysTemplate">
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu</translation>
     </message>
     <message id="sysTestSuccess">
         <source>Test succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra thành công</translation>
     </message>
     <message id="sysTestFail">
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra thất bại</translation>
     </message>
     <message id="sysNotification">
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông báo</translation>
     </message>
     <message id="sysNone">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có</translation>
     </message>
     <message id="sysPriority">
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Ưu tiên</translation>
     </message>
     <message id="sysNext">
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp</translation>
     </message>
     <message id="sysManual">
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Thủ công</translation>
     </message>
     <message id="sysOpen">
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở</translation>
     </message>
     <message id="sysActions">
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Hành động</translation>
     </message>
     <message id="sysIgnore">
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ qua</translation>
     </message>
     <message id="sysRun">
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy</translation>
     </message>
     <message id="sysChecked">
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chọn</translation>
     </message>
     <message id="sysBase">
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message id="sysRedraw">
         <source>Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẽ lại</translation>
     </message>
     <message id="sysSpeed">
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ</translation>
     </message>
     <message id="sysWhy">
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Tại sao</translation>
     </message>
     <message id="sysSelectFile">
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp</translation>
     </message>
     <message id="sysUnset">
         <source>Unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt</translation>
     </message>
     <message id="sysSetup">
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập</translation>
     </message>
     <message id="sysSelect">
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn</translation>
     </message>
     <message id="sysPort">
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng</translation>
     </message>
     <message id="sysEnable">
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật</translation>
     </message>
     <message id="sysEngine">
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Công cụ</translation>
     </message>
     <message id="sysDuplicate">
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhân bản</translation>
     </message>
     <message id="sysCloud">
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Đám mây</translation>
     </message>
     <message id="sysLoading">
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải...</translation>
     </message>
     <message id="sysDownloadFromMaster">
         <source>Download from Master Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải từ máy chủ chính</translation>
     </message>
     <message id="sysDownloadFromSlaver">
         <source>Download from Mirror Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải từ máy chủ dự phòng</translation>
     </message>
     <message id="sysAutomation">
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động hóa</translation>
     </message>
     <message id="sysSource">
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn</translation>
     </message>
     <message id="sysTo">
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến</translation>
     </message>
     <message id="sysFrom">
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ</translation>
     </message>
     <message id="sysCustom">
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chỉnh</translation>
     </message>
     <message id="sysClick">
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp</translation>
     </message>
     <message id="sysMax">
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối đa</translation>
     </message>
     <message id="sysTiny">
         <source>Tiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny</translation>
     </message>
     <message id="sysSmall">
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Small</translation>
     </message>
     <message id="sysMedium">
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message id="sysLarge">
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Lớn</translation>
     </message>
     <message id="sysReportOnGithub">
         <source>Report on GitHub</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo trên GitHub</translation>
     </message>
     <message id="sysMerge">
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp</translation>
     </message>
     <message id="sysMasterDownloadServer">
         <source>Master Download Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ tải xuống chính</translation>
     </message>
     <message id="sysSlaverDownloadServer">
         <source>Mirror Download Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ tải xuống dự phòng</translation>
     </message>
     <message id="sysThreads">
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Luồng xử lý</translation>
     </message>
     <message id="sysUpgrade">
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp</translation>
     </message>
     <message id="sysContinue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục</translation>
     </message>
     <message id="sysPrivacy">
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền riêng tư</translation>
     </message>
     <message id="sysCache">
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ đệm</translation>
     </message>
     <message id="sysPath">
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn</translation>
     </message>
     <message id="sysContinueSetupCacheFolder">
         <source>Continue to set up the cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục thiết lập thư mục bộ đệm</translation>
     </message>
     <message id="sysActivated">
         <source>Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã kích hoạt</translation>
     </message>
     <message id="sysContextMenu">
         <source>Context Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu ngữ cảnh</translation>
     </message>
     <message id="sysEnter">
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message id="sysBackspace">
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message id="sysProject">
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án</translation>
     </message>
     <message id="sysProjects">
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án</translation>
     </message>
     <message id="sysPause">
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạm dừng</translation>
     </message>
     <message id="sysQueue">
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng đợi</translation>
     </message>
     <message id="sysUseGuide">
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng dẫn sử dụng</translation>
     </message>
     <message id="sysExport">
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất</translation>
     </message>
     <message id="sysEMail">
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message id="sysMailTo">
         <source>Mail To</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi đến</translation>
     </message>
     <message id="sysContent">
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Nội dung</translation>
     </message>
     <message id="sysSuccess">
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Thành công</translation>
     </message>
     <message id="sysHost">
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ</translation>
     </message>
     <message id="sysAccount">
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản</translation>
     </message>
     <message id="sysPassword">
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message id="sysAdded">
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thêm</translation>
     </message>
     <message id="sysFormat">
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng</translation>
     </message>
     <message id="sysStyles">
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu</translation>
     </message>
     <message id="sysSubmit">
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi</translation>
     </message>
     <message id="sysConfirm">
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận</translation>
     </message>
     <message id="sysPrivacySettings">
         <source>Privacy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt quyền riêng tư</translation>
     </message>
     <message id="sysEnableAnalytics">
         <source>Enable Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật phân tích</translation>
     </message>
     <message id="sysEnableCrashReport">
         <source>Enable Crash Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật báo cáo sự cố</translation>
     </message>
     <message id="sysEnableLocalLog">
         <source>Enable Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật nhật ký cục bộ</translation>
     </message>
     <message id="sysRateOnAppStore">
         <source>Rate the App</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh giá ứng dụng</translation>
     </message>
     <message id="sysStrategy">
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cách thức</translation>
     </message>
     <message id="sysNoMessage">
         <source>No message</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có tin nhắn</translation>
     </message>
     <message id="sysClickToViewDetails">
         <source>Click to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp để xem chi tiết</translation>
     </message>
     <message id="sysParameters">
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Tham số</translation>
     </message>
     <message id="sysDevKit">
         <source>Developer Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ công cụ nhà phát triển</translation>
     </message>
     <message id="sysSettings">
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message id="sysFilePermission">
         <source>File Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền tệp</translation>
     </message>
     <message id="sysFolderPermission">
         <source>Folder Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền thư mục</translation>
     </message>
     <message id="sysBackgroundColor">
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu nền</translation>
     </message>
     <message id="sysCustomColor">
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu tùy chỉnh</translation>
     </message>
     <message id="sysFollowSystem">
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo hệ thống</translation>
     </message>
     <message id="sysCustomStyle">
         <source>Custom Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu tùy chỉnh</translation>
     </message>
     <message id="sysFontColor">
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu chữ</translation>
     </message>
     <message id="sysAudio">
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Âm thanh</translation>
     </message>
     <message id="sysTag">
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ</translation>
     </message>
     <message id="sysExample">
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Ví dụ</translation>
     </message>
     <message id="sysParse">
         <source>Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích</translation>
     </message>
     <message id="sysReplace">
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay thế</translation>
     </message>
     <message id="sysBlank">
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Trống</translation>
     </message>
     <message id="sysReportIssue">
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo sự cố</translation>
     </message>
     <message id="sysName">
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message id="sysDimensions">
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước</translation>
     </message>
     <message id="sysEmbed">
         <source>Embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhúng</translation>
     </message>
     <message id="sysClean">
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa nội dung</translation>
     </message>
     <message id="sysQuality">
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Chất lượng</translation>
     </message>
     <message id="sysFeatures">
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng</translation>
     </message>
     <message id="sysKeywords">
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ khóa</translation>
     </message>
     <message id="sysMonitor">
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo dõi</translation>
     </message>
     <message id="sysSound">
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Âm thanh</translation>
     </message>
     <message id="sysSystem">
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Hệ thống</translation>
     </message>
     <message id="sysOriginal">
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản gốc</translation>
     </message>
     <message id="sysTarget">
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Đích</translation>
     </message>
     <message id="sysBoth">
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Cả hai</translation>
     </message>
     <message id="sysPreview">
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem trước</translation>
     </message>
     <message id="sysScreen">
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình</translation>
     </message>
     <message id="sysBest">
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốt nhất</translation>
     </message>
     <message id="sysLow">
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Thấp</translation>
     </message>
     <message id="sysNoTextSpaceShortIt">
         <source>Not enough room for the text; shorten it</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đủ chỗ cho văn bản; hãy rút gọn</translation>
     </message>
     <message id="sysVideo">
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message id="sysTime">
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian</translation>
     </message>
     <message id="sysFontSize">
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cỡ chữ</translation>
     </message>
     <message id="sysSend">
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi</translation>
     </message>
     <message id="sysConnect">
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối</translation>
     </message>
     <message id="sysRetrying">
         <source>Retrying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang thử lại...</translation>
     </message>
     <message id="sysContext">
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngữ cảnh</translation>
     </message>
     <message id="sysPrevious">
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước</translation>
     </message>
     <message id="sysNormal">
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Thường</translation>
     </message>
     <message id="sysHidden">
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn</translation>
     </message>
     <message id="sysShort">
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắn</translation>
     </message>
     <message id="sysFull">
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầy đủ</translation>
     </message>
     <message id="sysNotAValidJsonFile">
         <source>Not a valid JSON file</source>
-        <translation type="unfinished"></translation>
+        <translation>Không phải tệp JSON hợp lệ</translation>
     </message>
     <message id="sysRule">
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Quy tắc</translation>
     </message>
     <message id="sysSpeech">
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nói</translation>
     </message>
     <message id="sysEnglish">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Anh</translation>
     </message>
     <message id="sysMale">
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Nam</translation>
     </message>
     <message id="sysFemale">
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Nữ</translation>
     </message>
     <message id="sysVoice">
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Giọng</translation>
     </message>
     <message id="sysSandbox">
         <source>Sandbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp cát</translation>
     </message>
     <message id="sysResult">
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message id="sysMessage">
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Tin nhắn</translation>
     </message>
     <message id="sysLogs">
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký</translation>
     </message>
     <message id="sysQueued">
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xếp hàng</translation>
     </message>
     <message id="sysInterrupt">
         <source>Interrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt</translation>
     </message>
     <message id="sysVolume">
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Âm lượng</translation>
     </message>
     <message id="sysSaving">
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang lưu...</translation>
     </message>
     <message id="sysMeta">
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message id="sysBatchExport">
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất hàng loạt</translation>
     </message>
     <message id="sysAddDemos">
         <source>Add Demos</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm demo</translation>
     </message>
     <message id="sysAddFiles">
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm tệp</translation>
     </message>
     <message id="sysDictionary">
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ điển</translation>
     </message>
     <message id="sysImport">
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập</translation>
     </message>
     <message id="sysItems">
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Mục</translation>
     </message>
     <message id="sysDisable">
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt</translation>
     </message>
     <message id="sysGroup">
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhóm</translation>
     </message>
     <message id="sysHelp">
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ giúp</translation>
     </message>
     <message id="sysMacOS13PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần hệ thống mới hơn</translation>
     </message>
     <message id="sysMacOS14PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần hệ thống mới hơn</translation>
     </message>
     <message id="sysMacOS15PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần hệ thống mới hơn</translation>
     </message>
     <message id="sysMacOS26PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần hệ thống mới hơn</translation>
     </message>
     <message id="sysMacOS27PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần hệ thống mới hơn</translation>
     </message>
     <message id="sysMacOS28PlusIsRequired">
         <source>A newer system is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần hệ thống mới hơn</translation>
     </message>
     <message id="sysConnecting">
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kết nối...</translation>
     </message>
     <message id="sysBaseURL">
         <source>Base URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL gốc</translation>
     </message>
     <message id="sysAPIVersion">
         <source>API Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản API</translation>
     </message>
     <message id="sysDeployment">
         <source>Deployment</source>
-        <translation type="unfinished"></translation>
+        <translation>Triển khai</translation>
     </message>
     <message id="sysDisconnect">
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt kết nối</translation>
     </message>
     <message id="sysResetToDefault">
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại mặc định</translation>
     </message>
     <message id="sysChat">
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chuyện</translation>
     </message>
     <message id="sysUser">
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng</translation>
     </message>
     <message id="sysAssistant">
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ lý</translation>
     </message>
     <message id="sysURL">
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message id="sysRows">
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng</translation>
     </message>
     <message id="sysTitle">
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiêu đề</translation>
     </message>
     <message id="sysAnalyzing">
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang phân tích...</translation>
     </message>
     <message id="sysAnalyze">
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích</translation>
     </message>
     <message id="sysOpenInBrowser">
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở trong trình duyệt</translation>
     </message>
     <message id="sysInstant">
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tức thì</translation>
     </message>
     <message id="sysScript">
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Tập lệnh</translation>
     </message>
     <message id="sysText">
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản</translation>
     </message>
     <message id="sysTable">
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảng</translation>
     </message>
     <message id="sysRefresh">
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới</translation>
     </message>
     <message id="sysExamples">
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ví dụ</translation>
     </message>
     <message id="sysShare">
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Chia sẻ</translation>
     </message>
     <message id="sysFailed">
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Thất bại</translation>
     </message>
     <message id="sysSeconds">
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Giây</translation>
     </message>
     <message id="sysFullScreen">
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn màn hình</translation>
     </message>
     <message id="sysSkip">
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ qua</translation>
     </message>
     <message id="sysFixIssues">
         <source>Fix Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa sự cố</translation>
     </message>
     <message id="sysFeedback">
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi</translation>
     </message>
     <message id="sysOptional">
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn thêm</translation>
     </message>
     <message id="sysDeviceFamily">
         <source>Device Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Dòng thiết bị</translation>
     </message>
     <message id="sysOSVersion">
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản hệ điều hành</translation>
     </message>
     <message id="sysThreshold">
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngưỡng</translation>
     </message>
     <message id="sysPlay">
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát</translation>
     </message>
     <message id="sysConvert">
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển đổi</translation>
     </message>
     <message id="sysFileFormat">
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng tệp</translation>
     </message>
     <message id="sysReversed">
         <source>Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đảo ngược</translation>
     </message>
     <message id="sysPreset">
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt sẵn</translation>
     </message>
     <message id="sysMedia">
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Phương tiện</translation>
     </message>
     <message id="sysConnections">
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối</translation>
     </message>
     <message id="sysAction">
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Hành động</translation>
     </message>
     <message id="sysEmpty">
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Trống</translation>
     </message>
     <message id="sysUntitled">
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tên</translation>
     </message>
     <message id="sysPopup">
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật lên</translation>
     </message>
     <message id="sysSidebar">
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh bên</translation>
     </message>
     <message id="sysResponse">
         <source>Response</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi</translation>
     </message>
     <message id="sysOrigin">
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Gốc</translation>
     </message>
     <message id="sysMultiThreading">
         <source>Multithreading</source>
-        <translation type="unfinished"></translation>
+        <translation>Đa luồng</translation>
     </message>
     <message id="sysUserAgent">
         <source>User Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>User Agent</translation>
     </message>
     <message id="sysChunkSize">
         <source>Chunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước khúc</translation>
     </message>
     <message id="sysPending">
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ</translation>
     </message>
     <message id="sysReplied">
         <source>Replied</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã trả lời</translation>
     </message>
     <message id="sysVersion">
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản</translation>
     </message>
     <message id="sysPlanned">
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lên kế hoạch</translation>
     </message>
     <message id="sysBanned">
         <source>Banned</source>
-        <translation type="unfinished"></translation>
+        <translation>Bị cấm</translation>
     </message>
     <message id="sysTroubleshooting">
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Khắc phục sự cố</translation>
     </message>
     <message id="sysUpdate">
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật</translation>
     </message>
     <message id="sysYouHaveNewMessage">
         <source>You have a new message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có tin nhắn mới</translation>
     </message>
     <message id="sysLayout">
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bố cục</translation>
     </message>
     <message id="sysDelay">
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ</translation>
     </message>
     <message id="sysUnsupported">
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hỗ trợ</translation>
     </message>
     <message id="sysVariable">
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến</translation>
     </message>
     <message id="sysGenerate">
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo</translation>
     </message>
     <message id="sysLoad">
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải</translation>
     </message>
     <message id="sysNewVersion">
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản mới</translation>
     </message>
     <message id="sysMethod">
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Phương thức</translation>
     </message>
     <message id="sysPosition">
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí</translation>
     </message>
     <message id="sysBottom">
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới</translation>
     </message>
     <message id="sysTop">
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên</translation>
     </message>
     <message id="sysFind">
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm</translation>
     </message>
     <message id="sysSpelling">
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Chính tả</translation>
     </message>
     <message id="sysCheckSpelling">
         <source>Check Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra chính tả</translation>
     </message>
     <message id="sysCheckSpellingAsYouType">
         <source>Check Spelling While Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra chính tả khi gõ</translation>
     </message>
     <message id="sysAppearance">
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện</translation>
     </message>
     <message id="sysShowMainWindow">
         <source>Show Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị cửa sổ chính</translation>
     </message>
     <message id="sysLightScheme">
         <source>Light Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảng màu sáng</translation>
     </message>
     <message id="sysTheme">
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện</translation>
     </message>
     <message id="sysIcon">
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu tượng</translation>
     </message>
     <message id="sysHide">
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn</translation>
     </message>
     <message id="sysItem">
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Mục</translation>
     </message>
     <message id="sysSaved">
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu</translation>
     </message>
     <message id="sysHistory">
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch sử</translation>
     </message>
     <message id="sysNavigate">
         <source>Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều hướng</translation>
     </message>
     <message id="sysToggleSidebar">
         <source>Toggle Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật/tắt thanh bên</translation>
     </message>
     <message id="sysHideOthers">
         <source>Hide Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn ứng dụng khác</translation>
     </message>
     <message id="sysShowAll">
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị tất cả</translation>
     </message>
     <message id="sysDebug">
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ lỗi</translation>
     </message>
     <message id="sysMinutes">
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Phút</translation>
     </message>
     <message id="sysHour">
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ</translation>
     </message>
     <message id="sysHours">
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ</translation>
     </message>
     <message id="sysToolbar">
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh công cụ</translation>
     </message>
     <message id="sysData">
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu</translation>
     </message>
     <message id="sysNetworkUnavailable">
         <source>The network is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mạng không khả dụng</translation>
     </message>
     <message id="sysLong">
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Dài</translation>
     </message>
     <message id="sysGlobal">
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn cục</translation>
     </message>
     <message id="sysBrief">
         <source>Brief</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắn gọn</translation>
     </message>
     <message id="sysCopyMarkdown">
         <source>Copy Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép Markdown</translation>
     </message>
     <message id="sysMarkdownCopied">
         <source>Markdown copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã sao chép Markdown</translation>
     </message>
     <message id="sysDark">
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối</translation>
     </message>
     <message id="sysLight">
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáng</translation>
     </message>
     <message id="sysArchive">
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu trữ</translation>
     </message>
     <message id="sysSecondary">
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Phụ</translation>
     </message>
     <message id="sysAuto">
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động</translation>
     </message>
     <message id="sysLink">
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên kết</translation>
     </message>
     <message id="sysReadability">
         <source>Readability</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ dễ đọc</translation>
     </message>
     <message id="sysDemo">
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message id="sysUnknown">
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Không xác định</translation>
     </message>
     <message id="sysHigh">
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Cao</translation>
     </message>
     <message id="sysRoot">
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Gốc</translation>
     </message>
     <message id="sysFound">
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tìm thấy</translation>
     </message>
     <message id="sysAttribute">
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Thuộc tính</translation>
     </message>
     <message id="sysLast">
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuối</translation>
     </message>
     <message id="sysPeriod">
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng thời gian</translation>
     </message>
     <message id="sysMore">
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm nữa</translation>
     </message>
     <message id="sysRed">
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Đỏ</translation>
     </message>
     <message id="sysBlue">
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Xanh dương</translation>
     </message>
     <message id="sysYellow">
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Vàng</translation>
     </message>
     <message id="sysGreen">
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Xanh lá</translation>
     </message>
     <message id="sysPurple">
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Tím</translation>
     </message>
     <message id="sysOrange">
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam</translation>
     </message>
     <message id="sysPink">
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Hồng</translation>
     </message>
     <message id="sysGray">
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Xám</translation>
     </message>
     <message id="sysIndigo">
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Chàm</translation>
     </message>
     <message id="sysTeal">
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Xanh mòng két</translation>
     </message>
     <message id="sysCyan">
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Lục lam</translation>
     </message>
     <message id="sysMint">
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạc hà</translation>
     </message>
     <message id="sysValidate">
         <source>Validate</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực</translation>
     </message>
     <message id="sysPrivacySecurity">
         <source>Privacy &amp; Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền riêng tư và bảo mật</translation>
     </message>
     <message id="sysAnalytics">
         <source>Analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích</translation>
     </message>
     <message id="sysCrashReport">
         <source>Crash Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo sự cố</translation>
     </message>
     <message id="sysLocalLog">
         <source>Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký cục bộ</translation>
     </message>
     <message id="sysManage">
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản lý</translation>
     </message>
     <message id="sysCreateTime">
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tạo</translation>
     </message>
     <message id="sysTotal">
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng</translation>
     </message>
     <message id="sysEnableCache">
         <source>Enable Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật bộ đệm</translation>
     </message>
     <message id="sysDuplicateRecord">
         <source>Duplicate record</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản ghi trùng lặp</translation>
     </message>
     <message id="sysResize">
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi kích thước</translation>
     </message>
     <message id="sysRename">
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên</translation>
     </message>
     <message id="sysWidth">
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều rộng</translation>
     </message>
     <message id="sysHeight">
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều cao</translation>
     </message>
     <message id="sysType">
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại</translation>
     </message>
     <message id="sysImage">
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh</translation>
     </message>
     <message id="sysPadding">
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Đệm</translation>
     </message>
     <message id="sysRotate">
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoay</translation>
     </message>
     <message id="sysOffset">
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ lệch</translation>
     </message>
     <message id="sysOpacity">
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ mờ đục</translation>
     </message>
     <message id="sysShadow">
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Bóng</translation>
     </message>
     <message id="sysSpacing">
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách</translation>
     </message>
     <message id="sysColumn">
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Cột</translation>
     </message>
     <message id="sysSegment">
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn</translation>
     </message>
     <message id="sysSegments">
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn</translation>
     </message>
     <message id="sysFileNotExist">
         <source>The file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp không tồn tại</translation>
     </message>
     <message id="sysDeprecated">
         <source>Deprecated</source>
-        <translation type="unfinished"></translation>
+        <translation>Không còn dùng</translation>
     </message>
     <message id="sysUltra">
         <source>Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Siêu cao</translation>
     </message>
     <message id="sysDuration">
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng</translation>
     </message>
     <message id="sysChunk">
         <source>Chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>Khúc</translation>
     </message>
     <message id="sysNew">
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Mới</translation>
     </message>
     <message id="sysReview">
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh giá</translation>
     </message>
     <message id="sysTask">
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tác vụ</translation>
     </message>
     <message id="sysLog">
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký</translation>
     </message>
     <message id="sysReport">
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo</translation>
     </message>
     <message id="sysDraft">
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản nháp</translation>
     </message>
     <message id="sysWeekly">
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Hằng tuần</translation>
     </message>
     <message id="sysDaily">
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Hằng ngày</translation>
     </message>
     <message id="sysFinder">
         <source>File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình quản lý tệp</translation>
     </message>
     <message id="velkTextPleaseInitAppId">
         <source>The application has not set its identifier yet, so this page cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng chưa đặt mã định danh nên không tìm thấy trang này.</translation>
     </message>
     <message id="velkTextOK">
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="velkTextLater">
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Để sau</translation>
     </message>
     <message id="velkTextDearUser">
         <source>Dear user,</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn thân mến,</translation>
     </message>
     <message id="velkTextCanYouGiveMeReview">
         <source>If you enjoy the application, would you leave a review? It helps a lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn thích ứng dụng, bạn có thể để lại đánh giá không? Điều đó giúp ích rất nhiều.</translation>
     </message>
     <message id="velkTextUpgrade">
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp</translation>
     </message>
     <message id="velkTextNewVersionAvaliable">
         <source>A new version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có phiên bản mới.</translation>
     </message>
     <message id="sysLang_Afrikaans">
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Afrikaans</translation>
     </message>
     <message id="sysLang_Arabic">
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Ả Rập</translation>
     </message>
     <message id="sysLang_Armenian">
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Armenia</translation>
     </message>
     <message id="sysLang_Azerbaijani">
         <source>Azerbaijani</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Azerbaijan</translation>
     </message>
     <message id="sysLang_Belarusian">
         <source>Belarusian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Belarus</translation>
     </message>
     <message id="sysLang_Bengali">
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Bengal</translation>
     </message>
     <message id="sysLang_Bosnian">
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Bosnia</translation>
     </message>
     <message id="sysLang_Bulgarian">
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Bulgaria</translation>
     </message>
     <message id="sysLang_Cantonese">
         <source>Cantonese</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Quảng Đông</translation>
     </message>
     <message id="sysLang_Catalan">
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Catalan</translation>
     </message>
     <message id="sysLang_Chinese">
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Trung</translation>
     </message>
     <message id="sysLang_Chinese Traditional">
         <source>Chinese Traditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Trung phồn thể</translation>
     </message>
     <message id="sysLang_Croatian">
         <source>Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Croatia</translation>
     </message>
     <message id="sysLang_Czech">
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Séc</translation>
     </message>
     <message id="sysLang_Danish">
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Đan Mạch</translation>
     </message>
     <message id="sysLang_Dutch">
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Hà Lan</translation>
     </message>
     <message id="sysLang_English">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Anh</translation>
     </message>
     <message id="sysLang_Estonian">
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Estonia</translation>
     </message>
     <message id="sysLang_Finnish">
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Phần Lan</translation>
     </message>
     <message id="sysLang_French">
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Pháp</translation>
     </message>
     <message id="sysLang_Galician">
         <source>Galician</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Galicia</translation>
     </message>
     <message id="sysLang_German">
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Đức</translation>
     </message>
     <message id="sysLang_Greek">
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Hy Lạp</translation>
     </message>
     <message id="sysLang_Hebrew">
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Do Thái</translation>
     </message>
     <message id="sysLang_Hindi">
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Hindi</translation>
     </message>
     <message id="sysLang_Hungarian">
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Hungary</translation>
     </message>
     <message id="sysLang_Icelandic">
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Iceland</translation>
     </message>
     <message id="sysLang_Indonesian">
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Indonesia</translation>
     </message>
     <message id="sysLang_Italian">
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Ý</translation>
     </message>
     <message id="sysLang_Japanese">
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Nhật</translation>
     </message>
     <message id="sysLang_Kannada">
         <source>Kannada</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Kannada</translation>
     </message>
     <message id="sysLang_Kazakh">
         <source>Kazakh</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Kazakh</translation>
     </message>
     <message id="sysLang_Korean">
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Hàn</translation>
     </message>
     <message id="sysLang_Latvian">
         <source>Latvian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Latvia</translation>
     </message>
     <message id="sysLang_Lithuanian">
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Litva</translation>
     </message>
     <message id="sysLang_Macedonian">
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Macedonia</translation>
     </message>
     <message id="sysLang_Malay">
         <source>Malay</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Mã Lai</translation>
     </message>
     <message id="sysLang_Malayalam">
         <source>Malayalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Malayalam</translation>
     </message>
     <message id="sysLang_Maori">
         <source>Maori</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Maori</translation>
     </message>
     <message id="sysLang_Marathi">
         <source>Marathi</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Marathi</translation>
     </message>
     <message id="sysLang_Multi">
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Đa ngôn ngữ</translation>
     </message>
     <message id="sysLang_Nepali">
         <source>Nepali</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Nepal</translation>
     </message>
     <message id="sysLang_Norwegian">
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Na Uy</translation>
     </message>
     <message id="sysLang_Persian">
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Ba Tư</translation>
     </message>
     <message id="sysLang_Polish">
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Ba Lan</translation>
     </message>
     <message id="sysLang_Portuguese">
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Bồ Đào Nha</translation>
     </message>
     <message id="sysLang_Romanian">
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Romania</translation>
     </message>
     <message id="sysLang_Russian">
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Nga</translation>
     </message>
     <message id="sysLang_Serbian">
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Serbia</translation>
     </message>
     <message id="sysLang_Slovak">
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Slovak</translation>
     </message>
     <message id="sysLang_Slovenian">
         <source>Slovenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Slovenia</translation>
     </message>
     <message id="sysLang_Spanish">
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Tây Ban Nha</translation>
     </message>
     <message id="sysLang_Swahili">
         <source>Swahili</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Swahili</translation>
     </message>
     <message id="sysLang_Swedish">
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Thụy Điển</translation>
     </message>
     <message id="sysLang_Tamil">
         <source>Tamil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Tamil</translation>
     </message>
     <message id="sysLang_Thai">
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Thái</translation>
     </message>
     <message id="sysLang_Turkish">
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Thổ Nhĩ Kỳ</translation>
     </message>
     <message id="sysLang_Ukrainian">
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Ukraina</translation>
     </message>
     <message id="sysLang_Vietnamese">
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Việt</translation>
     </message>
     <message id="sysLang_Amharic">
         <source>Amharic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Amhara</translation>
     </message>
     <message id="sysLang_Assamese">
         <source>Assamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Assam</translation>
     </message>
     <message id="sysLang_Bashkir">
         <source>Bashkir</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Bashkir</translation>
     </message>
     <message id="sysLang_Faroese">
         <source>Faroese</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Faroe</translation>
     </message>
     <message id="sysLang_Georgian">
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Gruzia</translation>
     </message>
     <message id="sysLang_Gujarati">
         <source>Gujarati</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Gujarati</translation>
     </message>
     <message id="sysLang_Hausa">
         <source>Hausa</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Hausa</translation>
     </message>
     <message id="sysLang_Hawaiian">
         <source>Hawaiian</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Hawaii</translation>
     </message>
     <message id="sysLang_Javanese">
         <source>Javanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Java</translation>
     </message>
     <message id="sysLang_Khmer">
         <source>Khmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Khmer</translation>
     </message>
     <message id="sysLang_Lao">
         <source>Lao</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Lào</translation>
     </message>
     <message id="sysLang_Lingala">
         <source>Lingala</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Lingala</translation>
     </message>
     <message id="sysLang_Luxembourgish">
         <source>Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Luxembourg</translation>
     </message>
     <message id="sysLang_Malagasy">
         <source>Malagasy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Malagasy</translation>
     </message>
     <message id="sysLang_Maltese">
         <source>Maltese</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Malta</translation>
     </message>
     <message id="sysLang_Myanmar">
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Miến Điện</translation>
     </message>
     <message id="sysLang_Nynorsk">
         <source>Nynorsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Nynorsk</translation>
     </message>
     <message id="sysLang_Occitan">
         <source>Occitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Occitan</translation>
     </message>
     <message id="sysLang_Pashto">
         <source>Pashto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Pashto</translation>
     </message>
     <message id="sysLang_Punjabi">
         <source>Punjabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Punjab</translation>
     </message>
     <message id="sysLang_Sanskrit">
         <source>Sanskrit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Phạn</translation>
     </message>
     <message id="sysLang_Shona">
         <source>Shona</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Shona</translation>
     </message>
     <message id="sysLang_Sindhi">
         <source>Sindhi</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Sindhi</translation>
     </message>
     <message id="sysLang_Sinhala">
         <source>Sinhala</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Sinhala</translation>
     </message>
     <message id="sysLang_Somali">
         <source>Somali</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Somali</translation>
     </message>
     <message id="sysLang_Sundanese">
         <source>Sundanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Sunda</translation>
     </message>
     <message id="sysLang_Tagalog">
         <source>Tagalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Tagalog</translation>
     </message>
     <message id="sysLang_Tajik">
         <source>Tajik</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Tajik</translation>
     </message>
     <message id="sysLang_Tatar">
         <source>Tatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Tatar</translation>
     </message>
     <message id="sysLang_Telugu">
         <source>Telugu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Telugu</translation>
     </message>
     <message id="sysLang_Tibetan">
         <source>Tibetan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Tây Tạng</translation>
     </message>
     <message id="sysLang_Turkmen">
         <source>Turkmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Turkmen</translation>
     </message>
     <message id="sysLang_Urdu">
         <source>Urdu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Urdu</translation>
     </message>
     <message id="sysLang_Uzbek">
         <source>Uzbek</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Uzbek</translation>
     </message>
     <message id="sysLang_Welsh">
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Wales</translation>
     </message>
     <message id="sysLang_Yiddish">
         <source>Yiddish</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Yiddish</translation>
     </message>
     <message id="Just now">
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vừa xong</translation>
     </message>
     <message id="%d minutes ago">
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 phút trước</translation>
     </message>
     <message id="%d hours ago">
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giờ trước</translation>
+    </message>
+    <message id="paTextPelloranApps">
+        <source>Pelloran Apps</source>
+        <translation>Ứng dụng Pelloran</translation>
+    </message>
+    <message id="paTextLetMeSee">
+        <source>Let me see</source>
+        <translation>Để tôi xem</translation>
+    </message>
+    <message id="paTextConnectMeOnTwitter">
+        <source>Say hello to the maker</source>
+        <translation>Gửi lời chào đến nhà phát triển</translation>
+    </message>
+    <message id="paTextDearUsers">
+        <source>Dear users</source>
+        <translation>Các bạn thân mến</translation>
+    </message>
+    <message id="paTextMyPrinciple">
+        <source>Every app here is made by the same small team, with the same care for your time and your privacy.</source>
+        <translation>Mọi ứng dụng ở đây đều do cùng một nhóm nhỏ làm ra, với cùng sự trân trọng thời gian và quyền riêng tư của bạn.</translation>
+    </message>
+    <message id="paTextDownload">
+        <source>Get</source>
+        <translation>Nhận</translation>
     </message>
 </context>
 </TS>

@@ -5,147 +5,147 @@
     <name></name>
     <message id="textPleaseSelectDownloadFormat">
         <source>Please select download format</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 형식을 선택하세요</translation>
     </message>
     <message id="textPleaseEnterAValidUrl">
         <source>Please enter a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>올바른 URL을 입력하세요</translation>
     </message>
     <message id="textClickToChangeDownloadFolder">
         <source>Click to change download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 다운로드 폴더 변경</translation>
     </message>
     <message id="textResumeDownload">
         <source>Resume download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 재개</translation>
     </message>
     <message id="textDownloaderLogs">
         <source>Downloader logs</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로더 로그</translation>
     </message>
     <message id="textTheDownloaderIntegratesThePopularYtDlpToolTo">
         <source>The downloader integrates the popular yt-dlp tool to download online videos and audio, then transcribes them like any other media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로더는 인기 도구 yt-dlp를 통합하여 온라인 비디오와 오디오를 다운로드하고, 다른 미디어 파일처럼 전사합니다.</translation>
     </message>
     <message id="textDownloaderGuide">
         <source>Downloader guide</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로더 가이드</translation>
     </message>
     <message id="textItIsRecommendedToSetCookiesUsingACookieFileA">
         <source>It is recommended to set cookies using a cookie file, as reading a browser&apos;s cookies can fail while the browser runs and may ask for the keyring password.</source>
-        <translation type="unfinished"></translation>
+        <translation>쿠키는 쿠키 파일로 설정할 것을 권장합니다. 브라우저가 실행 중이면 브라우저 쿠키를 읽지 못할 수 있고 키링 비밀번호를 물을 수 있습니다.</translation>
     </message>
     <message id="textPleaseProvideTheVideoUrlYouWantToDownload">
         <source>Please provide the video URL you want to download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드할 비디오 URL을 입력하세요</translation>
     </message>
     <message id="textBatchSelectUrlDownloadFormat">
         <source>Batch select URL download format</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 다운로드 형식 일괄 선택</translation>
     </message>
     <message id="textWhenLoginInformationIsNotProvidedViaCookiesS">
         <source>When login information is not provided via cookies, some sites may refuse the download or offer fewer formats.</source>
-        <translation type="unfinished"></translation>
+        <translation>쿠키로 로그인 정보를 제공하지 않으면 일부 사이트에서 다운로드를 거부하거나 더 적은 형식을 제공할 수 있습니다.</translation>
     </message>
     <message id="textYtDlpNotInstalled">
         <source>yt-dlp not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp가 설치되지 않음</translation>
     </message>
     <message id="textDownloadTaskAlreadyStarted">
         <source>Download task already started</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 작업이 이미 시작되었습니다</translation>
     </message>
     <message id="textYoutubeRotatesAccountCookiesFrequentlyOnOpen">
         <source>YouTube rotates account cookies frequently on open browser tabs: export them from a private window and close that window afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube는 열린 브라우저 탭의 계정 쿠키를 자주 교체합니다. 비공개 창에서 쿠키를 내보낸 뒤 그 창을 닫으세요.</translation>
     </message>
     <message id="textThisActionOnlyChangesTheSaveLocationForTheCu">
         <source>This action only changes the save location for the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 동작은 현재 프로젝트의 저장 위치만 바꿉니다.</translation>
     </message>
     <message id="textDisplaysHttpInteractionDebugInformationPrima">
         <source>Displays HTTP interaction debug information, primarily to check that cookies are sent. Cookie and authorization values are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>주로 쿠키 전송 여부를 확인하기 위해 HTTP 통신 디버그 정보를 표시합니다. 쿠키와 인증 값은 가려집니다.</translation>
     </message>
     <message id="textClear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
     <message id="textGetYtDlpDebugInfo">
         <source>Get yt-dlp debug info</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp 디버그 정보 가져오기</translation>
     </message>
     <message id="textForMostVideosTheFullVersionRequiresFfmpegToC">
         <source>For most videos the full version requires FFmpeg to combine video and audio. Install the ffmpeg package with your system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>대부분의 비디오에서 전체 버전은 비디오와 오디오를 합치기 위해 FFmpeg가 필요합니다. 시스템 패키지 관리자로 ffmpeg 패키지를 설치하세요.</translation>
     </message>
     <message id="textDownloadFfmpegDeno94Mb">
         <source>Download FFmpeg + deno (94 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg + deno 다운로드(94MB)</translation>
     </message>
     <message id="textReDownloadFfmpeg">
         <source>Re-download FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg 다시 다운로드</translation>
     </message>
     <message id="textCheckEnvironment">
         <source>Check Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>환경 확인</translation>
     </message>
     <message id="textFfmpegIsNotInstalledInstallingItWillEnableAd">
         <source>FFmpeg is not installed; installing it will enable advanced formats such as merged video and audio and conversion to MP4.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg가 설치되지 않았습니다. 설치하면 비디오와 오디오 합치기, MP4 변환 같은 고급 형식을 쓸 수 있습니다.</translation>
     </message>
     <message id="textUseTheDebuggingToolToTestThisLinkAndIdentify">
         <source>Use the debugging tool to test this link and identify the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>디버그 도구로 이 링크를 테스트하여 문제를 파악하세요.</translation>
     </message>
     <message id="textTheFfmpegFfprobeAndDenoBinariesMustBeLocated">
         <source>The ffmpeg, ffprobe and deno binaries must be located in the same folder: yt-dlp is given that folder. deno is optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg, ffprobe, deno 실행 파일은 같은 폴더에 있어야 하며, yt-dlp에 그 폴더가 전달됩니다. deno는 선택 사항입니다.</translation>
     </message>
     <message id="textFileSeemsToAlreadyExist">
         <source>File seems to already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 이미 있는 것 같습니다</translation>
     </message>
     <message id="textAvailableFormats">
         <source>Available Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능한 형식</translation>
     </message>
     <message id="textConvertToMp4">
         <source>Convert to MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4로 변환</translation>
     </message>
     <message id="textSubfolders">
         <source>Subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>하위 폴더</translation>
     </message>
     <message id="textChangeBaseLocation">
         <source>Change base location</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 위치 변경</translation>
     </message>
     <message id="textLiveNow">
         <source>Live now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 라이브</translation>
     </message>
     <message id="textThisContentIsCurrentlyLiveAndCannotBeDownloa">
         <source>This content is currently live and cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 콘텐츠는 현재 라이브 중이라 다운로드할 수 없습니다.</translation>
     </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 자동 확인</translation>
     </message>
     <message id="textCheckForAvailableUpdatesEachTimeTheAppLaunch">
         <source>Check for available updates each time the app launches.</source>
-        <translation type="unfinished"></translation>
+        <translation>앱을 실행할 때마다 사용 가능한 업데이트를 확인합니다.</translation>
     </message>
     <message id="textTheSaveFolderCannotBeUsed">
         <source>The save folder cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 폴더를 사용할 수 없습니다</translation>
     </message>
     <message id="textPlaylistsCannotBeAddedYet">
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
-        <translation type="unfinished"></translation>
+        <translation>재생목록 주소는 아직 추가할 수 없습니다. 대신 각 비디오의 주소를 추가하세요</translation>
     </message>
 </context>
 </TS>

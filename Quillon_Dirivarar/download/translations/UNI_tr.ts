@@ -5,147 +5,147 @@
     <name></name>
     <message id="textPleaseSelectDownloadFormat">
         <source>Please select download format</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen indirme biçimini seçin</translation>
     </message>
     <message id="textPleaseEnterAValidUrl">
         <source>Please enter a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen geçerli bir URL girin</translation>
     </message>
     <message id="textClickToChangeDownloadFolder">
         <source>Click to change download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme klasörünü değiştirmek için tıklayın</translation>
     </message>
     <message id="textResumeDownload">
         <source>Resume download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeyi sürdür</translation>
     </message>
     <message id="textDownloaderLogs">
         <source>Downloader logs</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirici günlükleri</translation>
     </message>
     <message id="textTheDownloaderIntegratesThePopularYtDlpToolTo">
         <source>The downloader integrates the popular yt-dlp tool to download online videos and audio, then transcribes them like any other media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirici, çevrimiçi video ve sesleri indirmek için popüler yt-dlp aracını kullanır, ardından bunları diğer medya dosyaları gibi yazıya döker.</translation>
     </message>
     <message id="textDownloaderGuide">
         <source>Downloader guide</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirici kılavuzu</translation>
     </message>
     <message id="textItIsRecommendedToSetCookiesUsingACookieFileA">
         <source>It is recommended to set cookies using a cookie file, as reading a browser&apos;s cookies can fail while the browser runs and may ask for the keyring password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerezleri bir çerez dosyasıyla ayarlamanız önerilir; tarayıcı çalışırken tarayıcı çerezlerini okumak başarısız olabilir ve anahtarlık parolası istenebilir.</translation>
     </message>
     <message id="textPleaseProvideTheVideoUrlYouWantToDownload">
         <source>Please provide the video URL you want to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen indirmek istediğiniz videonun URL&apos;sini girin</translation>
     </message>
     <message id="textBatchSelectUrlDownloadFormat">
         <source>Batch select URL download format</source>
-        <translation type="unfinished"></translation>
+        <translation>URL indirme biçimini toplu seç</translation>
     </message>
     <message id="textWhenLoginInformationIsNotProvidedViaCookiesS">
         <source>When login information is not provided via cookies, some sites may refuse the download or offer fewer formats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum bilgileri çerezlerle sağlanmadığında bazı siteler indirmeyi reddedebilir veya daha az biçim sunabilir.</translation>
     </message>
     <message id="textYtDlpNotInstalled">
         <source>yt-dlp not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp yüklü değil</translation>
     </message>
     <message id="textDownloadTaskAlreadyStarted">
         <source>Download task already started</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme görevi zaten başladı</translation>
     </message>
     <message id="textYoutubeRotatesAccountCookiesFrequentlyOnOpen">
         <source>YouTube rotates account cookies frequently on open browser tabs: export them from a private window and close that window afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube açık tarayıcı sekmelerindeki hesap çerezlerini sık sık yeniler: çerezleri gizli bir pencereden dışa aktarın ve ardından o pencereyi kapatın.</translation>
     </message>
     <message id="textThisActionOnlyChangesTheSaveLocationForTheCu">
         <source>This action only changes the save location for the current project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu eylem yalnızca geçerli projenin kaydetme konumunu değiştirir.</translation>
     </message>
     <message id="textDisplaysHttpInteractionDebugInformationPrima">
         <source>Displays HTTP interaction debug information, primarily to check that cookies are sent. Cookie and authorization values are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlıca çerezlerin gönderildiğini denetlemek için HTTP etkileşimi hata ayıklama bilgisini gösterir. Çerez ve yetkilendirme değerleri gizlenir.</translation>
     </message>
     <message id="textClear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message id="textGetYtDlpDebugInfo">
         <source>Get yt-dlp debug info</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp hata ayıklama bilgisini al</translation>
     </message>
     <message id="textForMostVideosTheFullVersionRequiresFfmpegToC">
         <source>For most videos the full version requires FFmpeg to combine video and audio. Install the ffmpeg package with your system&apos;s package manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğu video için tam sürüm, video ve sesi birleştirmek üzere FFmpeg gerektirir. ffmpeg paketini sisteminizin paket yöneticisiyle yükleyin.</translation>
     </message>
     <message id="textDownloadFfmpegDeno94Mb">
         <source>Download FFmpeg + deno (94 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg + deno indir (94 MB)</translation>
     </message>
     <message id="textReDownloadFfmpeg">
         <source>Re-download FFmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg&apos;i yeniden indir</translation>
     </message>
     <message id="textCheckEnvironment">
         <source>Check Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortamı denetle</translation>
     </message>
     <message id="textFfmpegIsNotInstalledInstallingItWillEnableAd">
         <source>FFmpeg is not installed; installing it will enable advanced formats such as merged video and audio and conversion to MP4.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg yüklü değil; yüklemek, birleştirilmiş video ve ses ile MP4&apos;e dönüştürme gibi gelişmiş biçimleri etkinleştirir.</translation>
     </message>
     <message id="textUseTheDebuggingToolToTestThisLinkAndIdentify">
         <source>Use the debugging tool to test this link and identify the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bağlantıyı test etmek ve sorunu belirlemek için hata ayıklama aracını kullanın.</translation>
     </message>
     <message id="textTheFfmpegFfprobeAndDenoBinariesMustBeLocated">
         <source>The ffmpeg, ffprobe and deno binaries must be located in the same folder: yt-dlp is given that folder. deno is optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg, ffprobe ve deno ikili dosyaları aynı klasörde bulunmalıdır: yt-dlp&apos;ye bu klasör verilir. deno isteğe bağlıdır.</translation>
     </message>
     <message id="textFileSeemsToAlreadyExist">
         <source>File seems to already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya zaten var gibi görünüyor</translation>
     </message>
     <message id="textAvailableFormats">
         <source>Available Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir biçimler</translation>
     </message>
     <message id="textConvertToMp4">
         <source>Convert to MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4&apos;e dönüştür</translation>
     </message>
     <message id="textSubfolders">
         <source>Subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt klasörler</translation>
     </message>
     <message id="textChangeBaseLocation">
         <source>Change base location</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel konumu değiştir</translation>
     </message>
     <message id="textLiveNow">
         <source>Live now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu an canlı</translation>
     </message>
     <message id="textThisContentIsCurrentlyLiveAndCannotBeDownloa">
         <source>This content is currently live and cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu içerik şu an canlı yayında ve indirilemez.</translation>
     </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri otomatik denetle</translation>
     </message>
     <message id="textCheckForAvailableUpdatesEachTimeTheAppLaunch">
         <source>Check for available updates each time the app launches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama her başlatıldığında kullanılabilir güncellemeleri denetle.</translation>
     </message>
     <message id="textTheSaveFolderCannotBeUsed">
         <source>The save folder cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetme klasörü kullanılamıyor</translation>
     </message>
     <message id="textPlaylistsCannotBeAddedYet">
         <source>Playlist addresses cannot be added yet: add the address of each video instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi adresleri henüz eklenemiyor: bunun yerine her videonun adresini ekleyin</translation>
     </message>
 </context>
 </TS>

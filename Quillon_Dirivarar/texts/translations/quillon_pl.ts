@@ -5,6264 +5,6738 @@
     <name></name>
     <message id="textPreferences">
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje</translation>
+    </message>
+    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
+        <source>Not available yet: this part of Quillon is still being built.</source>
+        <translation>Jeszcze niedostępne: ta część Quillon jest wciąż w budowie.</translation>
+    </message>
+    <message id="textCouldNotWriteTheDiarizationWavOf">
+        <source>Could not write the diarization WAV of:</source>
+        <translation>Nie udało się zapisać pliku WAV do rozpoznawania mówców dla:</translation>
+    </message>
+    <message id="textNotPossibleWhereTheKeyboardFocusIsNow">
+        <source>Not possible where the keyboard focus is now</source>
+        <translation>Niemożliwe tam, gdzie jest teraz fokus klawiatury</translation>
+    </message>
+    <message id="textTheProjectListStaysInTheMainWindowChooseAPro">
+        <source>The project list stays in the main window: choose a project&apos;s tab to move it to a window of its own</source>
+        <translation>Lista projektów pozostaje w oknie głównym: wybierz kartę projektu, aby przenieść go do osobnego okna</translation>
+    </message>
+    <message id="textProjectGroupsAreTurnedOffInThePreferences">
+        <source>Project groups are turned off in the preferences</source>
+        <translation>Grupy projektów są wyłączone w preferencjach</translation>
+    </message>
+    <message id="textThisTabIsShownNow">
+        <source>This tab is shown now</source>
+        <translation>Ta karta jest teraz wyświetlana</translation>
+    </message>
+    <message id="textNoProductWebPageIsSet">
+        <source>No product web page is set</source>
+        <translation>Nie ustawiono strony internetowej produktu</translation>
     </message>
     <message id="textOK">
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="textLanguage">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message id="textDelete">
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie modelu zakończone</translation>
     </message>
     <message id="textStop">
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message id="textTapToTestAShortDemoUseTime">
         <source>Tap to test a short demo, use time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby przetestować krótkie demo; czas</translation>
     </message>
     <message id="textModel">
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message id="textMulti">
         <source>Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielojęzyczny</translation>
     </message>
     <message id="textSize">
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message id="textState">
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message id="textTranslation">
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie</translation>
     </message>
     <message id="textSystemErrorCantGetSyste">
         <source>System error, can&apos;t get system support folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd systemu: nie można uzyskać systemowego folderu danych aplikacji.</translation>
     </message>
     <message id="textTestCompletedTotalUseTi">
         <source>Test completed, total use time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test zakończony, łączny czas:</translation>
     </message>
     <message id="textTotalConvertTime">
         <source>Total convert time</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączny czas konwersji</translation>
     </message>
     <message id="textResult">
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message id="textCantAccessMediaFile">
         <source>Can&apos;t access media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępu do pliku multimedialnego.</translation>
     </message>
     <message id="textExtractMediaToWavFail">
         <source>Extract media to WAV failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyodrębnić dźwięku do WAV.</translation>
     </message>
     <message id="textCreatedAt">
         <source>Created At</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono</translation>
     </message>
     <message id="textDuration">
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message id="textPleaseSelectRows">
         <source>Please select rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wiersze.</translation>
     </message>
     <message id="textPleaseSelectProcessMode">
         <source>Please select process mode (model) first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz tryb przetwarzania (model).</translation>
     </message>
     <message id="textProjectMustStartProcess">
         <source>Project must start process (transcribe) before its editor can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt musi zostać przetworzony (transkrybowany), zanim będzie można otworzyć jego edytor.</translation>
+    </message>
+    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
+        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
+        <translation>Słowniki nie zostały zastosowane do „%1”: słowniki zamian nie są jeszcze dostępne. Sama transkrypcja jest ukończona.</translation>
+    </message>
+    <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
+        <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
+        <translation>Pominięto niektóre wpisy słownika: %1. Ich dopasowanie trwało zbyt długo lub zamiana się nie powiodła, więc te wiersze pozostały bez zmian; pozostałe wpisy zostały zastosowane.</translation>
+    </message>
+    <message id="text1On2Rows">
+        <source>&quot;%1&quot; on %2 rows</source>
+        <translation>„%1” w %2 wierszach</translation>
+    </message>
+    <message id="text1On1Row">
+        <source>&quot;%1&quot; on 1 row</source>
+        <translation>„%1” w 1 wierszu</translation>
+    </message>
+    <message id="textThisPatternDoesNotCompile1SoTheEntryReplaces">
+        <source>This pattern does not compile (%1), so the entry replaces nothing.</source>
+        <translation>Tego wzorca nie da się skompilować (%1), więc wpis niczego nie zamienia.</translation>
+    </message>
+    <message id="textApplyingTheDictionary">
+        <source>Applying the dictionary…</source>
+        <translation>Stosowanie słownika…</translation>
+    </message>
+    <message id="textRenderingTheTemplate">
+        <source>Rendering the template…</source>
+        <translation>Renderowanie szablonu…</translation>
+    </message>
+    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
+        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
+        <translation>Wiersze „%1” nie zostały przetłumaczone: tłumaczenie nie jest jeszcze dostępne. Sama transkrypcja jest ukończona.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wyodrębniono pliku dźwiękowego.</translation>
     </message>
     <message id="textInitializingModel">
         <source>Initializing model</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjowanie modelu</translation>
     </message>
     <message id="textPreProcessing">
         <source>Pre-processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie wstępne</translation>
     </message>
     <message id="textUnset">
         <source>Unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono</translation>
     </message>
     <message id="textDone">
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message id="textAudioChannel">
         <source>Audio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał dźwięku</translation>
     </message>
     <message id="textCopyDone">
         <source>Copy done</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano</translation>
     </message>
     <message id="textSegment">
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message id="textSubtitle">
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy</translation>
     </message>
     <message id="textSpeaker">
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Mówca</translation>
     </message>
     <message id="textExport">
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport</translation>
     </message>
     <message id="textSubtitlesFontSize">
         <source>Subtitles Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki napisów</translation>
     </message>
     <message id="textLoadingMedia">
         <source>Loading media...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie multimediów...</translation>
     </message>
     <message id="textStopping">
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymywanie...</translation>
     </message>
     <message id="textNoRowsToTranslate">
         <source>No rows to translate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wierszy do przetłumaczenia.</translation>
+    </message>
+    <message id="textNotTranslated1">
+        <source>Not translated: %1</source>
+        <translation>Nie przetłumaczono: %1</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTextTh">
+        <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
+        <translation>Nieprzetłumaczone wiersze: %1. Zachowują wcześniejszy tekst. Pierwsza przyczyna: %2</translation>
     </message>
     <message id="textCopy">
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message id="textBatchStart">
         <source>Batch Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start zbiorczy</translation>
     </message>
     <message id="textLocal">
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalne</translation>
     </message>
     <message id="textDownloaded">
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrane</translation>
     </message>
     <message id="textTranslate">
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumacz</translation>
     </message>
     <message id="textPlugin">
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtyczka</translation>
     </message>
     <message id="textScreenRecordingPermissi">
         <source>Screen Recording Permission Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane uprawnienie do nagrywania ekranu</translation>
     </message>
     <message id="textStartRecord">
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij nagrywanie</translation>
     </message>
     <message id="textWhisperFrameworkNotInit">
         <source>Whisper framework not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zainicjowano środowiska Whisper.</translation>
     </message>
     <message id="textSubtitleTimeFormatError">
         <source>Subtitle time format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd formatu czasu napisów.</translation>
     </message>
     <message id="textUseShortcutSpaceToQuick">
         <source>Use shortcut Space to quickly play or pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj skrótu Spacja, aby szybko odtworzyć lub wstrzymać.</translation>
     </message>
     <message id="textPleaseSetupGoogleTransl">
         <source>Please set up Google Translate API key in Preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw ustaw klucz API Google Translate w preferencjach.</translation>
     </message>
     <message id="textPleaseSelectLanguage">
         <source>Please select language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język.</translation>
     </message>
     <message id="textEditorSubtitle">
         <source>Editor Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy w edytorze</translation>
     </message>
     <message id="textSubtitleStyle">
         <source>Subtitle Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl napisów</translation>
     </message>
     <message id="textTranscribe">
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybuj</translation>
     </message>
     <message id="textApp">
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja</translation>
     </message>
     <message id="textMic">
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message id="textMergeFinished">
         <source>Merge finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie zakończone</translation>
     </message>
     <message id="textMerge">
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal</translation>
     </message>
     <message id="textAutoScroll">
         <source>Auto Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoprzewijanie</translation>
     </message>
     <message id="textNeedMicrophonePermissio">
         <source>Need microphone permission to record. Please allow it in the system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie wymaga dostępu do mikrofonu. Zezwól na niego w ustawieniach systemu.</translation>
     </message>
     <message id="textMerging">
         <source>Merging...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalanie...</translation>
     </message>
     <message id="textPadding">
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnienie</translation>
     </message>
     <message id="textCancelExport">
         <source>Cancel Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj eksport</translation>
     </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się scalić plików dźwiękowych.</translation>
     </message>
     <message id="textNoSelectedRowInTable">
         <source>No selected row in table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaznaczono wiersza w tabeli.</translation>
     </message>
     <message id="textRows">
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze</translation>
     </message>
     <message id="textProjects">
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekty</translation>
     </message>
     <message id="textExportSelectedRowsMedia">
         <source>Export Selected Rows Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj multimedia zaznaczonych wierszy</translation>
     </message>
     <message id="textCutSelectedRowsRangeToA">
         <source>Cut selected rows&apos; range to a new media clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij zakres zaznaczonych wierszy do nowego klipu.</translation>
     </message>
     <message id="textRange">
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres</translation>
     </message>
     <message id="textMark">
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznik</translation>
     </message>
     <message id="textProject">
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message id="textShowTheMediaFileInTheFileManager">
         <source>Show the media file in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż plik multimedialny w menedżerze plików</translation>
     </message>
     <message id="textPleaseSetupMicrosoftTra">
         <source>Please set up Microsoft Translator subscription key and endpoint in Preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw ustaw klucz subskrypcji i punkt końcowy Microsoft Translator w preferencjach.</translation>
     </message>
     <message id="textSubtitleAudioClipNotExi">
         <source>Subtitle audio clip does not exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klip dźwiękowy napisu nie istnieje:</translation>
     </message>
     <message id="textDownloadSelectedAudioCl">
         <source>Download Selected Audio Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz zaznaczone klipy dźwiękowe</translation>
     </message>
     <message id="textMultiLanguage">
         <source>Multi-Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielojęzyczne</translation>
     </message>
     <message id="textStreamProjectHasNoExtra">
         <source>Stream project has no extracted audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt strumieniowy nie ma wyodrębnionego pliku dźwiękowego.</translation>
     </message>
     <message id="textEditor">
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor</translation>
     </message>
     <message id="textProjectNotAccessable">
         <source>Project not accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt jest niedostępny.</translation>
     </message>
     <message id="textSnapshot">
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Migawka</translation>
     </message>
     <message id="textMakeAnSnapshotOfCurrentProj">
         <source>Make a snapshot of current project&apos;s subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz migawkę napisów bieżącego projektu</translation>
     </message>
     <message id="textSnapshotName">
         <source>Snapshot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa migawki</translation>
     </message>
     <message id="textSnapshots">
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Migawki</translation>
     </message>
     <message id="textRowStarttimeAndEndtimeLengh">
         <source>Row start time and end time length is less than 1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp między początkiem a końcem wiersza jest krótszy niż 1 ms.</translation>
     </message>
     <message id="textSelectedRows">
         <source>Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone wiersze</translation>
     </message>
     <message id="textJavascriptProcessor">
         <source>JavaScript Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesor JavaScript</translation>
     </message>
     <message id="textChangedRows">
         <source>Changed rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienione wiersze</translation>
     </message>
     <message id="textTune">
         <source>Tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrajanie</translation>
     </message>
     <message id="textAllSubtitles">
         <source>All Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie napisy</translation>
     </message>
     <message id="textSaveToFile">
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz do pliku</translation>
     </message>
     <message id="textMergeContinuousRepeat">
         <source>Merge Continuous Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal kolejne powtórzenia</translation>
     </message>
     <message id="textMergeSameSubtitlesInContinu">
         <source>Merge same subtitles in continuous rows into one row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal identyczne napisy z kolejnych wierszy w jeden wiersz.</translation>
     </message>
     <message id="textMerged">
         <source>Merged</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalone</translation>
     </message>
     <message id="textNoRowsNeedToMerge">
         <source>No rows need to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wierszy do scalenia.</translation>
     </message>
     <message id="textTemperature">
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message id="textSwitchBetweenNormalWindowOr">
         <source>Switch between normal window or tab of the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz między zwykłym oknem a kartą okna głównego</translation>
     </message>
     <message id="textTabbed">
         <source>Tabbed</source>
-        <translation type="unfinished"></translation>
+        <translation>W kartach</translation>
     </message>
     <message id="textPleaseSetupTranslateEngineP">
         <source>Please set up translate engine preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw skonfiguruj preferencje silnika tłumaczenia.</translation>
     </message>
     <message id="textReTranscribe">
         <source>Re-Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybuj ponownie</translation>
     </message>
     <message id="textBackfill">
         <source>Backfill</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis zwrotny</translation>
     </message>
     <message id="textBackfillCurrentTranscribeRe">
         <source>Backfill current transcribe result into the source snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżący wynik transkrypcji z powrotem w migawce źródłowej.</translation>
     </message>
     <message id="textSource">
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło</translation>
     </message>
     <message id="textSourceSnapshotIs">
         <source>Source snapshot is</source>
-        <translation type="unfinished"></translation>
+        <translation>Migawka źródłowa:</translation>
     </message>
     <message id="textBatchExport">
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport zbiorczy</translation>
     </message>
     <message id="textStandard">
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy</translation>
     </message>
     <message id="textQuickCut">
         <source>QuickCut</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickCut</translation>
     </message>
     <message id="textChunks">
         <source>Chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmenty</translation>
+    </message>
+    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
+        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
+        <translation>Pliki fragmentów mogą na siebie zachodzić: są kopiowane bez ponownego kodowania, od klatki kluczowej przed każdym cięciem.</translation>
+    </message>
+    <message id="textNoChunkIsCheckedCheckTheChu">
+        <source>No chunk is checked. Check the chunks to keep first.</source>
+        <translation>Nie zaznaczono żadnego fragmentu. Najpierw zaznacz fragmenty do zachowania.</translation>
     </message>
     <message id="textTracks">
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżki</translation>
     </message>
     <message id="textResolution">
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość</translation>
     </message>
     <message id="textFast">
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybki</translation>
     </message>
     <message id="textBalance">
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrównoważony</translation>
     </message>
     <message id="textReduceRepeat">
         <source>Reduce Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczaj powtórzenia</translation>
     </message>
     <message id="textPleaseEnterDeepgramApiKeyFi">
         <source>Please enter Deepgram API key first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wprowadź klucz API Deepgram.</translation>
     </message>
     <message id="textRemoteDeepgramApi">
         <source>Remote Deepgram API</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdalne API Deepgram</translation>
     </message>
     <message id="textDiarization">
         <source>Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie mówców</translation>
     </message>
     <message id="textTranslating">
         <source>Translating</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie</translation>
     </message>
     <message id="textAccuracy">
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność</translation>
     </message>
     <message id="textLineWrap">
         <source>Line Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawijanie wierszy</translation>
     </message>
     <message id="textFullScreenOrDoubleTap">
         <source>Full screen (or double tap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran (lub dwukrotne kliknięcie)</translation>
     </message>
     <message id="textSendingMail">
         <source>Sending mail...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie wiadomości...</translation>
     </message>
     <message id="textSubtitleStyleFormat">
         <source>Subtitle Style Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format stylu napisów</translation>
     </message>
     <message id="textBatchModifyTime">
         <source>Batch Modify Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbiorcza zmiana czasu</translation>
     </message>
     <message id="textMakingVideoMask">
         <source>Making video mask...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie maski wideo...</translation>
+    </message>
+    <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
+        <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
+        <translation>Plik urósł po utworzeniu z niego projektu: projekt obejmuje tylko jego część. Dodaj plik ponownie, aby utworzyć projekt z całości.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt nie istnieje.</translation>
     </message>
     <message id="textPyannotResultReplaceDone">
         <source>Pyannote result replace done</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąpiono wynikiem pyannote</translation>
     </message>
     <message id="textCleanSpeakers">
         <source>Clean Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść mówców</translation>
     </message>
     <message id="textCantGetFileAccessPermission">
         <source>Can&apos;t get file access permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uzyskać uprawnień dostępu do pliku.</translation>
     </message>
     <message id="textItSeemThatYouEncounterTheFi">
         <source>It seems that you encounter the file access permission issue. Please add the media file again or fix it in the file access window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygląda na to, że wystąpił problem z uprawnieniami dostępu do pliku. Dodaj plik multimedialny ponownie lub napraw to w oknie dostępu do plików.</translation>
     </message>
     <message id="textMatchedKeyword">
         <source>Matched keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowane słowo kluczowe</translation>
     </message>
     <message id="textInstructions">
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcje</translation>
     </message>
     <message id="textHybridLanguage">
         <source>Hybrid Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język mieszany</translation>
     </message>
     <message id="textSystemPrompt">
         <source>System Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt systemowy</translation>
     </message>
     <message id="textLlmRunning">
         <source>LLM running</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM działa</translation>
     </message>
     <message id="textFlashAttention">
         <source>Flash Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash Attention</translation>
     </message>
     <message id="textHostIsInvalidate">
         <source>Host is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy host.</translation>
     </message>
     <message id="textDialogueEnhance">
         <source>Dialogue Enhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie dialogów</translation>
     </message>
     <message id="textMovieAnime">
         <source>Movie / Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>Film / anime</translation>
     </message>
     <message id="textDictionaryGroup">
         <source>Dictionary Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa słowników</translation>
     </message>
     <message id="textPleaseInstallLanguageModelFirst">
         <source>Please install language model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw zainstaluj model językowy.</translation>
     </message>
     <message id="textOpenaiRealtimeApi">
         <source>OpenAI Realtime API</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI Realtime API</translation>
     </message>
     <message id="textInRealTimeTranscriptionYouCanUseThisEmptySna">
         <source>In real-time transcription you can use this empty snapshot to start a new section of the transcript without stopping the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas transkrypcji na żywo możesz użyć tej pustej migawki, aby rozpocząć nową część transkrypcji bez zatrzymywania nagrywania.</translation>
     </message>
     <message id="textAllowPartialTranslationOfASentenceBeforeItIs">
         <source>Allow partial translation of a sentence before it is finished. The translation appears sooner but may change as the sentence goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwalaj na częściowe tłumaczenie zdania, zanim się skończy. Tłumaczenie pojawia się szybciej, ale może się zmieniać w miarę trwania zdania.</translation>
     </message>
     <message id="textExportTheSelectedLinesAsSrtFormatToTheClipbo">
         <source>Export the selected lines as SRT format to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj zaznaczone wiersze do schowka w formacie SRT.</translation>
     </message>
     <message id="textMergeByEndPunctuation">
         <source>Merge by End Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal według interpunkcji końcowej</translation>
     </message>
     <message id="textAutomaticallyMergeBasedOnEndPunctuationMarks">
         <source>Automatically merge based on end punctuation marks: rows that do not end a sentence are joined with the rows that follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalaj automatycznie według końcowych znaków interpunkcyjnych: wiersze, które nie kończą zdania, są łączone z następnymi.</translation>
     </message>
     <message id="textCopyUrl">
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj URL</translation>
     </message>
     <message id="textBatchSelectStream">
         <source>Batch Select Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbiorczy wybór strumienia</translation>
     </message>
     <message id="textPleaseEnterThePrefixKeywordForBatchAutoSelec">
         <source>Please enter the prefix keyword for batch auto-selecting the download format (for example &quot;mp4&quot; or &quot;720p&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź prefiks, według którego format pobierania będzie wybierany zbiorczo (na przykład „mp4” lub „720p”).</translation>
     </message>
     <message id="textDeleteThisSnapshot">
         <source>Delete this snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń tę migawkę</translation>
     </message>
     <message id="textAllRows">
         <source>All Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie wiersze</translation>
     </message>
     <message id="textReformatBasedOnPunctuation">
         <source>Reformat Based on Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeformatuj według interpunkcji</translation>
     </message>
     <message id="textPartial">
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Częściowe</translation>
     </message>
     <message id="textSaveTo">
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz w</translation>
     </message>
     <message id="textQuickOpenStreamProjectInTinyWindow">
         <source>Quick open stream project in tiny window</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybko otwórz projekt strumieniowy w małym oknie</translation>
     </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępu do pliku modelu.</translation>
     </message>
     <message id="textFetchingModels">
         <source>Fetching models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie listy modeli...</translation>
     </message>
     <message id="textCantTestTwoModelsAtTheSameTimePleaseWaitTheP">
         <source>Can&apos;t test two models at the same time. Please wait, the previous test has to finish first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można testować dwóch modeli jednocześnie. Poczekaj, aż poprzedni test się zakończy.</translation>
     </message>
     <message id="textCantDownloadTwoModelsAtTheSameTimePleaseWait">
         <source>Can&apos;t download two models at the same time. Please wait for the current download to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pobierać dwóch modeli jednocześnie. Poczekaj na zakończenie bieżącego pobierania.</translation>
     </message>
     <message id="textTextModeContent">
         <source>Text Mode Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Treść trybu tekstowego</translation>
     </message>
     <message id="textNewSnapshot">
         <source>New Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa migawka</translation>
     </message>
     <message id="textCustomFont">
         <source>Custom Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Własna czcionka</translation>
     </message>
     <message id="textTheProjectCurrentlyHasNoTranscriptionDataPle">
         <source>The project currently has no transcription data. Please transcribe it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt nie ma jeszcze danych transkrypcji. Najpierw wykonaj transkrypcję.</translation>
     </message>
     <message id="textPleaseSelectAVoiceInputDevice">
         <source>Please select a voice input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz urządzenie wejścia głosu.</translation>
     </message>
     <message id="textCjkLanguagesOptions">
         <source>CJK Languages Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje języków CJK</translation>
     </message>
     <message id="textProjectNotesTemporarilyRecordSomeInformation">
         <source>Project notes: temporarily record some information about this project here. The notes are saved automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatki projektu: zapisz tu tymczasowo informacje o tym projekcie. Notatki zapisują się automatycznie.</translation>
     </message>
     <message id="textIfYourOriginalTextOrTranslatedScriptContains">
         <source>If your original text or translated script contains Chinese, Japanese or Korean characters, turn this on so that lines are wrapped and spaced correctly for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli tekst oryginalny lub przetłumaczony zawiera znaki chińskie, japońskie lub koreańskie, włącz tę opcję, aby wiersze były dla nich poprawnie łamane i rozmieszczane.</translation>
     </message>
     <message id="textWrapLines">
         <source>Wrap Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawijaj wiersze</translation>
     </message>
     <message id="textAudioFilesThatCannotBeExtractedFromTextBased">
         <source>Audio files that cannot be extracted from text-based projects (SRT or FCPXML).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki dźwiękowe, których nie można wyodrębnić z projektów tekstowych (SRT lub FCPXML).</translation>
     </message>
     <message id="textShortcuts">
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty klawiszowe</translation>
     </message>
     <message id="textMeeting">
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie</translation>
     </message>
     <message id="textReTranscriptionWillAutomaticallyTrimTheOrigi">
         <source>Re-transcription will automatically trim the original audio to the selected range and transcribe only that part; the new rows replace the selected ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowna transkrypcja automatycznie przytnie oryginalny dźwięk do zaznaczonego zakresu i transkrybuje tylko tę część; nowe wiersze zastąpią zaznaczone.</translation>
     </message>
     <message id="textChapters">
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdziały</translation>
     </message>
     <message id="textYouCanSimplySelectOneInstanceOfARepeatedSent">
         <source>You can simply select one instance of a repeated sentence and re-transcribe the range around it; the model usually recovers the missing speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystarczy zaznaczyć jedno wystąpienie powtarzanego zdania i ponownie transkrybować zakres wokół niego; model zwykle odzyskuje brakującą mowę.</translation>
     </message>
     <message id="textIfTheAudioContainsMultipleLanguagesDuringRea">
         <source>If the audio contains multiple languages during real-time transcription, choose a multilingual model and set the language to automatic detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli podczas transkrypcji na żywo dźwięk zawiera kilka języków, wybierz model wielojęzyczny i ustaw język na automatyczne wykrywanie.</translation>
     </message>
     <message id="textHyphenAutoFix">
         <source>Hyphen Auto Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczna poprawka myślników</translation>
     </message>
     <message id="textAutomaticallySplitsTranscriptionLinesThatBeg">
         <source>Automatically splits transcription lines that begin with a hyphen into one line for each speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie dzieli wiersze transkrypcji zaczynające się od myślnika na osobny wiersz dla każdego mówcy.</translation>
     </message>
     <message id="textSubtitlesAreBeingBatchAlignedPleaseWait">
         <source>Subtitles are being batch aligned, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa zbiorcze wyrównywanie napisów, proszę czekać...</translation>
     </message>
     <message id="textPlaySegment">
         <source>Play Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz segment</translation>
     </message>
     <message id="textMini">
         <source>Mini</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini</translation>
     </message>
     <message id="textWordSpellCorrection">
         <source>Word Spell Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta pisowni wyrazów</translation>
     </message>
     <message id="textExportVideoOrGif">
         <source>Export Video or GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wideo lub GIF</translation>
     </message>
     <message id="textEnableDisable">
         <source>Enable / Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz / wyłącz</translation>
     </message>
     <message id="textProjectMemo">
         <source>Project Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatka projektu</translation>
     </message>
     <message id="textPleaseEnterTheKeyInformationYouWouldLikeToPr">
         <source>Please enter the key information you would like to provide to the AI first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wprowadź kluczowe informacje, które chcesz przekazać AI.</translation>
     </message>
     <message id="textDiarizationInProgress">
         <source>Diarization in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa rozpoznawanie mówców...</translation>
     </message>
     <message id="textKits">
         <source>Kits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy</translation>
     </message>
     <message id="textPleaseCreateAnApiEndpointForConnectingToTheL">
         <source>Please create an API endpoint for connecting to the LLM service first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw utwórz punkt końcowy API do połączenia z usługą LLM.</translation>
     </message>
     <message id="textStructuredTextFiles">
         <source>Structured Text Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustrukturyzowane pliki tekstowe</translation>
     </message>
     <message id="textOriginal">
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryginał</translation>
     </message>
     <message id="textEnableDictionary">
         <source>Enable Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz słownik</translation>
     </message>
     <message id="textOriginalTranslation">
         <source>Original + Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryginał + tłumaczenie</translation>
     </message>
     <message id="textTimeCode">
         <source>Time Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod czasowy</translation>
     </message>
     <message id="textFailedToInitializeTheOllamaClient">
         <source>Failed to initialize the Ollama client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainicjować klienta Ollama.</translation>
     </message>
     <message id="textModelPreset">
         <source>Model Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil modelu</translation>
     </message>
     <message id="textLatest">
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Najnowszy</translation>
     </message>
     <message id="textTheCurrentProjectContainsManyRowsCreatingANe">
         <source>The current project contains many rows. Creating a new snapshot for each new part of the recording keeps the editor fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący projekt zawiera wiele wierszy. Tworzenie nowej migawki dla każdej nowej części nagrania utrzymuje szybkość edytora.</translation>
     </message>
     <message id="textDetect">
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryj</translation>
     </message>
     <message id="textDisplayTheProjectGroupingSidebarRecommendedW">
         <source>Display the project grouping sidebar (recommended when you work with many projects).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlaj pasek boczny grup projektów (zalecane przy pracy z wieloma projektami).</translation>
     </message>
     <message id="textAllProjects">
         <source>All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie projekty</translation>
     </message>
     <message id="textFontScale">
         <source>Font Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala czcionki</translation>
     </message>
     <message id="textLineSpacing">
         <source>Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlinia</translation>
     </message>
     <message id="textFloatingPreviewWindow">
         <source>Floating Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pływające okno podglądu</translation>
     </message>
     <message id="textStream">
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumień</translation>
     </message>
     <message id="textLive">
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Na żywo</translation>
     </message>
     <message id="textAudioOnly">
         <source>Audio Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko dźwięk</translation>
     </message>
     <message id="textLiveTranscription">
         <source>Live Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja na żywo</translation>
     </message>
     <message id="textCustomTemplate">
         <source>Custom Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny szablon</translation>
     </message>
     <message id="textModelNotExist">
         <source>Model does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model nie istnieje.</translation>
     </message>
     <message id="textAppleIntelligence">
         <source>Apple Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence</translation>
     </message>
     <message id="textOnMacos26AndLaterYouCanUseTheBuiltInOnDevice">
         <source>On macOS 26 and later you can use the built-in on-device speech models, which need no download.</source>
-        <translation type="unfinished"></translation>
+        <translation>W systemie macOS 26 i nowszym można używać wbudowanych modeli mowy działających na urządzeniu, które nie wymagają pobierania.</translation>
     </message>
     <message id="textGotItDontShowThisMessageAgain">
         <source>Got it, don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozumiem, nie pokazuj więcej tego komunikatu</translation>
     </message>
     <message id="textSpeechSynthesis">
         <source>Speech Synthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Synteza mowy</translation>
     </message>
     <message id="textCloudFileNotDownloaded">
         <source>Cloud file not downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik w chmurze nie został pobrany.</translation>
     </message>
     <message id="textExportToObsidian">
         <source>Export to Obsidian...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do Obsidian...</translation>
     </message>
     <message id="textExportToObsidianLatest">
         <source>Export to Obsidian (Latest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do Obsidian (najnowszy)</translation>
     </message>
     <message id="textExportToAudioMp4">
         <source>Export to Audio MP4...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do dźwiękowego MP4...</translation>
     </message>
     <message id="textExportAsAnAudioOnlyMp4VideoFileWithASolidBla">
         <source>Export as an audio-only MP4 video file with a solid black picture and the subtitles as a soft track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj jako plik wideo MP4 z samym dźwiękiem, jednolicie czarnym obrazem i napisami jako ścieżką napisów.</translation>
     </message>
     <message id="textExportToAudioMp4Latest">
         <source>Export to Audio MP4 (Latest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do dźwiękowego MP4 (najnowszy)</translation>
     </message>
     <message id="textMoreBreaks">
         <source>More Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej podziałów</translation>
     </message>
     <message id="textInTheQuickRecordingMenuInTheStatusBarYouCanC">
         <source>In the quick recording menu in the status bar, you can choose to show only the marked live projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>W menu szybkiego nagrywania na pasku stanu możesz wyświetlać tylko oznaczone projekty na żywo.</translation>
     </message>
     <message id="textDictionarySettings">
         <source>Dictionary Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia słownika</translation>
     </message>
     <message id="textModelsManagement">
         <source>Models Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanie modelami</translation>
     </message>
     <message id="textEnablingFlashAttentionCanSignificantlyImprov">
         <source>Enabling Flash Attention can significantly improve the transcription speed on supported hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączenie Flash Attention może znacznie przyspieszyć transkrypcję na obsługiwanym sprzęcie.</translation>
     </message>
     <message id="textSetTheDefaultEditorToLargeTextModeWhenYouOpe">
         <source>Set the default editor to large text mode when you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw domyślny edytor na tryb dużego tekstu przy otwieraniu projektu.</translation>
     </message>
     <message id="textCleanThumbnails">
         <source>Clean Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść miniatury</translation>
     </message>
     <message id="textOriginalVideoResolution">
         <source>Original Video Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryginalna rozdzielczość wideo</translation>
     </message>
     <message id="textTheWayThisWorksIsThatFirstTheAudioSamplesAre">
         <source>The way this works is that first the audio samples are checked for speech by a voice activity detector, and only the parts with speech are sent to the model. This reduces hallucinations in silent parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Działa to tak, że próbki dźwięku są najpierw sprawdzane pod kątem mowy przez detektor aktywności głosowej, a do modelu trafiają tylko fragmenty z mową. Ogranicza to halucynacje w cichych fragmentach.</translation>
     </message>
     <message id="textSaveTheOriginalWordLevelTimestampJsonFile">
         <source>Save the original word-level timestamp JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz oryginalny plik JSON ze znacznikami czasu słów.</translation>
     </message>
     <message id="textExportWordTimestampsJson">
         <source>Export Word Timestamps JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj JSON ze znacznikami czasu słów</translation>
     </message>
     <message id="textQueue">
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejka</translation>
     </message>
     <message id="textFinished">
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukończono</translation>
     </message>
     <message id="textYouAreAnEnglishGermanTransl">
         <source>You are an English-German translator. Translate the given text between English and German: English into German, German into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesteś tłumaczem angielsko-niemieckim. Tłumacz podany tekst między angielskim a niemieckim: angielski na niemiecki, niemiecki na angielski. Odpowiadaj wyłącznie tłumaczeniem, bez uwag i cudzysłowów.</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTransl2">
         <source>You are an English-Korean translator. Translate the given text between English and Korean: English into Korean, Korean into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesteś tłumaczem angielsko-koreańskim. Tłumacz podany tekst między angielskim a koreańskim: angielski na koreański, koreański na angielski. Odpowiadaj wyłącznie tłumaczeniem, bez uwag i cudzysłowów.</translation>
     </message>
     <message id="textYouAreAnEnglishJapaneseTran3">
         <source>You are an English-Japanese translator. Translate the given text between English and Japanese: English into Japanese, Japanese into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesteś tłumaczem angielsko-japońskim. Tłumacz podany tekst między angielskim a japońskim: angielski na japoński, japoński na angielski. Odpowiadaj wyłącznie tłumaczeniem, bez uwag i cudzysłowów.</translation>
     </message>
     <message id="textMultilingualTranslation">
         <source>Multilingual Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie wielojęzyczne</translation>
     </message>
     <message id="textNextPromptAiVisibleContextS">
         <source>Next prompt AI visible context: sent to the AI with your next prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst widoczny dla AI w następnym prompcie: zostanie wysłany do AI wraz z twoim następnym promptem.</translation>
     </message>
     <message id="textFileIssueFix">
         <source>File Issue Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawa problemów z plikami</translation>
     </message>
     <message id="textTheFilesListedBelowCanNoLongerBeReadOrWritte">
         <source>The files listed below can no longer be read or written. Please point each one to its file or folder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniższych plików nie można już odczytać ani zapisać. Wskaż ponownie każdy plik lub folder.</translation>
     </message>
     <message id="textFileReadPermissionsAreUsuallyAffectedBySyste">
         <source>File read permissions are usually affected by system changes: a file or folder was moved, renamed or deleted, or its permissions changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uprawnienia do odczytu plików zwykle zmieniają się na skutek zmian w systemie: plik lub folder został przeniesiony, przemianowany albo usunięty lub zmieniono jego uprawnienia.</translation>
     </message>
     <message id="textPleaseFixAllFilePermissionsFirst">
         <source>Please fix all file permissions first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw napraw wszystkie uprawnienia plików.</translation>
     </message>
     <message id="textMonitorFolderFileAdded">
         <source>Monitor folder file added</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano plik w monitorowanym folderze</translation>
     </message>
     <message id="textWavAutoExportFolder">
         <source>WAV auto export folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder automatycznego eksportu WAV</translation>
     </message>
     <message id="textRemoveFoldersLinking">
         <source>Remove folder&apos;s linking</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń powiązanie folderu</translation>
     </message>
     <message id="textPleaseUseTheShortcutKeysToAdjustTheFontSize">
         <source>Please use the shortcut keys to adjust the font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj skrótów klawiszowych, aby zmienić rozmiar czcionki.</translation>
     </message>
     <message id="textLeftTextFont">
         <source>Left Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka lewego tekstu</translation>
     </message>
     <message id="textRightTextFont">
         <source>Right Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka prawego tekstu</translation>
     </message>
     <message id="textTranscriptionTextFont">
         <source>Transcription Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka tekstu transkrypcji</translation>
     </message>
     <message id="textTranslatedTextFont">
         <source>Translated Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka tekstu tłumaczenia</translation>
     </message>
     <message id="textFolderWritePermissionCheckSuccess">
         <source>Folder write permission check success</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie uprawnień zapisu folderu powiodło się</translation>
     </message>
     <message id="textFolderDoesNotHaveWritePermission">
         <source>Folder does not have write permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder nie ma uprawnień zapisu</translation>
     </message>
     <message id="textAFileWithTheSameNameAsTheProjectAlreadyExist">
         <source>A file with the same name as the project already exists in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym folderze istnieje już plik o takiej samej nazwie jak projekt</translation>
     </message>
     <message id="textYouCanClickTheProjectNameAboveToEditIt">
         <source>You can click the project name above to edit it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij nazwę projektu powyżej, aby ją edytować</translation>
     </message>
     <message id="textQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message id="textView">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok</translation>
     </message>
     <message id="textEnterFullScreen">
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message id="textExitFullScreen">
+        <source>Exit Full Screen</source>
+        <translation>Zamknij pełny ekran</translation>
     </message>
     <message id="textAbout">
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message id="textLightDarkThemeSwitch">
         <source>Light / Dark Theme Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz motyw jasny / ciemny</translation>
     </message>
     <message id="textQuickWillBreakRunningApp">
         <source>Quit will break the running app tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończenie przerwie uruchomione zadania aplikacji.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócić multimedia do stanu początkowego?</translation>
     </message>
     <message id="textCut">
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message id="textSelectAll">
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message id="textPaste">
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message id="textUndo">
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message id="textRedo">
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message id="textEmoji">
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji</translation>
     </message>
     <message id="textEmojiSpace">
         <source>Emoji (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji (Spacja)</translation>
     </message>
     <message id="textAddMedia">
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj multimedia</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
         <source>Selected rows not contain any project that can be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone wiersze nie zawierają projektu, który można uruchomić.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja</translation>
     </message>
     <message id="textRecordInRealtimeTranscrWarn">
         <source>Record in realtime transcription needs the Screen Recording permission. If you have just allowed it, please restart Quillon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie w transkrypcji na żywo wymaga uprawnienia do nagrywania ekranu. Jeśli dopiero na nie zezwolono, uruchom Quillon ponownie.</translation>
     </message>
     <message id="textSearchSubtitleContentIn">
         <source>Search subtitle content in all projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w treści napisów we wszystkich projektach</translation>
     </message>
     <message id="textShowVersionChangeDocUsa">
         <source>Show version change doc, usage guide and help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż listę zmian wersji, przewodnik i pomoc</translation>
     </message>
     <message id="textThereAreMultipleWaysToA">
         <source>There are multiple ways to add media: drag and drop files or folders onto the list, paste them, or choose them here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia można dodać na kilka sposobów: przeciągnij pliki lub foldery na listę, wklej je albo wybierz je tutaj.</translation>
     </message>
     <message id="textAddUrl">
         <source>Add URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj URL</translation>
     </message>
     <message id="textAddVideoUrlOfYtIngTk">
         <source>Add video URL of YouTube, Instagram, TikTok and more</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj adres URL wideo z YouTube, Instagrama, TikToka i innych serwisów</translation>
     </message>
     <message id="textThisIsTheFirstTimeClose">
         <source>This is the first time closing the main window: Quillon keeps running in the status bar. You can change this in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno główne zamknięto po raz pierwszy: Quillon nadal działa na pasku stanu. Możesz to zmienić w preferencjach.</translation>
     </message>
     <message id="textUrlProjectsMediaNotDown">
         <source>URL project&apos;s media not downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia projektu z adresu URL nie zostały jeszcze pobrane.</translation>
     </message>
     <message id="textCurrentHasWhisperModelPreCo">
         <source>Current has Whisper model pre-compiling, please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa wstępna kompilacja modelu Whisper, poczekaj na jej zakończenie.</translation>
     </message>
     <message id="textItNeedFirstAddAnIncomingWeb">
         <source>You need to first add an Incoming Webhook to your Slack workspace, then paste its URL below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw dodaj Incoming Webhook do swojego obszaru roboczego Slack, a następnie wklej poniżej jego adres URL.</translation>
     </message>
     <message id="textProjectName">
         <source>Project Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa projektu</translation>
     </message>
     <message id="textTranscribeComplete">
         <source>Transcribe Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja ukończona</translation>
     </message>
     <message id="textIncomingWebhookUrl">
         <source>Incoming Webhook URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL Incoming Webhook</translation>
     </message>
     <message id="textQuickCutMediaToChunksThenQu">
         <source>Quick cut media to chunks, then quickly export or transcribe them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybko potnij multimedia na fragmenty, a potem szybko je wyeksportuj lub transkrybuj.</translation>
     </message>
     <message id="textEmbedPreview">
         <source>Embed Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Osadzony podgląd</translation>
     </message>
     <message id="textSubtitleEditor">
         <source>Subtitle Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor napisów</translation>
     </message>
     <message id="textEditProcessResultSubtitleLi">
         <source>Edit process result subtitle lines, times and speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj wiersze napisów, czasy i mówców z wyniku przetwarzania.</translation>
     </message>
     <message id="textEmbedVideoPlayerToPreviewSu">
         <source>Embed video player to preview subtitles with the media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osadzony odtwarzacz wideo do podglądu napisów z multimediami.</translation>
     </message>
     <message id="textRealtimeTranscribe">
         <source>Realtime Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja na żywo</translation>
     </message>
     <message id="textRecordAudioFromMicOrAppsAnd">
         <source>Record audio from mic or apps and transcribe it in real time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj dźwięk z mikrofonu lub aplikacji i transkrybuj go na żywo.</translation>
     </message>
     <message id="textEnableDisableAutoStartTrans">
         <source>Enable / disable auto start transcribe when media is added</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz / wyłącz automatyczną transkrypcję po dodaniu multimediów</translation>
     </message>
     <message id="textMonitorFolderMediasChangesT">
         <source>Monitor folder medias changes, then transcribe new files automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoruj zmiany multimediów w folderze i automatycznie transkrybuj nowe pliki</translation>
     </message>
     <message id="textMailTest">
         <source>Mail Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test poczty</translation>
     </message>
     <message id="textMailSettingsSuccess">
         <source>Mail settings success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia poczty działają!</translation>
     </message>
     <message id="textDetectedNewPyannoteResultFi">
         <source>Detected new pyannote result file for project</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto nowy plik wyników pyannote dla projektu</translation>
     </message>
     <message id="textProjectTranscribeTaskNotSta">
         <source>Project transcribe task not started yet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie transkrypcji projektu jeszcze się nie rozpoczęło:</translation>
     </message>
     <message id="textCantGetPyannoteResultConten">
         <source>Can&apos;t get pyannote result content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać wyniku pyannote:</translation>
     </message>
     <message id="textProjectNotReadyToReplacePya">
         <source>Project not ready to replace pyannote speakers yet; they are applied when the transcription finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt nie jest jeszcze gotowy do zastąpienia mówców z pyannote; zostaną zastosowani po zakończeniu transkrypcji.</translation>
     </message>
     <message id="textProjectContainPyannoteResul">
         <source>Project contains a pyannote result, speakers are replaced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt zawiera wynik pyannote, mówcy zostaną zastąpieni automatycznie.</translation>
     </message>
     <message id="textSupportUsePythonPyannoteToo">
         <source>Support use of the Python pyannote tool for speaker diarization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługa narzędzia pyannote w Pythonie do rozpoznawania mówców.</translation>
     </message>
     <message id="textWhenSlackNotificationConfig">
         <source>When Slack notification is configured, Quillon sends a message to your channel each time a project finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy skonfigurowano powiadomienia Slack, Quillon wysyła wiadomość na twój kanał za każdym razem, gdy projekt zostanie ukończony.</translation>
     </message>
     <message id="textPleaseAddLlmConnectionFirst">
         <source>Please add LLM connection first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw dodaj połączenie LLM.</translation>
     </message>
     <message id="textNextProcessProjectNameYouCa">
         <source>Next process project name. You can change the order with the project&apos;s priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa następnego projektu do przetworzenia. Kolejność możesz zmienić priorytetem projektu.</translation>
     </message>
     <message id="textPleaseFirstSetThePyannoteWavExportDirectoryO">
         <source>Please first set the pyannote WAV export directory on the diarization settings page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw ustaw katalog eksportu WAV dla pyannote na stronie ustawień rozpoznawania mówców.</translation>
     </message>
     <message id="textPleaseEnableTheAllowErrorReportingOptionInTh">
         <source>Please enable the Allow error reporting option in the privacy settings first, so that your feedback can be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw włącz opcję Zezwalaj na raportowanie błędów w ustawieniach prywatności, aby można było wysłać twoją opinię.</translation>
     </message>
     <message id="textSubmitting">
         <source>Submitting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie...</translation>
     </message>
     <message id="textSubmitFeedback">
         <source>Submit Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij opinię</translation>
     </message>
     <message id="textYouCanProvideFeedbackInYourNativeLanguageOpt">
         <source>You can provide feedback in your native language. Optionally leave an e-mail address so that we can reply to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opinię możesz napisać w swoim języku. Opcjonalnie podaj adres e-mail, abyśmy mogli odpowiedzieć.</translation>
     </message>
     <message id="textShortcut4ToCaptureTheRelevantScreenThenUploa">
         <source>Press Print Screen to capture the relevant screen, then upload the image to an image hosting service and paste its link here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Print Screen, aby przechwycić odpowiedni ekran, a potem prześlij obraz do serwisu hostingu obrazów i wklej tu jego link.</translation>
     </message>
     <message id="textSuggestionOrIssueDescription">
         <source>Suggestion or issue description</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestia lub opis problemu</translation>
     </message>
     <message id="textThankYouForYourFeedback">
         <source>Thank you for your feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy za opinię!</translation>
     </message>
     <message id="textPleaseDoNotSubmitTheSameFeedback">
         <source>Please do not submit the same feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wysyłaj tej samej opinii ponownie.</translation>
     </message>
     <message id="textIssue">
         <source>Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
     <message id="textACrashSeemsToHaveOccurredRecentlyIfTheIssueH">
         <source>A crash seems to have occurred recently. If the issue happens again, please describe what you were doing when it happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygląda na to, że niedawno wystąpiła awaria. Jeśli problem się powtórzy, opisz, co robiłeś, gdy do niego doszło.</translation>
     </message>
     <message id="textNoStreamWindowFound">
         <source>No stream window found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono okna strumienia</translation>
+    </message>
+    <message id="textGlobalShortcutsAreUnavailableOnThisDesktop">
+        <source>Global shortcuts are unavailable on this desktop.</source>
+        <translation>Globalne skróty klawiszowe są niedostępne w tym środowisku pulpitu.</translation>
+    </message>
+    <message id="textAnotherApplicationAlreadyUses1ChooseAnotherS">
+        <source>Another application already uses %1; choose another shortcut.</source>
+        <translation>Inna aplikacja używa już %1; wybierz inny skrót.</translation>
+    </message>
+    <message id="textThisKeyCannotBeUsedAsAGlobalShortcut">
+        <source>This key cannot be used as a global shortcut.</source>
+        <translation>Tego klawisza nie można użyć jako globalnego skrótu.</translation>
+    </message>
+    <message id="textTheOtherGlobalShortcutAlreadyUses1">
+        <source>The other global shortcut already uses %1.</source>
+        <translation>Drugi globalny skrót używa już %1.</translation>
     </message>
     <message id="textSupports">
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługuje</translation>
     </message>
     <message id="textNumberOfCurrentlyOpenWindowTabs">
         <source>Number of currently open window tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba aktualnie otwartych kart okien</translation>
     </message>
     <message id="textToggleSidebar">
         <source>Toggle Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz pasek boczny</translation>
     </message>
     <message id="textPleaseFirstEnableTheTranslationFeatureInTheL">
         <source>Please first enable the translation feature in the language settings of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw włącz funkcję tłumaczenia w ustawieniach językowych projektu.</translation>
     </message>
     <message id="textMarkedOnly">
         <source>Marked Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko oznaczone</translation>
     </message>
     <message id="textMultipleTranscriptionEngines">
         <source>Multiple Transcription Engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiele silników transkrypcji</translation>
     </message>
     <message id="textSupportsWhisperCppWhisperkitFluidaudioAndApp">
         <source>Supports whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługuje whisper.cpp, Parakeet, systemowy rozpoznawacz mowy i Deepgram.</translation>
     </message>
     <message id="textDownloadTheSmallestWhisperModelToGetStartedQ">
         <source>Download the smallest Whisper model to get started quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz najmniejszy model Whisper, aby szybko zacząć.</translation>
     </message>
     <message id="textSkipTheInitialModelDownloadScreenAndGoStraig">
         <source>Skip the initial model download screen and go straight to the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń początkowy ekran pobierania modelu i przejdź od razu do okna głównego.</translation>
     </message>
     <message id="textTryDemo">
         <source>Try Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypróbuj demo</translation>
     </message>
     <message id="textUrlsCopied">
         <source>URLs copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano adresy URL</translation>
     </message>
     <message id="textTheRecordingTaskHasBeenStoppedAndSavedAutoma">
         <source>The recording task has been stopped and saved automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie nagrywania zostało zatrzymane i automatycznie zapisane.</translation>
     </message>
     <message id="textProjectFinish">
         <source>Project Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukończenie projektu</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
         <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze uruchomienie zadania wymaga modelu. Pobierz go w preferencjach modeli.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź usunięcie projektów transkrypcji</translation>
     </message>
     <message id="textCantAccessModel">
         <source>Can&apos;t access model</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępu do modelu</translation>
     </message>
     <message id="textArchived">
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarchiwizowane</translation>
     </message>
     <message id="textThisDemoAtLeastUseBaseM">
         <source>This demo: at least use Base model or larger. Please download one in the model preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>To demo wymaga co najmniej modelu Base lub większego. Pobierz go w preferencjach modeli.</translation>
     </message>
     <message id="textThisDemoSuggestToUseMed">
         <source>This demo: suggest to use Medium or a larger model for better results. Current model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla lepszych wyników tego demo zalecany jest model Medium lub większy. Bieżący model:</translation>
     </message>
     <message id="textContinueUse">
         <source>Continue Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj</translation>
     </message>
     <message id="textCurrentProjectStatusCan">
         <source>Current project status can&apos;t be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektu w obecnym stanie nie można uruchomić.</translation>
     </message>
     <message id="textMergeReport">
         <source>Merge Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport scalania</translation>
     </message>
     <message id="textSourceSubtitlesCantLoadDidY">
         <source>Source subtitles can&apos;t load. Did you delete the source snapshot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać napisów źródłowych. Czy migawka źródłowa została usunięta?</translation>
     </message>
     <message id="textFailToSplitMediaAudioToSile">
         <source>Failed to split media audio into silence-based chunks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się podzielić dźwięku na fragmenty według ciszy.</translation>
     </message>
     <message id="textPleaseUseQuickCutInAiModelS">
         <source>Please use QuickCut in AI model settings to cut the media first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw potnij multimedia narzędziem QuickCut w ustawieniach modeli AI.</translation>
     </message>
     <message id="textProjectFinished">
         <source>Project finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt ukończony</translation>
     </message>
     <message id="textFinishedAt">
         <source>Finished at</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukończono o</translation>
     </message>
     <message id="textTranscribeStarted">
         <source>Transcribe started</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja rozpoczęta</translation>
     </message>
     <message id="textFileAddedAtTime">
         <source>File added at time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas dodania pliku</translation>
     </message>
     <message id="textMovie">
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message id="textAreYouSureYouWantToDeleteTheSelectedGroupAll">
         <source>Are you sure you want to delete the selected group? All its projects become ungrouped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć zaznaczoną grupę? Wszystkie jej projekty staną się niezgrupowane.</translation>
     </message>
     <message id="textDownloading">
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie...</translation>
     </message>
     <message id="textIfTheModelListCannotBeDisplayedPleaseCheckIf">
         <source>If the model list cannot be displayed, please check if your network can reach the model hub, or switch the download server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli nie można wyświetlić listy modeli, sprawdź, czy sieć ma dostęp do repozytorium modeli, lub zmień serwer pobierania.</translation>
     </message>
     <message id="textTheInitialUseOfEachLocalCoremlModelMayTakeAd">
         <source>The initial use of each local CoreML model may take additional time to compile it for this device; later runs start quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze użycie każdego lokalnego modelu CoreML może potrwać dłużej, bo jest on kompilowany dla tego urządzenia; kolejne uruchomienia startują szybko.</translation>
     </message>
     <message id="textAudioEncoder">
         <source>Audio Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Koder dźwięku</translation>
     </message>
     <message id="textTextDecoder">
         <source>Text Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekoder tekstu</translation>
     </message>
     <message id="textNeuralEngine">
         <source>Neural Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neural Engine</translation>
     </message>
     <message id="textWhenPromptPrefillIsOnItWillForceTheTaskLangu">
         <source>When prompt prefill is on, it will force the task language and task type tokens into the decoder&apos;s prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy wstępne wypełnianie promptu jest włączone, tokeny języka i typu zadania są wymuszane w prompcie dekodera.</translation>
     </message>
     <message id="textPromptPrefill">
         <source>Prompt Prefill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstępne wypełnianie promptu</translation>
     </message>
     <message id="textWhenCachePrefillIsOnTheDecoderWillTryToUseAL">
         <source>When cache prefill is on, the decoder will try to use a lookup table of pre-computed key-value caches for the prompt tokens instead of computing them, which speeds up decoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy wstępne wypełnianie pamięci podręcznej jest włączone, dekoder próbuje użyć tablicy wstępnie obliczonych pamięci klucz-wartość dla tokenów promptu zamiast je obliczać, co przyspiesza dekodowanie.</translation>
     </message>
     <message id="textCachePrefill">
         <source>Cache Prefill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstępne wypełnianie pamięci podręcznej</translation>
     </message>
     <message id="textHowManyWorkersToRunTranscriptionConcurrently">
         <source>How many workers to run transcription concurrently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile procesów roboczych wykonuje transkrypcję równolegle.</translation>
     </message>
     <message id="textWorkers">
         <source>Workers</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesy robocze</translation>
     </message>
     <message id="textControlsTheInitialRandomnessOfTheDecodingLoo">
         <source>Controls the initial randomness of the decoding loop. Higher values give more varied output; 0 always picks the most likely token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa początkową losowość pętli dekodowania. Wyższe wartości dają bardziej zróżnicowany wynik; 0 zawsze wybiera najbardziej prawdopodobny token.</translation>
     </message>
     <message id="textControlsHowManyTimesTheDecoderWillFallbackTo">
         <source>Controls how many times the decoder will fall back to a higher temperature when a decoding fails the quality checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa, ile razy dekoder przejdzie na wyższą temperaturę, gdy dekodowanie nie przejdzie kontroli jakości.</translation>
     </message>
     <message id="textMaxFallback">
         <source>Max Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. powrotów</translation>
     </message>
     <message id="textAmountOfTokensToUseWhenCheckingForWhetherThe">
         <source>Amount of tokens to use when checking for whether the output is too repetitive (compression check).</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba tokenów używanych do sprawdzania, czy wynik nie jest zbyt powtarzalny (kontrola kompresji).</translation>
     </message>
     <message id="textCheckTokens">
         <source>Check Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokeny kontroli</translation>
     </message>
     <message id="textMaximumNumberOfTokensToGeneratePerLoopNcanBe">
         <source>Maximum number of tokens to generate per loop.
 Can be lowered to stop runaway repetitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna liczba tokenów generowanych w jednej pętli.
+Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translation>
     </message>
     <message id="textMaxTokens">
         <source>Max Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. tokenów</translation>
     </message>
     <message id="textOnlyEnglishIsSupported">
         <source>Only English is supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługiwany jest tylko angielski</translation>
     </message>
     <message id="textTableViewIsNotAvailableInParakeetMode">
         <source>Table view is not available in Parakeet mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok tabeli jest niedostępny w trybie Parakeet</translation>
     </message>
     <message id="textEnglish10SecondDelay">
         <source>English, 10 second delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielski, opóźnienie 10 sekund</translation>
     </message>
     <message id="textParakeetTdt06BModelWithTokenDurationTransduc">
         <source>Parakeet TDT 0.6B model with Token Duration Transducer decoding: fast and accurate transcription of English and 25 European languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Parakeet TDT 0.6B z dekodowaniem Token Duration Transducer: szybka i dokładna transkrypcja angielskiego i 25 języków europejskich.</translation>
     </message>
     <message id="textTheStartTimeOfThisSubtitleIsMoreThan3Seconds">
         <source>The start time of this subtitle is more than 3 seconds after the end of the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek tego napisu wypada ponad 3 sekundy po końcu poprzedniego.</translation>
     </message>
     <message id="textEuropeanLanguages25">
         <source>European Languages (25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Języki europejskie (25)</translation>
     </message>
     <message id="textWhisperkitEngineModels">
         <source>WhisperKit Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele silnika WhisperKit</translation>
     </message>
     <message id="textFluidaudioEngineModels">
         <source>FluidAudio Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele silnika FluidAudio</translation>
     </message>
     <message id="textTuned">
         <source>Tuned</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrojone</translation>
     </message>
     <message id="textRemoveTrailingComma">
         <source>Remove Trailing Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń przecinek na końcu</translation>
     </message>
     <message id="textRemoveTrailingPeriod">
         <source>Remove Trailing Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń kropkę na końcu</translation>
     </message>
     <message id="textOnlyDownloadedModelsWillAppearInTheTranscrip">
         <source>Only downloaded models will appear in the transcription model picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>W wyborze modelu transkrypcji pojawią się tylko pobrane modele.</translation>
     </message>
     <message id="textCantParseResponseToJsonObject">
         <source>Can&apos;t parse response to JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przetworzyć odpowiedzi na obiekt JSON</translation>
     </message>
     <message id="textTranscriptionFail">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja nie powiodła się</translation>
     </message>
     <message id="textClickToEnableOrDisableTheMoreLineBreaksModeF">
         <source>Click to enable or disable the more line breaks mode for live transcription:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby włączyć lub wyłączyć tryb większej liczby podziałów wierszy w transkrypcji na żywo:</translation>
     </message>
     <message id="textYouCanCreateATemplateNamedObsidianInTemplate">
         <source>You can create a template named &quot;Obsidian&quot; in template settings to customise the exported note.</source>
-        <translation type="unfinished"></translation>
+        <translation>W ustawieniach szablonów możesz utworzyć szablon o nazwie „Obsidian”, aby dostosować eksportowaną notatkę.</translation>
     </message>
     <message id="textCleanTheRowsSubtitles">
         <source>Clean the rows&apos; subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść napisy wierszy</translation>
     </message>
     <message id="textClean">
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message id="textDeleteTheRows">
         <source>Delete the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wiersze</translation>
     </message>
     <message id="textNowIsEditMode">
         <source>Now is edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz: tryb edycji</translation>
     </message>
     <message id="textNowIsViewMode">
         <source>Now is view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz: tryb podglądu</translation>
     </message>
     <message id="textSelectedSubtitlesRowsConten">
         <source>Selected subtitles rows content can be split, merged, modified and retimed here. Hover over the controls to see tips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj można dzielić, scalać, modyfikować i zmieniać czasy treści zaznaczonych wierszy napisów. Najedź na elementy sterujące, aby zobaczyć wskazówki.</translation>
     </message>
     <message id="textQuickBackupSuccess">
         <source>Quick backup success</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybka kopia zapasowa utworzona</translation>
     </message>
     <message id="textNoContentInClipboard">
         <source>No content in clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schowek jest pusty</translation>
     </message>
     <message id="textClipboardContentIsNotAValidSrtFormat">
         <source>Clipboard content is not a valid SRT format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość schowka nie jest prawidłowym formatem SRT</translation>
     </message>
     <message id="textPasteSrtContentWillReplaceCurrentSubtitlesCo">
         <source>Paste SRT content will replace current subtitles content. A snapshot of the current subtitles is kept. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklejenie treści SRT zastąpi bieżące napisy. Migawka bieżących napisów zostanie zachowana. Kontynuować?</translation>
     </message>
     <message id="textHoverToSeeTips">
         <source>Hover to see tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Najedź, aby zobaczyć wskazówki</translation>
     </message>
     <message id="textTheContentInTheClipboardIsInPyannoteFormatDo">
         <source>The content in the clipboard is in pyannote format. Do you want to assign its speakers to the current subtitles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość schowka jest w formacie pyannote. Czy przypisać jej mówców do bieżących napisów?</translation>
     </message>
     <message id="textLineChars">
         <source>Line Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaki w wierszu</translation>
     </message>
     <message id="textRecommendedToBackUpTheCurrentSubtitleDataFir">
         <source>Recommended to back up the current subtitle data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecane jest najpierw utworzenie kopii zapasowej bieżących napisów.</translation>
     </message>
     <message id="textRemoveLineBreaks">
         <source>Remove Line Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń podziały wierszy</translation>
     </message>
     <message id="textPleaseSelectAContinuousRangeOfLinesToReTrans">
         <source>Please select a continuous range of lines to re-transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz ciągły zakres wierszy do ponownej transkrypcji.</translation>
     </message>
     <message id="textPleaseWaitUntilTheCurrentTaskIsCompletedBefo">
         <source>Please wait until the current task is completed before re-transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed ponowną transkrypcją poczekaj na zakończenie bieżącego zadania.</translation>
     </message>
     <message id="textNoLinesContainingMultipleSpeakerIdentifiersE">
         <source>No lines containing multiple speaker identifiers (e.g. &quot;- Hi - Hello&quot;) were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono wierszy z kilkoma oznaczeniami mówców (np. „- Cześć - Witaj”).</translation>
     </message>
     <message id="textAfterSelectingOneOrMoreConsecutiveSubtitlesY">
         <source>After selecting one or more consecutive subtitles, you can edit their text and times here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zaznaczeniu jednego lub kilku kolejnych napisów możesz tutaj edytować ich tekst i czasy.</translation>
     </message>
     <message id="textRightClickOnTheTabPanelBelowToChooseWhichPan">
         <source>Right-click on the tab panel below to choose which panels are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem panel kart poniżej, aby wybrać wyświetlane panele.</translation>
     </message>
     <message id="textFailedToDetectAValidTimecodeFormat">
         <source>Failed to detect a valid timecode format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto prawidłowego formatu kodu czasowego</translation>
     </message>
     <message id="textPasteContent">
         <source>Paste Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej treść</translation>
     </message>
     <message id="textErasedSubtitleRows">
         <source>Erased subtitle rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyszczone wiersze napisów</translation>
     </message>
     <message id="textRowCurrentInEditModeTap">
         <source>Row current in edit mode, tap to end editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz jest w trybie edycji, kliknij, aby zakończyć edycję.</translation>
     </message>
     <message id="textCleanAllEditMark">
         <source>Clean All Edit Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystkie znaczniki edycji</translation>
     </message>
     <message id="textMarkTheRowYouCanLaterCl">
         <source>Mark the row. You can later click the mark filter to show only marked rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznacz wiersz. Później możesz kliknąć filtr znaczników, aby wyświetlić tylko oznaczone wiersze.</translation>
     </message>
     <message id="textMakeEditable">
         <source>Make Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Umożliw edycję</translation>
     </message>
     <message id="textForPerformanceReasonDef">
         <source>For performance reason, default rows are read-only; make the selected rows editable to change their text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze względów wydajności wiersze są domyślnie tylko do odczytu; umożliw edycję zaznaczonych wierszy, aby zmienić ich tekst.</translation>
     </message>
     <message id="textTranslateTheSelectedRow">
         <source>Translate the selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetłumacz zaznaczone wiersze</translation>
     </message>
     <message id="textCleanSubtitle">
         <source>Clean Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść napisy</translation>
     </message>
     <message id="textCleanTranslate">
         <source>Clean Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść tłumaczenie</translation>
     </message>
     <message id="textRemoveSpeaker">
         <source>Remove Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń mówcę</translation>
     </message>
     <message id="textDuplicate">
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj</translation>
     </message>
     <message id="textThisRowIsAnDuplicateRow">
         <source>This row is a duplicate row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wiersz jest duplikatem</translation>
     </message>
     <message id="textMergeSelectedRowsIntoOn">
         <source>Merge selected rows into one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal zaznaczone wiersze w jeden wiersz</translation>
     </message>
     <message id="textSplit">
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel</translation>
     </message>
     <message id="textSplitContentByNewLineIt">
         <source>Split content by new line; it creates one row for each line, with the time shared out by text length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzieli treść według nowych wierszy; tworzy osobny wiersz dla każdej linii, dzieląc czas według długości tekstu.</translation>
     </message>
     <message id="textThisIsAnSplitedRowSingl">
         <source>This is a split row. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest wiersz podzielony. Kliknij raz, aby usunąć znacznik.</translation>
     </message>
     <message id="textThisIsAnMergedRowSingle">
         <source>This is a merged row. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest wiersz scalony. Kliknij raz, aby usunąć znacznik.</translation>
     </message>
     <message id="textThisIsHasBeenReplacedSomeWo">
         <source>This row has been replaced some words by the dictionary. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym wierszu słownik zamienił niektóre słowa. Kliknij raz, aby usunąć znacznik.</translation>
     </message>
     <message id="textCleanMarks">
         <source>Clean Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść znaczniki</translation>
     </message>
     <message id="textCleanAllTheSplitDulpicateWa">
         <source>Clean all the split, duplicate, warning and other marks of the selected rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystkie znaczniki podziału, duplikatu, ostrzeżenia i inne z zaznaczonych wierszy.</translation>
     </message>
     <message id="textMarkedToNeedManualFixRow">
         <source>Marked to need manual fix row</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz oznaczony do ręcznej poprawki</translation>
     </message>
     <message id="textMarkedToHasBeenChangedByBat">
         <source>Marked to has been changed by batch processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaczono jako zmieniony przez przetwarzanie zbiorcze</translation>
     </message>
     <message id="textTuneFeatureCanSplitMergeMod">
         <source>Tune feature can split, merge, modify and retime the selected rows in one window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja dostrajania pozwala w jednym oknie dzielić, scalać, modyfikować i zmieniać czasy zaznaczonych wierszy.</translation>
     </message>
     <message id="textAddedByScript">
         <source>Added by script</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodane przez skrypt</translation>
     </message>
     <message id="textAppendAnNewRowUnderSelected">
         <source>Append a new row under the selected row</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nowy wiersz pod zaznaczonym</translation>
     </message>
     <message id="textUndoTextChange">
         <source>Undo Text Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę tekstu</translation>
     </message>
     <message id="textWhenYouEditTextUsingTheDefa">
         <source>When you edit text using the default text field, use this to undo the changes of the selected row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy edytujesz tekst w domyślnym polu tekstowym, użyj tego, aby cofnąć zmiany zaznaczonego wiersza.</translation>
     </message>
     <message id="textBackfillSubtitleRow">
         <source>Backfill subtitle row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis zwrotny wiersza napisów</translation>
     </message>
     <message id="textPleaseInputTheWebhookUrl">
         <source>Please input the webhook URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź adres URL webhooka</translation>
     </message>
     <message id="textScriptSetup">
         <source>Script Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja skryptu</translation>
     </message>
     <message id="textThisLineMarksTheStartOfRepeatedSentences">
         <source>This line marks the start of repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wiersz oznacza początek powtarzanych zdań</translation>
     </message>
     <message id="textRepeatedSentences">
         <source>Repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarzane zdania</translation>
     </message>
     <message id="textShareText">
         <source>Share Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnij tekst</translation>
     </message>
     <message id="textExportTheVideoWithTheOptionToHardBurnSubtitl">
         <source>Export the video with the option to hard-burn subtitles or embed them as a soft track, or as a GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wideo z wypalonymi napisami lub napisami osadzonymi jako ścieżka albo jako GIF.</translation>
     </message>
     <message id="textInsertRemoveChapter">
         <source>Insert / Remove Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw / usuń rozdział</translation>
     </message>
     <message id="textErase">
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymaż</translation>
     </message>
     <message id="textTimestamp">
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznik czasu</translation>
     </message>
     <message id="textClickToFilterAndShowOnlyTheSubtitleContentRe">
         <source>Click to filter and show only the subtitle content related to this chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby filtrować i pokazać tylko napisy związane z tym fragmentem.</translation>
     </message>
     <message id="textGenerateSubtitleThumbnail">
         <source>Generate Subtitle Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj miniaturę napisu</translation>
     </message>
     <message id="textFind">
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź</translation>
     </message>
     <message id="textReplace">
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień</translation>
     </message>
     <message id="textSearchOnTyping">
         <source>Search on Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj podczas pisania</translation>
     </message>
     <message id="textShowSearchResultWhenYou">
         <source>Show search result when you type in the search field</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj wyniki wyszukiwania podczas pisania w polu wyszukiwania</translation>
     </message>
     <message id="textSearch">
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj</translation>
     </message>
     <message id="textShowSpeaker">
         <source>Show Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż mówcę</translation>
     </message>
     <message id="textShowTranslateControl">
         <source>Show Translate Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż sterowanie tłumaczeniem</translation>
     </message>
     <message id="textTranslatePreference">
         <source>Translate Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje tłumaczenia</translation>
     </message>
     <message id="textLeftRightPreviewLayout">
         <source>Left / Right Preview Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ podglądu lewo / prawo</translation>
     </message>
     <message id="textUpDownPreviewLayout">
         <source>Up / Down Preview Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ podglądu góra / dół</translation>
     </message>
     <message id="textEditMode">
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb edycji</translation>
     </message>
     <message id="textAllSubtitleIsEditableNo">
         <source>All subtitle is editable now; for performance, turn edit mode off on very long projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie napisy są teraz edytowalne; ze względu na wydajność wyłącz tryb edycji w bardzo długich projektach.</translation>
     </message>
     <message id="textCurrentEditModeSimpleTa">
         <source>Current: edit mode. Simple tap a row&apos;s text to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący: tryb edycji. Kliknij tekst wiersza, aby go edytować.</translation>
     </message>
     <message id="textQuickLocateLastSelected">
         <source>Quick locate last selected row</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybko przejdź do ostatnio zaznaczonego wiersza</translation>
     </message>
     <message id="textViewModeCantEditSubtitl">
         <source>View mode: can&apos;t edit subtitles directly. Tap to switch to edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb podglądu: nie można edytować napisów bezpośrednio. Kliknij, aby przełączyć na tryb edycji.</translation>
     </message>
     <message id="textFound">
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono</translation>
     </message>
     <message id="textShowMarkedOnPreview">
         <source>Show Marked on Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż znaczniki w podglądzie</translation>
     </message>
     <message id="textShowMarkedFlagOnMediaPr">
         <source>Show marked flag on media preview slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj znaczniki na suwaku podglądu multimediów</translation>
     </message>
     <message id="textConfigSearchReplace">
         <source>Config Search &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja wyszukiwania i zamiany</translation>
     </message>
     <message id="textResetKeywords">
         <source>Reset Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj słowa kluczowe</translation>
     </message>
     <message id="textResetSearchKeywordsText">
         <source>Reset search keywords text and replacement text</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj tekst wyszukiwania i tekst zamiany</translation>
     </message>
     <message id="textFindDuplicated">
         <source>Find Duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź duplikaty</translation>
     </message>
     <message id="textWhisperAiModelSometimeW">
         <source>Whisper AI model sometime writes the same sentence many times; find the duplicated sentences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Whisper AI czasem zapisuje to samo zdanie wiele razy; znajdź powtórzone zdania.</translation>
     </message>
     <message id="textCustomExportTemplates">
         <source>Custom Export Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne szablony eksportu</translation>
     </message>
     <message id="textKnowedIssueTableUiSometimeW">
         <source>Known issue: table UI sometimes keeps a stale selection; clean it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znany problem: tabela czasem zachowuje nieaktualne zaznaczenie; wyczyść je tutaj.</translation>
     </message>
     <message id="textDuplicatedSentences">
         <source>Duplicated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzone zdania</translation>
     </message>
     <message id="textQuickMakeSnapshotOfCurrentE">
         <source>Quick make snapshot of current editor&apos;s subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybko utwórz migawkę napisów bieżącego edytora</translation>
     </message>
     <message id="textQuickBackup">
         <source>Quick Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybka kopia zapasowa</translation>
     </message>
     <message id="textSpeakerDiarization">
         <source>Speaker Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie mówców</translation>
     </message>
     <message id="textShowWaveformUnderSlider">
         <source>Show Waveform Under Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż przebieg fali pod suwakiem</translation>
     </message>
     <message id="textKeywordStartWithCharWillSea">
         <source>Keyword start with char &quot;#&quot; will search in the translation text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo kluczowe zaczynające się od znaku „#” jest wyszukiwane w tekście tłumaczenia.</translation>
     </message>
     <message id="textFrequentlyReplacedOrSearche">
         <source>Frequently replaced or searched words can be saved in the search configuration and picked from the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Często zamieniane lub wyszukiwane słowa można zapisać w konfiguracji wyszukiwania i wybierać z menu.</translation>
     </message>
     <message id="textKeywordSupportOrConditionIn">
         <source>Keyword support OR condition: in the keyword, separate the words with &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo kluczowe obsługuje warunek LUB: oddziel słowa znakiem „|”.</translation>
     </message>
     <message id="textEnterLineBreakInEditSubtitl">
         <source>Enter line break in edit subtitle text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw podział wiersza w edytowanym tekście napisu</translation>
     </message>
     <message id="textExportSrt">
         <source>Export SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj SRT</translation>
     </message>
     <message id="textExportFinalCutProFps30">
         <source>Export Final Cut Pro (FPS 30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do Final Cut Pro (30 kl./s)</translation>
     </message>
     <message id="textFocusSearchKeyTextfield">
         <source>Focus search key textfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do pola wyszukiwania</translation>
     </message>
     <message id="textTurnMediaPreviewToFullscree">
         <source>Turn media preview to fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz podgląd multimediów na pełny ekran</translation>
+    </message>
+    <message id="textMergeSelectedRows">
+        <source>Merge selected rows</source>
+        <translation>Scal zaznaczone wiersze</translation>
     </message>
     <message id="textMergeSelectedRowsAlsoSuppor">
         <source>Merge selected rows (also supports the single key G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal zaznaczone wiersze (działa też sam klawisz G)</translation>
     </message>
     <message id="textSplitSelectedRowAlsoSupport">
         <source>Split selected row (also supports the single key P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel zaznaczony wiersz (działa też sam klawisz P)</translation>
     </message>
     <message id="textTuneSelectedMultiRowsAlsoSu">
         <source>Tune selected multi rows (also supports the single key T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój kilka zaznaczonych wierszy (działa też sam klawisz T)</translation>
     </message>
     <message id="textQuickSubmitSaveInSplitOrTun">
         <source>Quick submit (save) in split or tune window</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie zatwierdzenie (zapis) w oknie podziału lub dostrajania</translation>
     </message>
     <message id="textUndoOrRedoSelectedSubtitleM">
         <source>Undo or redo selected subtitle modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij lub ponów zmiany zaznaczonych napisów</translation>
     </message>
     <message id="textDeleteCurrentSelectedRows">
         <source>Delete current selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń aktualnie zaznaczone wiersze</translation>
     </message>
     <message id="textMakeSelectedRowEditable">
         <source>Make selected row editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Umożliw edycję zaznaczonego wiersza</translation>
     </message>
     <message id="textSelectRowsThenTry">
         <source>Select rows then try</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wiersze i spróbuj</translation>
     </message>
     <message id="textSelectEditorAllRows">
         <source>Select editor all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystkie wiersze edytora</translation>
     </message>
     <message id="textBatchUpdateAllRowsTimeRange">
         <source>Batch update all rows&apos; time range (shift or stretch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbiorcza zmiana zakresu czasu wszystkich wierszy (przesunięcie lub rozciągnięcie)</translation>
     </message>
     <message id="textQuickSeekVideoPlayerJump5Or">
         <source>Quick seek video player: jump 5 or 30 seconds (with ⇧) backward or forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie przewijanie odtwarzacza: skok o 5 lub 30 sekund (z ⇧) wstecz lub naprzód</translation>
     </message>
     <message id="textShowSpeech">
         <source>Show Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż mowę</translation>
     </message>
     <message id="textRemoveCountingRepeatedRowsTips">
         <source>Remove counting repeated rows tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wskazówki liczenia powtórzonych wierszy</translation>
     </message>
     <message id="textNavigateToNextRepeatedSentences">
         <source>Navigate to next repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do następnych powtórzonych zdań</translation>
     </message>
     <message id="textUseDictionaryReplaceMatchedRows">
         <source>Use dictionary replace matched rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj słownik do dopasowanych wierszy</translation>
     </message>
     <message id="textUseDictionaryReplaceAllRows">
         <source>Use dictionary replace all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj słownik do wszystkich wierszy</translation>
     </message>
     <message id="textChangePlayerSpeed">
         <source>Change player speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień prędkość odtwarzania</translation>
     </message>
     <message id="textQuickEmptyBackup">
         <source>Quick empty backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybka pusta kopia zapasowa</translation>
     </message>
     <message id="textYouCanDragAndDropASrtFileHereToImportItAsASn">
         <source>You can drag and drop a SRT file here to import it as a snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz przeciągnąć tutaj plik SRT, aby zaimportować go jako migawkę.</translation>
     </message>
     <message id="textClipboardSrtAsSnapshot">
         <source>Clipboard SRT as Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT ze schowka jako migawka</translation>
     </message>
     <message id="textYouCanUseGptToOptimizeTheSrtFormatResultsThe">
         <source>You can use GPT to optimize the SRT format results, then copy them and import them here as a new snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz użyć GPT do poprawienia wyników w formacie SRT, a potem skopiować je i zaimportować tutaj jako nową migawkę.</translation>
     </message>
     <message id="textClickToShowSelectedRowsInShortPopup">
         <source>Click to show selected rows in short popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby pokazać zaznaczone wiersze w krótkim okienku</translation>
     </message>
     <message id="textOnlyShowFirst5Rows">
         <source>Only show first 5 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tylko pierwsze 5 wierszy</translation>
     </message>
     <message id="textClipboardSrtReplaceRows">
         <source>Clipboard SRT Replace Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT ze schowka zastępuje wiersze</translation>
     </message>
     <message id="textDueToTheTextSizeLimitationsInLargeLanguageMo">
         <source>Due to the text size limitations in large language models, you can send the rows in parts, then paste each returned SRT part here to replace the matching rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze względu na ograniczenia długości tekstu w dużych modelach językowych możesz wysyłać wiersze częściami, a potem wklejać tu każdą zwróconą część SRT, aby zastąpić odpowiadające jej wiersze.</translation>
     </message>
     <message id="textSyncSelectPreviewerPlayingSubtitle">
         <source>Sync select previewer playing subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuj zaznaczenie z napisem odtwarzanym w podglądzie</translation>
     </message>
     <message id="textUsingDefaultSnapshot">
         <source>Using default snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Używana domyślna migawka</translation>
     </message>
     <message id="textAutoOpenFcpxml">
         <source>Auto Open FCPXML</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie otwieraj FCPXML</translation>
     </message>
     <message id="textAfterExportingTheFcpxmlFileOpenItDirectlyInF">
         <source>After exporting the FCPXML file, open it directly in Final Cut Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po wyeksportowaniu pliku FCPXML otwórz go od razu w Final Cut Pro.</translation>
     </message>
     <message id="textPreviewerSubtitleFontSize">
         <source>Previewer subtitle font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki napisów w podglądzie</translation>
     </message>
     <message id="textSwitchTextViewOrTableView">
         <source>Switch text view or table view</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz widok tekstu lub tabeli</translation>
     </message>
     <message id="textWaveformEditor">
         <source>Waveform Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor przebiegu fali</translation>
     </message>
     <message id="textLoadWavefromDataFail">
         <source>Load waveform data failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać danych przebiegu fali</translation>
     </message>
     <message id="textGeneratingWaveform">
         <source>Generating waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generowanie przebiegu fali...</translation>
     </message>
     <message id="textAnalyzingKeyframesForSceneBoundaries">
         <source>Analyzing keyframes for scene boundaries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza klatek kluczowych w poszukiwaniu granic scen...</translation>
     </message>
     <message id="textGeneratingThumbnail">
         <source>Generating thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Generowanie miniatury</translation>
     </message>
     <message id="textShowInWaveform">
         <source>Show in Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż na przebiegu fali</translation>
     </message>
     <message id="textShowInSubtitleRow">
         <source>Show in Subtitle Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż w wierszu napisów</translation>
     </message>
     <message id="textCompactToolbar">
         <source>Compact Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompaktowy pasek narzędzi</translation>
     </message>
     <message id="textSetTheCurrentlyOpenTabAsTheDefaultPanelAllFu">
         <source>Set the currently open tab as the default panel; all future projects open with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw aktualnie otwartą kartę jako panel domyślny; wszystkie przyszłe projekty będą się z nią otwierać.</translation>
     </message>
     <message id="textSetCurrentAsDefault">
         <source>Set Current as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw bieżący jako domyślny</translation>
     </message>
     <message id="textImportSrtSubtitle">
         <source>Import SRT Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj napisy SRT</translation>
     </message>
     <message id="textShowOnlySubtitleTextHidingTimecodesAndMarker">
         <source>Show only subtitle text, hiding timecodes and markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tylko tekst napisów, ukrywając kody czasowe i znaczniki</translation>
     </message>
     <message id="textYouCanQuicklyApplyTheSettingByPressingTheCor">
         <source>You can quickly apply the setting by pressing the corresponding number key while rows are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie możesz szybko zastosować, naciskając odpowiedni klawisz cyfry przy zaznaczonych wierszach.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
         <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po wpisaniu nazwy naciśnij Enter w polu wprowadzania, aby szybko dodać ją do listy mówców.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw często używane nazwy mówców do szybkiego wyboru, oddzielone znakiem „;”.</translation>
     </message>
     <message id="textFiltering">
         <source>Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrowanie</translation>
     </message>
     <message id="textRegenerate">
         <source>Regenerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj ponownie</translation>
     </message>
     <message id="textOpenThumbnailsFolder">
         <source>Open Thumbnails Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder miniatur</translation>
     </message>
     <message id="textShowThumbnailEditingToolbar">
         <source>Show Thumbnail Editing Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż pasek narzędzi edycji miniatur</translation>
     </message>
     <message id="textSpeakerTurn">
         <source>Speaker Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana mówcy</translation>
     </message>
     <message id="textGenerateThumbnailsForAllSubtitleLines">
         <source>Generate thumbnails for all subtitle lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj miniatury dla wszystkich wierszy napisów</translation>
     </message>
     <message id="textBeforeUsingThisFeaturePleaseRunSpeakerAnalys">
         <source>Before using this feature, please run speaker analysis (diarization) so that speaker turns are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed użyciem tej funkcji uruchom analizę mówców (rozpoznawanie mówców), aby znane były zmiany mówców.</translation>
     </message>
     <message id="textExportHtmlExample">
         <source>Export HTML Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj przykład HTML</translation>
     </message>
     <message id="textAfterGeneratingTheThumbnailsYouCanReferenceT">
         <source>After generating the thumbnails, you can reference them in export templates through each row&apos;s thumbnail path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po wygenerowaniu miniatur możesz odwoływać się do nich w szablonach eksportu przez ścieżkę miniatury każdego wiersza.</translation>
     </message>
     <message id="textExtractThumbnailWidth">
         <source>Extract Thumbnail Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość wyodrębnianej miniatury</translation>
     </message>
     <message id="textThumbnailViewSize">
         <source>Thumbnail View Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar podglądu miniatur</translation>
     </message>
     <message id="textThumbnailPosition">
         <source>Thumbnail Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie miniatury</translation>
     </message>
     <message id="textDeeplFreeTypeMustInputA">
         <source>DeepL free type must input an API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Darmowy typ DeepL wymaga klucza API.</translation>
     </message>
     <message id="textDeeplCustomTypeMustInpu">
         <source>DeepL custom type must input an API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny typ DeepL wymaga klucza API.</translation>
     </message>
     <message id="textDeeplLocalTypeMustInput">
         <source>DeepL local type must input a host address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalny typ DeepL wymaga adresu hosta.</translation>
     </message>
     <message id="textFile">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message id="textReset">
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message id="textInWaitingRunQueueWillAu">
         <source>In waiting run queue, will auto start when the running project finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>W kolejce oczekujących; uruchomi się automatycznie po zakończeniu bieżącego projektu.</translation>
     </message>
     <message id="textExitFromRunQueue">
         <source>Exit from run queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjdź z kolejki</translation>
     </message>
     <message id="textStartToRunAiConvertProc">
         <source>Start to run AI convert process</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij przetwarzanie AI</translation>
     </message>
     <message id="textPreProcessMediaAudioIfM">
         <source>Pre-process media audio (if media is large, it takes some time)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstępne przetwarzanie dźwięku (przy dużych plikach zajmuje to chwilę)</translation>
     </message>
     <message id="textPreviewConvertResultOrE">
         <source>Preview convert result or edit subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wyniku konwersji lub edycja napisów</translation>
     </message>
     <message id="textRecord">
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj</translation>
     </message>
     <message id="textTips">
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówki</translation>
     </message>
     <message id="textUsedCoremlModule">
         <source>Used CoreML module</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyto modułu CoreML</translation>
     </message>
     <message id="textLargeMediaFileNeedSomeT">
         <source>Large media file need some time to load the model and process, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytanie modelu i przetworzenie dużego pliku multimedialnego zajmuje trochę czasu, proszę czekać.</translation>
     </message>
     <message id="textShowInFileManager">
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż w menedżerze plików</translation>
     </message>
     <message id="textAudioFile">
         <source>Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik dźwiękowy</translation>
     </message>
     <message id="textSaveTheExtractedAudioFi">
         <source>Save the extracted audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wyodrębniony plik dźwiękowy</translation>
     </message>
     <message id="textMemoAutoSaved">
         <source>Memo auto saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatka zapisana automatycznie</translation>
     </message>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączny czas przetwarzania</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan fragmentów głosu</translation>
     </message>
     <message id="textCurrentVoiceChunkTranscribe">
         <source>Current voice chunk transcribe progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp transkrypcji bieżącego fragmentu głosu</translation>
     </message>
     <message id="textHighPriorityWillProcessFirst">
         <source>High priority will process first</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki priorytet jest przetwarzany najpierw</translation>
     </message>
     <message id="textUploadingAudio">
         <source>Uploading audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesyłanie dźwięku</translation>
     </message>
     <message id="textWaitingResult">
         <source>Waiting result</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na wynik</translation>
     </message>
     <message id="textDuplicateProjectFileOnlyNot">
         <source>Duplicate project file only, not its transcription results</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj tylko plik projektu, bez wyników transkrypcji</translation>
     </message>
     <message id="textMailFail">
         <source>Mail failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysłanie wiadomości nie powiodło się</translation>
     </message>
     <message id="textPyannoteShell">
         <source>Pyannote Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Powłoka pyannote</translation>
     </message>
     <message id="textCopyThePythonPyannoteComman">
         <source>Copy the Python pyannote command lines of the selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj polecenia pyannote w Pythonie dla zaznaczonych projektów</translation>
     </message>
     <message id="textPyannoteWav">
         <source>Pyannote WAV</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV dla pyannote</translation>
     </message>
     <message id="textManualExportProjectWavFileT">
         <source>Manual export project WAV file to the pyannote WAV folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie eksportuj plik WAV projektu do folderu WAV dla pyannote</translation>
     </message>
     <message id="textSummary">
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie</translation>
     </message>
     <message id="textDenoising">
         <source>Denoising</source>
-        <translation type="unfinished"></translation>
+        <translation>Odszumianie</translation>
     </message>
     <message id="textSub">
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Nap.</translation>
     </message>
     <message id="textClickThisIconToToggleWhetherTheTimeIsDisplay">
         <source>Click this icon to toggle whether the time is displayed in the column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tę ikonę, aby przełączyć wyświetlanie czasu w kolumnie.</translation>
     </message>
     <message id="textTheImportedVideoIncludesSubtitleFilesWhichHa">
         <source>The imported video includes subtitle files, which have been extracted as a subtitle task. Click to open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowane wideo zawiera pliki napisów, które wyodrębniono jako zadanie napisów. Kliknij, aby je otworzyć.</translation>
     </message>
     <message id="textNote">
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message id="textLecture">
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykład</translation>
     </message>
     <message id="textInterview">
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Wywiad</translation>
     </message>
     <message id="textWindownameIsAVariableThatAutomaticallyCaptur">
         <source>$windowName is a variable that automatically captures the title of the recorded app&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>$windowName to zmienna, która automatycznie przechwytuje tytuł okna nagrywanej aplikacji.</translation>
     </message>
     <message id="textPerformingVadDetection">
         <source>Performing VAD detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie VAD</translation>
     </message>
     <message id="textFileIsOver20MinutesSwitchToVadModeToReduceHa">
         <source>File is over 20 minutes. Switch to VAD mode to reduce hallucinations in long silent parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik trwa ponad 20 minut. Przełącz na tryb VAD, aby ograniczyć halucynacje w długich cichych fragmentach.</translation>
     </message>
     <message id="textThisOptionCannotBeChangedOnceTheProjectTrans">
         <source>This option cannot be changed once the project transcription has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej opcji nie można zmienić po rozpoczęciu transkrypcji projektu.</translation>
     </message>
     <message id="textHoldThisIconAndDragTheSelectedRowsToTheGroup">
         <source>Hold this icon and drag the selected rows to the group sidebar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj tę ikonę i przeciągnij zaznaczone wiersze na pasek boczny grup.</translation>
     </message>
     <message id="textAddGroup">
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj grupę</translation>
     </message>
     <message id="textDeleteGroup">
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń grupę</translation>
     </message>
     <message id="textEditGroupName">
         <source>Edit Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj nazwę grupy</translation>
     </message>
     <message id="textNoProjectGroups">
         <source>No project groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak grup projektów</translation>
     </message>
     <message id="textAddProjectGroup">
         <source>Add Project Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj grupę projektów</translation>
     </message>
     <message id="textShowAllProjects">
         <source>Show All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wszystkie projekty</translation>
     </message>
     <message id="textAfterSelectingAProjectInTheListHoldTheDragIc">
         <source>After selecting a project in the list, hold the drag icon and drop it onto a group to move it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zaznaczeniu projektu na liście przytrzymaj ikonę przeciągania i upuść go na grupę, aby go tam przenieść.</translation>
     </message>
     <message id="textYouCanCompletelyDisableTheSidebarFeatureInPl">
         <source>You can completely disable the sidebar feature in Plugins of the Preferences window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek boczny można całkowicie wyłączyć w sekcji Wtyczki okna preferencji.</translation>
     </message>
     <message id="textDoubleClickTheGroupNameToRename">
         <source>Double-click the group name to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij dwukrotnie nazwę grupy, aby ją zmienić</translation>
     </message>
     <message id="textUngrouped">
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez grupy</translation>
     </message>
     <message id="textNewGroup">
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa grupa</translation>
     </message>
     <message id="textShowGroupPreset">
         <source>Show Group Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż profil grupy</translation>
     </message>
     <message id="textFloating">
         <source>Floating</source>
-        <translation type="unfinished"></translation>
+        <translation>Pływające</translation>
     </message>
     <message id="textSetTheDefaultNamingFormatForNewRealTimeTrans">
         <source>Set the default naming format for new real-time transcription projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw domyślny format nazw nowych projektów transkrypcji na żywo.</translation>
     </message>
     <message id="textAutoName">
         <source>Auto Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa automatyczna</translation>
     </message>
     <message id="textUseTheCurrentLanguageTranslationSettingsInTh">
         <source>Use the current language translation settings in the project to translate the imported subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj ustawień tłumaczenia bieżącego języka w projekcie, aby przetłumaczyć zaimportowane napisy.</translation>
     </message>
     <message id="textCopyFilesToClipboardFail">
         <source>Copy files to clipboard failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się skopiować plików do schowka</translation>
     </message>
     <message id="textTheFileHasBeenSuccessfullyCopiedToTheClipboa">
         <source>The file has been successfully copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik został skopiowany do schowka.</translation>
     </message>
     <message id="textFetching">
         <source>Fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie</translation>
     </message>
     <message id="textInitializing">
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjowanie</translation>
     </message>
     <message id="textEnableVadVoiceActivityDetectionMode">
         <source>Enable VAD (Voice Activity Detection) Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz tryb VAD (wykrywanie aktywności głosowej)</translation>
     </message>
     <message id="textModelFirstTimeCompileFi">
         <source>Model first time compile finished, use time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza kompilacja modelu zakończona, czas:</translation>
     </message>
     <message id="textCutAudioFail">
         <source>Cut audio failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyciąć dźwięku.</translation>
     </message>
     <message id="textCreateTmpMergeFileFail">
         <source>Create tmp merge file failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć tymczasowego pliku scalania:</translation>
     </message>
     <message id="textCutProjectAudio">
         <source>Cut project audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij dźwięk projektu</translation>
     </message>
     <message id="textMediaInfo">
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o multimediach</translation>
     </message>
     <message id="textExtractingEmbeddedSubtitles">
         <source>Extracting embedded subtitles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyodrębnianie osadzonych napisów...</translation>
     </message>
     <message id="textGenerateThumbnailFail">
         <source>Generate thumbnail failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wygenerować miniatury.</translation>
     </message>
     <message id="textFailedToGenerateTheSrtFile">
         <source>Failed to generate the SRT file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wygenerować pliku SRT.</translation>
     </message>
     <message id="textThereIsAnOngoingExportTaskThatHasNotBeenComp">
         <source>There is an ongoing export task that has not been completed yet. Please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa zadanie eksportu, które jeszcze się nie zakończyło. Poczekaj na jego zakończenie.</translation>
     </message>
     <message id="textExporting">
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportowanie...</translation>
     </message>
     <message id="textUnknownCodec">
         <source>Unknown codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany kodek:</translation>
     </message>
     <message id="textAudioTrack">
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka dźwiękowa</translation>
     </message>
     <message id="textInjectChaptersFailed">
         <source>Inject chapters failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wstawić rozdziałów.</translation>
     </message>
     <message id="textLongTimeWarnning">
         <source>Long Time Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie o długim czasie</translation>
     </message>
     <message id="textWhenFirstLongTime">
         <source>When first time using a CoreML model, it takes a long time (several minutes) to compile it for this device. Later runs start quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy pierwszym użyciu modelu CoreML jego kompilacja dla tego urządzenia trwa długo (kilka minut). Kolejne uruchomienia startują szybko.</translation>
     </message>
     <message id="textOKIWillWait">
         <source>OK, I will wait</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, poczekam</translation>
     </message>
     <message id="textCancelCanOutCoreML">
         <source>Cancel (can turn CoreML off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj (można wyłączyć CoreML)</translation>
     </message>
     <message id="textCurrentHasDownloadTask">
         <source>Currently there is a download task running, please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa zadanie pobierania, poczekaj na jego zakończenie.</translation>
     </message>
     <message id="textDownloadedCoreMLNotCompile">
         <source>Downloaded CoreML model is not compiled yet. It is compiled on its first use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrany model CoreML nie jest jeszcze skompilowany. Zostanie skompilowany przy pierwszym użyciu.</translation>
     </message>
     <message id="textCompileCoremlModuleIsUs">
         <source>Compile CoreML module is usually done on the first use of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilacja modułu CoreML odbywa się zwykle przy pierwszym użyciu modelu.</translation>
     </message>
     <message id="textFixCoremlStatusWillForc">
         <source>Fix CoreML status will force the model&apos;s state to compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawa stanu CoreML wymusi stan modelu „skompilowany”.</translation>
     </message>
     <message id="textCoremlStatusFix">
         <source>CoreML Status Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawa stanu CoreML</translation>
     </message>
     <message id="textSetToCompiledState">
         <source>Set to Compiled State</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw stan skompilowany</translation>
     </message>
     <message id="textFixFailPleaseRemoveTheD">
         <source>Fix fail, please remove the downloaded model and download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawa nie powiodła się, usuń pobrany model i pobierz go ponownie.</translation>
     </message>
     <message id="textContinue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message id="textSuppressSilentAhead">
         <source>Suppress Silent Ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłum ciszę na początku</translation>
     </message>
     <message id="textUseSuppressTranscribeAheadC">
         <source>Use suppress transcribe ahead can avoid text appearing before the speech starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumienie transkrypcji z wyprzedzeniem zapobiega pojawianiu się tekstu przed rozpoczęciem mowy.</translation>
     </message>
     <message id="textFineTuned">
         <source>Fine-Tuned</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrojony</translation>
     </message>
     <message id="textSuppressPunctuation">
         <source>Suppress Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłum interpunkcję</translation>
     </message>
     <message id="textSuppressPunctuationGenerate">
         <source>Suppress punctuation generate (and other non-speech tokens) in the output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumi generowanie interpunkcji (i innych tokenów niebędących mową) w wyniku.</translation>
     </message>
     <message id="textDeepgramIsGoodAtEnglishLang">
         <source>Deepgram is good at English language transcription and supports speaker diarization; other languages are supported by its Whisper tier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram dobrze radzi sobie z transkrypcją języka angielskiego i obsługuje rozpoznawanie mówców; inne języki obsługuje jego warstwa Whisper.</translation>
     </message>
     <message id="textDeepgramApiTranscribeFeatur">
         <source>Deepgram API transcribe feature uploads the audio to the Deepgram service; you need your own API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja przez API Deepgram przesyła dźwięk do usługi Deepgram; potrzebny jest własny klucz API.</translation>
     </message>
     <message id="textThreads">
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Wątki</translation>
     </message>
     <message id="textUseLessThreadsWhenYouStillW">
         <source>Use less threads when you still want to use the computer smoothly while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj mniej wątków, jeśli chcesz płynnie korzystać z komputera podczas transkrypcji.</translation>
     </message>
     <message id="textDownloadedFileSizeIsErrorPl">
         <source>Downloaded file size is wrong, please try again or switch the download server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy rozmiar pobranego pliku, spróbuj ponownie lub zmień serwer pobierania.</translation>
     </message>
     <message id="textExtra">
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe</translation>
     </message>
     <message id="textTrySwitchModelDownloadServe">
         <source>Try switching the model download server in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj zmienić serwer pobierania modeli w preferencjach.</translation>
     </message>
     <message id="textWhisperCppExtraOptions">
         <source>Whisper.cpp Extra Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe opcje Whisper.cpp</translation>
     </message>
     <message id="textWhisperkitExtraOptions">
         <source>WhisperKit Extra Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe opcje WhisperKit</translation>
     </message>
     <message id="textForMaximumTranscriptionAccuracyUseLarge">
         <source>For maximum transcription accuracy, use Large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby uzyskać maksymalną dokładność transkrypcji, użyj modelu Large.</translation>
     </message>
     <message id="textHowToSelectEngine">
         <source>How to Select Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak wybrać silnik</translation>
     </message>
     <message id="textTranscriptionEngine">
         <source>Transcription Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik transkrypcji</translation>
     </message>
     <message id="textNoTargetLanguageConfig">
         <source>No target language config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak konfiguracji języka docelowego.</translation>
     </message>
     <message id="textTranslateRunInMainThrea">
         <source>Translate run in main thread is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie w wątku głównym jest niedozwolone.</translation>
     </message>
     <message id="textCurrentDotNotSelectAnyS">
-        <source>Current do not select any subtitle rows; translate all rows?</source>
-        <translation type="unfinished"></translation>
+        <source>No rows are selected. Translate all rows?</source>
+        <translation>Nie zaznaczono wierszy. Przetłumaczyć wszystkie wiersze?</translation>
     </message>
     <message id="textAppleTranslationError">
         <source>Apple Translation Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd tłumaczenia Apple</translation>
     </message>
     <message id="textApplesTranslationEngineIsNotSupportedAsAQuic">
         <source>Apple&apos;s translation engine is not supported as a quick translation engine here; please choose another engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik tłumaczenia Apple nie jest tu obsługiwany jako silnik szybkiego tłumaczenia; wybierz inny silnik.</translation>
     </message>
     <message id="textHostCantBeEmpty">
         <source>Host can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Host nie może być pusty</translation>
     </message>
     <message id="textPleaseCheckYourAiServiceCon">
         <source>Please check your AI service configuration (host, API key and model).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź konfigurację usługi AI (host, klucz API i model).</translation>
     </message>
     <message id="textMessagesIsEmpty">
         <source>Messages is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wiadomości</translation>
     </message>
     <message id="textNoChoiceResponse">
         <source>No choice response</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak odpowiedzi w polu choices</translation>
     </message>
     <message id="textMessageTemplateResultIsEmpt">
         <source>Message template result is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik szablonu wiadomości jest pusty.</translation>
     </message>
     <message id="textContentIsMoreThenTheMaxUser">
         <source>Content is more than the max user input size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Treść przekracza maksymalny rozmiar danych wejściowych użytkownika.</translation>
     </message>
     <message id="textStillHasUnfinishedLlmBatchA">
         <source>Still has unfinished LLM batch actions, please wait until they finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadal trwają niezakończone działania zbiorcze LLM, poczekaj na ich zakończenie.</translation>
     </message>
     <message id="textTheNumberOfReturnedSrtLinesDoesNotMatchTheSu">
         <source>The number of returned SRT lines does not match the subtitle rows sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba zwróconych wierszy SRT nie zgadza się z wysłanymi wierszami napisów:</translation>
     </message>
     <message id="textTheReturnedContentCouldNotBeParsedAsAValidSr">
         <source>The returned content could not be parsed as a valid SRT document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwróconej treści nie można przetworzyć jako prawidłowego dokumentu SRT.</translation>
     </message>
     <message id="textInThisCaseItsRecommendedToUseTheSrtcModeToCr">
         <source>In this case it&apos;s recommended to use the SRT-C mode to create a completely new subtitle from the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>W takim przypadku zalecane jest użycie trybu SRT-C, aby utworzyć z wyniku zupełnie nowe napisy.</translation>
     </message>
     <message id="textTranslateRows">
         <source>Translate Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumacz wiersze</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTranslationExpertPlease">
         <source>You are an English-Korean translation expert. Please translate each line the user sends into Korean, keeping the meaning and tone. Reply with the translated lines only, one line for each line sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesteś ekspertem od tłumaczeń angielsko-koreańskich. Przetłumacz każdy wiersz wysłany przez użytkownika na koreański, zachowując znaczenie i ton. Odpowiadaj wyłącznie przetłumaczonymi wierszami, po jednym wierszu na każdy wysłany wiersz.</translation>
     </message>
     <message id="textOneAiPerLinePleaseEditThePromptToSpecifyTheT">
         <source>One AI per line. Please edit the prompt to specify the target language you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedno AI na wiersz. Edytuj prompt, aby określić potrzebny język docelowy.</translation>
     </message>
     <message id="textSummaryTextMode">
         <source>Summary (Text Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie (tryb tekstowy)</translation>
     </message>
     <message id="textPleaseSummarizeTheFollowingTextInAClearConci">
         <source>Please summarize the following text in a clear, concise way, keeping the key points, names and numbers. Reply in the language of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumuj poniższy tekst jasno i zwięźle, zachowując najważniejsze punkty, nazwy i liczby. Odpowiedz w języku tekstu.</translation>
     </message>
     <message id="textSummarizeTheContentOfTheLongArticle">
         <source>Summarize the content of the long article</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumuj treść długiego artykułu</translation>
     </message>
     <message id="textSummaryTableView">
         <source>Summary (Table View)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie (widok tabeli)</translation>
     </message>
     <message id="textCouldYouPleaseProvideASummaryOfTheGivenTextI">
         <source>Could you please provide a summary of the given text, including its main topics, key points and conclusions? Reply in the language of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy możesz podsumować podany tekst, uwzględniając jego główne tematy, najważniejsze punkty i wnioski? Odpowiedz w języku tekstu.</translation>
     </message>
     <message id="textSummarizeTheContentResultWillSaveToProjectMe">
         <source>Summarize the content, result will save to project memo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumuj treść; wynik zostanie zapisany w notatce projektu.</translation>
     </message>
     <message id="textEasyRead">
         <source>Easy Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Łatwe czytanie</translation>
     </message>
     <message id="textPleaseInsertLineBreaksInAppropriatePlacesToI">
         <source>Please insert line breaks in appropriate places to improve the readability of the following text. Do not change, add or remove any words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw podziały wierszy w odpowiednich miejscach, aby poprawić czytelność poniższego tekstu. Nie zmieniaj, nie dodawaj ani nie usuwaj żadnych słów.</translation>
     </message>
     <message id="textImproveTheReadabilityOfTheLargeBlockOfText">
         <source>Improve the readability of the large block of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw czytelność dużego bloku tekstu.</translation>
     </message>
     <message id="textYouAreAnEnglishLanguageExpertPleaseCorrectAn">
         <source>You are an English language expert. Please correct any spelling and grammar mistakes in the following line without changing its meaning. Reply with the corrected line only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesteś ekspertem od języka angielskiego. Popraw wszystkie błędy ortograficzne i gramatyczne w poniższym wierszu, nie zmieniając jego znaczenia. Odpowiedz wyłącznie poprawionym wierszem.</translation>
     </message>
     <message id="textHavingTheAiReturnWillPreventAnyModifications">
         <source>Having the AI return only the corrected line will prevent any modifications beyond the spelling fixes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy AI zwraca tylko poprawiony wiersz, nie wprowadza zmian wykraczających poza poprawki pisowni.</translation>
     </message>
     <message id="textSentenceReformattingSrt">
         <source>Sentence Reformatting (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeformatowanie zdań (SRT)</translation>
     </message>
     <message id="textYouAreASubtitleEditingAssistantPleaseReviewT">
         <source>You are a subtitle editing assistant. Please review the following SRT subtitles and reformat them so that each subtitle holds complete sentences or natural phrases, adjusting the time codes to match. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesteś asystentem edycji napisów. Przejrzyj poniższe napisy SRT i przeformatuj je tak, aby każdy napis zawierał pełne zdania lub naturalne frazy, dostosowując kody czasowe. Odpowiedz wyłącznie prawidłowym SRT.</translation>
     </message>
     <message id="textSendTheFullSubtitleContentInSrtFormatAndLetT">
         <source>Send the full subtitle content in SRT format and let the AI reformat the sentences; a new snapshot is created from the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij całą treść napisów w formacie SRT i pozwól AI przeformatować zdania; z wyniku zostanie utworzona nowa migawka.</translation>
     </message>
     <message id="textTranslateMultipleLinesAtOnceSrt">
         <source>Translate Multiple Lines at Once (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetłumacz wiele wierszy naraz (SRT)</translation>
     </message>
     <message id="textIWillProvideSubtitleContentInStandardSrtForm">
         <source>I will provide subtitle content in standard SRT format. Please translate the text of each subtitle into Korean, keeping the numbers and time codes unchanged and the same number of subtitles. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekażę treść napisów w standardowym formacie SRT. Przetłumacz tekst każdego napisu na koreański, zachowując bez zmian numery i kody czasowe oraz tę samą liczbę napisów. Odpowiedz wyłącznie prawidłowym SRT.</translation>
     </message>
     <message id="textSendTheSelectedSubtitleLinesInSrtFormatSoTha">
         <source>Send the selected subtitle lines in SRT format so that the AI translates them with their context; the translations are written back row by row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij zaznaczone wiersze napisów w formacie SRT, aby AI przetłumaczyło je z kontekstem; tłumaczenia zostaną zapisane z powrotem wiersz po wierszu.</translation>
     </message>
     <message id="textDiarizationSrt">
         <source>Diarization (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie mówców (SRT)</translation>
     </message>
     <message id="textPleaseReadTheFollowingSrtFormattedSubtitleTe">
         <source>Please read the following SRT formatted subtitle text and identify the speakers from the context. Start the text of each subtitle with its speaker&apos;s name followed by a colon, keeping the numbers and time codes unchanged. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeczytaj poniższe napisy w formacie SRT i rozpoznaj mówców na podstawie kontekstu. Rozpocznij tekst każdego napisu od imienia mówcy i dwukropka, zachowując bez zmian numery i kody czasowe. Odpowiedz wyłącznie prawidłowym SRT.</translation>
     </message>
     <message id="textSendTheContentInSrtFormatAndLetTheAiAutomati">
         <source>Send the content in SRT format and let the AI automatically assign speakers from the context of the conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij treść w formacie SRT i pozwól AI automatycznie przypisać mówców na podstawie kontekstu rozmowy.</translation>
     </message>
     <message id="textTranslatorTextMode">
         <source>Translator (Text Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumacz (tryb tekstowy)</translation>
     </message>
     <message id="textTranslateTheTextAndFillItIntoTheRightPanel">
         <source>Translate the text and fill it into the right panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetłumacz tekst i wstaw go do prawego panelu.</translation>
     </message>
     <message id="textYouAreAnEnglishJapaneseTranslationExpertPlea">
         <source>You are an English-Japanese translation expert. Please translate the following text into Japanese, keeping its paragraphs. Reply with the translation only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesteś ekspertem od tłumaczeń angielsko-japońskich. Przetłumacz poniższy tekst na japoński, zachowując akapity. Odpowiedz wyłącznie tłumaczeniem.</translation>
     </message>
     <message id="textExampleOfUserInput">
         <source>Example of User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład danych użytkownika</translation>
     </message>
     <message id="textThisIsASegmentOfSubtitleLikeTextExportedFrom">
         <source>This is a segment of subtitle-like text exported from a video transcript. Please process it as the user asks below.</source>
-        <translation type="unfinished"></translation>
+        <translation>To fragment tekstu w stylu napisów wyeksportowany z transkrypcji wideo. Przetwórz go zgodnie z poniższą prośbą użytkownika.</translation>
     </message>
     <message id="textYouCanManuallyInputSomeTextToBeProcessedSuch">
         <source>You can manually input some text to be processed, such as keywords, names or extra instructions, before running this role.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed uruchomieniem tej roli możesz ręcznie wpisać tekst do przetworzenia, np. słowa kluczowe, nazwy lub dodatkowe instrukcje.</translation>
     </message>
     <message id="textInitAiConfigFail">
         <source>Init AI config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainicjować konfiguracji AI</translation>
     </message>
     <message id="textDeviceNotEligible">
         <source>Device not eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie nie spełnia wymagań</translation>
     </message>
     <message id="textAppleIntelligenceNotEnabled">
         <source>Apple Intelligence not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence nie jest włączone</translation>
     </message>
     <message id="textModelNotReady">
         <source>Model not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Model nie jest gotowy</translation>
     </message>
     <message id="textUnknownReason">
         <source>Unknown reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana przyczyna</translation>
     </message>
     <message id="textItNeedsScreenRecordingP">
         <source>It needs Screen Recording permission to record the screen and the audio of apps. Open the system settings to allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie ekranu i dźwięku aplikacji wymaga uprawnienia do nagrywania ekranu. Otworzyć ustawienia systemu, aby na nie zezwolić?</translation>
     </message>
     <message id="textOkGoSettings">
         <source>OK, Go Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, przejdź do ustawień</translation>
     </message>
     <message id="textAll">
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko</translation>
     </message>
     <message id="textCantGetScreenAvailableC">
         <source>Can&apos;t get screen available content. Please check the Screen Recording permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pobrać dostępnej zawartości ekranu. Sprawdź uprawnienie do nagrywania ekranu.</translation>
     </message>
     <message id="textCantAddAudioWriter">
         <source>Can&apos;t add audio writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dodać zapisu dźwięku</translation>
     </message>
     <message id="textCouldntStartWriteToAvas">
         <source>Couldn&apos;t start write to AVAssetWriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć zapisu do AVAssetWriter</translation>
     </message>
     <message id="textRecordingDoNotSupportIn">
         <source>Recording do not support in edit mode; edit mode has been turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie nie działa w trybie edycji; tryb edycji został wyłączony.</translation>
     </message>
     <message id="textDeepgramRemain">
         <source>Deepgram remain</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostało w Deepgram</translation>
     </message>
     <message id="textCantGetDeepgramProjectPlease">
         <source>Can&apos;t get Deepgram project, please check your API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pobrać projektu Deepgram, sprawdź klucz API.</translation>
     </message>
     <message id="textDeepgramStreamTranscribeMus">
         <source>Deepgram stream transcribe must set the Deepgram API key first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja strumieniowa Deepgram wymaga najpierw ustawienia klucza API Deepgram.</translation>
     </message>
     <message id="textCantAddVideoWriter">
         <source>Can&apos;t add video writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dodać zapisu wideo</translation>
     </message>
     <message id="textSelectTheAppsVideoKeyWindow">
         <source>Select the app&apos;s video key window to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz główne okno wideo aplikacji do nagrania</translation>
     </message>
     <message id="textPleaseSelectAnAppWindowIfAp">
         <source>Please select an app window if the app has several windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli aplikacja ma kilka okien, wybierz jedno z nich:</translation>
     </message>
     <message id="textRefreshAppsAvailableWindows">
         <source>Refresh apps&apos; available windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież dostępne okna aplikacji</translation>
     </message>
     <message id="textPleaseSelectScreenWhenRecor">
         <source>Please select screen when recording the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy nagrywaniu ekranu wybierz ekran.</translation>
     </message>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw aktywuj OpenAI Realtime API przyciskiem ustawień.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymywanie strumienia, proszę czekać</translation>
     </message>
     <message id="textProcess">
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie</translation>
     </message>
     <message id="textDisplay">
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran</translation>
     </message>
     <message id="textDevice">
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie</translation>
     </message>
     <message id="textAllApps">
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie aplikacje</translation>
     </message>
     <message id="textTheAppIsNotRunningClickToLaunchIt">
         <source>The app is not running, click to launch it</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja nie jest uruchomiona, kliknij, aby ją uruchomić</translation>
     </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono urządzenia wejściowego mikrofonu.</translation>
     </message>
     <message id="textCantSetMicUnit">
         <source>Can&apos;t set mic unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ustawić modułu mikrofonu</translation>
     </message>
     <message id="textCantInitConverter">
         <source>Can&apos;t init converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zainicjować konwertera</translation>
     </message>
     <message id="textPleaseSelectOneRowInEditorT">
         <source>Please select one row in editor to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz jeden wiersz w edytorze, aby przetestować.</translation>
     </message>
     <message id="textPleaseSelectAnNotificationT">
         <source>Please select a notification type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz typ powiadomienia.</translation>
     </message>
     <message id="textPleaseEnterKeywordsToTestIs">
         <source>Please enter keywords to test first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wprowadź słowa kluczowe do testu.</translation>
     </message>
     <message id="textNoMatchKeywords">
         <source>No match keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pasujących słów kluczowych</translation>
     </message>
     <message id="textPleaseEnterAnMailToAddress">
         <source>Please enter a mail to address</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź adres odbiorcy</translation>
     </message>
     <message id="textModelInitializationFailed">
         <source>Model initialization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjowanie modelu nie powiodło się</translation>
     </message>
     <message id="textDocument">
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message id="textOpenaiRealtimeApiTest">
         <source>OpenAI Realtime API Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test OpenAI Realtime API</translation>
     </message>
     <message id="textConnectSuccessYouCanChatNow">
         <source>Connect success, you can chat now</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono, możesz teraz rozmawiać</translation>
     </message>
     <message id="textActiveServer">
         <source>Active Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywny serwer</translation>
     </message>
     <message id="textReplaceCurrentSystemPromptToDefaultPrompt">
         <source>Replace current system prompt to default prompt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąpić bieżący prompt systemowy promptem domyślnym?</translation>
     </message>
     <message id="textTheCurrentOpenaiRealTimeApiIsPreviewVersionA">
         <source>The current OpenAI realtime API is preview version and may change at any time; it is billed by the audio sent and received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecne OpenAI Realtime API jest wersją zapoznawczą i może się w każdej chwili zmienić; opłaty naliczane są za wysłany i odebrany dźwięk.</translation>
     </message>
     <message id="textSendText">
         <source>Send Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij tekst</translation>
     </message>
     <message id="textSendSpeechAudioDemoA">
         <source>Send speech audio demo A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij przykładowe nagranie mowy A</translation>
     </message>
     <message id="textSendSpeechAudioDemoB">
         <source>Send speech audio demo B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij przykładowe nagranie mowy B</translation>
     </message>
     <message id="textSilentDetect">
         <source>Silent Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie ciszy</translation>
     </message>
     <message id="textPleaseSelectAnFolderToMonit">
         <source>Please select a folder to monitor first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz folder do monitorowania.</translation>
     </message>
     <message id="textExampleFormat">
         <source>Example format</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykładowy format</translation>
     </message>
     <message id="textPastePyannoteResultToBelowT">
         <source>Paste pyannote result to below text box, then apply it to assign the speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej wynik pyannote do pola tekstowego poniżej, a następnie zastosuj go, aby przypisać mówców.</translation>
     </message>
     <message id="textAfterPlacedPyannotePyEditIt">
         <source>After placed pyannote.py, edit it to set your Hugging Face access token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po umieszczeniu pyannote.py edytuj go, aby ustawić swój token dostępu Hugging Face.</translation>
     </message>
     <message id="textWhenYouEnableAutoExportWavF">
         <source>When you enable auto export WAV for every project, the results are picked up automatically once the script writes them into the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy włączysz automatyczny eksport WAV dla każdego projektu, wyniki zostaną pobrane automatycznie, gdy skrypt zapisze je w folderze.</translation>
     </message>
     <message id="textManualExecTheBelowShellInFo">
         <source>Manual exec the below shell in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie wykonaj poniższe polecenie w folderze</translation>
     </message>
     <message id="textProjectListsContextMenuAlso">
         <source>Project list&apos;s context menu also supports exporting the WAV files and copying this command for the selected projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe listy projektów pozwala też eksportować pliki WAV i kopiować to polecenie dla zaznaczonych projektów.</translation>
     </message>
     <message id="textSpeakers">
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mówcy</translation>
     </message>
     <message id="textDownloadPyannotePyShellScri">
         <source>Download pyannote.py shell script into folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz skrypt pyannote.py do folderu</translation>
     </message>
     <message id="textPyannoteNeedCustomAudioForm">
         <source>Pyannote need custom audio format (16 kHz mono WAV); Quillon exports it into the folder below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyannote wymaga własnego formatu dźwięku (WAV 16 kHz mono); Quillon eksportuje go do poniższego folderu.</translation>
     </message>
     <message id="textAutoExportWavFolder">
         <source>Auto Export WAV Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder automatycznego eksportu WAV</translation>
     </message>
     <message id="textIntegratePyannoteGuide">
         <source>Integrate Pyannote Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik integracji pyannote</translation>
     </message>
     <message id="textPyannoteAudioIsAnSpeakerDia">
         <source>pyannote.audio is a speaker diarization toolkit written in Python; it detects who speaks when.</source>
-        <translation type="unfinished"></translation>
+        <translation>pyannote.audio to zestaw narzędzi do rozpoznawania mówców napisany w Pythonie; wykrywa, kto i kiedy mówi.</translation>
     </message>
     <message id="textFirstTimeUseNeedSomeStepsWh">
         <source>First time use need some steps, which take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze użycie wymaga kilku kroków, które zajmują kilka minut.</translation>
     </message>
     <message id="textExportWavStrategy">
         <source>Export WAV Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia eksportu WAV</translation>
     </message>
     <message id="textEveryProject">
         <source>Every Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy projekt</translation>
     </message>
     <message id="textSelectAsYouNeedIfJustSomePr">
         <source>Select as you need: if just some projects need speakers, choose manual and export them from the project list&apos;s context menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz według potrzeb: jeśli mówców potrzebują tylko niektóre projekty, wybierz tryb ręczny i eksportuj je z menu kontekstowego listy projektów.</translation>
     </message>
     <message id="textYouCanCopyTheResultsOfPyannoteFromTheCommand">
         <source>You can copy the results of pyannote from the command line output and paste them into the editor to assign the speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz skopiować wyniki pyannote z wyjścia wiersza poleceń i wkleić je do edytora, aby przypisać mówców.</translation>
     </message>
     <message id="textLowerThresholdsAreCloserToCompleteSilenceSin">
         <source>Lower thresholds are closer to complete silence, since only quieter parts count as silence; raise it for noisy recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niższe progi są bliższe całkowitej ciszy, bo za ciszę uznawane są tylko cichsze fragmenty; podnieś próg przy hałaśliwych nagraniach.</translation>
     </message>
     <message id="textHowLongShouldSilenceBeConsideredAsSilenceFor">
         <source>How long should silence be considered as silence for the detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak długo musi trwać cisza, aby wykrywanie uznało ją za ciszę.</translation>
     </message>
     <message id="textRecognitionIsCompletePleaseUseTheBatchRename">
         <source>Recognition is complete. Please use the batch rename of speakers to give them their real names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie zakończone. Użyj zbiorczej zmiany nazw mówców, aby nadać im prawdziwe imiona.</translation>
     </message>
     <message id="textDenoise">
         <source>Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Odszum</translation>
     </message>
     <message id="textWaveformDragable">
         <source>Waveform Draggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciąganie na przebiegu fali</translation>
     </message>
     <message id="textAutomaticallyAlignTheOptimalStartAndEndPosit">
         <source>Automatically align the optimal start and end positions of the subtitle to the speech in the waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie dopasuj optymalny początek i koniec napisu do mowy na przebiegu fali.</translation>
     </message>
     <message id="textAutomaticallyEstimateTheStartAndEndTimeOfEac">
         <source>Automatically estimate the start and end time of each subtitle from the waveform? Please make a backup first; the times of all rows change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie oszacować początek i koniec każdego napisu na podstawie przebiegu fali? Najpierw utwórz kopię zapasową; czasy wszystkich wierszy się zmienią.</translation>
     </message>
     <message id="textAlignByWaveform">
         <source>Align by Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj według przebiegu fali</translation>
     </message>
     <message id="textNotPartOfTheSubtitleArea">
         <source>Not part of the subtitle area</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza obszarem napisów</translation>
     </message>
     <message id="textAutomaticBatchAlignmentCompleted">
         <source>Automatic batch alignment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne wyrównanie zbiorcze zakończone</translation>
     </message>
     <message id="textExtendToPrevious">
         <source>Extend to Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydłuż do poprzedniego</translation>
     </message>
     <message id="textExtendToNext">
         <source>Extend to Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydłuż do następnego</translation>
     </message>
     <message id="textSceneCutDetection">
         <source>Scene Cut Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie cięć scen</translation>
     </message>
     <message id="textForward01Seconds">
         <source>Forward 0.1 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>0,1 sekundy naprzód</translation>
     </message>
     <message id="textBackward01Seconds">
         <source>Backward 0.1 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>0,1 sekundy wstecz</translation>
     </message>
     <message id="textAHigherThresholdMeansThatOnlySignificantChan">
         <source>A higher threshold means that only significant changes of the picture are detected as scene cuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyższy próg oznacza, że za cięcia scen uznawane są tylko wyraźne zmiany obrazu.</translation>
     </message>
     <message id="textAutoAlign">
         <source>Auto Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Autowyrównanie</translation>
     </message>
     <message id="textNoDetectableBackgroundNoiseBaselineProcessin">
         <source>No detectable background noise baseline, processing skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto poziomu szumu tła, pominięto przetwarzanie.</translation>
     </message>
     <message id="textRemoveBackgroundAudioEnergy">
         <source>Remove Background Audio Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń energię dźwięku tła</translation>
     </message>
     <message id="textWhenAVideoContainsContinuousBackgroundMusicI">
         <source>When a video contains continuous background music, its energy hides the speech in the waveform; remove it to see the speech more clearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy wideo zawiera ciągłą muzykę w tle, jej energia zasłania mowę na przebiegu fali; usuń ją, aby lepiej widzieć mowę.</translation>
     </message>
     <message id="textReloadWaveformData">
         <source>Reload Waveform Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie dane przebiegu fali</translation>
     </message>
     <message id="textRestoreTheOriginalAudioEnergyData">
         <source>Restore the original audio energy data</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć oryginalne dane energii dźwięku</translation>
     </message>
     <message id="textClickOnASubtitleBlockOnTheWaveformToSelectIt">
         <source>Click on a subtitle block on the waveform to select it; drag its edges to change its start and end times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij blok napisu na przebiegu fali, aby go zaznaczyć; przeciągnij jego krawędzie, aby zmienić początek i koniec.</translation>
     </message>
     <message id="textUseTheShortcutKeysToSwitchBetweenSubtitleBlo">
         <source>Use the shortcut keys to switch between subtitle blocks: ⌥← and ⌥→.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączaj bloki napisów skrótami klawiszowymi: ⌥← i ⌥→.</translation>
     </message>
     <message id="textUseTheShortcutKeysToToggleTheZoomLevelOfTheW">
         <source>Use the shortcut keys to toggle the zoom level of the waveform: − and =.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączaj powiększenie przebiegu fali skrótami klawiszowymi: − i =.</translation>
     </message>
     <message id="textIfTheAudioContainsContinuousBackgroundNoiseY">
         <source>If the audio contains continuous background noise, you can remove the background audio energy to see the speech more clearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli dźwięk zawiera ciągły szum tła, możesz usunąć energię dźwięku tła, aby lepiej widzieć mowę.</translation>
     </message>
     <message id="textSlow">
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolno</translation>
     </message>
     <message id="textAdjustHorizontalScrollSpeedWithMouseWheel">
         <source>Adjust horizontal scroll speed with mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj prędkość przewijania poziomego kółkiem myszy</translation>
     </message>
     <message id="textHorizontalScrolling">
         <source>Horizontal Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewijanie poziome</translation>
     </message>
     <message id="textTestResult">
         <source>Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik testu</translation>
     </message>
     <message id="textExportTemplateConfig">
         <source>Export Template Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja szablonu eksportu</translation>
     </message>
     <message id="textMultipleTagMustBeCalled">
         <source>Multiple tag must be called with a number argument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznik multiple musi być wywołany z argumentem liczbowym.</translation>
     </message>
     <message id="textMediaDurationInMillisec">
         <source>Media duration in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania multimediów w milisekundach</translation>
     </message>
     <message id="textMediaDurationInSecond">
         <source>Media duration in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania multimediów w sekundach</translation>
     </message>
     <message id="textGenerateAn32RandomChars">
         <source>Generate 32 random chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj 32 losowe znaki</translation>
     </message>
     <message id="textVars">
         <source>Vars</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienne</translation>
     </message>
     <message id="textFunc">
         <source>Func</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcje</translation>
     </message>
     <message id="textSubtitleObjMustPlaceIns">
         <source>Subtitle obj &quot;st&quot; must place inside a loop over subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekt napisu „st” musi znajdować się wewnątrz pętli po napisach.</translation>
     </message>
     <message id="textTranslatedText">
         <source>Translated text</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetłumaczony tekst</translation>
     </message>
     <message id="textRangeStartInMillisecond">
         <source>Range start in millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek zakresu w milisekundach</translation>
     </message>
     <message id="textRangeStartInSecond">
         <source>Range start in second</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek zakresu w sekundach</translation>
     </message>
     <message id="textRangeEndInMillisecondOr">
         <source>Range end in millisecond, or in seconds (t1s) and seconds with decimals (t1ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec zakresu w milisekundach albo w sekundach (t1s) i sekundach z częścią dziesiętną (t1ss)</translation>
     </message>
     <message id="textRangeDurationInMillisec">
         <source>Range duration in milliseconds; tds in seconds (&gt;=0), tds1 in seconds (&gt;=1), tdss in seconds with decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość zakresu w milisekundach; tds w sekundach (&gt;=0), tds1 w sekundach (&gt;=1), tdss w sekundach z częścią dziesiętną</translation>
     </message>
     <message id="textIndexNumberStartFrom0Or">
         <source>Index number start from 0, or from 1 (idx1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer indeksu od 0 albo od 1 (idx1)</translation>
     </message>
     <message id="textContextMenuName">
         <source>Context Menu Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa w menu kontekstowym</translation>
     </message>
     <message id="textTestExportToFile">
         <source>Test Export to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Testowy eksport do pliku</translation>
     </message>
     <message id="textSaveTemplate">
         <source>Save Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz szablon</translation>
     </message>
     <message id="textSaveDone">
         <source>Save done</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano</translation>
     </message>
     <message id="textCurrentTabWillShowTheTe">
         <source>Current tab will show the template&apos;s test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca karta pokaże wynik testu szablonu</translation>
     </message>
     <message id="textMsformatArgumentMustAnStrin">
         <source>msFormat argument must be a string like &quot;%02d:%02d:%02d,%03d&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument msFormat musi być ciągiem w postaci „%02d:%02d:%02d,%03d”.</translation>
     </message>
     <message id="textFormatMillisecondToCustomSt">
         <source>Format millisecond to custom string: hours, minutes, seconds and milliseconds (frames for msFormat2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatuj milisekundy do własnego ciągu: godziny, minuty, sekundy i milisekundy (klatki w msFormat2).</translation>
     </message>
     <message id="textAaMustWrapWithItMeansGenera">
         <source>A/a must wrap with &quot;&quot;, it means generate uppercase / lowercase letters and digits in the given group lengths.</source>
-        <translation type="unfinished"></translation>
+        <translation>A/a należy ująć w &quot;&quot;, oznacza generowanie wielkich / małych liter i cyfr w podanych długościach grup.</translation>
     </message>
     <message id="textTestExportToClipboard">
         <source>Test Export to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Testowy eksport do schowka</translation>
     </message>
     <message id="textSubtitles">
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy</translation>
     </message>
     <message id="textThisIsAnDemoNotMeansAlwaysS">
         <source>This is a demo; it does not mean the script always runs on the selected rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest demo; nie oznacza, że skrypt zawsze działa na zaznaczonych wierszach.</translation>
     </message>
     <message id="textVideoFrameRate">
         <source>Video frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba klatek wideo na sekundę</translation>
     </message>
     <message id="textLoadExampleWillReplaceCurre">
         <source>Load example will replace current template text. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytanie przykładu zastąpi bieżący tekst szablonu. Kontynuować?</translation>
     </message>
     <message id="textOkLoadExample">
         <source>OK, Load Example</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, wczytaj przykład</translation>
     </message>
     <message id="textUseUrlSafeEncodeStringForEs">
         <source>Use URL-safe encode string, for escaping text in web addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Koduj ciąg bezpiecznie dla URL, do zapisu tekstu w adresach internetowych</translation>
     </message>
     <message id="textSomeTemplatesValuesWrapByDo">
         <source>Some templates&apos; values wrap by double quotes (CSV, JSON, XML); escape the text so that quotes and special characters stay valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości niektórych szablonów są ujęte w cudzysłowy (CSV, JSON, XML); zastosuj escapowanie, aby cudzysłowy i znaki specjalne pozostały prawidłowe.</translation>
     </message>
     <message id="textExamples">
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykłady</translation>
     </message>
     <message id="textBatchRowsProcessor">
         <source>Batch Rows Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbiorczy procesor wierszy</translation>
     </message>
     <message id="textLoadExampleWillReplaceCurreJs">
         <source>Load example will replace current script text. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytanie przykładu zastąpi bieżący tekst skryptu. Kontynuować?</translation>
     </message>
     <message id="textBatchProcessorMustAtLeastHa">
         <source>Batch processor must at least have one snapshot besides the current subtitles; please make a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesor zbiorczy wymaga co najmniej jednej migawki oprócz bieżących napisów; najpierw utwórz migawkę.</translation>
     </message>
     <message id="textUseCurrentThisJavascriptToP">
         <source>Use current this JavaScript to process the subtitle rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetworzyć wiersze napisów bieżącym skryptem JavaScript?</translation>
     </message>
     <message id="textCallbackFunctions">
         <source>Callback Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcje wywołania zwrotnego</translation>
     </message>
     <message id="textWillSendEachSubtitleRowInFu">
         <source>Will send each subtitle row in full to this function, one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy wiersz napisów zostanie przekazany w całości do tej funkcji, jeden po drugim</translation>
     </message>
     <message id="textAfterAllRowsProcessFinishCa">
         <source>After all rows process finish, call this function once</source>
-        <translation type="unfinished"></translation>
+        <translation>Po przetworzeniu wszystkich wierszy ta funkcja zostanie wywołana raz</translation>
     </message>
     <message id="textProperties">
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości</translation>
     </message>
     <message id="textSubtitleTimeRangeStartEnd">
         <source>Subtitle time range start / end</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek / koniec zakresu czasu napisu</translation>
     </message>
     <message id="textTranscribeRowContentString">
         <source>Transcribe row content string</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciąg z treścią transkrypcji wiersza</translation>
     </message>
     <message id="textRewriteMemoBackToSubtitleEd">
         <source>Rewrite memo back to subtitle editor&apos;s memo column</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz notatkę z powrotem do kolumny notatek edytora napisów</translation>
     </message>
     <message id="textSubtitleWordsStringArray">
         <source>Subtitle words string array</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica ciągów ze słowami napisu</translation>
     </message>
     <message id="textSubtitleSentencesStringArra">
         <source>Subtitle sentences string array</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica ciągów ze zdaniami napisu</translation>
     </message>
     <message id="textIfSetToTrueWillShowAnNeedFi">
         <source>If set to true, will show a need-fix mark on the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawione na true pokazuje przy wierszu znacznik „do poprawki”</translation>
     </message>
     <message id="textIfSetToTrueWillShowAnChange">
         <source>If set to true, will show a changed mark on the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawione na true pokazuje przy wierszu znacznik „zmieniony”</translation>
     </message>
     <message id="textDefaultIncludeLodashJsLibMo">
         <source>Default include lodash.js lib; more about it at lodash.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślnie dołączona jest biblioteka lodash.js; więcej na lodash.com</translation>
     </message>
     <message id="textScriptProcessIsAnPluginFeat">
         <source>Script process is a plugin feature; turn it on in Preferences &gt; Plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie skryptami jest funkcją wtyczki; włącz ją w Preferencje &gt; Wtyczka.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
         <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbiorcze przetwarzanie skryptem zmieni napisy; przed każdym uruchomieniem tworzona jest migawka.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodane wiersze</translation>
     </message>
     <message id="textShowHideScriptEditorTips">
         <source>Show / hide script editor tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż / ukryj wskazówki edytora skryptów</translation>
     </message>
     <message id="textExportToFcpxmlTemplateNeedT">
         <source>Export to FCPXML template need to know the frame rate; check the template&apos;s fps before use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport do szablonu FCPXML wymaga znajomości liczby klatek na sekundę; przed użyciem sprawdź fps szablonu.</translation>
     </message>
     <message id="textSelectedSubtitles">
         <source>Selected subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone napisy</translation>
     </message>
     <message id="textLengthWrap">
         <source>Length Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawijanie według długości</translation>
     </message>
     <message id="textAddLineNo">
         <source>Add Line No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nr wiersza</translation>
     </message>
     <message id="textTrimFirst">
         <source>Trim First</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw przytnij</translation>
     </message>
     <message id="textCopyToClipboard">
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do schowka</translation>
     </message>
     <message id="textMarkKeywordRow">
         <source>Mark Keyword Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznacz wiersz ze słowem kluczowym</translation>
     </message>
     <message id="textReplaceStringToFixSentences">
         <source>Replace string to fix sentences, or remove it when no replacement is given</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień ciąg, aby poprawić zdania, lub usuń go, gdy nie podano zamiennika</translation>
     </message>
     <message id="textProcessRealData">
         <source>Process Real Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwórz rzeczywiste dane</translation>
     </message>
     <message id="textProcessCurrentRowSubtitlesI">
         <source>Process current row subtitles in the editor for real; a snapshot is made first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwórz naprawdę napisy bieżącego wiersza w edytorze; najpierw tworzona jest migawka.</translation>
     </message>
     <message id="textSplitByNaturalLanguage">
         <source>Split by Natural Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Podział według języka naturalnego</translation>
     </message>
     <message id="textCommonLibFunctionsThatCanBe">
         <source>Common lib functions that can be called by all processors</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólne funkcje biblioteczne dostępne dla wszystkich procesorów</translation>
     </message>
     <message id="textSuffix">
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufiks</translation>
     </message>
     <message id="textMenuName">
         <source>Menu Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa menu</translation>
     </message>
     <message id="textSaveTestResult">
         <source>Save Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wynik testu</translation>
     </message>
     <message id="textJavascriptProcessorResult">
         <source>JavaScript Processor Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik procesora JavaScript</translation>
     </message>
     <message id="textCapitalizeSubtitle">
         <source>Capitalize Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielka litera w napisach</translation>
     </message>
     <message id="textHttpConnectOtherLlmService">
         <source>HTTP Connect Other LLM Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie HTTP z inną usługą LLM</translation>
     </message>
     <message id="textDeleteSoundEffectRows">
         <source>Delete Sound Effect Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wiersze z efektami dźwiękowymi</translation>
     </message>
     <message id="textDeleteRow">
         <source>Delete row</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wiersz</translation>
     </message>
     <message id="textReplaceSpecialString">
         <source>Replace Special String</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień ciąg specjalny</translation>
     </message>
     <message id="textReplaceLineBreakToNLineBrea">
         <source>Replace line break to \n, line break escape for one-line formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień podział wiersza na 
+, escapowanie podziałów wierszy dla formatów jednowierszowych</translation>
     </message>
     <message id="textDivideBy1000">
         <source>Divide by 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel przez 1000</translation>
     </message>
     <message id="text1RoundToDownInt0IsRoundUp0R">
         <source>-1: round to down int, 0: is round up, &gt;0: round to that many decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>-1: zaokrąglij w dół do liczby całkowitej, 0: zaokrąglij w górę, &gt;0: zaokrąglij do tylu miejsc po przecinku</translation>
     </message>
     <message id="textRangeStartInSecondWithDecim">
         <source>Range start in second with decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek zakresu w sekundach z częścią dziesiętną</translation>
     </message>
     <message id="textTagIsWrapWithKeyword">
         <source>Tag is wrap with {% keyword %}</source>
-        <translation type="unfinished"></translation>
+        <translation>Znacznik ujmuje się w {% keyword %}</translation>
     </message>
     <message id="textUseLatestSegmentSrtEndTimeA">
         <source>Use latest segment SRT end time as duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj czasu końca ostatniego segmentu SRT jako czasu trwania</translation>
     </message>
     <message id="textConvertFramesToTimeRangeWit">
         <source>Convert frames to time range with the given frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj klatki na zakres czasu przy podanej liczbie klatek na sekundę</translation>
     </message>
     <message id="textCallBeforeProcessfinishFunc">
         <source>Call before processFinish function, with all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wywoływana przed funkcją processFinish, ze wszystkimi wierszami</translation>
     </message>
     <message id="textMergeRowAfterPunctuation">
         <source>Merge Row After Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal wiersz po interpunkcji</translation>
     </message>
     <message id="textText1IsTranslatedContentTextwithtranslateIsO">
         <source>text1 is translated content; textWithTranslate is original and translation joined by a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>text1 to przetłumaczona treść; textWithTranslate to oryginał i tłumaczenie połączone podziałem wiersza.</translation>
     </message>
     <message id="textTranslateOnly">
         <source>Translate Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko tłumaczenie</translation>
     </message>
     <message id="textOriginalTranslate">
         <source>Original + Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryginał + tłumaczenie</translation>
     </message>
     <message id="textDefaultFileName">
         <source>Default File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślna nazwa pliku</translation>
     </message>
     <message id="textCustomDefaultExportFileName">
         <source>Custom default export file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Własna domyślna nazwa pliku eksportu</translation>
     </message>
     <message id="textIfLeftEmptyTheProjectNameWillBeUsedByDefault">
         <source>If left empty, the project name will be used by default, for example</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli pole zostanie puste, domyślnie użyta zostanie nazwa projektu, na przykład</translation>
     </message>
     <message id="textIfTheMenuNameIsEmptyItWillNotBeIncludedInThe">
         <source>If the menu name is empty, it will not be included in the export menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli nazwa menu jest pusta, szablon nie pojawi się w menu eksportu.</translation>
     </message>
     <message id="textSupportsExportingFilesInPdfAndDocxFormatsOnl">
         <source>Supports exporting files in PDF and DOCX formats only through the built-in templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport plików PDF i DOCX jest obsługiwany tylko przez wbudowane szablony.</translation>
     </message>
     <message id="textPleaseGenerateTheThumbnailsFirstAndThenCreat">
         <source>Please generate the thumbnails first and then create the thumbnail page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wygeneruj miniatury, a potem utwórz stronę miniatur.</translation>
     </message>
     <message id="textAsTranslate">
         <source>As Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Jako tłumaczenie</translation>
     </message>
     <message id="textQuickAdd">
         <source>Quick Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie dodawanie</translation>
     </message>
     <message id="textRegexExpression">
         <source>Regex Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrażenie regularne</translation>
     </message>
     <message id="textCaseSensitive">
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględniaj wielkość liter</translation>
     </message>
     <message id="textReplaceWith">
         <source>Replace With</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień na</translation>
     </message>
     <message id="textPleaseUseSnapshotFeatureToBackupTranscribeRe">
         <source>Please use snapshot feature to backup transcribe results before applying a dictionary, so that you can compare or restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed zastosowaniem słownika zrób kopię wyników transkrypcji funkcją migawek, aby móc je porównać lub przywrócić.</translation>
     </message>
     <message id="textDefaultGroupCantChangeName">
         <source>Default group can&apos;t change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmienić nazwy grupy domyślnej</translation>
     </message>
     <message id="textSetCurrentGroupName">
         <source>Set current group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw nazwę bieżącej grupy</translation>
     </message>
     <message id="textImportDictionaryFromTsvFileToCurrentDictiona">
         <source>Import dictionary from TSV file to current dictionary group (CSV files are accepted too).</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj słownik z pliku TSV do bieżącej grupy słowników (akceptowane są też pliki CSV).</translation>
     </message>
     <message id="textExportCurrentFilterDictionaryToTsvFileIfYouW">
         <source>Export current filter dictionary to TSV file. If you want to export only some entries, select them and use the context menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj bieżący przefiltrowany słownik do pliku TSV. Aby wyeksportować tylko niektóre wpisy, zaznacz je i użyj menu kontekstowego.</translation>
     </message>
     <message id="textAddRow">
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wiersz</translation>
     </message>
     <message id="textSearchDictionary">
         <source>Search Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w słowniku</translation>
     </message>
     <message id="textReplaceKeywordUsingDictionary">
         <source>Replace keyword using dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień słowo kluczowe słownikiem</translation>
     </message>
     <message id="textEntireWordOnly">
         <source>Entire Word Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko całe słowa</translation>
     </message>
     <message id="textAfterEachSuccessfulReplacementABookMarkerWil">
         <source>After each successful replacement, a book marker will be shown on the row; click it to see what was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po każdej udanej zamianie przy wierszu pojawia się zakładka; kliknij ją, aby zobaczyć, co zostało zamienione.</translation>
     </message>
     <message id="textForEnglishReplacementsYouShouldSelectTheWhol">
         <source>For English replacements you should select the whole word option, so that parts of longer words are not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy zamianach w języku angielskim zaznacz opcję całych słów, aby nie zamieniać fragmentów dłuższych słów.</translation>
     </message>
     <message id="textDictionaryGroupsCanHaveCustomNamesFirstSwitc">
         <source>Dictionary groups can have custom names: first switch to the group, then choose rename in the group menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy słowników mogą mieć własne nazwy: najpierw przełącz się na grupę, a potem wybierz zmianę nazwy w menu grupy.</translation>
     </message>
     <message id="textInvocationMethod">
         <source>Invocation Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposób wywołania</translation>
     </message>
     <message id="textEnableAutomaticTranslationInTheAutomationMod">
         <source>Enable automatic translation in the automation mode of the project, and the translation dictionary is applied to every translated row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz automatyczne tłumaczenie w trybie automatyzacji projektu, a słownik tłumaczeń zostanie zastosowany do każdego przetłumaczonego wiersza.</translation>
     </message>
     <message id="textEnableTheDictionaryFeatureInTheAutomationMod">
         <source>Enable the dictionary feature in the automation mode of the project, and the dictionary is applied to every transcribed row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz funkcję słownika w trybie automatyzacji projektu, a słownik zostanie zastosowany do każdego transkrybowanego wiersza.</translation>
     </message>
     <message id="textAfterTranscriptionUseTheDictionaryFeatureInT">
         <source>After transcription, use the dictionary feature in the subtitle editor&apos;s context menu or with the shortcut ⌘Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po transkrypcji użyj funkcji słownika z menu kontekstowego edytora napisów lub skrótu ⌘Y.</translation>
     </message>
     <message id="textTranscriptionTextCorrection">
         <source>Transcription Text Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta tekstu transkrypcji</translation>
     </message>
     <message id="textIfTheTranscriptionFrequentlyMisrecognizesCer">
         <source>If the transcription frequently misrecognizes certain words, add them with their correct spelling to the dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli transkrypcja często źle rozpoznaje określone słowa, dodaj je do słownika z poprawną pisownią.</translation>
     </message>
     <message id="textNamesOfCharactersSkillsOrPlacesThatFrequentl">
         <source>Names of characters, skills or places that frequently appear in a series are good entries for a dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imiona postaci, nazwy umiejętności lub miejsc, które często pojawiają się w serialu, to dobre wpisy do słownika.</translation>
     </message>
     <message id="textUseAsATranslationDictionary">
         <source>Use as a Translation Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj jako słownika tłumaczeń</translation>
     </message>
     <message id="textForFrequentlyUsedTranslationsYouCanAddThemTo">
         <source>For frequently used translations, you can add them to the dictionary as translations; matched rows get the translation without calling a translation engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Często używane tłumaczenia możesz dodać do słownika jako tłumaczenia; dopasowane wiersze otrzymają tłumaczenie bez wywoływania silnika tłumaczenia.</translation>
     </message>
     <message id="textYouCanQuicklyAddTranslationsToTheDictionaryB">
         <source>You can quickly add translations to the dictionary by selecting rows in the editor and choosing Quick Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenia możesz szybko dodać do słownika, zaznaczając wiersze w edytorze i wybierając Szybkie dodawanie.</translation>
     </message>
     <message id="textExportSelected">
         <source>Export Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj zaznaczone</translation>
     </message>
     <message id="textMoveSelectedRowsTo">
         <source>Move selected rows to</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś zaznaczone wiersze do</translation>
     </message>
     <message id="textYouCanAskChatgptHowToWriteTheNecessaryReplac">
         <source>You can ask ChatGPT how to write the necessary replacement regular expressions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz zapytać ChatGPT, jak napisać potrzebne wyrażenia regularne do zamiany.</translation>
     </message>
     <message id="textUseYToApplyTheDefaultDictionaryToTheSelected">
         <source>Use ⌘Y to apply the default dictionary to the selected rows, or ⌘⇧Y to all rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj ⌘Y, aby zastosować domyślny słownik do zaznaczonych wierszy, lub ⌘⇧Y do wszystkich wierszy.</translation>
     </message>
     <message id="textTheRightClickMenuInTheDictionaryEditorProvid">
         <source>The right-click menu in the dictionary editor provides duplicate, export and move commands for the selected entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe edytora słownika udostępnia polecenia duplikowania, eksportu i przenoszenia zaznaczonych wpisów.</translation>
     </message>
     <message id="textImportExport">
         <source>Import &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Import i eksport</translation>
     </message>
     <message id="textYouCanUseTheImportAndExportFunctionsAsABacku">
         <source>You can use the import and export functions as a backup of your dictionaries, or to share them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcji importu i eksportu możesz używać do tworzenia kopii zapasowych słowników lub do ich udostępniania.</translation>
     </message>
     <message id="textYouCanEditDictionaryEntriesInASpreadsheetUsi">
         <source>You can edit dictionary entries in a spreadsheet using the exported TSV file, then import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisy słownika możesz edytować w arkuszu kalkulacyjnym, używając wyeksportowanego pliku TSV, a potem zaimportować go ponownie.</translation>
     </message>
     <message id="textWhenEditingInASpreadsheetYouOnlyNeedToFillIn">
         <source>When editing in a spreadsheet, you only need to fill in the keyword and replacement columns; the other columns may stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy edycji w arkuszu kalkulacyjnym wystarczy wypełnić kolumny słowa kluczowego i zamiany; pozostałe kolumny mogą pozostać puste.</translation>
     </message>
     <message id="textQuicklyAddTheCurrentlySelectedRowsToTheDicti">
         <source>Quickly add the currently selected rows to the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybko dodaj aktualnie zaznaczone wiersze do słownika</translation>
     </message>
     <message id="textAction">
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Akcja</translation>
     </message>
     <message id="textShowTranslate">
         <source>Show Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tłumaczenie</translation>
     </message>
     <message id="textSearchInMarkedSubtitles">
         <source>Search in marked subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w oznaczonych napisach</translation>
     </message>
     <message id="textKeywords">
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowa kluczowe</translation>
     </message>
     <message id="textCleanKeywordsHistory">
         <source>Clean Keywords History</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść historię słów kluczowych</translation>
     </message>
     <message id="textSearchKeywordsHistory">
         <source>Search Keywords History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia wyszukiwanych słów</translation>
     </message>
     <message id="textOpenInEditor">
         <source>Open in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz w edytorze</translation>
     </message>
     <message id="textDownloadAudioClip">
         <source>Download Audio Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz klip dźwiękowy</translation>
     </message>
     <message id="textIfYouSelectMultiRowsThe">
         <source>If you select multi rows, the audio clips are joined into one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli zaznaczysz kilka wierszy, klipy dźwiękowe zostaną połączone w jeden plik.</translation>
     </message>
     <message id="textSearchConfig">
         <source>Search Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja wyszukiwania</translation>
     </message>
     <message id="textConfigTheFrequentlyUseS">
         <source>Config the frequently use search and replace keywords, one per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj często używane słowa do wyszukiwania i zamiany, po jednym w wierszu.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
         <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation type="unfinished"></translation>
+        <translation>Format wyszukiwania: xxxx|yyyy; format zamiany: xxxx=&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguła warunku LUB dla słów kluczowych: oddziel słowa znakiem „|”.</translation>
     </message>
     <message id="textOnlyCurrentSelectedGroup">
         <source>Only Current Selected Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko bieżąca zaznaczona grupa</translation>
     </message>
     <message id="textMediaCut">
         <source>Media Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cięcie multimediów</translation>
     </message>
     <message id="textLength">
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość</translation>
     </message>
     <message id="textYouCanFineTuneTheCutRan">
         <source>You can fine-tune the cut range of each clip before exporting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed eksportem możesz dostroić zakres cięcia każdego klipu.</translation>
     </message>
     <message id="textRangeFormatIsWrongPleas">
         <source>Range format is wrong, please check the start and end times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy format zakresu, sprawdź czas początku i końca.</translation>
     </message>
     <message id="textInitializingMedia">
         <source>Initializing media...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjowanie multimediów...</translation>
     </message>
     <message id="textGeneratingAudioWaveform">
         <source>Generating audio waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Generowanie przebiegu fali dźwięku</translation>
     </message>
     <message id="textExtractingMediaAudio">
         <source>Extracting media audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyodrębnianie dźwięku z multimediów</translation>
     </message>
     <message id="textYouDoNotSetupAnOutputFolder">
         <source>You do not set up an output folder yet. Please choose one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono jeszcze folderu wyjściowego. Najpierw go wybierz.</translation>
     </message>
     <message id="textOpenOutputFolder">
         <source>Open Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder wyjściowy</translation>
     </message>
     <message id="textShowQuickCutManualOptions">
         <source>Show QuickCut manual options</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż opcje ręczne QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
         <source>Please set up the QuickCut cache folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw ustaw folder pamięci podręcznej QuickCut.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni punkt cięcia jest wirtualnym punktem na końcu multimediów; nie można go zmienić.</translation>
     </message>
     <message id="textOpenMediaFileToProcess">
         <source>Open media file to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik multimedialny do przetworzenia</translation>
     </message>
     <message id="textShowTheSourceMediaInTheFileManager">
         <source>Show the source media in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż multimedia źródłowe w menedżerze plików</translation>
     </message>
     <message id="textInsertDivideCutPointOnCurre">
         <source>Insert divide cut point on current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw punkt cięcia w bieżącym położeniu</translation>
     </message>
     <message id="textSwitchBetweenSegmentEdge">
         <source>Switch between segment edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączaj między krawędziami segmentów</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
         <source>Open project cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder pamięci podręcznej projektu</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt ma przetworzone fragmenty; jego punktów cięcia nie można zmienić.</translation>
     </message>
     <message id="textSaveChunksConfigToProjectIf">
         <source>Save chunks config to project; if the project is transcribed again, only the checked chunks are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz konfigurację fragmentów w projekcie; przy ponownej transkrypcji projektu używane będą tylko zaznaczone fragmenty.</translation>
     </message>
     <message id="textSaveChunksStrategy">
         <source>Save Chunks Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz strategię fragmentów</translation>
     </message>
     <message id="textUncheckedChunkWillBeIgnoreT">
         <source>Unchecked chunk will be ignored when exporting or transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezaznaczony fragment zostanie pominięty przy eksporcie lub transkrypcji.</translation>
     </message>
     <message id="textMakeAllChecked">
         <source>Make All Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystkie</translation>
     </message>
     <message id="textMakeAllUnchecked">
         <source>Make All Unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacz wszystkie</translation>
     </message>
     <message id="textExportChunkNow">
         <source>Export Chunk Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj fragment teraz</translation>
     </message>
     <message id="textExportChunkAudioNow">
         <source>Export Chunk Audio Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj dźwięk fragmentu teraz</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
         <source>Send Chunk to Whisper Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij fragment do Whisper teraz</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Tnij w bieżącej klatce</translation>
     </message>
     <message id="textReleaseSelectedChunk">
         <source>Release selected chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwolnij zaznaczony fragment</translation>
     </message>
     <message id="textSelectOrUnselectCurrentFram">
         <source>Select or unselect current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz lub odznacz bieżącą klatkę</translation>
     </message>
     <message id="textMoveSelectedCutPointToCurre">
         <source>Move selected cut point to current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś zaznaczony punkt cięcia do bieżącego położenia</translation>
     </message>
     <message id="textQuickSwitchWaveZoomLevel1X4">
         <source>Quick switch wave zoom level 1x ~ 4x</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie przełączanie powiększenia fali 1x ~ 4x</translation>
     </message>
     <message id="textSwitchWaveZoomLevel">
         <source>Switch wave zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz powiększenie fali</translation>
     </message>
     <message id="textRedrawWaveformOnZoomLevel">
         <source>Redraw waveform on zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerysuj przebieg fali przy powiększeniu</translation>
     </message>
     <message id="textMove01Second">
         <source>Move 0.1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń o 0,1 sekundy</translation>
     </message>
     <message id="textMove5Second">
         <source>Move 5 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń o 5 sekund</translation>
     </message>
     <message id="textMoveSelectedCutPoint01Or5Se">
         <source>Move selected cut point 0.1 or 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń zaznaczony punkt cięcia o 0,1 lub 5 sekund</translation>
     </message>
     <message id="textSeekToPreviousOrNextSegment">
         <source>Seek to previous or next segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do poprzedniego lub następnego segmentu</translation>
     </message>
     <message id="textUndoCutPointChange">
         <source>Undo cut point change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zmianę punktu cięcia</translation>
     </message>
     <message id="textRedoCutPointChange">
         <source>Redo cut point change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów zmianę punktu cięcia</translation>
     </message>
     <message id="textDeleteSelectedCutPoint">
         <source>Delete selected cut point</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczony punkt cięcia</translation>
     </message>
     <message id="textSwitchChunk">
         <source>Switch chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz fragment</translation>
     </message>
     <message id="textSwitchCheckedOrNot">
         <source>Switch checked or not</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz zaznaczenie</translation>
     </message>
     <message id="textPlayOrStopMediaPlayer">
         <source>Play or stop media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz lub zatrzymaj odtwarzacz</translation>
     </message>
     <message id="textOpenNewMediaFile">
         <source>Open new media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz nowy plik multimedialny</translation>
     </message>
     <message id="textAutoCutBySilentDetectPanel">
         <source>Auto cut by silent detect panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne cięcie panelem wykrywania ciszy</translation>
     </message>
     <message id="textEraseAllCutPoints">
         <source>Erase all cut points</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymaż wszystkie punkty cięcia</translation>
     </message>
     <message id="textShowThisKeyboardHelpInfo">
         <source>Show this keyboard help info</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tę pomoc klawiatury</translation>
     </message>
     <message id="textCutPointSupportDragOnFlag">
         <source>Cut point support drag on flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt cięcia można przeciągać za chorągiewkę</translation>
     </message>
     <message id="textVideoCodec">
         <source>Video Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek wideo</translation>
     </message>
     <message id="textAudioCodec">
         <source>Audio Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek dźwięku</translation>
     </message>
     <message id="textSampleRate">
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość próbkowania</translation>
     </message>
     <message id="textCleanAllCutPoints">
         <source>Clean All Cut Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystkie punkty cięcia</translation>
     </message>
     <message id="textUseTheCurrentZoomLevelToRed">
         <source>Use the current zoom level to redraw the waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerysuj przebieg fali przy bieżącym powiększeniu</translation>
     </message>
     <message id="textStripedStyle">
         <source>Striped Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl w paski</translation>
     </message>
     <message id="textWave">
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Fala</translation>
     </message>
     <message id="textQuickCutManual">
         <source>QuickCut Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik QuickCut</translation>
     </message>
     <message id="textSetUpTheOutputFolderFirst">
         <source>Set up the output folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw ustaw folder wyjściowy.</translation>
     </message>
     <message id="textAllTheSplittedMediaFileWill">
         <source>All the split media files will be saved into the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie podzielone pliki multimedialne zostaną zapisane w folderze wyjściowym.</translation>
     </message>
     <message id="textTheVoiceAndBackgroundSoundS">
         <source>The voice and background sound segments are found by silence detection; adjust the cut points as you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenty głosu i dźwięku tła są wyznaczane przez wykrywanie ciszy; dostosuj punkty cięcia według potrzeb.</translation>
     </message>
     <message id="textUncheckedWelcomePageOptionW">
         <source>Unchecked welcome page option will open the media file selector directly next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po odznaczeniu opcji strony powitalnej następnym razem od razu otworzy się wybór pliku multimedialnego.</translation>
     </message>
     <message id="textPleaseCreateAnNewFolderAsOu">
         <source>Please create a new folder as output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy folder jako folder wyjściowy.</translation>
     </message>
     <message id="textIfYouWantQuickCutFeatureMor">
         <source>If you want QuickCut feature more powerful, please send us an e-mail with your ideas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli chcesz, aby QuickCut miał więcej możliwości, wyślij nam e-mail ze swoimi pomysłami.</translation>
     </message>
     <message id="textWhenYouRecordAnLongTimeAudi">
         <source>When you record a long time audio, QuickCut cuts it into chunks at the silences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy nagrywasz długi dźwięk, QuickCut tnie go na fragmenty w miejscach ciszy.</translation>
     </message>
     <message id="textSomeSegmentChunksYouDontNee">
         <source>Some segment chunks you don&apos;t need can be unchecked and skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepotrzebne fragmenty segmentów można odznaczyć i pominąć.</translation>
     </message>
     <message id="textItAlsoCanUseToCutVideoKeyPa">
         <source>It also can be used to cut video key parts quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Można go też używać do szybkiego wycinania kluczowych części wideo.</translation>
     </message>
     <message id="textShowWelcomePage">
         <source>Show Welcome Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż stronę powitalną</translation>
     </message>
     <message id="textDirectPopupMediaFileSelecto">
         <source>Direct popup media file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Od razu otwórz wybór pliku multimedialnego</translation>
     </message>
     <message id="textOutputChunks">
         <source>Output Chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmenty wyjściowe</translation>
     </message>
     <message id="textJustOutputCutCheckedChunks">
         <source>Just output cut checked chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyprowadź tylko zaznaczone wycięte fragmenty</translation>
     </message>
     <message id="textOutputChunksMerge">
         <source>Output Chunks &amp; Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmenty wyjściowe i scalenie</translation>
     </message>
     <message id="textOutputCheckedChunksThenMerg">
         <source>Output checked chunks, then merge them into one file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyprowadź zaznaczone fragmenty, a potem scal je w jeden plik</translation>
     </message>
     <message id="textSendCheckedToWhisper">
         <source>Send Checked to Whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij zaznaczone do Whisper</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij zaznaczone fragmenty do plików i dodaj je jako nowe projekty</translation>
     </message>
     <message id="textChunksStrategyToWhisper">
         <source>Chunks Strategy to Whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia fragmentów dla Whisper</translation>
     </message>
     <message id="textSendFullMediaToWhisperAsOne">
         <source>Send full media to Whisper as one project with the chunk strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij całe multimedia do Whisper jako jeden projekt ze strategią fragmentów</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
         <source>Create project cache folder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć folderu pamięci podręcznej projektu</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne cięcie segmentów przez VAD</translation>
     </message>
     <message id="textVideoCutPointsCannotBeEditedInTheCurrentStat">
         <source>Video cut points cannot be edited in the current state.</source>
-        <translation type="unfinished"></translation>
+        <translation>W bieżącym stanie nie można edytować punktów cięcia wideo.</translation>
     </message>
     <message id="textVideoExport">
         <source>Video Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport wideo</translation>
     </message>
     <message id="textOuterBox">
         <source>Outer Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramka zewnętrzna</translation>
     </message>
     <message id="textBold">
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrubienie</translation>
     </message>
     <message id="textItalic">
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursywa</translation>
     </message>
     <message id="textExportChortClipTest">
         <source>Export Short Clip Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test krótkiego klipu</translation>
     </message>
     <message id="textFullDuration">
         <source>Full Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cały czas trwania</translation>
     </message>
     <message id="textTheSubtitlesCanBeDisplayedAtTheTopOfTheVideo">
         <source>The subtitles can be displayed at the top of the video and the translation at the bottom, or the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisy mogą być wyświetlane u góry wideo, a tłumaczenie u dołu, lub odwrotnie.</translation>
     </message>
     <message id="textTopBottom">
         <source>Top / Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Góra / dół</translation>
     </message>
     <message id="textWhenUseUpDownLayoutPleaseSelectLayoutToDispl">
         <source>When using the up / down layout, please select a layout that displays both the original and the translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy układzie góra / dół wybierz układ, który pokazuje zarówno oryginał, jak i tłumaczenie.</translation>
     </message>
     <message id="textReplaceCurrentAssFormatText">
         <source>Replace current ASS format text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąpić bieżący tekst w formacie ASS?</translation>
     </message>
     <message id="textSrtStyleFormatError">
         <source>SRT style format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd formatu stylu SRT</translation>
     </message>
     <message id="textThisStyleLineHasTooFewFieldsToEditHereItIsLe">
         <source>This style line has too few fields to edit here; it is left as it is. Fix it in the text box (the fields up to MarginV are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wiersz stylu ma zbyt mało pól, aby go tu edytować; pozostaje bez zmian. Popraw go w polu tekstowym (potrzebne są pola aż do MarginV).</translation>
     </message>
     <message id="textCjkLineMaxChars">
         <source>CJK Line Max Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. znaków w wierszu CJK</translation>
     </message>
     <message id="textWhenUsingAssSubtitlesWithCjkLanguagesChinese">
         <source>When using ASS subtitles with CJK languages (Chinese, Japanese, Korean), lines are not wrapped at spaces; set the maximum characters of a line so that long lines are broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy napisach ASS w językach CJK (chiński, japoński, koreański) wiersze nie są łamane na spacjach; ustaw maksymalną liczbę znaków w wierszu, aby długie wiersze były dzielone.</translation>
     </message>
     <message id="textWhenHardBurningSrtSubtitlesWithCjkCharacters">
         <source>When hard-burning SRT subtitles with CJK characters, choose a font that contains those characters, or they are shown as boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy wypalaniu napisów SRT ze znakami CJK wybierz czcionkę zawierającą te znaki, inaczej będą wyświetlane jako prostokąty.</translation>
     </message>
     <message id="textEmbedFile">
         <source>Embed File</source>
-        <translation type="unfinished"></translation>
+        <translation>Osadź plik</translation>
     </message>
     <message id="textHardcode">
         <source>Hardcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypalone</translation>
     </message>
     <message id="textForEmbeddedSubtitleFilesYouNeedToUseAMediaPl">
         <source>For embedded subtitle files you need to use a media player that supports subtitle tracks (for example VLC or IINA) and turn the track on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osadzone pliki napisów wymagają odtwarzacza obsługującego ścieżki napisów (na przykład VLC lub IINA) i włączenia ścieżki.</translation>
     </message>
     <message id="textEmbedChapterInformationIntoTheOutputVideoIfA">
         <source>Embed chapter information into the output video, if a chapter list exists for the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osadź informacje o rozdziałach w wideo wyjściowym, jeśli projekt ma listę rozdziałów.</translation>
     </message>
     <message id="textWithoutSubtitles">
         <source>Without Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez napisów</translation>
     </message>
     <message id="textAdvanceMode">
         <source>Advance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb zaawansowany</translation>
     </message>
     <message id="textFontStyle">
         <source>Font Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl czcionki</translation>
     </message>
     <message id="textUnderline">
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Podkreślenie</translation>
     </message>
     <message id="textBorderStyle">
         <source>Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl obramowania</translation>
     </message>
     <message id="textOutlineShadow">
         <source>Outline + Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur + cień</translation>
     </message>
     <message id="textOpaqueBox">
         <source>Opaque Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprzezroczyste tło</translation>
     </message>
     <message id="textOutline">
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message id="textPrimaryColor">
         <source>Primary Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor podstawowy</translation>
     </message>
     <message id="textVerticalMargin">
         <source>Vertical Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines pionowy</translation>
     </message>
     <message id="textWhenUsingTheAssFormatForSubtitleBurningTheFi">
         <source>When using the ASS format for subtitle burning, the final fonts, colours and positions come from the ASS styles; edit them with the style button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy wypalaniu napisów w formacie ASS ostateczne czcionki, kolory i położenia pochodzą ze stylów ASS; edytuj je przyciskiem stylu.</translation>
     </message>
     <message id="textThisIsTheLanguageNameShownInThePlayersSubtit">
         <source>This is the language name shown in the player&apos;s subtitle track menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nazwa języka wyświetlana w menu ścieżek napisów odtwarzacza.</translation>
     </message>
     <message id="textSrtSubtitlesRelyOnThePlayerToControlTheStyli">
         <source>SRT subtitles rely on the player to control the styling; use ASS for full control of fonts and colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stylem napisów SRT steruje odtwarzacz; użyj ASS, aby w pełni kontrolować czcionki i kolory.</translation>
     </message>
     <message id="textAdjustTheVolumeOfTheVideoEitherIncreasingOrD">
         <source>Adjust the volume of the video, either increasing or decreasing it; 1.0 keeps the original volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj głośność wideo, zwiększając ją lub zmniejszając; 1.0 zachowuje oryginalną głośność.</translation>
     </message>
     <message id="textFontScaleIsAParameterOfTheVideoPreviewerThat">
         <source>Font scale is a parameter of the video previewer that scales the subtitle font relative to the video size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala czcionki to parametr podglądu wideo, który skaluje czcionkę napisów względem rozmiaru wideo.</translation>
     </message>
     <message id="textRemoveFromDownloadQueue">
         <source>Remove from Download Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń z kolejki pobierania</translation>
     </message>
     <message id="textPauseDownloadFile">
         <source>Pause download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj pobieranie pliku</translation>
     </message>
     <message id="textUnableToRetrievePlaylistId">
         <source>Unable to retrieve playlist ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pobrać identyfikatora playlisty</translation>
     </message>
     <message id="textAutoSelectPrefix">
         <source>Auto Select Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefiks automatycznego wyboru</translation>
     </message>
     <message id="textAutomaticallySelectTheCorrespondingFormatWit">
         <source>Automatically select the corresponding format with this prefix keyword for every video of the playlist (for example &quot;mp4&quot; or &quot;720p&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie wybieraj odpowiedni format z tym prefiksem dla każdego wideo z playlisty (na przykład „mp4” lub „720p”).</translation>
     </message>
     <message id="textDownloadSelected">
         <source>Download Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz zaznaczone</translation>
     </message>
     <message id="textMetadata">
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadane</translation>
     </message>
     <message id="textFetch">
         <source>Fetch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz dane</translation>
     </message>
     <message id="textExtractAudio">
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyodrębnij dźwięk</translation>
     </message>
     <message id="textCopyTitle">
         <source>Copy Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj tytuł</translation>
     </message>
     <message id="textCopyMetadata">
         <source>Copy Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj metadane</translation>
     </message>
     <message id="textExpandCollapse">
         <source>Expand / Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiń / zwiń</translation>
     </message>
     <message id="textTheVideoDescriptionIsDisplayedWithAMaximumOf">
         <source>The video description is displayed with a maximum of a few lines; expand it to read all of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis wideo jest wyświetlany w kilku wierszach; rozwiń go, aby przeczytać całość.</translation>
     </message>
     <message id="textOpenUrl">
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz URL</translation>
     </message>
     <message id="textQuickTranslationSettings">
         <source>Quick Translation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia szybkiego tłumaczenia</translation>
     </message>
     <message id="textPlaylistViewer">
         <source>Playlist Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądarka playlist</translation>
     </message>
     <message id="textDifferentProjectGroupsCanConfigureTheirOwnFi">
         <source>Different project groups can configure their own first-level download folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Różne grupy projektów mogą mieć własne foldery pobierania pierwszego poziomu.</translation>
     </message>
     <message id="textCreateSnapshot">
         <source>Create Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz migawkę</translation>
     </message>
     <message id="textMergeRepeat">
         <source>Merge Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal powtórzenia</translation>
     </message>
     <message id="textScript">
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrypt</translation>
     </message>
     <message id="textMailOnStart">
         <source>Mail on Start</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail przy starcie</translation>
     </message>
     <message id="textAlsoMailWhenProjectStartToT">
         <source>Also mail when project start to transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłaj e-mail także wtedy, gdy projekt zaczyna transkrypcję</translation>
     </message>
     <message id="textFolderMonitor">
         <source>Folder Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor folderu</translation>
     </message>
     <message id="textMonitorFolderNewFileThenAut">
         <source>Monitor folder new file, then automatically create a project and transcribe it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoruj nowe pliki w folderze, a potem automatycznie twórz projekt i transkrybuj go.</translation>
     </message>
     <message id="textMonitorASyncedFolderToAddFi">
         <source>Monitor a synced folder to add files from other devices, such as voice memos from a phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoruj synchronizowany folder, aby dodawać pliki z innych urządzeń, np. notatki głosowe z telefonu.</translation>
     </message>
     <message id="textCombineAutomationToMailTran">
         <source>Combine automation to mail transcription results when they are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz z automatyzacją, aby wysyłać wyniki transkrypcji e-mailem po ich ukończeniu.</translation>
     </message>
     <message id="textWhenFileAddedWillShowAnNoti">
         <source>When file added, will show a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dodaniu pliku wyświetlane będzie powiadomienie.</translation>
     </message>
     <message id="textAutomaticallyDetectWhenTheSameSentenceIsRepe">
         <source>Automatically detect when the same sentence is repeated many times (a model hallucination) and re-transcribe that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie wykrywaj, gdy to samo zdanie powtarza się wiele razy (halucynacja modelu), i ponownie transkrybuj ten zakres.</translation>
     </message>
     <message id="textIfTheAutomaticReTranscriptionTaskIsInterrupt">
         <source>If the automatic re-transcription task is interrupted, you can run it again from the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli automatyczna ponowna transkrypcja zostanie przerwana, możesz ją uruchomić ponownie z edytora.</translation>
     </message>
     <message id="textYouCanMonitorAnObsidianDirectoryAndUseAPrede">
         <source>You can monitor an Obsidian directory and use a predefined template to export the transcripts back into it as notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz monitorować katalog Obsidian i używać gotowego szablonu, aby eksportować do niego transkrypcje jako notatki.</translation>
     </message>
     <message id="textAddNewMonitorFolder">
         <source>Add new monitor folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nowy monitorowany folder</translation>
     </message>
     <message id="textPresetOutput">
         <source>Preset Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście profilu</translation>
     </message>
     <message id="textLocationOfFile">
         <source>Location of File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja pliku</translation>
     </message>
     <message id="textTheExportedFilesWillBeGeneratedInTheSameLoca">
         <source>The exported files will be generated in the same location as the media file, with the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportowane pliki zostaną utworzone w tej samej lokalizacji co plik multimedialny, pod tą samą nazwą.</translation>
     </message>
     <message id="textAfterTheTranscriptionIsCompletedTheAppWillAu">
         <source>After the transcription is completed, the app will automatically run the steps turned on here, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zakończeniu transkrypcji aplikacja automatycznie wykona po kolei włączone tu kroki.</translation>
     </message>
     <message id="textEnterTheTargetEmailAddressesSeparateMultiple">
         <source>Enter the target e-mail addresses; separate multiple addresses with &quot;,&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź docelowe adresy e-mail; kilka adresów oddziel znakiem „,”.</translation>
     </message>
     <message id="textYouCanModifyTheCorrespondingPromptAsNeededBu">
         <source>You can modify the corresponding prompt as needed, but keep its output format so that the results can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedni prompt możesz zmienić według potrzeb, ale zachowaj jego format wyjścia, aby wyniki dało się wykorzystać.</translation>
     </message>
     <message id="textCopyExtractedAudio">
         <source>Copy Extracted Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj wyodrębniony dźwięk</translation>
     </message>
     <message id="textCopyTheAudioFileUsedForTranscriptionToTheExp">
         <source>Copy the audio file used for transcription to the export folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj plik dźwiękowy użyty do transkrypcji do folderu eksportu.</translation>
     </message>
     <message id="textAboutAutomation">
         <source>About Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>O automatyzacji</translation>
     </message>
     <message id="textThereAreStillOngoingTtsTasksPleaseTryAgainLa">
         <source>There are still ongoing TTS tasks, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadal trwają zadania TTS, spróbuj ponownie później.</translation>
     </message>
     <message id="textRecommended">
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecane</translation>
     </message>
     <message id="textGenerateSpeechFilesFromTheSelectedLinesCurre">
         <source>Generate speech files from the selected lines. Currently English voices work best; the speech can replace the project&apos;s audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj pliki mowy z zaznaczonych wierszy. Obecnie najlepiej działają głosy angielskie; mowa może zastąpić dźwięk projektu.</translation>
     </message>
     <message id="textTheSpeechGenerationModelKokoroHasNotBeenDown">
         <source>The speech generation model (Kokoro) has not been downloaded yet. Please download it in the model preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model generowania mowy (Kokoro) nie został jeszcze pobrany. Najpierw pobierz go w preferencjach modeli.</translation>
     </message>
     <message id="textCombineTheSelectedSubtitlesIntoASingleContin">
         <source>Combine the selected subtitles into a single continuous speech file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz zaznaczone napisy w jeden ciągły plik mowy.</translation>
     </message>
     <message id="textMatchTheAudioSegmentsToTheOriginalSubtitleTi">
         <source>Match the audio segments to the original subtitle timing, padding each with silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj segmenty dźwięku do oryginalnych czasów napisów, uzupełniając każdy ciszą.</translation>
     </message>
     <message id="textFirstGenerateTheSpeechUsingAPaddingStrategyT">
         <source>First generate the speech using a padding strategy, then replace the audio of the media file with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wygeneruj mowę ze strategią wypełnienia, a potem zastąp nią dźwięk pliku multimedialnego.</translation>
     </message>
     <message id="textSimple">
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosty</translation>
     </message>
     <message id="textTrimming">
         <source>Trimming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycinanie...</translation>
     </message>
     <message id="textFailedToReplaceAudioInMediaFile">
         <source>Failed to replace audio in media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zastąpić dźwięku w pliku multimedialnym</translation>
     </message>
     <message id="textFailedToTrimMediaFile">
         <source>Failed to trim media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przyciąć pliku multimedialnego</translation>
     </message>
     <message id="textFailedToReplaceAudioInTrimmedMediaFile">
         <source>Failed to replace audio in trimmed media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zastąpić dźwięku w przyciętym pliku multimedialnym</translation>
     </message>
     <message id="textSnapshotNameCantBeEmpty">
         <source>Snapshot name can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa migawki nie może być pusta</translation>
     </message>
     <message id="textCurrentUsing">
         <source>Current using</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecnie używana</translation>
     </message>
     <message id="textEditSnapshotsName">
         <source>Edit Snapshots Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj nazwy migawek</translation>
     </message>
     <message id="textEditDone">
         <source>Edit Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ edycję</translation>
     </message>
     <message id="textImportSrtAsSnapshot">
         <source>Import SRT as Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj SRT jako migawkę</translation>
     </message>
     <message id="textSnapshotCreateFrom">
         <source>Snapshot create from</source>
-        <translation type="unfinished"></translation>
+        <translation>Migawka utworzona z</translation>
     </message>
     <message id="textCreateEmptySnapshot">
         <source>Create Empty Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz pustą migawkę</translation>
     </message>
     <message id="textCreateAnEmptySnapshotAndRes">
         <source>Create an empty snapshot and restart the transcription of a live project in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz pustą migawkę i rozpocznij w niej od nowa transkrypcję projektu na żywo.</translation>
     </message>
     <message id="textExtendMillisecond">
         <source>Extend millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydłuż o milisekundy</translation>
     </message>
     <message id="textReformatDone">
         <source>Reformat done</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeformatowano</translation>
     </message>
     <message id="textUsuallyItRefersToReformattingTheTextOfASegme">
         <source>Usually it refers to reformatting the text of a segment into one sentence per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwykle oznacza to przeformatowanie tekstu segmentu na jedno zdanie w wierszu.</translation>
     </message>
     <message id="textEnd">
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message id="textUseTheRightClickMenuInTheSubtitleEditorOnThe">
         <source>Use the right-click menu in the subtitle editor on the row where a chapter starts to insert or remove a chapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj menu kontekstowego edytora napisów na wierszu, od którego zaczyna się rozdział, aby wstawić lub usunąć rozdział.</translation>
     </message>
     <message id="textAddDemoChapters">
         <source>Add Demo Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj przykładowe rozdziały</translation>
     </message>
     <message id="textClickTheButtonBelowToTryAddingARandomChapter">
         <source>Click the button below to try adding a random chapter list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij poniższy przycisk, aby wypróbować dodanie losowej listy rozdziałów.</translation>
     </message>
     <message id="textAutoSaveMode">
         <source>Auto Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb autozapisu</translation>
     </message>
     <message id="textWhenASingleLineIsSelectedChangesAreSavedAuto">
         <source>When a single line is selected, changes are saved automatically as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy zaznaczony jest jeden wiersz, zmiany zapisują się automatycznie podczas pisania.</translation>
     </message>
     <message id="textSegmentWithTranslation">
         <source>Segment with Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment z tłumaczeniem</translation>
     </message>
     <message id="textTranscript">
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja</translation>
     </message>
     <message id="textSegmentReversed">
         <source>Segment Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment odwrócony</translation>
     </message>
     <message id="textBelowIsTheRenderingTemplateCurrentlyUsedForT">
         <source>Below is the rendering template currently used for the text mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej znajduje się szablon renderowania używany obecnie w trybie tekstowym.</translation>
     </message>
     <message id="textConfirmingWillOverwriteTheCurrentTextWithThe">
         <source>Confirming will overwrite the current text with the transcription. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie nadpisze bieżący tekst transkrypcją. Kontynuować?</translation>
     </message>
     <message id="textCustomTextModeTemplate">
         <source>Custom Text Mode Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny szablon trybu tekstowego</translation>
     </message>
     <message id="textDefaultTextMode">
         <source>Default Text Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny tryb tekstowy</translation>
     </message>
     <message id="textChangeAudioChannel">
         <source>Change audio channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień kanał dźwięku</translation>
     </message>
     <message id="textSubtitleDelay">
         <source>Subtitle Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie napisów</translation>
     </message>
     <message id="textNoDelay">
         <source>No Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez opóźnienia</translation>
     </message>
     <message id="textHideSpeakerName">
         <source>Hide Speaker Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj nazwę mówcy</translation>
     </message>
     <message id="textTheAssSubtitleFormatAllowsForEasyControlToDi">
         <source>The ASS subtitle format allows for easy control to display the original and the translation with their own styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format napisów ASS pozwala łatwo wyświetlać oryginał i tłumaczenie z osobnymi stylami.</translation>
     </message>
     <message id="textAddAPureBlackVideoBackgroundToAudioOnlyProje">
         <source>Add a pure black video background to audio-only projects, so that subtitles can be previewed on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj czarne tło wideo do projektów z samym dźwiękiem, aby można było na nim podglądać napisy.</translation>
     </message>
     <message id="textThisOptionControlsTheSubtitleFormatUsedByThe">
         <source>This option controls the subtitle format used by the previewer: SRT follows the player&apos;s defaults, ASS uses the styles set here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta opcja określa format napisów w podglądzie: SRT korzysta z ustawień domyślnych odtwarzacza, ASS używa ustawionych tu stylów.</translation>
     </message>
     <message id="textCustomLayout">
         <source>Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny układ</translation>
     </message>
     <message id="textOriginalAboveTranslation">
         <source>Original Above Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oryginał nad tłumaczeniem</translation>
     </message>
     <message id="textTranslationAboveOriginal">
         <source>Translation Above Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie nad oryginałem</translation>
     </message>
     <message id="textInMostCasesTranslationAboveOriginalIsTheReco">
         <source>In most cases translation above original is the recommended layout, since viewers read the translation first.</source>
-        <translation type="unfinished"></translation>
+        <translation>W większości przypadków zalecany jest układ z tłumaczeniem nad oryginałem, bo widzowie najpierw czytają tłumaczenie.</translation>
     </message>
     <message id="textLineSpacingOnlyAffectsTheDisplayInTheVideoPr">
         <source>Line spacing only affects the display in the video previewer, not the exported files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlinia wpływa tylko na wyświetlanie w podglądzie wideo, nie na eksportowane pliki.</translation>
     </message>
     <message id="textShowVideoPreviewInASeparateFloatingWindow">
         <source>Show video preview in a separate floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż podgląd wideo w osobnym pływającym oknie</translation>
     </message>
     <message id="textMaxWindowSizeDoubleClick">
         <source>Max window size (double click)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalny rozmiar okna (dwukrotne kliknięcie)</translation>
     </message>
     <message id="textExitFloatingWindow">
         <source>Exit floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij okno pływające</translation>
     </message>
     <message id="textMiniPreview">
         <source>Mini Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini podgląd</translation>
     </message>
     <message id="textIfYouWantToPreviewInFullScreenSimplyDoubleCl">
         <source>If you want to preview in full screen, simply double-click the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby wyświetlić podgląd na pełnym ekranie, kliknij dwukrotnie wideo.</translation>
     </message>
     <message id="textHost">
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message id="textLocalHostTypeSendByJ">
         <source>Local host type: send by JSON POST to the host, for example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ hosta lokalnego: wysyłanie JSON metodą POST do hosta, na przykład:</translation>
     </message>
     <message id="textSend">
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message id="textReturn">
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwróć</translation>
     </message>
     <message id="textFreeDeeplApiKey">
         <source>Free DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Darmowy klucz API DeepL</translation>
     </message>
     <message id="textYouCanGetAnFreeDeepl">
         <source>You can get a free DeepL API key on the DeepL website; it translates up to 500,000 characters a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Darmowy klucz API DeepL uzyskasz na stronie DeepL; pozwala tłumaczyć do 500 000 znaków miesięcznie.</translation>
     </message>
     <message id="textApiConcurrent">
         <source>API Concurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Równoległość API</translation>
     </message>
     <message id="textSleep">
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwa</translation>
     </message>
     <message id="textMoreThreadsWillIncrease">
         <source>More threads will increase the speed, but the free API may refuse too many requests at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej wątków zwiększa szybkość, ale darmowe API może odrzucić zbyt wiele jednoczesnych żądań.</translation>
     </message>
     <message id="textTestDeepl">
         <source>Test DeepL</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj DeepL</translation>
     </message>
     <message id="textResponseResultIsEmpty">
         <source>Response result is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik odpowiedzi jest pusty</translation>
     </message>
     <message id="textTestComplete">
         <source>Test complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Test zakończony</translation>
     </message>
     <message id="textWhenHideSourceRowItOnly">
         <source>When hide source row, it only hides the column in the editor; the text is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrycie wiersza źródłowego ukrywa tylko kolumnę w edytorze; tekst zostaje zachowany.</translation>
     </message>
     <message id="textTranslateTo">
         <source>Translate To</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumacz na</translation>
     </message>
     <message id="textFree">
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Darmowy</translation>
     </message>
     <message id="textMoreThreadsWillUpSpeedI">
         <source>More threads will up speed in translating, but may hit the rate limit of the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej wątków przyspiesza tłumaczenie, ale może przekroczyć limit żądań usługi.</translation>
     </message>
     <message id="textTestGoogleTranslate">
         <source>Test Google Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj Google Translate</translation>
     </message>
     <message id="textTestMicrosoftTranslator">
         <source>Test Microsoft Translator</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj Microsoft Translator</translation>
     </message>
     <message id="textEndPoint">
         <source>End Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt końcowy</translation>
     </message>
     <message id="textSubscriptionKey">
         <source>Subscription Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz subskrypcji</translation>
     </message>
     <message id="textSubscriptionRegion">
         <source>Subscription Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region subskrypcji</translation>
     </message>
     <message id="textFilterUntranslatedOrTra">
         <source>Filter untranslated or translated rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj nieprzetłumaczone lub przetłumaczone wiersze</translation>
     </message>
     <message id="textChangeVideoPreviewSubtitles">
         <source>Change video preview subtitles order: translation first or original first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień kolejność napisów w podglądzie wideo: najpierw tłumaczenie lub najpierw oryginał</translation>
     </message>
     <message id="textPaid">
         <source>Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Płatny</translation>
     </message>
     <message id="textPaidDeeplApiKey">
         <source>Paid DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Płatny klucz API DeepL</translation>
     </message>
     <message id="textTranslateManualCanBeFoundIn">
         <source>Translate manual can be found in the online help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcję tłumaczenia znajdziesz w pomocy online:</translation>
     </message>
     <message id="textNoLatestProject">
         <source>No latest project</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak najnowszego projektu</translation>
     </message>
     <message id="textLatestProjectNoTranscribeRo">
         <source>Latest project no transcribe rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Najnowszy projekt nie ma transkrybowanych wierszy</translation>
     </message>
     <message id="textOrganization">
         <source>Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizacja</translation>
     </message>
     <message id="textTemplateRenderResultIsEmpty">
         <source>Template render result is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik renderowania szablonu jest pusty</translation>
     </message>
     <message id="textSnippets">
         <source>Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmenty kodu</translation>
     </message>
     <message id="textFullSubtitles">
         <source>Full Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełne napisy</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTransl">
         <source>You are an English-Korean translator. Translate the user&apos;s line into Korean. Reply with the translation only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesteś tłumaczem angielsko-koreańskim. Przetłumacz wiersz użytkownika na koreański. Odpowiedz wyłącznie tłumaczeniem.</translation>
     </message>
     <message id="textYouAreAnExpertInEnglishKore">
         <source>You are an expert in English-Korean translation. Translate each of the following lines into Korean and reply with exactly one translated line for each line, in the same order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesteś ekspertem od tłumaczeń angielsko-koreańskich. Przetłumacz każdy z poniższych wierszy na koreański i odpowiedz dokładnie jednym przetłumaczonym wierszem na każdy wiersz, w tej samej kolejności:</translation>
     </message>
     <message id="textTheContentThatNeedsToBeTran">
         <source>The content that needs to be translated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Treść do przetłumaczenia:</translation>
     </message>
     <message id="textChatgptOfficialHostNot">
         <source>ChatGPT official host, not needed when you use the default OpenAI service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oficjalny host ChatGPT, niepotrzebny przy domyślnej usłudze OpenAI.</translation>
     </message>
     <message id="textCanBeEmptyIfYourLlmServiceN">
         <source>Can be empty if your LLM service needs no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Może być puste, jeśli twoja usługa LLM nie wymaga klucza.</translation>
     </message>
     <message id="textCanBeEmptyItWillShowInSubti">
         <source>Can be empty; it will show in subtitle editor&apos;s engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Może być puste; pojawi się w wyborze silnika w edytorze napisów.</translation>
     </message>
     <message id="textHigherValuesLike08WillMakeT">
         <source>Higher values like 0.8 will make the output more random, while lower values like 0.2 make it more focused and deterministic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyższe wartości, np. 0.8, sprawiają, że wynik jest bardziej losowy, a niższe, np. 0.2, bardziej skupiony i deterministyczny.</translation>
     </message>
     <message id="textSleepTimeBetweenBatchSendQu">
         <source>Sleep time between batch send queries, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwa między zbiorczymi zapytaniami, w sekundach</translation>
     </message>
     <message id="textSaveLlmServiceResponseConte">
         <source>Save LLM service response content to this column</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz treść odpowiedzi usługi LLM w tej kolumnie</translation>
     </message>
     <message id="textInstructionRender">
         <source>Instruction Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderowanie instrukcji</translation>
     </message>
     <message id="textPleaseFillInTheCorrectModelStringAccordingTo">
         <source>Please fill in the correct model string according to your service provider&apos;s documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz prawidłowy identyfikator modelu zgodnie z dokumentacją dostawcy usługi.</translation>
     </message>
     <message id="textWhenUsingTheTranslationApiPrioritizeChecking">
         <source>When using the translation API, prioritize checking the translation dictionary; matched rows take the dictionary&apos;s translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy używaniu API tłumaczenia najpierw sprawdzaj słownik tłumaczeń; dopasowane wiersze otrzymują tłumaczenie ze słownika.</translation>
     </message>
     <message id="textPleaseUpgradeYourMacosSystemTo150OrLater">
         <source>Please upgrade your macOS system to 15.0 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj system macOS do wersji 15.0 lub nowszej.</translation>
     </message>
     <message id="textTranslationIsNotSupported">
         <source>Translation is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie nie jest obsługiwane</translation>
     </message>
     <message id="textTranslationIsSupportedButNotInstalled">
         <source>Translation is supported but not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie jest obsługiwane, ale niezainstalowane</translation>
     </message>
     <message id="textTranslationIsInstalled">
         <source>Translation is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie jest zainstalowane</translation>
     </message>
     <message id="textInstallTranslation">
         <source>Install Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj tłumaczenie</translation>
     </message>
     <message id="textSourceLanguage">
         <source>Source Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język źródłowy</translation>
     </message>
     <message id="textTargetLanguage">
         <source>Target Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język docelowy</translation>
     </message>
     <message id="textTestText">
         <source>Test Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst testowy</translation>
     </message>
     <message id="textTestAppleTranslate">
         <source>Test Apple Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj Apple Translate</translation>
     </message>
     <message id="textTranslateImmediatelyAfterEachTranscriptionLi">
         <source>Translate immediately after each transcription line is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumacz od razu po zapisaniu każdego wiersza transkrypcji.</translation>
     </message>
     <message id="textTranslateField">
         <source>Translate Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole tłumaczenia</translation>
     </message>
     <message id="textItIsRecommendedToUseApplesBuiltInMultilingua">
         <source>It is recommended to use Apple&apos;s built-in multilingual translation, which runs on the device and needs no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecane jest wbudowane wielojęzyczne tłumaczenie Apple, które działa na urządzeniu i nie wymaga klucza.</translation>
     </message>
     <message id="textFlipSourceTranslation">
         <source>Flip Source / Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień źródło / tłumaczenie</translation>
     </message>
     <message id="textForSomeAiServiceProvidersCompatibleWithTheCh">
         <source>For some AI service providers compatible with the ChatGPT API, the host has no /v1 path; turn this on to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>U niektórych dostawców AI zgodnych z API ChatGPT host nie ma ścieżki /v1; włącz tę opcję, aby ją usunąć.</translation>
     </message>
     <message id="textTheExamplesProvideBasicConnectionParametersF">
         <source>The examples provide basic connection parameters for common services; fill in your own key afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykłady podają podstawowe parametry połączenia popularnych usług; potem wpisz własny klucz.</translation>
     </message>
     <message id="textAllowOnceAgain">
         <source>Allow Once Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwól jeszcze raz</translation>
     </message>
     <message id="textBasedOnYourSelectedGptTranslationEngineSetti">
         <source>Based on your selected GPT translation engine settings, the instructions are sent only once for this project window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodnie z ustawieniami wybranego silnika tłumaczenia GPT instrukcje są wysyłane tylko raz dla tego okna projektu.</translation>
     </message>
     <message id="textSendInstructionsOnlyOnce">
         <source>Send Instructions Only Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłaj instrukcje tylko raz</translation>
     </message>
     <message id="textEachTimeAProjectWindowIsOpenedTheInstruction">
         <source>Each time a project window is opened, the instructions are sent with the first request only, which saves tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy każdym otwarciu okna projektu instrukcje są wysyłane tylko z pierwszym żądaniem, co oszczędza tokeny.</translation>
     </message>
     <message id="textInMostCasesYouDontNeedToEnableThisOptionItIs">
         <source>In most cases you don&apos;t need to enable this option. It is meant for services that keep the conversation context between requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>W większości przypadków nie trzeba włączać tej opcji. Jest przeznaczona dla usług, które zachowują kontekst rozmowy między żądaniami.</translation>
     </message>
     <message id="textWhenUsingLargeLanguageModelsLlmsForTranslati">
         <source>When using large language models (LLMs) for translation, the instructions tell the model its role and the target language; they are rendered as a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy tłumaczeniu dużymi modelami językowymi (LLM) instrukcje określają rolę modelu i język docelowy; są renderowane jako szablon.</translation>
     </message>
     <message id="textOriginalField">
         <source>Original Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole oryginału</translation>
     </message>
     <message id="textToRemoveThoughtRelatedContentSuchAsSegmentsW">
         <source>To remove thought-related content, such as segments wrapped in &lt;think&gt; tags, from the reply, turn this on too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby usunąć z odpowiedzi treści związane z rozumowaniem, np. fragmenty ujęte w znaczniki &lt;think&gt;, włącz także tę opcję.</translation>
     </message>
     <message id="textIfYoureUsingALocalOllamaModelItsNameMustBegi">
         <source>If you&apos;re using a local Ollama model, its name must begin with the model family, for example &quot;llama3.3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli używasz lokalnego modelu Ollama, jego nazwa musi zaczynać się od rodziny modelu, na przykład „llama3.3”.</translation>
     </message>
     <message id="textTranslateAllTheTableRows">
         <source>Translate all the table rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetłumacz wszystkie wiersze tabeli</translation>
     </message>
     <message id="textTranslateTheSelectedTableRows">
         <source>Translate the selected table rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetłumacz zaznaczone wiersze tabeli</translation>
     </message>
     <message id="textTranslateFrom">
         <source>Translate From</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumacz z</translation>
     </message>
     <message id="textFasterPerformanceWithSupportForBidirectional">
         <source>Faster performance with support for bidirectional translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Większa wydajność z obsługą tłumaczenia w obu kierunkach.</translation>
     </message>
     <message id="textTranslationSettings">
         <source>Translation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia tłumaczenia</translation>
     </message>
     <message id="textTranslationEngine">
         <source>Translation Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik tłumaczenia</translation>
     </message>
     <message id="textDisableTranslation">
         <source>Disable Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz tłumaczenie</translation>
     </message>
     <message id="textQuickTranslationSettingsAreIndependentFromTh">
         <source>Quick translation settings are independent from the project&apos;s translation settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia szybkiego tłumaczenia są niezależne od ustawień tłumaczenia projektu.</translation>
     </message>
     <message id="textLlmChat">
         <source>LLM Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat LLM</translation>
     </message>
     <message id="textInputBoxSize">
         <source>Input Box Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pola wprowadzania</translation>
     </message>
     <message id="textMaxSendTokens">
         <source>Max Send Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. wysyłanych tokenów</translation>
     </message>
     <message id="textExportRole">
         <source>Export Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj rolę</translation>
     </message>
     <message id="textEditCurrentRoleDetails">
         <source>Edit current role details</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj szczegóły bieżącej roli</translation>
     </message>
     <message id="textLlmConfigGuideOnGithub">
         <source>LLM config guide on GitHub:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik konfiguracji LLM w serwisie GitHub:</translation>
     </message>
     <message id="textLlmConnects">
         <source>LLM Connects</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenia LLM</translation>
     </message>
     <message id="textAiRoleIsUseToCallFromSubtit">
         <source>AI role is use to call from subtitle editor&apos;s actions with the selected rows or the whole project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Role AI są wywoływane z działań edytora napisów dla zaznaczonych wierszy lub całego projektu.</translation>
     </message>
     <message id="textExSummarySelectedRowsConten">
         <source>ex: Summary selected rows content</source>
-        <translation type="unfinished"></translation>
+        <translation>np. Podsumuj treść zaznaczonych wierszy</translation>
     </message>
     <message id="textChatTest">
         <source>Chat Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test czatu</translation>
     </message>
     <message id="textPopupWindowShowResult">
         <source>Popup window show result</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wynik w okienku</translation>
     </message>
     <message id="textSendAllContentInTextModeAsInformationWithTex">
         <source>Send all content in text mode as information with text-mode template to the AI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij całą treść trybu tekstowego do AI jako informację z szablonem trybu tekstowego.</translation>
     </message>
     <message id="textTextModeSummary">
         <source>Text Mode Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie trybu tekstowego</translation>
     </message>
     <message id="textSaveTheAiResultIntoTheTranslationTextBoxInTe">
         <source>Save the AI result into the translation text box in text mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wynik AI w polu tekstowym tłumaczenia w trybie tekstowym.</translation>
     </message>
     <message id="textMostOfTheTimeYouDontNeedToModifyTheTemplateC">
         <source>Most of the time you don&apos;t need to modify the template content; the instructions are usually enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwykle nie trzeba modyfikować treści szablonu; instrukcje zazwyczaj wystarczają.</translation>
     </message>
     <message id="textSetTheAiConfigurationUsedForTheActionListThe">
         <source>Set the AI configuration used for the action list; the roles run with this connection and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw konfigurację AI używaną przez listę działań; role działają z tym połączeniem i modelem.</translation>
     </message>
     <message id="textOpenThisProjectInCommonEditor">
         <source>Open this project in common editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ten projekt w zwykłym edytorze</translation>
     </message>
     <message id="textTheImportedTemplatesSuchAsThoseForMultilingu">
         <source>The imported templates, such as those for multilingual translation, can be adjusted to your languages in the instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowane szablony, np. do tłumaczenia wielojęzycznego, można dostosować w instrukcjach do swoich języków.</translation>
     </message>
     <message id="textIfTheOpenedProjectDoesNotHaveSpeakersAssigne">
         <source>If the opened project does not have speakers assigned, you can write sample speakers to try the template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli otwarty projekt nie ma przypisanych mówców, możesz wpisać przykładowych mówców, aby wypróbować szablon.</translation>
     </message>
     <message id="textIfYouHaveFineTunedTheTemplatePleaseClickThis">
         <source>If you have fine-tuned the template, please click this lock to keep it from being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli szablon został dopracowany, kliknij tę kłódkę, aby nie został zastąpiony.</translation>
     </message>
     <message id="textImportFromFile">
         <source>Import from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj z pliku</translation>
     </message>
     <message id="textReformatTextModeContent">
         <source>Reformat Text Mode Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeformatuj treść trybu tekstowego</translation>
     </message>
     <message id="textSummaryTableViewContent">
         <source>Summary Table View Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumuj treść widoku tabeli</translation>
     </message>
     <message id="textTranslateTableRows">
         <source>Translate Table Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetłumacz wiersze tabeli</translation>
     </message>
     <message id="textTranslateTextViewContent">
         <source>Translate Text View Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetłumacz treść widoku tekstu</translation>
     </message>
     <message id="textEditingTheSourceTranscriptionTextWillAutomat">
         <source>Editing the source transcription text will automatically change the rows; make a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja źródłowego tekstu transkrypcji automatycznie zmieni wiersze; najpierw utwórz migawkę.</translation>
     </message>
     <message id="textWriteSampleSpeakers">
         <source>Write Sample Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz przykładowych mówców</translation>
     </message>
     <message id="textIfYouSpecifyInTheInstructionsThatTheAiShould">
         <source>If you specify in the instructions that the AI should return SRT, the result can be written back to the rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli w instrukcjach określisz, że AI ma zwracać SRT, wynik można zapisać z powrotem w wierszach.</translation>
     </message>
     <message id="textTheDifferenceBetweenSrtAndSrt1LiesInWhetherT">
         <source>The difference between SRT and SRT1 lies in whether the result replaces the original text (SRT) or the translation (SRT1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica między SRT a SRT1 polega na tym, czy wynik zastępuje tekst oryginalny (SRT), czy tłumaczenie (SRT1).</translation>
     </message>
     <message id="textAppendToProjectMemo">
         <source>Append to Project Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do notatki projektu</translation>
     </message>
     <message id="textOnceEnabledTheActionWillAppearInTheInspector">
         <source>Once enabled, the action will appear in the inspector&apos;s action list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu działanie pojawi się na liście działań inspektora.</translation>
     </message>
     <message id="textIfEachSegmentInTheSrtFileStartsWithAFormatLi">
         <source>If each segment in the SRT file starts with a format like &quot;Speaker:&quot;, the speakers are taken from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli każdy segment pliku SRT zaczyna się od formatu w rodzaju „Mówca:”, mówcy zostaną z niego odczytani.</translation>
     </message>
     <message id="textACompletelyNewSubtitleWillBeCreatedBasedOnTh">
         <source>A completely new subtitle will be created based on the returned SRT, as a new snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na podstawie zwróconego SRT zostaną utworzone zupełnie nowe napisy jako nowa migawka.</translation>
     </message>
     <message id="textAllRowsOneByOne">
         <source>All Rows One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie wiersze po kolei</translation>
     </message>
     <message id="textAllRowsAsSrt">
         <source>All Rows as SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie wiersze jako SRT</translation>
     </message>
     <message id="textSelectedRowsOneByOne">
         <source>Selected Rows One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone wiersze po kolei</translation>
     </message>
     <message id="textSelectedRowsAsSrt">
         <source>Selected Rows as SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone wiersze jako SRT</translation>
     </message>
     <message id="textSentenceReformatting">
         <source>Sentence Reformatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeformatowanie zdań</translation>
     </message>
     <message id="textTranslateMultipleLinesAtOnce">
         <source>Translate Multiple Lines at Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetłumacz wiele wierszy naraz</translation>
     </message>
     <message id="textContextAwareDiarization">
         <source>Context-Aware Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie mówców z kontekstu</translation>
     </message>
     <message id="textLocked">
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokowany</translation>
     </message>
     <message id="textTheKeyParametersOfThisTemplateAreLockedIfYou">
         <source>The key parameters of this template are locked. If you want to change them, duplicate the role first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluczowe parametry tego szablonu są zablokowane. Aby je zmienić, najpierw zduplikuj rolę.</translation>
     </message>
     <message id="textSaveTheResultToTheProjectMemo">
         <source>Save the result to the project memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wynik w notatce projektu</translation>
     </message>
     <message id="textUserInput">
         <source>User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane użytkownika</translation>
     </message>
     <message id="textSupportsAiServicesCompatibleWithTheChatgptPr">
         <source>Supports AI services compatible with the ChatGPT protocol, Ollama, and the on-device model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługuje usługi AI zgodne z protokołem ChatGPT, Ollama i model na urządzeniu.</translation>
     </message>
     <message id="textTheResultWillBeDisplayedInAPopUpWindow">
         <source>The result will be displayed in a pop-up window</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik zostanie wyświetlony w wyskakującym oknie</translation>
     </message>
     <message id="textUseCurrentConfigurationToTest">
         <source>Use current configuration to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj z bieżącą konfiguracją</translation>
     </message>
     <message id="textInLlmModeThereIsNoTokenLimitPerRequestAndCon">
         <source>In LLM mode there is no token limit per request, and content is sent as a whole; long projects may exceed the model&apos;s context.</source>
-        <translation type="unfinished"></translation>
+        <translation>W trybie LLM nie ma limitu tokenów na żądanie, a treść jest wysyłana w całości; długie projekty mogą przekroczyć kontekst modelu.</translation>
     </message>
     <message id="textPrototype">
         <source>Prototype</source>
-        <translation type="unfinished"></translation>
+        <translation>Prototyp</translation>
     </message>
     <message id="textSetCaptureAudioSystemPe">
         <source>Set capture audio system permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw uprawnienia systemowe do przechwytywania dźwięku</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
         <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilka słów kluczowych oddziela się znakiem „,”.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz rozmiar nagrywanego ekranu, aby oszczędzić miejsce na dysku i CPU.</translation>
     </message>
     <message id="textForPerformanceReasonsThePre">
         <source>For performance reasons, the preview is shown at a low frame rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze względów wydajności podgląd jest wyświetlany z niską liczbą klatek.</translation>
     </message>
     <message id="textHighQualityNeedMoreDiskSpac">
         <source>High quality need more disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka jakość wymaga więcej miejsca na dysku</translation>
     </message>
     <message id="textConnectingRealtimeApi">
         <source>Connecting Realtime API</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z Realtime API</translation>
     </message>
     <message id="textYouCanUseYourIphoneAsARecordingDeviceToCaptu">
         <source>You can use your iPhone as a recording device to capture audio through Continuity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz użyć iPhone’a jako urządzenia nagrywającego, aby przechwytywać dźwięk przez Continuity.</translation>
     </message>
     <message id="textLockWidth">
         <source>Lock Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj szerokość</translation>
     </message>
     <message id="textLockTheCurrentWidthOfThePropertiesPanelWhenU">
         <source>Lock the current width of the properties panel when used in a narrow window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj bieżącą szerokość panelu właściwości przy używaniu wąskiego okna.</translation>
     </message>
     <message id="textToCaptureSystemAudioSuchAsAudioFromConferenc">
         <source>To capture system audio, such as audio from conference apps, the Screen Recording permission is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby przechwytywać dźwięk systemu, np. z aplikacji do wideokonferencji, potrzebne jest uprawnienie do nagrywania ekranu.</translation>
     </message>
     <message id="textToAccessMicrophoneInputMacosRequiresPermissi">
         <source>To access microphone input, macOS requires permission; allow it in the privacy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do wejścia mikrofonu wymaga w macOS uprawnienia; zezwól na nie w ustawieniach prywatności.</translation>
     </message>
     <message id="textDefaultMic">
         <source>Default Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny mikrofon</translation>
     </message>
     <message id="textAppAudioOnlyUsesADifferentSystemPermissionTo">
         <source>App audio only uses a different system permission to capture the audio of apps, without the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb samego dźwięku aplikacji używa innego uprawnienia systemowego, aby przechwytywać dźwięk aplikacji bez ekranu.</translation>
     </message>
     <message id="textTranscribeAudioFromBothTheAppAndTheLocalMicr">
         <source>Transcribe audio from both the app and the local microphone together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybuj jednocześnie dźwięk z aplikacji i lokalnego mikrofonu.</translation>
     </message>
     <message id="textWhenRecordingTheScreenTheCursorAndClickActio">
         <source>When recording the screen, the cursor and click actions are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas nagrywania ekranu kursor i kliknięcia są ukryte.</translation>
     </message>
     <message id="textHideCursor">
         <source>Hide Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj kursor</translation>
     </message>
     <message id="textRealtimeTranscriptionEngine">
         <source>Realtime Transcription Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik transkrypcji na żywo</translation>
     </message>
     <message id="textRecordScreen">
         <source>Record Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj ekran</translation>
     </message>
     <message id="textMonitorKeywords">
         <source>Monitor Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorowane słowa kluczowe</translation>
+    </message>
+    <message id="textVideoCannotBeShownWithoutOpengl">
+        <source>Video cannot be shown without OpenGL.</source>
+        <translation>Nie można wyświetlić wideo bez OpenGL.</translation>
     </message>
     <message id="textVideoQuality">
         <source>Video Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość wideo</translation>
     </message>
     <message id="textTextSourceToMonitor">
         <source>Text Source to Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorowane źródło tekstu</translation>
     </message>
     <message id="textTestMonitor">
         <source>Test Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj monitor</translation>
     </message>
     <message id="textTranscription">
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja</translation>
     </message>
     <message id="textBeforeTestingThisFeaturePleaseEnterTheFullRe">
         <source>Before testing this feature, please enter the full real-time transcription editor of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed testowaniem tej funkcji otwórz pełny edytor transkrypcji na żywo projektu.</translation>
     </message>
     <message id="textAfterSettingTheKeywordsSelectALineInTheCurre">
         <source>After setting the keywords, select a line in the current editor and test whether it matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po ustawieniu słów kluczowych zaznacz wiersz w bieżącym edytorze i sprawdź, czy pasuje.</translation>
     </message>
     <message id="textAboutMicrophoneInput">
         <source>About Microphone Input</source>
-        <translation type="unfinished"></translation>
+        <translation>O wejściu mikrofonu</translation>
     </message>
     <message id="textAboutAudioOnlyMode">
         <source>About Audio-Only Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>O trybie samego dźwięku</translation>
     </message>
     <message id="textTheAppOriginallySpecifiedForRecordingInThisP">
         <source>The app originally specified for recording in this project is not available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja pierwotnie wskazana do nagrywania w tym projekcie jest niedostępna:</translation>
     </message>
     <message id="textHideWindowShadows">
         <source>Hide Window Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj cienie okien</translation>
     </message>
     <message id="textStayOnTop">
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze na wierzchu</translation>
     </message>
     <message id="textMergeSelectedAudios2Int">
         <source>Merge selected audios (2+) into one file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal zaznaczone nagrania (2+) w jeden plik</translation>
     </message>
     <message id="textDeleteFile">
         <source>Delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń plik</translation>
     </message>
     <message id="textMakeStreamProjectWindow">
         <source>Make stream project window stay on top of other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Utrzymuj okno projektu strumieniowego nad innymi oknami</translation>
     </message>
     <message id="textRecording">
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie</translation>
     </message>
     <message id="textGetAudioFileDurationErr">
         <source>Get audio file duration error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu czasu trwania pliku dźwiękowego</translation>
     </message>
     <message id="textSwitchToTinyWindow">
         <source>Switch to Tiny Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na małe okno</translation>
     </message>
     <message id="textRecordAudioOnlyTranscri">
         <source>Record audio only, transcription is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj tylko dźwięk, transkrypcja wyłączona</translation>
     </message>
     <message id="textShowHideStreamOptionSidebar">
         <source>Show / hide stream option sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż / ukryj pasek boczny opcji strumienia</translation>
     </message>
     <message id="textFloatWindow">
         <source>Float Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno pływające</translation>
     </message>
     <message id="textTransparentPercent">
         <source>Transparent Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość (%)</translation>
     </message>
     <message id="textShowTranslateOnly">
         <source>Show Translate Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tylko tłumaczenie</translation>
     </message>
     <message id="textCustomBackground">
         <source>Custom Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne tło</translation>
     </message>
     <message id="textTranslateTextColor">
         <source>Translate Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tekstu tłumaczenia</translation>
     </message>
     <message id="textMergeFilesMustBeAllVideosOr">
         <source>Merge files must be all videos or all audios.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalane pliki muszą być albo wszystkie wideo, albo wszystkie dźwiękowe.</translation>
     </message>
     <message id="textTheLatestTranscribedTextIsDisplayedAtTheTop">
         <source>The latest transcribed text is displayed at the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Najnowszy transkrybowany tekst jest wyświetlany na górze</translation>
     </message>
     <message id="textTranslationFontSize">
         <source>Translation Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki tłumaczenia</translation>
     </message>
     <message id="textSoftBeige">
         <source>Soft Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikatny beż</translation>
     </message>
     <message id="textGoldenNightDark">
         <source>Golden Night (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Złota noc (ciemny)</translation>
     </message>
     <message id="textShadowGlowDark">
         <source>Shadow Glow (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blask cienia (ciemny)</translation>
     </message>
     <message id="textTypeWriter">
         <source>Type Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Maszyna do pisania</translation>
     </message>
     <message id="textUnderWaterDark">
         <source>Under Water (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod wodą (ciemny)</translation>
     </message>
     <message id="textTypeWriterDark">
         <source>Type Writer (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maszyna do pisania (ciemny)</translation>
     </message>
     <message id="textDarkElegance">
         <source>Dark Elegance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemna elegancja</translation>
     </message>
     <message id="textNightSimplicity">
         <source>Night Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nocna prostota</translation>
     </message>
     <message id="textLightClarity">
         <source>Light Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasna przejrzystość</translation>
     </message>
     <message id="textSoftNeutral">
         <source>Soft Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikatna neutralność</translation>
     </message>
     <message id="textPastelHarmony">
         <source>Pastel Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastelowa harmonia</translation>
     </message>
     <message id="textMildElegance">
         <source>Mild Elegance</source>
-        <translation type="unfinished"></translation>
+        <translation>Łagodna elegancja</translation>
     </message>
     <message id="textSoftSimplicity">
         <source>Soft Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikatna prostota</translation>
     </message>
     <message id="textSubtleSimplicity">
         <source>Subtle Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtelna prostota</translation>
     </message>
     <message id="textTheCurrentStateFileCannotBeOpened">
         <source>The current state file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć bieżącego pliku stanu</translation>
     </message>
     <message id="textConvertToProject">
         <source>Convert to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj na projekt</translation>
     </message>
     <message id="textViewText">
         <source>View Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tekst</translation>
     </message>
     <message id="textIfYouWantToCustomizeTheExportTextFormatPleas">
         <source>If you want to customize the export text format, please edit the text mode template of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby dostosować format eksportowanego tekstu, edytuj szablon trybu tekstowego projektu.</translation>
     </message>
     <message id="textViewSubtitles">
         <source>View Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż napisy</translation>
     </message>
     <message id="textAutoScrollTop">
         <source>Auto Scroll Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoprzewijanie do góry</translation>
     </message>
     <message id="textByDefaultTheViewAutomaticallyScrollsAndCente">
         <source>By default the view automatically scrolls and centers the latest line; turn this on to keep the latest line at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślnie widok automatycznie przewija się i wyśrodkowuje najnowszy wiersz; włącz tę opcję, aby najnowszy wiersz był na górze.</translation>
     </message>
     <message id="textWhenTheCurrentWindowIsFocusedYouCanPressTheS">
         <source>When the current window is focused, you can press the Space key to pause or resume auto scrolling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy bieżące okno ma fokus, możesz nacisnąć Spację, aby wstrzymać lub wznowić autoprzewijanie.</translation>
     </message>
     <message id="textAutoScrollIsCurrentlyDisabledClickToReEnable">
         <source>Auto scroll is currently disabled, click to re-enable it</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoprzewijanie jest wyłączone, kliknij, aby je włączyć ponownie</translation>
     </message>
     <message id="textTemporarilyDocksAtTheMenuBarAndDisplaysTheLa">
         <source>Temporarily docks at the menu bar and displays the latest line there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tymczasowo dokuje się na pasku menu i wyświetla tam najnowszy wiersz.</translation>
     </message>
     <message id="textCoreMLModuleTips">
         <source>CoreML Module Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówki modułu CoreML</translation>
     </message>
     <message id="textFirstCompile">
         <source>First Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza kompilacja</translation>
     </message>
     <message id="textActive">
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywny</translation>
     </message>
     <message id="textRemoveDownloadModelIfHasDownlo">
         <source>Remove the downloaded model files, if it has been downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń pobrane pliki modelu, jeśli został pobrany</translation>
     </message>
     <message id="textEnglish">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielski</translation>
     </message>
     <message id="textCoremlModule">
         <source>CoreML Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduł CoreML</translation>
     </message>
     <message id="textEnableWhisperEmbedTrans">
         <source>Enable Whisper embed translation to English</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz wbudowane w Whisper tłumaczenie na angielski</translation>
     </message>
     <message id="textPromptIsAnExtraParamsYo">
         <source>Prompt is an extra params you can give the model: words, names and style that the transcription should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt to dodatkowy parametr dla modelu: słowa, nazwy i styl, którymi ma się kierować transkrypcja.</translation>
     </message>
     <message id="textFix">
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw</translation>
     </message>
     <message id="textIfYouEncounterAnCompile">
         <source>If you encounter a compile issue, click Fix to reset the CoreML state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli wystąpi problem z kompilacją, kliknij Napraw, aby zresetować stan CoreML.</translation>
     </message>
     <message id="textBeamSize">
         <source>Beam Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar wiązki</translation>
     </message>
     <message id="textIfYouHaveTrainedOrFineTuned">
         <source>If you have trained or fine-tuned a Whisper model yourself, add its file here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli samodzielnie wytrenowano lub dostrojono model Whisper, dodaj tutaj jego plik.</translation>
     </message>
     <message id="textFilterReload">
         <source>Filter / Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj / wczytaj ponownie</translation>
     </message>
     <message id="textInDialogueScenariosTryToSetUpAPromptLikeThis">
         <source>In dialogue scenarios, try to set up a prompt like this, so that each speaker&apos;s line starts with a hyphen:</source>
-        <translation type="unfinished"></translation>
+        <translation>W dialogach spróbuj ustawić taki prompt, aby wypowiedź każdego mówcy zaczynała się od myślnika:</translation>
     </message>
     <message id="textIfYouFoundTheOutputIsTraditionalChineseThenY">
         <source>If you found the output is Traditional Chinese, then you can set a prompt in Simplified Chinese like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli wynik jest w chińskim tradycyjnym, możesz ustawić taki prompt w chińskim uproszczonym:</translation>
     </message>
     <message id="textReferenceNpcNamesLikeZerthimonVlaakithAndMor">
         <source>Reference NPC names like Zerthimon, Vlaakith and Mordenkainen in the prompt, so that the model spells them right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj w prompcie imiona postaci NPC, np. Zerthimon, Vlaakith i Mordenkainen, aby model pisał je poprawnie:</translation>
     </message>
     <message id="textWhisperModelParametersMaxContext">
         <source>Whisper model parameters: max context</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry modelu Whisper: maks. kontekst</translation>
     </message>
     <message id="textWhisperModelParametersBeamSize">
         <source>Whisper model parameters: beam size</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry modelu Whisper: rozmiar wiązki</translation>
     </message>
     <message id="textWhisperModelParametersEntropyThreshold">
         <source>Whisper model parameters: entropy threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry modelu Whisper: próg entropii</translation>
     </message>
     <message id="textWhisperModelParametersTemperature">
         <source>Whisper model parameters: temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry modelu Whisper: temperatura</translation>
     </message>
     <message id="textCommonTranscriptionErrorsSuchAsNamesPlacesAn">
         <source>Common transcription errors, such as names, places and terms, are fixed with the dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typowe błędy transkrypcji, np. w imionach, nazwach miejsc i terminach, poprawia słownik.</translation>
     </message>
     <message id="textTranscribeToEnglish">
         <source>Transcribe to English</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybuj na angielski</translation>
     </message>
     <message id="textThisFeatureLeveragesTheBuiltInCapabilityOfTh">
         <source>This feature leverages the built-in capability of the Whisper model to translate speech into English while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcja wykorzystuje wbudowaną zdolność modelu Whisper do tłumaczenia mowy na angielski podczas transkrypcji.</translation>
     </message>
     <message id="textCommunityFineTunedWhisperModelsFromHuggingfa">
         <source>Community fine-tuned Whisper models from Hugging Face, for particular languages or domains.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrojone przez społeczność modele Whisper z Hugging Face dla określonych języków lub dziedzin.</translation>
     </message>
     <message id="textForMostProjectsTheStandardModelIsRecommended">
         <source>For most projects, the standard model is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>W większości projektów zalecany jest model standardowy.</translation>
     </message>
     <message id="textShowDetectedLanguage">
         <source>Show Detected Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wykryty język</translation>
     </message>
     <message id="textWhenUsingTheWhisperCppEngineWithAutomaticLan">
         <source>When using the whisper.cpp engine with automatic language detection, show the detected language of each line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy silniku whisper.cpp z automatycznym wykrywaniem języka pokazuj wykryty język każdego wiersza.</translation>
     </message>
     <message id="textEntropy">
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropia</translation>
     </message>
     <message id="textLanguageSettings">
         <source>Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia języka</translation>
     </message>
     <message id="textEnableTranslation">
         <source>Enable Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz tłumaczenie</translation>
     </message>
     <message id="textAppleModels">
         <source>Apple Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele Apple</translation>
     </message>
     <message id="textWhisperCppEngineModels">
         <source>Whisper.cpp Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele silnika Whisper.cpp</translation>
     </message>
     <message id="textPlayAudioFilesThatHaveAlreadyBeenPreprocesse">
         <source>Play audio files that have already been preprocessed (denoised or track-selected).</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj pliki dźwiękowe, które zostały już wstępnie przetworzone (odszumione lub z wybraną ścieżką).</translation>
     </message>
     <message id="textBeforeTranscriptionTheAudioWillBeConverted">
         <source>Before transcription, the audio will be converted to 16 kHz mono WAV; pre-processing can also denoise it or pick and merge tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed transkrypcją dźwięk zostanie przekonwertowany na WAV 16 kHz mono; przetwarzanie wstępne może też go odszumić lub wybrać i scalić ścieżki.</translation>
     </message>
     <message id="textAboutPreProcessing">
         <source>About Pre-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>O przetwarzaniu wstępnym</translation>
     </message>
     <message id="textMergeTracks">
         <source>Merge Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal ścieżki</translation>
     </message>
     <message id="textEnableSecondaryLanguage">
         <source>Enable Secondary Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz język dodatkowy</translation>
     </message>
     <message id="textOnlySupportsSpeechThatContainsBothEnglishAnd">
         <source>Only supports speech that contains both English and the chosen language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługuje tylko mowę zawierającą zarówno angielski, jak i wybrany język.</translation>
     </message>
     <message id="textForMoreReliableResultsAndBetterPerformanceIt">
         <source>For more reliable results and better performance, it is recommended to choose the spoken language explicitly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla bardziej wiarygodnych wyników i lepszej wydajności zalecane jest jawne wybranie języka mowy.</translation>
     </message>
     <message id="textPleaseNoteDoNotEnableAutomaticLanguageDetect">
         <source>Please note: do not enable automatic language detection with English-only models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: nie włączaj automatycznego wykrywania języka z modelami tylko angielskimi.</translation>
     </message>
     <message id="textLargeModelsCanBeResourceIntensiveForRealTime">
         <source>Large models can be resource-intensive for real-time transcription; choose a small or base model if captions lag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duże modele mogą mocno obciążać zasoby przy transkrypcji na żywo; jeśli napisy się opóźniają, wybierz model Small lub Base.</translation>
     </message>
     <message id="textForRealTimeTranscriptionItIsRecommendedToExp">
         <source>For real-time transcription, it is recommended to explicitly choose the language instead of automatic detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy transkrypcji na żywo zalecane jest jawne wybranie języka zamiast automatycznego wykrywania.</translation>
     </message>
     <message id="textDetecting">
         <source>Detecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie</translation>
     </message>
     <message id="textDetectNow">
         <source>Detect Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryj teraz</translation>
     </message>
     <message id="textTheDifferenceBetweenThisOptionAndTheAutoMode">
         <source>The difference between this option and the auto mode: this one detects the language once before transcribing, auto mode detects it for every chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica między tą opcją a trybem automatycznym: ta wykrywa język raz przed transkrypcją, tryb automatyczny wykrywa go dla każdego fragmentu.</translation>
     </message>
     <message id="textMultilingual">
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielojęzyczny</translation>
     </message>
     <message id="textWhenTheAudioContainsMultipleLanguagesItIsRec">
         <source>When the audio contains multiple languages, it is recommended to use this option with a multilingual model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy dźwięk zawiera kilka języków, zalecane jest użycie tej opcji z modelem wielojęzycznym.</translation>
     </message>
     <message id="textWhenTheAudioContentContainsMultipleLanguages">
         <source>When the audio content contains multiple languages, each line is transcribed in the language spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy dźwięk zawiera kilka języków, każdy wiersz jest transkrybowany w języku, w którym go wypowiedziano.</translation>
     </message>
     <message id="textChoosingAStreamingModel">
         <source>Choosing a Streaming Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór modelu strumieniowego</translation>
     </message>
     <message id="textChoosingAStreamingLanguage">
         <source>Choosing a Streaming Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór języka strumieniowego</translation>
     </message>
     <message id="textAutoDetectLanguage">
         <source>Auto Detect Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie wykrywaj język</translation>
     </message>
     <message id="textLineBreakOnLanguageSwitch">
         <source>Line Break on Language Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Podział wiersza przy zmianie języka</translation>
     </message>
     <message id="textWhenUsingWhisperCppOrApplesRealTimeTranscrip">
         <source>When using whisper.cpp or Apple&apos;s real-time transcription with automatic language, start a new line when the language switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy transkrypcji na żywo whisper.cpp lub Apple z automatycznym językiem rozpoczynaj nowy wiersz, gdy zmienia się język.</translation>
     </message>
     <message id="textNotDecoded">
         <source>Not decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zdekodowano</translation>
+    </message>
+    <message id="textEnterANumber">
+        <source>Enter a number.</source>
+        <translation>Wprowadź liczbę.</translation>
+    </message>
+    <message id="textBeamSizeIs1ForGreedyDecodingOrAtLeast1">
+        <source>Beam size is -1 for greedy decoding, or at least 1.</source>
+        <translation>Rozmiar wiązki wynosi -1 dla dekodowania zachłannego lub co najmniej 1.</translation>
+    </message>
+    <message id="textContextIs0OrMoreTokens">
+        <source>Context is 0 or more tokens.</source>
+        <translation>Kontekst to 0 lub więcej tokenów.</translation>
     </message>
     <message id="textGpuAccelerate">
         <source>GPU Accelerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Akceleracja GPU</translation>
     </message>
     <message id="textForAppleSiliconDevicesItIsRecommendedToEnabl">
         <source>For Apple silicon devices, it is recommended to enable GPU acceleration; it is much faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na urządzeniach z procesorami Apple zalecane jest włączenie akceleracji GPU; działa znacznie szybciej.</translation>
     </message>
     <message id="textIfYouFindTheOutputIsInSimplifiedChineseYouCa">
         <source>If you find the output is in Simplified Chinese, you can set a prompt in Traditional Chinese like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli wynik jest w chińskim uproszczonym, możesz ustawić taki prompt w chińskim tradycyjnym:</translation>
     </message>
     <message id="textEnablingVadToReduceModelHallucinationsInMost">
         <source>Enabling VAD to reduce model hallucinations in most recordings with long silences or background noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączenie VAD ogranicza halucynacje modelu w większości nagrań z długą ciszą lub szumem tła.</translation>
     </message>
     <message id="textThisIsALegacyFeatureStartingFromV11WhisperCp">
         <source>This is a legacy feature. Starting from v1.1, whisper.cpp splits the audio by voice activity detection itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>To funkcja przestarzała. Od wersji v1.1 whisper.cpp sam dzieli dźwięk przez wykrywanie aktywności głosowej.</translation>
     </message>
     <message id="textWhisperAiParametersTempalte">
         <source>Whisper AI parameters template: the default parameters suit most projects; the other templates tune the decoding for their purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon parametrów Whisper AI: parametry domyślne pasują do większości projektów; pozostałe szablony dostrajają dekodowanie do swojego celu.</translation>
     </message>
     <message id="textBreak">
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Podział</translation>
     </message>
     <message id="textNewSegment">
         <source>New Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy segment</translation>
     </message>
     <message id="textNoWrap">
         <source>No Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zawijania</translation>
     </message>
     <message id="textBbcSubtitleFormatOneLineLim">
         <source>BBC subtitle format: one line limited to 37 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format napisów BBC: wiersz ograniczony do 37 znaków.</translation>
     </message>
     <message id="textSetTheRowSubtitleMaxCharsLe">
         <source>Set the row subtitle max chars length; longer rows are wrapped as the wrap mode says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw maksymalną liczbę znaków napisu w wierszu; dłuższe wiersze są zawijane zgodnie z trybem zawijania.</translation>
     </message>
     <message id="textcharacters">
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <translation>znaków</translation>
     </message>
     <message id="textLineWrapFeatureNotWorkWithCjkCharacters">
         <source>Line wrap feature not work with CJK characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawijanie wierszy nie działa ze znakami CJK</translation>
     </message>
     <message id="textSaveToNewPreset">
         <source>Save to New Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako nowy profil</translation>
     </message>
     <message id="textSaveTheCurrentPanelSettingsAsAPresetSoTheyCa">
         <source>Save the current panel settings as a preset, so they can be applied to other projects quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące ustawienia panelu jako profil, aby szybko stosować je w innych projektach.</translation>
     </message>
     <message id="textPresetName">
         <source>Preset Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa profilu</translation>
     </message>
     <message id="textApplyPresetToProject">
         <source>Apply Preset to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj profil do projektu</translation>
     </message>
     <message id="textSaveCurrentProjectModelSettingsToPresetForRe">
         <source>Save current project model settings to preset for reuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące ustawienia modelu projektu w profilu do ponownego użycia.</translation>
     </message>
     <message id="textOverwritePreset">
         <source>Overwrite Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadpisz profil</translation>
     </message>
     <message id="textOverwriteTheCurrentPresetWithTheLatestModelS">
         <source>Overwrite the current preset with the latest model settings of this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadpisz bieżący profil najnowszymi ustawieniami modelu tego projektu.</translation>
     </message>
     <message id="textPresetsOfSystemTypeCannotBeDeleted">
         <source>Presets of system type cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usuwać profili systemowych</translation>
     </message>
     <message id="textWeRecommendUsingThePresetFeatureAfterYouAreF">
         <source>We recommend using the preset feature after you are familiar with the model settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecamy korzystanie z profili, gdy poznasz już ustawienia modelu.</translation>
     </message>
     <message id="textIfYouOnlyUseASingleLanguageAndFixedParameter">
         <source>If you only use a single language and fixed parameters, set them once in the default preset and new projects will follow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli używasz tylko jednego języka i stałych parametrów, ustaw je raz w profilu domyślnym, a nowe projekty będą się do niego stosować.</translation>
     </message>
     <message id="textUnlinkPreset">
         <source>Unlink Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłącz profil</translation>
     </message>
     <message id="textRestart">
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie</translation>
     </message>
     <message id="textSwitchLanguageNeedRestart">
         <source>Switching the language needs a restart. Restart Quillon now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana języka wymaga ponownego uruchomienia. Uruchomić Quillon ponownie teraz?</translation>
     </message>
     <message id="textAppearanceLanguage">
         <source>Appearance Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język interfejsu</translation>
     </message>
     <message id="textStatusbarIcon">
         <source>Statusbar Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona na pasku stanu</translation>
     </message>
     <message id="textLightMode">
         <source>Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb jasny</translation>
     </message>
     <message id="textDefaultIsDarkMode">
         <source>Default is dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślnie tryb ciemny</translation>
     </message>
     <message id="textPlaySound">
         <source>Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj dźwięk</translation>
     </message>
     <message id="textPlaySoundWhenBatchTranscriptio">
         <source>Play sound when batch transcription finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj dźwięk po zakończeniu transkrypcji zbiorczej</translation>
     </message>
     <message id="textConfigEditorsVideoPrevi">
         <source>Config editor&apos;s video preview subtitle style</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj styl napisów w podglądzie wideo edytora</translation>
     </message>
     <message id="textStatusBarIconCanDisplay">
         <source>Status bar icon can display the recording state and gives quick access to live transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona na pasku stanu pokazuje stan nagrywania i daje szybki dostęp do transkrypcji na żywo.</translation>
     </message>
     <message id="textHideMainToolbarLabel">
         <source>Hide Main Toolbar Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj etykiety głównego paska narzędzi</translation>
     </message>
     <message id="textOnlyShowTheActionIconHi">
         <source>Only show the action icon, hide the labels of the main toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj tylko ikony działań, ukryj etykiety głównego paska narzędzi.</translation>
     </message>
     <message id="textStayOn">
         <source>Stay On</source>
-        <translation type="unfinished"></translation>
+        <translation>Działaj w tle</translation>
     </message>
     <message id="textKeepQuillonStayInBa">
         <source>Keep Quillon stay in background when the main window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostaw Quillon uruchomiony w tle po zamknięciu okna głównego</translation>
     </message>
     <message id="textLaunchAtLogin">
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj przy logowaniu</translation>
     </message>
     <message id="textWhenUsingStayOnOptionSt">
         <source>When using stay on option, status bar icon must be shown, otherwise the app can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy opcji działania w tle ikona na pasku stanu musi być widoczna, inaczej nie da się dostać do aplikacji.</translation>
     </message>
     <message id="textPreventScreensaver">
         <source>Prevent Screensaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokuj wygaszacz ekranu</translation>
     </message>
     <message id="textPreventTheScreensaverOrSlee">
         <source>Prevent the screensaver or sleep while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dopuszczaj do wygaszacza ekranu ani uśpienia podczas transkrypcji.</translation>
     </message>
     <message id="textPleaseVisitMailProviderWebs">
         <source>Please visit mail provider website to find its SMTP server and port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedź stronę dostawcy poczty, aby znaleźć jego serwer SMTP i port.</translation>
     </message>
     <message id="textSomeMailServerMaybeAlsoAnMa">
         <source>Some mail server maybe also an mail address as account</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre serwery poczty używają adresu e-mail także jako nazwy konta</translation>
     </message>
     <message id="textFromName">
         <source>From Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa nadawcy</translation>
     </message>
     <message id="textFromMail">
         <source>From Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres nadawcy</translation>
     </message>
     <message id="textSendFromMailBoxEmailAddress">
         <source>Send from mail box e-mail address; mails are also sent to it when no recipient is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres e-mail skrzynki nadawczej; gdy nie ustawiono odbiorcy, wiadomości są wysyłane także na niego.</translation>
     </message>
     <message id="textSmtpSettings">
         <source>SMTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia SMTP</translation>
     </message>
     <message id="textPleaseDoNotUseYourMasterEma">
         <source>Please do not use your master e-mail password here; create an app-specific password or a separate mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie używaj tu głównego hasła do poczty; utwórz hasło dla aplikacji lub osobną skrzynkę.</translation>
     </message>
     <message id="textSuccessSentTo">
         <source>Success sent to</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysłano do</translation>
     </message>
     <message id="textGmailSmtpServerSettingsExam">
         <source>Gmail SMTP server settings example</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład ustawień serwera SMTP Gmail</translation>
     </message>
     <message id="textUseApplicationSpecificPassw">
         <source>Use application-specific password</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj hasła dla aplikacji</translation>
     </message>
     <message id="textPreviewerSubtitleUseFormat">
         <source>Previewer subtitle use format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format napisów w podglądzie</translation>
     </message>
     <message id="textAssStyleKeyForOriginTextUse">
         <source>ASS style key for origin text use &quot;Style: ORI&quot;, for translation &quot;Style: TRA&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz stylu ASS dla tekstu oryginalnego to „Style: ORI”, dla tłumaczenia „Style: TRA”.</translation>
     </message>
     <message id="textYouCanDisableTheseOptionsTo">
         <source>You can disable these options to stop sending any usage or crash data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz wyłączyć te opcje, aby nie wysyłać żadnych danych o użyciu ani awariach.</translation>
     </message>
     <message id="text1AnalyticsFeatureWillRecord">
         <source>1. Analytics feature will record anonymous usage events, such as which features are used, to improve the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Funkcja analityki zapisuje anonimowe zdarzenia użycia, np. z których funkcji korzystasz, aby ulepszać aplikację.</translation>
     </message>
     <message id="textAnalyticsUseMixpanelSdkAndC">
         <source>Analytics use Mixpanel SDK and crash reports use Sentry SDK; on this system both are kept in the local log only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analityka korzysta z Mixpanel SDK, a raporty awarii z Sentry SDK; w tym systemie oba trafiają tylko do lokalnego dziennika.</translation>
     </message>
     <message id="textChangePrivacySettingsNeedRe">
         <source>Change privacy settings need restart to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana ustawień prywatności zacznie działać po ponownym uruchomieniu.</translation>
     </message>
     <message id="textNewRunMode">
         <source>New Run Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy tryb działania</translation>
     </message>
     <message id="textFromV65AndLaterNewRunThreadModeMayImproveInf">
         <source>From v6.5 and later, new run thread mode may improve inference speed; turn it off if you meet problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od wersji v6.5 nowy tryb wątków może przyspieszyć wnioskowanie; wyłącz go, jeśli wystąpią problemy.</translation>
     </message>
     <message id="textFontsizeIsUseToSyncTheSrtFontSizeAndWillEffe">
         <source>Fontsize is use to sync the SRT font size and will effect the previewer and the burned video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki służy do synchronizacji rozmiaru czcionki SRT i wpływa na podgląd oraz wideo z wypalonymi napisami.</translation>
     </message>
     <message id="textTextMode">
         <source>Text Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb tekstowy</translation>
     </message>
     <message id="textUseForTranscription">
         <source>Use for Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj do transkrypcji</translation>
     </message>
     <message id="textUseForTranslation">
         <source>Use for Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj do tłumaczenia</translation>
     </message>
     <message id="textProjectGroup">
         <source>Project Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa projektów</translation>
     </message>
     <message id="textGeneralSettings">
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia ogólne</translation>
     </message>
     <message id="textAppearance">
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygląd</translation>
     </message>
     <message id="textBehavior">
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowanie</translation>
     </message>
     <message id="textMostUsed">
         <source>Most Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Najczęściej używane</translation>
     </message>
     <message id="textAllLanguages">
         <source>All Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie języki</translation>
     </message>
     <message id="textAsia">
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Azja</translation>
     </message>
     <message id="textEurope">
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message id="textAfrica">
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Afryka</translation>
     </message>
     <message id="textMiddleEast">
         <source>Middle East</source>
-        <translation type="unfinished"></translation>
+        <translation>Bliski Wschód</translation>
     </message>
     <message id="textSpecifyWhichLanguagesCanBeSelectedForTranscr">
         <source>Specify which languages can be selected for transcription and translation in the language pickers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określ, które języki można wybierać do transkrypcji i tłumaczenia w listach wyboru języka.</translation>
     </message>
     <message id="textTestUrl">
         <source>Test URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj URL</translation>
     </message>
     <message id="textWriteYourOwnJavascriptToPro">
         <source>Write your own JavaScript to process the subtitle rows in batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisz własny JavaScript do zbiorczego przetwarzania wierszy napisów.</translation>
     </message>
     <message id="textAutoCreateAnNewSnapshotToRecordEachTimeYouSt">
         <source>Auto create a new snapshot to record each time you start a live transcription, so that each session keeps its own rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie twórz nową migawkę przy każdym rozpoczęciu transkrypcji na żywo, aby każda sesja miała własne wiersze.</translation>
     </message>
     <message id="textDisplayingALargeNumberOfDataRowsCanCauseLagA">
         <source>Displaying a large number of data rows can cause lag, and a new snapshot for each session keeps the editor fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie dużej liczby wierszy danych może spowalniać działanie, a nowa migawka dla każdej sesji utrzymuje szybkość edytora.</translation>
     </message>
     <message id="textGlobalShortcuts">
         <source>Global Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalne skróty klawiszowe</translation>
     </message>
     <message id="textIfTheRealTimeTranscriptionWindowIsNotCurrent">
         <source>If the real-time transcription window is not currently open, the shortcut opens the default stream project&apos;s window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli okno transkrypcji na żywo nie jest otwarte, skrót najpierw otwiera okno domyślnego projektu strumieniowego.</translation>
     </message>
     <message id="textDefaultStreamProject">
         <source>Default Stream Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny projekt strumieniowy</translation>
     </message>
     <message id="textOpenTinyWindow">
         <source>Open Tiny Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz małe okno</translation>
     </message>
     <message id="textWindowModeSwitch">
         <source>Window Mode Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączanie trybu okna</translation>
     </message>
     <message id="textStartOrStopRecord">
         <source>Start or Stop Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij lub zatrzymaj nagrywanie</translation>
     </message>
     <message id="textAutoNewSnapshot">
         <source>Auto New Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczna nowa migawka</translation>
     </message>
     <message id="textEnableTheOpenaiRealtimeOptionInTheRealTimeTr">
         <source>Enable the OpenAI Realtime option in the real-time transcription engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz opcję OpenAI Realtime w wyborze silnika transkrypcji na żywo.</translation>
     </message>
     <message id="textHideEngineSelector">
         <source>Hide Engine Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj wybór silnika</translation>
     </message>
     <message id="textDownloader">
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer pobierania</translation>
     </message>
     <message id="textJavascript">
         <source>JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript</translation>
     </message>
     <message id="textTranslationSelectorPreview">
         <source>Translation Selector Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wyboru tłumaczenia</translation>
     </message>
     <message id="textSupportsWidelyUsedTranslationEnginesAsWellAs">
         <source>Supports widely used translation engines as well as large language models and on-device translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługuje popularne silniki tłumaczenia, a także duże modele językowe i tłumaczenie na urządzeniu.</translation>
     </message>
     <message id="textIfYouOnlyUseASingleTranslationEngineYouCanEn">
         <source>If you only use a single translation engine, you can enable this to hide the engine picker in the translation widget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli używasz tylko jednego silnika tłumaczenia, włącz tę opcję, aby ukryć wybór silnika w widżecie tłumaczenia.</translation>
     </message>
     <message id="textPreviewOfTheTranslationWidgetInTheSubtitleEd">
         <source>Preview of the translation widget in the subtitle editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd widżetu tłumaczenia w edytorze napisów</translation>
     </message>
     <message id="textItsBestToGetComfortableWithTheBasicFeaturesB">
         <source>It&apos;s best to get comfortable with the basic features before turning on plugins; each adds its own options to the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepiej oswoić się z podstawowymi funkcjami, zanim włączysz wtyczki; każda dodaje do aplikacji własne opcje.</translation>
     </message>
     <message id="textQuicklyOpenTheLiveTranscriptionWindowWithAGl">
         <source>Quickly open the live transcription window with a global shortcut, even when Quillon is in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybko otwieraj okno transkrypcji na żywo globalnym skrótem, nawet gdy Quillon działa w tle.</translation>
     </message>
     <message id="textEnableTheDeepgramEngineOptionInTheTranscript">
         <source>Enable the Deepgram engine option in the transcription engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz opcję silnika Deepgram w wyborze silnika transkrypcji.</translation>
     </message>
     <message id="textTranscriptionModels">
         <source>Transcription Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele transkrypcji</translation>
     </message>
     <message id="textQuillonSupportsMultiplePopularTranscript">
         <source>Quillon supports multiple popular transcription engines: whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillon obsługuje wiele popularnych silników transkrypcji: whisper.cpp, Parakeet, systemowy rozpoznawacz mowy i Deepgram.</translation>
     </message>
     <message id="textScreenSystemAudioRecording">
         <source>Screen &amp; System Audio Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie ekranu i dźwięku systemu</translation>
     </message>
     <message id="textSystemAudioRecordingOnly">
         <source>System Audio Recording Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko nagrywanie dźwięku systemu</translation>
     </message>
     <message id="textRealTimeTranscriptionRequiresMacos13OrLaterA">
         <source>Real-time transcription requires macOS 13 or later and the Screen Recording permission to capture the screen and the audio of apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja na żywo wymaga systemu macOS 13 lub nowszego oraz uprawnienia do nagrywania ekranu, aby przechwytywać ekran i dźwięk aplikacji.</translation>
     </message>
     <message id="textOnMacos142OrLaterYouCanEnableTheSystemAudioR">
         <source>On macOS 14.2 or later you can enable the system audio recording permission alone, to capture the audio of apps without the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>W systemie macOS 14.2 lub nowszym możesz włączyć samo uprawnienie do nagrywania dźwięku systemu, aby przechwytywać dźwięk aplikacji bez ekranu.</translation>
     </message>
     <message id="textMicrophone">
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message id="textInAppModeYouCanRecordAndTranscribeAudioFromT">
         <source>In app mode you can record and transcribe audio from the microphone together with the app&apos;s audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>W trybie aplikacji możesz nagrywać i transkrybować dźwięk z mikrofonu razem z dźwiękiem aplikacji.</translation>
     </message>
     <message id="textStatusBar">
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek stanu</translation>
     </message>
     <message id="textRestartRequired">
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane ponowne uruchomienie</translation>
     </message>
     <message id="textMode">
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message id="textGetVideoInfo">
         <source>Get Video Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz informacje o wideo</translation>
     </message>
     <message id="textLearnMore">
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej informacji</translation>
     </message>
     <message id="textDragToChangeOrderForExportC">
         <source>Drag to change order for export, combined files follow this order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciągnij, aby zmienić kolejność eksportu; połączone pliki zachowują tę kolejność.</translation>
     </message>
     <message id="textTemplateMustHaveAnMenuNameT">
         <source>Template must have a menu name to be listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby szablon pojawił się tutaj, musi mieć nazwę menu.</translation>
     </message>
     <message id="textCombineOneWillAutoChangeSub">
         <source>Combine one will auto change subtitle times, so that each project follows the end of the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie w jeden plik automatycznie zmieni czasy napisów, tak aby każdy projekt następował po końcu poprzedniego.</translation>
     </message>
     <message id="textExportFormat">
         <source>Export Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format eksportu</translation>
     </message>
     <message id="textBatchSetup">
         <source>Batch Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zbiorcze</translation>
     </message>
     <message id="textBatchChangeSelectedProjects">
         <source>Batch change selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbiorcza zmiana zaznaczonych projektów</translation>
     </message>
     <message id="textStartTime">
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas początku</translation>
     </message>
     <message id="textEndTime">
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas końca</translation>
     </message>
     <message id="textBatchAddOrDecreaseTimeRange">
         <source>Batch add or decrease time range of the rows, in milliseconds: positive values move later, negative values earlier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbiorczo zwiększ lub zmniejsz zakres czasu wierszy, w milisekundach: wartości dodatnie przesuwają później, ujemne wcześniej.</translation>
     </message>
     <message id="textYouCanUseVideoPreviewersSub">
         <source>You can use video previewer&apos;s subtitle delay to find the right offset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiednie przesunięcie możesz najpierw znaleźć opóźnieniem napisów w podglądzie wideo.</translation>
     </message>
     <message id="textProjectsArraysStrategyIsUse">
         <source>Projects arrays strategy is used with a template only; please choose a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia tablicy projektów działa tylko z szablonem; wybierz szablon.</translation>
     </message>
     <message id="textTemplateEditorNeedProjectFi">
         <source>Template editor need project first; open a project and edit the template there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor szablonów wymaga projektu; otwórz projekt i tam edytuj szablon.</translation>
     </message>
     <message id="textOneProjectOneFile">
         <source>One Project One File</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden projekt – jeden plik</translation>
     </message>
     <message id="textCombineProjectsSubtitlesToO">
         <source>Combine projects&apos; subtitles to one file</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz napisy projektów w jeden plik</translation>
     </message>
     <message id="textTemplateUseProjectsArrays">
         <source>Template Use Projects Arrays</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon z tablicą projektów</translation>
     </message>
     <message id="textTemplateUseProjectsArraysSt">
         <source>Template use projects arrays strategy: the template gets all projects at once, in &quot;projects&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia tablicy projektów: szablon otrzymuje wszystkie projekty naraz, w „projects”.</translation>
     </message>
     <message id="textMergeTranslateToOriginal">
         <source>Merge Translate to Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal tłumaczenie z oryginałem</translation>
     </message>
     <message id="textMergeTheTranslatedTextWithTheOriginalTextSug">
         <source>Merge the translated text with the original text, suggested for exports that show both in one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal przetłumaczony tekst z oryginalnym, zalecane dla eksportów pokazujących oba w jednym wierszu.</translation>
     </message>
     <message id="textSplitOriginal">
         <source>Split Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel oryginał</translation>
     </message>
     <message id="textSplitLinesWithBothOriginalAndTranslatedTextM">
         <source>Split lines with both original and translated text, moving the second line into the translation field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziel wiersze zawierające tekst oryginalny i przetłumaczony, przenosząc drugą linię do pola tłumaczenia.</translation>
     </message>
     <message id="textDescription">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message id="textMoveToTop">
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś na górę</translation>
     </message>
     <message id="textInput">
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście</translation>
     </message>
     <message id="textBasedOnCommonSentenceEndingPunctuationMarksS">
         <source>Based on common sentence-ending punctuation marks, split and merge the rows so that each row holds whole sentences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na podstawie typowych znaków kończących zdanie dziel i scalaj wiersze tak, aby każdy wiersz zawierał całe zdania.</translation>
     </message>
     <message id="textWrapByCharacters">
         <source>Wrap by Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawijaj według znaków</translation>
     </message>
     <message id="textAdjustsLineBreaksWithinASubtitleBasedOnTheSp">
         <source>Adjusts line breaks within a subtitle based on the specified maximum characters per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosowuje podziały wierszy w napisie do podanej maksymalnej liczby znaków w wierszu.</translation>
     </message>
     <message id="textMaxCharacters">
         <source>Max Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. znaków</translation>
     </message>
     <message id="textWrapTranslateField">
         <source>Wrap Translate Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawijaj pole tłumaczenia</translation>
     </message>
     <message id="textMoveToBottom">
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś na dół</translation>
     </message>
     <message id="textPasteFormatedText">
         <source>Paste Formatted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej sformatowany tekst</translation>
     </message>
     <message id="textPaste3ColumnFormattedTextCopiedFromOtherApps">
         <source>Paste 3-column formatted text copied from other apps (time, speaker, text) as rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej jako wiersze sformatowany 3-kolumnowy tekst skopiowany z innych aplikacji (czas, mówca, tekst).</translation>
     </message>
     <message id="textReformatBaseSpeakerKeywords">
         <source>Reformat Base Speaker Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeformatuj według słów kluczowych mówców</translation>
     </message>
     <message id="textExtractSpeakerTagsThatStartWithSxxxFromTheBe">
         <source>Extract speaker tags that start with &quot;Sxxx:&quot; from the beginning of each row into the speaker column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś znaczniki mówców zaczynające się od „Sxxx:” z początku każdego wiersza do kolumny mówcy.</translation>
     </message>
     <message id="textEraseMusicSubtitles">
         <source>Erase Music Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymaż napisy z muzyką</translation>
     </message>
     <message id="textScanAllFieldsAndIfAnEntireFieldLineMatchesTh">
         <source>Scan all fields, and if an entire field line matches the music marks (such as &quot;♪&quot; or &quot;[Music]&quot;), erase the row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeszukaj wszystkie pola i jeśli cała linia pola pasuje do oznaczeń muzyki (np. „♪” lub „[Music]”), wymaż wiersz.</translation>
     </message>
     <message id="textBatchProjectParameterConfigurationCompleted">
         <source>Batch project parameter configuration completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbiorcza konfiguracja parametrów projektów zakończona</translation>
     </message>
     <message id="textBatchTranslate">
         <source>Batch Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie zbiorcze</translation>
     </message>
     <message id="textMergeByConsecutiveSpeakers">
         <source>Merge by Consecutive Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal według kolejnych mówców</translation>
     </message>
     <message id="textMergeConsecutiveSegmentsFromTheSameSpeakerWi">
         <source>Merge consecutive segments from the same speaker with each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala ze sobą kolejne segmenty tego samego mówcy.</translation>
     </message>
     <message id="textSeparatedByLineBreaks">
         <source>Separated by line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddzielone podziałami wierszy</translation>
     </message>
     <message id="textMName_ggml-tiny">
         <source>Tiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny</translation>
     </message>
     <message id="textMDesc_ggml-tiny">
         <source>Multilingual, 77.7 MB. The fastest model with the lowest accuracy; good for quick tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielojęzyczny, 77,7 MB. Najszybszy model o najniższej dokładności; dobry do szybkich testów.</translation>
     </message>
     <message id="textCoreMA_ggml-tiny">
         <source>Compile the 15 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skompiluj raz koder CoreML 15 MB przed pierwszym użyciem; zajmuje to chwilę.</translation>
     </message>
     <message id="textMName_ggml-base">
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message id="textMDesc_ggml-base">
         <source>Multilingual, 148 MB. Fast, with fair accuracy on clear speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielojęzyczny, 148 MB. Szybki, z niezłą dokładnością przy wyraźnej mowie.</translation>
     </message>
     <message id="textCoreMA_ggml-base">
         <source>Compile the 38 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skompiluj raz koder CoreML 38 MB przed pierwszym użyciem; zajmuje to chwilę.</translation>
     </message>
     <message id="textMName_ggml-small">
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Small</translation>
     </message>
     <message id="textMDesc_ggml-small">
         <source>Multilingual, 488 MB. A good balance of speed and accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielojęzyczny, 488 MB. Dobra równowaga szybkości i dokładności.</translation>
     </message>
     <message id="textCoreMA_ggml-small">
         <source>Compile the 168 MB CoreML encoder once before its first use; it can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skompiluj raz koder CoreML 168 MB przed pierwszym użyciem; może to potrwać kilka minut.</translation>
     </message>
     <message id="textMName_ggml-medium">
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message id="textMDesc_ggml-medium">
         <source>Multilingual, 1.53 GB. High accuracy, slower, and needs more memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielojęzyczny, 1,53 GB. Wysoka dokładność, wolniejszy i wymaga więcej pamięci.</translation>
     </message>
     <message id="textCoreMA_ggml-medium">
         <source>Compile the 569 MB CoreML encoder once before its first use; it can take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skompiluj raz koder CoreML 569 MB przed pierwszym użyciem; może to potrwać kilka minut.</translation>
     </message>
     <message id="textMName_ggml-large-v1">
         <source>Large v1</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v1</translation>
     </message>
     <message id="textMDesc_ggml-large-v1">
         <source>Multilingual, 3.09 GB. The first large model: high accuracy, slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielojęzyczny, 3,09 GB. Pierwszy duży model: wysoka dokładność, wolny.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v1">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skompiluj raz koder CoreML 1,18 GB przed pierwszym użyciem; może to potrwać długo.</translation>
     </message>
     <message id="textMName_ggml-large-v2">
         <source>Large v2</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v2</translation>
     </message>
     <message id="textMDesc_ggml-large-v2">
         <source>Multilingual, 3.09 GB. The improved large model, with better accuracy across languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielojęzyczny, 3,09 GB. Ulepszony duży model z lepszą dokładnością w wielu językach.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v2">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skompiluj raz koder CoreML 1,18 GB przed pierwszym użyciem; może to potrwać długo.</translation>
     </message>
     <message id="textMName_ggml-large-v3">
         <source>Large v3</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3</translation>
     </message>
     <message id="textMDesc_ggml-large-v3">
         <source>Multilingual, 3.10 GB. The most accurate model, and the slowest and most demanding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielojęzyczny, 3,10 GB. Najdokładniejszy model, a zarazem najwolniejszy i najbardziej wymagający.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v3">
         <source>Compile the CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skompiluj raz koder CoreML przed pierwszym użyciem; może to potrwać długo.</translation>
     </message>
     <message id="textMName_ggml-large-v3-turbo">
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message id="textMDesc_ggml-large-v3-turbo">
         <source>Multilingual, 1.62 GB. Nearly the accuracy of Large v3 at several times its speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielojęzyczny, 1,62 GB. Niemal dokładność Large v3 przy kilkukrotnie większej szybkości.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v3-turbo">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skompiluj raz koder CoreML 1,18 GB przed pierwszym użyciem; może to potrwać długo.</translation>
     </message>
     <message id="textMName_ggml-tiny.en">
         <source>Tiny (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny (angielski)</translation>
     </message>
     <message id="textMDesc_ggml-tiny.en">
         <source>English only, 77.7 MB. The fastest English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko angielski, 77,7 MB. Najszybszy model angielski.</translation>
     </message>
     <message id="textCoreMA_ggml-tiny.en">
         <source>Compile the 15 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skompiluj raz koder CoreML 15 MB przed pierwszym użyciem; zajmuje to chwilę.</translation>
     </message>
     <message id="textMName_ggml-base.en">
         <source>Base (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Base (angielski)</translation>
     </message>
     <message id="textMDesc_ggml-base.en">
         <source>English only, 148 MB. Fast, and more accurate on English than the multilingual Base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko angielski, 148 MB. Szybki i dokładniejszy dla angielskiego niż wielojęzyczny Base.</translation>
     </message>
     <message id="textCoreMA_ggml-base.en">
         <source>Compile the 38 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skompiluj raz koder CoreML 38 MB przed pierwszym użyciem; zajmuje to chwilę.</translation>
     </message>
     <message id="textMName_ggml-small.en">
         <source>Small (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Small (angielski)</translation>
     </message>
     <message id="textMDesc_ggml-small.en">
         <source>English only, 488 MB. A good balance of speed and accuracy for English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko angielski, 488 MB. Dobra równowaga szybkości i dokładności dla angielskiego.</translation>
     </message>
     <message id="textCoreMA_ggml-small.en">
         <source>Compile the 163 MB CoreML encoder once before its first use; it can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skompiluj raz koder CoreML 163 MB przed pierwszym użyciem; może to potrwać kilka minut.</translation>
     </message>
     <message id="textMName_ggml-medium.en">
         <source>Medium (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium (angielski)</translation>
     </message>
     <message id="textMDesc_ggml-medium.en">
         <source>English only, 1.53 GB. High accuracy for English, slower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko angielski, 1,53 GB. Wysoka dokładność dla angielskiego, wolniejszy.</translation>
     </message>
     <message id="textCoreMA_ggml-medium.en">
         <source>Compile the 567 MB CoreML encoder once before its first use; it can take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skompiluj raz koder CoreML 567 MB przed pierwszym użyciem; może to potrwać kilka minut.</translation>
+    </message>
+    <message id="textThisDataWasLastUsedByANewer">
+        <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
+        <translation>Te dane były ostatnio używane przez nowszą wersję Quillon, której dane ta wersja może odczytać niepoprawnie. Niczego nie zmieniono. Uruchom ponownie nowszą wersję lub przenieś dane w inne miejsce: %1</translation>
+    </message>
+    <message id="textTheDatabaseFileCannotBeOpen">
+        <source>The database file cannot be opened and was left as it is: %1
+
+%2</source>
+        <translation>Nie można otworzyć pliku bazy danych; pozostawiono go bez zmian: %1
+
+%2</translation>
+    </message>
+    <message id="textNew">
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message id="textWaiting">
+        <source>Waiting</source>
+        <translation>Oczekuje</translation>
+    </message>
+    <message id="textRunning">
+        <source>Running</source>
+        <translation>Działa</translation>
+    </message>
+    <message id="textAudioExtractionFailed">
+        <source>Audio extraction failed</source>
+        <translation>Wyodrębnianie dźwięku nie powiodło się</translation>
+    </message>
+    <message id="textWorking">
+        <source>Working</source>
+        <translation>W toku</translation>
+    </message>
+    <message id="textNone">
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Brak&gt;</translation>
+    </message>
+    <message id="textThePlayerCouldNotApplyASett">
+        <source>The player could not apply a setting: %1 (code %2, option &quot;%3&quot;).</source>
+        <translation>Odtwarzacz nie mógł zastosować ustawienia: %1 (kod %2, opcja „%3”).</translation>
+    </message>
+    <message id="textTheDisplayCannotBeKeptAwake">
+        <source>The display cannot be kept awake while video plays (code %1).</source>
+        <translation>Nie można zapobiec wygaszaniu ekranu podczas odtwarzania wideo (kod %1).</translation>
+    </message>
+    <message id="textTheTimeSpanIsTooShortToGiveEveryPartAtLeast1">
+        <source>The time span is too short to give every part at least 1 ms. Nothing was changed.</source>
+        <translation>Odcinek czasu jest za krótki, aby każda część miała co najmniej 1 ms. Niczego nie zmieniono.</translation>
+    </message>
+    <message id="textSrt">
+        <source>SRT</source>
+        <translation>SRT</translation>
+    </message>
+    <message id="textHelp">
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message id="textMoveToNewWindow">
+        <source>Move to New Window</source>
+        <translation>Przenieś do nowego okna</translation>
+    </message>
+    <message id="textMoveToMainWindow">
+        <source>Move to Main Window</source>
+        <translation>Przenieś do okna głównego</translation>
+    </message>
+    <message id="textTheEditorOfThisProjectOpensHere">
+        <source>The editor of this project opens here.</source>
+        <translation>Tutaj otwiera się edytor tego projektu.</translation>
+    </message>
+    <message id="textUpdateAvailable">
+        <source>Update available</source>
+        <translation>Dostępna aktualizacja</translation>
+    </message>
+    <message id="textOpenDownloadPage">
+        <source>Open Download Page</source>
+        <translation>Otwórz stronę pobierania</translation>
+    </message>
+    <message id="textYouAreUpToDate">
+        <source>You are up to date.</source>
+        <translation>Masz najnowszą wersję.</translation>
+    </message>
+    <message id="textCheckForUpdates">
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message id="textShareByMail">
+        <source>Share by Mail</source>
+        <translation>Udostępnij e-mailem</translation>
+    </message>
+    <message id="textFeedback">
+        <source>Feedback</source>
+        <translation>Opinia</translation>
+    </message>
+    <message id="textAllowUsageAnalytics">
+        <source>Allow usage analytics</source>
+        <translation>Zezwalaj na analitykę użycia</translation>
+    </message>
+    <message id="textAllowErrorReporting">
+        <source>Allow error reporting</source>
+        <translation>Zezwalaj na raportowanie błędów</translation>
+    </message>
+    <message id="textKeepALocalLog">
+        <source>Keep a local log</source>
+        <translation>Prowadź lokalny dziennik</translation>
+    </message>
+    <message id="textTheEndLiesBeforeTheStart">
+        <source>The end time lies before the start time.</source>
+        <translation>Czas końca jest wcześniejszy niż czas początku.</translation>
+    </message>
+    <message id="textTimeRangeFormatHint">
+        <source>Type a range as &quot;00:00:01,500 - 00:00:03,000&quot;.</source>
+        <translation>Wpisz zakres w postaci „00:00:01,500 - 00:00:03,000”.</translation>
+    </message>
+    <message id="textWebAddressesCannotBeAddedYetDownloadingMedia">
+        <source>Web addresses cannot be added yet: downloading media from the web is still being built. Download the file yourself, then add it here.</source>
+        <translation>Nie można jeszcze dodawać adresów internetowych: pobieranie multimediów z sieci jest wciąż w budowie. Pobierz plik samodzielnie, a potem dodaj go tutaj.</translation>
+    </message>
+    <message id="textUpdateChecksNeedTheAddressOfAnUpdateFeedAndN">
+        <source>Update checks need the address of an update feed, and none is set.</source>
+        <translation>Sprawdzanie aktualizacji wymaga adresu kanału aktualizacji, a żaden nie jest ustawiony.</translation>
+    </message>
+    <message id="textYourFeedbackIsKeptOnThisComputerInTheFileBel">
+        <source>Your feedback is kept on this computer, in the file below. Nothing is sent anywhere and no one will reply; attach the file to a report of your own if you want someone to read it.</source>
+        <translation>Twoja opinia jest przechowywana na tym komputerze, w pliku poniżej. Nic nie jest nigdzie wysyłane i nikt nie odpowie; dołącz ten plik do własnego zgłoszenia, jeśli chcesz, aby ktoś go przeczytał.</translation>
+    </message>
+    <message id="textSaveFeedback">
+        <source>Save Feedback</source>
+        <translation>Zapisz opinię</translation>
+    </message>
+    <message id="textSaving">
+        <source>Saving...</source>
+        <translation>Zapisywanie...</translation>
+    </message>
+    <message id="textSavedOnThisComputer">
+        <source>Saved on this computer</source>
+        <translation>Zapisano na tym komputerze</translation>
+    </message>
+    <message id="textTheDiarizationResultGaveNoRowASpeakerTheSpea">
+        <source>The diarization result gave no row a speaker; the speaker list is unchanged.</source>
+        <translation>Wynik rozpoznawania mówców nie przypisał mówcy żadnemu wierszowi; lista mówców pozostaje bez zmian.</translation>
+    </message>
+    <message id="textUpdateFeedAddress">
+        <source>Update feed address</source>
+        <translation>Adres kanału aktualizacji</translation>
+    </message>
+    <message id="textTheUpdateFeedNeedsAnHttpsAddress">
+        <source>The update feed needs an https:// address.</source>
+        <translation>Kanał aktualizacji wymaga adresu https://.</translation>
+    </message>
+    <message id="textUpdateCheckFailed">
+        <source>Update check failed</source>
+        <translation>Sprawdzanie aktualizacji nie powiodło się</translation>
+    </message>
+    <message id="textOnlyHttpsAndMailAddressesAreOpened">
+        <source>Only https and mail addresses are opened.</source>
+        <translation>Otwierane są tylko adresy https i adresy e-mail.</translation>
+    </message>
+    <message id="textTheSmtpPortMustBeFrom1To65535">
+        <source>The SMTP port must be from 1 to 65535</source>
+        <translation>Port SMTP musi mieć wartość od 1 do 65535</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePassword">
+        <source>The keychain did not keep the password.</source>
+        <translation>Pęk kluczy nie zachował hasła.</translation>
+    </message>
+    <message id="textAutoCheckForUpdates">
+        <source>Auto Check for Updates</source>
+        <translation>Automatycznie sprawdzaj aktualizacje</translation>
+    </message>
+    <message id="textCheckForAvailableUpdatesEachTimeTheAppLaunch">
+        <source>Check for available updates each time the app launches.</source>
+        <translation>Sprawdzaj dostępne aktualizacje przy każdym uruchomieniu aplikacji.</translation>
+    </message>
+    <message id="textGetYtDlpDebugInfo">
+        <source>Get yt-dlp debug info</source>
+        <translation>Pobierz informacje diagnostyczne yt-dlp</translation>
+    </message>
+    <message id="textCheckEnvironment">
+        <source>Check Environment</source>
+        <translation>Sprawdź środowisko</translation>
+    </message>
+    <message id="textForMostVideosTheFullVersionRequiresFfmpegToC">
+        <source>For most videos the full version requires FFmpeg to combine video and audio. Install the ffmpeg package with your system&apos;s package manager.</source>
+        <translation>Pełna wersja wymaga dla większości filmów FFmpeg do łączenia obrazu i dźwięku. Zainstaluj pakiet ffmpeg menedżerem pakietów systemu.</translation>
+    </message>
+    <message id="textCopyTheInstallCommand">
+        <source>Copy the install command</source>
+        <translation>Kopiuj polecenie instalacji</translation>
+    </message>
+    <message id="textTheFfmpegFfprobeAndDenoBinariesMustBeLocated">
+        <source>The ffmpeg, ffprobe and deno binaries must be located in the same folder: yt-dlp is given that folder. deno is optional.</source>
+        <translation>Pliki wykonywalne ffmpeg, ffprobe i deno muszą znajdować się w tym samym folderze: yt-dlp otrzymuje ten folder. deno jest opcjonalne.</translation>
+    </message>
+    <message id="textItIsRecommendedToSetCookiesUsingACookieFileA">
+        <source>It is recommended to set cookies using a cookie file, as reading a browser&apos;s cookies can fail while the browser runs and may ask for the keyring password.</source>
+        <translation>Zalecane jest ustawienie ciasteczek przez plik cookies, ponieważ odczyt ciasteczek przeglądarki może się nie udać, gdy przeglądarka działa, i może wymagać hasła do pęku kluczy.</translation>
+    </message>
+    <message id="textYoutubeRotatesAccountCookiesFrequentlyOnOpen">
+        <source>YouTube rotates account cookies frequently on open browser tabs: export them from a private window and close that window afterwards.</source>
+        <translation>YouTube często zmienia ciasteczka konta w otwartych kartach przeglądarki: wyeksportuj je z okna prywatnego, a potem zamknij to okno.</translation>
+    </message>
+    <message id="textYtDlpNotInstalled">
+        <source>yt-dlp not installed</source>
+        <translation>yt-dlp nie jest zainstalowany</translation>
+    </message>
+    <message id="textInstallItWithYourPackageManagerOrSetThePathO">
+        <source>Install it with your package manager or set the path of your own yt-dlp in the Custom mode (for example: sudo apt install yt-dlp).</source>
+        <translation>Zainstaluj go menedżerem pakietów lub ustaw ścieżkę do własnego yt-dlp w trybie Własny (na przykład: sudo apt install yt-dlp).</translation>
+    </message>
+    <message id="textYtDlpCannotBeRunTheFileIsNotExecutable">
+        <source>yt-dlp cannot be run: the file is not executable</source>
+        <translation>Nie można uruchomić yt-dlp: plik nie jest wykonywalny</translation>
+    </message>
+    <message id="textYtDlpDidNotAnswerInTime">
+        <source>yt-dlp did not answer in time</source>
+        <translation>yt-dlp nie odpowiedział na czas</translation>
+    </message>
+    <message id="textOnlyHttpAndHttpsAddressesCanBeDownloaded">
+        <source>Only http and https addresses can be downloaded</source>
+        <translation>Pobierać można tylko adresy http i https</translation>
+    </message>
+    <message id="textPleaseProvideTheVideoUrlYouWantToDownload">
+        <source>Please provide the video URL you want to download</source>
+        <translation>Podaj adres URL wideo, które chcesz pobrać</translation>
+    </message>
+    <message id="textDownloadTaskAlreadyStarted">
+        <source>Download task already started</source>
+        <translation>Zadanie pobierania już się rozpoczęło</translation>
+    </message>
+    <message id="textFfmpegIsNotInstalledInstallingItWillEnableAd">
+        <source>FFmpeg is not installed; installing it will enable advanced formats such as merged video and audio and conversion to MP4.</source>
+        <translation>FFmpeg nie jest zainstalowany; jego instalacja udostępni zaawansowane formaty, np. połączone wideo z dźwiękiem i konwersję do MP4.</translation>
+    </message>
+    <message id="textDisplaysHttpInteractionDebugInformationPrima">
+        <source>Displays HTTP interaction debug information, primarily to check that cookies are sent. Cookie and authorization values are hidden.</source>
+        <translation>Wyświetla informacje diagnostyczne komunikacji HTTP, głównie by sprawdzić, czy ciasteczka są wysyłane. Wartości ciasteczek i autoryzacji są ukryte.</translation>
+    </message>
+    <message id="textConvertToMp4">
+        <source>Convert to MP4</source>
+        <translation>Konwertuj do MP4</translation>
+    </message>
+    <message id="textAvailableFormats">
+        <source>Available Formats</source>
+        <translation>Dostępne formaty</translation>
+    </message>
+    <message id="textClear">
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message id="textNotAvailableOnThisSystem">
+        <source>Not available on this system.</source>
+        <translation>Niedostępne w tym systemie.</translation>
+    </message>
+    <message id="textOnDeviceTranslationIsNotAvailableOnThisCompu">
+        <source>On-device translation is not available on this computer. Choose another translation engine for this project.</source>
+        <translation>Tłumaczenie na urządzeniu jest niedostępne na tym komputerze. Wybierz inny silnik tłumaczenia dla tego projektu.</translation>
+    </message>
+    <message id="textTheDesktopAsksWhenRecordingStarts">
+        <source>The desktop asks when recording starts</source>
+        <translation>Środowisko pulpitu pyta o zgodę przy starcie nagrywania</translation>
+    </message>
+    <message id="textLiveTranscriptionOfOtherApplicationsRecordsT">
+        <source>Live transcription of other applications records the screen and their sound. On X11 the screen can be recorded without asking; on Wayland the desktop asks for your consent each time a recording starts.</source>
+        <translation>Transkrypcja na żywo innych aplikacji nagrywa ekran i ich dźwięk. W X11 ekran można nagrywać bez pytania; w Wayland środowisko pulpitu prosi o zgodę za każdym razem, gdy zaczyna się nagrywanie.</translation>
+    </message>
+    <message id="textLiveTranscriptionCanAlsoRecordTheSoundOfOthe">
+        <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
+        <translation>Transkrypcja na żywo może też nagrywać sam dźwięk innych aplikacji, bez ekranu. Wykryj sprawdza, czy serwer dźwięku go przekazuje.</translation>
+    </message>
+    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
+        <source>Detecting needs the recording of application sound, which is not built yet.</source>
+        <translation>Wykrywanie wymaga nagrywania dźwięku aplikacji, które nie jest jeszcze zbudowane.</translation>
+    </message>
+    <message id="textOpenWithDefaultApplication">
+        <source>Open with Default Application</source>
+        <translation>Otwórz w domyślnej aplikacji</translation>
+    </message>
+    <message id="textOnlyTheFirst1OfTheFileAreShown">
+        <source>Only the first %1 of the file are shown.</source>
+        <translation>Wyświetlane jest tylko pierwsze %1 pliku.</translation>
+    </message>
+    <message id="textOneCueWasSkippedBecauseItsTimingLineCouldNot">
+        <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
+        <translation>Pominięto jeden napis, ponieważ nie można było odczytać jego wiersza czasu (wiersz %1). Pozostałe napisy zostały zaimportowane.</translation>
+    </message>
+    <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
+        <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
+        <translation>Pominięto napisy, ponieważ nie można było odczytać ich wierszy czasu: %1 (wiersze %2). Pozostałe napisy zostały zaimportowane.</translation>
     </message>
     <message id="textSystemRecognizerPocketsphinx">
         <source>System recognizer (pocketsphinx)</source>
-        <translation>Systemowe rozpoznawanie mowy (pocketsphinx)</translation>
+        <translation>Systemowy rozpoznawacz (pocketsphinx)</translation>
     </message>
     <message id="textSystemRecognizerModels">
         <source>System recognizer models</source>
-        <translation>Modele systemowego rozpoznawania mowy</translation>
+        <translation>Modele systemowego rozpoznawacza</translation>
+    </message>
+    <message id="textNoModelOfTheSystemRecognize">
+        <source>No model of the system recognizer is installed for %1. Install the Debian package %2 to add it.</source>
+        <translation>Nie zainstalowano modelu systemowego rozpoznawacza dla: %1. Zainstaluj pakiet Debiana %2, aby go dodać.</translation>
+    </message>
+    <message id="textTheSystemRecognizerHasNoMod">
+        <source>The system recognizer has no model for %1; only languages whose model is installed can be used.</source>
+        <translation>Systemowy rozpoznawacz nie ma modelu dla: %1; można używać tylko języków z zainstalowanym modelem.</translation>
+    </message>
+    <message id="textNoNetworkNeededTheSystemRecognizerPocketsphi">
+        <source>No network needed: the system recognizer (pocketsphinx) and its English model are installed.</source>
+        <translation>Sieć nie jest potrzebna: systemowy rozpoznawacz (pocketsphinx) i jego model angielski są zainstalowane.</translation>
+    </message>
+    <message id="textUseTheSystemRecognizer">
+        <source>Use the system recognizer</source>
+        <translation>Użyj systemowego rozpoznawacza</translation>
+    </message>
+    <message id="textToAddAWhisperCppModelFileBinYouAlreadyHavePr">
+        <source>To add a whisper.cpp model file (.bin) you already have: Preferences › Models › WhisperCPP › Local › Add (.bin).</source>
+        <translation>Aby dodać posiadany już plik modelu whisper.cpp (.bin): Preferencje › Modele › WhisperCPP › Lokalne › Dodaj (.bin).</translation>
+    </message>
+    <message id="textTryAgain">
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message id="textCutPoints">
+        <source>Cut points</source>
+        <translation>Punkty cięcia</translation>
+    </message>
+    <message id="textCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać „%1”: %2</translation>
+    </message>
+    <message id="textTheFinishedFileCannotBeRead1">
+        <source>the finished file cannot be read (%1)</source>
+        <translation>nie można odczytać gotowego pliku (%1)</translation>
+    </message>
+    <message id="textTheFinishedFileLasts1InsteadOf2">
+        <source>the finished file lasts %1 instead of %2</source>
+        <translation>gotowy plik trwa %1 zamiast %2</translation>
+    </message>
+    <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
+        <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
+        <translation>Eksportu nie można zapisać w miejsce multimediów, z których powstaje („%1”). Wybierz inną nazwę.</translation>
+    </message>
+    <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
+        <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
+        <translation>To środowisko pulpitu nie ma menu udostępniania tekstu: skopiuj wiersze (Ctrl+C) i wklej je tam, gdzie mają trafić.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1IsNotAvailableOnThisCo">
+        <source>Live transcription with %1 is not available on this computer.</source>
+        <translation>Transkrypcja na żywo z %1 jest niedostępna na tym komputerze.</translation>
+    </message>
+    <message id="textTheLiveModelCouldNotBeLoaded1">
+        <source>The live model could not be loaded: %1</source>
+        <translation>Nie udało się wczytać modelu na żywo: %1</translation>
+    </message>
+    <message id="textTheRecordingCouldNotStart1">
+        <source>The recording could not start: %1</source>
+        <translation>Nie udało się rozpocząć nagrywania: %1</translation>
+    </message>
+    <message id="textTheRecordingStopped1">
+        <source>The recording stopped: %1</source>
+        <translation>Nagrywanie zatrzymało się: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,6264 +5,6738 @@
     <name></name>
     <message id="textPreferences">
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
+        <source>Not available yet: this part of Quillon is still being built.</source>
+        <translation>ยังใช้งานไม่ได้: ส่วนนี้ของ Quillon ยังอยู่ระหว่างพัฒนา</translation>
+    </message>
+    <message id="textCouldNotWriteTheDiarizationWavOf">
+        <source>Could not write the diarization WAV of:</source>
+        <translation>ไม่สามารถเขียนไฟล์ WAV สำหรับแยกผู้พูดของ:</translation>
+    </message>
+    <message id="textNotPossibleWhereTheKeyboardFocusIsNow">
+        <source>Not possible where the keyboard focus is now</source>
+        <translation>ทำไม่ได้ในตำแหน่งที่โฟกัสแป้นพิมพ์อยู่ตอนนี้</translation>
+    </message>
+    <message id="textTheProjectListStaysInTheMainWindowChooseAPro">
+        <source>The project list stays in the main window: choose a project&apos;s tab to move it to a window of its own</source>
+        <translation>รายการโปรเจกต์จะอยู่ในหน้าต่างหลัก: เลือกแท็บของโปรเจกต์เพื่อย้ายไปยังหน้าต่างของตัวเอง</translation>
+    </message>
+    <message id="textProjectGroupsAreTurnedOffInThePreferences">
+        <source>Project groups are turned off in the preferences</source>
+        <translation>กลุ่มโปรเจกต์ถูกปิดอยู่ในการตั้งค่า</translation>
+    </message>
+    <message id="textThisTabIsShownNow">
+        <source>This tab is shown now</source>
+        <translation>กำลังแสดงแท็บนี้</translation>
+    </message>
+    <message id="textNoProductWebPageIsSet">
+        <source>No product web page is set</source>
+        <translation>ยังไม่ได้ตั้งหน้าเว็บของผลิตภัณฑ์</translation>
     </message>
     <message id="textOK">
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message id="textLanguage">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษา</translation>
     </message>
     <message id="textDelete">
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดโมเดลเสร็จแล้ว</translation>
     </message>
     <message id="textStop">
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message id="textTapToTestAShortDemoUseTime">
         <source>Tap to test a short demo, use time</source>
-        <translation type="unfinished"></translation>
+        <translation>แตะเพื่อทดสอบเดโมสั้น ๆ ใช้เวลา</translation>
     </message>
     <message id="textModel">
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเดล</translation>
     </message>
     <message id="textMulti">
         <source>Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>หลายภาษา</translation>
     </message>
     <message id="textSize">
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาด</translation>
     </message>
     <message id="textState">
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message id="textTranslation">
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>คำแปล</translation>
     </message>
     <message id="textSystemErrorCantGetSyste">
         <source>System error, can&apos;t get system support folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดของระบบ: ไม่สามารถเรียกโฟลเดอร์ข้อมูลแอปของระบบได้</translation>
     </message>
     <message id="textTestCompletedTotalUseTi">
         <source>Test completed, total use time:</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบเสร็จแล้ว ใช้เวลาทั้งหมด:</translation>
     </message>
     <message id="textTotalConvertTime">
         <source>Total convert time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาแปลงทั้งหมด</translation>
     </message>
     <message id="textResult">
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลลัพธ์</translation>
     </message>
     <message id="textCantAccessMediaFile">
         <source>Can&apos;t access media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเข้าถึงไฟล์สื่อได้</translation>
     </message>
     <message id="textExtractMediaToWavFail">
         <source>Extract media to WAV failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>แยกเสียงจากสื่อเป็น WAV ไม่สำเร็จ</translation>
     </message>
     <message id="textCreatedAt">
         <source>Created At</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างเมื่อ</translation>
     </message>
     <message id="textDuration">
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะเวลา</translation>
     </message>
     <message id="textPleaseSelectRows">
         <source>Please select rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเลือกแถว</translation>
     </message>
     <message id="textPleaseSelectProcessMode">
         <source>Please select process mode (model) first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเลือกโหมดประมวลผล (โมเดล) ก่อน</translation>
     </message>
     <message id="textProjectMustStartProcess">
         <source>Project must start process (transcribe) before its editor can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องประมวลผล (ถอดเสียง) โปรเจกต์ก่อนจึงจะเปิดตัวแก้ไขได้</translation>
+    </message>
+    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
+        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
+        <translation>ไม่ได้ใช้พจนานุกรมกับ &quot;%1&quot;: พจนานุกรมการแทนที่ยังใช้ไม่ได้ การถอดเสียงเสร็จสมบูรณ์แล้ว</translation>
+    </message>
+    <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
+        <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
+        <translation>ข้ามรายการพจนานุกรมบางรายการ: %1 เนื่องจากการจับคู่ใช้เวลานานเกินไปหรือการแทนที่ล้มเหลว แถวเหล่านั้นจึงคงเดิม ส่วนรายการอื่นถูกนำไปใช้แล้ว</translation>
+    </message>
+    <message id="text1On2Rows">
+        <source>&quot;%1&quot; on %2 rows</source>
+        <translation>&quot;%1&quot; ใน %2 แถว</translation>
+    </message>
+    <message id="text1On1Row">
+        <source>&quot;%1&quot; on 1 row</source>
+        <translation>&quot;%1&quot; ใน 1 แถว</translation>
+    </message>
+    <message id="textThisPatternDoesNotCompile1SoTheEntryReplaces">
+        <source>This pattern does not compile (%1), so the entry replaces nothing.</source>
+        <translation>รูปแบบนี้คอมไพล์ไม่ได้ (%1) รายการนี้จึงไม่แทนที่สิ่งใด</translation>
+    </message>
+    <message id="textApplyingTheDictionary">
+        <source>Applying the dictionary…</source>
+        <translation>กำลังใช้พจนานุกรม…</translation>
+    </message>
+    <message id="textRenderingTheTemplate">
+        <source>Rendering the template…</source>
+        <translation>กำลังเรนเดอร์เทมเพลต…</translation>
+    </message>
+    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
+        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
+        <translation>แถวของ &quot;%1&quot; ไม่ได้รับการแปล: การแปลยังใช้ไม่ได้ การถอดเสียงเสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้แยกไฟล์เสียง</translation>
     </message>
     <message id="textInitializingModel">
         <source>Initializing model</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเริ่มต้นโมเดล</translation>
     </message>
     <message id="textPreProcessing">
         <source>Pre-processing</source>
-        <translation type="unfinished"></translation>
+        <translation>ประมวลผลล่วงหน้า</translation>
     </message>
     <message id="textUnset">
         <source>Unset</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ตั้ง</translation>
     </message>
     <message id="textDone">
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>เสร็จสิ้น</translation>
     </message>
     <message id="textAudioChannel">
         <source>Audio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องเสียง</translation>
     </message>
     <message id="textCopyDone">
         <source>Copy done</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกแล้ว</translation>
     </message>
     <message id="textSegment">
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วง</translation>
     </message>
     <message id="textSubtitle">
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>คำบรรยาย</translation>
     </message>
     <message id="textSpeaker">
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้พูด</translation>
     </message>
     <message id="textExport">
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออก</translation>
     </message>
     <message id="textSubtitlesFontSize">
         <source>Subtitles Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดฟอนต์คำบรรยาย</translation>
     </message>
     <message id="textLoadingMedia">
         <source>Loading media...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังโหลดสื่อ...</translation>
     </message>
     <message id="textStopping">
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังหยุด...</translation>
     </message>
     <message id="textNoRowsToTranslate">
         <source>No rows to translate.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีแถวที่จะแปล</translation>
+    </message>
+    <message id="textNotTranslated1">
+        <source>Not translated: %1</source>
+        <translation>ไม่ได้แปล: %1</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTextTh">
+        <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
+        <translation>แถวที่ไม่ได้แปล: %1 แถวเหล่านี้คงข้อความเดิมไว้ สาเหตุแรก: %2</translation>
     </message>
     <message id="textCopy">
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอก</translation>
     </message>
     <message id="textBatchStart">
         <source>Batch Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มแบบกลุ่ม</translation>
     </message>
     <message id="textLocal">
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>ในเครื่อง</translation>
     </message>
     <message id="textDownloaded">
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดแล้ว</translation>
     </message>
     <message id="textTranslate">
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>แปล</translation>
     </message>
     <message id="textPlugin">
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลั๊กอิน</translation>
     </message>
     <message id="textScreenRecordingPermissi">
         <source>Screen Recording Permission Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องใช้สิทธิ์บันทึกหน้าจอ</translation>
     </message>
     <message id="textStartRecord">
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message id="textWhisperFrameworkNotInit">
         <source>Whisper framework not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เริ่มต้นเฟรมเวิร์ก Whisper</translation>
     </message>
     <message id="textSubtitleTimeFormatError">
         <source>Subtitle time format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบเวลาคำบรรยายผิดพลาด</translation>
     </message>
     <message id="textUseShortcutSpaceToQuick">
         <source>Use shortcut Space to quickly play or pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ปุ่มลัด Space เพื่อเล่นหรือหยุดชั่วคราวอย่างรวดเร็ว</translation>
     </message>
     <message id="textPleaseSetupGoogleTransl">
         <source>Please set up Google Translate API key in Preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาตั้งค่าคีย์ API ของ Google Translate ในการตั้งค่าก่อน</translation>
     </message>
     <message id="textPleaseSelectLanguage">
         <source>Please select language.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเลือกภาษา</translation>
     </message>
     <message id="textEditorSubtitle">
         <source>Editor Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>คำบรรยายในตัวแก้ไข</translation>
     </message>
     <message id="textSubtitleStyle">
         <source>Subtitle Style</source>
-        <translation type="unfinished"></translation>
+        <translation>สไตล์คำบรรยาย</translation>
     </message>
     <message id="textTranscribe">
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดเสียง</translation>
     </message>
     <message id="textApp">
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>แอป</translation>
     </message>
     <message id="textMic">
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>ไมค์</translation>
     </message>
     <message id="textMergeFinished">
         <source>Merge finished</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมเสร็จแล้ว</translation>
     </message>
     <message id="textMerge">
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>รวม</translation>
     </message>
     <message id="textAutoScroll">
         <source>Auto Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนอัตโนมัติ</translation>
     </message>
     <message id="textNeedMicrophonePermissio">
         <source>Need microphone permission to record. Please allow it in the system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกต้องใช้สิทธิ์ไมโครโฟน กรุณาอนุญาตในการตั้งค่าระบบ</translation>
     </message>
     <message id="textMerging">
         <source>Merging...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรวม...</translation>
     </message>
     <message id="textPadding">
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องว่างเสริม</translation>
     </message>
     <message id="textCancelExport">
         <source>Cancel Export</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการส่งออก</translation>
     </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมไฟล์เสียงไม่สำเร็จ</translation>
     </message>
     <message id="textNoSelectedRowInTable">
         <source>No selected row in table.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีแถวที่เลือกในตาราง</translation>
     </message>
     <message id="textRows">
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>แถว</translation>
     </message>
     <message id="textProjects">
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรเจกต์</translation>
     </message>
     <message id="textExportSelectedRowsMedia">
         <source>Export Selected Rows Media</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกสื่อของแถวที่เลือก</translation>
     </message>
     <message id="textCutSelectedRowsRangeToA">
         <source>Cut selected rows&apos; range to a new media clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดช่วงของแถวที่เลือกเป็นคลิปสื่อใหม่</translation>
     </message>
     <message id="textRange">
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลา</translation>
     </message>
     <message id="textMark">
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องหมาย</translation>
     </message>
     <message id="textProject">
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรเจกต์</translation>
     </message>
     <message id="textShowTheMediaFileInTheFileManager">
         <source>Show the media file in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงไฟล์สื่อในตัวจัดการไฟล์</translation>
     </message>
     <message id="textPleaseSetupMicrosoftTra">
         <source>Please set up Microsoft Translator subscription key and endpoint in Preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาตั้งค่าคีย์การสมัครใช้และปลายทางของ Microsoft Translator ในการตั้งค่าก่อน</translation>
     </message>
     <message id="textSubtitleAudioClipNotExi">
         <source>Subtitle audio clip does not exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีคลิปเสียงของคำบรรยาย:</translation>
     </message>
     <message id="textDownloadSelectedAudioCl">
         <source>Download Selected Audio Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดคลิปเสียงที่เลือก</translation>
     </message>
     <message id="textMultiLanguage">
         <source>Multi-Language</source>
-        <translation type="unfinished"></translation>
+        <translation>หลายภาษา</translation>
     </message>
     <message id="textStreamProjectHasNoExtra">
         <source>Stream project has no extracted audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรเจกต์สตรีมไม่มีไฟล์เสียงที่แยกไว้</translation>
     </message>
     <message id="textEditor">
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแก้ไข</translation>
     </message>
     <message id="textProjectNotAccessable">
         <source>Project not accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าถึงโปรเจกต์ไม่ได้</translation>
     </message>
     <message id="textSnapshot">
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>สแนปช็อต</translation>
     </message>
     <message id="textMakeAnSnapshotOfCurrentProj">
         <source>Make a snapshot of current project&apos;s subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างสแนปช็อตของคำบรรยายในโปรเจกต์ปัจจุบัน</translation>
     </message>
     <message id="textSnapshotName">
         <source>Snapshot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อสแนปช็อต</translation>
     </message>
     <message id="textSnapshots">
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>สแนปช็อต</translation>
     </message>
     <message id="textRowStarttimeAndEndtimeLengh">
         <source>Row start time and end time length is less than 1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะระหว่างเวลาเริ่มและเวลาสิ้นสุดของแถวน้อยกว่า 1 มิลลิวินาที</translation>
     </message>
     <message id="textSelectedRows">
         <source>Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>แถวที่เลือก</translation>
     </message>
     <message id="textJavascriptProcessor">
         <source>JavaScript Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวประมวลผล JavaScript</translation>
     </message>
     <message id="textChangedRows">
         <source>Changed rows</source>
-        <translation type="unfinished"></translation>
+        <translation>แถวที่เปลี่ยน</translation>
     </message>
     <message id="textTune">
         <source>Tune</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับละเอียด</translation>
     </message>
     <message id="textAllSubtitles">
         <source>All Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>คำบรรยายทั้งหมด</translation>
     </message>
     <message id="textSaveToFile">
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็นไฟล์</translation>
     </message>
     <message id="textMergeContinuousRepeat">
         <source>Merge Continuous Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมที่ซ้ำต่อเนื่อง</translation>
     </message>
     <message id="textMergeSameSubtitlesInContinu">
         <source>Merge same subtitles in continuous rows into one row.</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมคำบรรยายที่เหมือนกันในแถวที่ต่อเนื่องกันเป็นแถวเดียว</translation>
     </message>
     <message id="textMerged">
         <source>Merged</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมแล้ว</translation>
     </message>
     <message id="textNoRowsNeedToMerge">
         <source>No rows need to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีแถวที่ต้องรวม</translation>
     </message>
     <message id="textTemperature">
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>อุณหภูมิ</translation>
     </message>
     <message id="textSwitchBetweenNormalWindowOr">
         <source>Switch between normal window or tab of the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับระหว่างหน้าต่างปกติกับแท็บของหน้าต่างหลัก</translation>
     </message>
     <message id="textTabbed">
         <source>Tabbed</source>
-        <translation type="unfinished"></translation>
+        <translation>แบบแท็บ</translation>
     </message>
     <message id="textPleaseSetupTranslateEngineP">
         <source>Please set up translate engine preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาตั้งค่าเอนจินการแปลก่อน</translation>
     </message>
     <message id="textReTranscribe">
         <source>Re-Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดเสียงใหม่</translation>
     </message>
     <message id="textBackfill">
         <source>Backfill</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนกลับ</translation>
     </message>
     <message id="textBackfillCurrentTranscribeRe">
         <source>Backfill current transcribe result into the source snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนผลการถอดเสียงปัจจุบันกลับไปยังสแนปช็อตต้นฉบับ</translation>
     </message>
     <message id="textSource">
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้นฉบับ</translation>
     </message>
     <message id="textSourceSnapshotIs">
         <source>Source snapshot is</source>
-        <translation type="unfinished"></translation>
+        <translation>สแนปช็อตต้นฉบับคือ</translation>
     </message>
     <message id="textBatchExport">
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกแบบกลุ่ม</translation>
     </message>
     <message id="textStandard">
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>มาตรฐาน</translation>
     </message>
     <message id="textQuickCut">
         <source>QuickCut</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickCut</translation>
     </message>
     <message id="textChunks">
         <source>Chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>ชิ้นส่วน</translation>
+    </message>
+    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
+        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
+        <translation>ไฟล์ชิ้นส่วนอาจซ้อนทับกัน: ไฟล์ถูกคัดลอกโดยไม่เข้ารหัสใหม่ เริ่มจากคีย์เฟรมก่อนจุดตัดแต่ละจุด</translation>
+    </message>
+    <message id="textNoChunkIsCheckedCheckTheChu">
+        <source>No chunk is checked. Check the chunks to keep first.</source>
+        <translation>ไม่มีชิ้นส่วนที่ทำเครื่องหมายไว้ กรุณาทำเครื่องหมายชิ้นส่วนที่จะเก็บไว้ก่อน</translation>
     </message>
     <message id="textTracks">
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>แทร็ก</translation>
     </message>
     <message id="textResolution">
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียด</translation>
     </message>
     <message id="textFast">
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>เร็ว</translation>
     </message>
     <message id="textBalance">
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>สมดุล</translation>
     </message>
     <message id="textReduceRepeat">
         <source>Reduce Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>ลดการซ้ำ</translation>
     </message>
     <message id="textPleaseEnterDeepgramApiKeyFi">
         <source>Please enter Deepgram API key first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาป้อนคีย์ API ของ Deepgram ก่อน</translation>
     </message>
     <message id="textRemoteDeepgramApi">
         <source>Remote Deepgram API</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram API ระยะไกล</translation>
     </message>
     <message id="textDiarization">
         <source>Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>การแยกผู้พูด</translation>
     </message>
     <message id="textTranslating">
         <source>Translating</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังแปล</translation>
     </message>
     <message id="textAccuracy">
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>ความแม่นยำ</translation>
     </message>
     <message id="textLineWrap">
         <source>Line Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดบรรทัด</translation>
     </message>
     <message id="textFullScreenOrDoubleTap">
         <source>Full screen (or double tap)</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ (หรือแตะสองครั้ง)</translation>
     </message>
     <message id="textSendingMail">
         <source>Sending mail...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังส่งอีเมล...</translation>
     </message>
     <message id="textSubtitleStyleFormat">
         <source>Subtitle Style Format</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบสไตล์คำบรรยาย</translation>
     </message>
     <message id="textBatchModifyTime">
         <source>Batch Modify Time</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขเวลาแบบกลุ่ม</translation>
     </message>
     <message id="textMakingVideoMask">
         <source>Making video mask...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสร้างมาสก์วิดีโอ...</translation>
+    </message>
+    <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
+        <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
+        <translation>ไฟล์ใหญ่ขึ้นหลังจากสร้างโปรเจกต์นี้: โปรเจกต์มีเพียงบางส่วนของไฟล์ เพิ่มไฟล์อีกครั้งเพื่อสร้างโปรเจกต์ที่ครอบคลุมทั้งหมด</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีโปรเจกต์นี้</translation>
     </message>
     <message id="textPyannotResultReplaceDone">
         <source>Pyannote result replace done</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่ด้วยผล pyannote เสร็จแล้ว</translation>
     </message>
     <message id="textCleanSpeakers">
         <source>Clean Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างผู้พูด</translation>
     </message>
     <message id="textCantGetFileAccessPermission">
         <source>Can&apos;t get file access permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้รับสิทธิ์เข้าถึงไฟล์</translation>
     </message>
     <message id="textItSeemThatYouEncounterTheFi">
         <source>It seems that you encounter the file access permission issue. Please add the media file again or fix it in the file access window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูเหมือนว่าคุณพบปัญหาสิทธิ์เข้าถึงไฟล์ กรุณาเพิ่มไฟล์สื่ออีกครั้งหรือแก้ไขในหน้าต่างการเข้าถึงไฟล์</translation>
     </message>
     <message id="textMatchedKeyword">
         <source>Matched keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสำคัญที่ตรงกัน</translation>
     </message>
     <message id="textInstructions">
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสั่ง</translation>
     </message>
     <message id="textHybridLanguage">
         <source>Hybrid Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาผสม</translation>
     </message>
     <message id="textSystemPrompt">
         <source>System Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>พรอมต์ระบบ</translation>
     </message>
     <message id="textLlmRunning">
         <source>LLM running</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM กำลังทำงาน</translation>
     </message>
     <message id="textFlashAttention">
         <source>Flash Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash Attention</translation>
     </message>
     <message id="textHostIsInvalidate">
         <source>Host is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่ถูกต้อง</translation>
     </message>
     <message id="textDialogueEnhance">
         <source>Dialogue Enhance</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มความชัดบทพูด</translation>
     </message>
     <message id="textMovieAnime">
         <source>Movie / Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพยนตร์ / อนิเมะ</translation>
     </message>
     <message id="textDictionaryGroup">
         <source>Dictionary Group</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มพจนานุกรม</translation>
     </message>
     <message id="textPleaseInstallLanguageModelFirst">
         <source>Please install language model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาติดตั้งโมเดลภาษาก่อน</translation>
     </message>
     <message id="textOpenaiRealtimeApi">
         <source>OpenAI Realtime API</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI Realtime API</translation>
     </message>
     <message id="textInRealTimeTranscriptionYouCanUseThisEmptySna">
         <source>In real-time transcription you can use this empty snapshot to start a new section of the transcript without stopping the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระหว่างถอดเสียงสด คุณใช้สแนปช็อตว่างนี้เพื่อเริ่มส่วนใหม่ของข้อความถอดเสียงได้โดยไม่ต้องหยุดบันทึก</translation>
     </message>
     <message id="textAllowPartialTranslationOfASentenceBeforeItIs">
         <source>Allow partial translation of a sentence before it is finished. The translation appears sooner but may change as the sentence goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>อนุญาตให้แปลประโยคบางส่วนก่อนประโยคจะจบ คำแปลจะปรากฏเร็วขึ้นแต่อาจเปลี่ยนไปขณะประโยคดำเนินต่อ</translation>
     </message>
     <message id="textExportTheSelectedLinesAsSrtFormatToTheClipbo">
         <source>Export the selected lines as SRT format to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกบรรทัดที่เลือกในรูปแบบ SRT ไปยังคลิปบอร์ด</translation>
     </message>
     <message id="textMergeByEndPunctuation">
         <source>Merge by End Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมตามเครื่องหมายวรรคตอนท้ายประโยค</translation>
     </message>
     <message id="textAutomaticallyMergeBasedOnEndPunctuationMarks">
         <source>Automatically merge based on end punctuation marks: rows that do not end a sentence are joined with the rows that follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมอัตโนมัติตามเครื่องหมายวรรคตอนท้ายประโยค: แถวที่ยังไม่จบประโยคจะถูกรวมกับแถวถัดไป</translation>
     </message>
     <message id="textCopyUrl">
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอก URL</translation>
     </message>
     <message id="textBatchSelectStream">
         <source>Batch Select Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกสตรีมแบบกลุ่ม</translation>
     </message>
     <message id="textPleaseEnterThePrefixKeywordForBatchAutoSelec">
         <source>Please enter the prefix keyword for batch auto-selecting the download format (for example &quot;mp4&quot; or &quot;720p&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาป้อนคำนำหน้าสำหรับเลือกรูปแบบดาวน์โหลดอัตโนมัติแบบกลุ่ม (เช่น &quot;mp4&quot; หรือ &quot;720p&quot;)</translation>
     </message>
     <message id="textDeleteThisSnapshot">
         <source>Delete this snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบสแนปช็อตนี้</translation>
     </message>
     <message id="textAllRows">
         <source>All Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกแถว</translation>
     </message>
     <message id="textReformatBasedOnPunctuation">
         <source>Reformat Based on Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดรูปแบบใหม่ตามเครื่องหมายวรรคตอน</translation>
     </message>
     <message id="textPartial">
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>บางส่วน</translation>
     </message>
     <message id="textSaveTo">
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไปที่</translation>
     </message>
     <message id="textQuickOpenStreamProjectInTinyWindow">
         <source>Quick open stream project in tiny window</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดโปรเจกต์สตรีมในหน้าต่างเล็กอย่างรวดเร็ว</translation>
     </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าถึงไฟล์โมเดลไม่ได้</translation>
     </message>
     <message id="textFetchingModels">
         <source>Fetching models...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดึงรายการโมเดล...</translation>
     </message>
     <message id="textCantTestTwoModelsAtTheSameTimePleaseWaitTheP">
         <source>Can&apos;t test two models at the same time. Please wait, the previous test has to finish first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบสองโมเดลพร้อมกันไม่ได้ กรุณารอให้การทดสอบก่อนหน้าเสร็จก่อน</translation>
     </message>
     <message id="textCantDownloadTwoModelsAtTheSameTimePleaseWait">
         <source>Can&apos;t download two models at the same time. Please wait for the current download to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดสองโมเดลพร้อมกันไม่ได้ กรุณารอให้การดาวน์โหลดปัจจุบันเสร็จ</translation>
     </message>
     <message id="textTextModeContent">
         <source>Text Mode Content</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาโหมดข้อความ</translation>
     </message>
     <message id="textNewSnapshot">
         <source>New Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>สแนปช็อตใหม่</translation>
     </message>
     <message id="textCustomFont">
         <source>Custom Font</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอนต์กำหนดเอง</translation>
     </message>
     <message id="textTheProjectCurrentlyHasNoTranscriptionDataPle">
         <source>The project currently has no transcription data. Please transcribe it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรเจกต์ยังไม่มีข้อมูลการถอดเสียง กรุณาถอดเสียงก่อน</translation>
     </message>
     <message id="textPleaseSelectAVoiceInputDevice">
         <source>Please select a voice input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเลือกอุปกรณ์รับเสียง</translation>
     </message>
     <message id="textCjkLanguagesOptions">
         <source>CJK Languages Options</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกภาษา CJK</translation>
     </message>
     <message id="textProjectNotesTemporarilyRecordSomeInformation">
         <source>Project notes: temporarily record some information about this project here. The notes are saved automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>โน้ตโปรเจกต์: จดข้อมูลเกี่ยวกับโปรเจกต์นี้ไว้ชั่วคราวที่นี่ บันทึกจะถูกบันทึกอัตโนมัติ</translation>
     </message>
     <message id="textIfYourOriginalTextOrTranslatedScriptContains">
         <source>If your original text or translated script contains Chinese, Japanese or Korean characters, turn this on so that lines are wrapped and spaced correctly for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากข้อความต้นฉบับหรือคำแปลมีอักขระจีน ญี่ปุ่น หรือเกาหลี ให้เปิดตัวเลือกนี้เพื่อให้ตัดบรรทัดและเว้นระยะได้ถูกต้อง</translation>
     </message>
     <message id="textWrapLines">
         <source>Wrap Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดบรรทัด</translation>
     </message>
     <message id="textAudioFilesThatCannotBeExtractedFromTextBased">
         <source>Audio files that cannot be extracted from text-based projects (SRT or FCPXML).</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์เสียงที่แยกจากโปรเจกต์แบบข้อความ (SRT หรือ FCPXML) ไม่ได้</translation>
     </message>
     <message id="textShortcuts">
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>ปุ่มลัด</translation>
     </message>
     <message id="textMeeting">
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>การประชุม</translation>
     </message>
     <message id="textReTranscriptionWillAutomaticallyTrimTheOrigi">
         <source>Re-transcription will automatically trim the original audio to the selected range and transcribe only that part; the new rows replace the selected ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>การถอดเสียงใหม่จะตัดเสียงต้นฉบับให้เหลือเฉพาะช่วงที่เลือกและถอดเสียงเฉพาะส่วนนั้น แถวใหม่จะแทนที่แถวที่เลือก</translation>
     </message>
     <message id="textChapters">
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>บท</translation>
     </message>
     <message id="textYouCanSimplySelectOneInstanceOfARepeatedSent">
         <source>You can simply select one instance of a repeated sentence and re-transcribe the range around it; the model usually recovers the missing speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพียงเลือกประโยคที่ซ้ำหนึ่งจุดแล้วถอดเสียงช่วงรอบ ๆ ใหม่ โดยทั่วไปโมเดลจะกู้คำพูดที่หายไปกลับมาได้</translation>
     </message>
     <message id="textIfTheAudioContainsMultipleLanguagesDuringRea">
         <source>If the audio contains multiple languages during real-time transcription, choose a multilingual model and set the language to automatic detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากเสียงระหว่างถอดเสียงสดมีหลายภาษา ให้เลือกโมเดลหลายภาษาและตั้งภาษาเป็นตรวจหาอัตโนมัติ</translation>
     </message>
     <message id="textHyphenAutoFix">
         <source>Hyphen Auto Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขขีดกลางอัตโนมัติ</translation>
     </message>
     <message id="textAutomaticallySplitsTranscriptionLinesThatBeg">
         <source>Automatically splits transcription lines that begin with a hyphen into one line for each speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>แยกบรรทัดการถอดเสียงที่ขึ้นต้นด้วยขีดกลางเป็นหนึ่งบรรทัดต่อผู้พูดโดยอัตโนมัติ</translation>
     </message>
     <message id="textSubtitlesAreBeingBatchAlignedPleaseWait">
         <source>Subtitles are being batch aligned, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังจัดแนวคำบรรยายแบบกลุ่ม กรุณารอสักครู่...</translation>
     </message>
     <message id="textPlaySegment">
         <source>Play Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นช่วง</translation>
     </message>
     <message id="textMini">
         <source>Mini</source>
-        <translation type="unfinished"></translation>
+        <translation>มินิ</translation>
     </message>
     <message id="textWordSpellCorrection">
         <source>Word Spell Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้การสะกดคำ</translation>
     </message>
     <message id="textExportVideoOrGif">
         <source>Export Video or GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกวิดีโอหรือ GIF</translation>
     </message>
     <message id="textEnableDisable">
         <source>Enable / Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด / ปิด</translation>
     </message>
     <message id="textProjectMemo">
         <source>Project Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>โน้ตโปรเจกต์</translation>
     </message>
     <message id="textPleaseEnterTheKeyInformationYouWouldLikeToPr">
         <source>Please enter the key information you would like to provide to the AI first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาป้อนข้อมูลสำคัญที่ต้องการให้ AI ก่อน</translation>
     </message>
     <message id="textDiarizationInProgress">
         <source>Diarization in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังแยกผู้พูด...</translation>
     </message>
     <message id="textKits">
         <source>Kits</source>
-        <translation type="unfinished"></translation>
+        <translation>ชุดเครื่องมือ</translation>
     </message>
     <message id="textPleaseCreateAnApiEndpointForConnectingToTheL">
         <source>Please create an API endpoint for connecting to the LLM service first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาสร้างปลายทาง API สำหรับเชื่อมต่อบริการ LLM ก่อน</translation>
     </message>
     <message id="textStructuredTextFiles">
         <source>Structured Text Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ข้อความแบบมีโครงสร้าง</translation>
     </message>
     <message id="textOriginal">
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้นฉบับ</translation>
     </message>
     <message id="textEnableDictionary">
         <source>Enable Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้พจนานุกรม</translation>
     </message>
     <message id="textOriginalTranslation">
         <source>Original + Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้นฉบับ + คำแปล</translation>
     </message>
     <message id="textTimeCode">
         <source>Time Code</source>
-        <translation type="unfinished"></translation>
+        <translation>ไทม์โค้ด</translation>
     </message>
     <message id="textFailedToInitializeTheOllamaClient">
         <source>Failed to initialize the Ollama client.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นไคลเอนต์ Ollama ไม่สำเร็จ</translation>
     </message>
     <message id="textModelPreset">
         <source>Model Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ตโมเดล</translation>
     </message>
     <message id="textLatest">
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>ล่าสุด</translation>
     </message>
     <message id="textTheCurrentProjectContainsManyRowsCreatingANe">
         <source>The current project contains many rows. Creating a new snapshot for each new part of the recording keeps the editor fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรเจกต์ปัจจุบันมีหลายแถว การสร้างสแนปช็อตใหม่สำหรับแต่ละส่วนใหม่ของการบันทึกช่วยให้ตัวแก้ไขทำงานเร็ว</translation>
     </message>
     <message id="textDetect">
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหา</translation>
     </message>
     <message id="textDisplayTheProjectGroupingSidebarRecommendedW">
         <source>Display the project grouping sidebar (recommended when you work with many projects).</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงแถบด้านข้างกลุ่มโปรเจกต์ (แนะนำเมื่อทำงานกับหลายโปรเจกต์)</translation>
     </message>
     <message id="textAllProjects">
         <source>All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรเจกต์ทั้งหมด</translation>
     </message>
     <message id="textFontScale">
         <source>Font Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนฟอนต์</translation>
     </message>
     <message id="textLineSpacing">
         <source>Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะห่างบรรทัด</translation>
     </message>
     <message id="textFloatingPreviewWindow">
         <source>Floating Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่างแสดงตัวอย่างแบบลอย</translation>
     </message>
     <message id="textStream">
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีม</translation>
     </message>
     <message id="textLive">
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>สด</translation>
     </message>
     <message id="textAudioOnly">
         <source>Audio Only</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงเท่านั้น</translation>
     </message>
     <message id="textLiveTranscription">
         <source>Live Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดเสียงสด</translation>
     </message>
     <message id="textCustomTemplate">
         <source>Custom Template</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลตกำหนดเอง</translation>
     </message>
     <message id="textModelNotExist">
         <source>Model does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีโมเดลนี้</translation>
     </message>
     <message id="textAppleIntelligence">
         <source>Apple Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence</translation>
     </message>
     <message id="textOnMacos26AndLaterYouCanUseTheBuiltInOnDevice">
         <source>On macOS 26 and later you can use the built-in on-device speech models, which need no download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใน macOS 26 ขึ้นไป คุณใช้โมเดลเสียงพูดในเครื่องที่มีมาในตัวได้โดยไม่ต้องดาวน์โหลด</translation>
     </message>
     <message id="textGotItDontShowThisMessageAgain">
         <source>Got it, don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าใจแล้ว ไม่ต้องแสดงข้อความนี้อีก</translation>
     </message>
     <message id="textSpeechSynthesis">
         <source>Speech Synthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>สังเคราะห์เสียงพูด</translation>
     </message>
     <message id="textCloudFileNotDownloaded">
         <source>Cloud file not downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้ดาวน์โหลดไฟล์บนคลาวด์</translation>
     </message>
     <message id="textExportToObsidian">
         <source>Export to Obsidian...</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไปยัง Obsidian...</translation>
     </message>
     <message id="textExportToObsidianLatest">
         <source>Export to Obsidian (Latest)</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไปยัง Obsidian (ล่าสุด)</translation>
     </message>
     <message id="textExportToAudioMp4">
         <source>Export to Audio MP4...</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกเป็น MP4 เสียง...</translation>
     </message>
     <message id="textExportAsAnAudioOnlyMp4VideoFileWithASolidBla">
         <source>Export as an audio-only MP4 video file with a solid black picture and the subtitles as a soft track.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกเป็นไฟล์วิดีโอ MP4 ที่มีแต่เสียง ภาพสีดำล้วน และคำบรรยายเป็นแทร็กซอฟต์ซับ</translation>
     </message>
     <message id="textExportToAudioMp4Latest">
         <source>Export to Audio MP4 (Latest)</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกเป็น MP4 เสียง (ล่าสุด)</translation>
     </message>
     <message id="textMoreBreaks">
         <source>More Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>แบ่งบรรทัดมากขึ้น</translation>
     </message>
     <message id="textInTheQuickRecordingMenuInTheStatusBarYouCanC">
         <source>In the quick recording menu in the status bar, you can choose to show only the marked live projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>ในเมนูบันทึกด่วนบนแถบสถานะ คุณเลือกให้แสดงเฉพาะโปรเจกต์สดที่ทำเครื่องหมายไว้ได้</translation>
     </message>
     <message id="textDictionarySettings">
         <source>Dictionary Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพจนานุกรม</translation>
     </message>
     <message id="textModelsManagement">
         <source>Models Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการโมเดล</translation>
     </message>
     <message id="textEnablingFlashAttentionCanSignificantlyImprov">
         <source>Enabling Flash Attention can significantly improve the transcription speed on supported hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเปิด Flash Attention ช่วยเพิ่มความเร็วการถอดเสียงได้มากบนฮาร์ดแวร์ที่รองรับ</translation>
     </message>
     <message id="textSetTheDefaultEditorToLargeTextModeWhenYouOpe">
         <source>Set the default editor to large text mode when you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งตัวแก้ไขเริ่มต้นเป็นโหมดข้อความขนาดใหญ่เมื่อเปิดโปรเจกต์</translation>
     </message>
     <message id="textCleanThumbnails">
         <source>Clean Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างภาพขนาดย่อ</translation>
     </message>
     <message id="textOriginalVideoResolution">
         <source>Original Video Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดวิดีโอต้นฉบับ</translation>
     </message>
     <message id="textTheWayThisWorksIsThatFirstTheAudioSamplesAre">
         <source>The way this works is that first the audio samples are checked for speech by a voice activity detector, and only the parts with speech are sent to the model. This reduces hallucinations in silent parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลักการคือตัวตรวจจับกิจกรรมเสียงพูดจะตรวจตัวอย่างเสียงก่อน แล้วส่งเฉพาะส่วนที่มีเสียงพูดไปยังโมเดล ช่วยลดการหลอนในช่วงเงียบ</translation>
     </message>
     <message id="textSaveTheOriginalWordLevelTimestampJsonFile">
         <source>Save the original word-level timestamp JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไฟล์ JSON ต้นฉบับที่มีเวลาระดับคำ</translation>
     </message>
     <message id="textExportWordTimestampsJson">
         <source>Export Word Timestamps JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออก JSON เวลาระดับคำ</translation>
     </message>
     <message id="textQueue">
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>คิว</translation>
     </message>
     <message id="textFinished">
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>เสร็จแล้ว</translation>
     </message>
     <message id="textYouAreAnEnglishGermanTransl">
         <source>You are an English-German translator. Translate the given text between English and German: English into German, German into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเป็นนักแปลอังกฤษ-เยอรมัน แปลข้อความที่ให้มาระหว่างภาษาอังกฤษกับภาษาเยอรมัน: อังกฤษเป็นเยอรมัน เยอรมันเป็นอังกฤษ ตอบเฉพาะคำแปล ไม่ต้องมีหมายเหตุหรือเครื่องหมายคำพูด</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTransl2">
         <source>You are an English-Korean translator. Translate the given text between English and Korean: English into Korean, Korean into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเป็นนักแปลอังกฤษ-เกาหลี แปลข้อความที่ให้มาระหว่างภาษาอังกฤษกับภาษาเกาหลี: อังกฤษเป็นเกาหลี เกาหลีเป็นอังกฤษ ตอบเฉพาะคำแปล ไม่ต้องมีหมายเหตุหรือเครื่องหมายคำพูด</translation>
     </message>
     <message id="textYouAreAnEnglishJapaneseTran3">
         <source>You are an English-Japanese translator. Translate the given text between English and Japanese: English into Japanese, Japanese into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเป็นนักแปลอังกฤษ-ญี่ปุ่น แปลข้อความที่ให้มาระหว่างภาษาอังกฤษกับภาษาญี่ปุ่น: อังกฤษเป็นญี่ปุ่น ญี่ปุ่นเป็นอังกฤษ ตอบเฉพาะคำแปล ไม่ต้องมีหมายเหตุหรือเครื่องหมายคำพูด</translation>
     </message>
     <message id="textMultilingualTranslation">
         <source>Multilingual Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>การแปลหลายภาษา</translation>
     </message>
     <message id="textNextPromptAiVisibleContextS">
         <source>Next prompt AI visible context: sent to the AI with your next prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>บริบทที่ AI มองเห็นในพรอมต์ถัดไป: จะถูกส่งไปยัง AI พร้อมพรอมต์ถัดไปของคุณ</translation>
     </message>
     <message id="textFileIssueFix">
         <source>File Issue Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ปัญหาไฟล์</translation>
     </message>
     <message id="textTheFilesListedBelowCanNoLongerBeReadOrWritte">
         <source>The files listed below can no longer be read or written. Please point each one to its file or folder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ด้านล่างอ่านหรือเขียนไม่ได้อีกต่อไป กรุณาชี้ไปยังไฟล์หรือโฟลเดอร์ของแต่ละรายการอีกครั้ง</translation>
     </message>
     <message id="textFileReadPermissionsAreUsuallyAffectedBySyste">
         <source>File read permissions are usually affected by system changes: a file or folder was moved, renamed or deleted, or its permissions changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>สิทธิ์อ่านไฟล์มักได้รับผลกระทบจากการเปลี่ยนแปลงของระบบ: ไฟล์หรือโฟลเดอร์ถูกย้าย เปลี่ยนชื่อ หรือลบ หรือสิทธิ์ถูกเปลี่ยน</translation>
     </message>
     <message id="textPleaseFixAllFilePermissionsFirst">
         <source>Please fix all file permissions first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาแก้ไขสิทธิ์ไฟล์ทั้งหมดก่อน</translation>
     </message>
     <message id="textMonitorFolderFileAdded">
         <source>Monitor folder file added</source>
-        <translation type="unfinished"></translation>
+        <translation>มีไฟล์เพิ่มในโฟลเดอร์ที่เฝ้าดู</translation>
     </message>
     <message id="textWavAutoExportFolder">
         <source>WAV auto export folder</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ส่งออก WAV อัตโนมัติ</translation>
     </message>
     <message id="textRemoveFoldersLinking">
         <source>Remove folder&apos;s linking</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเชื่อมโยงโฟลเดอร์</translation>
     </message>
     <message id="textPleaseUseTheShortcutKeysToAdjustTheFontSize">
         <source>Please use the shortcut keys to adjust the font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาใช้ปุ่มลัดเพื่อปรับขนาดฟอนต์</translation>
     </message>
     <message id="textLeftTextFont">
         <source>Left Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอนต์ข้อความด้านซ้าย</translation>
     </message>
     <message id="textRightTextFont">
         <source>Right Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอนต์ข้อความด้านขวา</translation>
     </message>
     <message id="textTranscriptionTextFont">
         <source>Transcription Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอนต์ข้อความถอดเสียง</translation>
     </message>
     <message id="textTranslatedTextFont">
         <source>Translated Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอนต์ข้อความคำแปล</translation>
     </message>
     <message id="textFolderWritePermissionCheckSuccess">
         <source>Folder write permission check success</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบสิทธิ์เขียนโฟลเดอร์สำเร็จ</translation>
     </message>
     <message id="textFolderDoesNotHaveWritePermission">
         <source>Folder does not have write permission</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ไม่มีสิทธิ์เขียน</translation>
     </message>
     <message id="textAFileWithTheSameNameAsTheProjectAlreadyExist">
         <source>A file with the same name as the project already exists in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>มีไฟล์ชื่อเดียวกับโปรเจกต์อยู่ในโฟลเดอร์นี้แล้ว</translation>
     </message>
     <message id="textYouCanClickTheProjectNameAboveToEditIt">
         <source>You can click the project name above to edit it</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกชื่อโปรเจกต์ด้านบนเพื่อแก้ไขได้</translation>
     </message>
     <message id="textQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
     <message id="textView">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมอง</translation>
     </message>
     <message id="textEnterFullScreen">
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่เต็มหน้าจอ</translation>
+    </message>
+    <message id="textExitFullScreen">
+        <source>Exit Full Screen</source>
+        <translation>ออกจากเต็มหน้าจอ</translation>
     </message>
     <message id="textAbout">
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ</translation>
     </message>
     <message id="textLightDarkThemeSwitch">
         <source>Light / Dark Theme Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับธีมสว่าง / มืด</translation>
     </message>
     <message id="textQuickWillBreakRunningApp">
         <source>Quit will break the running app tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>การออกจะขัดจังหวะงานที่แอปกำลังทำอยู่</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตสื่อเป็นสถานะเริ่มต้นหรือไม่</translation>
     </message>
     <message id="textCut">
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัด</translation>
     </message>
     <message id="textSelectAll">
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกทั้งหมด</translation>
     </message>
     <message id="textPaste">
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>วาง</translation>
     </message>
     <message id="textUndo">
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>เลิกทำ</translation>
     </message>
     <message id="textRedo">
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำซ้ำ</translation>
     </message>
     <message id="textEmoji">
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>อีโมจิ</translation>
     </message>
     <message id="textEmojiSpace">
         <source>Emoji (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>อีโมจิ (Space)</translation>
     </message>
     <message id="textAddMedia">
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มสื่อ</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
         <source>Selected rows not contain any project that can be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>แถวที่เลือกไม่มีโปรเจกต์ที่เริ่มได้</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message id="textRecordInRealtimeTranscrWarn">
         <source>Record in realtime transcription needs the Screen Recording permission. If you have just allowed it, please restart Quillon.</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกในถอดเสียงสดต้องใช้สิทธิ์บันทึกหน้าจอ หากเพิ่งอนุญาต กรุณาเริ่ม Quillon ใหม่</translation>
     </message>
     <message id="textSearchSubtitleContentIn">
         <source>Search subtitle content in all projects</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาเนื้อหาคำบรรยายในทุกโปรเจกต์</translation>
     </message>
     <message id="textShowVersionChangeDocUsa">
         <source>Show version change doc, usage guide and help</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงบันทึกการเปลี่ยนแปลงเวอร์ชัน คู่มือการใช้งาน และความช่วยเหลือ</translation>
     </message>
     <message id="textThereAreMultipleWaysToA">
         <source>There are multiple ways to add media: drag and drop files or folders onto the list, paste them, or choose them here.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มสื่อได้หลายวิธี: ลากไฟล์หรือโฟลเดอร์มาวางในรายการ วาง หรือเลือกที่นี่</translation>
     </message>
     <message id="textAddUrl">
         <source>Add URL</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม URL</translation>
     </message>
     <message id="textAddVideoUrlOfYtIngTk">
         <source>Add video URL of YouTube, Instagram, TikTok and more</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม URL วิดีโอจาก YouTube, Instagram, TikTok และอื่น ๆ</translation>
     </message>
     <message id="textThisIsTheFirstTimeClose">
         <source>This is the first time closing the main window: Quillon keeps running in the status bar. You can change this in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>นี่เป็นครั้งแรกที่ปิดหน้าต่างหลัก: Quillon ยังทำงานต่อบนแถบสถานะ คุณเปลี่ยนได้ในการตั้งค่า</translation>
     </message>
     <message id="textUrlProjectsMediaNotDown">
         <source>URL project&apos;s media not downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้ดาวน์โหลดสื่อของโปรเจกต์ URL</translation>
     </message>
     <message id="textCurrentHasWhisperModelPreCo">
         <source>Current has Whisper model pre-compiling, please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังคอมไพล์โมเดล Whisper ล่วงหน้า กรุณารอจนเสร็จ</translation>
     </message>
     <message id="textItNeedFirstAddAnIncomingWeb">
         <source>You need to first add an Incoming Webhook to your Slack workspace, then paste its URL below.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องเพิ่ม Incoming Webhook ในเวิร์กสเปซ Slack ก่อน แล้ววาง URL ด้านล่าง</translation>
     </message>
     <message id="textProjectName">
         <source>Project Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อโปรเจกต์</translation>
     </message>
     <message id="textTranscribeComplete">
         <source>Transcribe Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดเสียงเสร็จสมบูรณ์</translation>
     </message>
     <message id="textIncomingWebhookUrl">
         <source>Incoming Webhook URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL ของ Incoming Webhook</translation>
     </message>
     <message id="textQuickCutMediaToChunksThenQu">
         <source>Quick cut media to chunks, then quickly export or transcribe them.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดสื่อเป็นชิ้นส่วนอย่างรวดเร็ว แล้วส่งออกหรือถอดเสียงได้ทันที</translation>
     </message>
     <message id="textEmbedPreview">
         <source>Embed Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงตัวอย่างแบบฝัง</translation>
     </message>
     <message id="textSubtitleEditor">
         <source>Subtitle Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแก้ไขคำบรรยาย</translation>
     </message>
     <message id="textEditProcessResultSubtitleLi">
         <source>Edit process result subtitle lines, times and speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขบรรทัดคำบรรยาย เวลา และผู้พูดจากผลการประมวลผล</translation>
     </message>
     <message id="textEmbedVideoPlayerToPreviewSu">
         <source>Embed video player to preview subtitles with the media.</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องเล่นวิดีโอแบบฝังเพื่อดูตัวอย่างคำบรรยายพร้อมสื่อ</translation>
     </message>
     <message id="textRealtimeTranscribe">
         <source>Realtime Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดเสียงสด</translation>
     </message>
     <message id="textRecordAudioFromMicOrAppsAnd">
         <source>Record audio from mic or apps and transcribe it in real time.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเสียงจากไมค์หรือแอปและถอดเสียงแบบเรียลไทม์</translation>
     </message>
     <message id="textEnableDisableAutoStartTrans">
         <source>Enable / disable auto start transcribe when media is added</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด / ปิดการเริ่มถอดเสียงอัตโนมัติเมื่อเพิ่มสื่อ</translation>
     </message>
     <message id="textMonitorFolderMediasChangesT">
         <source>Monitor folder medias changes, then transcribe new files automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>เฝ้าดูการเปลี่ยนแปลงสื่อในโฟลเดอร์ แล้วถอดเสียงไฟล์ใหม่อัตโนมัติ</translation>
     </message>
     <message id="textMailTest">
         <source>Mail Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบอีเมล</translation>
     </message>
     <message id="textMailSettingsSuccess">
         <source>Mail settings success!</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าอีเมลสำเร็จ!</translation>
     </message>
     <message id="textDetectedNewPyannoteResultFi">
         <source>Detected new pyannote result file for project</source>
-        <translation type="unfinished"></translation>
+        <translation>พบไฟล์ผล pyannote ใหม่สำหรับโปรเจกต์</translation>
     </message>
     <message id="textProjectTranscribeTaskNotSta">
         <source>Project transcribe task not started yet:</source>
-        <translation type="unfinished"></translation>
+        <translation>งานถอดเสียงของโปรเจกต์ยังไม่เริ่ม:</translation>
     </message>
     <message id="textCantGetPyannoteResultConten">
         <source>Can&apos;t get pyannote result content:</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านเนื้อหาผล pyannote ไม่ได้:</translation>
     </message>
     <message id="textProjectNotReadyToReplacePya">
         <source>Project not ready to replace pyannote speakers yet; they are applied when the transcription finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรเจกต์ยังไม่พร้อมแทนที่ผู้พูดจาก pyannote จะนำไปใช้เมื่อถอดเสียงเสร็จ</translation>
     </message>
     <message id="textProjectContainPyannoteResul">
         <source>Project contains a pyannote result, speakers are replaced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรเจกต์มีผล pyannote ผู้พูดจะถูกแทนที่อัตโนมัติ</translation>
     </message>
     <message id="textSupportUsePythonPyannoteToo">
         <source>Support use of the Python pyannote tool for speaker diarization.</source>
-        <translation type="unfinished"></translation>
+        <translation>รองรับการใช้เครื่องมือ pyannote ของ Python เพื่อแยกผู้พูด</translation>
     </message>
     <message id="textWhenSlackNotificationConfig">
         <source>When Slack notification is configured, Quillon sends a message to your channel each time a project finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อตั้งค่าการแจ้งเตือน Slack แล้ว Quillon จะส่งข้อความไปยังช่องของคุณทุกครั้งที่โปรเจกต์เสร็จ</translation>
     </message>
     <message id="textPleaseAddLlmConnectionFirst">
         <source>Please add LLM connection first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเพิ่มการเชื่อมต่อ LLM ก่อน</translation>
     </message>
     <message id="textNextProcessProjectNameYouCa">
         <source>Next process project name. You can change the order with the project&apos;s priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อโปรเจกต์ถัดไปที่จะประมวลผล เปลี่ยนลำดับได้ด้วยลำดับความสำคัญของโปรเจกต์</translation>
     </message>
     <message id="textPleaseFirstSetThePyannoteWavExportDirectoryO">
         <source>Please first set the pyannote WAV export directory on the diarization settings page.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาตั้งโฟลเดอร์ส่งออก WAV สำหรับ pyannote ในหน้าตั้งค่าการแยกผู้พูดก่อน</translation>
     </message>
     <message id="textPleaseEnableTheAllowErrorReportingOptionInTh">
         <source>Please enable the Allow error reporting option in the privacy settings first, so that your feedback can be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเปิดตัวเลือกอนุญาตการรายงานข้อผิดพลาดในการตั้งค่าความเป็นส่วนตัวก่อน เพื่อให้ส่งความคิดเห็นของคุณได้</translation>
     </message>
     <message id="textSubmitting">
         <source>Submitting...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังส่ง...</translation>
     </message>
     <message id="textSubmitFeedback">
         <source>Submit Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งความคิดเห็น</translation>
     </message>
     <message id="textYouCanProvideFeedbackInYourNativeLanguageOpt">
         <source>You can provide feedback in your native language. Optionally leave an e-mail address so that we can reply to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเขียนความคิดเห็นเป็นภาษาของคุณได้ และจะใส่อีเมลไว้ด้วยก็ได้เพื่อให้เราตอบกลับ</translation>
     </message>
     <message id="textShortcut4ToCaptureTheRelevantScreenThenUploa">
         <source>Press Print Screen to capture the relevant screen, then upload the image to an image hosting service and paste its link here.</source>
-        <translation type="unfinished"></translation>
+        <translation>กด Print Screen เพื่อจับภาพหน้าจอที่เกี่ยวข้อง แล้วอัปโหลดภาพไปยังบริการฝากรูปและวางลิงก์ที่นี่</translation>
     </message>
     <message id="textSuggestionOrIssueDescription">
         <source>Suggestion or issue description</source>
-        <translation type="unfinished"></translation>
+        <translation>คำแนะนำหรือคำอธิบายปัญหา</translation>
     </message>
     <message id="textThankYouForYourFeedback">
         <source>Thank you for your feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>ขอบคุณสำหรับความคิดเห็น!</translation>
     </message>
     <message id="textPleaseDoNotSubmitTheSameFeedback">
         <source>Please do not submit the same feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาอย่าส่งความคิดเห็นเดิมซ้ำ</translation>
     </message>
     <message id="textIssue">
         <source>Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัญหา</translation>
     </message>
     <message id="textACrashSeemsToHaveOccurredRecentlyIfTheIssueH">
         <source>A crash seems to have occurred recently. If the issue happens again, please describe what you were doing when it happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูเหมือนว่าเพิ่งเกิดการแครช หากเกิดปัญหาอีก กรุณาอธิบายว่ากำลังทำอะไรอยู่ตอนนั้น</translation>
     </message>
     <message id="textNoStreamWindowFound">
         <source>No stream window found</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบหน้าต่างสตรีม</translation>
+    </message>
+    <message id="textGlobalShortcutsAreUnavailableOnThisDesktop">
+        <source>Global shortcuts are unavailable on this desktop.</source>
+        <translation>ปุ่มลัดส่วนกลางใช้ไม่ได้บนเดสก์ท็อปนี้</translation>
+    </message>
+    <message id="textAnotherApplicationAlreadyUses1ChooseAnotherS">
+        <source>Another application already uses %1; choose another shortcut.</source>
+        <translation>แอปพลิเคชันอื่นใช้ %1 อยู่แล้ว กรุณาเลือกปุ่มลัดอื่น</translation>
+    </message>
+    <message id="textThisKeyCannotBeUsedAsAGlobalShortcut">
+        <source>This key cannot be used as a global shortcut.</source>
+        <translation>ใช้ปุ่มนี้เป็นปุ่มลัดส่วนกลางไม่ได้</translation>
+    </message>
+    <message id="textTheOtherGlobalShortcutAlreadyUses1">
+        <source>The other global shortcut already uses %1.</source>
+        <translation>ปุ่มลัดส่วนกลางอีกอันใช้ %1 อยู่แล้ว</translation>
     </message>
     <message id="textSupports">
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>รองรับ</translation>
     </message>
     <message id="textNumberOfCurrentlyOpenWindowTabs">
         <source>Number of currently open window tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนแท็บหน้าต่างที่เปิดอยู่</translation>
     </message>
     <message id="textToggleSidebar">
         <source>Toggle Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดง/ซ่อนแถบด้านข้าง</translation>
     </message>
     <message id="textPleaseFirstEnableTheTranslationFeatureInTheL">
         <source>Please first enable the translation feature in the language settings of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเปิดฟีเจอร์การแปลในการตั้งค่าภาษาของโปรเจกต์ก่อน</translation>
     </message>
     <message id="textMarkedOnly">
         <source>Marked Only</source>
-        <translation type="unfinished"></translation>
+        <translation>เฉพาะที่ทำเครื่องหมาย</translation>
     </message>
     <message id="textMultipleTranscriptionEngines">
         <source>Multiple Transcription Engines</source>
-        <translation type="unfinished"></translation>
+        <translation>เอนจินถอดเสียงหลายตัว</translation>
     </message>
     <message id="textSupportsWhisperCppWhisperkitFluidaudioAndApp">
         <source>Supports whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
-        <translation type="unfinished"></translation>
+        <translation>รองรับ whisper.cpp, Parakeet, ตัวรู้จำเสียงพูดของระบบ และ Deepgram</translation>
     </message>
     <message id="textDownloadTheSmallestWhisperModelToGetStartedQ">
         <source>Download the smallest Whisper model to get started quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดโมเดล Whisper ที่เล็กที่สุดเพื่อเริ่มใช้งานได้เร็ว</translation>
     </message>
     <message id="textSkipTheInitialModelDownloadScreenAndGoStraig">
         <source>Skip the initial model download screen and go straight to the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามหน้าจอดาวน์โหลดโมเดลตอนเริ่ม แล้วไปยังหน้าต่างหลักทันที</translation>
     </message>
     <message id="textTryDemo">
         <source>Try Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองเดโม</translation>
     </message>
     <message id="textUrlsCopied">
         <source>URLs copied</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอก URL แล้ว</translation>
     </message>
     <message id="textTheRecordingTaskHasBeenStoppedAndSavedAutoma">
         <source>The recording task has been stopped and saved automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>งานบันทึกถูกหยุดและบันทึกอัตโนมัติแล้ว</translation>
     </message>
     <message id="textProjectFinish">
         <source>Project Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรเจกต์เสร็จสิ้น</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
         <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>การรันงานครั้งแรกต้องใช้โมเดล กรุณาดาวน์โหลดในการตั้งค่าโมเดล</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันการลบโปรเจกต์ถอดเสียง</translation>
     </message>
     <message id="textCantAccessModel">
         <source>Can&apos;t access model</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าถึงโมเดลไม่ได้</translation>
     </message>
     <message id="textArchived">
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>เก็บถาวรแล้ว</translation>
     </message>
     <message id="textThisDemoAtLeastUseBaseM">
         <source>This demo: at least use Base model or larger. Please download one in the model preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>เดโมนี้ต้องใช้โมเดล Base หรือใหญ่กว่า กรุณาดาวน์โหลดในการตั้งค่าโมเดล</translation>
     </message>
     <message id="textThisDemoSuggestToUseMed">
         <source>This demo: suggest to use Medium or a larger model for better results. Current model:</source>
-        <translation type="unfinished"></translation>
+        <translation>เดโมนี้แนะนำให้ใช้โมเดล Medium หรือใหญ่กว่าเพื่อผลที่ดีขึ้น โมเดลปัจจุบัน:</translation>
     </message>
     <message id="textContinueUse">
         <source>Continue Use</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ต่อ</translation>
     </message>
     <message id="textCurrentProjectStatusCan">
         <source>Current project status can&apos;t be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มโปรเจกต์ในสถานะปัจจุบันไม่ได้</translation>
     </message>
     <message id="textMergeReport">
         <source>Merge Report</source>
-        <translation type="unfinished"></translation>
+        <translation>รายงานการรวม</translation>
     </message>
     <message id="textSourceSubtitlesCantLoadDidY">
         <source>Source subtitles can&apos;t load. Did you delete the source snapshot?</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลดคำบรรยายต้นฉบับไม่ได้ คุณลบสแนปช็อตต้นฉบับไปหรือเปล่า</translation>
     </message>
     <message id="textFailToSplitMediaAudioToSile">
         <source>Failed to split media audio into silence-based chunks.</source>
-        <translation type="unfinished"></translation>
+        <translation>แบ่งเสียงของสื่อเป็นชิ้นส่วนตามช่วงเงียบไม่สำเร็จ</translation>
     </message>
     <message id="textPleaseUseQuickCutInAiModelS">
         <source>Please use QuickCut in AI model settings to cut the media first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาใช้ QuickCut ในการตั้งค่าโมเดล AI เพื่อตัดสื่อก่อน</translation>
     </message>
     <message id="textProjectFinished">
         <source>Project finished</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรเจกต์เสร็จแล้ว</translation>
     </message>
     <message id="textFinishedAt">
         <source>Finished at</source>
-        <translation type="unfinished"></translation>
+        <translation>เสร็จเมื่อ</translation>
     </message>
     <message id="textTranscribeStarted">
         <source>Transcribe started</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดเสียงแล้ว</translation>
     </message>
     <message id="textFileAddedAtTime">
         <source>File added at time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาที่เพิ่มไฟล์</translation>
     </message>
     <message id="textMovie">
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพยนตร์</translation>
     </message>
     <message id="textAreYouSureYouWantToDeleteTheSelectedGroupAll">
         <source>Are you sure you want to delete the selected group? All its projects become ungrouped.</source>
-        <translation type="unfinished"></translation>
+        <translation>แน่ใจหรือไม่ว่าต้องการลบกลุ่มที่เลือก โปรเจกต์ทั้งหมดในกลุ่มจะไม่มีกลุ่ม</translation>
     </message>
     <message id="textDownloading">
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด...</translation>
     </message>
     <message id="textIfTheModelListCannotBeDisplayedPleaseCheckIf">
         <source>If the model list cannot be displayed, please check if your network can reach the model hub, or switch the download server.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากรายการโมเดลไม่แสดง กรุณาตรวจสอบว่าเครือข่ายเข้าถึงคลังโมเดลได้หรือไม่ หรือเปลี่ยนเซิร์ฟเวอร์ดาวน์โหลด</translation>
     </message>
     <message id="textTheInitialUseOfEachLocalCoremlModelMayTakeAd">
         <source>The initial use of each local CoreML model may take additional time to compile it for this device; later runs start quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>การใช้โมเดล CoreML ในเครื่องแต่ละตัวครั้งแรกอาจใช้เวลาเพิ่มเพื่อคอมไพล์สำหรับอุปกรณ์นี้ ครั้งต่อไปจะเริ่มเร็ว</translation>
     </message>
     <message id="textAudioEncoder">
         <source>Audio Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเข้ารหัสเสียง</translation>
     </message>
     <message id="textTextDecoder">
         <source>Text Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวถอดรหัสข้อความ</translation>
     </message>
     <message id="textNeuralEngine">
         <source>Neural Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neural Engine</translation>
     </message>
     <message id="textWhenPromptPrefillIsOnItWillForceTheTaskLangu">
         <source>When prompt prefill is on, it will force the task language and task type tokens into the decoder&apos;s prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อเปิดการเติมพรอมต์ล่วงหน้า ระบบจะบังคับใส่โทเค็นภาษาและประเภทงานลงในพรอมต์ของตัวถอดรหัส</translation>
     </message>
     <message id="textPromptPrefill">
         <source>Prompt Prefill</source>
-        <translation type="unfinished"></translation>
+        <translation>เติมพรอมต์ล่วงหน้า</translation>
     </message>
     <message id="textWhenCachePrefillIsOnTheDecoderWillTryToUseAL">
         <source>When cache prefill is on, the decoder will try to use a lookup table of pre-computed key-value caches for the prompt tokens instead of computing them, which speeds up decoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อเปิดการเติมแคชล่วงหน้า ตัวถอดรหัสจะพยายามใช้ตารางแคชคีย์-ค่าที่คำนวณไว้แล้วสำหรับโทเค็นพรอมต์แทนการคำนวณใหม่ ช่วยให้ถอดรหัสเร็วขึ้น</translation>
     </message>
     <message id="textCachePrefill">
         <source>Cache Prefill</source>
-        <translation type="unfinished"></translation>
+        <translation>เติมแคชล่วงหน้า</translation>
     </message>
     <message id="textHowManyWorkersToRunTranscriptionConcurrently">
         <source>How many workers to run transcription concurrently.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนตัวทำงานที่ถอดเสียงพร้อมกัน</translation>
     </message>
     <message id="textWorkers">
         <source>Workers</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวทำงาน</translation>
     </message>
     <message id="textControlsTheInitialRandomnessOfTheDecodingLoo">
         <source>Controls the initial randomness of the decoding loop. Higher values give more varied output; 0 always picks the most likely token.</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมความสุ่มเริ่มต้นของลูปการถอดรหัส ค่าสูงให้ผลที่หลากหลายขึ้น 0 จะเลือกโทเค็นที่น่าจะเป็นที่สุดเสมอ</translation>
     </message>
     <message id="textControlsHowManyTimesTheDecoderWillFallbackTo">
         <source>Controls how many times the decoder will fall back to a higher temperature when a decoding fails the quality checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมจำนวนครั้งที่ตัวถอดรหัสจะถอยไปใช้อุณหภูมิสูงขึ้นเมื่อการถอดรหัสไม่ผ่านการตรวจคุณภาพ</translation>
     </message>
     <message id="textMaxFallback">
         <source>Max Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอยสูงสุด</translation>
     </message>
     <message id="textAmountOfTokensToUseWhenCheckingForWhetherThe">
         <source>Amount of tokens to use when checking for whether the output is too repetitive (compression check).</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนโทเค็นที่ใช้ตรวจว่าผลลัพธ์ซ้ำมากเกินไปหรือไม่ (การตรวจการบีบอัด)</translation>
     </message>
     <message id="textCheckTokens">
         <source>Check Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>โทเค็นตรวจสอบ</translation>
     </message>
     <message id="textMaximumNumberOfTokensToGeneratePerLoopNcanBe">
         <source>Maximum number of tokens to generate per loop.
 Can be lowered to stop runaway repetitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนโทเค็นสูงสุดที่สร้างต่อลูป
+ลดลงได้เพื่อหยุดการซ้ำไม่รู้จบ</translation>
     </message>
     <message id="textMaxTokens">
         <source>Max Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>โทเค็นสูงสุด</translation>
     </message>
     <message id="textOnlyEnglishIsSupported">
         <source>Only English is supported</source>
-        <translation type="unfinished"></translation>
+        <translation>รองรับเฉพาะภาษาอังกฤษ</translation>
     </message>
     <message id="textTableViewIsNotAvailableInParakeetMode">
         <source>Table view is not available in Parakeet mode</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองตารางใช้ไม่ได้ในโหมด Parakeet</translation>
     </message>
     <message id="textEnglish10SecondDelay">
         <source>English, 10 second delay</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาอังกฤษ หน่วง 10 วินาที</translation>
     </message>
     <message id="textParakeetTdt06BModelWithTokenDurationTransduc">
         <source>Parakeet TDT 0.6B model with Token Duration Transducer decoding: fast and accurate transcription of English and 25 European languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเดล Parakeet TDT 0.6B ที่ถอดรหัสแบบ Token Duration Transducer: ถอดเสียงภาษาอังกฤษและ 25 ภาษายุโรปได้เร็วและแม่นยำ</translation>
     </message>
     <message id="textTheStartTimeOfThisSubtitleIsMoreThan3Seconds">
         <source>The start time of this subtitle is more than 3 seconds after the end of the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มของคำบรรยายนี้ช้ากว่าเวลาสิ้นสุดของคำบรรยายก่อนหน้าเกิน 3 วินาที</translation>
     </message>
     <message id="textEuropeanLanguages25">
         <source>European Languages (25)</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษายุโรป (25)</translation>
     </message>
     <message id="textWhisperkitEngineModels">
         <source>WhisperKit Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเดลของเอนจิน WhisperKit</translation>
     </message>
     <message id="textFluidaudioEngineModels">
         <source>FluidAudio Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเดลของเอนจิน FluidAudio</translation>
     </message>
     <message id="textTuned">
         <source>Tuned</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับแต่งแล้ว</translation>
     </message>
     <message id="textRemoveTrailingComma">
         <source>Remove Trailing Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบจุลภาคท้าย</translation>
     </message>
     <message id="textRemoveTrailingPeriod">
         <source>Remove Trailing Period</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบมหัพภาคท้าย</translation>
     </message>
     <message id="textOnlyDownloadedModelsWillAppearInTheTranscrip">
         <source>Only downloaded models will appear in the transcription model picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>เฉพาะโมเดลที่ดาวน์โหลดแล้วจะแสดงในตัวเลือกโมเดลถอดเสียง</translation>
     </message>
     <message id="textCantParseResponseToJsonObject">
         <source>Can&apos;t parse response to JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงคำตอบเป็นออบเจ็กต์ JSON ไม่ได้</translation>
     </message>
     <message id="textTranscriptionFail">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดเสียงไม่สำเร็จ</translation>
     </message>
     <message id="textClickToEnableOrDisableTheMoreLineBreaksModeF">
         <source>Click to enable or disable the more line breaks mode for live transcription:</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกเพื่อเปิดหรือปิดโหมดแบ่งบรรทัดมากขึ้นสำหรับถอดเสียงสด:</translation>
     </message>
     <message id="textYouCanCreateATemplateNamedObsidianInTemplate">
         <source>You can create a template named &quot;Obsidian&quot; in template settings to customise the exported note.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสร้างเทมเพลตชื่อ &quot;Obsidian&quot; ในการตั้งค่าเทมเพลตเพื่อปรับแต่งโน้ตที่ส่งออกได้</translation>
     </message>
     <message id="textCleanTheRowsSubtitles">
         <source>Clean the rows&apos; subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างคำบรรยายของแถว</translation>
     </message>
     <message id="textClean">
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้าง</translation>
     </message>
     <message id="textDeleteTheRows">
         <source>Delete the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบแถว</translation>
     </message>
     <message id="textNowIsEditMode">
         <source>Now is edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ตอนนี้เป็นโหมดแก้ไข</translation>
     </message>
     <message id="textNowIsViewMode">
         <source>Now is view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ตอนนี้เป็นโหมดดู</translation>
     </message>
     <message id="textSelectedSubtitlesRowsConten">
         <source>Selected subtitles rows content can be split, merged, modified and retimed here. Hover over the controls to see tips.</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาของแถวคำบรรยายที่เลือกแยก รวม แก้ไข และตั้งเวลาใหม่ได้ที่นี่ วางเมาส์เหนือตัวควบคุมเพื่อดูคำแนะนำ</translation>
     </message>
     <message id="textQuickBackupSuccess">
         <source>Quick backup success</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองข้อมูลด่วนสำเร็จ</translation>
     </message>
     <message id="textNoContentInClipboard">
         <source>No content in clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีเนื้อหาในคลิปบอร์ด</translation>
     </message>
     <message id="textClipboardContentIsNotAValidSrtFormat">
         <source>Clipboard content is not a valid SRT format</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาในคลิปบอร์ดไม่ใช่รูปแบบ SRT ที่ถูกต้อง</translation>
     </message>
     <message id="textPasteSrtContentWillReplaceCurrentSubtitlesCo">
         <source>Paste SRT content will replace current subtitles content. A snapshot of the current subtitles is kept. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การวางเนื้อหา SRT จะแทนที่คำบรรยายปัจจุบัน โดยจะเก็บสแนปช็อตของคำบรรยายปัจจุบันไว้ ดำเนินการต่อหรือไม่</translation>
     </message>
     <message id="textHoverToSeeTips">
         <source>Hover to see tips</source>
-        <translation type="unfinished"></translation>
+        <translation>วางเมาส์เพื่อดูคำแนะนำ</translation>
     </message>
     <message id="textTheContentInTheClipboardIsInPyannoteFormatDo">
         <source>The content in the clipboard is in pyannote format. Do you want to assign its speakers to the current subtitles?</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาในคลิปบอร์ดเป็นรูปแบบ pyannote ต้องการกำหนดผู้พูดให้คำบรรยายปัจจุบันหรือไม่</translation>
     </message>
     <message id="textLineChars">
         <source>Line Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>อักขระต่อบรรทัด</translation>
     </message>
     <message id="textRecommendedToBackUpTheCurrentSubtitleDataFir">
         <source>Recommended to back up the current subtitle data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>แนะนำให้สำรองข้อมูลคำบรรยายปัจจุบันก่อน</translation>
     </message>
     <message id="textRemoveLineBreaks">
         <source>Remove Line Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบการขึ้นบรรทัดใหม่</translation>
     </message>
     <message id="textPleaseSelectAContinuousRangeOfLinesToReTrans">
         <source>Please select a continuous range of lines to re-transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเลือกช่วงบรรทัดที่ต่อเนื่องเพื่อถอดเสียงใหม่</translation>
     </message>
     <message id="textPleaseWaitUntilTheCurrentTaskIsCompletedBefo">
         <source>Please wait until the current task is completed before re-transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณารอให้งานปัจจุบันเสร็จก่อนถอดเสียงใหม่</translation>
     </message>
     <message id="textNoLinesContainingMultipleSpeakerIdentifiersE">
         <source>No lines containing multiple speaker identifiers (e.g. &quot;- Hi - Hello&quot;) were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบบรรทัดที่มีตัวระบุผู้พูดหลายคน (เช่น &quot;- สวัสดี - หวัดดี&quot;)</translation>
     </message>
     <message id="textAfterSelectingOneOrMoreConsecutiveSubtitlesY">
         <source>After selecting one or more consecutive subtitles, you can edit their text and times here.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลังจากเลือกคำบรรยายที่ต่อเนื่องกันหนึ่งรายการขึ้นไป คุณแก้ไขข้อความและเวลาได้ที่นี่</translation>
     </message>
     <message id="textRightClickOnTheTabPanelBelowToChooseWhichPan">
         <source>Right-click on the tab panel below to choose which panels are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกขวาที่แผงแท็บด้านล่างเพื่อเลือกแผงที่จะแสดง</translation>
     </message>
     <message id="textFailedToDetectAValidTimecodeFormat">
         <source>Failed to detect a valid timecode format</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหารูปแบบไทม์โค้ดที่ถูกต้องไม่ได้</translation>
     </message>
     <message id="textPasteContent">
         <source>Paste Content</source>
-        <translation type="unfinished"></translation>
+        <translation>วางเนื้อหา</translation>
     </message>
     <message id="textErasedSubtitleRows">
         <source>Erased subtitle rows</source>
-        <translation type="unfinished"></translation>
+        <translation>แถวคำบรรยายที่ลบแล้ว</translation>
     </message>
     <message id="textRowCurrentInEditModeTap">
         <source>Row current in edit mode, tap to end editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>แถวนี้อยู่ในโหมดแก้ไข แตะเพื่อจบการแก้ไข</translation>
     </message>
     <message id="textCleanAllEditMark">
         <source>Clean All Edit Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างเครื่องหมายการแก้ไขทั้งหมด</translation>
     </message>
     <message id="textMarkTheRowYouCanLaterCl">
         <source>Mark the row. You can later click the mark filter to show only marked rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำเครื่องหมายแถว ภายหลังคลิกตัวกรองเครื่องหมายเพื่อแสดงเฉพาะแถวที่ทำเครื่องหมายได้</translation>
     </message>
     <message id="textMakeEditable">
         <source>Make Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำให้แก้ไขได้</translation>
     </message>
     <message id="textForPerformanceReasonDef">
         <source>For performance reason, default rows are read-only; make the selected rows editable to change their text.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพื่อประสิทธิภาพ แถวจะเป็นแบบอ่านอย่างเดียวตามค่าเริ่มต้น ทำให้แถวที่เลือกแก้ไขได้เพื่อเปลี่ยนข้อความ</translation>
     </message>
     <message id="textTranslateTheSelectedRow">
         <source>Translate the selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลแถวที่เลือก</translation>
     </message>
     <message id="textCleanSubtitle">
         <source>Clean Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างคำบรรยาย</translation>
     </message>
     <message id="textCleanTranslate">
         <source>Clean Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างคำแปล</translation>
     </message>
     <message id="textRemoveSpeaker">
         <source>Remove Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบผู้พูด</translation>
     </message>
     <message id="textDuplicate">
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำสำเนา</translation>
     </message>
     <message id="textThisRowIsAnDuplicateRow">
         <source>This row is a duplicate row</source>
-        <translation type="unfinished"></translation>
+        <translation>แถวนี้เป็นแถวซ้ำ</translation>
     </message>
     <message id="textMergeSelectedRowsIntoOn">
         <source>Merge selected rows into one row</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมแถวที่เลือกเป็นแถวเดียว</translation>
     </message>
     <message id="textSplit">
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>แยก</translation>
     </message>
     <message id="textSplitContentByNewLineIt">
         <source>Split content by new line; it creates one row for each line, with the time shared out by text length.</source>
-        <translation type="unfinished"></translation>
+        <translation>แยกเนื้อหาตามการขึ้นบรรทัดใหม่ สร้างหนึ่งแถวต่อบรรทัด โดยแบ่งเวลาตามความยาวข้อความ</translation>
     </message>
     <message id="textThisIsAnSplitedRowSingl">
         <source>This is a split row. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>นี่คือแถวที่แยกแล้ว คลิกครั้งเดียวเพื่อล้างเครื่องหมาย</translation>
     </message>
     <message id="textThisIsAnMergedRowSingle">
         <source>This is a merged row. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>นี่คือแถวที่รวมแล้ว คลิกครั้งเดียวเพื่อล้างเครื่องหมาย</translation>
     </message>
     <message id="textThisIsHasBeenReplacedSomeWo">
         <source>This row has been replaced some words by the dictionary. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>แถวนี้มีบางคำถูกแทนที่โดยพจนานุกรม คลิกครั้งเดียวเพื่อล้างเครื่องหมาย</translation>
     </message>
     <message id="textCleanMarks">
         <source>Clean Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างเครื่องหมาย</translation>
     </message>
     <message id="textCleanAllTheSplitDulpicateWa">
         <source>Clean all the split, duplicate, warning and other marks of the selected rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างเครื่องหมายแยก ซ้ำ คำเตือน และอื่น ๆ ทั้งหมดของแถวที่เลือก</translation>
     </message>
     <message id="textMarkedToNeedManualFixRow">
         <source>Marked to need manual fix row</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำเครื่องหมายว่าต้องแก้ไขด้วยตนเอง</translation>
     </message>
     <message id="textMarkedToHasBeenChangedByBat">
         <source>Marked to has been changed by batch processing</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำเครื่องหมายว่าถูกเปลี่ยนโดยการประมวลผลแบบกลุ่ม</translation>
     </message>
     <message id="textTuneFeatureCanSplitMergeMod">
         <source>Tune feature can split, merge, modify and retime the selected rows in one window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟีเจอร์ปรับละเอียดช่วยให้แยก รวม แก้ไข และตั้งเวลาใหม่ให้แถวที่เลือกได้ในหน้าต่างเดียว</translation>
     </message>
     <message id="textAddedByScript">
         <source>Added by script</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มโดยสคริปต์</translation>
     </message>
     <message id="textAppendAnNewRowUnderSelected">
         <source>Append a new row under the selected row</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแถวใหม่ใต้แถวที่เลือก</translation>
     </message>
     <message id="textUndoTextChange">
         <source>Undo Text Change</source>
-        <translation type="unfinished"></translation>
+        <translation>เลิกทำการเปลี่ยนข้อความ</translation>
     </message>
     <message id="textWhenYouEditTextUsingTheDefa">
         <source>When you edit text using the default text field, use this to undo the changes of the selected row.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อแก้ไขข้อความในช่องข้อความเริ่มต้น ใช้สิ่งนี้เพื่อเลิกทำการเปลี่ยนแปลงของแถวที่เลือก</translation>
     </message>
     <message id="textBackfillSubtitleRow">
         <source>Backfill subtitle row</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนกลับแถวคำบรรยาย</translation>
     </message>
     <message id="textPleaseInputTheWebhookUrl">
         <source>Please input the webhook URL</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาป้อน URL ของ Webhook</translation>
     </message>
     <message id="textScriptSetup">
         <source>Script Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าสคริปต์</translation>
     </message>
     <message id="textThisLineMarksTheStartOfRepeatedSentences">
         <source>This line marks the start of repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรทัดนี้ทำเครื่องหมายจุดเริ่มของประโยคที่ซ้ำ</translation>
     </message>
     <message id="textRepeatedSentences">
         <source>Repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>ประโยคที่ซ้ำ</translation>
     </message>
     <message id="textShareText">
         <source>Share Text</source>
-        <translation type="unfinished"></translation>
+        <translation>แชร์ข้อความ</translation>
     </message>
     <message id="textExportTheVideoWithTheOptionToHardBurnSubtitl">
         <source>Export the video with the option to hard-burn subtitles or embed them as a soft track, or as a GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกวิดีโอโดยเลือกฝังคำบรรยายถาวร (ฮาร์ดซับ) หรือฝังเป็นแทร็กซอฟต์ซับ หรือส่งออกเป็น GIF</translation>
     </message>
     <message id="textInsertRemoveChapter">
         <source>Insert / Remove Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>แทรก / ลบบท</translation>
     </message>
     <message id="textErase">
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบทิ้ง</translation>
     </message>
     <message id="textTimestamp">
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาประทับ</translation>
     </message>
     <message id="textClickToFilterAndShowOnlyTheSubtitleContentRe">
         <source>Click to filter and show only the subtitle content related to this chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกเพื่อกรองและแสดงเฉพาะคำบรรยายที่เกี่ยวกับชิ้นส่วนนี้</translation>
     </message>
     <message id="textGenerateSubtitleThumbnail">
         <source>Generate Subtitle Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างภาพขนาดย่อของคำบรรยาย</translation>
     </message>
     <message id="textFind">
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message id="textReplace">
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่</translation>
     </message>
     <message id="textSearchOnTyping">
         <source>Search on Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาขณะพิมพ์</translation>
     </message>
     <message id="textShowSearchResultWhenYou">
         <source>Show search result when you type in the search field</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงผลการค้นหาขณะพิมพ์ในช่องค้นหา</translation>
     </message>
     <message id="textSearch">
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message id="textShowSpeaker">
         <source>Show Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงผู้พูด</translation>
     </message>
     <message id="textShowTranslateControl">
         <source>Show Translate Control</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงตัวควบคุมการแปล</translation>
     </message>
     <message id="textTranslatePreference">
         <source>Translate Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการแปล</translation>
     </message>
     <message id="textLeftRightPreviewLayout">
         <source>Left / Right Preview Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>เลย์เอาต์แสดงตัวอย่างซ้าย / ขวา</translation>
     </message>
     <message id="textUpDownPreviewLayout">
         <source>Up / Down Preview Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>เลย์เอาต์แสดงตัวอย่างบน / ล่าง</translation>
     </message>
     <message id="textEditMode">
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดแก้ไข</translation>
     </message>
     <message id="textAllSubtitleIsEditableNo">
         <source>All subtitle is editable now; for performance, turn edit mode off on very long projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตอนนี้แก้ไขคำบรรยายได้ทั้งหมด เพื่อประสิทธิภาพ ให้ปิดโหมดแก้ไขในโปรเจกต์ที่ยาวมาก</translation>
     </message>
     <message id="textCurrentEditModeSimpleTa">
         <source>Current: edit mode. Simple tap a row&apos;s text to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัจจุบัน: โหมดแก้ไข แตะข้อความของแถวเพื่อแก้ไข</translation>
     </message>
     <message id="textQuickLocateLastSelected">
         <source>Quick locate last selected row</source>
-        <translation type="unfinished"></translation>
+        <translation>ไปยังแถวที่เลือกล่าสุดอย่างรวดเร็ว</translation>
     </message>
     <message id="textViewModeCantEditSubtitl">
         <source>View mode: can&apos;t edit subtitles directly. Tap to switch to edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดดู: แก้ไขคำบรรยายโดยตรงไม่ได้ แตะเพื่อสลับเป็นโหมดแก้ไข</translation>
     </message>
     <message id="textFound">
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>พบแล้ว</translation>
     </message>
     <message id="textShowMarkedOnPreview">
         <source>Show Marked on Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงเครื่องหมายในตัวอย่าง</translation>
     </message>
     <message id="textShowMarkedFlagOnMediaPr">
         <source>Show marked flag on media preview slider</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงธงเครื่องหมายบนแถบเลื่อนแสดงตัวอย่างสื่อ</translation>
     </message>
     <message id="textConfigSearchReplace">
         <source>Config Search &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าค้นหาและแทนที่</translation>
     </message>
     <message id="textResetKeywords">
         <source>Reset Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตคำสำคัญ</translation>
     </message>
     <message id="textResetSearchKeywordsText">
         <source>Reset search keywords text and replacement text</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตข้อความค้นหาและข้อความแทนที่</translation>
     </message>
     <message id="textFindDuplicated">
         <source>Find Duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหารายการซ้ำ</translation>
     </message>
     <message id="textWhisperAiModelSometimeW">
         <source>Whisper AI model sometime writes the same sentence many times; find the duplicated sentences.</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเดล Whisper AI บางครั้งเขียนประโยคเดิมหลายครั้ง ค้นหาประโยคที่ซ้ำ</translation>
     </message>
     <message id="textCustomExportTemplates">
         <source>Custom Export Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลตส่งออกกำหนดเอง</translation>
     </message>
     <message id="textKnowedIssueTableUiSometimeW">
         <source>Known issue: table UI sometimes keeps a stale selection; clean it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปัญหาที่ทราบ: ตารางบางครั้งยังคงการเลือกที่ล้าสมัย ล้างได้ที่นี่</translation>
     </message>
     <message id="textDuplicatedSentences">
         <source>Duplicated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>ประโยคที่ซ้ำ</translation>
     </message>
     <message id="textQuickMakeSnapshotOfCurrentE">
         <source>Quick make snapshot of current editor&apos;s subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างสแนปช็อตคำบรรยายของตัวแก้ไขปัจจุบันอย่างรวดเร็ว</translation>
     </message>
     <message id="textQuickBackup">
         <source>Quick Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองข้อมูลด่วน</translation>
     </message>
     <message id="textSpeakerDiarization">
         <source>Speaker Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>การแยกผู้พูด</translation>
     </message>
     <message id="textShowWaveformUnderSlider">
         <source>Show Waveform Under Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงรูปคลื่นใต้แถบเลื่อน</translation>
     </message>
     <message id="textKeywordStartWithCharWillSea">
         <source>Keyword start with char &quot;#&quot; will search in the translation text.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสำคัญที่ขึ้นต้นด้วยอักขระ &quot;#&quot; จะค้นหาในข้อความคำแปล</translation>
     </message>
     <message id="textFrequentlyReplacedOrSearche">
         <source>Frequently replaced or searched words can be saved in the search configuration and picked from the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำที่แทนที่หรือค้นหาบ่อยบันทึกไว้ในการตั้งค่าการค้นหาและเลือกจากเมนูได้</translation>
     </message>
     <message id="textKeywordSupportOrConditionIn">
         <source>Keyword support OR condition: in the keyword, separate the words with &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสำคัญรองรับเงื่อนไข OR: คั่นคำด้วย &quot;|&quot;</translation>
     </message>
     <message id="textEnterLineBreakInEditSubtitl">
         <source>Enter line break in edit subtitle text</source>
-        <translation type="unfinished"></translation>
+        <translation>ขึ้นบรรทัดใหม่ในข้อความคำบรรยายที่กำลังแก้ไข</translation>
     </message>
     <message id="textExportSrt">
         <source>Export SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออก SRT</translation>
     </message>
     <message id="textExportFinalCutProFps30">
         <source>Export Final Cut Pro (FPS 30)</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไปยัง Final Cut Pro (30 FPS)</translation>
     </message>
     <message id="textFocusSearchKeyTextfield">
         <source>Focus search key textfield</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟกัสช่องค้นหาคำสำคัญ</translation>
     </message>
     <message id="textTurnMediaPreviewToFullscree">
         <source>Turn media preview to fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับการแสดงตัวอย่างสื่อเป็นเต็มหน้าจอ</translation>
+    </message>
+    <message id="textMergeSelectedRows">
+        <source>Merge selected rows</source>
+        <translation>รวมแถวที่เลือก</translation>
     </message>
     <message id="textMergeSelectedRowsAlsoSuppor">
         <source>Merge selected rows (also supports the single key G)</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมแถวที่เลือก (รองรับปุ่ม G เดี่ยวด้วย)</translation>
     </message>
     <message id="textSplitSelectedRowAlsoSupport">
         <source>Split selected row (also supports the single key P)</source>
-        <translation type="unfinished"></translation>
+        <translation>แยกแถวที่เลือก (รองรับปุ่ม P เดี่ยวด้วย)</translation>
     </message>
     <message id="textTuneSelectedMultiRowsAlsoSu">
         <source>Tune selected multi rows (also supports the single key T)</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับละเอียดหลายแถวที่เลือก (รองรับปุ่ม T เดี่ยวด้วย)</translation>
     </message>
     <message id="textQuickSubmitSaveInSplitOrTun">
         <source>Quick submit (save) in split or tune window</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่ง (บันทึก) ด่วนในหน้าต่างแยกหรือปรับละเอียด</translation>
     </message>
     <message id="textUndoOrRedoSelectedSubtitleM">
         <source>Undo or redo selected subtitle modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>เลิกทำหรือทำซ้ำการแก้ไขคำบรรยายที่เลือก</translation>
     </message>
     <message id="textDeleteCurrentSelectedRows">
         <source>Delete current selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบแถวที่เลือกอยู่</translation>
     </message>
     <message id="textMakeSelectedRowEditable">
         <source>Make selected row editable</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำให้แถวที่เลือกแก้ไขได้</translation>
     </message>
     <message id="textSelectRowsThenTry">
         <source>Select rows then try</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกแถวแล้วลองอีกครั้ง</translation>
     </message>
     <message id="textSelectEditorAllRows">
         <source>Select editor all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกทุกแถวของตัวแก้ไข</translation>
     </message>
     <message id="textBatchUpdateAllRowsTimeRange">
         <source>Batch update all rows&apos; time range (shift or stretch)</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตช่วงเวลาของทุกแถวแบบกลุ่ม (เลื่อนหรือยืด)</translation>
     </message>
     <message id="textQuickSeekVideoPlayerJump5Or">
         <source>Quick seek video player: jump 5 or 30 seconds (with ⇧) backward or forward</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามในเครื่องเล่นวิดีโออย่างรวดเร็ว: ถอยหลังหรือเดินหน้า 5 หรือ 30 วินาที (กับ ⇧)</translation>
     </message>
     <message id="textShowSpeech">
         <source>Show Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงเสียงพูด</translation>
     </message>
     <message id="textRemoveCountingRepeatedRowsTips">
         <source>Remove counting repeated rows tips</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบคำแนะนำการนับแถวที่ซ้ำ</translation>
     </message>
     <message id="textNavigateToNextRepeatedSentences">
         <source>Navigate to next repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>ไปยังประโยคที่ซ้ำถัดไป</translation>
     </message>
     <message id="textUseDictionaryReplaceMatchedRows">
         <source>Use dictionary replace matched rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้พจนานุกรมแทนที่แถวที่ตรงกัน</translation>
     </message>
     <message id="textUseDictionaryReplaceAllRows">
         <source>Use dictionary replace all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้พจนานุกรมแทนที่ทุกแถว</translation>
     </message>
     <message id="textChangePlayerSpeed">
         <source>Change player speed</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนความเร็วเครื่องเล่น</translation>
     </message>
     <message id="textQuickEmptyBackup">
         <source>Quick empty backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองว่างด่วน</translation>
     </message>
     <message id="textYouCanDragAndDropASrtFileHereToImportItAsASn">
         <source>You can drag and drop a SRT file here to import it as a snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลากไฟล์ SRT มาวางที่นี่เพื่อนำเข้าเป็นสแนปช็อตได้</translation>
     </message>
     <message id="textClipboardSrtAsSnapshot">
         <source>Clipboard SRT as Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT จากคลิปบอร์ดเป็นสแนปช็อต</translation>
     </message>
     <message id="textYouCanUseGptToOptimizeTheSrtFormatResultsThe">
         <source>You can use GPT to optimize the SRT format results, then copy them and import them here as a new snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณใช้ GPT ปรับปรุงผลลัพธ์รูปแบบ SRT แล้วคัดลอกมานำเข้าที่นี่เป็นสแนปช็อตใหม่ได้</translation>
     </message>
     <message id="textClickToShowSelectedRowsInShortPopup">
         <source>Click to show selected rows in short popup</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกเพื่อแสดงแถวที่เลือกในป๊อปอัปสั้น ๆ</translation>
     </message>
     <message id="textOnlyShowFirst5Rows">
         <source>Only show first 5 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงเฉพาะ 5 แถวแรก</translation>
     </message>
     <message id="textClipboardSrtReplaceRows">
         <source>Clipboard SRT Replace Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT จากคลิปบอร์ดแทนที่แถว</translation>
     </message>
     <message id="textDueToTheTextSizeLimitationsInLargeLanguageMo">
         <source>Due to the text size limitations in large language models, you can send the rows in parts, then paste each returned SRT part here to replace the matching rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื่องจากข้อจำกัดขนาดข้อความของโมเดลภาษาขนาดใหญ่ คุณส่งแถวเป็นส่วน ๆ แล้ววาง SRT แต่ละส่วนที่ได้กลับมาที่นี่เพื่อแทนที่แถวที่ตรงกันได้</translation>
     </message>
     <message id="textSyncSelectPreviewerPlayingSubtitle">
         <source>Sync select previewer playing subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงก์การเลือกกับคำบรรยายที่กำลังเล่นในตัวอย่าง</translation>
     </message>
     <message id="textUsingDefaultSnapshot">
         <source>Using default snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังใช้สแนปช็อตเริ่มต้น</translation>
     </message>
     <message id="textAutoOpenFcpxml">
         <source>Auto Open FCPXML</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด FCPXML อัตโนมัติ</translation>
     </message>
     <message id="textAfterExportingTheFcpxmlFileOpenItDirectlyInF">
         <source>After exporting the FCPXML file, open it directly in Final Cut Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลังส่งออกไฟล์ FCPXML แล้ว เปิดใน Final Cut Pro ทันที</translation>
     </message>
     <message id="textPreviewerSubtitleFontSize">
         <source>Previewer subtitle font size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดฟอนต์คำบรรยายในตัวอย่าง</translation>
     </message>
     <message id="textSwitchTextViewOrTableView">
         <source>Switch text view or table view</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับมุมมองข้อความหรือมุมมองตาราง</translation>
     </message>
     <message id="textWaveformEditor">
         <source>Waveform Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแก้ไขรูปคลื่น</translation>
     </message>
     <message id="textLoadWavefromDataFail">
         <source>Load waveform data failed</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลดข้อมูลรูปคลื่นไม่สำเร็จ</translation>
     </message>
     <message id="textGeneratingWaveform">
         <source>Generating waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสร้างรูปคลื่น...</translation>
     </message>
     <message id="textAnalyzingKeyframesForSceneBoundaries">
         <source>Analyzing keyframes for scene boundaries...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังวิเคราะห์คีย์เฟรมเพื่อหาขอบเขตฉาก...</translation>
     </message>
     <message id="textGeneratingThumbnail">
         <source>Generating thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสร้างภาพขนาดย่อ</translation>
     </message>
     <message id="textShowInWaveform">
         <source>Show in Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงในรูปคลื่น</translation>
     </message>
     <message id="textShowInSubtitleRow">
         <source>Show in Subtitle Row</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงในแถวคำบรรยาย</translation>
     </message>
     <message id="textCompactToolbar">
         <source>Compact Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>แถบเครื่องมือแบบกะทัดรัด</translation>
     </message>
     <message id="textSetTheCurrentlyOpenTabAsTheDefaultPanelAllFu">
         <source>Set the currently open tab as the default panel; all future projects open with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งแท็บที่เปิดอยู่เป็นแผงเริ่มต้น โปรเจกต์ในอนาคตทั้งหมดจะเปิดด้วยแผงนี้</translation>
     </message>
     <message id="textSetCurrentAsDefault">
         <source>Set Current as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งปัจจุบันเป็นค่าเริ่มต้น</translation>
     </message>
     <message id="textImportSrtSubtitle">
         <source>Import SRT Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าคำบรรยาย SRT</translation>
     </message>
     <message id="textShowOnlySubtitleTextHidingTimecodesAndMarker">
         <source>Show only subtitle text, hiding timecodes and markers</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงเฉพาะข้อความคำบรรยาย ซ่อนไทม์โค้ดและเครื่องหมาย</translation>
     </message>
     <message id="textYouCanQuicklyApplyTheSettingByPressingTheCor">
         <source>You can quickly apply the setting by pressing the corresponding number key while rows are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้การตั้งค่าได้อย่างรวดเร็วโดยกดปุ่มตัวเลขที่ตรงกันขณะเลือกแถวอยู่</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
         <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลังป้อนชื่อแล้ว กด Enter ในช่องป้อนข้อมูลเพื่อเพิ่มลงในรายการผู้พูดอย่างรวดเร็ว</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งชื่อผู้พูดที่ใช้บ่อยเพื่อเลือกได้เร็ว คั่นด้วย &quot;;&quot;</translation>
     </message>
     <message id="textFiltering">
         <source>Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>การกรอง</translation>
     </message>
     <message id="textRegenerate">
         <source>Regenerate</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างใหม่</translation>
     </message>
     <message id="textOpenThumbnailsFolder">
         <source>Open Thumbnails Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดโฟลเดอร์ภาพขนาดย่อ</translation>
     </message>
     <message id="textShowThumbnailEditingToolbar">
         <source>Show Thumbnail Editing Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงแถบเครื่องมือแก้ไขภาพขนาดย่อ</translation>
     </message>
     <message id="textSpeakerTurn">
         <source>Speaker Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>การเปลี่ยนผู้พูด</translation>
     </message>
     <message id="textGenerateThumbnailsForAllSubtitleLines">
         <source>Generate thumbnails for all subtitle lines</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างภาพขนาดย่อสำหรับทุกบรรทัดคำบรรยาย</translation>
     </message>
     <message id="textBeforeUsingThisFeaturePleaseRunSpeakerAnalys">
         <source>Before using this feature, please run speaker analysis (diarization) so that speaker turns are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนใช้ฟีเจอร์นี้ กรุณาวิเคราะห์ผู้พูด (แยกผู้พูด) เพื่อให้ทราบจุดเปลี่ยนผู้พูด</translation>
     </message>
     <message id="textExportHtmlExample">
         <source>Export HTML Example</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกตัวอย่าง HTML</translation>
     </message>
     <message id="textAfterGeneratingTheThumbnailsYouCanReferenceT">
         <source>After generating the thumbnails, you can reference them in export templates through each row&apos;s thumbnail path.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลังสร้างภาพขนาดย่อแล้ว อ้างอิงได้ในเทมเพลตส่งออกผ่านพาธภาพขนาดย่อของแต่ละแถว</translation>
     </message>
     <message id="textExtractThumbnailWidth">
         <source>Extract Thumbnail Width</source>
-        <translation type="unfinished"></translation>
+        <translation>ความกว้างภาพขนาดย่อที่แยก</translation>
     </message>
     <message id="textThumbnailViewSize">
         <source>Thumbnail View Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดการแสดงภาพขนาดย่อ</translation>
     </message>
     <message id="textThumbnailPosition">
         <source>Thumbnail Position</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งภาพขนาดย่อ</translation>
     </message>
     <message id="textDeeplFreeTypeMustInputA">
         <source>DeepL free type must input an API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL แบบฟรีต้องป้อนคีย์ API</translation>
     </message>
     <message id="textDeeplCustomTypeMustInpu">
         <source>DeepL custom type must input an API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL แบบกำหนดเองต้องป้อนคีย์ API</translation>
     </message>
     <message id="textDeeplLocalTypeMustInput">
         <source>DeepL local type must input a host address.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL แบบในเครื่องต้องป้อนที่อยู่โฮสต์</translation>
     </message>
     <message id="textFile">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์</translation>
     </message>
     <message id="textReset">
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ต</translation>
     </message>
     <message id="textInWaitingRunQueueWillAu">
         <source>In waiting run queue, will auto start when the running project finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>อยู่ในคิวรอ จะเริ่มอัตโนมัติเมื่อโปรเจกต์ที่กำลังทำงานเสร็จ</translation>
     </message>
     <message id="textExitFromRunQueue">
         <source>Exit from run queue</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากคิว</translation>
     </message>
     <message id="textStartToRunAiConvertProc">
         <source>Start to run AI convert process</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มการแปลงด้วย AI</translation>
     </message>
     <message id="textPreProcessMediaAudioIfM">
         <source>Pre-process media audio (if media is large, it takes some time)</source>
-        <translation type="unfinished"></translation>
+        <translation>ประมวลผลเสียงล่วงหน้า (หากสื่อมีขนาดใหญ่จะใช้เวลาสักครู่)</translation>
     </message>
     <message id="textPreviewConvertResultOrE">
         <source>Preview convert result or edit subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูตัวอย่างผลการแปลงหรือแก้ไขคำบรรยาย</translation>
     </message>
     <message id="textRecord">
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเสียง</translation>
     </message>
     <message id="textTips">
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>เคล็ดลับ</translation>
     </message>
     <message id="textUsedCoremlModule">
         <source>Used CoreML module</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้โมดูล CoreML แล้ว</translation>
     </message>
     <message id="textLargeMediaFileNeedSomeT">
         <source>Large media file need some time to load the model and process, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์สื่อขนาดใหญ่ต้องใช้เวลาโหลดโมเดลและประมวลผล กรุณารอสักครู่</translation>
     </message>
     <message id="textShowInFileManager">
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงในตัวจัดการไฟล์</translation>
     </message>
     <message id="textAudioFile">
         <source>Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์เสียง</translation>
     </message>
     <message id="textSaveTheExtractedAudioFi">
         <source>Save the extracted audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไฟล์เสียงที่แยกไว้</translation>
     </message>
     <message id="textMemoAutoSaved">
         <source>Memo auto saved</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกโน้ตอัตโนมัติแล้ว</translation>
     </message>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาประมวลผลทั้งหมด</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะชิ้นส่วนเสียงพูด</translation>
     </message>
     <message id="textCurrentVoiceChunkTranscribe">
         <source>Current voice chunk transcribe progress</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคืบหน้าการถอดเสียงของชิ้นส่วนเสียงพูดปัจจุบัน</translation>
     </message>
     <message id="textHighPriorityWillProcessFirst">
         <source>High priority will process first</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับความสำคัญสูงจะประมวลผลก่อน</translation>
     </message>
     <message id="textUploadingAudio">
         <source>Uploading audio</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอัปโหลดเสียง</translation>
     </message>
     <message id="textWaitingResult">
         <source>Waiting result</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรอผล</translation>
     </message>
     <message id="textDuplicateProjectFileOnlyNot">
         <source>Duplicate project file only, not its transcription results</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำสำเนาเฉพาะไฟล์โปรเจกต์ ไม่รวมผลการถอดเสียง</translation>
     </message>
     <message id="textMailFail">
         <source>Mail failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมลไม่สำเร็จ</translation>
     </message>
     <message id="textPyannoteShell">
         <source>Pyannote Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>เชลล์ pyannote</translation>
     </message>
     <message id="textCopyThePythonPyannoteComman">
         <source>Copy the Python pyannote command lines of the selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกบรรทัดคำสั่ง pyannote ของ Python สำหรับโปรเจกต์ที่เลือก</translation>
     </message>
     <message id="textPyannoteWav">
         <source>Pyannote WAV</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV สำหรับ pyannote</translation>
     </message>
     <message id="textManualExportProjectWavFileT">
         <source>Manual export project WAV file to the pyannote WAV folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์ WAV ของโปรเจกต์ไปยังโฟลเดอร์ WAV สำหรับ pyannote ด้วยตนเอง</translation>
     </message>
     <message id="textSummary">
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>สรุป</translation>
     </message>
     <message id="textDenoising">
         <source>Denoising</source>
-        <translation type="unfinished"></translation>
+        <translation>ลดเสียงรบกวน</translation>
     </message>
     <message id="textSub">
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับ</translation>
     </message>
     <message id="textClickThisIconToToggleWhetherTheTimeIsDisplay">
         <source>Click this icon to toggle whether the time is displayed in the column.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกไอคอนนี้เพื่อสลับการแสดงเวลาในคอลัมน์</translation>
     </message>
     <message id="textTheImportedVideoIncludesSubtitleFilesWhichHa">
         <source>The imported video includes subtitle files, which have been extracted as a subtitle task. Click to open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอที่นำเข้ามีไฟล์คำบรรยาย ซึ่งถูกแยกเป็นงานคำบรรยายแล้ว คลิกเพื่อเปิด</translation>
     </message>
     <message id="textNote">
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเหตุ</translation>
     </message>
     <message id="textLecture">
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>การบรรยาย</translation>
     </message>
     <message id="textInterview">
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>สัมภาษณ์</translation>
     </message>
     <message id="textWindownameIsAVariableThatAutomaticallyCaptur">
         <source>$windowName is a variable that automatically captures the title of the recorded app&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>$windowName คือตัวแปรที่ดึงชื่อหน้าต่างของแอปที่กำลังบันทึกโดยอัตโนมัติ</translation>
     </message>
     <message id="textPerformingVadDetection">
         <source>Performing VAD detection</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจจับ VAD</translation>
     </message>
     <message id="textFileIsOver20MinutesSwitchToVadModeToReduceHa">
         <source>File is over 20 minutes. Switch to VAD mode to reduce hallucinations in long silent parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ยาวเกิน 20 นาที สลับเป็นโหมด VAD เพื่อลดการหลอนในช่วงเงียบที่ยาว</translation>
     </message>
     <message id="textThisOptionCannotBeChangedOnceTheProjectTrans">
         <source>This option cannot be changed once the project transcription has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนตัวเลือกนี้ไม่ได้เมื่อเริ่มถอดเสียงโปรเจกต์แล้ว</translation>
     </message>
     <message id="textHoldThisIconAndDragTheSelectedRowsToTheGroup">
         <source>Hold this icon and drag the selected rows to the group sidebar.</source>
-        <translation type="unfinished"></translation>
+        <translation>กดค้างที่ไอคอนนี้แล้วลากแถวที่เลือกไปยังแถบด้านข้างของกลุ่ม</translation>
     </message>
     <message id="textAddGroup">
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มกลุ่ม</translation>
     </message>
     <message id="textDeleteGroup">
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบกลุ่ม</translation>
     </message>
     <message id="textEditGroupName">
         <source>Edit Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขชื่อกลุ่ม</translation>
     </message>
     <message id="textNoProjectGroups">
         <source>No project groups</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีกลุ่มโปรเจกต์</translation>
     </message>
     <message id="textAddProjectGroup">
         <source>Add Project Group</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มกลุ่มโปรเจกต์</translation>
     </message>
     <message id="textShowAllProjects">
         <source>Show All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงโปรเจกต์ทั้งหมด</translation>
     </message>
     <message id="textAfterSelectingAProjectInTheListHoldTheDragIc">
         <source>After selecting a project in the list, hold the drag icon and drop it onto a group to move it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลังเลือกโปรเจกต์ในรายการ กดค้างที่ไอคอนลากแล้ววางบนกลุ่มเพื่อย้ายไปที่นั่น</translation>
     </message>
     <message id="textYouCanCompletelyDisableTheSidebarFeatureInPl">
         <source>You can completely disable the sidebar feature in Plugins of the Preferences window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดฟีเจอร์แถบด้านข้างได้ทั้งหมดในส่วนปลั๊กอินของหน้าต่างการตั้งค่า</translation>
     </message>
     <message id="textDoubleClickTheGroupNameToRename">
         <source>Double-click the group name to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>ดับเบิลคลิกชื่อกลุ่มเพื่อเปลี่ยนชื่อ</translation>
     </message>
     <message id="textUngrouped">
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีกลุ่ม</translation>
     </message>
     <message id="textNewGroup">
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มใหม่</translation>
     </message>
     <message id="textShowGroupPreset">
         <source>Show Group Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงพรีเซ็ตกลุ่ม</translation>
     </message>
     <message id="textFloating">
         <source>Floating</source>
-        <translation type="unfinished"></translation>
+        <translation>ลอย</translation>
     </message>
     <message id="textSetTheDefaultNamingFormatForNewRealTimeTrans">
         <source>Set the default naming format for new real-time transcription projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งรูปแบบการตั้งชื่อเริ่มต้นสำหรับโปรเจกต์ถอดเสียงสดใหม่</translation>
     </message>
     <message id="textAutoName">
         <source>Auto Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งชื่ออัตโนมัติ</translation>
     </message>
     <message id="textUseTheCurrentLanguageTranslationSettingsInTh">
         <source>Use the current language translation settings in the project to translate the imported subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้การตั้งค่าการแปลภาษาปัจจุบันในโปรเจกต์เพื่อแปลคำบรรยายที่นำเข้า</translation>
     </message>
     <message id="textCopyFilesToClipboardFail">
         <source>Copy files to clipboard failed</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไฟล์ไปยังคลิปบอร์ดไม่สำเร็จ</translation>
     </message>
     <message id="textTheFileHasBeenSuccessfullyCopiedToTheClipboa">
         <source>The file has been successfully copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไฟล์ไปยังคลิปบอร์ดสำเร็จแล้ว</translation>
     </message>
     <message id="textFetching">
         <source>Fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดึงข้อมูล</translation>
     </message>
     <message id="textInitializing">
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเริ่มต้น</translation>
     </message>
     <message id="textEnableVadVoiceActivityDetectionMode">
         <source>Enable VAD (Voice Activity Detection) Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดโหมด VAD (ตรวจจับกิจกรรมเสียงพูด)</translation>
     </message>
     <message id="textModelFirstTimeCompileFi">
         <source>Model first time compile finished, use time:</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์โมเดลครั้งแรกเสร็จแล้ว ใช้เวลา:</translation>
     </message>
     <message id="textCutAudioFail">
         <source>Cut audio failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดเสียงไม่สำเร็จ</translation>
     </message>
     <message id="textCreateTmpMergeFileFail">
         <source>Create tmp merge file failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างไฟล์รวมชั่วคราวไม่สำเร็จ:</translation>
     </message>
     <message id="textCutProjectAudio">
         <source>Cut project audio</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดเสียงของโปรเจกต์</translation>
     </message>
     <message id="textMediaInfo">
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลสื่อ</translation>
     </message>
     <message id="textExtractingEmbeddedSubtitles">
         <source>Extracting embedded subtitles...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังแยกคำบรรยายที่ฝังไว้...</translation>
     </message>
     <message id="textGenerateThumbnailFail">
         <source>Generate thumbnail failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างภาพขนาดย่อไม่สำเร็จ</translation>
     </message>
     <message id="textFailedToGenerateTheSrtFile">
         <source>Failed to generate the SRT file.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างไฟล์ SRT ไม่สำเร็จ</translation>
     </message>
     <message id="textThereIsAnOngoingExportTaskThatHasNotBeenComp">
         <source>There is an ongoing export task that has not been completed yet. Please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีงานส่งออกที่ยังไม่เสร็จ กรุณารอจนเสร็จ</translation>
     </message>
     <message id="textExporting">
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังส่งออก...</translation>
     </message>
     <message id="textUnknownCodec">
         <source>Unknown codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปลงสัญญาณที่ไม่รู้จัก:</translation>
     </message>
     <message id="textAudioTrack">
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>แทร็กเสียง</translation>
     </message>
     <message id="textInjectChaptersFailed">
         <source>Inject chapters failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>แทรกบทไม่สำเร็จ</translation>
     </message>
     <message id="textLongTimeWarnning">
         <source>Long Time Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือนใช้เวลานาน</translation>
     </message>
     <message id="textWhenFirstLongTime">
         <source>When first time using a CoreML model, it takes a long time (several minutes) to compile it for this device. Later runs start quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อใช้โมเดล CoreML ครั้งแรก การคอมไพล์สำหรับอุปกรณ์นี้ใช้เวลานาน (หลายนาที) ครั้งต่อไปจะเริ่มเร็ว</translation>
     </message>
     <message id="textOKIWillWait">
         <source>OK, I will wait</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง จะรอ</translation>
     </message>
     <message id="textCancelCanOutCoreML">
         <source>Cancel (can turn CoreML off)</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก (ปิด CoreML ได้)</translation>
     </message>
     <message id="textCurrentHasDownloadTask">
         <source>Currently there is a download task running, please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีงานดาวน์โหลดกำลังทำงานอยู่ กรุณารอจนเสร็จ</translation>
     </message>
     <message id="textDownloadedCoreMLNotCompile">
         <source>Downloaded CoreML model is not compiled yet. It is compiled on its first use.</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเดล CoreML ที่ดาวน์โหลดยังไม่ได้คอมไพล์ จะคอมไพล์เมื่อใช้ครั้งแรก</translation>
     </message>
     <message id="textCompileCoremlModuleIsUs">
         <source>Compile CoreML module is usually done on the first use of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>การคอมไพล์โมดูล CoreML มักทำเมื่อใช้โมเดลครั้งแรก</translation>
     </message>
     <message id="textFixCoremlStatusWillForc">
         <source>Fix CoreML status will force the model&apos;s state to compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>การแก้สถานะ CoreML จะบังคับให้สถานะโมเดลเป็นคอมไพล์แล้ว</translation>
     </message>
     <message id="textCoremlStatusFix">
         <source>CoreML Status Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้สถานะ CoreML</translation>
     </message>
     <message id="textSetToCompiledState">
         <source>Set to Compiled State</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเป็นสถานะคอมไพล์แล้ว</translation>
     </message>
     <message id="textFixFailPleaseRemoveTheD">
         <source>Fix fail, please remove the downloaded model and download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไม่สำเร็จ กรุณาลบโมเดลที่ดาวน์โหลดแล้วดาวน์โหลดใหม่</translation>
     </message>
     <message id="textContinue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำเนินการต่อ</translation>
     </message>
     <message id="textSuppressSilentAhead">
         <source>Suppress Silent Ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>ระงับความเงียบช่วงต้น</translation>
     </message>
     <message id="textUseSuppressTranscribeAheadC">
         <source>Use suppress transcribe ahead can avoid text appearing before the speech starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>การระงับการถอดเสียงล่วงหน้าช่วยไม่ให้ข้อความปรากฏก่อนเริ่มพูด</translation>
     </message>
     <message id="textFineTuned">
         <source>Fine-Tuned</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับแต่งแล้ว</translation>
     </message>
     <message id="textSuppressPunctuation">
         <source>Suppress Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>ระงับเครื่องหมายวรรคตอน</translation>
     </message>
     <message id="textSuppressPunctuationGenerate">
         <source>Suppress punctuation generate (and other non-speech tokens) in the output.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระงับการสร้างเครื่องหมายวรรคตอน (และโทเค็นที่ไม่ใช่เสียงพูดอื่น ๆ) ในผลลัพธ์</translation>
     </message>
     <message id="textDeepgramIsGoodAtEnglishLang">
         <source>Deepgram is good at English language transcription and supports speaker diarization; other languages are supported by its Whisper tier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram ถอดเสียงภาษาอังกฤษได้ดีและรองรับการแยกผู้พูด ภาษาอื่นรองรับผ่านระดับ Whisper</translation>
     </message>
     <message id="textDeepgramApiTranscribeFeatur">
         <source>Deepgram API transcribe feature uploads the audio to the Deepgram service; you need your own API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟีเจอร์ถอดเสียงผ่าน API ของ Deepgram จะอัปโหลดเสียงไปยังบริการ Deepgram คุณต้องมีคีย์ API ของตัวเอง</translation>
     </message>
     <message id="textThreads">
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>เธรด</translation>
     </message>
     <message id="textUseLessThreadsWhenYouStillW">
         <source>Use less threads when you still want to use the computer smoothly while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้เธรดน้อยลงหากยังต้องการใช้คอมพิวเตอร์ได้ลื่นไหลขณะถอดเสียง</translation>
     </message>
     <message id="textDownloadedFileSizeIsErrorPl">
         <source>Downloaded file size is wrong, please try again or switch the download server.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดไฟล์ที่ดาวน์โหลดไม่ถูกต้อง กรุณาลองใหม่หรือเปลี่ยนเซิร์ฟเวอร์ดาวน์โหลด</translation>
     </message>
     <message id="textExtra">
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มเติม</translation>
     </message>
     <message id="textTrySwitchModelDownloadServe">
         <source>Try switching the model download server in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองเปลี่ยนเซิร์ฟเวอร์ดาวน์โหลดโมเดลในการตั้งค่า</translation>
     </message>
     <message id="textWhisperCppExtraOptions">
         <source>Whisper.cpp Extra Options</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกเพิ่มเติมของ Whisper.cpp</translation>
     </message>
     <message id="textWhisperkitExtraOptions">
         <source>WhisperKit Extra Options</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกเพิ่มเติมของ WhisperKit</translation>
     </message>
     <message id="textForMaximumTranscriptionAccuracyUseLarge">
         <source>For maximum transcription accuracy, use Large.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพื่อความแม่นยำในการถอดเสียงสูงสุด ให้ใช้ Large</translation>
     </message>
     <message id="textHowToSelectEngine">
         <source>How to Select Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีเลือกเอนจิน</translation>
     </message>
     <message id="textTranscriptionEngine">
         <source>Transcription Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>เอนจินถอดเสียง</translation>
     </message>
     <message id="textNoTargetLanguageConfig">
         <source>No target language config.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีการตั้งค่าภาษาเป้าหมาย</translation>
     </message>
     <message id="textTranslateRunInMainThrea">
         <source>Translate run in main thread is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่อนุญาตให้แปลในเธรดหลัก</translation>
     </message>
     <message id="textCurrentDotNotSelectAnyS">
-        <source>Current do not select any subtitle rows; translate all rows?</source>
-        <translation type="unfinished"></translation>
+        <source>No rows are selected. Translate all rows?</source>
+        <translation>ไม่ได้เลือกแถว แปลทุกแถวหรือไม่</translation>
     </message>
     <message id="textAppleTranslationError">
         <source>Apple Translation Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดการแปลของ Apple</translation>
     </message>
     <message id="textApplesTranslationEngineIsNotSupportedAsAQuic">
         <source>Apple&apos;s translation engine is not supported as a quick translation engine here; please choose another engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่นี่ไม่รองรับเอนจินแปลของ Apple เป็นเอนจินแปลด่วน กรุณาเลือกเอนจินอื่น</translation>
     </message>
     <message id="textHostCantBeEmpty">
         <source>Host can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ต้องไม่ว่าง</translation>
     </message>
     <message id="textPleaseCheckYourAiServiceCon">
         <source>Please check your AI service configuration (host, API key and model).</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาตรวจสอบการตั้งค่าบริการ AI ของคุณ (โฮสต์ คีย์ API และโมเดล)</translation>
     </message>
     <message id="textMessagesIsEmpty">
         <source>Messages is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีข้อความ</translation>
     </message>
     <message id="textNoChoiceResponse">
         <source>No choice response</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีคำตอบใน choices</translation>
     </message>
     <message id="textMessageTemplateResultIsEmpt">
         <source>Message template result is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลลัพธ์เทมเพลตข้อความว่างเปล่า</translation>
     </message>
     <message id="textContentIsMoreThenTheMaxUser">
         <source>Content is more than the max user input size.</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาเกินขนาดข้อมูลป้อนเข้าสูงสุดของผู้ใช้</translation>
     </message>
     <message id="textStillHasUnfinishedLlmBatchA">
         <source>Still has unfinished LLM batch actions, please wait until they finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังมีงาน LLM แบบกลุ่มที่ยังไม่เสร็จ กรุณารอจนเสร็จ</translation>
     </message>
     <message id="textTheNumberOfReturnedSrtLinesDoesNotMatchTheSu">
         <source>The number of returned SRT lines does not match the subtitle rows sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนบรรทัด SRT ที่ได้กลับมาไม่ตรงกับแถวคำบรรยายที่ส่งไป:</translation>
     </message>
     <message id="textTheReturnedContentCouldNotBeParsedAsAValidSr">
         <source>The returned content could not be parsed as a valid SRT document.</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเนื้อหาที่ได้กลับมาเป็นเอกสาร SRT ที่ถูกต้องไม่ได้</translation>
     </message>
     <message id="textInThisCaseItsRecommendedToUseTheSrtcModeToCr">
         <source>In this case it&apos;s recommended to use the SRT-C mode to create a completely new subtitle from the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>ในกรณีนี้แนะนำให้ใช้โหมด SRT-C เพื่อสร้างคำบรรยายใหม่ทั้งหมดจากผลลัพธ์</translation>
     </message>
     <message id="textTranslateRows">
         <source>Translate Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลแถว</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTranslationExpertPlease">
         <source>You are an English-Korean translation expert. Please translate each line the user sends into Korean, keeping the meaning and tone. Reply with the translated lines only, one line for each line sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเป็นผู้เชี่ยวชาญการแปลอังกฤษ-เกาหลี กรุณาแปลแต่ละบรรทัดที่ผู้ใช้ส่งมาเป็นภาษาเกาหลี โดยคงความหมายและน้ำเสียง ตอบเฉพาะบรรทัดที่แปลแล้ว หนึ่งบรรทัดต่อแต่ละบรรทัดที่ส่งมา</translation>
     </message>
     <message id="textOneAiPerLinePleaseEditThePromptToSpecifyTheT">
         <source>One AI per line. Please edit the prompt to specify the target language you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI หนึ่งครั้งต่อบรรทัด กรุณาแก้ไขพรอมต์เพื่อระบุภาษาเป้าหมายที่ต้องการ</translation>
     </message>
     <message id="textSummaryTextMode">
         <source>Summary (Text Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>สรุป (โหมดข้อความ)</translation>
     </message>
     <message id="textPleaseSummarizeTheFollowingTextInAClearConci">
         <source>Please summarize the following text in a clear, concise way, keeping the key points, names and numbers. Reply in the language of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาสรุปข้อความต่อไปนี้อย่างชัดเจนและกระชับ โดยคงประเด็นสำคัญ ชื่อ และตัวเลขไว้ ตอบเป็นภาษาของข้อความ</translation>
     </message>
     <message id="textSummarizeTheContentOfTheLongArticle">
         <source>Summarize the content of the long article</source>
-        <translation type="unfinished"></translation>
+        <translation>สรุปเนื้อหาบทความยาว</translation>
     </message>
     <message id="textSummaryTableView">
         <source>Summary (Table View)</source>
-        <translation type="unfinished"></translation>
+        <translation>สรุป (มุมมองตาราง)</translation>
     </message>
     <message id="textCouldYouPleaseProvideASummaryOfTheGivenTextI">
         <source>Could you please provide a summary of the given text, including its main topics, key points and conclusions? Reply in the language of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วยสรุปข้อความที่ให้มา รวมถึงหัวข้อหลัก ประเด็นสำคัญ และข้อสรุปได้ไหม ตอบเป็นภาษาของข้อความ</translation>
     </message>
     <message id="textSummarizeTheContentResultWillSaveToProjectMe">
         <source>Summarize the content, result will save to project memo.</source>
-        <translation type="unfinished"></translation>
+        <translation>สรุปเนื้อหา ผลลัพธ์จะบันทึกลงในโน้ตโปรเจกต์</translation>
     </message>
     <message id="textEasyRead">
         <source>Easy Read</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านง่าย</translation>
     </message>
     <message id="textPleaseInsertLineBreaksInAppropriatePlacesToI">
         <source>Please insert line breaks in appropriate places to improve the readability of the following text. Do not change, add or remove any words.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาแทรกการขึ้นบรรทัดใหม่ในตำแหน่งที่เหมาะสมเพื่อให้ข้อความต่อไปนี้อ่านง่ายขึ้น ห้ามเปลี่ยน เพิ่ม หรือลบคำใด ๆ</translation>
     </message>
     <message id="textImproveTheReadabilityOfTheLargeBlockOfText">
         <source>Improve the readability of the large block of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำให้ข้อความก้อนใหญ่อ่านง่ายขึ้น</translation>
     </message>
     <message id="textYouAreAnEnglishLanguageExpertPleaseCorrectAn">
         <source>You are an English language expert. Please correct any spelling and grammar mistakes in the following line without changing its meaning. Reply with the corrected line only.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเป็นผู้เชี่ยวชาญภาษาอังกฤษ กรุณาแก้ข้อผิดพลาดการสะกดและไวยากรณ์ในบรรทัดต่อไปนี้โดยไม่เปลี่ยนความหมาย ตอบเฉพาะบรรทัดที่แก้แล้ว</translation>
     </message>
     <message id="textHavingTheAiReturnWillPreventAnyModifications">
         <source>Having the AI return only the corrected line will prevent any modifications beyond the spelling fixes.</source>
-        <translation type="unfinished"></translation>
+        <translation>การให้ AI ส่งกลับเฉพาะบรรทัดที่แก้แล้วจะป้องกันการเปลี่ยนแปลงอื่นนอกเหนือจากการแก้การสะกด</translation>
     </message>
     <message id="textSentenceReformattingSrt">
         <source>Sentence Reformatting (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดรูปแบบประโยคใหม่ (SRT)</translation>
     </message>
     <message id="textYouAreASubtitleEditingAssistantPleaseReviewT">
         <source>You are a subtitle editing assistant. Please review the following SRT subtitles and reformat them so that each subtitle holds complete sentences or natural phrases, adjusting the time codes to match. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเป็นผู้ช่วยแก้ไขคำบรรยาย กรุณาตรวจคำบรรยาย SRT ต่อไปนี้และจัดรูปแบบใหม่ให้แต่ละคำบรรยายมีประโยคสมบูรณ์หรือวลีที่เป็นธรรมชาติ พร้อมปรับไทม์โค้ดให้สอดคล้อง ตอบเฉพาะ SRT ที่ถูกต้อง</translation>
     </message>
     <message id="textSendTheFullSubtitleContentInSrtFormatAndLetT">
         <source>Send the full subtitle content in SRT format and let the AI reformat the sentences; a new snapshot is created from the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งเนื้อหาคำบรรยายทั้งหมดในรูปแบบ SRT ให้ AI จัดรูปแบบประโยคใหม่ จะสร้างสแนปช็อตใหม่จากผลลัพธ์</translation>
     </message>
     <message id="textTranslateMultipleLinesAtOnceSrt">
         <source>Translate Multiple Lines at Once (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลหลายบรรทัดพร้อมกัน (SRT)</translation>
     </message>
     <message id="textIWillProvideSubtitleContentInStandardSrtForm">
         <source>I will provide subtitle content in standard SRT format. Please translate the text of each subtitle into Korean, keeping the numbers and time codes unchanged and the same number of subtitles. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฉันจะให้เนื้อหาคำบรรยายในรูปแบบ SRT มาตรฐาน กรุณาแปลข้อความของแต่ละคำบรรยายเป็นภาษาเกาหลี โดยคงหมายเลขและไทม์โค้ดไว้ และจำนวนคำบรรยายเท่าเดิม ตอบเฉพาะ SRT ที่ถูกต้อง</translation>
     </message>
     <message id="textSendTheSelectedSubtitleLinesInSrtFormatSoTha">
         <source>Send the selected subtitle lines in SRT format so that the AI translates them with their context; the translations are written back row by row.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งบรรทัดคำบรรยายที่เลือกในรูปแบบ SRT ให้ AI แปลพร้อมบริบท คำแปลจะถูกเขียนกลับทีละแถว</translation>
     </message>
     <message id="textDiarizationSrt">
         <source>Diarization (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>การแยกผู้พูด (SRT)</translation>
     </message>
     <message id="textPleaseReadTheFollowingSrtFormattedSubtitleTe">
         <source>Please read the following SRT formatted subtitle text and identify the speakers from the context. Start the text of each subtitle with its speaker&apos;s name followed by a colon, keeping the numbers and time codes unchanged. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาอ่านข้อความคำบรรยายรูปแบบ SRT ต่อไปนี้และระบุผู้พูดจากบริบท ขึ้นต้นข้อความของแต่ละคำบรรยายด้วยชื่อผู้พูดตามด้วยทวิภาค โดยคงหมายเลขและไทม์โค้ดไว้ ตอบเฉพาะ SRT ที่ถูกต้อง</translation>
     </message>
     <message id="textSendTheContentInSrtFormatAndLetTheAiAutomati">
         <source>Send the content in SRT format and let the AI automatically assign speakers from the context of the conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งเนื้อหาในรูปแบบ SRT ให้ AI กำหนดผู้พูดอัตโนมัติจากบริบทของบทสนทนา</translation>
     </message>
     <message id="textTranslatorTextMode">
         <source>Translator (Text Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>นักแปล (โหมดข้อความ)</translation>
     </message>
     <message id="textTranslateTheTextAndFillItIntoTheRightPanel">
         <source>Translate the text and fill it into the right panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลข้อความแล้วใส่ลงในแผงด้านขวา</translation>
     </message>
     <message id="textYouAreAnEnglishJapaneseTranslationExpertPlea">
         <source>You are an English-Japanese translation expert. Please translate the following text into Japanese, keeping its paragraphs. Reply with the translation only.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเป็นผู้เชี่ยวชาญการแปลอังกฤษ-ญี่ปุ่น กรุณาแปลข้อความต่อไปนี้เป็นภาษาญี่ปุ่นโดยคงย่อหน้าไว้ ตอบเฉพาะคำแปล</translation>
     </message>
     <message id="textExampleOfUserInput">
         <source>Example of User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวอย่างข้อมูลจากผู้ใช้</translation>
     </message>
     <message id="textThisIsASegmentOfSubtitleLikeTextExportedFrom">
         <source>This is a segment of subtitle-like text exported from a video transcript. Please process it as the user asks below.</source>
-        <translation type="unfinished"></translation>
+        <translation>นี่คือส่วนหนึ่งของข้อความลักษณะคำบรรยายที่ส่งออกจากข้อความถอดเสียงวิดีโอ กรุณาประมวลผลตามที่ผู้ใช้ขอด้านล่าง</translation>
     </message>
     <message id="textYouCanManuallyInputSomeTextToBeProcessedSuch">
         <source>You can manually input some text to be processed, such as keywords, names or extra instructions, before running this role.</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนรันบทบาทนี้ คุณป้อนข้อความที่จะประมวลผลเองได้ เช่น คำสำคัญ ชื่อ หรือคำสั่งเพิ่มเติม</translation>
     </message>
     <message id="textInitAiConfigFail">
         <source>Init AI config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นการตั้งค่า AI ไม่สำเร็จ</translation>
     </message>
     <message id="textDeviceNotEligible">
         <source>Device not eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่เข้าเกณฑ์</translation>
     </message>
     <message id="textAppleIntelligenceNotEnabled">
         <source>Apple Intelligence not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้เปิด Apple Intelligence</translation>
     </message>
     <message id="textModelNotReady">
         <source>Model not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเดลยังไม่พร้อม</translation>
     </message>
     <message id="textUnknownReason">
         <source>Unknown reason</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ทราบสาเหตุ</translation>
     </message>
     <message id="textItNeedsScreenRecordingP">
         <source>It needs Screen Recording permission to record the screen and the audio of apps. Open the system settings to allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกหน้าจอและเสียงของแอปต้องใช้สิทธิ์บันทึกหน้าจอ เปิดการตั้งค่าระบบเพื่ออนุญาตหรือไม่</translation>
     </message>
     <message id="textOkGoSettings">
         <source>OK, Go Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง ไปที่การตั้งค่า</translation>
     </message>
     <message id="textAll">
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message id="textCantGetScreenAvailableC">
         <source>Can&apos;t get screen available content. Please check the Screen Recording permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถดึงเนื้อหาหน้าจอที่ใช้ได้ กรุณาตรวจสอบสิทธิ์บันทึกหน้าจอ</translation>
     </message>
     <message id="textCantAddAudioWriter">
         <source>Can&apos;t add audio writer</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มตัวเขียนเสียงไม่ได้</translation>
     </message>
     <message id="textCouldntStartWriteToAvas">
         <source>Couldn&apos;t start write to AVAssetWriter</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเขียนไปยัง AVAssetWriter ไม่ได้</translation>
     </message>
     <message id="textRecordingDoNotSupportIn">
         <source>Recording do not support in edit mode; edit mode has been turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับการบันทึกในโหมดแก้ไข จึงปิดโหมดแก้ไขแล้ว</translation>
     </message>
     <message id="textDeepgramRemain">
         <source>Deepgram remain</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram คงเหลือ</translation>
     </message>
     <message id="textCantGetDeepgramProjectPlease">
         <source>Can&apos;t get Deepgram project, please check your API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงโปรเจกต์ Deepgram ไม่ได้ กรุณาตรวจสอบคีย์ API</translation>
     </message>
     <message id="textDeepgramStreamTranscribeMus">
         <source>Deepgram stream transcribe must set the Deepgram API key first.</source>
-        <translation type="unfinished"></translation>
+        <translation>การถอดเสียงสตรีมด้วย Deepgram ต้องตั้งคีย์ API ของ Deepgram ก่อน</translation>
     </message>
     <message id="textCantAddVideoWriter">
         <source>Can&apos;t add video writer</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มตัวเขียนวิดีโอไม่ได้</translation>
     </message>
     <message id="textSelectTheAppsVideoKeyWindow">
         <source>Select the app&apos;s video key window to record</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกหน้าต่างวิดีโอหลักของแอปที่จะบันทึก</translation>
     </message>
     <message id="textPleaseSelectAnAppWindowIfAp">
         <source>Please select an app window if the app has several windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>หากแอปมีหลายหน้าต่าง กรุณาเลือกหน้าต่างหนึ่ง:</translation>
     </message>
     <message id="textRefreshAppsAvailableWindows">
         <source>Refresh apps&apos; available windows</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรชหน้าต่างที่ใช้ได้ของแอป</translation>
     </message>
     <message id="textPleaseSelectScreenWhenRecor">
         <source>Please select screen when recording the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเลือกหน้าจอเมื่อบันทึกหน้าจอ</translation>
     </message>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเปิดใช้ OpenAI Realtime API ด้วยปุ่มตั้งค่าก่อน</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังหยุดสตรีม กรุณารอสักครู่</translation>
     </message>
     <message id="textProcess">
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>ประมวลผล</translation>
     </message>
     <message id="textDisplay">
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>จอแสดงผล</translation>
     </message>
     <message id="textDevice">
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์</translation>
     </message>
     <message id="textAllApps">
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>แอปทั้งหมด</translation>
     </message>
     <message id="textTheAppIsNotRunningClickToLaunchIt">
         <source>The app is not running, click to launch it</source>
-        <translation type="unfinished"></translation>
+        <translation>แอปไม่ได้ทำงาน คลิกเพื่อเปิด</translation>
     </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบอุปกรณ์รับเสียงไมโครโฟน</translation>
     </message>
     <message id="textCantSetMicUnit">
         <source>Can&apos;t set mic unit</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าหน่วยไมค์ไม่ได้</translation>
     </message>
     <message id="textCantInitConverter">
         <source>Can&apos;t init converter</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นตัวแปลงไม่ได้</translation>
     </message>
     <message id="textPleaseSelectOneRowInEditorT">
         <source>Please select one row in editor to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเลือกหนึ่งแถวในตัวแก้ไขเพื่อทดสอบ</translation>
     </message>
     <message id="textPleaseSelectAnNotificationT">
         <source>Please select a notification type.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเลือกประเภทการแจ้งเตือน</translation>
     </message>
     <message id="textPleaseEnterKeywordsToTestIs">
         <source>Please enter keywords to test first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาป้อนคำสำคัญที่จะทดสอบก่อน</translation>
     </message>
     <message id="textNoMatchKeywords">
         <source>No match keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีคำสำคัญที่ตรงกัน</translation>
     </message>
     <message id="textPleaseEnterAnMailToAddress">
         <source>Please enter a mail to address</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาป้อนอีเมลผู้รับ</translation>
     </message>
     <message id="textModelInitializationFailed">
         <source>Model initialization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นโมเดลไม่สำเร็จ</translation>
     </message>
     <message id="textDocument">
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>เอกสาร</translation>
     </message>
     <message id="textOpenaiRealtimeApiTest">
         <source>OpenAI Realtime API Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบ OpenAI Realtime API</translation>
     </message>
     <message id="textConnectSuccessYouCanChatNow">
         <source>Connect success, you can chat now</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อสำเร็จ เริ่มแชตได้เลย</translation>
     </message>
     <message id="textActiveServer">
         <source>Active Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์ที่ใช้งาน</translation>
     </message>
     <message id="textReplaceCurrentSystemPromptToDefaultPrompt">
         <source>Replace current system prompt to default prompt?</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่พรอมต์ระบบปัจจุบันด้วยพรอมต์เริ่มต้นหรือไม่</translation>
     </message>
     <message id="textTheCurrentOpenaiRealTimeApiIsPreviewVersionA">
         <source>The current OpenAI realtime API is preview version and may change at any time; it is billed by the audio sent and received.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI Realtime API ปัจจุบันเป็นเวอร์ชันพรีวิวและอาจเปลี่ยนได้ทุกเมื่อ คิดค่าบริการตามเสียงที่ส่งและรับ</translation>
     </message>
     <message id="textSendText">
         <source>Send Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งข้อความ</translation>
     </message>
     <message id="textSendSpeechAudioDemoA">
         <source>Send speech audio demo A</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งเสียงพูดตัวอย่าง A</translation>
     </message>
     <message id="textSendSpeechAudioDemoB">
         <source>Send speech audio demo B</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งเสียงพูดตัวอย่าง B</translation>
     </message>
     <message id="textSilentDetect">
         <source>Silent Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับความเงียบ</translation>
     </message>
     <message id="textPleaseSelectAnFolderToMonit">
         <source>Please select a folder to monitor first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเลือกโฟลเดอร์ที่จะเฝ้าดูก่อน</translation>
     </message>
     <message id="textExampleFormat">
         <source>Example format</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวอย่างรูปแบบ</translation>
     </message>
     <message id="textPastePyannoteResultToBelowT">
         <source>Paste pyannote result to below text box, then apply it to assign the speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>วางผล pyannote ลงในกล่องข้อความด้านล่าง แล้วนำไปใช้เพื่อกำหนดผู้พูด</translation>
     </message>
     <message id="textAfterPlacedPyannotePyEditIt">
         <source>After placed pyannote.py, edit it to set your Hugging Face access token.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลังวาง pyannote.py แล้ว ให้แก้ไขไฟล์เพื่อตั้งโทเค็นการเข้าถึง Hugging Face ของคุณ</translation>
     </message>
     <message id="textWhenYouEnableAutoExportWavF">
         <source>When you enable auto export WAV for every project, the results are picked up automatically once the script writes them into the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อเปิดส่งออก WAV อัตโนมัติสำหรับทุกโปรเจกต์ ผลลัพธ์จะถูกรับมาอัตโนมัติทันทีที่สคริปต์เขียนลงโฟลเดอร์</translation>
     </message>
     <message id="textManualExecTheBelowShellInFo">
         <source>Manual exec the below shell in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>รันคำสั่งด้านล่างในโฟลเดอร์ด้วยตนเอง</translation>
     </message>
     <message id="textProjectListsContextMenuAlso">
         <source>Project list&apos;s context menu also supports exporting the WAV files and copying this command for the selected projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมนูคลิกขวาของรายการโปรเจกต์ยังรองรับการส่งออกไฟล์ WAV และคัดลอกคำสั่งนี้สำหรับโปรเจกต์ที่เลือก</translation>
     </message>
     <message id="textSpeakers">
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้พูด</translation>
     </message>
     <message id="textDownloadPyannotePyShellScri">
         <source>Download pyannote.py shell script into folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดสคริปต์ pyannote.py ลงโฟลเดอร์</translation>
     </message>
     <message id="textPyannoteNeedCustomAudioForm">
         <source>Pyannote need custom audio format (16 kHz mono WAV); Quillon exports it into the folder below.</source>
-        <translation type="unfinished"></translation>
+        <translation>pyannote ต้องใช้รูปแบบเสียงเฉพาะ (WAV 16 kHz โมโน) Quillon จะส่งออกไปยังโฟลเดอร์ด้านล่าง</translation>
     </message>
     <message id="textAutoExportWavFolder">
         <source>Auto Export WAV Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ส่งออก WAV อัตโนมัติ</translation>
     </message>
     <message id="textIntegratePyannoteGuide">
         <source>Integrate Pyannote Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>คู่มือการเชื่อมต่อ pyannote</translation>
     </message>
     <message id="textPyannoteAudioIsAnSpeakerDia">
         <source>pyannote.audio is a speaker diarization toolkit written in Python; it detects who speaks when.</source>
-        <translation type="unfinished"></translation>
+        <translation>pyannote.audio เป็นชุดเครื่องมือแยกผู้พูดที่เขียนด้วย Python ตรวจจับว่าใครพูดเมื่อใด</translation>
     </message>
     <message id="textFirstTimeUseNeedSomeStepsWh">
         <source>First time use need some steps, which take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>การใช้ครั้งแรกต้องทำหลายขั้นตอน ใช้เวลาสองสามนาที</translation>
     </message>
     <message id="textExportWavStrategy">
         <source>Export WAV Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>กลยุทธ์การส่งออก WAV</translation>
     </message>
     <message id="textEveryProject">
         <source>Every Project</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกโปรเจกต์</translation>
     </message>
     <message id="textSelectAsYouNeedIfJustSomePr">
         <source>Select as you need: if just some projects need speakers, choose manual and export them from the project list&apos;s context menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกตามต้องการ: หากมีเพียงบางโปรเจกต์ที่ต้องการผู้พูด ให้เลือกแบบด้วยตนเองและส่งออกจากเมนูคลิกขวาของรายการโปรเจกต์</translation>
     </message>
     <message id="textYouCanCopyTheResultsOfPyannoteFromTheCommand">
         <source>You can copy the results of pyannote from the command line output and paste them into the editor to assign the speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณคัดลอกผลของ pyannote จากเอาต์พุตบรรทัดคำสั่งแล้ววางในตัวแก้ไขเพื่อกำหนดผู้พูดได้</translation>
     </message>
     <message id="textLowerThresholdsAreCloserToCompleteSilenceSin">
         <source>Lower thresholds are closer to complete silence, since only quieter parts count as silence; raise it for noisy recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกณฑ์ที่ต่ำกว่าจะใกล้ความเงียบสนิทมากกว่า เพราะเฉพาะส่วนที่เงียบกว่าจึงนับเป็นความเงียบ เพิ่มเกณฑ์สำหรับการบันทึกที่มีเสียงรบกวน</translation>
     </message>
     <message id="textHowLongShouldSilenceBeConsideredAsSilenceFor">
         <source>How long should silence be considered as silence for the detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเงียบต้องนานเท่าใดจึงจะนับเป็นความเงียบในการตรวจจับ</translation>
     </message>
     <message id="textRecognitionIsCompletePleaseUseTheBatchRename">
         <source>Recognition is complete. Please use the batch rename of speakers to give them their real names.</source>
-        <translation type="unfinished"></translation>
+        <translation>การรู้จำเสร็จแล้ว กรุณาใช้การเปลี่ยนชื่อผู้พูดแบบกลุ่มเพื่อตั้งชื่อจริง</translation>
     </message>
     <message id="textDenoise">
         <source>Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>ลดเสียงรบกวน</translation>
     </message>
     <message id="textWaveformDragable">
         <source>Waveform Draggable</source>
-        <translation type="unfinished"></translation>
+        <translation>ลากบนรูปคลื่นได้</translation>
     </message>
     <message id="textAutomaticallyAlignTheOptimalStartAndEndPosit">
         <source>Automatically align the optimal start and end positions of the subtitle to the speech in the waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดตำแหน่งเริ่มและสิ้นสุดที่เหมาะที่สุดของคำบรรยายให้ตรงกับเสียงพูดในรูปคลื่นโดยอัตโนมัติ</translation>
     </message>
     <message id="textAutomaticallyEstimateTheStartAndEndTimeOfEac">
         <source>Automatically estimate the start and end time of each subtitle from the waveform? Please make a backup first; the times of all rows change.</source>
-        <translation type="unfinished"></translation>
+        <translation>ประมาณเวลาเริ่มและสิ้นสุดของแต่ละคำบรรยายจากรูปคลื่นอัตโนมัติหรือไม่ กรุณาสำรองข้อมูลก่อน เวลาของทุกแถวจะเปลี่ยน</translation>
     </message>
     <message id="textAlignByWaveform">
         <source>Align by Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดแนวตามรูปคลื่น</translation>
     </message>
     <message id="textNotPartOfTheSubtitleArea">
         <source>Not part of the subtitle area</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่ส่วนของพื้นที่คำบรรยาย</translation>
     </message>
     <message id="textAutomaticBatchAlignmentCompleted">
         <source>Automatic batch alignment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดแนวอัตโนมัติแบบกลุ่มเสร็จแล้ว</translation>
     </message>
     <message id="textExtendToPrevious">
         <source>Extend to Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายถึงก่อนหน้า</translation>
     </message>
     <message id="textExtendToNext">
         <source>Extend to Next</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายถึงถัดไป</translation>
     </message>
     <message id="textSceneCutDetection">
         <source>Scene Cut Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับการตัดฉาก</translation>
     </message>
     <message id="textForward01Seconds">
         <source>Forward 0.1 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ไปข้างหน้า 0.1 วินาที</translation>
     </message>
     <message id="textBackward01Seconds">
         <source>Backward 0.1 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอยหลัง 0.1 วินาที</translation>
     </message>
     <message id="textAHigherThresholdMeansThatOnlySignificantChan">
         <source>A higher threshold means that only significant changes of the picture are detected as scene cuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกณฑ์ที่สูงขึ้นหมายความว่าจะตรวจพบการตัดฉากเฉพาะเมื่อภาพเปลี่ยนอย่างชัดเจน</translation>
     </message>
     <message id="textAutoAlign">
         <source>Auto Align</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดแนวอัตโนมัติ</translation>
     </message>
     <message id="textNoDetectableBackgroundNoiseBaselineProcessin">
         <source>No detectable background noise baseline, processing skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบระดับพื้นฐานของเสียงรบกวนพื้นหลัง จึงข้ามการประมวลผล</translation>
     </message>
     <message id="textRemoveBackgroundAudioEnergy">
         <source>Remove Background Audio Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพลังงานเสียงพื้นหลัง</translation>
     </message>
     <message id="textWhenAVideoContainsContinuousBackgroundMusicI">
         <source>When a video contains continuous background music, its energy hides the speech in the waveform; remove it to see the speech more clearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อวิดีโอมีเพลงพื้นหลังต่อเนื่อง พลังงานของเพลงจะบังเสียงพูดในรูปคลื่น ลบออกเพื่อให้เห็นเสียงพูดชัดขึ้น</translation>
     </message>
     <message id="textReloadWaveformData">
         <source>Reload Waveform Data</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลดข้อมูลรูปคลื่นใหม่</translation>
     </message>
     <message id="textRestoreTheOriginalAudioEnergyData">
         <source>Restore the original audio energy data</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าข้อมูลพลังงานเสียงต้นฉบับ</translation>
     </message>
     <message id="textClickOnASubtitleBlockOnTheWaveformToSelectIt">
         <source>Click on a subtitle block on the waveform to select it; drag its edges to change its start and end times.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกบล็อกคำบรรยายบนรูปคลื่นเพื่อเลือก ลากขอบเพื่อเปลี่ยนเวลาเริ่มและสิ้นสุด</translation>
     </message>
     <message id="textUseTheShortcutKeysToSwitchBetweenSubtitleBlo">
         <source>Use the shortcut keys to switch between subtitle blocks: ⌥← and ⌥→.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ปุ่มลัดเพื่อสลับบล็อกคำบรรยาย: ⌥← และ ⌥→</translation>
     </message>
     <message id="textUseTheShortcutKeysToToggleTheZoomLevelOfTheW">
         <source>Use the shortcut keys to toggle the zoom level of the waveform: − and =.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ปุ่มลัดเพื่อสลับระดับการซูมรูปคลื่น: − และ =</translation>
     </message>
     <message id="textIfTheAudioContainsContinuousBackgroundNoiseY">
         <source>If the audio contains continuous background noise, you can remove the background audio energy to see the speech more clearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากเสียงมีเสียงรบกวนพื้นหลังต่อเนื่อง คุณลบพลังงานเสียงพื้นหลังเพื่อให้เห็นเสียงพูดชัดขึ้นได้</translation>
     </message>
     <message id="textSlow">
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้า</translation>
     </message>
     <message id="textAdjustHorizontalScrollSpeedWithMouseWheel">
         <source>Adjust horizontal scroll speed with mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับความเร็วการเลื่อนแนวนอนด้วยล้อเมาส์</translation>
     </message>
     <message id="textHorizontalScrolling">
         <source>Horizontal Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนแนวนอน</translation>
     </message>
     <message id="textTestResult">
         <source>Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลการทดสอบ</translation>
     </message>
     <message id="textExportTemplateConfig">
         <source>Export Template Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเทมเพลตส่งออก</translation>
     </message>
     <message id="textMultipleTagMustBeCalled">
         <source>Multiple tag must be called with a number argument.</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็ก multiple ต้องเรียกพร้อมอาร์กิวเมนต์ที่เป็นตัวเลข</translation>
     </message>
     <message id="textMediaDurationInMillisec">
         <source>Media duration in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะเวลาสื่อเป็นมิลลิวินาที</translation>
     </message>
     <message id="textMediaDurationInSecond">
         <source>Media duration in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะเวลาสื่อเป็นวินาที</translation>
     </message>
     <message id="textGenerateAn32RandomChars">
         <source>Generate 32 random chars</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอักขระสุ่ม 32 ตัว</translation>
     </message>
     <message id="textVars">
         <source>Vars</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปร</translation>
     </message>
     <message id="textFunc">
         <source>Func</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชัน</translation>
     </message>
     <message id="textSubtitleObjMustPlaceIns">
         <source>Subtitle obj &quot;st&quot; must place inside a loop over subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>ออบเจ็กต์คำบรรยาย &quot;st&quot; ต้องอยู่ภายในลูปที่วนคำบรรยาย</translation>
     </message>
     <message id="textTranslatedText">
         <source>Translated text</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความที่แปลแล้ว</translation>
     </message>
     <message id="textRangeStartInMillisecond">
         <source>Range start in millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>จุดเริ่มช่วงเป็นมิลลิวินาที</translation>
     </message>
     <message id="textRangeStartInSecond">
         <source>Range start in second</source>
-        <translation type="unfinished"></translation>
+        <translation>จุดเริ่มช่วงเป็นวินาที</translation>
     </message>
     <message id="textRangeEndInMillisecondOr">
         <source>Range end in millisecond, or in seconds (t1s) and seconds with decimals (t1ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>จุดสิ้นสุดช่วงเป็นมิลลิวินาที หรือเป็นวินาที (t1s) และวินาทีแบบทศนิยม (t1ss)</translation>
     </message>
     <message id="textRangeDurationInMillisec">
         <source>Range duration in milliseconds; tds in seconds (&gt;=0), tds1 in seconds (&gt;=1), tdss in seconds with decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะเวลาช่วงเป็นมิลลิวินาที tds เป็นวินาที (&gt;=0) tds1 เป็นวินาที (&gt;=1) tdss เป็นวินาทีแบบทศนิยม</translation>
     </message>
     <message id="textIndexNumberStartFrom0Or">
         <source>Index number start from 0, or from 1 (idx1)</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขดัชนีเริ่มจาก 0 หรือจาก 1 (idx1)</translation>
     </message>
     <message id="textContextMenuName">
         <source>Context Menu Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อในเมนูคลิกขวา</translation>
     </message>
     <message id="textTestExportToFile">
         <source>Test Export to File</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบส่งออกเป็นไฟล์</translation>
     </message>
     <message id="textSaveTemplate">
         <source>Save Template</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเทมเพลต</translation>
     </message>
     <message id="textSaveDone">
         <source>Save done</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกแล้ว</translation>
     </message>
     <message id="textCurrentTabWillShowTheTe">
         <source>Current tab will show the template&apos;s test result</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็บปัจจุบันจะแสดงผลการทดสอบของเทมเพลต</translation>
     </message>
     <message id="textMsformatArgumentMustAnStrin">
         <source>msFormat argument must be a string like &quot;%02d:%02d:%02d,%03d&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กิวเมนต์ msFormat ต้องเป็นสตริงแบบ &quot;%02d:%02d:%02d,%03d&quot;</translation>
     </message>
     <message id="textFormatMillisecondToCustomSt">
         <source>Format millisecond to custom string: hours, minutes, seconds and milliseconds (frames for msFormat2).</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดรูปแบบมิลลิวินาทีเป็นสตริงกำหนดเอง: ชั่วโมง นาที วินาที และมิลลิวินาที (เฟรมสำหรับ msFormat2)</translation>
     </message>
     <message id="textAaMustWrapWithItMeansGenera">
         <source>A/a must wrap with &quot;&quot;, it means generate uppercase / lowercase letters and digits in the given group lengths.</source>
-        <translation type="unfinished"></translation>
+        <translation>A/a ต้องครอบด้วย &quot;&quot; หมายถึงสร้างตัวอักษรพิมพ์ใหญ่ / พิมพ์เล็กและตัวเลขตามความยาวกลุ่มที่กำหนด</translation>
     </message>
     <message id="textTestExportToClipboard">
         <source>Test Export to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบส่งออกไปยังคลิปบอร์ด</translation>
     </message>
     <message id="textSubtitles">
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>คำบรรยาย</translation>
     </message>
     <message id="textThisIsAnDemoNotMeansAlwaysS">
         <source>This is a demo; it does not mean the script always runs on the selected rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>นี่เป็นเดโม ไม่ได้หมายความว่าสคริปต์จะทำงานกับแถวที่เลือกเสมอ</translation>
     </message>
     <message id="textVideoFrameRate">
         <source>Video frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราเฟรมวิดีโอ</translation>
     </message>
     <message id="textLoadExampleWillReplaceCurre">
         <source>Load example will replace current template text. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การโหลดตัวอย่างจะแทนที่ข้อความเทมเพลตปัจจุบัน ดำเนินการต่อหรือไม่</translation>
     </message>
     <message id="textOkLoadExample">
         <source>OK, Load Example</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง โหลดตัวอย่าง</translation>
     </message>
     <message id="textUseUrlSafeEncodeStringForEs">
         <source>Use URL-safe encode string, for escaping text in web addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้สตริงที่เข้ารหัสปลอดภัยสำหรับ URL เพื่อ escape ข้อความในที่อยู่เว็บ</translation>
     </message>
     <message id="textSomeTemplatesValuesWrapByDo">
         <source>Some templates&apos; values wrap by double quotes (CSV, JSON, XML); escape the text so that quotes and special characters stay valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าของบางเทมเพลตถูกครอบด้วยเครื่องหมายคำพูดคู่ (CSV, JSON, XML) ให้ escape ข้อความเพื่อให้เครื่องหมายคำพูดและอักขระพิเศษยังถูกต้อง</translation>
     </message>
     <message id="textExamples">
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวอย่าง</translation>
     </message>
     <message id="textBatchRowsProcessor">
         <source>Batch Rows Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวประมวลผลแถวแบบกลุ่ม</translation>
     </message>
     <message id="textLoadExampleWillReplaceCurreJs">
         <source>Load example will replace current script text. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การโหลดตัวอย่างจะแทนที่ข้อความสคริปต์ปัจจุบัน ดำเนินการต่อหรือไม่</translation>
     </message>
     <message id="textBatchProcessorMustAtLeastHa">
         <source>Batch processor must at least have one snapshot besides the current subtitles; please make a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวประมวลผลแบบกลุ่มต้องมีสแนปช็อตอย่างน้อยหนึ่งรายการนอกเหนือจากคำบรรยายปัจจุบัน กรุณาสร้างสแนปช็อตก่อน</translation>
     </message>
     <message id="textUseCurrentThisJavascriptToP">
         <source>Use current this JavaScript to process the subtitle rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ JavaScript นี้ประมวลผลแถวคำบรรยายหรือไม่</translation>
     </message>
     <message id="textCallbackFunctions">
         <source>Callback Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันเรียกกลับ</translation>
     </message>
     <message id="textWillSendEachSubtitleRowInFu">
         <source>Will send each subtitle row in full to this function, one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>จะส่งแต่ละแถวคำบรรยายทั้งแถวไปยังฟังก์ชันนี้ทีละแถว</translation>
     </message>
     <message id="textAfterAllRowsProcessFinishCa">
         <source>After all rows process finish, call this function once</source>
-        <translation type="unfinished"></translation>
+        <translation>หลังประมวลผลทุกแถวเสร็จ จะเรียกฟังก์ชันนี้หนึ่งครั้ง</translation>
     </message>
     <message id="textProperties">
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสมบัติ</translation>
     </message>
     <message id="textSubtitleTimeRangeStartEnd">
         <source>Subtitle time range start / end</source>
-        <translation type="unfinished"></translation>
+        <translation>จุดเริ่ม / สิ้นสุดช่วงเวลาคำบรรยาย</translation>
     </message>
     <message id="textTranscribeRowContentString">
         <source>Transcribe row content string</source>
-        <translation type="unfinished"></translation>
+        <translation>สตริงเนื้อหาการถอดเสียงของแถว</translation>
     </message>
     <message id="textRewriteMemoBackToSubtitleEd">
         <source>Rewrite memo back to subtitle editor&apos;s memo column</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนโน้ตกลับไปยังคอลัมน์โน้ตของตัวแก้ไขคำบรรยาย</translation>
     </message>
     <message id="textSubtitleWordsStringArray">
         <source>Subtitle words string array</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์เรย์สตริงคำของคำบรรยาย</translation>
     </message>
     <message id="textSubtitleSentencesStringArra">
         <source>Subtitle sentences string array</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์เรย์สตริงประโยคของคำบรรยาย</translation>
     </message>
     <message id="textIfSetToTrueWillShowAnNeedFi">
         <source>If set to true, will show a need-fix mark on the row</source>
-        <translation type="unfinished"></translation>
+        <translation>หากตั้งเป็น true จะแสดงเครื่องหมายต้องแก้ไขบนแถว</translation>
     </message>
     <message id="textIfSetToTrueWillShowAnChange">
         <source>If set to true, will show a changed mark on the row</source>
-        <translation type="unfinished"></translation>
+        <translation>หากตั้งเป็น true จะแสดงเครื่องหมายเปลี่ยนแล้วบนแถว</translation>
     </message>
     <message id="textDefaultIncludeLodashJsLibMo">
         <source>Default include lodash.js lib; more about it at lodash.com</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมไลบรารี lodash.js ไว้ตามค่าเริ่มต้น ดูเพิ่มเติมที่ lodash.com</translation>
     </message>
     <message id="textScriptProcessIsAnPluginFeat">
         <source>Script process is a plugin feature; turn it on in Preferences &gt; Plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>การประมวลผลสคริปต์เป็นฟีเจอร์ปลั๊กอิน เปิดได้ที่ การตั้งค่า &gt; ปลั๊กอิน</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
         <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation type="unfinished"></translation>
+        <translation>การประมวลผลสคริปต์แบบกลุ่มจะเปลี่ยนคำบรรยาย จะสร้างสแนปช็อตก่อนการรันแต่ละครั้ง</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
-        <translation type="unfinished"></translation>
+        <translation>แถวที่เพิ่ม</translation>
     </message>
     <message id="textShowHideScriptEditorTips">
         <source>Show / hide script editor tips</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดง / ซ่อนคำแนะนำตัวแก้ไขสคริปต์</translation>
     </message>
     <message id="textExportToFcpxmlTemplateNeedT">
         <source>Export to FCPXML template need to know the frame rate; check the template&apos;s fps before use.</source>
-        <translation type="unfinished"></translation>
+        <translation>การส่งออกไปยังเทมเพลต FCPXML ต้องทราบอัตราเฟรม ตรวจสอบ fps ของเทมเพลตก่อนใช้</translation>
     </message>
     <message id="textSelectedSubtitles">
         <source>Selected subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>คำบรรยายที่เลือก</translation>
     </message>
     <message id="textLengthWrap">
         <source>Length Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดบรรทัดตามความยาว</translation>
     </message>
     <message id="textAddLineNo">
         <source>Add Line No.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มเลขบรรทัด</translation>
     </message>
     <message id="textTrimFirst">
         <source>Trim First</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดแต่งก่อน</translation>
     </message>
     <message id="textCopyToClipboard">
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยังคลิปบอร์ด</translation>
     </message>
     <message id="textMarkKeywordRow">
         <source>Mark Keyword Row</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำเครื่องหมายแถวที่มีคำสำคัญ</translation>
     </message>
     <message id="textReplaceStringToFixSentences">
         <source>Replace string to fix sentences, or remove it when no replacement is given</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่สตริงเพื่อแก้ประโยค หรือลบออกเมื่อไม่ได้ระบุสิ่งที่จะแทนที่</translation>
     </message>
     <message id="textProcessRealData">
         <source>Process Real Data</source>
-        <translation type="unfinished"></translation>
+        <translation>ประมวลผลข้อมูลจริง</translation>
     </message>
     <message id="textProcessCurrentRowSubtitlesI">
         <source>Process current row subtitles in the editor for real; a snapshot is made first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ประมวลผลคำบรรยายของแถวปัจจุบันในตัวแก้ไขจริง จะสร้างสแนปช็อตก่อน</translation>
     </message>
     <message id="textSplitByNaturalLanguage">
         <source>Split by Natural Language</source>
-        <translation type="unfinished"></translation>
+        <translation>แยกตามภาษาธรรมชาติ</translation>
     </message>
     <message id="textCommonLibFunctionsThatCanBe">
         <source>Common lib functions that can be called by all processors</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟังก์ชันไลบรารีทั่วไปที่ตัวประมวลผลทุกตัวเรียกใช้ได้</translation>
     </message>
     <message id="textSuffix">
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนต่อท้าย</translation>
     </message>
     <message id="textMenuName">
         <source>Menu Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเมนู</translation>
     </message>
     <message id="textSaveTestResult">
         <source>Save Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกผลการทดสอบ</translation>
     </message>
     <message id="textJavascriptProcessorResult">
         <source>JavaScript Processor Result</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลของตัวประมวลผล JavaScript</translation>
     </message>
     <message id="textCapitalizeSubtitle">
         <source>Capitalize Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>ขึ้นต้นคำบรรยายด้วยตัวพิมพ์ใหญ่</translation>
     </message>
     <message id="textHttpConnectOtherLlmService">
         <source>HTTP Connect Other LLM Service</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อบริการ LLM อื่นผ่าน HTTP</translation>
     </message>
     <message id="textDeleteSoundEffectRows">
         <source>Delete Sound Effect Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบแถวเสียงประกอบ</translation>
     </message>
     <message id="textDeleteRow">
         <source>Delete row</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบแถว</translation>
     </message>
     <message id="textReplaceSpecialString">
         <source>Replace Special String</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่สตริงพิเศษ</translation>
     </message>
     <message id="textReplaceLineBreakToNLineBrea">
         <source>Replace line break to \n, line break escape for one-line formats</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่การขึ้นบรรทัดใหม่ด้วย 
+ ซึ่งเป็นการ escape การขึ้นบรรทัดสำหรับรูปแบบบรรทัดเดียว</translation>
     </message>
     <message id="textDivideBy1000">
         <source>Divide by 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>หารด้วย 1000</translation>
     </message>
     <message id="text1RoundToDownInt0IsRoundUp0R">
         <source>-1: round to down int, 0: is round up, &gt;0: round to that many decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>-1: ปัดลงเป็นจำนวนเต็ม, 0: ปัดขึ้น, &gt;0: ปัดเป็นทศนิยมตามจำนวนนั้น</translation>
     </message>
     <message id="textRangeStartInSecondWithDecim">
         <source>Range start in second with decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>จุดเริ่มช่วงเป็นวินาทีแบบทศนิยม</translation>
     </message>
     <message id="textTagIsWrapWithKeyword">
         <source>Tag is wrap with {% keyword %}</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็กถูกครอบด้วย {% keyword %}</translation>
     </message>
     <message id="textUseLatestSegmentSrtEndTimeA">
         <source>Use latest segment SRT end time as duration</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้เวลาสิ้นสุด SRT ของช่วงสุดท้ายเป็นระยะเวลา</translation>
     </message>
     <message id="textConvertFramesToTimeRangeWit">
         <source>Convert frames to time range with the given frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเฟรมเป็นช่วงเวลาด้วยอัตราเฟรมที่กำหนด</translation>
     </message>
     <message id="textCallBeforeProcessfinishFunc">
         <source>Call before processFinish function, with all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกก่อนฟังก์ชัน processFinish พร้อมทุกแถว</translation>
     </message>
     <message id="textMergeRowAfterPunctuation">
         <source>Merge Row After Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมแถวหลังเครื่องหมายวรรคตอน</translation>
     </message>
     <message id="textText1IsTranslatedContentTextwithtranslateIsO">
         <source>text1 is translated content; textWithTranslate is original and translation joined by a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>text1 คือเนื้อหาที่แปลแล้ว textWithTranslate คือต้นฉบับกับคำแปลที่เชื่อมด้วยการขึ้นบรรทัดใหม่</translation>
     </message>
     <message id="textTranslateOnly">
         <source>Translate Only</source>
-        <translation type="unfinished"></translation>
+        <translation>เฉพาะคำแปล</translation>
     </message>
     <message id="textOriginalTranslate">
         <source>Original + Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้นฉบับ + คำแปล</translation>
     </message>
     <message id="textDefaultFileName">
         <source>Default File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์เริ่มต้น</translation>
     </message>
     <message id="textCustomDefaultExportFileName">
         <source>Custom default export file name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์ส่งออกเริ่มต้นแบบกำหนดเอง</translation>
     </message>
     <message id="textIfLeftEmptyTheProjectNameWillBeUsedByDefault">
         <source>If left empty, the project name will be used by default, for example</source>
-        <translation type="unfinished"></translation>
+        <translation>หากเว้นว่าง จะใช้ชื่อโปรเจกต์เป็นค่าเริ่มต้น เช่น</translation>
     </message>
     <message id="textIfTheMenuNameIsEmptyItWillNotBeIncludedInThe">
         <source>If the menu name is empty, it will not be included in the export menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากชื่อเมนูว่าง จะไม่รวมอยู่ในเมนูส่งออก</translation>
     </message>
     <message id="textSupportsExportingFilesInPdfAndDocxFormatsOnl">
         <source>Supports exporting files in PDF and DOCX formats only through the built-in templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>การส่งออกไฟล์รูปแบบ PDF และ DOCX รองรับผ่านเทมเพลตในตัวเท่านั้น</translation>
     </message>
     <message id="textPleaseGenerateTheThumbnailsFirstAndThenCreat">
         <source>Please generate the thumbnails first and then create the thumbnail page.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาสร้างภาพขนาดย่อก่อน แล้วจึงสร้างหน้าภาพขนาดย่อ</translation>
     </message>
     <message id="textAsTranslate">
         <source>As Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>เป็นคำแปล</translation>
     </message>
     <message id="textQuickAdd">
         <source>Quick Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มด่วน</translation>
     </message>
     <message id="textRegexExpression">
         <source>Regex Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>นิพจน์ปกติ</translation>
     </message>
     <message id="textCaseSensitive">
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรงตามตัวพิมพ์</translation>
     </message>
     <message id="textReplaceWith">
         <source>Replace With</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่ด้วย</translation>
     </message>
     <message id="textPleaseUseSnapshotFeatureToBackupTranscribeRe">
         <source>Please use snapshot feature to backup transcribe results before applying a dictionary, so that you can compare or restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาใช้ฟีเจอร์สแนปช็อตสำรองผลการถอดเสียงก่อนใช้พจนานุกรม เพื่อให้เปรียบเทียบหรือกู้คืนได้</translation>
     </message>
     <message id="textDefaultGroupCantChangeName">
         <source>Default group can&apos;t change name</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนชื่อกลุ่มเริ่มต้นไม่ได้</translation>
     </message>
     <message id="textSetCurrentGroupName">
         <source>Set current group name</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งชื่อกลุ่มปัจจุบัน</translation>
     </message>
     <message id="textImportDictionaryFromTsvFileToCurrentDictiona">
         <source>Import dictionary from TSV file to current dictionary group (CSV files are accepted too).</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าพจนานุกรมจากไฟล์ TSV ไปยังกลุ่มพจนานุกรมปัจจุบัน (รับไฟล์ CSV ด้วย)</translation>
     </message>
     <message id="textExportCurrentFilterDictionaryToTsvFileIfYouW">
         <source>Export current filter dictionary to TSV file. If you want to export only some entries, select them and use the context menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกพจนานุกรมที่กรองอยู่เป็นไฟล์ TSV หากต้องการส่งออกเพียงบางรายการ ให้เลือกแล้วใช้เมนูคลิกขวา</translation>
     </message>
     <message id="textAddRow">
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแถว</translation>
     </message>
     <message id="textSearchDictionary">
         <source>Search Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาพจนานุกรม</translation>
     </message>
     <message id="textReplaceKeywordUsingDictionary">
         <source>Replace keyword using dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่คำสำคัญด้วยพจนานุกรม</translation>
     </message>
     <message id="textEntireWordOnly">
         <source>Entire Word Only</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งคำเท่านั้น</translation>
     </message>
     <message id="textAfterEachSuccessfulReplacementABookMarkerWil">
         <source>After each successful replacement, a book marker will be shown on the row; click it to see what was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลังแทนที่สำเร็จแต่ละครั้ง จะแสดงบุ๊กมาร์กบนแถว คลิกเพื่อดูว่าแทนที่อะไรไป</translation>
     </message>
     <message id="textForEnglishReplacementsYouShouldSelectTheWhol">
         <source>For English replacements you should select the whole word option, so that parts of longer words are not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>สำหรับการแทนที่ภาษาอังกฤษ ควรเลือกตัวเลือกทั้งคำ เพื่อไม่ให้แทนที่ส่วนหนึ่งของคำที่ยาวกว่า</translation>
     </message>
     <message id="textDictionaryGroupsCanHaveCustomNamesFirstSwitc">
         <source>Dictionary groups can have custom names: first switch to the group, then choose rename in the group menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มพจนานุกรมตั้งชื่อเองได้: สลับไปยังกลุ่มก่อน แล้วเลือกเปลี่ยนชื่อในเมนูกลุ่ม</translation>
     </message>
     <message id="textInvocationMethod">
         <source>Invocation Method</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีเรียกใช้</translation>
     </message>
     <message id="textEnableAutomaticTranslationInTheAutomationMod">
         <source>Enable automatic translation in the automation mode of the project, and the translation dictionary is applied to every translated row.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดการแปลอัตโนมัติในโหมดอัตโนมัติของโปรเจกต์ แล้วพจนานุกรมการแปลจะถูกใช้กับทุกแถวที่แปล</translation>
     </message>
     <message id="textEnableTheDictionaryFeatureInTheAutomationMod">
         <source>Enable the dictionary feature in the automation mode of the project, and the dictionary is applied to every transcribed row.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดฟีเจอร์พจนานุกรมในโหมดอัตโนมัติของโปรเจกต์ แล้วพจนานุกรมจะถูกใช้กับทุกแถวที่ถอดเสียง</translation>
     </message>
     <message id="textAfterTranscriptionUseTheDictionaryFeatureInT">
         <source>After transcription, use the dictionary feature in the subtitle editor&apos;s context menu or with the shortcut ⌘Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลังถอดเสียง ใช้ฟีเจอร์พจนานุกรมจากเมนูคลิกขวาของตัวแก้ไขคำบรรยายหรือปุ่มลัด ⌘Y</translation>
     </message>
     <message id="textTranscriptionTextCorrection">
         <source>Transcription Text Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขข้อความถอดเสียง</translation>
     </message>
     <message id="textIfTheTranscriptionFrequentlyMisrecognizesCer">
         <source>If the transcription frequently misrecognizes certain words, add them with their correct spelling to the dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากการถอดเสียงรู้จำบางคำผิดบ่อย ให้เพิ่มคำเหล่านั้นพร้อมการสะกดที่ถูกต้องลงในพจนานุกรม</translation>
     </message>
     <message id="textNamesOfCharactersSkillsOrPlacesThatFrequentl">
         <source>Names of characters, skills or places that frequently appear in a series are good entries for a dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อตัวละคร ทักษะ หรือสถานที่ที่ปรากฏบ่อยในซีรีส์เป็นรายการที่ดีสำหรับพจนานุกรม</translation>
     </message>
     <message id="textUseAsATranslationDictionary">
         <source>Use as a Translation Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้เป็นพจนานุกรมการแปล</translation>
     </message>
     <message id="textForFrequentlyUsedTranslationsYouCanAddThemTo">
         <source>For frequently used translations, you can add them to the dictionary as translations; matched rows get the translation without calling a translation engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำแปลที่ใช้บ่อยเพิ่มลงพจนานุกรมเป็นคำแปลได้ แถวที่ตรงกันจะได้คำแปลโดยไม่ต้องเรียกเอนจินแปล</translation>
     </message>
     <message id="textYouCanQuicklyAddTranslationsToTheDictionaryB">
         <source>You can quickly add translations to the dictionary by selecting rows in the editor and choosing Quick Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มคำแปลลงพจนานุกรมได้อย่างรวดเร็วโดยเลือกแถวในตัวแก้ไขแล้วเลือกเพิ่มด่วน</translation>
     </message>
     <message id="textExportSelected">
         <source>Export Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกที่เลือก</translation>
     </message>
     <message id="textMoveSelectedRowsTo">
         <source>Move selected rows to</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายแถวที่เลือกไปยัง</translation>
     </message>
     <message id="textYouCanAskChatgptHowToWriteTheNecessaryReplac">
         <source>You can ask ChatGPT how to write the necessary replacement regular expressions.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณถาม ChatGPT วิธีเขียนนิพจน์ปกติสำหรับการแทนที่ที่ต้องการได้</translation>
     </message>
     <message id="textUseYToApplyTheDefaultDictionaryToTheSelected">
         <source>Use ⌘Y to apply the default dictionary to the selected rows, or ⌘⇧Y to all rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ ⌘Y เพื่อใช้พจนานุกรมเริ่มต้นกับแถวที่เลือก หรือ ⌘⇧Y กับทุกแถว</translation>
     </message>
     <message id="textTheRightClickMenuInTheDictionaryEditorProvid">
         <source>The right-click menu in the dictionary editor provides duplicate, export and move commands for the selected entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมนูคลิกขวาในตัวแก้ไขพจนานุกรมมีคำสั่งทำสำเนา ส่งออก และย้ายสำหรับรายการที่เลือก</translation>
     </message>
     <message id="textImportExport">
         <source>Import &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าและส่งออก</translation>
     </message>
     <message id="textYouCanUseTheImportAndExportFunctionsAsABacku">
         <source>You can use the import and export functions as a backup of your dictionaries, or to share them.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ฟังก์ชันนำเข้าและส่งออกเพื่อสำรองพจนานุกรมหรือแชร์ได้</translation>
     </message>
     <message id="textYouCanEditDictionaryEntriesInASpreadsheetUsi">
         <source>You can edit dictionary entries in a spreadsheet using the exported TSV file, then import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขรายการพจนานุกรมในสเปรดชีตด้วยไฟล์ TSV ที่ส่งออก แล้วนำเข้าอีกครั้งได้</translation>
     </message>
     <message id="textWhenEditingInASpreadsheetYouOnlyNeedToFillIn">
         <source>When editing in a spreadsheet, you only need to fill in the keyword and replacement columns; the other columns may stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อแก้ไขในสเปรดชีต กรอกเพียงคอลัมน์คำสำคัญและคำแทนที่ คอลัมน์อื่นเว้นว่างได้</translation>
     </message>
     <message id="textQuicklyAddTheCurrentlySelectedRowsToTheDicti">
         <source>Quickly add the currently selected rows to the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแถวที่เลือกอยู่ลงพจนานุกรมอย่างรวดเร็ว</translation>
     </message>
     <message id="textAction">
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>การกระทำ</translation>
     </message>
     <message id="textShowTranslate">
         <source>Show Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงคำแปล</translation>
     </message>
     <message id="textSearchInMarkedSubtitles">
         <source>Search in marked subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาในคำบรรยายที่ทำเครื่องหมาย</translation>
     </message>
     <message id="textKeywords">
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสำคัญ</translation>
     </message>
     <message id="textCleanKeywordsHistory">
         <source>Clean Keywords History</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างประวัติคำสำคัญ</translation>
     </message>
     <message id="textSearchKeywordsHistory">
         <source>Search Keywords History</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติการค้นหาคำสำคัญ</translation>
     </message>
     <message id="textOpenInEditor">
         <source>Open in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดในตัวแก้ไข</translation>
     </message>
     <message id="textDownloadAudioClip">
         <source>Download Audio Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดคลิปเสียง</translation>
     </message>
     <message id="textIfYouSelectMultiRowsThe">
         <source>If you select multi rows, the audio clips are joined into one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากเลือกหลายแถว คลิปเสียงจะถูกรวมเป็นไฟล์เดียว</translation>
     </message>
     <message id="textSearchConfig">
         <source>Search Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการค้นหา</translation>
     </message>
     <message id="textConfigTheFrequentlyUseS">
         <source>Config the frequently use search and replace keywords, one per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าคำค้นหาและแทนที่ที่ใช้บ่อย บรรทัดละหนึ่งรายการ</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
         <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบค้นหา: xxxx|yyyy รูปแบบแทนที่: xxxx=&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>กฎเงื่อนไข OR ของคำสำคัญ: คั่นคำด้วย &quot;|&quot;</translation>
     </message>
     <message id="textOnlyCurrentSelectedGroup">
         <source>Only Current Selected Group</source>
-        <translation type="unfinished"></translation>
+        <translation>เฉพาะกลุ่มที่เลือกอยู่</translation>
     </message>
     <message id="textMediaCut">
         <source>Media Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดสื่อ</translation>
     </message>
     <message id="textLength">
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาว</translation>
     </message>
     <message id="textYouCanFineTuneTheCutRan">
         <source>You can fine-tune the cut range of each clip before exporting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณปรับช่วงการตัดของแต่ละคลิปอย่างละเอียดก่อนส่งออกได้</translation>
     </message>
     <message id="textRangeFormatIsWrongPleas">
         <source>Range format is wrong, please check the start and end times.</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบช่วงไม่ถูกต้อง กรุณาตรวจเวลาเริ่มและสิ้นสุด</translation>
     </message>
     <message id="textInitializingMedia">
         <source>Initializing media...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเริ่มต้นสื่อ...</translation>
     </message>
     <message id="textGeneratingAudioWaveform">
         <source>Generating audio waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสร้างรูปคลื่นเสียง</translation>
     </message>
     <message id="textExtractingMediaAudio">
         <source>Extracting media audio</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังแยกเสียงจากสื่อ</translation>
     </message>
     <message id="textYouDoNotSetupAnOutputFolder">
         <source>You do not set up an output folder yet. Please choose one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณยังไม่ได้ตั้งโฟลเดอร์เอาต์พุต กรุณาเลือกก่อน</translation>
     </message>
     <message id="textOpenOutputFolder">
         <source>Open Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดโฟลเดอร์เอาต์พุต</translation>
     </message>
     <message id="textShowQuickCutManualOptions">
         <source>Show QuickCut manual options</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงตัวเลือกแบบด้วยตนเองของ QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
         <source>Please set up the QuickCut cache folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาตั้งโฟลเดอร์แคชของ QuickCut ก่อน</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>จุดตัดสุดท้ายเป็นจุดเสมือนที่ท้ายสื่อ เปลี่ยนไม่ได้</translation>
     </message>
     <message id="textOpenMediaFileToProcess">
         <source>Open media file to process</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์สื่อที่จะประมวลผล</translation>
     </message>
     <message id="textShowTheSourceMediaInTheFileManager">
         <source>Show the source media in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงสื่อต้นฉบับในตัวจัดการไฟล์</translation>
     </message>
     <message id="textInsertDivideCutPointOnCurre">
         <source>Insert divide cut point on current position</source>
-        <translation type="unfinished"></translation>
+        <translation>แทรกจุดตัดที่ตำแหน่งปัจจุบัน</translation>
     </message>
     <message id="textSwitchBetweenSegmentEdge">
         <source>Switch between segment edge</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับระหว่างขอบช่วง</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
         <source>Open project cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดโฟลเดอร์แคชของโปรเจกต์</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรเจกต์มีชิ้นส่วนที่ประมวลผลแล้ว จึงเปลี่ยนจุดตัดไม่ได้</translation>
     </message>
     <message id="textSaveChunksConfigToProjectIf">
         <source>Save chunks config to project; if the project is transcribed again, only the checked chunks are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการตั้งค่าชิ้นส่วนลงโปรเจกต์ หากถอดเสียงโปรเจกต์อีกครั้งจะใช้เฉพาะชิ้นส่วนที่ทำเครื่องหมาย</translation>
     </message>
     <message id="textSaveChunksStrategy">
         <source>Save Chunks Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกกลยุทธ์ชิ้นส่วน</translation>
     </message>
     <message id="textUncheckedChunkWillBeIgnoreT">
         <source>Unchecked chunk will be ignored when exporting or transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชิ้นส่วนที่ไม่ได้ทำเครื่องหมายจะถูกข้ามเมื่อส่งออกหรือถอดเสียง</translation>
     </message>
     <message id="textMakeAllChecked">
         <source>Make All Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำเครื่องหมายทั้งหมด</translation>
     </message>
     <message id="textMakeAllUnchecked">
         <source>Make All Unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาเครื่องหมายออกทั้งหมด</translation>
     </message>
     <message id="textExportChunkNow">
         <source>Export Chunk Now</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกชิ้นส่วนตอนนี้</translation>
     </message>
     <message id="textExportChunkAudioNow">
         <source>Export Chunk Audio Now</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกเสียงของชิ้นส่วนตอนนี้</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
         <source>Send Chunk to Whisper Now</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งชิ้นส่วนไปยัง Whisper ตอนนี้</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดที่เฟรมปัจจุบัน</translation>
     </message>
     <message id="textReleaseSelectedChunk">
         <source>Release selected chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>ปล่อยชิ้นส่วนที่เลือก</translation>
     </message>
     <message id="textSelectOrUnselectCurrentFram">
         <source>Select or unselect current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกหรือยกเลิกการเลือกเฟรมปัจจุบัน</translation>
     </message>
     <message id="textMoveSelectedCutPointToCurre">
         <source>Move selected cut point to current position</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายจุดตัดที่เลือกไปยังตำแหน่งปัจจุบัน</translation>
     </message>
     <message id="textQuickSwitchWaveZoomLevel1X4">
         <source>Quick switch wave zoom level 1x ~ 4x</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับระดับซูมคลื่นอย่างรวดเร็ว 1x ~ 4x</translation>
     </message>
     <message id="textSwitchWaveZoomLevel">
         <source>Switch wave zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับระดับซูมคลื่น</translation>
     </message>
     <message id="textRedrawWaveformOnZoomLevel">
         <source>Redraw waveform on zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>วาดรูปคลื่นใหม่ตามระดับซูม</translation>
     </message>
     <message id="textMove01Second">
         <source>Move 0.1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อน 0.1 วินาที</translation>
     </message>
     <message id="textMove5Second">
         <source>Move 5 second</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อน 5 วินาที</translation>
     </message>
     <message id="textMoveSelectedCutPoint01Or5Se">
         <source>Move selected cut point 0.1 or 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนจุดตัดที่เลือก 0.1 หรือ 5 วินาที</translation>
     </message>
     <message id="textSeekToPreviousOrNextSegment">
         <source>Seek to previous or next segment</source>
-        <translation type="unfinished"></translation>
+        <translation>ไปยังช่วงก่อนหน้าหรือถัดไป</translation>
     </message>
     <message id="textUndoCutPointChange">
         <source>Undo cut point change</source>
-        <translation type="unfinished"></translation>
+        <translation>เลิกทำการเปลี่ยนจุดตัด</translation>
     </message>
     <message id="textRedoCutPointChange">
         <source>Redo cut point change</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำซ้ำการเปลี่ยนจุดตัด</translation>
     </message>
     <message id="textDeleteSelectedCutPoint">
         <source>Delete selected cut point</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบจุดตัดที่เลือก</translation>
     </message>
     <message id="textSwitchChunk">
         <source>Switch chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับชิ้นส่วน</translation>
     </message>
     <message id="textSwitchCheckedOrNot">
         <source>Switch checked or not</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับการทำเครื่องหมาย</translation>
     </message>
     <message id="textPlayOrStopMediaPlayer">
         <source>Play or stop media player</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นหรือหยุดเครื่องเล่นสื่อ</translation>
     </message>
     <message id="textOpenNewMediaFile">
         <source>Open new media file</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์สื่อใหม่</translation>
     </message>
     <message id="textAutoCutBySilentDetectPanel">
         <source>Auto cut by silent detect panel</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดอัตโนมัติด้วยแผงตรวจจับความเงียบ</translation>
     </message>
     <message id="textEraseAllCutPoints">
         <source>Erase all cut points</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบจุดตัดทั้งหมด</translation>
     </message>
     <message id="textShowThisKeyboardHelpInfo">
         <source>Show this keyboard help info</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงความช่วยเหลือแป้นพิมพ์นี้</translation>
     </message>
     <message id="textCutPointSupportDragOnFlag">
         <source>Cut point support drag on flag</source>
-        <translation type="unfinished"></translation>
+        <translation>จุดตัดลากได้ที่ธง</translation>
     </message>
     <message id="textVideoCodec">
         <source>Video Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปลงสัญญาณวิดีโอ</translation>
     </message>
     <message id="textAudioCodec">
         <source>Audio Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแปลงสัญญาณเสียง</translation>
     </message>
     <message id="textSampleRate">
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราสุ่มตัวอย่าง</translation>
     </message>
     <message id="textCleanAllCutPoints">
         <source>Clean All Cut Points</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างจุดตัดทั้งหมด</translation>
     </message>
     <message id="textUseTheCurrentZoomLevelToRed">
         <source>Use the current zoom level to redraw the waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ระดับซูมปัจจุบันวาดรูปคลื่นใหม่</translation>
     </message>
     <message id="textStripedStyle">
         <source>Striped Style</source>
-        <translation type="unfinished"></translation>
+        <translation>สไตล์ลายทาง</translation>
     </message>
     <message id="textWave">
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>คลื่น</translation>
     </message>
     <message id="textQuickCutManual">
         <source>QuickCut Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>คู่มือ QuickCut</translation>
     </message>
     <message id="textSetUpTheOutputFolderFirst">
         <source>Set up the output folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งโฟลเดอร์เอาต์พุตก่อน</translation>
     </message>
     <message id="textAllTheSplittedMediaFileWill">
         <source>All the split media files will be saved into the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์สื่อที่แยกทั้งหมดจะบันทึกลงโฟลเดอร์เอาต์พุต</translation>
     </message>
     <message id="textTheVoiceAndBackgroundSoundS">
         <source>The voice and background sound segments are found by silence detection; adjust the cut points as you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเสียงพูดและเสียงพื้นหลังหาได้จากการตรวจจับความเงียบ ปรับจุดตัดตามต้องการ</translation>
     </message>
     <message id="textUncheckedWelcomePageOptionW">
         <source>Unchecked welcome page option will open the media file selector directly next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากเอาเครื่องหมายตัวเลือกหน้าต้อนรับออก ครั้งต่อไปจะเปิดตัวเลือกไฟล์สื่อทันที</translation>
     </message>
     <message id="textPleaseCreateAnNewFolderAsOu">
         <source>Please create a new folder as output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาสร้างโฟลเดอร์ใหม่เป็นโฟลเดอร์เอาต์พุต</translation>
     </message>
     <message id="textIfYouWantQuickCutFeatureMor">
         <source>If you want QuickCut feature more powerful, please send us an e-mail with your ideas.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากต้องการให้ QuickCut มีความสามารถมากขึ้น กรุณาส่งอีเมลบอกไอเดียของคุณ</translation>
     </message>
     <message id="textWhenYouRecordAnLongTimeAudi">
         <source>When you record a long time audio, QuickCut cuts it into chunks at the silences.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อบันทึกเสียงเป็นเวลานาน QuickCut จะตัดเป็นชิ้นส่วนตรงช่วงเงียบ</translation>
     </message>
     <message id="textSomeSegmentChunksYouDontNee">
         <source>Some segment chunks you don&apos;t need can be unchecked and skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชิ้นส่วนช่วงที่ไม่ต้องการเอาเครื่องหมายออกและข้ามได้</translation>
     </message>
     <message id="textItAlsoCanUseToCutVideoKeyPa">
         <source>It also can be used to cut video key parts quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ตัดส่วนสำคัญของวิดีโออย่างรวดเร็วได้ด้วย</translation>
     </message>
     <message id="textShowWelcomePage">
         <source>Show Welcome Page</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงหน้าต้อนรับ</translation>
     </message>
     <message id="textDirectPopupMediaFileSelecto">
         <source>Direct popup media file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดตัวเลือกไฟล์สื่อทันที</translation>
     </message>
     <message id="textOutputChunks">
         <source>Output Chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกชิ้นส่วน</translation>
     </message>
     <message id="textJustOutputCutCheckedChunks">
         <source>Just output cut checked chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกเฉพาะชิ้นส่วนที่ทำเครื่องหมาย</translation>
     </message>
     <message id="textOutputChunksMerge">
         <source>Output Chunks &amp; Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกชิ้นส่วนและรวม</translation>
     </message>
     <message id="textOutputCheckedChunksThenMerg">
         <source>Output checked chunks, then merge them into one file</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกชิ้นส่วนที่ทำเครื่องหมาย แล้วรวมเป็นไฟล์เดียว</translation>
     </message>
     <message id="textSendCheckedToWhisper">
         <source>Send Checked to Whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งที่ทำเครื่องหมายไปยัง Whisper</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดชิ้นส่วนที่ทำเครื่องหมายเป็นไฟล์สื่อและเพิ่มเป็นโปรเจกต์ใหม่</translation>
     </message>
     <message id="textChunksStrategyToWhisper">
         <source>Chunks Strategy to Whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>กลยุทธ์ชิ้นส่วนสำหรับ Whisper</translation>
     </message>
     <message id="textSendFullMediaToWhisperAsOne">
         <source>Send full media to Whisper as one project with the chunk strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งสื่อทั้งหมดไปยัง Whisper เป็นโปรเจกต์เดียวพร้อมกลยุทธ์ชิ้นส่วน</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
         <source>Create project cache folder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างโฟลเดอร์แคชของโปรเจกต์ไม่สำเร็จ</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดช่วงอัตโนมัติด้วย VAD</translation>
     </message>
     <message id="textVideoCutPointsCannotBeEditedInTheCurrentStat">
         <source>Video cut points cannot be edited in the current state.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขจุดตัดวิดีโอในสถานะปัจจุบันไม่ได้</translation>
     </message>
     <message id="textVideoExport">
         <source>Video Export</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกวิดีโอ</translation>
     </message>
     <message id="textOuterBox">
         <source>Outer Box</source>
-        <translation type="unfinished"></translation>
+        <translation>กรอบนอก</translation>
     </message>
     <message id="textBold">
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวหนา</translation>
     </message>
     <message id="textItalic">
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเอียง</translation>
     </message>
     <message id="textExportChortClipTest">
         <source>Export Short Clip Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบคลิปสั้น</translation>
     </message>
     <message id="textFullDuration">
         <source>Full Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>ตลอดความยาว</translation>
     </message>
     <message id="textTheSubtitlesCanBeDisplayedAtTheTopOfTheVideo">
         <source>The subtitles can be displayed at the top of the video and the translation at the bottom, or the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำบรรยายแสดงที่ด้านบนของวิดีโอและคำแปลที่ด้านล่างได้ หรือกลับกัน</translation>
     </message>
     <message id="textTopBottom">
         <source>Top / Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>บน / ล่าง</translation>
     </message>
     <message id="textWhenUseUpDownLayoutPleaseSelectLayoutToDispl">
         <source>When using the up / down layout, please select a layout that displays both the original and the translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อใช้เลย์เอาต์บน / ล่าง กรุณาเลือกเลย์เอาต์ที่แสดงทั้งต้นฉบับและคำแปล</translation>
     </message>
     <message id="textReplaceCurrentAssFormatText">
         <source>Replace current ASS format text?</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่ข้อความรูปแบบ ASS ปัจจุบันหรือไม่</translation>
     </message>
     <message id="textSrtStyleFormatError">
         <source>SRT style format error</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบสไตล์ SRT ผิดพลาด</translation>
     </message>
     <message id="textThisStyleLineHasTooFewFieldsToEditHereItIsLe">
         <source>This style line has too few fields to edit here; it is left as it is. Fix it in the text box (the fields up to MarginV are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรทัดสไตล์นี้มีฟิลด์น้อยเกินไปที่จะแก้ไขที่นี่ จึงคงไว้ตามเดิม กรุณาแก้ในกล่องข้อความ (ต้องมีฟิลด์จนถึง MarginV)</translation>
     </message>
     <message id="textCjkLineMaxChars">
         <source>CJK Line Max Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>อักขระสูงสุดต่อบรรทัด CJK</translation>
     </message>
     <message id="textWhenUsingAssSubtitlesWithCjkLanguagesChinese">
         <source>When using ASS subtitles with CJK languages (Chinese, Japanese, Korean), lines are not wrapped at spaces; set the maximum characters of a line so that long lines are broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อใช้คำบรรยาย ASS กับภาษา CJK (จีน ญี่ปุ่น เกาหลี) จะไม่ตัดบรรทัดที่ช่องว่าง ตั้งจำนวนอักขระสูงสุดต่อบรรทัดเพื่อให้บรรทัดยาวถูกแบ่ง</translation>
     </message>
     <message id="textWhenHardBurningSrtSubtitlesWithCjkCharacters">
         <source>When hard-burning SRT subtitles with CJK characters, choose a font that contains those characters, or they are shown as boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อฝังคำบรรยาย SRT ที่มีอักขระ CJK ลงในภาพ ให้เลือกฟอนต์ที่มีอักขระเหล่านั้น มิฉะนั้นจะแสดงเป็นกล่อง</translation>
     </message>
     <message id="textEmbedFile">
         <source>Embed File</source>
-        <translation type="unfinished"></translation>
+        <translation>ฝังไฟล์</translation>
     </message>
     <message id="textHardcode">
         <source>Hardcode</source>
-        <translation type="unfinished"></translation>
+        <translation>ฮาร์ดซับ</translation>
     </message>
     <message id="textForEmbeddedSubtitleFilesYouNeedToUseAMediaPl">
         <source>For embedded subtitle files you need to use a media player that supports subtitle tracks (for example VLC or IINA) and turn the track on.</source>
-        <translation type="unfinished"></translation>
+        <translation>สำหรับไฟล์คำบรรยายที่ฝังไว้ คุณต้องใช้เครื่องเล่นสื่อที่รองรับแทร็กคำบรรยาย (เช่น VLC หรือ IINA) และเปิดแทร็กนั้น</translation>
     </message>
     <message id="textEmbedChapterInformationIntoTheOutputVideoIfA">
         <source>Embed chapter information into the output video, if a chapter list exists for the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฝังข้อมูลบทลงในวิดีโอเอาต์พุต หากโปรเจกต์มีรายการบท</translation>
     </message>
     <message id="textWithoutSubtitles">
         <source>Without Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีคำบรรยาย</translation>
     </message>
     <message id="textAdvanceMode">
         <source>Advance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดขั้นสูง</translation>
     </message>
     <message id="textFontStyle">
         <source>Font Style</source>
-        <translation type="unfinished"></translation>
+        <translation>สไตล์ฟอนต์</translation>
     </message>
     <message id="textUnderline">
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดเส้นใต้</translation>
     </message>
     <message id="textBorderStyle">
         <source>Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>สไตล์ขอบ</translation>
     </message>
     <message id="textOutlineShadow">
         <source>Outline + Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นขอบ + เงา</translation>
     </message>
     <message id="textOpaqueBox">
         <source>Opaque Box</source>
-        <translation type="unfinished"></translation>
+        <translation>กล่องทึบ</translation>
     </message>
     <message id="textOutline">
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นขอบ</translation>
     </message>
     <message id="textPrimaryColor">
         <source>Primary Color</source>
-        <translation type="unfinished"></translation>
+        <translation>สีหลัก</translation>
     </message>
     <message id="textVerticalMargin">
         <source>Vertical Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะขอบแนวตั้ง</translation>
     </message>
     <message id="textWhenUsingTheAssFormatForSubtitleBurningTheFi">
         <source>When using the ASS format for subtitle burning, the final fonts, colours and positions come from the ASS styles; edit them with the style button.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อใช้รูปแบบ ASS ในการฝังคำบรรยาย ฟอนต์ สี และตำแหน่งสุดท้ายมาจากสไตล์ ASS แก้ไขได้ด้วยปุ่มสไตล์</translation>
     </message>
     <message id="textThisIsTheLanguageNameShownInThePlayersSubtit">
         <source>This is the language name shown in the player&apos;s subtitle track menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>นี่คือชื่อภาษาที่แสดงในเมนูแทร็กคำบรรยายของเครื่องเล่น</translation>
     </message>
     <message id="textSrtSubtitlesRelyOnThePlayerToControlTheStyli">
         <source>SRT subtitles rely on the player to control the styling; use ASS for full control of fonts and colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>สไตล์ของคำบรรยาย SRT ขึ้นกับเครื่องเล่น ใช้ ASS เพื่อควบคุมฟอนต์และสีได้เต็มที่</translation>
     </message>
     <message id="textAdjustTheVolumeOfTheVideoEitherIncreasingOrD">
         <source>Adjust the volume of the video, either increasing or decreasing it; 1.0 keeps the original volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับระดับเสียงของวิดีโอ เพิ่มหรือลด 1.0 คือคงระดับเสียงเดิม</translation>
     </message>
     <message id="textFontScaleIsAParameterOfTheVideoPreviewerThat">
         <source>Font scale is a parameter of the video previewer that scales the subtitle font relative to the video size.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนฟอนต์เป็นพารามิเตอร์ของตัวแสดงตัวอย่างวิดีโอที่ปรับขนาดฟอนต์คำบรรยายตามขนาดวิดีโอ</translation>
     </message>
     <message id="textRemoveFromDownloadQueue">
         <source>Remove from Download Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบออกจากคิวดาวน์โหลด</translation>
     </message>
     <message id="textPauseDownloadFile">
         <source>Pause download file</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดาวน์โหลดไฟล์ชั่วคราว</translation>
     </message>
     <message id="textUnableToRetrievePlaylistId">
         <source>Unable to retrieve playlist ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึง ID ของเพลย์ลิสต์ไม่ได้</translation>
     </message>
     <message id="textAutoSelectPrefix">
         <source>Auto Select Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>คำนำหน้าเลือกอัตโนมัติ</translation>
     </message>
     <message id="textAutomaticallySelectTheCorrespondingFormatWit">
         <source>Automatically select the corresponding format with this prefix keyword for every video of the playlist (for example &quot;mp4&quot; or &quot;720p&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกรูปแบบที่ตรงกับคำนำหน้านี้อัตโนมัติสำหรับทุกวิดีโอในเพลย์ลิสต์ (เช่น &quot;mp4&quot; หรือ &quot;720p&quot;)</translation>
     </message>
     <message id="textDownloadSelected">
         <source>Download Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดที่เลือก</translation>
     </message>
     <message id="textMetadata">
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>เมทาดาทา</translation>
     </message>
     <message id="textFetch">
         <source>Fetch</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงข้อมูล</translation>
     </message>
     <message id="textExtractAudio">
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>แยกเสียง</translation>
     </message>
     <message id="textCopyTitle">
         <source>Copy Title</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกชื่อเรื่อง</translation>
     </message>
     <message id="textCopyMetadata">
         <source>Copy Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกเมทาดาทา</translation>
     </message>
     <message id="textExpandCollapse">
         <source>Expand / Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยาย / ยุบ</translation>
     </message>
     <message id="textTheVideoDescriptionIsDisplayedWithAMaximumOf">
         <source>The video description is displayed with a maximum of a few lines; expand it to read all of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบายวิดีโอแสดงได้สูงสุดเพียงไม่กี่บรรทัด ขยายเพื่ออ่านทั้งหมด</translation>
     </message>
     <message id="textOpenUrl">
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด URL</translation>
     </message>
     <message id="textQuickTranslationSettings">
         <source>Quick Translation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการแปลด่วน</translation>
     </message>
     <message id="textPlaylistViewer">
         <source>Playlist Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวดูเพลย์ลิสต์</translation>
     </message>
     <message id="textDifferentProjectGroupsCanConfigureTheirOwnFi">
         <source>Different project groups can configure their own first-level download folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มโปรเจกต์แต่ละกลุ่มตั้งโฟลเดอร์ดาวน์โหลดระดับแรกของตัวเองได้</translation>
     </message>
     <message id="textCreateSnapshot">
         <source>Create Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างสแนปช็อต</translation>
     </message>
     <message id="textMergeRepeat">
         <source>Merge Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมที่ซ้ำ</translation>
     </message>
     <message id="textScript">
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>สคริปต์</translation>
     </message>
     <message id="textMailOnStart">
         <source>Mail on Start</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมลเมื่อเริ่ม</translation>
     </message>
     <message id="textAlsoMailWhenProjectStartToT">
         <source>Also mail when project start to transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมลเมื่อโปรเจกต์เริ่มถอดเสียงด้วย</translation>
     </message>
     <message id="textFolderMonitor">
         <source>Folder Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเฝ้าดูโฟลเดอร์</translation>
     </message>
     <message id="textMonitorFolderNewFileThenAut">
         <source>Monitor folder new file, then automatically create a project and transcribe it.</source>
-        <translation type="unfinished"></translation>
+        <translation>เฝ้าดูไฟล์ใหม่ในโฟลเดอร์ แล้วสร้างโปรเจกต์และถอดเสียงอัตโนมัติ</translation>
     </message>
     <message id="textMonitorASyncedFolderToAddFi">
         <source>Monitor a synced folder to add files from other devices, such as voice memos from a phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>เฝ้าดูโฟลเดอร์ที่ซิงก์เพื่อเพิ่มไฟล์จากอุปกรณ์อื่น เช่น บันทึกเสียงจากโทรศัพท์</translation>
     </message>
     <message id="textCombineAutomationToMailTran">
         <source>Combine automation to mail transcription results when they are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ร่วมกับระบบอัตโนมัติเพื่อส่งผลการถอดเสียงทางอีเมลเมื่อเสร็จ</translation>
     </message>
     <message id="textWhenFileAddedWillShowAnNoti">
         <source>When file added, will show a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อเพิ่มไฟล์ จะแสดงการแจ้งเตือน</translation>
     </message>
     <message id="textAutomaticallyDetectWhenTheSameSentenceIsRepe">
         <source>Automatically detect when the same sentence is repeated many times (a model hallucination) and re-transcribe that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับอัตโนมัติเมื่อประโยคเดิมซ้ำหลายครั้ง (การหลอนของโมเดล) แล้วถอดเสียงช่วงนั้นใหม่</translation>
     </message>
     <message id="textIfTheAutomaticReTranscriptionTaskIsInterrupt">
         <source>If the automatic re-transcription task is interrupted, you can run it again from the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากงานถอดเสียงใหม่อัตโนมัติถูกขัดจังหวะ คุณรันอีกครั้งได้จากตัวแก้ไข</translation>
     </message>
     <message id="textYouCanMonitorAnObsidianDirectoryAndUseAPrede">
         <source>You can monitor an Obsidian directory and use a predefined template to export the transcripts back into it as notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเฝ้าดูไดเรกทอรี Obsidian และใช้เทมเพลตที่กำหนดไว้เพื่อส่งออกข้อความถอดเสียงกลับไปเป็นโน้ตได้</translation>
     </message>
     <message id="textAddNewMonitorFolder">
         <source>Add new monitor folder</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มโฟลเดอร์เฝ้าดูใหม่</translation>
     </message>
     <message id="textPresetOutput">
         <source>Preset Output</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตพรีเซ็ต</translation>
     </message>
     <message id="textLocationOfFile">
         <source>Location of File</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งของไฟล์</translation>
     </message>
     <message id="textTheExportedFilesWillBeGeneratedInTheSameLoca">
         <source>The exported files will be generated in the same location as the media file, with the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ที่ส่งออกจะสร้างที่ตำแหน่งเดียวกับไฟล์สื่อ ด้วยชื่อเดียวกัน</translation>
     </message>
     <message id="textAfterTheTranscriptionIsCompletedTheAppWillAu">
         <source>After the transcription is completed, the app will automatically run the steps turned on here, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลังถอดเสียงเสร็จ แอปจะรันขั้นตอนที่เปิดไว้ที่นี่ตามลำดับโดยอัตโนมัติ</translation>
     </message>
     <message id="textEnterTheTargetEmailAddressesSeparateMultiple">
         <source>Enter the target e-mail addresses; separate multiple addresses with &quot;,&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนอีเมลผู้รับ คั่นหลายที่อยู่ด้วย &quot;,&quot;</translation>
     </message>
     <message id="textYouCanModifyTheCorrespondingPromptAsNeededBu">
         <source>You can modify the corresponding prompt as needed, but keep its output format so that the results can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแก้ไขพรอมต์ที่เกี่ยวข้องได้ตามต้องการ แต่ให้คงรูปแบบเอาต์พุตไว้เพื่อให้ใช้ผลลัพธ์ได้</translation>
     </message>
     <message id="textCopyExtractedAudio">
         <source>Copy Extracted Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกเสียงที่แยกไว้</translation>
     </message>
     <message id="textCopyTheAudioFileUsedForTranscriptionToTheExp">
         <source>Copy the audio file used for transcription to the export folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไฟล์เสียงที่ใช้ถอดเสียงไปยังโฟลเดอร์ส่งออก</translation>
     </message>
     <message id="textAboutAutomation">
         <source>About Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับระบบอัตโนมัติ</translation>
     </message>
     <message id="textThereAreStillOngoingTtsTasksPleaseTryAgainLa">
         <source>There are still ongoing TTS tasks, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังมีงาน TTS ที่กำลังทำอยู่ กรุณาลองใหม่ภายหลัง</translation>
     </message>
     <message id="textRecommended">
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>แนะนำ</translation>
     </message>
     <message id="textGenerateSpeechFilesFromTheSelectedLinesCurre">
         <source>Generate speech files from the selected lines. Currently English voices work best; the speech can replace the project&apos;s audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างไฟล์เสียงพูดจากบรรทัดที่เลือก ขณะนี้เสียงภาษาอังกฤษทำงานได้ดีที่สุด เสียงพูดแทนที่เสียงของโปรเจกต์ได้</translation>
     </message>
     <message id="textTheSpeechGenerationModelKokoroHasNotBeenDown">
         <source>The speech generation model (Kokoro) has not been downloaded yet. Please download it in the model preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้ดาวน์โหลดโมเดลสร้างเสียงพูด (Kokoro) กรุณาดาวน์โหลดในการตั้งค่าโมเดลก่อน</translation>
     </message>
     <message id="textCombineTheSelectedSubtitlesIntoASingleContin">
         <source>Combine the selected subtitles into a single continuous speech file.</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมคำบรรยายที่เลือกเป็นไฟล์เสียงพูดต่อเนื่องไฟล์เดียว</translation>
     </message>
     <message id="textMatchTheAudioSegmentsToTheOriginalSubtitleTi">
         <source>Match the audio segments to the original subtitle timing, padding each with silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับคู่ช่วงเสียงกับเวลาของคำบรรยายต้นฉบับ โดยเติมความเงียบให้แต่ละช่วง</translation>
     </message>
     <message id="textFirstGenerateTheSpeechUsingAPaddingStrategyT">
         <source>First generate the speech using a padding strategy, then replace the audio of the media file with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างเสียงพูดด้วยกลยุทธ์เติมช่องว่างก่อน แล้วใช้แทนที่เสียงของไฟล์สื่อ</translation>
     </message>
     <message id="textSimple">
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>แบบง่าย</translation>
     </message>
     <message id="textTrimming">
         <source>Trimming...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตัดแต่ง...</translation>
     </message>
     <message id="textFailedToReplaceAudioInMediaFile">
         <source>Failed to replace audio in media file</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่เสียงในไฟล์สื่อไม่สำเร็จ</translation>
     </message>
     <message id="textFailedToTrimMediaFile">
         <source>Failed to trim media file</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดแต่งไฟล์สื่อไม่สำเร็จ</translation>
     </message>
     <message id="textFailedToReplaceAudioInTrimmedMediaFile">
         <source>Failed to replace audio in trimmed media file</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่เสียงในไฟล์สื่อที่ตัดแต่งแล้วไม่สำเร็จ</translation>
     </message>
     <message id="textSnapshotNameCantBeEmpty">
         <source>Snapshot name can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อสแนปช็อตต้องไม่ว่าง</translation>
     </message>
     <message id="textCurrentUsing">
         <source>Current using</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังใช้อยู่</translation>
     </message>
     <message id="textEditSnapshotsName">
         <source>Edit Snapshots Name</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขชื่อสแนปช็อต</translation>
     </message>
     <message id="textEditDone">
         <source>Edit Done</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขเสร็จ</translation>
     </message>
     <message id="textImportSrtAsSnapshot">
         <source>Import SRT as Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้า SRT เป็นสแนปช็อต</translation>
     </message>
     <message id="textSnapshotCreateFrom">
         <source>Snapshot create from</source>
-        <translation type="unfinished"></translation>
+        <translation>สแนปช็อตสร้างจาก</translation>
     </message>
     <message id="textCreateEmptySnapshot">
         <source>Create Empty Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างสแนปช็อตว่าง</translation>
     </message>
     <message id="textCreateAnEmptySnapshotAndRes">
         <source>Create an empty snapshot and restart the transcription of a live project in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างสแนปช็อตว่างและเริ่มการถอดเสียงของโปรเจกต์สดใหม่ในนั้น</translation>
     </message>
     <message id="textExtendMillisecond">
         <source>Extend millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายเป็นมิลลิวินาที</translation>
     </message>
     <message id="textReformatDone">
         <source>Reformat done</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดรูปแบบใหม่เสร็จแล้ว</translation>
     </message>
     <message id="textUsuallyItRefersToReformattingTheTextOfASegme">
         <source>Usually it refers to reformatting the text of a segment into one sentence per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>โดยทั่วไปหมายถึงการจัดรูปแบบข้อความของช่วงใหม่ให้เป็นหนึ่งประโยคต่อบรรทัด</translation>
     </message>
     <message id="textEnd">
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>จุดสิ้นสุด</translation>
     </message>
     <message id="textUseTheRightClickMenuInTheSubtitleEditorOnThe">
         <source>Use the right-click menu in the subtitle editor on the row where a chapter starts to insert or remove a chapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้เมนูคลิกขวาในตัวแก้ไขคำบรรยายบนแถวที่บทเริ่มต้น เพื่อแทรกหรือลบบท</translation>
     </message>
     <message id="textAddDemoChapters">
         <source>Add Demo Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มบทตัวอย่าง</translation>
     </message>
     <message id="textClickTheButtonBelowToTryAddingARandomChapter">
         <source>Click the button below to try adding a random chapter list.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกปุ่มด้านล่างเพื่อลองเพิ่มรายการบทแบบสุ่ม</translation>
     </message>
     <message id="textAutoSaveMode">
         <source>Auto Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดบันทึกอัตโนมัติ</translation>
     </message>
     <message id="textWhenASingleLineIsSelectedChangesAreSavedAuto">
         <source>When a single line is selected, changes are saved automatically as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อเลือกบรรทัดเดียว การเปลี่ยนแปลงจะบันทึกอัตโนมัติขณะพิมพ์</translation>
     </message>
     <message id="textSegmentWithTranslation">
         <source>Segment with Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงพร้อมคำแปล</translation>
     </message>
     <message id="textTranscript">
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความถอดเสียง</translation>
     </message>
     <message id="textSegmentReversed">
         <source>Segment Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงแบบกลับด้าน</translation>
     </message>
     <message id="textBelowIsTheRenderingTemplateCurrentlyUsedForT">
         <source>Below is the rendering template currently used for the text mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>ด้านล่างคือเทมเพลตเรนเดอร์ที่ใช้อยู่สำหรับโหมดข้อความ</translation>
     </message>
     <message id="textConfirmingWillOverwriteTheCurrentTextWithThe">
         <source>Confirming will overwrite the current text with the transcription. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันจะเขียนทับข้อความปัจจุบันด้วยการถอดเสียง ดำเนินการต่อหรือไม่</translation>
     </message>
     <message id="textCustomTextModeTemplate">
         <source>Custom Text Mode Template</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลตโหมดข้อความกำหนดเอง</translation>
     </message>
     <message id="textDefaultTextMode">
         <source>Default Text Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดข้อความเริ่มต้น</translation>
     </message>
     <message id="textChangeAudioChannel">
         <source>Change audio channel</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนช่องเสียง</translation>
     </message>
     <message id="textSubtitleDelay">
         <source>Subtitle Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>การหน่วงคำบรรยาย</translation>
     </message>
     <message id="textNoDelay">
         <source>No Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่หน่วง</translation>
     </message>
     <message id="textHideSpeakerName">
         <source>Hide Speaker Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนชื่อผู้พูด</translation>
     </message>
     <message id="textTheAssSubtitleFormatAllowsForEasyControlToDi">
         <source>The ASS subtitle format allows for easy control to display the original and the translation with their own styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบคำบรรยาย ASS ช่วยให้แสดงต้นฉบับและคำแปลด้วยสไตล์ของแต่ละส่วนได้ง่าย</translation>
     </message>
     <message id="textAddAPureBlackVideoBackgroundToAudioOnlyProje">
         <source>Add a pure black video background to audio-only projects, so that subtitles can be previewed on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มพื้นหลังวิดีโอสีดำล้วนให้โปรเจกต์ที่มีแต่เสียง เพื่อให้ดูตัวอย่างคำบรรยายบนนั้นได้</translation>
     </message>
     <message id="textThisOptionControlsTheSubtitleFormatUsedByThe">
         <source>This option controls the subtitle format used by the previewer: SRT follows the player&apos;s defaults, ASS uses the styles set here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกนี้ควบคุมรูปแบบคำบรรยายที่ตัวแสดงตัวอย่างใช้: SRT ใช้ค่าเริ่มต้นของเครื่องเล่น ASS ใช้สไตล์ที่ตั้งไว้ที่นี่</translation>
     </message>
     <message id="textCustomLayout">
         <source>Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>เลย์เอาต์กำหนดเอง</translation>
     </message>
     <message id="textOriginalAboveTranslation">
         <source>Original Above Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้นฉบับอยู่เหนือคำแปล</translation>
     </message>
     <message id="textTranslationAboveOriginal">
         <source>Translation Above Original</source>
-        <translation type="unfinished"></translation>
+        <translation>คำแปลอยู่เหนือต้นฉบับ</translation>
     </message>
     <message id="textInMostCasesTranslationAboveOriginalIsTheReco">
         <source>In most cases translation above original is the recommended layout, since viewers read the translation first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ในกรณีส่วนใหญ่แนะนำเลย์เอาต์ที่คำแปลอยู่เหนือต้นฉบับ เพราะผู้ชมอ่านคำแปลก่อน</translation>
     </message>
     <message id="textLineSpacingOnlyAffectsTheDisplayInTheVideoPr">
         <source>Line spacing only affects the display in the video previewer, not the exported files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะห่างบรรทัดมีผลเฉพาะการแสดงในตัวแสดงตัวอย่างวิดีโอ ไม่มีผลกับไฟล์ที่ส่งออก</translation>
     </message>
     <message id="textShowVideoPreviewInASeparateFloatingWindow">
         <source>Show video preview in a separate floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงตัวอย่างวิดีโอในหน้าต่างลอยแยกต่างหาก</translation>
     </message>
     <message id="textMaxWindowSizeDoubleClick">
         <source>Max window size (double click)</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดหน้าต่างสูงสุด (ดับเบิลคลิก)</translation>
     </message>
     <message id="textExitFloatingWindow">
         <source>Exit floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากหน้าต่างลอย</translation>
     </message>
     <message id="textMiniPreview">
         <source>Mini Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวอย่างขนาดเล็ก</translation>
     </message>
     <message id="textIfYouWantToPreviewInFullScreenSimplyDoubleCl">
         <source>If you want to preview in full screen, simply double-click the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากต้องการดูตัวอย่างแบบเต็มหน้าจอ เพียงดับเบิลคลิกที่วิดีโอ</translation>
     </message>
     <message id="textHost">
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์</translation>
     </message>
     <message id="textLocalHostTypeSendByJ">
         <source>Local host type: send by JSON POST to the host, for example:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทโฮสต์ในเครื่อง: ส่ง JSON แบบ POST ไปยังโฮสต์ ตัวอย่างเช่น:</translation>
     </message>
     <message id="textSend">
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่ง</translation>
     </message>
     <message id="textReturn">
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งกลับ</translation>
     </message>
     <message id="textFreeDeeplApiKey">
         <source>Free DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ API ของ DeepL แบบฟรี</translation>
     </message>
     <message id="textYouCanGetAnFreeDeepl">
         <source>You can get a free DeepL API key on the DeepL website; it translates up to 500,000 characters a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณรับคีย์ API ของ DeepL แบบฟรีได้ที่เว็บไซต์ DeepL แปลได้สูงสุด 500,000 อักขระต่อเดือน</translation>
     </message>
     <message id="textApiConcurrent">
         <source>API Concurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>API พร้อมกัน</translation>
     </message>
     <message id="textSleep">
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>พัก</translation>
     </message>
     <message id="textMoreThreadsWillIncrease">
         <source>More threads will increase the speed, but the free API may refuse too many requests at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>เธรดมากขึ้นจะเพิ่มความเร็ว แต่ API แบบฟรีอาจปฏิเสธคำขอที่มาพร้อมกันมากเกินไป</translation>
     </message>
     <message id="textTestDeepl">
         <source>Test DeepL</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบ DeepL</translation>
     </message>
     <message id="textResponseResultIsEmpty">
         <source>Response result is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลการตอบกลับว่างเปล่า</translation>
     </message>
     <message id="textTestComplete">
         <source>Test complete</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบเสร็จแล้ว</translation>
     </message>
     <message id="textWhenHideSourceRowItOnly">
         <source>When hide source row, it only hides the column in the editor; the text is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>การซ่อนแถวต้นฉบับจะซ่อนเพียงคอลัมน์ในตัวแก้ไข ข้อความยังคงอยู่</translation>
     </message>
     <message id="textTranslateTo">
         <source>Translate To</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลเป็น</translation>
     </message>
     <message id="textFree">
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟรี</translation>
     </message>
     <message id="textMoreThreadsWillUpSpeedI">
         <source>More threads will up speed in translating, but may hit the rate limit of the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>เธรดมากขึ้นจะแปลเร็วขึ้น แต่อาจชนขีดจำกัดอัตราคำขอของบริการ</translation>
     </message>
     <message id="textTestGoogleTranslate">
         <source>Test Google Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบ Google Translate</translation>
     </message>
     <message id="textTestMicrosoftTranslator">
         <source>Test Microsoft Translator</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบ Microsoft Translator</translation>
     </message>
     <message id="textEndPoint">
         <source>End Point</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลายทาง</translation>
     </message>
     <message id="textSubscriptionKey">
         <source>Subscription Key</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์การสมัครใช้</translation>
     </message>
     <message id="textSubscriptionRegion">
         <source>Subscription Region</source>
-        <translation type="unfinished"></translation>
+        <translation>ภูมิภาคการสมัครใช้</translation>
     </message>
     <message id="textFilterUntranslatedOrTra">
         <source>Filter untranslated or translated rows</source>
-        <translation type="unfinished"></translation>
+        <translation>กรองแถวที่ยังไม่แปลหรือแปลแล้ว</translation>
     </message>
     <message id="textChangeVideoPreviewSubtitles">
         <source>Change video preview subtitles order: translation first or original first</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนลำดับคำบรรยายในตัวอย่างวิดีโอ: คำแปลก่อนหรือต้นฉบับก่อน</translation>
     </message>
     <message id="textPaid">
         <source>Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียเงิน</translation>
     </message>
     <message id="textPaidDeeplApiKey">
         <source>Paid DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ API ของ DeepL แบบเสียเงิน</translation>
     </message>
     <message id="textTranslateManualCanBeFoundIn">
         <source>Translate manual can be found in the online help:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูคู่มือการแปลได้ในความช่วยเหลือออนไลน์:</translation>
     </message>
     <message id="textNoLatestProject">
         <source>No latest project</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีโปรเจกต์ล่าสุด</translation>
     </message>
     <message id="textLatestProjectNoTranscribeRo">
         <source>Latest project no transcribe rows</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรเจกต์ล่าสุดไม่มีแถวที่ถอดเสียง</translation>
     </message>
     <message id="textOrganization">
         <source>Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>องค์กร</translation>
     </message>
     <message id="textTemplateRenderResultIsEmpty">
         <source>Template render result is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลการเรนเดอร์เทมเพลตว่างเปล่า</translation>
     </message>
     <message id="textSnippets">
         <source>Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความสำเร็จรูป</translation>
     </message>
     <message id="textFullSubtitles">
         <source>Full Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>คำบรรยายทั้งหมด</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTransl">
         <source>You are an English-Korean translator. Translate the user&apos;s line into Korean. Reply with the translation only.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเป็นนักแปลอังกฤษ-เกาหลี แปลบรรทัดของผู้ใช้เป็นภาษาเกาหลี ตอบเฉพาะคำแปล</translation>
     </message>
     <message id="textYouAreAnExpertInEnglishKore">
         <source>You are an expert in English-Korean translation. Translate each of the following lines into Korean and reply with exactly one translated line for each line, in the same order:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณเป็นผู้เชี่ยวชาญการแปลอังกฤษ-เกาหลี แปลแต่ละบรรทัดต่อไปนี้เป็นภาษาเกาหลี และตอบด้วยบรรทัดที่แปลแล้วหนึ่งบรรทัดต่อหนึ่งบรรทัดพอดี ตามลำดับเดิม:</translation>
     </message>
     <message id="textTheContentThatNeedsToBeTran">
         <source>The content that needs to be translated:</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาที่ต้องแปล:</translation>
     </message>
     <message id="textChatgptOfficialHostNot">
         <source>ChatGPT official host, not needed when you use the default OpenAI service.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ทางการของ ChatGPT ไม่จำเป็นเมื่อใช้บริการ OpenAI เริ่มต้น</translation>
     </message>
     <message id="textCanBeEmptyIfYourLlmServiceN">
         <source>Can be empty if your LLM service needs no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>เว้นว่างได้หากบริการ LLM ของคุณไม่ต้องใช้คีย์</translation>
     </message>
     <message id="textCanBeEmptyItWillShowInSubti">
         <source>Can be empty; it will show in subtitle editor&apos;s engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>เว้นว่างได้ จะแสดงในตัวเลือกเอนจินของตัวแก้ไขคำบรรยาย</translation>
     </message>
     <message id="textHigherValuesLike08WillMakeT">
         <source>Higher values like 0.8 will make the output more random, while lower values like 0.2 make it more focused and deterministic.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าที่สูงเช่น 0.8 ทำให้ผลลัพธ์สุ่มมากขึ้น ส่วนค่าที่ต่ำเช่น 0.2 ทำให้ผลลัพธ์ตรงประเด็นและคาดเดาได้มากขึ้น</translation>
     </message>
     <message id="textSleepTimeBetweenBatchSendQu">
         <source>Sleep time between batch send queries, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาพักระหว่างการส่งคำขอแบบกลุ่ม เป็นวินาที</translation>
     </message>
     <message id="textSaveLlmServiceResponseConte">
         <source>Save LLM service response content to this column</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเนื้อหาการตอบกลับของบริการ LLM ลงในคอลัมน์นี้</translation>
     </message>
     <message id="textInstructionRender">
         <source>Instruction Render</source>
-        <translation type="unfinished"></translation>
+        <translation>เรนเดอร์คำสั่ง</translation>
     </message>
     <message id="textPleaseFillInTheCorrectModelStringAccordingTo">
         <source>Please fill in the correct model string according to your service provider&apos;s documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณากรอกสตริงโมเดลที่ถูกต้องตามเอกสารของผู้ให้บริการ</translation>
     </message>
     <message id="textWhenUsingTheTranslationApiPrioritizeChecking">
         <source>When using the translation API, prioritize checking the translation dictionary; matched rows take the dictionary&apos;s translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อใช้ API การแปล ให้ตรวจพจนานุกรมการแปลก่อน แถวที่ตรงกันจะใช้คำแปลจากพจนานุกรม</translation>
     </message>
     <message id="textPleaseUpgradeYourMacosSystemTo150OrLater">
         <source>Please upgrade your macOS system to 15.0 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาอัปเกรดระบบ macOS เป็น 15.0 ขึ้นไป</translation>
     </message>
     <message id="textTranslationIsNotSupported">
         <source>Translation is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับการแปล</translation>
     </message>
     <message id="textTranslationIsSupportedButNotInstalled">
         <source>Translation is supported but not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>รองรับการแปลแต่ยังไม่ได้ติดตั้ง</translation>
     </message>
     <message id="textTranslationIsInstalled">
         <source>Translation is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>ติดตั้งการแปลแล้ว</translation>
     </message>
     <message id="textInstallTranslation">
         <source>Install Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>ติดตั้งการแปล</translation>
     </message>
     <message id="textSourceLanguage">
         <source>Source Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาต้นทาง</translation>
     </message>
     <message id="textTargetLanguage">
         <source>Target Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาเป้าหมาย</translation>
     </message>
     <message id="textTestText">
         <source>Test Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความทดสอบ</translation>
     </message>
     <message id="textTestAppleTranslate">
         <source>Test Apple Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบ Apple Translate</translation>
     </message>
     <message id="textTranslateImmediatelyAfterEachTranscriptionLi">
         <source>Translate immediately after each transcription line is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลทันทีหลังเขียนแต่ละบรรทัดการถอดเสียง</translation>
     </message>
     <message id="textTranslateField">
         <source>Translate Field</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟิลด์คำแปล</translation>
     </message>
     <message id="textItIsRecommendedToUseApplesBuiltInMultilingua">
         <source>It is recommended to use Apple&apos;s built-in multilingual translation, which runs on the device and needs no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>แนะนำให้ใช้การแปลหลายภาษาในตัวของ Apple ซึ่งทำงานบนอุปกรณ์และไม่ต้องใช้คีย์</translation>
     </message>
     <message id="textFlipSourceTranslation">
         <source>Flip Source / Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับต้นฉบับ / คำแปล</translation>
     </message>
     <message id="textForSomeAiServiceProvidersCompatibleWithTheCh">
         <source>For some AI service providers compatible with the ChatGPT API, the host has no /v1 path; turn this on to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ให้บริการ AI บางรายที่เข้ากันได้กับ API ของ ChatGPT ไม่มีพาธ /v1 ในโฮสต์ เปิดตัวเลือกนี้เพื่อลบออก</translation>
     </message>
     <message id="textTheExamplesProvideBasicConnectionParametersF">
         <source>The examples provide basic connection parameters for common services; fill in your own key afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวอย่างมีพารามิเตอร์การเชื่อมต่อพื้นฐานของบริการทั่วไป จากนั้นกรอกคีย์ของคุณเอง</translation>
     </message>
     <message id="textAllowOnceAgain">
         <source>Allow Once Again</source>
-        <translation type="unfinished"></translation>
+        <translation>อนุญาตอีกครั้ง</translation>
     </message>
     <message id="textBasedOnYourSelectedGptTranslationEngineSetti">
         <source>Based on your selected GPT translation engine settings, the instructions are sent only once for this project window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามการตั้งค่าเอนจินแปล GPT ที่เลือก คำสั่งจะถูกส่งเพียงครั้งเดียวสำหรับหน้าต่างโปรเจกต์นี้</translation>
     </message>
     <message id="textSendInstructionsOnlyOnce">
         <source>Send Instructions Only Once</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งคำสั่งเพียงครั้งเดียว</translation>
     </message>
     <message id="textEachTimeAProjectWindowIsOpenedTheInstruction">
         <source>Each time a project window is opened, the instructions are sent with the first request only, which saves tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกครั้งที่เปิดหน้าต่างโปรเจกต์ คำสั่งจะถูกส่งไปกับคำขอแรกเท่านั้น ช่วยประหยัดโทเค็น</translation>
     </message>
     <message id="textInMostCasesYouDontNeedToEnableThisOptionItIs">
         <source>In most cases you don&apos;t need to enable this option. It is meant for services that keep the conversation context between requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>ในกรณีส่วนใหญ่ไม่จำเป็นต้องเปิดตัวเลือกนี้ ตัวเลือกนี้มีไว้สำหรับบริการที่เก็บบริบทการสนทนาระหว่างคำขอ</translation>
     </message>
     <message id="textWhenUsingLargeLanguageModelsLlmsForTranslati">
         <source>When using large language models (LLMs) for translation, the instructions tell the model its role and the target language; they are rendered as a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อใช้โมเดลภาษาขนาดใหญ่ (LLM) ในการแปล คำสั่งจะบอกบทบาทและภาษาเป้าหมายแก่โมเดล และถูกเรนเดอร์เป็นเทมเพลต</translation>
     </message>
     <message id="textOriginalField">
         <source>Original Field</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟิลด์ต้นฉบับ</translation>
     </message>
     <message id="textToRemoveThoughtRelatedContentSuchAsSegmentsW">
         <source>To remove thought-related content, such as segments wrapped in &lt;think&gt; tags, from the reply, turn this on too.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากต้องการลบเนื้อหาการคิด เช่น ส่วนที่ครอบด้วยแท็ก &lt;think&gt; ออกจากคำตอบ ให้เปิดตัวเลือกนี้ด้วย</translation>
     </message>
     <message id="textIfYoureUsingALocalOllamaModelItsNameMustBegi">
         <source>If you&apos;re using a local Ollama model, its name must begin with the model family, for example &quot;llama3.3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากใช้โมเดล Ollama ในเครื่อง ชื่อต้องขึ้นต้นด้วยตระกูลโมเดล เช่น &quot;llama3.3&quot;</translation>
     </message>
     <message id="textTranslateAllTheTableRows">
         <source>Translate all the table rows</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลทุกแถวในตาราง</translation>
     </message>
     <message id="textTranslateTheSelectedTableRows">
         <source>Translate the selected table rows</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลแถวที่เลือกในตาราง</translation>
     </message>
     <message id="textTranslateFrom">
         <source>Translate From</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลจาก</translation>
     </message>
     <message id="textFasterPerformanceWithSupportForBidirectional">
         <source>Faster performance with support for bidirectional translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>ประสิทธิภาพเร็วขึ้นและรองรับการแปลสองทิศทาง</translation>
     </message>
     <message id="textTranslationSettings">
         <source>Translation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการแปล</translation>
     </message>
     <message id="textTranslationEngine">
         <source>Translation Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>เอนจินแปล</translation>
     </message>
     <message id="textDisableTranslation">
         <source>Disable Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดการแปล</translation>
     </message>
     <message id="textQuickTranslationSettingsAreIndependentFromTh">
         <source>Quick translation settings are independent from the project&apos;s translation settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการแปลด่วนแยกจากการตั้งค่าการแปลของโปรเจกต์</translation>
     </message>
     <message id="textLlmChat">
         <source>LLM Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>แชต LLM</translation>
     </message>
     <message id="textInputBoxSize">
         <source>Input Box Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดกล่องป้อนข้อความ</translation>
     </message>
     <message id="textMaxSendTokens">
         <source>Max Send Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>โทเค็นส่งสูงสุด</translation>
     </message>
     <message id="textExportRole">
         <source>Export Role</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกบทบาท</translation>
     </message>
     <message id="textEditCurrentRoleDetails">
         <source>Edit current role details</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขรายละเอียดบทบาทปัจจุบัน</translation>
     </message>
     <message id="textLlmConfigGuideOnGithub">
         <source>LLM config guide on GitHub:</source>
-        <translation type="unfinished"></translation>
+        <translation>คู่มือตั้งค่า LLM บน GitHub:</translation>
     </message>
     <message id="textLlmConnects">
         <source>LLM Connects</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ LLM</translation>
     </message>
     <message id="textAiRoleIsUseToCallFromSubtit">
         <source>AI role is use to call from subtitle editor&apos;s actions with the selected rows or the whole project.</source>
-        <translation type="unfinished"></translation>
+        <translation>บทบาท AI ใช้เรียกจากการกระทำของตัวแก้ไขคำบรรยายกับแถวที่เลือกหรือทั้งโปรเจกต์</translation>
     </message>
     <message id="textExSummarySelectedRowsConten">
         <source>ex: Summary selected rows content</source>
-        <translation type="unfinished"></translation>
+        <translation>เช่น สรุปเนื้อหาแถวที่เลือก</translation>
     </message>
     <message id="textChatTest">
         <source>Chat Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบแชต</translation>
     </message>
     <message id="textPopupWindowShowResult">
         <source>Popup window show result</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงผลในหน้าต่างป๊อปอัป</translation>
     </message>
     <message id="textSendAllContentInTextModeAsInformationWithTex">
         <source>Send all content in text mode as information with text-mode template to the AI.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งเนื้อหาทั้งหมดในโหมดข้อความเป็นข้อมูลพร้อมเทมเพลตโหมดข้อความไปยัง AI</translation>
     </message>
     <message id="textTextModeSummary">
         <source>Text Mode Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>สรุปโหมดข้อความ</translation>
     </message>
     <message id="textSaveTheAiResultIntoTheTranslationTextBoxInTe">
         <source>Save the AI result into the translation text box in text mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกผลของ AI ลงในกล่องข้อความคำแปลในโหมดข้อความ</translation>
     </message>
     <message id="textMostOfTheTimeYouDontNeedToModifyTheTemplateC">
         <source>Most of the time you don&apos;t need to modify the template content; the instructions are usually enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนใหญ่ไม่จำเป็นต้องแก้ไขเนื้อหาเทมเพลต คำสั่งก็มักเพียงพอแล้ว</translation>
     </message>
     <message id="textSetTheAiConfigurationUsedForTheActionListThe">
         <source>Set the AI configuration used for the action list; the roles run with this connection and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า AI ที่ใช้กับรายการการกระทำ บทบาทจะทำงานด้วยการเชื่อมต่อและโมเดลนี้</translation>
     </message>
     <message id="textOpenThisProjectInCommonEditor">
         <source>Open this project in common editor</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดโปรเจกต์นี้ในตัวแก้ไขทั่วไป</translation>
     </message>
     <message id="textTheImportedTemplatesSuchAsThoseForMultilingu">
         <source>The imported templates, such as those for multilingual translation, can be adjusted to your languages in the instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลตที่นำเข้า เช่น สำหรับการแปลหลายภาษา ปรับให้เข้ากับภาษาของคุณได้ในคำสั่ง</translation>
     </message>
     <message id="textIfTheOpenedProjectDoesNotHaveSpeakersAssigne">
         <source>If the opened project does not have speakers assigned, you can write sample speakers to try the template.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากโปรเจกต์ที่เปิดยังไม่ได้กำหนดผู้พูด คุณเขียนผู้พูดตัวอย่างเพื่อลองใช้เทมเพลตได้</translation>
     </message>
     <message id="textIfYouHaveFineTunedTheTemplatePleaseClickThis">
         <source>If you have fine-tuned the template, please click this lock to keep it from being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากปรับแต่งเทมเพลตแล้ว กรุณาคลิกแม่กุญแจนี้เพื่อไม่ให้ถูกแทนที่</translation>
     </message>
     <message id="textImportFromFile">
         <source>Import from File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าจากไฟล์</translation>
     </message>
     <message id="textReformatTextModeContent">
         <source>Reformat Text Mode Content</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดรูปแบบเนื้อหาโหมดข้อความใหม่</translation>
     </message>
     <message id="textSummaryTableViewContent">
         <source>Summary Table View Content</source>
-        <translation type="unfinished"></translation>
+        <translation>สรุปเนื้อหามุมมองตาราง</translation>
     </message>
     <message id="textTranslateTableRows">
         <source>Translate Table Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลแถวตาราง</translation>
     </message>
     <message id="textTranslateTextViewContent">
         <source>Translate Text View Content</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลเนื้อหามุมมองข้อความ</translation>
     </message>
     <message id="textEditingTheSourceTranscriptionTextWillAutomat">
         <source>Editing the source transcription text will automatically change the rows; make a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>การแก้ไขข้อความถอดเสียงต้นฉบับจะเปลี่ยนแถวโดยอัตโนมัติ กรุณาสร้างสแนปช็อตก่อน</translation>
     </message>
     <message id="textWriteSampleSpeakers">
         <source>Write Sample Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนผู้พูดตัวอย่าง</translation>
     </message>
     <message id="textIfYouSpecifyInTheInstructionsThatTheAiShould">
         <source>If you specify in the instructions that the AI should return SRT, the result can be written back to the rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากระบุในคำสั่งให้ AI ส่งกลับเป็น SRT ผลลัพธ์จะเขียนกลับลงแถวได้</translation>
     </message>
     <message id="textTheDifferenceBetweenSrtAndSrt1LiesInWhetherT">
         <source>The difference between SRT and SRT1 lies in whether the result replaces the original text (SRT) or the translation (SRT1).</source>
-        <translation type="unfinished"></translation>
+        <translation>ความต่างระหว่าง SRT และ SRT1 คือผลลัพธ์แทนที่ข้อความต้นฉบับ (SRT) หรือคำแปล (SRT1)</translation>
     </message>
     <message id="textAppendToProjectMemo">
         <source>Append to Project Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่อท้ายโน้ตโปรเจกต์</translation>
     </message>
     <message id="textOnceEnabledTheActionWillAppearInTheInspector">
         <source>Once enabled, the action will appear in the inspector&apos;s action list.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อเปิดใช้ การกระทำจะปรากฏในรายการการกระทำของตัวตรวจสอบ</translation>
     </message>
     <message id="textIfEachSegmentInTheSrtFileStartsWithAFormatLi">
         <source>If each segment in the SRT file starts with a format like &quot;Speaker:&quot;, the speakers are taken from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากแต่ละช่วงในไฟล์ SRT ขึ้นต้นด้วยรูปแบบเช่น &quot;ผู้พูด:&quot; จะนำผู้พูดมาจากส่วนนั้น</translation>
     </message>
     <message id="textACompletelyNewSubtitleWillBeCreatedBasedOnTh">
         <source>A completely new subtitle will be created based on the returned SRT, as a new snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>จะสร้างคำบรรยายใหม่ทั้งหมดจาก SRT ที่ได้กลับมาเป็นสแนปช็อตใหม่</translation>
     </message>
     <message id="textAllRowsOneByOne">
         <source>All Rows One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกแถวทีละแถว</translation>
     </message>
     <message id="textAllRowsAsSrt">
         <source>All Rows as SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกแถวเป็น SRT</translation>
     </message>
     <message id="textSelectedRowsOneByOne">
         <source>Selected Rows One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>แถวที่เลือกทีละแถว</translation>
     </message>
     <message id="textSelectedRowsAsSrt">
         <source>Selected Rows as SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>แถวที่เลือกเป็น SRT</translation>
     </message>
     <message id="textSentenceReformatting">
         <source>Sentence Reformatting</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดรูปแบบประโยคใหม่</translation>
     </message>
     <message id="textTranslateMultipleLinesAtOnce">
         <source>Translate Multiple Lines at Once</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลหลายบรรทัดพร้อมกัน</translation>
     </message>
     <message id="textContextAwareDiarization">
         <source>Context-Aware Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>แยกผู้พูดตามบริบท</translation>
     </message>
     <message id="textLocked">
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกแล้ว</translation>
     </message>
     <message id="textTheKeyParametersOfThisTemplateAreLockedIfYou">
         <source>The key parameters of this template are locked. If you want to change them, duplicate the role first.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์หลักของเทมเพลตนี้ถูกล็อก หากต้องการเปลี่ยน กรุณาทำสำเนาบทบาทก่อน</translation>
     </message>
     <message id="textSaveTheResultToTheProjectMemo">
         <source>Save the result to the project memo</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกผลลงในโน้ตโปรเจกต์</translation>
     </message>
     <message id="textUserInput">
         <source>User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลจากผู้ใช้</translation>
     </message>
     <message id="textSupportsAiServicesCompatibleWithTheChatgptPr">
         <source>Supports AI services compatible with the ChatGPT protocol, Ollama, and the on-device model.</source>
-        <translation type="unfinished"></translation>
+        <translation>รองรับบริการ AI ที่เข้ากันได้กับโปรโตคอล ChatGPT, Ollama และโมเดลบนอุปกรณ์</translation>
     </message>
     <message id="textTheResultWillBeDisplayedInAPopUpWindow">
         <source>The result will be displayed in a pop-up window</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลลัพธ์จะแสดงในหน้าต่างป๊อปอัป</translation>
     </message>
     <message id="textUseCurrentConfigurationToTest">
         <source>Use current configuration to test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบด้วยการตั้งค่าปัจจุบัน</translation>
     </message>
     <message id="textInLlmModeThereIsNoTokenLimitPerRequestAndCon">
         <source>In LLM mode there is no token limit per request, and content is sent as a whole; long projects may exceed the model&apos;s context.</source>
-        <translation type="unfinished"></translation>
+        <translation>ในโหมด LLM ไม่มีขีดจำกัดโทเค็นต่อคำขอ และเนื้อหาถูกส่งทั้งหมดในครั้งเดียว โปรเจกต์ยาวอาจเกินบริบทของโมเดล</translation>
     </message>
     <message id="textPrototype">
         <source>Prototype</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้นแบบ</translation>
     </message>
     <message id="textSetCaptureAudioSystemPe">
         <source>Set capture audio system permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าสิทธิ์ระบบสำหรับบันทึกเสียง</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
         <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>คั่นคำสำคัญหลายคำด้วย &quot;,&quot;</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลดขนาดหน้าจอที่บันทึกเพื่อประหยัดพื้นที่ดิสก์และ CPU</translation>
     </message>
     <message id="textForPerformanceReasonsThePre">
         <source>For performance reasons, the preview is shown at a low frame rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพื่อประสิทธิภาพ ตัวอย่างจะแสดงด้วยอัตราเฟรมต่ำ</translation>
     </message>
     <message id="textHighQualityNeedMoreDiskSpac">
         <source>High quality need more disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพสูงต้องใช้พื้นที่ดิสก์มากขึ้น</translation>
     </message>
     <message id="textConnectingRealtimeApi">
         <source>Connecting Realtime API</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเชื่อมต่อ Realtime API</translation>
     </message>
     <message id="textYouCanUseYourIphoneAsARecordingDeviceToCaptu">
         <source>You can use your iPhone as a recording device to capture audio through Continuity.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณใช้ iPhone เป็นอุปกรณ์บันทึกเพื่อรับเสียงผ่าน Continuity ได้</translation>
     </message>
     <message id="textLockWidth">
         <source>Lock Width</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกความกว้าง</translation>
     </message>
     <message id="textLockTheCurrentWidthOfThePropertiesPanelWhenU">
         <source>Lock the current width of the properties panel when used in a narrow window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกความกว้างปัจจุบันของแผงคุณสมบัติเมื่อใช้ในหน้าต่างแคบ</translation>
     </message>
     <message id="textToCaptureSystemAudioSuchAsAudioFromConferenc">
         <source>To capture system audio, such as audio from conference apps, the Screen Recording permission is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกเสียงของระบบ เช่น เสียงจากแอปประชุม ต้องใช้สิทธิ์บันทึกหน้าจอ</translation>
     </message>
     <message id="textToAccessMicrophoneInputMacosRequiresPermissi">
         <source>To access microphone input, macOS requires permission; allow it in the privacy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS ต้องได้รับสิทธิ์จึงจะเข้าถึงไมโครโฟนได้ กรุณาอนุญาตในการตั้งค่าความเป็นส่วนตัว</translation>
     </message>
     <message id="textDefaultMic">
         <source>Default Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>ไมค์เริ่มต้น</translation>
     </message>
     <message id="textAppAudioOnlyUsesADifferentSystemPermissionTo">
         <source>App audio only uses a different system permission to capture the audio of apps, without the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดเสียงแอปเท่านั้นใช้สิทธิ์ระบบอีกแบบเพื่อบันทึกเสียงของแอปโดยไม่บันทึกหน้าจอ</translation>
     </message>
     <message id="textTranscribeAudioFromBothTheAppAndTheLocalMicr">
         <source>Transcribe audio from both the app and the local microphone together.</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดเสียงจากแอปและไมโครโฟนในเครื่องพร้อมกัน</translation>
     </message>
     <message id="textWhenRecordingTheScreenTheCursorAndClickActio">
         <source>When recording the screen, the cursor and click actions are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อบันทึกหน้าจอ เคอร์เซอร์และการคลิกจะถูกซ่อน</translation>
     </message>
     <message id="textHideCursor">
         <source>Hide Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนเคอร์เซอร์</translation>
     </message>
     <message id="textRealtimeTranscriptionEngine">
         <source>Realtime Transcription Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>เอนจินถอดเสียงสด</translation>
     </message>
     <message id="textRecordScreen">
         <source>Record Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกหน้าจอ</translation>
     </message>
     <message id="textMonitorKeywords">
         <source>Monitor Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสำคัญที่เฝ้าดู</translation>
+    </message>
+    <message id="textVideoCannotBeShownWithoutOpengl">
+        <source>Video cannot be shown without OpenGL.</source>
+        <translation>แสดงวิดีโอไม่ได้หากไม่มี OpenGL</translation>
     </message>
     <message id="textVideoQuality">
         <source>Video Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพวิดีโอ</translation>
     </message>
     <message id="textTextSourceToMonitor">
         <source>Text Source to Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>แหล่งข้อความที่เฝ้าดู</translation>
     </message>
     <message id="textTestMonitor">
         <source>Test Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบการเฝ้าดู</translation>
     </message>
     <message id="textTranscription">
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>การถอดเสียง</translation>
     </message>
     <message id="textBeforeTestingThisFeaturePleaseEnterTheFullRe">
         <source>Before testing this feature, please enter the full real-time transcription editor of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนทดสอบฟีเจอร์นี้ กรุณาเข้าสู่ตัวแก้ไขถอดเสียงสดแบบเต็มของโปรเจกต์</translation>
     </message>
     <message id="textAfterSettingTheKeywordsSelectALineInTheCurre">
         <source>After setting the keywords, select a line in the current editor and test whether it matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลังตั้งคำสำคัญแล้ว เลือกบรรทัดในตัวแก้ไขปัจจุบันและทดสอบว่าตรงกันหรือไม่</translation>
     </message>
     <message id="textAboutMicrophoneInput">
         <source>About Microphone Input</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับการรับเสียงจากไมโครโฟน</translation>
     </message>
     <message id="textAboutAudioOnlyMode">
         <source>About Audio-Only Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับโหมดเสียงเท่านั้น</translation>
     </message>
     <message id="textTheAppOriginallySpecifiedForRecordingInThisP">
         <source>The app originally specified for recording in this project is not available:</source>
-        <translation type="unfinished"></translation>
+        <translation>แอปที่ระบุไว้เดิมสำหรับบันทึกในโปรเจกต์นี้ใช้ไม่ได้:</translation>
     </message>
     <message id="textHideWindowShadows">
         <source>Hide Window Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนเงาหน้าต่าง</translation>
     </message>
     <message id="textStayOnTop">
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>อยู่ด้านบนเสมอ</translation>
     </message>
     <message id="textMergeSelectedAudios2Int">
         <source>Merge selected audios (2+) into one file</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมไฟล์เสียงที่เลือก (2 ไฟล์ขึ้นไป) เป็นไฟล์เดียว</translation>
     </message>
     <message id="textDeleteFile">
         <source>Delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์</translation>
     </message>
     <message id="textMakeStreamProjectWindow">
         <source>Make stream project window stay on top of other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>ให้หน้าต่างโปรเจกต์สตรีมอยู่เหนือหน้าต่างอื่น</translation>
     </message>
     <message id="textRecording">
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังบันทึก</translation>
     </message>
     <message id="textGetAudioFileDurationErr">
         <source>Get audio file duration error</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดข้อผิดพลาดในการอ่านระยะเวลาไฟล์เสียง</translation>
     </message>
     <message id="textSwitchToTinyWindow">
         <source>Switch to Tiny Window</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับเป็นหน้าต่างเล็ก</translation>
     </message>
     <message id="textRecordAudioOnlyTranscri">
         <source>Record audio only, transcription is off</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเสียงเท่านั้น ปิดการถอดเสียง</translation>
     </message>
     <message id="textShowHideStreamOptionSidebar">
         <source>Show / hide stream option sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดง / ซ่อนแถบด้านข้างตัวเลือกสตรีม</translation>
     </message>
     <message id="textFloatWindow">
         <source>Float Window</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่างลอย</translation>
     </message>
     <message id="textTransparentPercent">
         <source>Transparent Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>เปอร์เซ็นต์ความโปร่งใส</translation>
     </message>
     <message id="textShowTranslateOnly">
         <source>Show Translate Only</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงเฉพาะคำแปล</translation>
     </message>
     <message id="textCustomBackground">
         <source>Custom Background</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นหลังกำหนดเอง</translation>
     </message>
     <message id="textTranslateTextColor">
         <source>Translate Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>สีข้อความคำแปล</translation>
     </message>
     <message id="textMergeFilesMustBeAllVideosOr">
         <source>Merge files must be all videos or all audios.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ที่จะรวมต้องเป็นวิดีโอทั้งหมดหรือเสียงทั้งหมด</translation>
     </message>
     <message id="textTheLatestTranscribedTextIsDisplayedAtTheTop">
         <source>The latest transcribed text is displayed at the top</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความที่ถอดเสียงล่าสุดแสดงอยู่ด้านบน</translation>
     </message>
     <message id="textTranslationFontSize">
         <source>Translation Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดฟอนต์คำแปล</translation>
     </message>
     <message id="textSoftBeige">
         <source>Soft Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>เบจนุ่มนวล</translation>
     </message>
     <message id="textGoldenNightDark">
         <source>Golden Night (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>ราตรีสีทอง (มืด)</translation>
     </message>
     <message id="textShadowGlowDark">
         <source>Shadow Glow (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>เงาเรืองแสง (มืด)</translation>
     </message>
     <message id="textTypeWriter">
         <source>Type Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องพิมพ์ดีด</translation>
     </message>
     <message id="textUnderWaterDark">
         <source>Under Water (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>ใต้น้ำ (มืด)</translation>
     </message>
     <message id="textTypeWriterDark">
         <source>Type Writer (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องพิมพ์ดีด (มืด)</translation>
     </message>
     <message id="textDarkElegance">
         <source>Dark Elegance</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสง่างามในความมืด</translation>
     </message>
     <message id="textNightSimplicity">
         <source>Night Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>ราตรีเรียบง่าย</translation>
     </message>
     <message id="textLightClarity">
         <source>Light Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>สว่างชัดเจน</translation>
     </message>
     <message id="textSoftNeutral">
         <source>Soft Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>กลาง ๆ นุ่มนวล</translation>
     </message>
     <message id="textPastelHarmony">
         <source>Pastel Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>พาสเทลกลมกลืน</translation>
     </message>
     <message id="textMildElegance">
         <source>Mild Elegance</source>
-        <translation type="unfinished"></translation>
+        <translation>สง่างามละมุน</translation>
     </message>
     <message id="textSoftSimplicity">
         <source>Soft Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียบง่ายนุ่มนวล</translation>
     </message>
     <message id="textSubtleSimplicity">
         <source>Subtle Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียบง่ายแบบเบา ๆ</translation>
     </message>
     <message id="textTheCurrentStateFileCannotBeOpened">
         <source>The current state file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์สถานะปัจจุบันไม่ได้</translation>
     </message>
     <message id="textConvertToProject">
         <source>Convert to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเป็นโปรเจกต์</translation>
     </message>
     <message id="textViewText">
         <source>View Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูข้อความ</translation>
     </message>
     <message id="textIfYouWantToCustomizeTheExportTextFormatPleas">
         <source>If you want to customize the export text format, please edit the text mode template of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากต้องการปรับรูปแบบข้อความที่ส่งออก กรุณาแก้ไขเทมเพลตโหมดข้อความของโปรเจกต์</translation>
     </message>
     <message id="textViewSubtitles">
         <source>View Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูคำบรรยาย</translation>
     </message>
     <message id="textAutoScrollTop">
         <source>Auto Scroll Top</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนขึ้นบนอัตโนมัติ</translation>
     </message>
     <message id="textByDefaultTheViewAutomaticallyScrollsAndCente">
         <source>By default the view automatically scrolls and centers the latest line; turn this on to keep the latest line at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามค่าเริ่มต้น มุมมองจะเลื่อนอัตโนมัติและจัดบรรทัดล่าสุดไว้ตรงกลาง เปิดตัวเลือกนี้เพื่อให้บรรทัดล่าสุดอยู่ด้านบน</translation>
     </message>
     <message id="textWhenTheCurrentWindowIsFocusedYouCanPressTheS">
         <source>When the current window is focused, you can press the Space key to pause or resume auto scrolling.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อหน้าต่างปัจจุบันมีโฟกัส กด Space เพื่อหยุดหรือเลื่อนอัตโนมัติต่อได้</translation>
     </message>
     <message id="textAutoScrollIsCurrentlyDisabledClickToReEnable">
         <source>Auto scroll is currently disabled, click to re-enable it</source>
-        <translation type="unfinished"></translation>
+        <translation>ขณะนี้ปิดการเลื่อนอัตโนมัติอยู่ คลิกเพื่อเปิดอีกครั้ง</translation>
     </message>
     <message id="textTemporarilyDocksAtTheMenuBarAndDisplaysTheLa">
         <source>Temporarily docks at the menu bar and displays the latest line there.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปักไว้ที่แถบเมนูชั่วคราวและแสดงบรรทัดล่าสุดที่นั่น</translation>
     </message>
     <message id="textCoreMLModuleTips">
         <source>CoreML Module Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>เคล็ดลับโมดูล CoreML</translation>
     </message>
     <message id="textFirstCompile">
         <source>First Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์ครั้งแรก</translation>
     </message>
     <message id="textActive">
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้งานอยู่</translation>
     </message>
     <message id="textRemoveDownloadModelIfHasDownlo">
         <source>Remove the downloaded model files, if it has been downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์โมเดลที่ดาวน์โหลดแล้ว หากดาวน์โหลดไว้</translation>
     </message>
     <message id="textEnglish">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาอังกฤษ</translation>
     </message>
     <message id="textCoremlModule">
         <source>CoreML Module</source>
-        <translation type="unfinished"></translation>
+        <translation>โมดูล CoreML</translation>
     </message>
     <message id="textEnableWhisperEmbedTrans">
         <source>Enable Whisper embed translation to English</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดการแปลเป็นภาษาอังกฤษในตัวของ Whisper</translation>
     </message>
     <message id="textPromptIsAnExtraParamsYo">
         <source>Prompt is an extra params you can give the model: words, names and style that the transcription should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>พรอมต์เป็นพารามิเตอร์เพิ่มเติมที่ให้แก่โมเดลได้: คำ ชื่อ และสไตล์ที่การถอดเสียงควรยึดตาม</translation>
     </message>
     <message id="textFix">
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message id="textIfYouEncounterAnCompile">
         <source>If you encounter a compile issue, click Fix to reset the CoreML state.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากพบปัญหาการคอมไพล์ ให้คลิกแก้ไขเพื่อรีเซ็ตสถานะ CoreML</translation>
     </message>
     <message id="textBeamSize">
         <source>Beam Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดบีม</translation>
     </message>
     <message id="textIfYouHaveTrainedOrFineTuned">
         <source>If you have trained or fine-tuned a Whisper model yourself, add its file here.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากคุณฝึกหรือปรับแต่งโมเดล Whisper เอง ให้เพิ่มไฟล์ของโมเดลที่นี่</translation>
     </message>
     <message id="textFilterReload">
         <source>Filter / Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>กรอง / โหลดใหม่</translation>
     </message>
     <message id="textInDialogueScenariosTryToSetUpAPromptLikeThis">
         <source>In dialogue scenarios, try to set up a prompt like this, so that each speaker&apos;s line starts with a hyphen:</source>
-        <translation type="unfinished"></translation>
+        <translation>ในบทสนทนา ลองตั้งพรอมต์แบบนี้ เพื่อให้บทพูดของผู้พูดแต่ละคนขึ้นต้นด้วยขีดกลาง:</translation>
     </message>
     <message id="textIfYouFoundTheOutputIsTraditionalChineseThenY">
         <source>If you found the output is Traditional Chinese, then you can set a prompt in Simplified Chinese like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>หากผลลัพธ์เป็นภาษาจีนตัวเต็ม คุณตั้งพรอมต์เป็นภาษาจีนตัวย่อแบบนี้ได้:</translation>
     </message>
     <message id="textReferenceNpcNamesLikeZerthimonVlaakithAndMor">
         <source>Reference NPC names like Zerthimon, Vlaakith and Mordenkainen in the prompt, so that the model spells them right:</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุชื่อ NPC เช่น Zerthimon, Vlaakith และ Mordenkainen ในพรอมต์ เพื่อให้โมเดลสะกดได้ถูกต้อง:</translation>
     </message>
     <message id="textWhisperModelParametersMaxContext">
         <source>Whisper model parameters: max context</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์โมเดล Whisper: บริบทสูงสุด</translation>
     </message>
     <message id="textWhisperModelParametersBeamSize">
         <source>Whisper model parameters: beam size</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์โมเดล Whisper: ขนาดบีม</translation>
     </message>
     <message id="textWhisperModelParametersEntropyThreshold">
         <source>Whisper model parameters: entropy threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์โมเดล Whisper: เกณฑ์เอนโทรปี</translation>
     </message>
     <message id="textWhisperModelParametersTemperature">
         <source>Whisper model parameters: temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์โมเดล Whisper: อุณหภูมิ</translation>
     </message>
     <message id="textCommonTranscriptionErrorsSuchAsNamesPlacesAn">
         <source>Common transcription errors, such as names, places and terms, are fixed with the dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดการถอดเสียงที่พบบ่อย เช่น ชื่อ สถานที่ และศัพท์เฉพาะ แก้ได้ด้วยพจนานุกรม</translation>
     </message>
     <message id="textTranscribeToEnglish">
         <source>Transcribe to English</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดเสียงเป็นภาษาอังกฤษ</translation>
     </message>
     <message id="textThisFeatureLeveragesTheBuiltInCapabilityOfTh">
         <source>This feature leverages the built-in capability of the Whisper model to translate speech into English while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟีเจอร์นี้ใช้ความสามารถในตัวของโมเดล Whisper ในการแปลเสียงพูดเป็นภาษาอังกฤษขณะถอดเสียง</translation>
     </message>
     <message id="textCommunityFineTunedWhisperModelsFromHuggingfa">
         <source>Community fine-tuned Whisper models from Hugging Face, for particular languages or domains.</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเดล Whisper ที่ชุมชนปรับแต่งจาก Hugging Face สำหรับภาษาหรือสาขาเฉพาะ</translation>
     </message>
     <message id="textForMostProjectsTheStandardModelIsRecommended">
         <source>For most projects, the standard model is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>สำหรับโปรเจกต์ส่วนใหญ่ แนะนำให้ใช้โมเดลมาตรฐาน</translation>
     </message>
     <message id="textShowDetectedLanguage">
         <source>Show Detected Language</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงภาษาที่ตรวจพบ</translation>
     </message>
     <message id="textWhenUsingTheWhisperCppEngineWithAutomaticLan">
         <source>When using the whisper.cpp engine with automatic language detection, show the detected language of each line.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อใช้เอนจิน whisper.cpp กับการตรวจหาภาษาอัตโนมัติ ให้แสดงภาษาที่ตรวจพบของแต่ละบรรทัด</translation>
     </message>
     <message id="textEntropy">
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>เอนโทรปี</translation>
     </message>
     <message id="textLanguageSettings">
         <source>Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าภาษา</translation>
     </message>
     <message id="textEnableTranslation">
         <source>Enable Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดการแปล</translation>
     </message>
     <message id="textAppleModels">
         <source>Apple Models</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเดลของ Apple</translation>
     </message>
     <message id="textWhisperCppEngineModels">
         <source>Whisper.cpp Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเดลของเอนจิน Whisper.cpp</translation>
     </message>
     <message id="textPlayAudioFilesThatHaveAlreadyBeenPreprocesse">
         <source>Play audio files that have already been preprocessed (denoised or track-selected).</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นไฟล์เสียงที่ผ่านการประมวลผลล่วงหน้าแล้ว (ลดเสียงรบกวนหรือเลือกแทร็ก)</translation>
     </message>
     <message id="textBeforeTranscriptionTheAudioWillBeConverted">
         <source>Before transcription, the audio will be converted to 16 kHz mono WAV; pre-processing can also denoise it or pick and merge tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนถอดเสียง เสียงจะถูกแปลงเป็น WAV 16 kHz โมโน การประมวลผลล่วงหน้ายังลดเสียงรบกวน หรือเลือกและรวมแทร็กได้</translation>
     </message>
     <message id="textAboutPreProcessing">
         <source>About Pre-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับการประมวลผลล่วงหน้า</translation>
     </message>
     <message id="textMergeTracks">
         <source>Merge Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมแทร็ก</translation>
     </message>
     <message id="textEnableSecondaryLanguage">
         <source>Enable Secondary Language</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดภาษาที่สอง</translation>
     </message>
     <message id="textOnlySupportsSpeechThatContainsBothEnglishAnd">
         <source>Only supports speech that contains both English and the chosen language.</source>
-        <translation type="unfinished"></translation>
+        <translation>รองรับเฉพาะเสียงพูดที่มีทั้งภาษาอังกฤษและภาษาที่เลือก</translation>
     </message>
     <message id="textForMoreReliableResultsAndBetterPerformanceIt">
         <source>For more reliable results and better performance, it is recommended to choose the spoken language explicitly.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพื่อผลที่เชื่อถือได้มากขึ้นและประสิทธิภาพที่ดีขึ้น แนะนำให้เลือกภาษาที่พูดอย่างชัดเจน</translation>
     </message>
     <message id="textPleaseNoteDoNotEnableAutomaticLanguageDetect">
         <source>Please note: do not enable automatic language detection with English-only models.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดทราบ: อย่าเปิดการตรวจหาภาษาอัตโนมัติกับโมเดลที่รองรับเฉพาะภาษาอังกฤษ</translation>
     </message>
     <message id="textLargeModelsCanBeResourceIntensiveForRealTime">
         <source>Large models can be resource-intensive for real-time transcription; choose a small or base model if captions lag.</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเดลขนาดใหญ่อาจใช้ทรัพยากรมากสำหรับถอดเสียงสด หากคำบรรยายล่าช้า ให้เลือกโมเดล Small หรือ Base</translation>
     </message>
     <message id="textForRealTimeTranscriptionItIsRecommendedToExp">
         <source>For real-time transcription, it is recommended to explicitly choose the language instead of automatic detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>สำหรับถอดเสียงสด แนะนำให้เลือกภาษาอย่างชัดเจนแทนการตรวจหาอัตโนมัติ</translation>
     </message>
     <message id="textDetecting">
         <source>Detecting</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจหา</translation>
     </message>
     <message id="textDetectNow">
         <source>Detect Now</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหาตอนนี้</translation>
     </message>
     <message id="textTheDifferenceBetweenThisOptionAndTheAutoMode">
         <source>The difference between this option and the auto mode: this one detects the language once before transcribing, auto mode detects it for every chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความต่างระหว่างตัวเลือกนี้กับโหมดอัตโนมัติ: ตัวเลือกนี้ตรวจหาภาษาครั้งเดียวก่อนถอดเสียง โหมดอัตโนมัติตรวจหาทุกชิ้นส่วน</translation>
     </message>
     <message id="textMultilingual">
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>หลายภาษา</translation>
     </message>
     <message id="textWhenTheAudioContainsMultipleLanguagesItIsRec">
         <source>When the audio contains multiple languages, it is recommended to use this option with a multilingual model.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อเสียงมีหลายภาษา แนะนำให้ใช้ตัวเลือกนี้กับโมเดลหลายภาษา</translation>
     </message>
     <message id="textWhenTheAudioContentContainsMultipleLanguages">
         <source>When the audio content contains multiple languages, each line is transcribed in the language spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อเนื้อหาเสียงมีหลายภาษา แต่ละบรรทัดจะถอดเสียงเป็นภาษาที่พูด</translation>
     </message>
     <message id="textChoosingAStreamingModel">
         <source>Choosing a Streaming Model</source>
-        <translation type="unfinished"></translation>
+        <translation>การเลือกโมเดลสตรีม</translation>
     </message>
     <message id="textChoosingAStreamingLanguage">
         <source>Choosing a Streaming Language</source>
-        <translation type="unfinished"></translation>
+        <translation>การเลือกภาษาสตรีม</translation>
     </message>
     <message id="textAutoDetectLanguage">
         <source>Auto Detect Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหาภาษาอัตโนมัติ</translation>
     </message>
     <message id="textLineBreakOnLanguageSwitch">
         <source>Line Break on Language Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>ขึ้นบรรทัดใหม่เมื่อเปลี่ยนภาษา</translation>
     </message>
     <message id="textWhenUsingWhisperCppOrApplesRealTimeTranscrip">
         <source>When using whisper.cpp or Apple&apos;s real-time transcription with automatic language, start a new line when the language switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อใช้ถอดเสียงสดของ whisper.cpp หรือ Apple แบบภาษาอัตโนมัติ ให้ขึ้นบรรทัดใหม่เมื่อภาษาเปลี่ยน</translation>
     </message>
     <message id="textNotDecoded">
         <source>Not decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ถอดรหัส</translation>
+    </message>
+    <message id="textEnterANumber">
+        <source>Enter a number.</source>
+        <translation>ป้อนตัวเลข</translation>
+    </message>
+    <message id="textBeamSizeIs1ForGreedyDecodingOrAtLeast1">
+        <source>Beam size is -1 for greedy decoding, or at least 1.</source>
+        <translation>ขนาดบีมเป็น -1 สำหรับการถอดรหัสแบบละโมบ หรืออย่างน้อย 1</translation>
+    </message>
+    <message id="textContextIs0OrMoreTokens">
+        <source>Context is 0 or more tokens.</source>
+        <translation>บริบทคือโทเค็นตั้งแต่ 0 ขึ้นไป</translation>
     </message>
     <message id="textGpuAccelerate">
         <source>GPU Accelerate</source>
-        <translation type="unfinished"></translation>
+        <translation>เร่งความเร็วด้วย GPU</translation>
     </message>
     <message id="textForAppleSiliconDevicesItIsRecommendedToEnabl">
         <source>For Apple silicon devices, it is recommended to enable GPU acceleration; it is much faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>สำหรับอุปกรณ์ Apple silicon แนะนำให้เปิดการเร่งความเร็วด้วย GPU ซึ่งเร็วกว่ามาก</translation>
     </message>
     <message id="textIfYouFindTheOutputIsInSimplifiedChineseYouCa">
         <source>If you find the output is in Simplified Chinese, you can set a prompt in Traditional Chinese like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>หากผลลัพธ์เป็นภาษาจีนตัวย่อ คุณตั้งพรอมต์เป็นภาษาจีนตัวเต็มแบบนี้ได้:</translation>
     </message>
     <message id="textEnablingVadToReduceModelHallucinationsInMost">
         <source>Enabling VAD to reduce model hallucinations in most recordings with long silences or background noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเปิด VAD ช่วยลดการหลอนของโมเดลในการบันทึกส่วนใหญ่ที่มีช่วงเงียบยาวหรือเสียงรบกวนพื้นหลัง</translation>
     </message>
     <message id="textThisIsALegacyFeatureStartingFromV11WhisperCp">
         <source>This is a legacy feature. Starting from v1.1, whisper.cpp splits the audio by voice activity detection itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>นี่เป็นฟีเจอร์รุ่นเก่า ตั้งแต่ v1.1 whisper.cpp แบ่งเสียงด้วยการตรวจจับกิจกรรมเสียงพูดเอง</translation>
     </message>
     <message id="textWhisperAiParametersTempalte">
         <source>Whisper AI parameters template: the default parameters suit most projects; the other templates tune the decoding for their purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลตพารามิเตอร์ Whisper AI: พารามิเตอร์เริ่มต้นเหมาะกับโปรเจกต์ส่วนใหญ่ เทมเพลตอื่นปรับการถอดรหัสตามวัตถุประสงค์</translation>
     </message>
     <message id="textBreak">
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>แบ่ง</translation>
     </message>
     <message id="textNewSegment">
         <source>New Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงใหม่</translation>
     </message>
     <message id="textNoWrap">
         <source>No Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ตัดบรรทัด</translation>
     </message>
     <message id="textBbcSubtitleFormatOneLineLim">
         <source>BBC subtitle format: one line limited to 37 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบคำบรรยาย BBC: จำกัดบรรทัดละ 37 อักขระ</translation>
     </message>
     <message id="textSetTheRowSubtitleMaxCharsLe">
         <source>Set the row subtitle max chars length; longer rows are wrapped as the wrap mode says.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งความยาวอักขระสูงสุดของคำบรรยายในแถว แถวที่ยาวกว่าจะตัดบรรทัดตามโหมดการตัดบรรทัด</translation>
     </message>
     <message id="textcharacters">
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <translation>อักขระ</translation>
     </message>
     <message id="textLineWrapFeatureNotWorkWithCjkCharacters">
         <source>Line wrap feature not work with CJK characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟีเจอร์ตัดบรรทัดใช้กับอักขระ CJK ไม่ได้</translation>
     </message>
     <message id="textSaveToNewPreset">
         <source>Save to New Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็นพรีเซ็ตใหม่</translation>
     </message>
     <message id="textSaveTheCurrentPanelSettingsAsAPresetSoTheyCa">
         <source>Save the current panel settings as a preset, so they can be applied to other projects quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการตั้งค่าแผงปัจจุบันเป็นพรีเซ็ต เพื่อใช้กับโปรเจกต์อื่นได้อย่างรวดเร็ว</translation>
     </message>
     <message id="textPresetName">
         <source>Preset Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อพรีเซ็ต</translation>
     </message>
     <message id="textApplyPresetToProject">
         <source>Apply Preset to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้พรีเซ็ตกับโปรเจกต์</translation>
     </message>
     <message id="textSaveCurrentProjectModelSettingsToPresetForRe">
         <source>Save current project model settings to preset for reuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการตั้งค่าโมเดลของโปรเจกต์ปัจจุบันเป็นพรีเซ็ตเพื่อใช้ซ้ำ</translation>
     </message>
     <message id="textOverwritePreset">
         <source>Overwrite Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนทับพรีเซ็ต</translation>
     </message>
     <message id="textOverwriteTheCurrentPresetWithTheLatestModelS">
         <source>Overwrite the current preset with the latest model settings of this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนทับพรีเซ็ตปัจจุบันด้วยการตั้งค่าโมเดลล่าสุดของโปรเจกต์นี้</translation>
     </message>
     <message id="textPresetsOfSystemTypeCannotBeDeleted">
         <source>Presets of system type cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพรีเซ็ตประเภทระบบไม่ได้</translation>
     </message>
     <message id="textWeRecommendUsingThePresetFeatureAfterYouAreF">
         <source>We recommend using the preset feature after you are familiar with the model settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>แนะนำให้ใช้ฟีเจอร์พรีเซ็ตหลังจากคุ้นเคยกับการตั้งค่าโมเดลแล้ว</translation>
     </message>
     <message id="textIfYouOnlyUseASingleLanguageAndFixedParameter">
         <source>If you only use a single language and fixed parameters, set them once in the default preset and new projects will follow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากใช้เพียงภาษาเดียวและพารามิเตอร์คงที่ ให้ตั้งครั้งเดียวในพรีเซ็ตเริ่มต้น แล้วโปรเจกต์ใหม่จะใช้ตาม</translation>
     </message>
     <message id="textUnlinkPreset">
         <source>Unlink Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเชื่อมโยงพรีเซ็ต</translation>
     </message>
     <message id="textRestart">
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มใหม่</translation>
     </message>
     <message id="textSwitchLanguageNeedRestart">
         <source>Switching the language needs a restart. Restart Quillon now?</source>
-        <translation type="unfinished"></translation>
+        <translation>การเปลี่ยนภาษาต้องเริ่มแอปใหม่ เริ่ม Quillon ใหม่ตอนนี้หรือไม่</translation>
     </message>
     <message id="textAppearanceLanguage">
         <source>Appearance Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาของส่วนติดต่อ</translation>
     </message>
     <message id="textStatusbarIcon">
         <source>Statusbar Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>ไอคอนแถบสถานะ</translation>
     </message>
     <message id="textLightMode">
         <source>Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดสว่าง</translation>
     </message>
     <message id="textDefaultIsDarkMode">
         <source>Default is dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้นคือโหมดมืด</translation>
     </message>
     <message id="textPlaySound">
         <source>Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นเสียง</translation>
     </message>
     <message id="textPlaySoundWhenBatchTranscriptio">
         <source>Play sound when batch transcription finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นเสียงเมื่อการถอดเสียงแบบกลุ่มเสร็จ</translation>
     </message>
     <message id="textConfigEditorsVideoPrevi">
         <source>Config editor&apos;s video preview subtitle style</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าสไตล์คำบรรยายในตัวอย่างวิดีโอของตัวแก้ไข</translation>
     </message>
     <message id="textStatusBarIconCanDisplay">
         <source>Status bar icon can display the recording state and gives quick access to live transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไอคอนแถบสถานะแสดงสถานะการบันทึกและเข้าถึงการถอดเสียงสดได้อย่างรวดเร็ว</translation>
     </message>
     <message id="textHideMainToolbarLabel">
         <source>Hide Main Toolbar Label</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนป้ายของแถบเครื่องมือหลัก</translation>
     </message>
     <message id="textOnlyShowTheActionIconHi">
         <source>Only show the action icon, hide the labels of the main toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงเฉพาะไอคอนการกระทำ ซ่อนป้ายของแถบเครื่องมือหลัก</translation>
     </message>
     <message id="textStayOn">
         <source>Stay On</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำงานต่อ</translation>
     </message>
     <message id="textKeepQuillonStayInBa">
         <source>Keep Quillon stay in background when the main window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>ให้ Quillon ทำงานเบื้องหลังต่อเมื่อปิดหน้าต่างหลัก</translation>
     </message>
     <message id="textLaunchAtLogin">
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเมื่อเข้าสู่ระบบ</translation>
     </message>
     <message id="textWhenUsingStayOnOptionSt">
         <source>When using stay on option, status bar icon must be shown, otherwise the app can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>เมื่อใช้ตัวเลือกทำงานต่อ ต้องแสดงไอคอนแถบสถานะ มิฉะนั้นจะเข้าถึงแอปไม่ได้</translation>
     </message>
     <message id="textPreventScreensaver">
         <source>Prevent Screensaver</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้องกันโปรแกรมรักษาหน้าจอ</translation>
     </message>
     <message id="textPreventTheScreensaverOrSlee">
         <source>Prevent the screensaver or sleep while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้องกันโปรแกรมรักษาหน้าจอหรือการพักเครื่องขณะถอดเสียง</translation>
     </message>
     <message id="textPleaseVisitMailProviderWebs">
         <source>Please visit mail provider website to find its SMTP server and port.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาเข้าเว็บไซต์ของผู้ให้บริการอีเมลเพื่อหาเซิร์ฟเวอร์ SMTP และพอร์ต</translation>
     </message>
     <message id="textSomeMailServerMaybeAlsoAnMa">
         <source>Some mail server maybe also an mail address as account</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์อีเมลบางแห่งอาจใช้ที่อยู่อีเมลเป็นบัญชีด้วย</translation>
     </message>
     <message id="textFromName">
         <source>From Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ส่ง</translation>
     </message>
     <message id="textFromMail">
         <source>From Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมลผู้ส่ง</translation>
     </message>
     <message id="textSendFromMailBoxEmailAddress">
         <source>Send from mail box e-mail address; mails are also sent to it when no recipient is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่อีเมลของกล่องจดหมายผู้ส่ง หากไม่ได้ตั้งผู้รับ อีเมลจะถูกส่งไปที่อยู่นี้ด้วย</translation>
     </message>
     <message id="textSmtpSettings">
         <source>SMTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า SMTP</translation>
     </message>
     <message id="textPleaseDoNotUseYourMasterEma">
         <source>Please do not use your master e-mail password here; create an app-specific password or a separate mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณาอย่าใช้รหัสผ่านหลักของอีเมลที่นี่ ให้สร้างรหัสผ่านสำหรับแอปหรือกล่องจดหมายแยก</translation>
     </message>
     <message id="textSuccessSentTo">
         <source>Success sent to</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งสำเร็จไปยัง</translation>
     </message>
     <message id="textGmailSmtpServerSettingsExam">
         <source>Gmail SMTP server settings example</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวอย่างการตั้งค่าเซิร์ฟเวอร์ SMTP ของ Gmail</translation>
     </message>
     <message id="textUseApplicationSpecificPassw">
         <source>Use application-specific password</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้รหัสผ่านสำหรับแอป</translation>
     </message>
     <message id="textPreviewerSubtitleUseFormat">
         <source>Previewer subtitle use format</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบคำบรรยายในตัวแสดงตัวอย่าง</translation>
     </message>
     <message id="textAssStyleKeyForOriginTextUse">
         <source>ASS style key for origin text use &quot;Style: ORI&quot;, for translation &quot;Style: TRA&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์สไตล์ ASS สำหรับข้อความต้นฉบับใช้ &quot;Style: ORI&quot; สำหรับคำแปลใช้ &quot;Style: TRA&quot;</translation>
     </message>
     <message id="textYouCanDisableTheseOptionsTo">
         <source>You can disable these options to stop sending any usage or crash data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดตัวเลือกเหล่านี้ได้เพื่อหยุดส่งข้อมูลการใช้งานหรือการแครชทั้งหมด</translation>
     </message>
     <message id="text1AnalyticsFeatureWillRecord">
         <source>1. Analytics feature will record anonymous usage events, such as which features are used, to improve the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. ฟีเจอร์การวิเคราะห์จะบันทึกเหตุการณ์การใช้งานแบบไม่ระบุตัวตน เช่น ใช้ฟีเจอร์ใดบ้าง เพื่อปรับปรุงแอป</translation>
     </message>
     <message id="textAnalyticsUseMixpanelSdkAndC">
         <source>Analytics use Mixpanel SDK and crash reports use Sentry SDK; on this system both are kept in the local log only.</source>
-        <translation type="unfinished"></translation>
+        <translation>การวิเคราะห์ใช้ Mixpanel SDK และรายงานการแครชใช้ Sentry SDK บนระบบนี้ทั้งสองเก็บไว้ในบันทึกในเครื่องเท่านั้น</translation>
     </message>
     <message id="textChangePrivacySettingsNeedRe">
         <source>Change privacy settings need restart to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเปลี่ยนการตั้งค่าความเป็นส่วนตัวต้องเริ่มใหม่จึงจะมีผล</translation>
     </message>
     <message id="textNewRunMode">
         <source>New Run Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดการทำงานใหม่</translation>
     </message>
     <message id="textFromV65AndLaterNewRunThreadModeMayImproveInf">
         <source>From v6.5 and later, new run thread mode may improve inference speed; turn it off if you meet problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งแต่ v6.5 ขึ้นไป โหมดเธรดใหม่อาจเพิ่มความเร็วการอนุมาน หากพบปัญหาให้ปิด</translation>
     </message>
     <message id="textFontsizeIsUseToSyncTheSrtFontSizeAndWillEffe">
         <source>Fontsize is use to sync the SRT font size and will effect the previewer and the burned video.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดฟอนต์ใช้ซิงก์ขนาดฟอนต์ SRT และมีผลกับตัวแสดงตัวอย่างและวิดีโอที่ฝังคำบรรยาย</translation>
     </message>
     <message id="textTextMode">
         <source>Text Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดข้อความ</translation>
     </message>
     <message id="textUseForTranscription">
         <source>Use for Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้สำหรับการถอดเสียง</translation>
     </message>
     <message id="textUseForTranslation">
         <source>Use for Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้สำหรับการแปล</translation>
     </message>
     <message id="textProjectGroup">
         <source>Project Group</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มโปรเจกต์</translation>
     </message>
     <message id="textGeneralSettings">
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าทั่วไป</translation>
     </message>
     <message id="textAppearance">
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>ลักษณะที่ปรากฏ</translation>
     </message>
     <message id="textBehavior">
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงาน</translation>
     </message>
     <message id="textMostUsed">
         <source>Most Used</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้บ่อยที่สุด</translation>
     </message>
     <message id="textAllLanguages">
         <source>All Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกภาษา</translation>
     </message>
     <message id="textAsia">
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>เอเชีย</translation>
     </message>
     <message id="textEurope">
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุโรป</translation>
     </message>
     <message id="textAfrica">
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>แอฟริกา</translation>
     </message>
     <message id="textMiddleEast">
         <source>Middle East</source>
-        <translation type="unfinished"></translation>
+        <translation>ตะวันออกกลาง</translation>
     </message>
     <message id="textSpecifyWhichLanguagesCanBeSelectedForTranscr">
         <source>Specify which languages can be selected for transcription and translation in the language pickers.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุว่าภาษาใดเลือกได้สำหรับการถอดเสียงและการแปลในตัวเลือกภาษา</translation>
     </message>
     <message id="textTestUrl">
         <source>Test URL</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบ URL</translation>
     </message>
     <message id="textWriteYourOwnJavascriptToPro">
         <source>Write your own JavaScript to process the subtitle rows in batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียน JavaScript ของคุณเองเพื่อประมวลผลแถวคำบรรยายแบบกลุ่ม</translation>
     </message>
     <message id="textAutoCreateAnNewSnapshotToRecordEachTimeYouSt">
         <source>Auto create a new snapshot to record each time you start a live transcription, so that each session keeps its own rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างสแนปช็อตใหม่อัตโนมัติทุกครั้งที่เริ่มถอดเสียงสด เพื่อให้แต่ละเซสชันมีแถวของตัวเอง</translation>
     </message>
     <message id="textDisplayingALargeNumberOfDataRowsCanCauseLagA">
         <source>Displaying a large number of data rows can cause lag, and a new snapshot for each session keeps the editor fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>การแสดงแถวข้อมูลจำนวนมากอาจทำให้ช้า และสแนปช็อตใหม่สำหรับแต่ละเซสชันช่วยให้ตัวแก้ไขทำงานเร็ว</translation>
     </message>
     <message id="textGlobalShortcuts">
         <source>Global Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>ปุ่มลัดส่วนกลาง</translation>
     </message>
     <message id="textIfTheRealTimeTranscriptionWindowIsNotCurrent">
         <source>If the real-time transcription window is not currently open, the shortcut opens the default stream project&apos;s window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากหน้าต่างถอดเสียงสดยังไม่เปิด ปุ่มลัดจะเปิดหน้าต่างของโปรเจกต์สตรีมเริ่มต้นก่อน</translation>
     </message>
     <message id="textDefaultStreamProject">
         <source>Default Stream Project</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรเจกต์สตรีมเริ่มต้น</translation>
     </message>
     <message id="textOpenTinyWindow">
         <source>Open Tiny Window</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดหน้าต่างเล็ก</translation>
     </message>
     <message id="textWindowModeSwitch">
         <source>Window Mode Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับโหมดหน้าต่าง</translation>
     </message>
     <message id="textStartOrStopRecord">
         <source>Start or Stop Record</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มหรือหยุดบันทึก</translation>
     </message>
     <message id="textAutoNewSnapshot">
         <source>Auto New Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>สแนปช็อตใหม่อัตโนมัติ</translation>
     </message>
     <message id="textEnableTheOpenaiRealtimeOptionInTheRealTimeTr">
         <source>Enable the OpenAI Realtime option in the real-time transcription engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดตัวเลือก OpenAI Realtime ในตัวเลือกเอนจินถอดเสียงสด</translation>
     </message>
     <message id="textHideEngineSelector">
         <source>Hide Engine Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนตัวเลือกเอนจิน</translation>
     </message>
     <message id="textDownloader">
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวดาวน์โหลด</translation>
     </message>
     <message id="textJavascript">
         <source>JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript</translation>
     </message>
     <message id="textTranslationSelectorPreview">
         <source>Translation Selector Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวอย่างตัวเลือกการแปล</translation>
     </message>
     <message id="textSupportsWidelyUsedTranslationEnginesAsWellAs">
         <source>Supports widely used translation engines as well as large language models and on-device translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>รองรับเอนจินแปลที่ใช้กันแพร่หลาย รวมถึงโมเดลภาษาขนาดใหญ่และการแปลบนอุปกรณ์</translation>
     </message>
     <message id="textIfYouOnlyUseASingleTranslationEngineYouCanEn">
         <source>If you only use a single translation engine, you can enable this to hide the engine picker in the translation widget.</source>
-        <translation type="unfinished"></translation>
+        <translation>หากใช้เอนจินแปลเพียงตัวเดียว ให้เปิดตัวเลือกนี้เพื่อซ่อนตัวเลือกเอนจินในวิดเจ็ตการแปล</translation>
     </message>
     <message id="textPreviewOfTheTranslationWidgetInTheSubtitleEd">
         <source>Preview of the translation widget in the subtitle editor</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวอย่างวิดเจ็ตการแปลในตัวแก้ไขคำบรรยาย</translation>
     </message>
     <message id="textItsBestToGetComfortableWithTheBasicFeaturesB">
         <source>It&apos;s best to get comfortable with the basic features before turning on plugins; each adds its own options to the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>ควรคุ้นเคยกับฟีเจอร์พื้นฐานก่อนเปิดปลั๊กอิน ปลั๊กอินแต่ละตัวจะเพิ่มตัวเลือกของตัวเองให้แอป</translation>
     </message>
     <message id="textQuicklyOpenTheLiveTranscriptionWindowWithAGl">
         <source>Quickly open the live transcription window with a global shortcut, even when Quillon is in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดหน้าต่างถอดเสียงสดได้อย่างรวดเร็วด้วยปุ่มลัดส่วนกลาง แม้ Quillon จะทำงานเบื้องหลัง</translation>
     </message>
     <message id="textEnableTheDeepgramEngineOptionInTheTranscript">
         <source>Enable the Deepgram engine option in the transcription engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดตัวเลือกเอนจิน Deepgram ในตัวเลือกเอนจินถอดเสียง</translation>
     </message>
     <message id="textTranscriptionModels">
         <source>Transcription Models</source>
-        <translation type="unfinished"></translation>
+        <translation>โมเดลถอดเสียง</translation>
     </message>
     <message id="textQuillonSupportsMultiplePopularTranscript">
         <source>Quillon supports multiple popular transcription engines: whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillon รองรับเอนจินถอดเสียงยอดนิยมหลายตัว: whisper.cpp, Parakeet, ตัวรู้จำเสียงพูดของระบบ และ Deepgram</translation>
     </message>
     <message id="textScreenSystemAudioRecording">
         <source>Screen &amp; System Audio Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกหน้าจอและเสียงของระบบ</translation>
     </message>
     <message id="textSystemAudioRecordingOnly">
         <source>System Audio Recording Only</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเสียงของระบบเท่านั้น</translation>
     </message>
     <message id="textRealTimeTranscriptionRequiresMacos13OrLaterA">
         <source>Real-time transcription requires macOS 13 or later and the Screen Recording permission to capture the screen and the audio of apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>การถอดเสียงสดต้องใช้ macOS 13 ขึ้นไปและสิทธิ์บันทึกหน้าจอเพื่อบันทึกหน้าจอและเสียงของแอป</translation>
     </message>
     <message id="textOnMacos142OrLaterYouCanEnableTheSystemAudioR">
         <source>On macOS 14.2 or later you can enable the system audio recording permission alone, to capture the audio of apps without the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใน macOS 14.2 ขึ้นไป คุณเปิดเฉพาะสิทธิ์บันทึกเสียงของระบบได้ เพื่อบันทึกเสียงของแอปโดยไม่บันทึกหน้าจอ</translation>
     </message>
     <message id="textMicrophone">
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>ไมโครโฟน</translation>
     </message>
     <message id="textInAppModeYouCanRecordAndTranscribeAudioFromT">
         <source>In app mode you can record and transcribe audio from the microphone together with the app&apos;s audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>ในโหมดแอป คุณบันทึกและถอดเสียงจากไมโครโฟนพร้อมกับเสียงของแอปได้</translation>
     </message>
     <message id="textStatusBar">
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>แถบสถานะ</translation>
     </message>
     <message id="textRestartRequired">
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องเริ่มใหม่</translation>
     </message>
     <message id="textMode">
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด</translation>
     </message>
     <message id="textGetVideoInfo">
         <source>Get Video Info</source>
-        <translation type="unfinished"></translation>
+        <translation>ดึงข้อมูลวิดีโอ</translation>
     </message>
     <message id="textLearnMore">
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูเพิ่มเติม</translation>
     </message>
     <message id="textDragToChangeOrderForExportC">
         <source>Drag to change order for export, combined files follow this order.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลากเพื่อเปลี่ยนลำดับการส่งออก ไฟล์ที่รวมจะเรียงตามลำดับนี้</translation>
     </message>
     <message id="textTemplateMustHaveAnMenuNameT">
         <source>Template must have a menu name to be listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลตต้องมีชื่อเมนูจึงจะแสดงที่นี่</translation>
     </message>
     <message id="textCombineOneWillAutoChangeSub">
         <source>Combine one will auto change subtitle times, so that each project follows the end of the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>การรวมเป็นไฟล์เดียวจะเปลี่ยนเวลาคำบรรยายอัตโนมัติ ให้แต่ละโปรเจกต์ต่อจากจุดสิ้นสุดของโปรเจกต์ก่อนหน้า</translation>
     </message>
     <message id="textExportFormat">
         <source>Export Format</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบส่งออก</translation>
     </message>
     <message id="textBatchSetup">
         <source>Batch Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าแบบกลุ่ม</translation>
     </message>
     <message id="textBatchChangeSelectedProjects">
         <source>Batch change selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนโปรเจกต์ที่เลือกแบบกลุ่ม</translation>
     </message>
     <message id="textStartTime">
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่ม</translation>
     </message>
     <message id="textEndTime">
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด</translation>
     </message>
     <message id="textBatchAddOrDecreaseTimeRange">
         <source>Batch add or decrease time range of the rows, in milliseconds: positive values move later, negative values earlier.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มหรือลดช่วงเวลาของแถวแบบกลุ่ม เป็นมิลลิวินาที: ค่าบวกเลื่อนไปหลัง ค่าลบเลื่อนมาก่อน</translation>
     </message>
     <message id="textYouCanUseVideoPreviewersSub">
         <source>You can use video previewer&apos;s subtitle delay to find the right offset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณใช้การหน่วงคำบรรยายของตัวแสดงตัวอย่างวิดีโอเพื่อหาค่าเลื่อนที่เหมาะสมก่อนได้</translation>
     </message>
     <message id="textProjectsArraysStrategyIsUse">
         <source>Projects arrays strategy is used with a template only; please choose a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลยุทธ์อาร์เรย์โปรเจกต์ใช้ได้กับเทมเพลตเท่านั้น กรุณาเลือกเทมเพลต</translation>
     </message>
     <message id="textTemplateEditorNeedProjectFi">
         <source>Template editor need project first; open a project and edit the template there.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวแก้ไขเทมเพลตต้องมีโปรเจกต์ก่อน เปิดโปรเจกต์แล้วแก้ไขเทมเพลตในนั้น</translation>
     </message>
     <message id="textOneProjectOneFile">
         <source>One Project One File</source>
-        <translation type="unfinished"></translation>
+        <translation>หนึ่งโปรเจกต์หนึ่งไฟล์</translation>
     </message>
     <message id="textCombineProjectsSubtitlesToO">
         <source>Combine projects&apos; subtitles to one file</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมคำบรรยายของโปรเจกต์เป็นไฟล์เดียว</translation>
     </message>
     <message id="textTemplateUseProjectsArrays">
         <source>Template Use Projects Arrays</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลตใช้อาร์เรย์โปรเจกต์</translation>
     </message>
     <message id="textTemplateUseProjectsArraysSt">
         <source>Template use projects arrays strategy: the template gets all projects at once, in &quot;projects&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลยุทธ์อาร์เรย์โปรเจกต์ของเทมเพลต: เทมเพลตได้รับทุกโปรเจกต์พร้อมกันใน &quot;projects&quot;</translation>
     </message>
     <message id="textMergeTranslateToOriginal">
         <source>Merge Translate to Original</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมคำแปลเข้ากับต้นฉบับ</translation>
     </message>
     <message id="textMergeTheTranslatedTextWithTheOriginalTextSug">
         <source>Merge the translated text with the original text, suggested for exports that show both in one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมข้อความที่แปลกับข้อความต้นฉบับ แนะนำสำหรับการส่งออกที่แสดงทั้งสองในบรรทัดเดียว</translation>
     </message>
     <message id="textSplitOriginal">
         <source>Split Original</source>
-        <translation type="unfinished"></translation>
+        <translation>แยกต้นฉบับ</translation>
     </message>
     <message id="textSplitLinesWithBothOriginalAndTranslatedTextM">
         <source>Split lines with both original and translated text, moving the second line into the translation field.</source>
-        <translation type="unfinished"></translation>
+        <translation>แยกบรรทัดที่มีทั้งข้อความต้นฉบับและคำแปล โดยย้ายบรรทัดที่สองไปยังฟิลด์คำแปล</translation>
     </message>
     <message id="textDescription">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบาย</translation>
     </message>
     <message id="textMoveToTop">
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายไปบนสุด</translation>
     </message>
     <message id="textInput">
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลป้อนเข้า</translation>
     </message>
     <message id="textBasedOnCommonSentenceEndingPunctuationMarksS">
         <source>Based on common sentence-ending punctuation marks, split and merge the rows so that each row holds whole sentences.</source>
-        <translation type="unfinished"></translation>
+        <translation>แยกและรวมแถวตามเครื่องหมายวรรคตอนท้ายประโยคทั่วไป ให้แต่ละแถวมีประโยคสมบูรณ์</translation>
     </message>
     <message id="textWrapByCharacters">
         <source>Wrap by Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดบรรทัดตามอักขระ</translation>
     </message>
     <message id="textAdjustsLineBreaksWithinASubtitleBasedOnTheSp">
         <source>Adjusts line breaks within a subtitle based on the specified maximum characters per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับการขึ้นบรรทัดในคำบรรยายตามจำนวนอักขระสูงสุดต่อบรรทัดที่กำหนด</translation>
     </message>
     <message id="textMaxCharacters">
         <source>Max Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>อักขระสูงสุด</translation>
     </message>
     <message id="textWrapTranslateField">
         <source>Wrap Translate Field</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดบรรทัดฟิลด์คำแปล</translation>
     </message>
     <message id="textMoveToBottom">
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายไปล่างสุด</translation>
     </message>
     <message id="textPasteFormatedText">
         <source>Paste Formatted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>วางข้อความที่จัดรูปแบบ</translation>
     </message>
     <message id="textPaste3ColumnFormattedTextCopiedFromOtherApps">
         <source>Paste 3-column formatted text copied from other apps (time, speaker, text) as rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>วางข้อความจัดรูปแบบ 3 คอลัมน์ที่คัดลอกจากแอปอื่น (เวลา ผู้พูด ข้อความ) เป็นแถว</translation>
     </message>
     <message id="textReformatBaseSpeakerKeywords">
         <source>Reformat Base Speaker Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดรูปแบบใหม่ตามคำสำคัญผู้พูด</translation>
     </message>
     <message id="textExtractSpeakerTagsThatStartWithSxxxFromTheBe">
         <source>Extract speaker tags that start with &quot;Sxxx:&quot; from the beginning of each row into the speaker column.</source>
-        <translation type="unfinished"></translation>
+        <translation>แยกแท็กผู้พูดที่ขึ้นต้นด้วย &quot;Sxxx:&quot; จากต้นแต่ละแถวไปยังคอลัมน์ผู้พูด</translation>
     </message>
     <message id="textEraseMusicSubtitles">
         <source>Erase Music Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบคำบรรยายเพลง</translation>
     </message>
     <message id="textScanAllFieldsAndIfAnEntireFieldLineMatchesTh">
         <source>Scan all fields, and if an entire field line matches the music marks (such as &quot;♪&quot; or &quot;[Music]&quot;), erase the row.</source>
-        <translation type="unfinished"></translation>
+        <translation>สแกนทุกฟิลด์ หากบรรทัดทั้งบรรทัดของฟิลด์ตรงกับเครื่องหมายเพลง (เช่น &quot;♪&quot; หรือ &quot;[Music]&quot;) ให้ลบแถวนั้น</translation>
     </message>
     <message id="textBatchProjectParameterConfigurationCompleted">
         <source>Batch project parameter configuration completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์โปรเจกต์แบบกลุ่มเสร็จแล้ว</translation>
     </message>
     <message id="textBatchTranslate">
         <source>Batch Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลแบบกลุ่ม</translation>
     </message>
     <message id="textMergeByConsecutiveSpeakers">
         <source>Merge by Consecutive Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมตามผู้พูดที่ต่อเนื่อง</translation>
     </message>
     <message id="textMergeConsecutiveSegmentsFromTheSameSpeakerWi">
         <source>Merge consecutive segments from the same speaker with each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมช่วงที่ต่อเนื่องจากผู้พูดคนเดียวกันเข้าด้วยกัน</translation>
     </message>
     <message id="textSeparatedByLineBreaks">
         <source>Separated by line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>คั่นด้วยการขึ้นบรรทัดใหม่</translation>
     </message>
     <message id="textMName_ggml-tiny">
         <source>Tiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny</translation>
     </message>
     <message id="textMDesc_ggml-tiny">
         <source>Multilingual, 77.7 MB. The fastest model with the lowest accuracy; good for quick tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลายภาษา 77.7 MB โมเดลที่เร็วที่สุดแต่แม่นยำน้อยที่สุด เหมาะกับการทดสอบเร็ว ๆ</translation>
     </message>
     <message id="textCoreMA_ggml-tiny">
         <source>Compile the 15 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์ตัวเข้ารหัส CoreML ขนาด 15 MB หนึ่งครั้งก่อนใช้ครั้งแรก ใช้เวลาสักครู่</translation>
     </message>
     <message id="textMName_ggml-base">
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message id="textMDesc_ggml-base">
         <source>Multilingual, 148 MB. Fast, with fair accuracy on clear speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลายภาษา 148 MB เร็ว แม่นยำพอใช้กับเสียงพูดที่ชัด</translation>
     </message>
     <message id="textCoreMA_ggml-base">
         <source>Compile the 38 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์ตัวเข้ารหัส CoreML ขนาด 38 MB หนึ่งครั้งก่อนใช้ครั้งแรก ใช้เวลาสักครู่</translation>
     </message>
     <message id="textMName_ggml-small">
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Small</translation>
     </message>
     <message id="textMDesc_ggml-small">
         <source>Multilingual, 488 MB. A good balance of speed and accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลายภาษา 488 MB สมดุลดีระหว่างความเร็วและความแม่นยำ</translation>
     </message>
     <message id="textCoreMA_ggml-small">
         <source>Compile the 168 MB CoreML encoder once before its first use; it can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์ตัวเข้ารหัส CoreML ขนาด 168 MB หนึ่งครั้งก่อนใช้ครั้งแรก อาจใช้เวลาหลายนาที</translation>
     </message>
     <message id="textMName_ggml-medium">
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message id="textMDesc_ggml-medium">
         <source>Multilingual, 1.53 GB. High accuracy, slower, and needs more memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลายภาษา 1.53 GB แม่นยำสูง ช้ากว่า และใช้หน่วยความจำมากขึ้น</translation>
     </message>
     <message id="textCoreMA_ggml-medium">
         <source>Compile the 569 MB CoreML encoder once before its first use; it can take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์ตัวเข้ารหัส CoreML ขนาด 569 MB หนึ่งครั้งก่อนใช้ครั้งแรก อาจใช้เวลาหลายนาที</translation>
     </message>
     <message id="textMName_ggml-large-v1">
         <source>Large v1</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v1</translation>
     </message>
     <message id="textMDesc_ggml-large-v1">
         <source>Multilingual, 3.09 GB. The first large model: high accuracy, slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลายภาษา 3.09 GB โมเดลขนาดใหญ่รุ่นแรก: แม่นยำสูง ช้า</translation>
     </message>
     <message id="textCoreMA_ggml-large-v1">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์ตัวเข้ารหัส CoreML ขนาด 1.18 GB หนึ่งครั้งก่อนใช้ครั้งแรก อาจใช้เวลานาน</translation>
     </message>
     <message id="textMName_ggml-large-v2">
         <source>Large v2</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v2</translation>
     </message>
     <message id="textMDesc_ggml-large-v2">
         <source>Multilingual, 3.09 GB. The improved large model, with better accuracy across languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลายภาษา 3.09 GB โมเดลขนาดใหญ่ที่ปรับปรุงแล้ว แม่นยำขึ้นในหลายภาษา</translation>
     </message>
     <message id="textCoreMA_ggml-large-v2">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์ตัวเข้ารหัส CoreML ขนาด 1.18 GB หนึ่งครั้งก่อนใช้ครั้งแรก อาจใช้เวลานาน</translation>
     </message>
     <message id="textMName_ggml-large-v3">
         <source>Large v3</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3</translation>
     </message>
     <message id="textMDesc_ggml-large-v3">
         <source>Multilingual, 3.10 GB. The most accurate model, and the slowest and most demanding.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลายภาษา 3.10 GB โมเดลที่แม่นยำที่สุด และช้าที่สุดและใช้ทรัพยากรมากที่สุด</translation>
     </message>
     <message id="textCoreMA_ggml-large-v3">
         <source>Compile the CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์ตัวเข้ารหัส CoreML หนึ่งครั้งก่อนใช้ครั้งแรก อาจใช้เวลานาน</translation>
     </message>
     <message id="textMName_ggml-large-v3-turbo">
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message id="textMDesc_ggml-large-v3-turbo">
         <source>Multilingual, 1.62 GB. Nearly the accuracy of Large v3 at several times its speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>หลายภาษา 1.62 GB แม่นยำเกือบเท่า Large v3 แต่เร็วกว่าหลายเท่า</translation>
     </message>
     <message id="textCoreMA_ggml-large-v3-turbo">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์ตัวเข้ารหัส CoreML ขนาด 1.18 GB หนึ่งครั้งก่อนใช้ครั้งแรก อาจใช้เวลานาน</translation>
     </message>
     <message id="textMName_ggml-tiny.en">
         <source>Tiny (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny (อังกฤษ)</translation>
     </message>
     <message id="textMDesc_ggml-tiny.en">
         <source>English only, 77.7 MB. The fastest English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>อังกฤษเท่านั้น 77.7 MB โมเดลภาษาอังกฤษที่เร็วที่สุด</translation>
     </message>
     <message id="textCoreMA_ggml-tiny.en">
         <source>Compile the 15 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์ตัวเข้ารหัส CoreML ขนาด 15 MB หนึ่งครั้งก่อนใช้ครั้งแรก ใช้เวลาสักครู่</translation>
     </message>
     <message id="textMName_ggml-base.en">
         <source>Base (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Base (อังกฤษ)</translation>
     </message>
     <message id="textMDesc_ggml-base.en">
         <source>English only, 148 MB. Fast, and more accurate on English than the multilingual Base.</source>
-        <translation type="unfinished"></translation>
+        <translation>อังกฤษเท่านั้น 148 MB เร็ว และแม่นยำกับภาษาอังกฤษมากกว่า Base หลายภาษา</translation>
     </message>
     <message id="textCoreMA_ggml-base.en">
         <source>Compile the 38 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์ตัวเข้ารหัส CoreML ขนาด 38 MB หนึ่งครั้งก่อนใช้ครั้งแรก ใช้เวลาสักครู่</translation>
     </message>
     <message id="textMName_ggml-small.en">
         <source>Small (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Small (อังกฤษ)</translation>
     </message>
     <message id="textMDesc_ggml-small.en">
         <source>English only, 488 MB. A good balance of speed and accuracy for English.</source>
-        <translation type="unfinished"></translation>
+        <translation>อังกฤษเท่านั้น 488 MB สมดุลดีระหว่างความเร็วและความแม่นยำสำหรับภาษาอังกฤษ</translation>
     </message>
     <message id="textCoreMA_ggml-small.en">
         <source>Compile the 163 MB CoreML encoder once before its first use; it can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์ตัวเข้ารหัส CoreML ขนาด 163 MB หนึ่งครั้งก่อนใช้ครั้งแรก อาจใช้เวลาหลายนาที</translation>
     </message>
     <message id="textMName_ggml-medium.en">
         <source>Medium (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium (อังกฤษ)</translation>
     </message>
     <message id="textMDesc_ggml-medium.en">
         <source>English only, 1.53 GB. High accuracy for English, slower.</source>
-        <translation type="unfinished"></translation>
+        <translation>อังกฤษเท่านั้น 1.53 GB แม่นยำสูงสำหรับภาษาอังกฤษ ช้ากว่า</translation>
     </message>
     <message id="textCoreMA_ggml-medium.en">
         <source>Compile the 567 MB CoreML encoder once before its first use; it can take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>คอมไพล์ตัวเข้ารหัส CoreML ขนาด 567 MB หนึ่งครั้งก่อนใช้ครั้งแรก อาจใช้เวลาหลายนาที</translation>
+    </message>
+    <message id="textThisDataWasLastUsedByANewer">
+        <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
+        <translation>ข้อมูลนี้ถูกใช้ล่าสุดโดย Quillon เวอร์ชันที่ใหม่กว่า ซึ่งเวอร์ชันนี้อาจอ่านได้ไม่ถูกต้อง ไม่มีการเปลี่ยนแปลงใด ๆ กรุณาเปิดเวอร์ชันที่ใหม่กว่าอีกครั้ง หรือย้ายข้อมูลไปไว้ที่อื่น: %1</translation>
+    </message>
+    <message id="textTheDatabaseFileCannotBeOpen">
+        <source>The database file cannot be opened and was left as it is: %1
+
+%2</source>
+        <translation>เปิดไฟล์ฐานข้อมูลไม่ได้ และคงไว้ตามเดิม: %1
+
+%2</translation>
+    </message>
+    <message id="textNew">
+        <source>New</source>
+        <translation>ใหม่</translation>
+    </message>
+    <message id="textWaiting">
+        <source>Waiting</source>
+        <translation>กำลังรอ</translation>
+    </message>
+    <message id="textRunning">
+        <source>Running</source>
+        <translation>กำลังทำงาน</translation>
+    </message>
+    <message id="textAudioExtractionFailed">
+        <source>Audio extraction failed</source>
+        <translation>แยกเสียงไม่สำเร็จ</translation>
+    </message>
+    <message id="textWorking">
+        <source>Working</source>
+        <translation>กำลังดำเนินการ</translation>
+    </message>
+    <message id="textNone">
+        <source>&lt;None&gt;</source>
+        <translation>&lt;ไม่มี&gt;</translation>
+    </message>
+    <message id="textThePlayerCouldNotApplyASett">
+        <source>The player could not apply a setting: %1 (code %2, option &quot;%3&quot;).</source>
+        <translation>เครื่องเล่นใช้การตั้งค่าไม่ได้: %1 (รหัส %2, ตัวเลือก &quot;%3&quot;)</translation>
+    </message>
+    <message id="textTheDisplayCannotBeKeptAwake">
+        <source>The display cannot be kept awake while video plays (code %1).</source>
+        <translation>ไม่สามารถให้จอแสดงผลทำงานต่อขณะเล่นวิดีโอ (รหัส %1)</translation>
+    </message>
+    <message id="textTheTimeSpanIsTooShortToGiveEveryPartAtLeast1">
+        <source>The time span is too short to give every part at least 1 ms. Nothing was changed.</source>
+        <translation>ช่วงเวลาสั้นเกินไปที่จะให้แต่ละส่วนได้อย่างน้อย 1 มิลลิวินาที ไม่มีการเปลี่ยนแปลงใด ๆ</translation>
+    </message>
+    <message id="textSrt">
+        <source>SRT</source>
+        <translation>SRT</translation>
+    </message>
+    <message id="textHelp">
+        <source>Help</source>
+        <translation>ความช่วยเหลือ</translation>
+    </message>
+    <message id="textMoveToNewWindow">
+        <source>Move to New Window</source>
+        <translation>ย้ายไปหน้าต่างใหม่</translation>
+    </message>
+    <message id="textMoveToMainWindow">
+        <source>Move to Main Window</source>
+        <translation>ย้ายไปหน้าต่างหลัก</translation>
+    </message>
+    <message id="textTheEditorOfThisProjectOpensHere">
+        <source>The editor of this project opens here.</source>
+        <translation>ตัวแก้ไขของโปรเจกต์นี้จะเปิดที่นี่</translation>
+    </message>
+    <message id="textUpdateAvailable">
+        <source>Update available</source>
+        <translation>มีอัปเดต</translation>
+    </message>
+    <message id="textOpenDownloadPage">
+        <source>Open Download Page</source>
+        <translation>เปิดหน้าดาวน์โหลด</translation>
+    </message>
+    <message id="textYouAreUpToDate">
+        <source>You are up to date.</source>
+        <translation>คุณใช้เวอร์ชันล่าสุดแล้ว</translation>
+    </message>
+    <message id="textCheckForUpdates">
+        <source>Check for Updates</source>
+        <translation>ตรวจหาอัปเดต</translation>
+    </message>
+    <message id="textShareByMail">
+        <source>Share by Mail</source>
+        <translation>แชร์ทางอีเมล</translation>
+    </message>
+    <message id="textFeedback">
+        <source>Feedback</source>
+        <translation>ความคิดเห็น</translation>
+    </message>
+    <message id="textAllowUsageAnalytics">
+        <source>Allow usage analytics</source>
+        <translation>อนุญาตการวิเคราะห์การใช้งาน</translation>
+    </message>
+    <message id="textAllowErrorReporting">
+        <source>Allow error reporting</source>
+        <translation>อนุญาตการรายงานข้อผิดพลาด</translation>
+    </message>
+    <message id="textKeepALocalLog">
+        <source>Keep a local log</source>
+        <translation>เก็บบันทึกในเครื่อง</translation>
+    </message>
+    <message id="textTheEndLiesBeforeTheStart">
+        <source>The end time lies before the start time.</source>
+        <translation>เวลาสิ้นสุดอยู่ก่อนเวลาเริ่ม</translation>
+    </message>
+    <message id="textTimeRangeFormatHint">
+        <source>Type a range as &quot;00:00:01,500 - 00:00:03,000&quot;.</source>
+        <translation>พิมพ์ช่วงในรูปแบบ &quot;00:00:01,500 - 00:00:03,000&quot;</translation>
+    </message>
+    <message id="textWebAddressesCannotBeAddedYetDownloadingMedia">
+        <source>Web addresses cannot be added yet: downloading media from the web is still being built. Download the file yourself, then add it here.</source>
+        <translation>ยังเพิ่มที่อยู่เว็บไม่ได้: การดาวน์โหลดสื่อจากเว็บยังอยู่ระหว่างพัฒนา กรุณาดาวน์โหลดไฟล์เอง แล้วเพิ่มที่นี่</translation>
+    </message>
+    <message id="textUpdateChecksNeedTheAddressOfAnUpdateFeedAndN">
+        <source>Update checks need the address of an update feed, and none is set.</source>
+        <translation>การตรวจหาอัปเดตต้องใช้ที่อยู่ฟีดอัปเดต แต่ยังไม่ได้ตั้งไว้</translation>
+    </message>
+    <message id="textYourFeedbackIsKeptOnThisComputerInTheFileBel">
+        <source>Your feedback is kept on this computer, in the file below. Nothing is sent anywhere and no one will reply; attach the file to a report of your own if you want someone to read it.</source>
+        <translation>ความคิดเห็นของคุณถูกเก็บไว้ในคอมพิวเตอร์เครื่องนี้ ในไฟล์ด้านล่าง ไม่มีการส่งไปที่ใดและจะไม่มีใครตอบกลับ หากต้องการให้มีคนอ่าน ให้แนบไฟล์นี้ไปกับรายงานของคุณเอง</translation>
+    </message>
+    <message id="textSaveFeedback">
+        <source>Save Feedback</source>
+        <translation>บันทึกความคิดเห็น</translation>
+    </message>
+    <message id="textSaving">
+        <source>Saving...</source>
+        <translation>กำลังบันทึก...</translation>
+    </message>
+    <message id="textSavedOnThisComputer">
+        <source>Saved on this computer</source>
+        <translation>บันทึกไว้ในคอมพิวเตอร์เครื่องนี้แล้ว</translation>
+    </message>
+    <message id="textTheDiarizationResultGaveNoRowASpeakerTheSpea">
+        <source>The diarization result gave no row a speaker; the speaker list is unchanged.</source>
+        <translation>ผลการแยกผู้พูดไม่ได้กำหนดผู้พูดให้แถวใดเลย รายการผู้พูดไม่เปลี่ยนแปลง</translation>
+    </message>
+    <message id="textUpdateFeedAddress">
+        <source>Update feed address</source>
+        <translation>ที่อยู่ฟีดอัปเดต</translation>
+    </message>
+    <message id="textTheUpdateFeedNeedsAnHttpsAddress">
+        <source>The update feed needs an https:// address.</source>
+        <translation>ฟีดอัปเดตต้องใช้ที่อยู่ https://</translation>
+    </message>
+    <message id="textUpdateCheckFailed">
+        <source>Update check failed</source>
+        <translation>ตรวจหาอัปเดตไม่สำเร็จ</translation>
+    </message>
+    <message id="textOnlyHttpsAndMailAddressesAreOpened">
+        <source>Only https and mail addresses are opened.</source>
+        <translation>เปิดได้เฉพาะที่อยู่ https และที่อยู่อีเมล</translation>
+    </message>
+    <message id="textTheSmtpPortMustBeFrom1To65535">
+        <source>The SMTP port must be from 1 to 65535</source>
+        <translation>พอร์ต SMTP ต้องอยู่ระหว่าง 1 ถึง 65535</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePassword">
+        <source>The keychain did not keep the password.</source>
+        <translation>พวงกุญแจไม่ได้เก็บรหัสผ่านไว้</translation>
+    </message>
+    <message id="textAutoCheckForUpdates">
+        <source>Auto Check for Updates</source>
+        <translation>ตรวจหาอัปเดตอัตโนมัติ</translation>
+    </message>
+    <message id="textCheckForAvailableUpdatesEachTimeTheAppLaunch">
+        <source>Check for available updates each time the app launches.</source>
+        <translation>ตรวจหาอัปเดตที่มีทุกครั้งที่เปิดแอป</translation>
+    </message>
+    <message id="textGetYtDlpDebugInfo">
+        <source>Get yt-dlp debug info</source>
+        <translation>ดึงข้อมูลดีบักของ yt-dlp</translation>
+    </message>
+    <message id="textCheckEnvironment">
+        <source>Check Environment</source>
+        <translation>ตรวจสอบสภาพแวดล้อม</translation>
+    </message>
+    <message id="textForMostVideosTheFullVersionRequiresFfmpegToC">
+        <source>For most videos the full version requires FFmpeg to combine video and audio. Install the ffmpeg package with your system&apos;s package manager.</source>
+        <translation>สำหรับวิดีโอส่วนใหญ่ เวอร์ชันเต็มต้องใช้ FFmpeg เพื่อรวมภาพและเสียง ติดตั้งแพ็กเกจ ffmpeg ด้วยตัวจัดการแพ็กเกจของระบบ</translation>
+    </message>
+    <message id="textCopyTheInstallCommand">
+        <source>Copy the install command</source>
+        <translation>คัดลอกคำสั่งติดตั้ง</translation>
+    </message>
+    <message id="textTheFfmpegFfprobeAndDenoBinariesMustBeLocated">
+        <source>The ffmpeg, ffprobe and deno binaries must be located in the same folder: yt-dlp is given that folder. deno is optional.</source>
+        <translation>ไฟล์ไบนารี ffmpeg, ffprobe และ deno ต้องอยู่ในโฟลเดอร์เดียวกัน: yt-dlp จะได้รับโฟลเดอร์นั้น deno เป็นตัวเลือกเสริม</translation>
+    </message>
+    <message id="textItIsRecommendedToSetCookiesUsingACookieFileA">
+        <source>It is recommended to set cookies using a cookie file, as reading a browser&apos;s cookies can fail while the browser runs and may ask for the keyring password.</source>
+        <translation>แนะนำให้ตั้งคุกกี้ด้วยไฟล์คุกกี้ เพราะการอ่านคุกกี้ของเบราว์เซอร์อาจล้มเหลวขณะเบราว์เซอร์ทำงาน และอาจขอรหัสผ่านพวงกุญแจ</translation>
+    </message>
+    <message id="textYoutubeRotatesAccountCookiesFrequentlyOnOpen">
+        <source>YouTube rotates account cookies frequently on open browser tabs: export them from a private window and close that window afterwards.</source>
+        <translation>YouTube หมุนเวียนคุกกี้บัญชีในแท็บเบราว์เซอร์ที่เปิดอยู่บ่อยครั้ง: ส่งออกคุกกี้จากหน้าต่างส่วนตัว แล้วปิดหน้าต่างนั้น</translation>
+    </message>
+    <message id="textYtDlpNotInstalled">
+        <source>yt-dlp not installed</source>
+        <translation>ไม่ได้ติดตั้ง yt-dlp</translation>
+    </message>
+    <message id="textInstallItWithYourPackageManagerOrSetThePathO">
+        <source>Install it with your package manager or set the path of your own yt-dlp in the Custom mode (for example: sudo apt install yt-dlp).</source>
+        <translation>ติดตั้งด้วยตัวจัดการแพ็กเกจ หรือตั้งพาธ yt-dlp ของคุณเองในโหมดกำหนดเอง (เช่น sudo apt install yt-dlp)</translation>
+    </message>
+    <message id="textYtDlpCannotBeRunTheFileIsNotExecutable">
+        <source>yt-dlp cannot be run: the file is not executable</source>
+        <translation>รัน yt-dlp ไม่ได้: ไฟล์ไม่สามารถเรียกใช้ได้</translation>
+    </message>
+    <message id="textYtDlpDidNotAnswerInTime">
+        <source>yt-dlp did not answer in time</source>
+        <translation>yt-dlp ไม่ตอบกลับภายในเวลา</translation>
+    </message>
+    <message id="textOnlyHttpAndHttpsAddressesCanBeDownloaded">
+        <source>Only http and https addresses can be downloaded</source>
+        <translation>ดาวน์โหลดได้เฉพาะที่อยู่ http และ https</translation>
+    </message>
+    <message id="textPleaseProvideTheVideoUrlYouWantToDownload">
+        <source>Please provide the video URL you want to download</source>
+        <translation>กรุณาระบุ URL ของวิดีโอที่ต้องการดาวน์โหลด</translation>
+    </message>
+    <message id="textDownloadTaskAlreadyStarted">
+        <source>Download task already started</source>
+        <translation>งานดาวน์โหลดเริ่มไปแล้ว</translation>
+    </message>
+    <message id="textFfmpegIsNotInstalledInstallingItWillEnableAd">
+        <source>FFmpeg is not installed; installing it will enable advanced formats such as merged video and audio and conversion to MP4.</source>
+        <translation>ไม่ได้ติดตั้ง FFmpeg การติดตั้งจะเปิดใช้รูปแบบขั้นสูง เช่น รวมภาพกับเสียงและแปลงเป็น MP4</translation>
+    </message>
+    <message id="textDisplaysHttpInteractionDebugInformationPrima">
+        <source>Displays HTTP interaction debug information, primarily to check that cookies are sent. Cookie and authorization values are hidden.</source>
+        <translation>แสดงข้อมูลดีบักการสื่อสาร HTTP เพื่อตรวจว่าส่งคุกกี้หรือไม่เป็นหลัก ค่าคุกกี้และการยืนยันตัวตนจะถูกซ่อน</translation>
+    </message>
+    <message id="textConvertToMp4">
+        <source>Convert to MP4</source>
+        <translation>แปลงเป็น MP4</translation>
+    </message>
+    <message id="textAvailableFormats">
+        <source>Available Formats</source>
+        <translation>รูปแบบที่มี</translation>
+    </message>
+    <message id="textClear">
+        <source>Clear</source>
+        <translation>ล้าง</translation>
+    </message>
+    <message id="textNotAvailableOnThisSystem">
+        <source>Not available on this system.</source>
+        <translation>ใช้ไม่ได้บนระบบนี้</translation>
+    </message>
+    <message id="textOnDeviceTranslationIsNotAvailableOnThisCompu">
+        <source>On-device translation is not available on this computer. Choose another translation engine for this project.</source>
+        <translation>การแปลบนอุปกรณ์ใช้ไม่ได้บนคอมพิวเตอร์เครื่องนี้ กรุณาเลือกเอนจินแปลอื่นสำหรับโปรเจกต์นี้</translation>
+    </message>
+    <message id="textTheDesktopAsksWhenRecordingStarts">
+        <source>The desktop asks when recording starts</source>
+        <translation>เดสก์ท็อปจะถามเมื่อเริ่มบันทึก</translation>
+    </message>
+    <message id="textLiveTranscriptionOfOtherApplicationsRecordsT">
+        <source>Live transcription of other applications records the screen and their sound. On X11 the screen can be recorded without asking; on Wayland the desktop asks for your consent each time a recording starts.</source>
+        <translation>การถอดเสียงสดของแอปพลิเคชันอื่นจะบันทึกหน้าจอและเสียงของแอปนั้น บน X11 บันทึกหน้าจอได้โดยไม่ต้องถาม บน Wayland เดสก์ท็อปจะขอความยินยอมทุกครั้งที่เริ่มบันทึก</translation>
+    </message>
+    <message id="textLiveTranscriptionCanAlsoRecordTheSoundOfOthe">
+        <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
+        <translation>การถอดเสียงสดยังบันทึกเฉพาะเสียงของแอปพลิเคชันอื่นโดยไม่บันทึกหน้าจอได้ ตรวจหาจะตรวจว่าเซิร์ฟเวอร์เสียงส่งเสียงมาให้หรือไม่</translation>
+    </message>
+    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
+        <source>Detecting needs the recording of application sound, which is not built yet.</source>
+        <translation>การตรวจหาต้องใช้การบันทึกเสียงของแอปพลิเคชัน ซึ่งยังไม่ได้สร้าง</translation>
+    </message>
+    <message id="textOpenWithDefaultApplication">
+        <source>Open with Default Application</source>
+        <translation>เปิดด้วยแอปพลิเคชันเริ่มต้น</translation>
+    </message>
+    <message id="textOnlyTheFirst1OfTheFileAreShown">
+        <source>Only the first %1 of the file are shown.</source>
+        <translation>แสดงเฉพาะ %1 แรกของไฟล์</translation>
+    </message>
+    <message id="textOneCueWasSkippedBecauseItsTimingLineCouldNot">
+        <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
+        <translation>ข้ามคำบรรยายหนึ่งรายการเพราะอ่านบรรทัดเวลาไม่ได้ (บรรทัด %1) คำบรรยายอื่นนำเข้าแล้ว</translation>
+    </message>
+    <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
+        <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
+        <translation>ข้ามคำบรรยายเพราะอ่านบรรทัดเวลาไม่ได้: %1 (บรรทัด %2) คำบรรยายอื่นนำเข้าแล้ว</translation>
     </message>
     <message id="textSystemRecognizerPocketsphinx">
         <source>System recognizer (pocketsphinx)</source>
-        <translation>ตัวรู้จำเสียงพูดของระบบ (pocketsphinx)</translation>
+        <translation>ตัวรู้จำของระบบ (pocketsphinx)</translation>
     </message>
     <message id="textSystemRecognizerModels">
         <source>System recognizer models</source>
-        <translation>โมเดลของตัวรู้จำเสียงพูดของระบบ</translation>
+        <translation>โมเดลตัวรู้จำของระบบ</translation>
+    </message>
+    <message id="textNoModelOfTheSystemRecognize">
+        <source>No model of the system recognizer is installed for %1. Install the Debian package %2 to add it.</source>
+        <translation>ไม่ได้ติดตั้งโมเดลตัวรู้จำของระบบสำหรับ %1 ติดตั้งแพ็กเกจ Debian %2 เพื่อเพิ่ม</translation>
+    </message>
+    <message id="textTheSystemRecognizerHasNoMod">
+        <source>The system recognizer has no model for %1; only languages whose model is installed can be used.</source>
+        <translation>ตัวรู้จำของระบบไม่มีโมเดลสำหรับ %1 ใช้ได้เฉพาะภาษาที่ติดตั้งโมเดลไว้</translation>
+    </message>
+    <message id="textNoNetworkNeededTheSystemRecognizerPocketsphi">
+        <source>No network needed: the system recognizer (pocketsphinx) and its English model are installed.</source>
+        <translation>ไม่ต้องใช้เครือข่าย: ติดตั้งตัวรู้จำของระบบ (pocketsphinx) และโมเดลภาษาอังกฤษแล้ว</translation>
+    </message>
+    <message id="textUseTheSystemRecognizer">
+        <source>Use the system recognizer</source>
+        <translation>ใช้ตัวรู้จำของระบบ</translation>
+    </message>
+    <message id="textToAddAWhisperCppModelFileBinYouAlreadyHavePr">
+        <source>To add a whisper.cpp model file (.bin) you already have: Preferences › Models › WhisperCPP › Local › Add (.bin).</source>
+        <translation>หากต้องการเพิ่มไฟล์โมเดล whisper.cpp (.bin) ที่มีอยู่แล้ว: การตั้งค่า › โมเดล › WhisperCPP › ในเครื่อง › เพิ่ม (.bin)</translation>
+    </message>
+    <message id="textTryAgain">
+        <source>Try Again</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message id="textCutPoints">
+        <source>Cut points</source>
+        <translation>จุดตัด</translation>
+    </message>
+    <message id="textCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>เขียน &quot;%1&quot; ไม่ได้: %2</translation>
+    </message>
+    <message id="textTheFinishedFileCannotBeRead1">
+        <source>the finished file cannot be read (%1)</source>
+        <translation>อ่านไฟล์ที่เสร็จแล้วไม่ได้ (%1)</translation>
+    </message>
+    <message id="textTheFinishedFileLasts1InsteadOf2">
+        <source>the finished file lasts %1 instead of %2</source>
+        <translation>ไฟล์ที่เสร็จแล้วยาว %1 แทนที่จะเป็น %2</translation>
+    </message>
+    <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
+        <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
+        <translation>บันทึกการส่งออกทับสื่อต้นทาง (&quot;%1&quot;) ไม่ได้ กรุณาเลือกชื่ออื่น</translation>
+    </message>
+    <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
+        <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
+        <translation>เดสก์ท็อปนี้ไม่มีเมนูแชร์ข้อความ: คัดลอกแถว (Ctrl+C) แล้ววางในที่ที่ต้องการ</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1IsNotAvailableOnThisCo">
+        <source>Live transcription with %1 is not available on this computer.</source>
+        <translation>ถอดเสียงสดด้วย %1 ไม่ได้บนคอมพิวเตอร์เครื่องนี้</translation>
+    </message>
+    <message id="textTheLiveModelCouldNotBeLoaded1">
+        <source>The live model could not be loaded: %1</source>
+        <translation>โหลดโมเดลสดไม่สำเร็จ: %1</translation>
+    </message>
+    <message id="textTheRecordingCouldNotStart1">
+        <source>The recording could not start: %1</source>
+        <translation>เริ่มบันทึกไม่สำเร็จ: %1</translation>
+    </message>
+    <message id="textTheRecordingStopped1">
+        <source>The recording stopped: %1</source>
+        <translation>การบันทึกหยุดแล้ว: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,6264 +5,6738 @@
     <name></name>
     <message id="textPreferences">
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
+    </message>
+    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
+        <source>Not available yet: this part of Quillon is still being built.</source>
+        <translation>Henüz kullanılamıyor: Quillon&apos;un bu bölümü hâlâ geliştiriliyor.</translation>
+    </message>
+    <message id="textCouldNotWriteTheDiarizationWavOf">
+        <source>Could not write the diarization WAV of:</source>
+        <translation>Konuşmacı ayrıştırma için WAV dosyası yazılamadı:</translation>
+    </message>
+    <message id="textNotPossibleWhereTheKeyboardFocusIsNow">
+        <source>Not possible where the keyboard focus is now</source>
+        <translation>Klavye odağının şu anki konumunda mümkün değil</translation>
+    </message>
+    <message id="textTheProjectListStaysInTheMainWindowChooseAPro">
+        <source>The project list stays in the main window: choose a project&apos;s tab to move it to a window of its own</source>
+        <translation>Proje listesi ana pencerede kalır: bir projeyi ayrı bir pencereye taşımak için sekmesini seçin</translation>
+    </message>
+    <message id="textProjectGroupsAreTurnedOffInThePreferences">
+        <source>Project groups are turned off in the preferences</source>
+        <translation>Proje grupları tercihlerde kapalı</translation>
+    </message>
+    <message id="textThisTabIsShownNow">
+        <source>This tab is shown now</source>
+        <translation>Bu sekme şu anda gösteriliyor</translation>
+    </message>
+    <message id="textNoProductWebPageIsSet">
+        <source>No product web page is set</source>
+        <translation>Ürün web sayfası ayarlanmamış</translation>
     </message>
     <message id="textOK">
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message id="textLanguage">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message id="textDelete">
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Model indirme tamamlandı</translation>
     </message>
     <message id="textStop">
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message id="textTapToTestAShortDemoUseTime">
         <source>Tap to test a short demo, use time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa bir demoyu denemek için dokunun, süre</translation>
     </message>
     <message id="textModel">
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message id="textMulti">
         <source>Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok dilli</translation>
     </message>
     <message id="textSize">
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message id="textState">
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message id="textTranslation">
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri</translation>
     </message>
     <message id="textSystemErrorCantGetSyste">
         <source>System error, can&apos;t get system support folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem hatası: sistemin uygulama verisi klasörü alınamıyor.</translation>
     </message>
     <message id="textTestCompletedTotalUseTi">
         <source>Test completed, total use time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test tamamlandı, toplam süre:</translation>
     </message>
     <message id="textTotalConvertTime">
         <source>Total convert time</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam dönüştürme süresi</translation>
     </message>
     <message id="textResult">
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuç</translation>
     </message>
     <message id="textCantAccessMediaFile">
         <source>Can&apos;t access media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya dosyasına erişilemiyor.</translation>
     </message>
     <message id="textExtractMediaToWavFail">
         <source>Extract media to WAV failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medyadan WAV çıkarma başarısız oldu.</translation>
     </message>
     <message id="textCreatedAt">
         <source>Created At</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturulma</translation>
     </message>
     <message id="textDuration">
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre</translation>
     </message>
     <message id="textPleaseSelectRows">
         <source>Please select rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen satır seçin.</translation>
     </message>
     <message id="textPleaseSelectProcessMode">
         <source>Please select process mode (model) first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce bir işleme modu (model) seçin.</translation>
     </message>
     <message id="textProjectMustStartProcess">
         <source>Project must start process (transcribe) before its editor can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleyicisinin açılabilmesi için projenin önce işlenmesi (yazıya dökülmesi) gerekir.</translation>
+    </message>
+    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
+        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
+        <translation>Sözlükler “%1” için uygulanmadı: değiştirme sözlükleri henüz kullanılamıyor. Transkripsiyonun kendisi tamamlandı.</translation>
+    </message>
+    <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
+        <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
+        <translation>Bazı sözlük girdileri atlandı: %1. Eşleştirmeleri çok uzun sürdü veya değiştirme başarısız oldu, bu yüzden o satırlar olduğu gibi kaldı; diğer girdiler uygulandı.</translation>
+    </message>
+    <message id="text1On2Rows">
+        <source>&quot;%1&quot; on %2 rows</source>
+        <translation>“%1”, %2 satırda</translation>
+    </message>
+    <message id="text1On1Row">
+        <source>&quot;%1&quot; on 1 row</source>
+        <translation>“%1”, 1 satırda</translation>
+    </message>
+    <message id="textThisPatternDoesNotCompile1SoTheEntryReplaces">
+        <source>This pattern does not compile (%1), so the entry replaces nothing.</source>
+        <translation>Bu desen derlenemiyor (%1), bu yüzden girdi hiçbir şeyi değiştirmiyor.</translation>
+    </message>
+    <message id="textApplyingTheDictionary">
+        <source>Applying the dictionary…</source>
+        <translation>Sözlük uygulanıyor…</translation>
+    </message>
+    <message id="textRenderingTheTemplate">
+        <source>Rendering the template…</source>
+        <translation>Şablon işleniyor…</translation>
+    </message>
+    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
+        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
+        <translation>“%1” satırları çevrilmedi: çeviri henüz kullanılamıyor. Transkripsiyonun kendisi tamamlandı.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyası çıkarılmadı.</translation>
     </message>
     <message id="textInitializingModel">
         <source>Initializing model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model başlatılıyor</translation>
     </message>
     <message id="textPreProcessing">
         <source>Pre-processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön işleme</translation>
     </message>
     <message id="textUnset">
         <source>Unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlanmadı</translation>
     </message>
     <message id="textDone">
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message id="textAudioChannel">
         <source>Audio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses kanalı</translation>
     </message>
     <message id="textCopyDone">
         <source>Copy done</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalandı</translation>
     </message>
     <message id="textSegment">
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message id="textSubtitle">
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı</translation>
     </message>
     <message id="textSpeaker">
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacı</translation>
     </message>
     <message id="textExport">
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message id="textSubtitlesFontSize">
         <source>Subtitles Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı yazı tipi boyutu</translation>
     </message>
     <message id="textLoadingMedia">
         <source>Loading media...</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya yükleniyor...</translation>
     </message>
     <message id="textStopping">
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruluyor...</translation>
     </message>
     <message id="textNoRowsToTranslate">
         <source>No rows to translate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrilecek satır yok.</translation>
+    </message>
+    <message id="textNotTranslated1">
+        <source>Not translated: %1</source>
+        <translation>Çevrilmedi: %1</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTextTh">
+        <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
+        <translation>Çevrilmeyen satırlar: %1. Önceki metinlerini korurlar. İlk neden: %2</translation>
     </message>
     <message id="textCopy">
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message id="textBatchStart">
         <source>Batch Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu başlat</translation>
     </message>
     <message id="textLocal">
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel</translation>
     </message>
     <message id="textDownloaded">
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilenler</translation>
     </message>
     <message id="textTranslate">
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevir</translation>
     </message>
     <message id="textPlugin">
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenti</translation>
     </message>
     <message id="textScreenRecordingPermissi">
         <source>Screen Recording Permission Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kaydı izni gerekli</translation>
     </message>
     <message id="textStartRecord">
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı başlat</translation>
     </message>
     <message id="textWhisperFrameworkNotInit">
         <source>Whisper framework not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper altyapısı başlatılmadı.</translation>
     </message>
     <message id="textSubtitleTimeFormatError">
         <source>Subtitle time format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı zaman biçimi hatası.</translation>
     </message>
     <message id="textUseShortcutSpaceToQuick">
         <source>Use shortcut Space to quickly play or pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlıca oynatmak veya duraklatmak için Boşluk kısayolunu kullanın.</translation>
     </message>
     <message id="textPleaseSetupGoogleTransl">
         <source>Please set up Google Translate API key in Preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce Tercihler&apos;de Google Translate API anahtarını ayarlayın.</translation>
     </message>
     <message id="textPleaseSelectLanguage">
         <source>Please select language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen dil seçin.</translation>
     </message>
     <message id="textEditorSubtitle">
         <source>Editor Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleyici altyazısı</translation>
     </message>
     <message id="textSubtitleStyle">
         <source>Subtitle Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı stili</translation>
     </message>
     <message id="textTranscribe">
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıya dök</translation>
     </message>
     <message id="textApp">
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama</translation>
     </message>
     <message id="textMic">
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message id="textMergeFinished">
         <source>Merge finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştirme bitti</translation>
     </message>
     <message id="textMerge">
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştir</translation>
     </message>
     <message id="textAutoScroll">
         <source>Auto Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik kaydırma</translation>
     </message>
     <message id="textNeedMicrophonePermissio">
         <source>Need microphone permission to record. Please allow it in the system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt için mikrofon izni gerekiyor. Lütfen sistem ayarlarında izin verin.</translation>
     </message>
     <message id="textMerging">
         <source>Merging...</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştiriliyor...</translation>
     </message>
     <message id="textPadding">
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolgu</translation>
     </message>
     <message id="textCancelExport">
         <source>Cancel Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarmayı iptal et</translation>
     </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyaları birleştirilemedi.</translation>
     </message>
     <message id="textNoSelectedRowInTable">
         <source>No selected row in table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloda seçili satır yok.</translation>
     </message>
     <message id="textRows">
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırlar</translation>
     </message>
     <message id="textProjects">
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeler</translation>
     </message>
     <message id="textExportSelectedRowsMedia">
         <source>Export Selected Rows Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırların medyasını dışa aktar</translation>
     </message>
     <message id="textCutSelectedRowsRangeToA">
         <source>Cut selected rows&apos; range to a new media clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırların aralığını yeni bir medya klibine kes.</translation>
     </message>
     <message id="textRange">
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık</translation>
     </message>
     <message id="textMark">
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaret</translation>
     </message>
     <message id="textProject">
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje</translation>
     </message>
     <message id="textShowTheMediaFileInTheFileManager">
         <source>Show the media file in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya dosyasını dosya yöneticisinde göster</translation>
     </message>
     <message id="textPleaseSetupMicrosoftTra">
         <source>Please set up Microsoft Translator subscription key and endpoint in Preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce Tercihler&apos;de Microsoft Translator abonelik anahtarını ve uç noktasını ayarlayın.</translation>
     </message>
     <message id="textSubtitleAudioClipNotExi">
         <source>Subtitle audio clip does not exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı ses klibi mevcut değil:</translation>
     </message>
     <message id="textDownloadSelectedAudioCl">
         <source>Download Selected Audio Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili ses kliplerini indir</translation>
     </message>
     <message id="textMultiLanguage">
         <source>Multi-Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok dilli</translation>
     </message>
     <message id="textStreamProjectHasNoExtra">
         <source>Stream project has no extracted audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akış projesinin çıkarılmış ses dosyası yok.</translation>
     </message>
     <message id="textEditor">
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleyici</translation>
     </message>
     <message id="textProjectNotAccessable">
         <source>Project not accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeye erişilemiyor.</translation>
     </message>
     <message id="textSnapshot">
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlık görüntü</translation>
     </message>
     <message id="textMakeAnSnapshotOfCurrentProj">
         <source>Make a snapshot of current project&apos;s subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli projenin altyazılarının anlık görüntüsünü al</translation>
     </message>
     <message id="textSnapshotName">
         <source>Snapshot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlık görüntü adı</translation>
     </message>
     <message id="textSnapshots">
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlık görüntüler</translation>
     </message>
     <message id="textRowStarttimeAndEndtimeLengh">
         <source>Row start time and end time length is less than 1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırın başlangıç ve bitiş süresi arasındaki fark 1 ms&apos;den az.</translation>
     </message>
     <message id="textSelectedRows">
         <source>Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırlar</translation>
     </message>
     <message id="textJavascriptProcessor">
         <source>JavaScript Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript işlemcisi</translation>
     </message>
     <message id="textChangedRows">
         <source>Changed rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişen satırlar</translation>
     </message>
     <message id="textTune">
         <source>Tune</source>
-        <translation type="unfinished"></translation>
+        <translation>İnce ayar</translation>
     </message>
     <message id="textAllSubtitles">
         <source>All Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm altyazılar</translation>
     </message>
     <message id="textSaveToFile">
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaya kaydet</translation>
     </message>
     <message id="textMergeContinuousRepeat">
         <source>Merge Continuous Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardışık tekrarları birleştir</translation>
     </message>
     <message id="textMergeSameSubtitlesInContinu">
         <source>Merge same subtitles in continuous rows into one row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardışık satırlardaki aynı altyazıları tek satırda birleştir.</translation>
     </message>
     <message id="textMerged">
         <source>Merged</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştirildi</translation>
     </message>
     <message id="textNoRowsNeedToMerge">
         <source>No rows need to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştirilecek satır yok.</translation>
     </message>
     <message id="textTemperature">
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıcaklık</translation>
     </message>
     <message id="textSwitchBetweenNormalWindowOr">
         <source>Switch between normal window or tab of the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal pencere ile ana pencere sekmesi arasında geçiş yap</translation>
     </message>
     <message id="textTabbed">
         <source>Tabbed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekmeli</translation>
     </message>
     <message id="textPleaseSetupTranslateEngineP">
         <source>Please set up translate engine preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce çeviri motoru tercihlerini ayarlayın.</translation>
     </message>
     <message id="textReTranscribe">
         <source>Re-Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden yazıya dök</translation>
     </message>
     <message id="textBackfill">
         <source>Backfill</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yaz</translation>
     </message>
     <message id="textBackfillCurrentTranscribeRe">
         <source>Backfill current transcribe result into the source snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli transkripsiyon sonucunu kaynak anlık görüntüye geri yaz.</translation>
     </message>
     <message id="textSource">
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak</translation>
     </message>
     <message id="textSourceSnapshotIs">
         <source>Source snapshot is</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak anlık görüntü:</translation>
     </message>
     <message id="textBatchExport">
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu dışa aktarma</translation>
     </message>
     <message id="textStandard">
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart</translation>
     </message>
     <message id="textQuickCut">
         <source>QuickCut</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickCut</translation>
     </message>
     <message id="textChunks">
         <source>Chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>Parçalar</translation>
+    </message>
+    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
+        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
+        <translation>Parça dosyaları çakışabilir: yeniden kodlanmadan, her kesimden önceki anahtar kareden başlayarak kopyalanırlar.</translation>
+    </message>
+    <message id="textNoChunkIsCheckedCheckTheChu">
+        <source>No chunk is checked. Check the chunks to keep first.</source>
+        <translation>Hiçbir parça işaretli değil. Önce saklanacak parçaları işaretleyin.</translation>
     </message>
     <message id="textTracks">
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>İzler</translation>
     </message>
     <message id="textResolution">
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Çözünürlük</translation>
     </message>
     <message id="textFast">
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı</translation>
     </message>
     <message id="textBalance">
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dengeli</translation>
     </message>
     <message id="textReduceRepeat">
         <source>Reduce Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekrarı azalt</translation>
     </message>
     <message id="textPleaseEnterDeepgramApiKeyFi">
         <source>Please enter Deepgram API key first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce Deepgram API anahtarını girin.</translation>
     </message>
     <message id="textRemoteDeepgramApi">
         <source>Remote Deepgram API</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak Deepgram API</translation>
     </message>
     <message id="textDiarization">
         <source>Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacı ayrıştırma</translation>
     </message>
     <message id="textTranslating">
         <source>Translating</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevriliyor</translation>
     </message>
     <message id="textAccuracy">
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğruluk</translation>
     </message>
     <message id="textLineWrap">
         <source>Line Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır kaydırma</translation>
     </message>
     <message id="textFullScreenOrDoubleTap">
         <source>Full screen (or double tap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran (veya çift dokunma)</translation>
     </message>
     <message id="textSendingMail">
         <source>Sending mail...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta gönderiliyor...</translation>
     </message>
     <message id="textSubtitleStyleFormat">
         <source>Subtitle Style Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı stil biçimi</translation>
     </message>
     <message id="textBatchModifyTime">
         <source>Batch Modify Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu zaman değiştirme</translation>
     </message>
     <message id="textMakingVideoMask">
         <source>Making video mask...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video maskesi oluşturuluyor...</translation>
+    </message>
+    <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
+        <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
+        <translation>Proje oluşturulduktan sonra dosya büyüdü: proje dosyanın yalnızca bir kısmını içeriyor. Tamamını kapsayan bir proje için dosyayı yeniden ekleyin.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje mevcut değil.</translation>
     </message>
     <message id="textPyannotResultReplaceDone">
         <source>Pyannote result replace done</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyannote sonucuyla değiştirme tamamlandı</translation>
     </message>
     <message id="textCleanSpeakers">
         <source>Clean Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacıları temizle</translation>
     </message>
     <message id="textCantGetFileAccessPermission">
         <source>Can&apos;t get file access permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya erişim izni alınamıyor.</translation>
     </message>
     <message id="textItSeemThatYouEncounterTheFi">
         <source>It seems that you encounter the file access permission issue. Please add the media file again or fix it in the file access window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya erişim izniyle ilgili bir sorunla karşılaşmışsınız gibi görünüyor. Lütfen medya dosyasını yeniden ekleyin veya dosya erişimi penceresinde düzeltin.</translation>
     </message>
     <message id="textMatchedKeyword">
         <source>Matched keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen anahtar sözcük</translation>
     </message>
     <message id="textInstructions">
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Talimatlar</translation>
     </message>
     <message id="textHybridLanguage">
         <source>Hybrid Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Karma dil</translation>
     </message>
     <message id="textSystemPrompt">
         <source>System Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem istemi</translation>
     </message>
     <message id="textLlmRunning">
         <source>LLM running</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM çalışıyor</translation>
     </message>
     <message id="textFlashAttention">
         <source>Flash Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash Attention</translation>
     </message>
     <message id="textHostIsInvalidate">
         <source>Host is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar geçersiz.</translation>
     </message>
     <message id="textDialogueEnhance">
         <source>Dialogue Enhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Diyalog iyileştirme</translation>
     </message>
     <message id="textMovieAnime">
         <source>Movie / Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>Film / Anime</translation>
     </message>
     <message id="textDictionaryGroup">
         <source>Dictionary Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlük grubu</translation>
     </message>
     <message id="textPleaseInstallLanguageModelFirst">
         <source>Please install language model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce dil modelini yükleyin.</translation>
     </message>
     <message id="textOpenaiRealtimeApi">
         <source>OpenAI Realtime API</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI Realtime API</translation>
     </message>
     <message id="textInRealTimeTranscriptionYouCanUseThisEmptySna">
         <source>In real-time transcription you can use this empty snapshot to start a new section of the transcript without stopping the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı transkripsiyonda, kaydı durdurmadan transkriptin yeni bir bölümüne başlamak için bu boş anlık görüntüyü kullanabilirsiniz.</translation>
     </message>
     <message id="textAllowPartialTranslationOfASentenceBeforeItIs">
         <source>Allow partial translation of a sentence before it is finished. The translation appears sooner but may change as the sentence goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir cümle bitmeden kısmen çevrilmesine izin ver. Çeviri daha erken görünür ancak cümle ilerledikçe değişebilir.</translation>
     </message>
     <message id="textExportTheSelectedLinesAsSrtFormatToTheClipbo">
         <source>Export the selected lines as SRT format to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırları SRT biçiminde panoya aktar.</translation>
     </message>
     <message id="textMergeByEndPunctuation">
         <source>Merge by End Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cümle sonu noktalamasına göre birleştir</translation>
     </message>
     <message id="textAutomaticallyMergeBasedOnEndPunctuationMarks">
         <source>Automatically merge based on end punctuation marks: rows that do not end a sentence are joined with the rows that follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cümle sonu noktalama işaretlerine göre otomatik birleştir: cümleyi bitirmeyen satırlar sonraki satırlarla birleştirilir.</translation>
     </message>
     <message id="textCopyUrl">
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL&apos;yi kopyala</translation>
     </message>
     <message id="textBatchSelectStream">
         <source>Batch Select Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu akış seçimi</translation>
     </message>
     <message id="textPleaseEnterThePrefixKeywordForBatchAutoSelec">
         <source>Please enter the prefix keyword for batch auto-selecting the download format (for example &quot;mp4&quot; or &quot;720p&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme biçimini toplu otomatik seçmek için önek anahtar sözcüğünü girin (örneğin “mp4” veya “720p”).</translation>
     </message>
     <message id="textDeleteThisSnapshot">
         <source>Delete this snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu anlık görüntüyü sil</translation>
     </message>
     <message id="textAllRows">
         <source>All Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm satırlar</translation>
     </message>
     <message id="textReformatBasedOnPunctuation">
         <source>Reformat Based on Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktalamaya göre yeniden biçimlendir</translation>
     </message>
     <message id="textPartial">
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısmi</translation>
     </message>
     <message id="textSaveTo">
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetme yeri</translation>
     </message>
     <message id="textQuickOpenStreamProjectInTinyWindow">
         <source>Quick open stream project in tiny window</source>
-        <translation type="unfinished"></translation>
+        <translation>Akış projesini küçük pencerede hızlıca aç</translation>
     </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasına erişilemiyor.</translation>
     </message>
     <message id="textFetchingModels">
         <source>Fetching models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller getiriliyor...</translation>
     </message>
     <message id="textCantTestTwoModelsAtTheSameTimePleaseWaitTheP">
         <source>Can&apos;t test two models at the same time. Please wait, the previous test has to finish first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı anda iki model test edilemez. Lütfen önceki testin bitmesini bekleyin.</translation>
     </message>
     <message id="textCantDownloadTwoModelsAtTheSameTimePleaseWait">
         <source>Can&apos;t download two models at the same time. Please wait for the current download to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı anda iki model indirilemez. Lütfen geçerli indirmenin bitmesini bekleyin.</translation>
     </message>
     <message id="textTextModeContent">
         <source>Text Mode Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin modu içeriği</translation>
     </message>
     <message id="textNewSnapshot">
         <source>New Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni anlık görüntü</translation>
     </message>
     <message id="textCustomFont">
         <source>Custom Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel yazı tipi</translation>
     </message>
     <message id="textTheProjectCurrentlyHasNoTranscriptionDataPle">
         <source>The project currently has no transcription data. Please transcribe it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projede henüz transkripsiyon verisi yok. Lütfen önce yazıya dökün.</translation>
     </message>
     <message id="textPleaseSelectAVoiceInputDevice">
         <source>Please select a voice input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bir ses giriş aygıtı seçin.</translation>
     </message>
     <message id="textCjkLanguagesOptions">
         <source>CJK Languages Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CJK dil seçenekleri</translation>
     </message>
     <message id="textProjectNotesTemporarilyRecordSomeInformation">
         <source>Project notes: temporarily record some information about this project here. The notes are saved automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje notları: bu projeyle ilgili bilgileri buraya geçici olarak not edin. Notlar otomatik kaydedilir.</translation>
     </message>
     <message id="textIfYourOriginalTextOrTranslatedScriptContains">
         <source>If your original text or translated script contains Chinese, Japanese or Korean characters, turn this on so that lines are wrapped and spaced correctly for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün metniniz veya çeviriniz Çince, Japonca ya da Korece karakterler içeriyorsa, satırların bunlar için doğru kaydırılıp aralanması için bunu açın.</translation>
     </message>
     <message id="textWrapLines">
         <source>Wrap Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırları kaydır</translation>
     </message>
     <message id="textAudioFilesThatCannotBeExtractedFromTextBased">
         <source>Audio files that cannot be extracted from text-based projects (SRT or FCPXML).</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin tabanlı projelerden (SRT veya FCPXML) çıkarılamayan ses dosyaları.</translation>
     </message>
     <message id="textShortcuts">
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayollar</translation>
     </message>
     <message id="textMeeting">
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplantı</translation>
     </message>
     <message id="textReTranscriptionWillAutomaticallyTrimTheOrigi">
         <source>Re-transcription will automatically trim the original audio to the selected range and transcribe only that part; the new rows replace the selected ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden yazıya dökme, özgün sesi otomatik olarak seçili aralığa kırpar ve yalnızca o kısmı yazıya döker; yeni satırlar seçili satırların yerini alır.</translation>
     </message>
     <message id="textChapters">
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölümler</translation>
     </message>
     <message id="textYouCanSimplySelectOneInstanceOfARepeatedSent">
         <source>You can simply select one instance of a repeated sentence and re-transcribe the range around it; the model usually recovers the missing speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekrarlanan bir cümlenin tek bir örneğini seçip çevresindeki aralığı yeniden yazıya dökebilirsiniz; model genellikle eksik konuşmayı geri kazanır.</translation>
     </message>
     <message id="textIfTheAudioContainsMultipleLanguagesDuringRea">
         <source>If the audio contains multiple languages during real-time transcription, choose a multilingual model and set the language to automatic detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı transkripsiyon sırasında ses birden çok dil içeriyorsa, çok dilli bir model seçin ve dili otomatik algılamaya ayarlayın.</translation>
     </message>
     <message id="textHyphenAutoFix">
         <source>Hyphen Auto Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa çizgi otomatik düzeltme</translation>
     </message>
     <message id="textAutomaticallySplitsTranscriptionLinesThatBeg">
         <source>Automatically splits transcription lines that begin with a hyphen into one line for each speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa çizgiyle başlayan transkripsiyon satırlarını her konuşmacı için ayrı bir satıra otomatik böler.</translation>
     </message>
     <message id="textSubtitlesAreBeingBatchAlignedPleaseWait">
         <source>Subtitles are being batch aligned, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazılar toplu hizalanıyor, lütfen bekleyin...</translation>
     </message>
     <message id="textPlaySegment">
         <source>Play Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenti oynat</translation>
     </message>
     <message id="textMini">
         <source>Mini</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini</translation>
     </message>
     <message id="textWordSpellCorrection">
         <source>Word Spell Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözcük yazım düzeltme</translation>
     </message>
     <message id="textExportVideoOrGif">
         <source>Export Video or GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Video veya GIF dışa aktar</translation>
     </message>
     <message id="textEnableDisable">
         <source>Enable / Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkinleştir / Devre dışı bırak</translation>
     </message>
     <message id="textProjectMemo">
         <source>Project Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje notu</translation>
     </message>
     <message id="textPleaseEnterTheKeyInformationYouWouldLikeToPr">
         <source>Please enter the key information you would like to provide to the AI first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce yapay zekâya vermek istediğiniz temel bilgileri girin.</translation>
     </message>
     <message id="textDiarizationInProgress">
         <source>Diarization in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacı ayrıştırma sürüyor...</translation>
     </message>
     <message id="textKits">
         <source>Kits</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitler</translation>
     </message>
     <message id="textPleaseCreateAnApiEndpointForConnectingToTheL">
         <source>Please create an API endpoint for connecting to the LLM service first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce LLM hizmetine bağlanmak için bir API uç noktası oluşturun.</translation>
     </message>
     <message id="textStructuredTextFiles">
         <source>Structured Text Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırılmış metin dosyaları</translation>
     </message>
     <message id="textOriginal">
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün</translation>
     </message>
     <message id="textEnableDictionary">
         <source>Enable Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlüğü etkinleştir</translation>
     </message>
     <message id="textOriginalTranslation">
         <source>Original + Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün + Çeviri</translation>
     </message>
     <message id="textTimeCode">
         <source>Time Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman kodu</translation>
     </message>
     <message id="textFailedToInitializeTheOllamaClient">
         <source>Failed to initialize the Ollama client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ollama istemcisi başlatılamadı.</translation>
     </message>
     <message id="textModelPreset">
         <source>Model Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Model ön ayarı</translation>
     </message>
     <message id="textLatest">
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>En son</translation>
     </message>
     <message id="textTheCurrentProjectContainsManyRowsCreatingANe">
         <source>The current project contains many rows. Creating a new snapshot for each new part of the recording keeps the editor fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli proje çok sayıda satır içeriyor. Kaydın her yeni bölümü için yeni bir anlık görüntü oluşturmak düzenleyiciyi hızlı tutar.</translation>
     </message>
     <message id="textDetect">
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Algıla</translation>
     </message>
     <message id="textDisplayTheProjectGroupingSidebarRecommendedW">
         <source>Display the project grouping sidebar (recommended when you work with many projects).</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje gruplama kenar çubuğunu göster (çok sayıda projeyle çalışırken önerilir).</translation>
     </message>
     <message id="textAllProjects">
         <source>All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm projeler</translation>
     </message>
     <message id="textFontScale">
         <source>Font Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı tipi ölçeği</translation>
     </message>
     <message id="textLineSpacing">
         <source>Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır aralığı</translation>
     </message>
     <message id="textFloatingPreviewWindow">
         <source>Floating Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayan önizleme penceresi</translation>
     </message>
     <message id="textStream">
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Akış</translation>
     </message>
     <message id="textLive">
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı</translation>
     </message>
     <message id="textAudioOnly">
         <source>Audio Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca ses</translation>
     </message>
     <message id="textLiveTranscription">
         <source>Live Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı transkripsiyon</translation>
     </message>
     <message id="textCustomTemplate">
         <source>Custom Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel şablon</translation>
     </message>
     <message id="textModelNotExist">
         <source>Model does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model mevcut değil.</translation>
     </message>
     <message id="textAppleIntelligence">
         <source>Apple Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence</translation>
     </message>
     <message id="textOnMacos26AndLaterYouCanUseTheBuiltInOnDevice">
         <source>On macOS 26 and later you can use the built-in on-device speech models, which need no download.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS 26 ve sonrasında, indirme gerektirmeyen yerleşik cihaz üzeri konuşma modellerini kullanabilirsiniz.</translation>
     </message>
     <message id="textGotItDontShowThisMessageAgain">
         <source>Got it, don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Anladım, bu mesajı bir daha gösterme</translation>
     </message>
     <message id="textSpeechSynthesis">
         <source>Speech Synthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşma sentezi</translation>
     </message>
     <message id="textCloudFileNotDownloaded">
         <source>Cloud file not downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut dosyası indirilmedi.</translation>
     </message>
     <message id="textExportToObsidian">
         <source>Export to Obsidian...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsidian&apos;a aktar...</translation>
     </message>
     <message id="textExportToObsidianLatest">
         <source>Export to Obsidian (Latest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsidian&apos;a aktar (en son)</translation>
     </message>
     <message id="textExportToAudioMp4">
         <source>Export to Audio MP4...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesli MP4 olarak dışa aktar...</translation>
     </message>
     <message id="textExportAsAnAudioOnlyMp4VideoFileWithASolidBla">
         <source>Export as an audio-only MP4 video file with a solid black picture and the subtitles as a soft track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Düz siyah görüntülü ve altyazıları ayrı iz olarak içeren, yalnızca sesli bir MP4 video dosyası olarak dışa aktar.</translation>
     </message>
     <message id="textExportToAudioMp4Latest">
         <source>Export to Audio MP4 (Latest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesli MP4 olarak dışa aktar (en son)</translation>
     </message>
     <message id="textMoreBreaks">
         <source>More Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla satır sonu</translation>
     </message>
     <message id="textInTheQuickRecordingMenuInTheStatusBarYouCanC">
         <source>In the quick recording menu in the status bar, you can choose to show only the marked live projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum çubuğundaki hızlı kayıt menüsünde yalnızca işaretli canlı projeleri göstermeyi seçebilirsiniz.</translation>
     </message>
     <message id="textDictionarySettings">
         <source>Dictionary Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlük ayarları</translation>
     </message>
     <message id="textModelsManagement">
         <source>Models Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Model yönetimi</translation>
     </message>
     <message id="textEnablingFlashAttentionCanSignificantlyImprov">
         <source>Enabling Flash Attention can significantly improve the transcription speed on supported hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash Attention&apos;ı etkinleştirmek, desteklenen donanımda transkripsiyon hızını önemli ölçüde artırabilir.</translation>
     </message>
     <message id="textSetTheDefaultEditorToLargeTextModeWhenYouOpe">
         <source>Set the default editor to large text mode when you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir proje açıldığında varsayılan düzenleyiciyi büyük metin moduna ayarla.</translation>
     </message>
     <message id="textCleanThumbnails">
         <source>Clean Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük resimleri temizle</translation>
     </message>
     <message id="textOriginalVideoResolution">
         <source>Original Video Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün video çözünürlüğü</translation>
     </message>
     <message id="textTheWayThisWorksIsThatFirstTheAudioSamplesAre">
         <source>The way this works is that first the audio samples are checked for speech by a voice activity detector, and only the parts with speech are sent to the model. This reduces hallucinations in silent parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şöyle çalışır: ses örnekleri önce bir ses etkinliği algılayıcısıyla konuşma açısından denetlenir ve yalnızca konuşma içeren kısımlar modele gönderilir. Bu, sessiz kısımlardaki halüsinasyonları azaltır.</translation>
     </message>
     <message id="textSaveTheOriginalWordLevelTimestampJsonFile">
         <source>Save the original word-level timestamp JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün sözcük düzeyinde zaman damgası JSON dosyasını kaydet.</translation>
     </message>
     <message id="textExportWordTimestampsJson">
         <source>Export Word Timestamps JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözcük zaman damgalarını JSON olarak dışa aktar</translation>
     </message>
     <message id="textQueue">
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuyruk</translation>
     </message>
     <message id="textFinished">
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message id="textYouAreAnEnglishGermanTransl">
         <source>You are an English-German translator. Translate the given text between English and German: English into German, German into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen bir İngilizce-Almanca çevirmensin. Verilen metni İngilizce ile Almanca arasında çevir: İngilizceyi Almancaya, Almancayı İngilizceye. Yalnızca çeviriyle yanıt ver, not veya tırnak işareti ekleme.</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTransl2">
         <source>You are an English-Korean translator. Translate the given text between English and Korean: English into Korean, Korean into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen bir İngilizce-Korece çevirmensin. Verilen metni İngilizce ile Korece arasında çevir: İngilizceyi Koreceye, Koreceyi İngilizceye. Yalnızca çeviriyle yanıt ver, not veya tırnak işareti ekleme.</translation>
     </message>
     <message id="textYouAreAnEnglishJapaneseTran3">
         <source>You are an English-Japanese translator. Translate the given text between English and Japanese: English into Japanese, Japanese into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen bir İngilizce-Japonca çevirmensin. Verilen metni İngilizce ile Japonca arasında çevir: İngilizceyi Japoncaya, Japoncayı İngilizceye. Yalnızca çeviriyle yanıt ver, not veya tırnak işareti ekleme.</translation>
     </message>
     <message id="textMultilingualTranslation">
         <source>Multilingual Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok dilli çeviri</translation>
     </message>
     <message id="textNextPromptAiVisibleContextS">
         <source>Next prompt AI visible context: sent to the AI with your next prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki istemde yapay zekânın göreceği bağlam: bir sonraki isteminizle birlikte yapay zekâya gönderilir.</translation>
     </message>
     <message id="textFileIssueFix">
         <source>File Issue Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya sorunu düzeltme</translation>
     </message>
     <message id="textTheFilesListedBelowCanNoLongerBeReadOrWritte">
         <source>The files listed below can no longer be read or written. Please point each one to its file or folder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıda listelenen dosyalar artık okunamıyor veya yazılamıyor. Lütfen her birini yeniden kendi dosyasına veya klasörüne yönlendirin.</translation>
     </message>
     <message id="textFileReadPermissionsAreUsuallyAffectedBySyste">
         <source>File read permissions are usually affected by system changes: a file or folder was moved, renamed or deleted, or its permissions changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya okuma izinleri genellikle sistem değişikliklerinden etkilenir: bir dosya veya klasör taşınmış, yeniden adlandırılmış ya da silinmiş veya izinleri değişmiştir.</translation>
     </message>
     <message id="textPleaseFixAllFilePermissionsFirst">
         <source>Please fix all file permissions first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce tüm dosya izinlerini düzeltin.</translation>
     </message>
     <message id="textMonitorFolderFileAdded">
         <source>Monitor folder file added</source>
-        <translation type="unfinished"></translation>
+        <translation>İzlenen klasöre dosya eklendi</translation>
     </message>
     <message id="textWavAutoExportFolder">
         <source>WAV auto export folder</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV otomatik dışa aktarma klasörü</translation>
     </message>
     <message id="textRemoveFoldersLinking">
         <source>Remove folder&apos;s linking</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör bağlantısını kaldır</translation>
     </message>
     <message id="textPleaseUseTheShortcutKeysToAdjustTheFontSize">
         <source>Please use the shortcut keys to adjust the font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı tipi boyutunu ayarlamak için lütfen kısayol tuşlarını kullanın.</translation>
     </message>
     <message id="textLeftTextFont">
         <source>Left Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol metin yazı tipi</translation>
     </message>
     <message id="textRightTextFont">
         <source>Right Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ metin yazı tipi</translation>
     </message>
     <message id="textTranscriptionTextFont">
         <source>Transcription Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon metni yazı tipi</translation>
     </message>
     <message id="textTranslatedTextFont">
         <source>Translated Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri metni yazı tipi</translation>
     </message>
     <message id="textFolderWritePermissionCheckSuccess">
         <source>Folder write permission check success</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör yazma izni denetimi başarılı</translation>
     </message>
     <message id="textFolderDoesNotHaveWritePermission">
         <source>Folder does not have write permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörün yazma izni yok</translation>
     </message>
     <message id="textAFileWithTheSameNameAsTheProjectAlreadyExist">
         <source>A file with the same name as the project already exists in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu klasörde projeyle aynı ada sahip bir dosya zaten var</translation>
     </message>
     <message id="textYouCanClickTheProjectNameAboveToEditIt">
         <source>You can click the project name above to edit it</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenlemek için yukarıdaki proje adına tıklayabilirsiniz</translation>
     </message>
     <message id="textQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message id="textView">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message id="textEnterFullScreen">
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekrana geç</translation>
+    </message>
+    <message id="textExitFullScreen">
+        <source>Exit Full Screen</source>
+        <translation>Tam ekrandan çık</translation>
     </message>
     <message id="textAbout">
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message id="textLightDarkThemeSwitch">
         <source>Light / Dark Theme Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık / koyu tema geçişi</translation>
     </message>
     <message id="textQuickWillBreakRunningApp">
         <source>Quit will break the running app tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkmak, çalışan uygulama görevlerini yarıda keser.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya başlangıç durumuna sıfırlansın mı?</translation>
     </message>
     <message id="textCut">
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes</translation>
     </message>
     <message id="textSelectAll">
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü seç</translation>
     </message>
     <message id="textPaste">
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
     <message id="textUndo">
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message id="textRedo">
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinele</translation>
     </message>
     <message id="textEmoji">
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji</translation>
     </message>
     <message id="textEmojiSpace">
         <source>Emoji (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji (Boşluk)</translation>
     </message>
     <message id="textAddMedia">
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya ekle</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
         <source>Selected rows not contain any project that can be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırlar başlatılabilecek bir proje içermiyor.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzen</translation>
     </message>
     <message id="textRecordInRealtimeTranscrWarn">
         <source>Record in realtime transcription needs the Screen Recording permission. If you have just allowed it, please restart Quillon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı transkripsiyonda kayıt için ekran kaydı izni gerekir. İzni yeni verdiyseniz lütfen Quillon&apos;u yeniden başlatın.</translation>
     </message>
     <message id="textSearchSubtitleContentIn">
         <source>Search subtitle content in all projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm projelerde altyazı içeriğinde ara</translation>
     </message>
     <message id="textShowVersionChangeDocUsa">
         <source>Show version change doc, usage guide and help</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm değişikliklerini, kullanım kılavuzunu ve yardımı göster</translation>
     </message>
     <message id="textThereAreMultipleWaysToA">
         <source>There are multiple ways to add media: drag and drop files or folders onto the list, paste them, or choose them here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya eklemenin birkaç yolu var: dosyaları veya klasörleri listeye sürükleyip bırakın, yapıştırın ya da burada seçin.</translation>
     </message>
     <message id="textAddUrl">
         <source>Add URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL ekle</translation>
     </message>
     <message id="textAddVideoUrlOfYtIngTk">
         <source>Add video URL of YouTube, Instagram, TikTok and more</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube, Instagram, TikTok ve diğerlerinden video URL&apos;si ekle</translation>
     </message>
     <message id="textThisIsTheFirstTimeClose">
         <source>This is the first time closing the main window: Quillon keeps running in the status bar. You can change this in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana pencere ilk kez kapatılıyor: Quillon durum çubuğunda çalışmaya devam eder. Bunu Tercihler&apos;de değiştirebilirsiniz.</translation>
     </message>
     <message id="textUrlProjectsMediaNotDown">
         <source>URL project&apos;s media not downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL projesinin medyası henüz indirilmedi.</translation>
     </message>
     <message id="textCurrentHasWhisperModelPreCo">
         <source>Current has Whisper model pre-compiling, please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu anda bir Whisper modeli ön derleniyor, lütfen bitmesini bekleyin.</translation>
     </message>
     <message id="textItNeedFirstAddAnIncomingWeb">
         <source>You need to first add an Incoming Webhook to your Slack workspace, then paste its URL below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce Slack çalışma alanınıza bir Incoming Webhook eklemeniz, ardından URL&apos;sini aşağıya yapıştırmanız gerekir.</translation>
     </message>
     <message id="textProjectName">
         <source>Project Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje adı</translation>
     </message>
     <message id="textTranscribeComplete">
         <source>Transcribe Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon tamamlandı</translation>
     </message>
     <message id="textIncomingWebhookUrl">
         <source>Incoming Webhook URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Incoming Webhook URL&apos;si</translation>
     </message>
     <message id="textQuickCutMediaToChunksThenQu">
         <source>Quick cut media to chunks, then quickly export or transcribe them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medyayı hızla parçalara kesin, ardından hızla dışa aktarın veya yazıya dökün.</translation>
     </message>
     <message id="textEmbedPreview">
         <source>Embed Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Gömülü önizleme</translation>
     </message>
     <message id="textSubtitleEditor">
         <source>Subtitle Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı düzenleyici</translation>
     </message>
     <message id="textEditProcessResultSubtitleLi">
         <source>Edit process result subtitle lines, times and speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşleme sonucunun altyazı satırlarını, zamanlarını ve konuşmacılarını düzenleyin.</translation>
     </message>
     <message id="textEmbedVideoPlayerToPreviewSu">
         <source>Embed video player to preview subtitles with the media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazıları medyayla önizlemek için gömülü video oynatıcı.</translation>
     </message>
     <message id="textRealtimeTranscribe">
         <source>Realtime Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı transkripsiyon</translation>
     </message>
     <message id="textRecordAudioFromMicOrAppsAnd">
         <source>Record audio from mic or apps and transcribe it in real time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofondan veya uygulamalardan ses kaydedin ve gerçek zamanlı olarak yazıya dökün.</translation>
     </message>
     <message id="textEnableDisableAutoStartTrans">
         <source>Enable / disable auto start transcribe when media is added</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya eklendiğinde otomatik yazıya dökmeyi etkinleştir / devre dışı bırak</translation>
     </message>
     <message id="textMonitorFolderMediasChangesT">
         <source>Monitor folder medias changes, then transcribe new files automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasördeki medya değişikliklerini izle, ardından yeni dosyaları otomatik yazıya dök</translation>
     </message>
     <message id="textMailTest">
         <source>Mail Test</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta testi</translation>
     </message>
     <message id="textMailSettingsSuccess">
         <source>Mail settings success!</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta ayarları başarılı!</translation>
     </message>
     <message id="textDetectedNewPyannoteResultFi">
         <source>Detected new pyannote result file for project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje için yeni pyannote sonuç dosyası algılandı</translation>
     </message>
     <message id="textProjectTranscribeTaskNotSta">
         <source>Project transcribe task not started yet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projenin transkripsiyon görevi henüz başlamadı:</translation>
     </message>
     <message id="textCantGetPyannoteResultConten">
         <source>Can&apos;t get pyannote result content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyannote sonuç içeriği alınamıyor:</translation>
     </message>
     <message id="textProjectNotReadyToReplacePya">
         <source>Project not ready to replace pyannote speakers yet; they are applied when the transcription finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje pyannote konuşmacılarını değiştirmeye henüz hazır değil; transkripsiyon bittiğinde uygulanırlar.</translation>
     </message>
     <message id="textProjectContainPyannoteResul">
         <source>Project contains a pyannote result, speakers are replaced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje bir pyannote sonucu içeriyor, konuşmacılar otomatik olarak değiştirilir.</translation>
     </message>
     <message id="textSupportUsePythonPyannoteToo">
         <source>Support use of the Python pyannote tool for speaker diarization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacı ayrıştırma için Python pyannote aracının kullanımını destekler.</translation>
     </message>
     <message id="textWhenSlackNotificationConfig">
         <source>When Slack notification is configured, Quillon sends a message to your channel each time a project finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slack bildirimi yapılandırıldığında Quillon, her proje bittiğinde kanalınıza bir mesaj gönderir.</translation>
     </message>
     <message id="textPleaseAddLlmConnectionFirst">
         <source>Please add LLM connection first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce bir LLM bağlantısı ekleyin.</translation>
     </message>
     <message id="textNextProcessProjectNameYouCa">
         <source>Next process project name. You can change the order with the project&apos;s priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki işlenecek projenin adı. Sırayı projenin önceliğiyle değiştirebilirsiniz.</translation>
     </message>
     <message id="textPleaseFirstSetThePyannoteWavExportDirectoryO">
         <source>Please first set the pyannote WAV export directory on the diarization settings page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce konuşmacı ayrıştırma ayarları sayfasında pyannote WAV dışa aktarma dizinini ayarlayın.</translation>
     </message>
     <message id="textPleaseEnableTheAllowErrorReportingOptionInTh">
         <source>Please enable the Allow error reporting option in the privacy settings first, so that your feedback can be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildiriminizin gönderilebilmesi için lütfen önce gizlilik ayarlarında Hata raporlamaya izin ver seçeneğini etkinleştirin.</translation>
     </message>
     <message id="textSubmitting">
         <source>Submitting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderiliyor...</translation>
     </message>
     <message id="textSubmitFeedback">
         <source>Submit Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönder</translation>
     </message>
     <message id="textYouCanProvideFeedbackInYourNativeLanguageOpt">
         <source>You can provide feedback in your native language. Optionally leave an e-mail address so that we can reply to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildiriminizi kendi dilinizde yazabilirsiniz. İsterseniz size yanıt verebilmemiz için bir e-posta adresi bırakın.</translation>
     </message>
     <message id="textShortcut4ToCaptureTheRelevantScreenThenUploa">
         <source>Press Print Screen to capture the relevant screen, then upload the image to an image hosting service and paste its link here.</source>
-        <translation type="unfinished"></translation>
+        <translation>İlgili ekranı yakalamak için Print Screen&apos;e basın, ardından görüntüyü bir görsel barındırma hizmetine yükleyip bağlantısını buraya yapıştırın.</translation>
     </message>
     <message id="textSuggestionOrIssueDescription">
         <source>Suggestion or issue description</source>
-        <translation type="unfinished"></translation>
+        <translation>Öneri veya sorun açıklaması</translation>
     </message>
     <message id="textThankYouForYourFeedback">
         <source>Thank you for your feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildiriminiz için teşekkürler!</translation>
     </message>
     <message id="textPleaseDoNotSubmitTheSameFeedback">
         <source>Please do not submit the same feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen aynı geri bildirimi tekrar göndermeyin.</translation>
     </message>
     <message id="textIssue">
         <source>Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorun</translation>
     </message>
     <message id="textACrashSeemsToHaveOccurredRecentlyIfTheIssueH">
         <source>A crash seems to have occurred recently. If the issue happens again, please describe what you were doing when it happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakın zamanda bir çökme olmuş gibi görünüyor. Sorun tekrar olursa, lütfen o sırada ne yaptığınızı anlatın.</translation>
     </message>
     <message id="textNoStreamWindowFound">
         <source>No stream window found</source>
-        <translation type="unfinished"></translation>
+        <translation>Akış penceresi bulunamadı</translation>
+    </message>
+    <message id="textGlobalShortcutsAreUnavailableOnThisDesktop">
+        <source>Global shortcuts are unavailable on this desktop.</source>
+        <translation>Bu masaüstünde genel kısayollar kullanılamıyor.</translation>
+    </message>
+    <message id="textAnotherApplicationAlreadyUses1ChooseAnotherS">
+        <source>Another application already uses %1; choose another shortcut.</source>
+        <translation>Başka bir uygulama %1 kısayolunu zaten kullanıyor; başka bir kısayol seçin.</translation>
+    </message>
+    <message id="textThisKeyCannotBeUsedAsAGlobalShortcut">
+        <source>This key cannot be used as a global shortcut.</source>
+        <translation>Bu tuş genel kısayol olarak kullanılamaz.</translation>
+    </message>
+    <message id="textTheOtherGlobalShortcutAlreadyUses1">
+        <source>The other global shortcut already uses %1.</source>
+        <translation>Diğer genel kısayol %1 kısayolunu zaten kullanıyor.</translation>
     </message>
     <message id="textSupports">
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekler</translation>
     </message>
     <message id="textNumberOfCurrentlyOpenWindowTabs">
         <source>Number of currently open window tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu anda açık pencere sekmelerinin sayısı</translation>
     </message>
     <message id="textToggleSidebar">
         <source>Toggle Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenar çubuğunu aç/kapat</translation>
     </message>
     <message id="textPleaseFirstEnableTheTranslationFeatureInTheL">
         <source>Please first enable the translation feature in the language settings of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce projenin dil ayarlarında çeviri özelliğini etkinleştirin.</translation>
     </message>
     <message id="textMarkedOnly">
         <source>Marked Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca işaretliler</translation>
     </message>
     <message id="textMultipleTranscriptionEngines">
         <source>Multiple Transcription Engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Birden çok transkripsiyon motoru</translation>
     </message>
     <message id="textSupportsWhisperCppWhisperkitFluidaudioAndApp">
         <source>Supports whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
-        <translation type="unfinished"></translation>
+        <translation>whisper.cpp, Parakeet, sistem konuşma tanıyıcısı ve Deepgram desteklenir.</translation>
     </message>
     <message id="textDownloadTheSmallestWhisperModelToGetStartedQ">
         <source>Download the smallest Whisper model to get started quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlıca başlamak için en küçük Whisper modelini indirin.</translation>
     </message>
     <message id="textSkipTheInitialModelDownloadScreenAndGoStraig">
         <source>Skip the initial model download screen and go straight to the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk model indirme ekranını atla ve doğrudan ana pencereye geç.</translation>
     </message>
     <message id="textTryDemo">
         <source>Try Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demoyu dene</translation>
     </message>
     <message id="textUrlsCopied">
         <source>URLs copied</source>
-        <translation type="unfinished"></translation>
+        <translation>URL&apos;ler kopyalandı</translation>
     </message>
     <message id="textTheRecordingTaskHasBeenStoppedAndSavedAutoma">
         <source>The recording task has been stopped and saved automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt görevi durduruldu ve otomatik kaydedildi.</translation>
     </message>
     <message id="textProjectFinish">
         <source>Project Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje bitişi</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
         <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görevin ilk çalıştırılması için bir model gerekir. Lütfen model tercihlerinden bir model indirin.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon projelerinin silinmesini onaylayın</translation>
     </message>
     <message id="textCantAccessModel">
         <source>Can&apos;t access model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele erişilemiyor</translation>
     </message>
     <message id="textArchived">
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivlendi</translation>
     </message>
     <message id="textThisDemoAtLeastUseBaseM">
         <source>This demo: at least use Base model or larger. Please download one in the model preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu demo için en az Base veya daha büyük bir model gerekir. Lütfen model tercihlerinden bir model indirin.</translation>
     </message>
     <message id="textThisDemoSuggestToUseMed">
         <source>This demo: suggest to use Medium or a larger model for better results. Current model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu demoda daha iyi sonuçlar için Medium veya daha büyük bir model önerilir. Geçerli model:</translation>
     </message>
     <message id="textContinueUse">
         <source>Continue Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanmaya devam et</translation>
     </message>
     <message id="textCurrentProjectStatusCan">
         <source>Current project status can&apos;t be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projenin geçerli durumu başlatılamaz.</translation>
     </message>
     <message id="textMergeReport">
         <source>Merge Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştirme raporu</translation>
     </message>
     <message id="textSourceSubtitlesCantLoadDidY">
         <source>Source subtitles can&apos;t load. Did you delete the source snapshot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak altyazılar yüklenemiyor. Kaynak anlık görüntüyü sildiniz mi?</translation>
     </message>
     <message id="textFailToSplitMediaAudioToSile">
         <source>Failed to split media audio into silence-based chunks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya sesi sessizliğe dayalı parçalara bölünemedi.</translation>
     </message>
     <message id="textPleaseUseQuickCutInAiModelS">
         <source>Please use QuickCut in AI model settings to cut the media first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce yapay zekâ modeli ayarlarındaki QuickCut ile medyayı kesin.</translation>
     </message>
     <message id="textProjectFinished">
         <source>Project finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje tamamlandı</translation>
     </message>
     <message id="textFinishedAt">
         <source>Finished at</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş zamanı</translation>
     </message>
     <message id="textTranscribeStarted">
         <source>Transcribe started</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon başladı</translation>
     </message>
     <message id="textFileAddedAtTime">
         <source>File added at time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyanın eklenme zamanı</translation>
     </message>
     <message id="textMovie">
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message id="textAreYouSureYouWantToDeleteTheSelectedGroupAll">
         <source>Are you sure you want to delete the selected group? All its projects become ungrouped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili grubu silmek istediğinizden emin misiniz? Tüm projeleri grupsuz hâle gelir.</translation>
     </message>
     <message id="textDownloading">
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiriliyor...</translation>
     </message>
     <message id="textIfTheModelListCannotBeDisplayedPleaseCheckIf">
         <source>If the model list cannot be displayed, please check if your network can reach the model hub, or switch the download server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model listesi görüntülenemiyorsa, ağınızın model deposuna ulaşıp ulaşamadığını denetleyin veya indirme sunucusunu değiştirin.</translation>
     </message>
     <message id="textTheInitialUseOfEachLocalCoremlModelMayTakeAd">
         <source>The initial use of each local CoreML model may take additional time to compile it for this device; later runs start quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her yerel CoreML modelinin ilk kullanımı, bu cihaz için derlenmesi nedeniyle daha uzun sürebilir; sonraki çalıştırmalar hızlı başlar.</translation>
     </message>
     <message id="textAudioEncoder">
         <source>Audio Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses kodlayıcı</translation>
     </message>
     <message id="textTextDecoder">
         <source>Text Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin kod çözücü</translation>
     </message>
     <message id="textNeuralEngine">
         <source>Neural Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neural Engine</translation>
     </message>
     <message id="textWhenPromptPrefillIsOnItWillForceTheTaskLangu">
         <source>When prompt prefill is on, it will force the task language and task type tokens into the decoder&apos;s prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstem ön doldurma açıkken görev dili ve görev türü belirteçleri kod çözücünün istemine zorla eklenir.</translation>
     </message>
     <message id="textPromptPrefill">
         <source>Prompt Prefill</source>
-        <translation type="unfinished"></translation>
+        <translation>İstem ön doldurma</translation>
     </message>
     <message id="textWhenCachePrefillIsOnTheDecoderWillTryToUseAL">
         <source>When cache prefill is on, the decoder will try to use a lookup table of pre-computed key-value caches for the prompt tokens instead of computing them, which speeds up decoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek ön doldurma açıkken kod çözücü, istem belirteçlerini hesaplamak yerine önceden hesaplanmış anahtar-değer önbelleklerinden oluşan bir tabloyu kullanmaya çalışır; bu, kod çözmeyi hızlandırır.</translation>
     </message>
     <message id="textCachePrefill">
         <source>Cache Prefill</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek ön doldurma</translation>
     </message>
     <message id="textHowManyWorkersToRunTranscriptionConcurrently">
         <source>How many workers to run transcription concurrently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyonu eşzamanlı yürütecek çalışan sayısı.</translation>
     </message>
     <message id="textWorkers">
         <source>Workers</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışanlar</translation>
     </message>
     <message id="textControlsTheInitialRandomnessOfTheDecodingLoo">
         <source>Controls the initial randomness of the decoding loop. Higher values give more varied output; 0 always picks the most likely token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod çözme döngüsünün başlangıç rastgeleliğini belirler. Yüksek değerler daha çeşitli çıktı verir; 0 her zaman en olası belirteci seçer.</translation>
     </message>
     <message id="textControlsHowManyTimesTheDecoderWillFallbackTo">
         <source>Controls how many times the decoder will fall back to a higher temperature when a decoding fails the quality checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kod çözme kalite denetimlerini geçemediğinde kod çözücünün kaç kez daha yüksek bir sıcaklığa geri döneceğini belirler.</translation>
     </message>
     <message id="textMaxFallback">
         <source>Max Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla geri dönüş</translation>
     </message>
     <message id="textAmountOfTokensToUseWhenCheckingForWhetherThe">
         <source>Amount of tokens to use when checking for whether the output is too repetitive (compression check).</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktının fazla tekrarlı olup olmadığı denetlenirken kullanılacak belirteç sayısı (sıkıştırma denetimi).</translation>
     </message>
     <message id="textCheckTokens">
         <source>Check Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetim belirteçleri</translation>
     </message>
     <message id="textMaximumNumberOfTokensToGeneratePerLoopNcanBe">
         <source>Maximum number of tokens to generate per loop.
 Can be lowered to stop runaway repetitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Döngü başına üretilecek en fazla belirteç sayısı.
+Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     </message>
     <message id="textMaxTokens">
         <source>Max Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla belirteç</translation>
     </message>
     <message id="textOnlyEnglishIsSupported">
         <source>Only English is supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca İngilizce desteklenir</translation>
     </message>
     <message id="textTableViewIsNotAvailableInParakeetMode">
         <source>Table view is not available in Parakeet mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Parakeet modunda tablo görünümü kullanılamaz</translation>
     </message>
     <message id="textEnglish10SecondDelay">
         <source>English, 10 second delay</source>
-        <translation type="unfinished"></translation>
+        <translation>İngilizce, 10 saniye gecikme</translation>
     </message>
     <message id="textParakeetTdt06BModelWithTokenDurationTransduc">
         <source>Parakeet TDT 0.6B model with Token Duration Transducer decoding: fast and accurate transcription of English and 25 European languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token Duration Transducer kod çözmeli Parakeet TDT 0.6B modeli: İngilizce ve 25 Avrupa dili için hızlı ve doğru transkripsiyon.</translation>
     </message>
     <message id="textTheStartTimeOfThisSubtitleIsMoreThan3Seconds">
         <source>The start time of this subtitle is more than 3 seconds after the end of the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu altyazının başlangıcı, bir öncekinin bitişinden 3 saniyeden fazla sonra.</translation>
     </message>
     <message id="textEuropeanLanguages25">
         <source>European Languages (25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrupa dilleri (25)</translation>
     </message>
     <message id="textWhisperkitEngineModels">
         <source>WhisperKit Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>WhisperKit motoru modelleri</translation>
     </message>
     <message id="textFluidaudioEngineModels">
         <source>FluidAudio Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>FluidAudio motoru modelleri</translation>
     </message>
     <message id="textTuned">
         <source>Tuned</source>
-        <translation type="unfinished"></translation>
+        <translation>İnce ayarlı</translation>
     </message>
     <message id="textRemoveTrailingComma">
         <source>Remove Trailing Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondaki virgülü kaldır</translation>
     </message>
     <message id="textRemoveTrailingPeriod">
         <source>Remove Trailing Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondaki noktayı kaldır</translation>
     </message>
     <message id="textOnlyDownloadedModelsWillAppearInTheTranscrip">
         <source>Only downloaded models will appear in the transcription model picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon modeli seçicisinde yalnızca indirilen modeller görünür.</translation>
     </message>
     <message id="textCantParseResponseToJsonObject">
         <source>Can&apos;t parse response to JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt JSON nesnesine ayrıştırılamıyor</translation>
     </message>
     <message id="textTranscriptionFail">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon başarısız oldu</translation>
     </message>
     <message id="textClickToEnableOrDisableTheMoreLineBreaksModeF">
         <source>Click to enable or disable the more line breaks mode for live transcription:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı transkripsiyonda daha fazla satır sonu modunu açmak veya kapatmak için tıklayın:</translation>
     </message>
     <message id="textYouCanCreateATemplateNamedObsidianInTemplate">
         <source>You can create a template named &quot;Obsidian&quot; in template settings to customise the exported note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarılan notu özelleştirmek için şablon ayarlarında “Obsidian” adlı bir şablon oluşturabilirsiniz.</translation>
     </message>
     <message id="textCleanTheRowsSubtitles">
         <source>Clean the rows&apos; subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırların altyazılarını temizle</translation>
     </message>
     <message id="textClean">
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message id="textDeleteTheRows">
         <source>Delete the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırları sil</translation>
     </message>
     <message id="textNowIsEditMode">
         <source>Now is edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu an düzenleme modu</translation>
     </message>
     <message id="textNowIsViewMode">
         <source>Now is view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu an görüntüleme modu</translation>
     </message>
     <message id="textSelectedSubtitlesRowsConten">
         <source>Selected subtitles rows content can be split, merged, modified and retimed here. Hover over the controls to see tips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili altyazı satırlarının içeriği burada bölünebilir, birleştirilebilir, değiştirilebilir ve yeniden zamanlanabilir. İpuçlarını görmek için denetimlerin üzerine gelin.</translation>
     </message>
     <message id="textQuickBackupSuccess">
         <source>Quick backup success</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı yedekleme başarılı</translation>
     </message>
     <message id="textNoContentInClipboard">
         <source>No content in clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoda içerik yok</translation>
     </message>
     <message id="textClipboardContentIsNotAValidSrtFormat">
         <source>Clipboard content is not a valid SRT format</source>
-        <translation type="unfinished"></translation>
+        <translation>Pano içeriği geçerli bir SRT biçimi değil</translation>
     </message>
     <message id="textPasteSrtContentWillReplaceCurrentSubtitlesCo">
         <source>Paste SRT content will replace current subtitles content. A snapshot of the current subtitles is kept. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT içeriğini yapıştırmak geçerli altyazıların yerini alır. Geçerli altyazıların anlık görüntüsü saklanır. Devam edilsin mi?</translation>
     </message>
     <message id="textHoverToSeeTips">
         <source>Hover to see tips</source>
-        <translation type="unfinished"></translation>
+        <translation>İpuçlarını görmek için üzerine gelin</translation>
     </message>
     <message id="textTheContentInTheClipboardIsInPyannoteFormatDo">
         <source>The content in the clipboard is in pyannote format. Do you want to assign its speakers to the current subtitles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Panodaki içerik pyannote biçiminde. Konuşmacılarını geçerli altyazılara atamak istiyor musunuz?</translation>
     </message>
     <message id="textLineChars">
         <source>Line Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır karakteri</translation>
     </message>
     <message id="textRecommendedToBackUpTheCurrentSubtitleDataFir">
         <source>Recommended to back up the current subtitle data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce geçerli altyazı verilerini yedeklemeniz önerilir.</translation>
     </message>
     <message id="textRemoveLineBreaks">
         <source>Remove Line Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır sonlarını kaldır</translation>
     </message>
     <message id="textPleaseSelectAContinuousRangeOfLinesToReTrans">
         <source>Please select a continuous range of lines to re-transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeniden yazıya dökmek için kesintisiz bir satır aralığı seçin.</translation>
     </message>
     <message id="textPleaseWaitUntilTheCurrentTaskIsCompletedBefo">
         <source>Please wait until the current task is completed before re-transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden yazıya dökmeden önce lütfen geçerli görevin tamamlanmasını bekleyin.</translation>
     </message>
     <message id="textNoLinesContainingMultipleSpeakerIdentifiersE">
         <source>No lines containing multiple speaker identifiers (e.g. &quot;- Hi - Hello&quot;) were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birden çok konuşmacı belirteci içeren satır bulunamadı (ör. “- Merhaba - Selam”).</translation>
     </message>
     <message id="textAfterSelectingOneOrMoreConsecutiveSubtitlesY">
         <source>After selecting one or more consecutive subtitles, you can edit their text and times here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir veya daha fazla ardışık altyazıyı seçtikten sonra metinlerini ve zamanlarını burada düzenleyebilirsiniz.</translation>
     </message>
     <message id="textRightClickOnTheTabPanelBelowToChooseWhichPan">
         <source>Right-click on the tab panel below to choose which panels are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangi panellerin gösterileceğini seçmek için aşağıdaki sekme paneline sağ tıklayın.</translation>
     </message>
     <message id="textFailedToDetectAValidTimecodeFormat">
         <source>Failed to detect a valid timecode format</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli bir zaman kodu biçimi algılanamadı</translation>
     </message>
     <message id="textPasteContent">
         <source>Paste Content</source>
-        <translation type="unfinished"></translation>
+        <translation>İçeriği yapıştır</translation>
     </message>
     <message id="textErasedSubtitleRows">
         <source>Erased subtitle rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Silinen altyazı satırları</translation>
     </message>
     <message id="textRowCurrentInEditModeTap">
         <source>Row current in edit mode, tap to end editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır şu an düzenleme modunda, düzenlemeyi bitirmek için dokunun.</translation>
     </message>
     <message id="textCleanAllEditMark">
         <source>Clean All Edit Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm düzenleme işaretlerini temizle</translation>
     </message>
     <message id="textMarkTheRowYouCanLaterCl">
         <source>Mark the row. You can later click the mark filter to show only marked rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırı işaretle. Daha sonra işaret filtresine tıklayarak yalnızca işaretli satırları gösterebilirsiniz.</translation>
     </message>
     <message id="textMakeEditable">
         <source>Make Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenlenebilir yap</translation>
     </message>
     <message id="textForPerformanceReasonDef">
         <source>For performance reason, default rows are read-only; make the selected rows editable to change their text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Performans nedeniyle satırlar varsayılan olarak salt okunurdur; metinlerini değiştirmek için seçili satırları düzenlenebilir yapın.</translation>
     </message>
     <message id="textTranslateTheSelectedRow">
         <source>Translate the selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırları çevir</translation>
     </message>
     <message id="textCleanSubtitle">
         <source>Clean Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazıyı temizle</translation>
     </message>
     <message id="textCleanTranslate">
         <source>Clean Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviriyi temizle</translation>
     </message>
     <message id="textRemoveSpeaker">
         <source>Remove Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacıyı kaldır</translation>
     </message>
     <message id="textDuplicate">
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğalt</translation>
     </message>
     <message id="textThisRowIsAnDuplicateRow">
         <source>This row is a duplicate row</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu satır yinelenen bir satır</translation>
     </message>
     <message id="textMergeSelectedRowsIntoOn">
         <source>Merge selected rows into one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırları tek satırda birleştir</translation>
     </message>
     <message id="textSplit">
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Böl</translation>
     </message>
     <message id="textSplitContentByNewLineIt">
         <source>Split content by new line; it creates one row for each line, with the time shared out by text length.</source>
-        <translation type="unfinished"></translation>
+        <translation>İçeriği yeni satırlara göre böl; her satır için bir satır oluşturur, süre metin uzunluğuna göre paylaştırılır.</translation>
     </message>
     <message id="textThisIsAnSplitedRowSingl">
         <source>This is a split row. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bölünmüş bir satır. İşareti temizlemek için tek tıklayın.</translation>
     </message>
     <message id="textThisIsAnMergedRowSingle">
         <source>This is a merged row. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu birleştirilmiş bir satır. İşareti temizlemek için tek tıklayın.</translation>
     </message>
     <message id="textThisIsHasBeenReplacedSomeWo">
         <source>This row has been replaced some words by the dictionary. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu satırdaki bazı sözcükler sözlük tarafından değiştirildi. İşareti temizlemek için tek tıklayın.</translation>
     </message>
     <message id="textCleanMarks">
         <source>Clean Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretleri temizle</translation>
     </message>
     <message id="textCleanAllTheSplitDulpicateWa">
         <source>Clean all the split, duplicate, warning and other marks of the selected rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırların tüm bölme, yineleme, uyarı ve diğer işaretlerini temizle.</translation>
     </message>
     <message id="textMarkedToNeedManualFixRow">
         <source>Marked to need manual fix row</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle düzeltilmesi gereken satır olarak işaretlendi</translation>
     </message>
     <message id="textMarkedToHasBeenChangedByBat">
         <source>Marked to has been changed by batch processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu işlemeyle değiştirildi olarak işaretlendi</translation>
     </message>
     <message id="textTuneFeatureCanSplitMergeMod">
         <source>Tune feature can split, merge, modify and retime the selected rows in one window.</source>
-        <translation type="unfinished"></translation>
+        <translation>İnce ayar özelliği, seçili satırları tek pencerede bölebilir, birleştirebilir, değiştirebilir ve yeniden zamanlayabilir.</translation>
     </message>
     <message id="textAddedByScript">
         <source>Added by script</source>
-        <translation type="unfinished"></translation>
+        <translation>Betik tarafından eklendi</translation>
     </message>
     <message id="textAppendAnNewRowUnderSelected">
         <source>Append a new row under the selected row</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırın altına yeni bir satır ekle</translation>
     </message>
     <message id="textUndoTextChange">
         <source>Undo Text Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin değişikliğini geri al</translation>
     </message>
     <message id="textWhenYouEditTextUsingTheDefa">
         <source>When you edit text using the default text field, use this to undo the changes of the selected row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metni varsayılan metin alanında düzenlerken, seçili satırdaki değişiklikleri geri almak için bunu kullanın.</translation>
     </message>
     <message id="textBackfillSubtitleRow">
         <source>Backfill subtitle row</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı satırını geri yaz</translation>
     </message>
     <message id="textPleaseInputTheWebhookUrl">
         <source>Please input the webhook URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen webhook URL&apos;sini girin</translation>
     </message>
     <message id="textScriptSetup">
         <source>Script Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Betik kurulumu</translation>
     </message>
     <message id="textThisLineMarksTheStartOfRepeatedSentences">
         <source>This line marks the start of repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu satır tekrarlanan cümlelerin başlangıcını işaretler</translation>
     </message>
     <message id="textRepeatedSentences">
         <source>Repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekrarlanan cümleler</translation>
     </message>
     <message id="textShareText">
         <source>Share Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Metni paylaş</translation>
     </message>
     <message id="textExportTheVideoWithTheOptionToHardBurnSubtitl">
         <source>Export the video with the option to hard-burn subtitles or embed them as a soft track, or as a GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoyu altyazıları kalıcı olarak yakma veya ayrı iz olarak gömme seçeneğiyle ya da GIF olarak dışa aktar.</translation>
     </message>
     <message id="textInsertRemoveChapter">
         <source>Insert / Remove Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölüm ekle / kaldır</translation>
     </message>
     <message id="textErase">
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message id="textTimestamp">
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman damgası</translation>
     </message>
     <message id="textClickToFilterAndShowOnlyTheSubtitleContentRe">
         <source>Click to filter and show only the subtitle content related to this chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca bu parçayla ilgili altyazı içeriğini filtreleyip göstermek için tıklayın.</translation>
     </message>
     <message id="textGenerateSubtitleThumbnail">
         <source>Generate Subtitle Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı küçük resmi oluştur</translation>
     </message>
     <message id="textFind">
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Bul</translation>
     </message>
     <message id="textReplace">
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir</translation>
     </message>
     <message id="textSearchOnTyping">
         <source>Search on Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazarken ara</translation>
     </message>
     <message id="textShowSearchResultWhenYou">
         <source>Show search result when you type in the search field</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama alanına yazarken arama sonucunu göster</translation>
     </message>
     <message id="textSearch">
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message id="textShowSpeaker">
         <source>Show Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacıyı göster</translation>
     </message>
     <message id="textShowTranslateControl">
         <source>Show Translate Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri denetimini göster</translation>
     </message>
     <message id="textTranslatePreference">
         <source>Translate Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri tercihi</translation>
     </message>
     <message id="textLeftRightPreviewLayout">
         <source>Left / Right Preview Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol / sağ önizleme düzeni</translation>
     </message>
     <message id="textUpDownPreviewLayout">
         <source>Up / Down Preview Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst / alt önizleme düzeni</translation>
     </message>
     <message id="textEditMode">
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleme modu</translation>
     </message>
     <message id="textAllSubtitleIsEditableNo">
         <source>All subtitle is editable now; for performance, turn edit mode off on very long projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Artık tüm altyazılar düzenlenebilir; performans için çok uzun projelerde düzenleme modunu kapatın.</translation>
     </message>
     <message id="textCurrentEditModeSimpleTa">
         <source>Current: edit mode. Simple tap a row&apos;s text to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli: düzenleme modu. Düzenlemek için bir satırın metnine dokunmanız yeterli.</translation>
     </message>
     <message id="textQuickLocateLastSelected">
         <source>Quick locate last selected row</source>
-        <translation type="unfinished"></translation>
+        <translation>Son seçilen satıra hızla git</translation>
     </message>
     <message id="textViewModeCantEditSubtitl">
         <source>View mode: can&apos;t edit subtitles directly. Tap to switch to edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntüleme modu: altyazılar doğrudan düzenlenemez. Düzenleme moduna geçmek için dokunun.</translation>
     </message>
     <message id="textFound">
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulundu</translation>
     </message>
     <message id="textShowMarkedOnPreview">
         <source>Show Marked on Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizlemede işaretlileri göster</translation>
     </message>
     <message id="textShowMarkedFlagOnMediaPr">
         <source>Show marked flag on media preview slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya önizleme kaydırıcısında işaret bayrağını göster</translation>
     </message>
     <message id="textConfigSearchReplace">
         <source>Config Search &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Bul ve değiştir ayarları</translation>
     </message>
     <message id="textResetKeywords">
         <source>Reset Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar sözcükleri sıfırla</translation>
     </message>
     <message id="textResetSearchKeywordsText">
         <source>Reset search keywords text and replacement text</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama anahtar sözcüklerini ve değiştirme metnini sıfırla</translation>
     </message>
     <message id="textFindDuplicated">
         <source>Find Duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenenleri bul</translation>
     </message>
     <message id="textWhisperAiModelSometimeW">
         <source>Whisper AI model sometime writes the same sentence many times; find the duplicated sentences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper yapay zekâ modeli bazen aynı cümleyi birçok kez yazar; yinelenen cümleleri bulun.</translation>
     </message>
     <message id="textCustomExportTemplates">
         <source>Custom Export Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel dışa aktarma şablonları</translation>
     </message>
     <message id="textKnowedIssueTableUiSometimeW">
         <source>Known issue: table UI sometimes keeps a stale selection; clean it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinen sorun: tablo arayüzü bazen eski bir seçimi tutar; burada temizleyin.</translation>
     </message>
     <message id="textDuplicatedSentences">
         <source>Duplicated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenen cümleler</translation>
     </message>
     <message id="textQuickMakeSnapshotOfCurrentE">
         <source>Quick make snapshot of current editor&apos;s subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzenleyicinin altyazılarının hızlıca anlık görüntüsünü al</translation>
     </message>
     <message id="textQuickBackup">
         <source>Quick Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı yedekleme</translation>
     </message>
     <message id="textSpeakerDiarization">
         <source>Speaker Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacı ayrıştırma</translation>
     </message>
     <message id="textShowWaveformUnderSlider">
         <source>Show Waveform Under Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga formunu kaydırıcının altında göster</translation>
     </message>
     <message id="textKeywordStartWithCharWillSea">
         <source>Keyword start with char &quot;#&quot; will search in the translation text.</source>
-        <translation type="unfinished"></translation>
+        <translation>“#” karakteriyle başlayan anahtar sözcük çeviri metninde aranır.</translation>
     </message>
     <message id="textFrequentlyReplacedOrSearche">
         <source>Frequently replaced or searched words can be saved in the search configuration and picked from the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sık değiştirilen veya aranan sözcükler arama ayarlarına kaydedilip menüden seçilebilir.</translation>
     </message>
     <message id="textKeywordSupportOrConditionIn">
         <source>Keyword support OR condition: in the keyword, separate the words with &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar sözcük VEYA koşulunu destekler: sözcükleri “|” ile ayırın.</translation>
     </message>
     <message id="textEnterLineBreakInEditSubtitl">
         <source>Enter line break in edit subtitle text</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenlenen altyazı metnine satır sonu ekle</translation>
     </message>
     <message id="textExportSrt">
         <source>Export SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT olarak dışa aktar</translation>
     </message>
     <message id="textExportFinalCutProFps30">
         <source>Export Final Cut Pro (FPS 30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Final Cut Pro&apos;ya aktar (30 FPS)</translation>
     </message>
     <message id="textFocusSearchKeyTextfield">
         <source>Focus search key textfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama alanına odaklan</translation>
     </message>
     <message id="textTurnMediaPreviewToFullscree">
         <source>Turn media preview to fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya önizlemesini tam ekrana geçir</translation>
+    </message>
+    <message id="textMergeSelectedRows">
+        <source>Merge selected rows</source>
+        <translation>Seçili satırları birleştir</translation>
     </message>
     <message id="textMergeSelectedRowsAlsoSuppor">
         <source>Merge selected rows (also supports the single key G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırları birleştir (tek G tuşu da çalışır)</translation>
     </message>
     <message id="textSplitSelectedRowAlsoSupport">
         <source>Split selected row (also supports the single key P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırı böl (tek P tuşu da çalışır)</translation>
     </message>
     <message id="textTuneSelectedMultiRowsAlsoSu">
         <source>Tune selected multi rows (also supports the single key T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili birden çok satıra ince ayar yap (tek T tuşu da çalışır)</translation>
     </message>
     <message id="textQuickSubmitSaveInSplitOrTun">
         <source>Quick submit (save) in split or tune window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölme veya ince ayar penceresinde hızlı gönder (kaydet)</translation>
     </message>
     <message id="textUndoOrRedoSelectedSubtitleM">
         <source>Undo or redo selected subtitle modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili altyazı değişikliklerini geri al veya yinele</translation>
     </message>
     <message id="textDeleteCurrentSelectedRows">
         <source>Delete current selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu an seçili satırları sil</translation>
     </message>
     <message id="textMakeSelectedRowEditable">
         <source>Make selected row editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırı düzenlenebilir yap</translation>
     </message>
     <message id="textSelectRowsThenTry">
         <source>Select rows then try</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırları seçip deneyin</translation>
     </message>
     <message id="textSelectEditorAllRows">
         <source>Select editor all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleyicinin tüm satırlarını seç</translation>
     </message>
     <message id="textBatchUpdateAllRowsTimeRange">
         <source>Batch update all rows&apos; time range (shift or stretch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm satırların zaman aralığını toplu güncelle (kaydır veya uzat)</translation>
     </message>
     <message id="textQuickSeekVideoPlayerJump5Or">
         <source>Quick seek video player: jump 5 or 30 seconds (with ⇧) backward or forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Video oynatıcıda hızlı atlama: 5 veya 30 saniye (⇧ ile) geri ya da ileri</translation>
     </message>
     <message id="textShowSpeech">
         <source>Show Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmayı göster</translation>
     </message>
     <message id="textRemoveCountingRepeatedRowsTips">
         <source>Remove counting repeated rows tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekrarlanan satır sayma ipuçlarını kaldır</translation>
     </message>
     <message id="textNavigateToNextRepeatedSentences">
         <source>Navigate to next repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki tekrarlanan cümlelere git</translation>
     </message>
     <message id="textUseDictionaryReplaceMatchedRows">
         <source>Use dictionary replace matched rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen satırlara sözlükle değiştirme uygula</translation>
     </message>
     <message id="textUseDictionaryReplaceAllRows">
         <source>Use dictionary replace all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm satırlara sözlükle değiştirme uygula</translation>
     </message>
     <message id="textChangePlayerSpeed">
         <source>Change player speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma hızını değiştir</translation>
     </message>
     <message id="textQuickEmptyBackup">
         <source>Quick empty backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı boş yedek</translation>
     </message>
     <message id="textYouCanDragAndDropASrtFileHereToImportItAsASn">
         <source>You can drag and drop a SRT file here to import it as a snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlık görüntü olarak içe aktarmak için buraya bir SRT dosyası sürükleyip bırakabilirsiniz.</translation>
     </message>
     <message id="textClipboardSrtAsSnapshot">
         <source>Clipboard SRT as Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Panodaki SRT&apos;yi anlık görüntü yap</translation>
     </message>
     <message id="textYouCanUseGptToOptimizeTheSrtFormatResultsThe">
         <source>You can use GPT to optimize the SRT format results, then copy them and import them here as a new snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT biçimindeki sonuçları iyileştirmek için GPT kullanabilir, ardından kopyalayıp buraya yeni bir anlık görüntü olarak aktarabilirsiniz.</translation>
     </message>
     <message id="textClickToShowSelectedRowsInShortPopup">
         <source>Click to show selected rows in short popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırları kısa bir açılır pencerede göstermek için tıklayın</translation>
     </message>
     <message id="textOnlyShowFirst5Rows">
         <source>Only show first 5 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca ilk 5 satırı göster</translation>
     </message>
     <message id="textClipboardSrtReplaceRows">
         <source>Clipboard SRT Replace Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Panodaki SRT satırların yerini alsın</translation>
     </message>
     <message id="textDueToTheTextSizeLimitationsInLargeLanguageMo">
         <source>Due to the text size limitations in large language models, you can send the rows in parts, then paste each returned SRT part here to replace the matching rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük dil modellerindeki metin boyutu sınırları nedeniyle satırları parça parça gönderebilir, ardından eşleşen satırları değiştirmek için dönen her SRT parçasını buraya yapıştırabilirsiniz.</translation>
     </message>
     <message id="textSyncSelectPreviewerPlayingSubtitle">
         <source>Sync select previewer playing subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleyicide oynatılan altyazıyla seçimi eşitle</translation>
     </message>
     <message id="textUsingDefaultSnapshot">
         <source>Using default snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan anlık görüntü kullanılıyor</translation>
     </message>
     <message id="textAutoOpenFcpxml">
         <source>Auto Open FCPXML</source>
-        <translation type="unfinished"></translation>
+        <translation>FCPXML&apos;i otomatik aç</translation>
     </message>
     <message id="textAfterExportingTheFcpxmlFileOpenItDirectlyInF">
         <source>After exporting the FCPXML file, open it directly in Final Cut Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>FCPXML dosyasını dışa aktardıktan sonra doğrudan Final Cut Pro&apos;da aç.</translation>
     </message>
     <message id="textPreviewerSubtitleFontSize">
         <source>Previewer subtitle font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleyici altyazı yazı tipi boyutu</translation>
     </message>
     <message id="textSwitchTextViewOrTableView">
         <source>Switch text view or table view</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin görünümü ile tablo görünümü arasında geçiş yap</translation>
     </message>
     <message id="textWaveformEditor">
         <source>Waveform Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga formu düzenleyici</translation>
     </message>
     <message id="textLoadWavefromDataFail">
         <source>Load waveform data failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga formu verileri yüklenemedi</translation>
     </message>
     <message id="textGeneratingWaveform">
         <source>Generating waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga formu oluşturuluyor...</translation>
     </message>
     <message id="textAnalyzingKeyframesForSceneBoundaries">
         <source>Analyzing keyframes for scene boundaries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahne sınırları için anahtar kareler analiz ediliyor...</translation>
     </message>
     <message id="textGeneratingThumbnail">
         <source>Generating thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük resim oluşturuluyor</translation>
     </message>
     <message id="textShowInWaveform">
         <source>Show in Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga formunda göster</translation>
     </message>
     <message id="textShowInSubtitleRow">
         <source>Show in Subtitle Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı satırında göster</translation>
     </message>
     <message id="textCompactToolbar">
         <source>Compact Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakt araç çubuğu</translation>
     </message>
     <message id="textSetTheCurrentlyOpenTabAsTheDefaultPanelAllFu">
         <source>Set the currently open tab as the default panel; all future projects open with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu an açık sekmeyi varsayılan panel yap; gelecekteki tüm projeler onunla açılır.</translation>
     </message>
     <message id="textSetCurrentAsDefault">
         <source>Set Current as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerliyi varsayılan yap</translation>
     </message>
     <message id="textImportSrtSubtitle">
         <source>Import SRT Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT altyazısını içe aktar</translation>
     </message>
     <message id="textShowOnlySubtitleTextHidingTimecodesAndMarker">
         <source>Show only subtitle text, hiding timecodes and markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman kodlarını ve işaretleri gizleyerek yalnızca altyazı metnini göster</translation>
     </message>
     <message id="textYouCanQuicklyApplyTheSettingByPressingTheCor">
         <source>You can quickly apply the setting by pressing the corresponding number key while rows are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırlar seçiliyken ilgili sayı tuşuna basarak ayarı hızla uygulayabilirsiniz.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
         <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir ad girdikten sonra, konuşmacı listesine hızla eklemek için giriş kutusunda Enter&apos;a basın.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı seçim için sık kullanılan konuşmacı adlarını “;” ile ayırarak ayarlayın.</translation>
     </message>
     <message id="textFiltering">
         <source>Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtreleme</translation>
     </message>
     <message id="textRegenerate">
         <source>Regenerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden oluştur</translation>
     </message>
     <message id="textOpenThumbnailsFolder">
         <source>Open Thumbnails Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük resimler klasörünü aç</translation>
     </message>
     <message id="textShowThumbnailEditingToolbar">
         <source>Show Thumbnail Editing Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük resim düzenleme araç çubuğunu göster</translation>
     </message>
     <message id="textSpeakerTurn">
         <source>Speaker Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacı değişimi</translation>
     </message>
     <message id="textGenerateThumbnailsForAllSubtitleLines">
         <source>Generate thumbnails for all subtitle lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm altyazı satırları için küçük resim oluştur</translation>
     </message>
     <message id="textBeforeUsingThisFeaturePleaseRunSpeakerAnalys">
         <source>Before using this feature, please run speaker analysis (diarization) so that speaker turns are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu özelliği kullanmadan önce, konuşmacı değişimlerinin bilinmesi için lütfen konuşmacı analizini (ayrıştırma) çalıştırın.</translation>
     </message>
     <message id="textExportHtmlExample">
         <source>Export HTML Example</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML örneğini dışa aktar</translation>
     </message>
     <message id="textAfterGeneratingTheThumbnailsYouCanReferenceT">
         <source>After generating the thumbnails, you can reference them in export templates through each row&apos;s thumbnail path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük resimleri oluşturduktan sonra, dışa aktarma şablonlarında her satırın küçük resim yolu üzerinden bunlara başvurabilirsiniz.</translation>
     </message>
     <message id="textExtractThumbnailWidth">
         <source>Extract Thumbnail Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarılan küçük resim genişliği</translation>
     </message>
     <message id="textThumbnailViewSize">
         <source>Thumbnail View Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük resim görünüm boyutu</translation>
     </message>
     <message id="textThumbnailPosition">
         <source>Thumbnail Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük resim konumu</translation>
     </message>
     <message id="textDeeplFreeTypeMustInputA">
         <source>DeepL free type must input an API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL ücretsiz türü için API anahtarı girilmelidir.</translation>
     </message>
     <message id="textDeeplCustomTypeMustInpu">
         <source>DeepL custom type must input an API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL özel türü için API anahtarı girilmelidir.</translation>
     </message>
     <message id="textDeeplLocalTypeMustInput">
         <source>DeepL local type must input a host address.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL yerel türü için ana bilgisayar adresi girilmelidir.</translation>
     </message>
     <message id="textFile">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message id="textReset">
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message id="textInWaitingRunQueueWillAu">
         <source>In waiting run queue, will auto start when the running project finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleme kuyruğunda; çalışan proje bitince otomatik başlar.</translation>
     </message>
     <message id="textExitFromRunQueue">
         <source>Exit from run queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalıştırma kuyruğundan çık</translation>
     </message>
     <message id="textStartToRunAiConvertProc">
         <source>Start to run AI convert process</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ dönüştürme işlemini başlat</translation>
     </message>
     <message id="textPreProcessMediaAudioIfM">
         <source>Pre-process media audio (if media is large, it takes some time)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya sesini ön işle (medya büyükse biraz zaman alır)</translation>
     </message>
     <message id="textPreviewConvertResultOrE">
         <source>Preview convert result or edit subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürme sonucunu önizle veya altyazıları düzenle</translation>
     </message>
     <message id="textRecord">
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt</translation>
     </message>
     <message id="textTips">
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>İpuçları</translation>
     </message>
     <message id="textUsedCoremlModule">
         <source>Used CoreML module</source>
-        <translation type="unfinished"></translation>
+        <translation>CoreML modülü kullanıldı</translation>
     </message>
     <message id="textLargeMediaFileNeedSomeT">
         <source>Large media file need some time to load the model and process, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük medya dosyasında modelin yüklenmesi ve işlenmesi biraz zaman alır, lütfen bekleyin.</translation>
     </message>
     <message id="textShowInFileManager">
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yöneticisinde göster</translation>
     </message>
     <message id="textAudioFile">
         <source>Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyası</translation>
     </message>
     <message id="textSaveTheExtractedAudioFi">
         <source>Save the extracted audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarılan ses dosyasını kaydet</translation>
     </message>
     <message id="textMemoAutoSaved">
         <source>Memo auto saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Not otomatik kaydedildi</translation>
     </message>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam işleme süresi</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses parçalarının durumu</translation>
     </message>
     <message id="textCurrentVoiceChunkTranscribe">
         <source>Current voice chunk transcribe progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli ses parçasının transkripsiyon ilerlemesi</translation>
     </message>
     <message id="textHighPriorityWillProcessFirst">
         <source>High priority will process first</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek öncelik önce işlenir</translation>
     </message>
     <message id="textUploadingAudio">
         <source>Uploading audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses yükleniyor</translation>
     </message>
     <message id="textWaitingResult">
         <source>Waiting result</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuç bekleniyor</translation>
     </message>
     <message id="textDuplicateProjectFileOnlyNot">
         <source>Duplicate project file only, not its transcription results</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca proje dosyasını çoğalt, transkripsiyon sonuçlarını değil</translation>
     </message>
     <message id="textMailFail">
         <source>Mail failed</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta başarısız oldu</translation>
     </message>
     <message id="textPyannoteShell">
         <source>Pyannote Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyannote kabuğu</translation>
     </message>
     <message id="textCopyThePythonPyannoteComman">
         <source>Copy the Python pyannote command lines of the selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili projelerin Python pyannote komut satırlarını kopyala</translation>
     </message>
     <message id="textPyannoteWav">
         <source>Pyannote WAV</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyannote WAV</translation>
     </message>
     <message id="textManualExportProjectWavFileT">
         <source>Manual export project WAV file to the pyannote WAV folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje WAV dosyasını pyannote WAV klasörüne elle dışa aktar</translation>
     </message>
     <message id="textSummary">
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Özet</translation>
     </message>
     <message id="textDenoising">
         <source>Denoising</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürültü giderme</translation>
     </message>
     <message id="textSub">
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.</translation>
     </message>
     <message id="textClickThisIconToToggleWhetherTheTimeIsDisplay">
         <source>Click this icon to toggle whether the time is displayed in the column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sütunda zamanın gösterilip gösterilmeyeceğini değiştirmek için bu simgeye tıklayın.</translation>
     </message>
     <message id="textTheImportedVideoIncludesSubtitleFilesWhichHa">
         <source>The imported video includes subtitle files, which have been extracted as a subtitle task. Click to open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarılan video altyazı dosyaları içeriyor; bunlar bir altyazı görevi olarak çıkarıldı. Açmak için tıklayın.</translation>
     </message>
     <message id="textNote">
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not</translation>
     </message>
     <message id="textLecture">
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ders</translation>
     </message>
     <message id="textInterview">
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Röportaj</translation>
     </message>
     <message id="textWindownameIsAVariableThatAutomaticallyCaptur">
         <source>$windowName is a variable that automatically captures the title of the recorded app&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>$windowName, kaydedilen uygulamanın pencere başlığını otomatik olarak alan bir değişkendir.</translation>
     </message>
     <message id="textPerformingVadDetection">
         <source>Performing VAD detection</source>
-        <translation type="unfinished"></translation>
+        <translation>VAD algılaması yapılıyor</translation>
     </message>
     <message id="textFileIsOver20MinutesSwitchToVadModeToReduceHa">
         <source>File is over 20 minutes. Switch to VAD mode to reduce hallucinations in long silent parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya 20 dakikadan uzun. Uzun sessiz kısımlardaki halüsinasyonları azaltmak için VAD moduna geçin.</translation>
     </message>
     <message id="textThisOptionCannotBeChangedOnceTheProjectTrans">
         <source>This option cannot be changed once the project transcription has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projenin transkripsiyonu başladıktan sonra bu seçenek değiştirilemez.</translation>
     </message>
     <message id="textHoldThisIconAndDragTheSelectedRowsToTheGroup">
         <source>Hold this icon and drag the selected rows to the group sidebar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu simgeyi basılı tutup seçili satırları grup kenar çubuğuna sürükleyin.</translation>
     </message>
     <message id="textAddGroup">
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup ekle</translation>
     </message>
     <message id="textDeleteGroup">
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubu sil</translation>
     </message>
     <message id="textEditGroupName">
         <source>Edit Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup adını düzenle</translation>
     </message>
     <message id="textNoProjectGroups">
         <source>No project groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje grubu yok</translation>
     </message>
     <message id="textAddProjectGroup">
         <source>Add Project Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje grubu ekle</translation>
     </message>
     <message id="textShowAllProjects">
         <source>Show All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm projeleri göster</translation>
     </message>
     <message id="textAfterSelectingAProjectInTheListHoldTheDragIc">
         <source>After selecting a project in the list, hold the drag icon and drop it onto a group to move it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listede bir proje seçtikten sonra sürükleme simgesini basılı tutup bir grubun üzerine bırakarak oraya taşıyın.</translation>
     </message>
     <message id="textYouCanCompletelyDisableTheSidebarFeatureInPl">
         <source>You can completely disable the sidebar feature in Plugins of the Preferences window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenar çubuğu özelliğini Tercihler penceresinin Eklentiler bölümünde tamamen devre dışı bırakabilirsiniz.</translation>
     </message>
     <message id="textDoubleClickTheGroupNameToRename">
         <source>Double-click the group name to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandırmak için grup adına çift tıklayın</translation>
     </message>
     <message id="textUngrouped">
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupsuz</translation>
     </message>
     <message id="textNewGroup">
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni grup</translation>
     </message>
     <message id="textShowGroupPreset">
         <source>Show Group Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup ön ayarını göster</translation>
     </message>
     <message id="textFloating">
         <source>Floating</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayan</translation>
     </message>
     <message id="textSetTheDefaultNamingFormatForNewRealTimeTrans">
         <source>Set the default naming format for new real-time transcription projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni canlı transkripsiyon projeleri için varsayılan adlandırma biçimini ayarlayın.</translation>
     </message>
     <message id="textAutoName">
         <source>Auto Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik ad</translation>
     </message>
     <message id="textUseTheCurrentLanguageTranslationSettingsInTh">
         <source>Use the current language translation settings in the project to translate the imported subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarılan altyazıları çevirmek için projedeki geçerli dil çeviri ayarlarını kullan.</translation>
     </message>
     <message id="textCopyFilesToClipboardFail">
         <source>Copy files to clipboard failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar panoya kopyalanamadı</translation>
     </message>
     <message id="textTheFileHasBeenSuccessfullyCopiedToTheClipboa">
         <source>The file has been successfully copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya panoya başarıyla kopyalandı.</translation>
     </message>
     <message id="textFetching">
         <source>Fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>Getiriliyor</translation>
     </message>
     <message id="textInitializing">
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor</translation>
     </message>
     <message id="textEnableVadVoiceActivityDetectionMode">
         <source>Enable VAD (Voice Activity Detection) Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>VAD (Ses Etkinliği Algılama) modunu etkinleştir</translation>
     </message>
     <message id="textModelFirstTimeCompileFi">
         <source>Model first time compile finished, use time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin ilk derlemesi bitti, süre:</translation>
     </message>
     <message id="textCutAudioFail">
         <source>Cut audio failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses kesilemedi.</translation>
     </message>
     <message id="textCreateTmpMergeFileFail">
         <source>Create tmp merge file failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçici birleştirme dosyası oluşturulamadı:</translation>
     </message>
     <message id="textCutProjectAudio">
         <source>Cut project audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje sesini kes</translation>
     </message>
     <message id="textMediaInfo">
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya bilgisi</translation>
     </message>
     <message id="textExtractingEmbeddedSubtitles">
         <source>Extracting embedded subtitles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gömülü altyazılar çıkarılıyor...</translation>
     </message>
     <message id="textGenerateThumbnailFail">
         <source>Generate thumbnail failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük resim oluşturulamadı.</translation>
     </message>
     <message id="textFailedToGenerateTheSrtFile">
         <source>Failed to generate the SRT file.</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT dosyası oluşturulamadı.</translation>
     </message>
     <message id="textThereIsAnOngoingExportTaskThatHasNotBeenComp">
         <source>There is an ongoing export task that has not been completed yet. Please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz tamamlanmamış bir dışa aktarma görevi var. Lütfen bitmesini bekleyin.</translation>
     </message>
     <message id="textExporting">
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarılıyor...</translation>
     </message>
     <message id="textUnknownCodec">
         <source>Unknown codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen codec:</translation>
     </message>
     <message id="textAudioTrack">
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses izi</translation>
     </message>
     <message id="textInjectChaptersFailed">
         <source>Inject chapters failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölümler eklenemedi.</translation>
     </message>
     <message id="textLongTimeWarnning">
         <source>Long Time Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun süre uyarısı</translation>
     </message>
     <message id="textWhenFirstLongTime">
         <source>When first time using a CoreML model, it takes a long time (several minutes) to compile it for this device. Later runs start quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir CoreML modeli ilk kez kullanılırken bu cihaz için derlenmesi uzun sürer (birkaç dakika). Sonraki çalıştırmalar hızlı başlar.</translation>
     </message>
     <message id="textOKIWillWait">
         <source>OK, I will wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam, bekleyeceğim</translation>
     </message>
     <message id="textCancelCanOutCoreML">
         <source>Cancel (can turn CoreML off)</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal (CoreML kapatılabilir)</translation>
     </message>
     <message id="textCurrentHasDownloadTask">
         <source>Currently there is a download task running, please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu anda çalışan bir indirme görevi var, lütfen bitmesini bekleyin.</translation>
     </message>
     <message id="textDownloadedCoreMLNotCompile">
         <source>Downloaded CoreML model is not compiled yet. It is compiled on its first use.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen CoreML modeli henüz derlenmedi. İlk kullanımda derlenir.</translation>
     </message>
     <message id="textCompileCoremlModuleIsUs">
         <source>Compile CoreML module is usually done on the first use of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>CoreML modülünün derlenmesi genellikle modelin ilk kullanımında yapılır.</translation>
     </message>
     <message id="textFixCoremlStatusWillForc">
         <source>Fix CoreML status will force the model&apos;s state to compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>CoreML durumunu düzeltmek, modelin durumunu “derlendi” olarak zorlar.</translation>
     </message>
     <message id="textCoremlStatusFix">
         <source>CoreML Status Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>CoreML durum düzeltme</translation>
     </message>
     <message id="textSetToCompiledState">
         <source>Set to Compiled State</source>
-        <translation type="unfinished"></translation>
+        <translation>Derlendi durumuna ayarla</translation>
     </message>
     <message id="textFixFailPleaseRemoveTheD">
         <source>Fix fail, please remove the downloaded model and download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzeltme başarısız, lütfen indirilen modeli kaldırıp yeniden indirin.</translation>
     </message>
     <message id="textContinue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam</translation>
     </message>
     <message id="textSuppressSilentAhead">
         <source>Suppress Silent Ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Baştaki sessizliği bastır</translation>
     </message>
     <message id="textUseSuppressTranscribeAheadC">
         <source>Use suppress transcribe ahead can avoid text appearing before the speech starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öne geçen transkripsiyonu bastırmak, konuşma başlamadan metnin görünmesini önler.</translation>
     </message>
     <message id="textFineTuned">
         <source>Fine-Tuned</source>
-        <translation type="unfinished"></translation>
+        <translation>İnce ayarlı</translation>
     </message>
     <message id="textSuppressPunctuation">
         <source>Suppress Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktalamayı bastır</translation>
     </message>
     <message id="textSuppressPunctuationGenerate">
         <source>Suppress punctuation generate (and other non-speech tokens) in the output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktıda noktalama (ve diğer konuşma dışı belirteçlerin) üretimini bastır.</translation>
     </message>
     <message id="textDeepgramIsGoodAtEnglishLang">
         <source>Deepgram is good at English language transcription and supports speaker diarization; other languages are supported by its Whisper tier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram İngilizce transkripsiyonda başarılıdır ve konuşmacı ayrıştırmayı destekler; diğer diller Whisper katmanıyla desteklenir.</translation>
     </message>
     <message id="textDeepgramApiTranscribeFeatur">
         <source>Deepgram API transcribe feature uploads the audio to the Deepgram service; you need your own API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram API transkripsiyonu sesi Deepgram hizmetine yükler; kendi API anahtarınız gerekir.</translation>
     </message>
     <message id="textThreads">
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>İş parçacıkları</translation>
     </message>
     <message id="textUseLessThreadsWhenYouStillW">
         <source>Use less threads when you still want to use the computer smoothly while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıya dökerken bilgisayarı hâlâ akıcı kullanmak istiyorsanız daha az iş parçacığı kullanın.</translation>
     </message>
     <message id="textDownloadedFileSizeIsErrorPl">
         <source>Downloaded file size is wrong, please try again or switch the download server.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen dosya boyutu hatalı, lütfen tekrar deneyin veya indirme sunucusunu değiştirin.</translation>
     </message>
     <message id="textExtra">
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek</translation>
     </message>
     <message id="textTrySwitchModelDownloadServe">
         <source>Try switching the model download server in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler&apos;de model indirme sunucusunu değiştirmeyi deneyin.</translation>
     </message>
     <message id="textWhisperCppExtraOptions">
         <source>Whisper.cpp Extra Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper.cpp ek seçenekleri</translation>
     </message>
     <message id="textWhisperkitExtraOptions">
         <source>WhisperKit Extra Options</source>
-        <translation type="unfinished"></translation>
+        <translation>WhisperKit ek seçenekleri</translation>
     </message>
     <message id="textForMaximumTranscriptionAccuracyUseLarge">
         <source>For maximum transcription accuracy, use Large.</source>
-        <translation type="unfinished"></translation>
+        <translation>En yüksek transkripsiyon doğruluğu için Large kullanın.</translation>
     </message>
     <message id="textHowToSelectEngine">
         <source>How to Select Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor nasıl seçilir</translation>
     </message>
     <message id="textTranscriptionEngine">
         <source>Transcription Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon motoru</translation>
     </message>
     <message id="textNoTargetLanguageConfig">
         <source>No target language config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef dil yapılandırması yok.</translation>
     </message>
     <message id="textTranslateRunInMainThrea">
         <source>Translate run in main thread is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevirinin ana iş parçacığında çalışmasına izin verilmez.</translation>
     </message>
     <message id="textCurrentDotNotSelectAnyS">
-        <source>Current do not select any subtitle rows; translate all rows?</source>
-        <translation type="unfinished"></translation>
+        <source>No rows are selected. Translate all rows?</source>
+        <translation>Hiç satır seçilmedi. Tüm satırlar çevrilsin mi?</translation>
     </message>
     <message id="textAppleTranslationError">
         <source>Apple Translation Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple çeviri hatası</translation>
     </message>
     <message id="textApplesTranslationEngineIsNotSupportedAsAQuic">
         <source>Apple&apos;s translation engine is not supported as a quick translation engine here; please choose another engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple&apos;ın çeviri motoru burada hızlı çeviri motoru olarak desteklenmiyor; lütfen başka bir motor seçin.</translation>
     </message>
     <message id="textHostCantBeEmpty">
         <source>Host can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar boş olamaz</translation>
     </message>
     <message id="textPleaseCheckYourAiServiceCon">
         <source>Please check your AI service configuration (host, API key and model).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yapay zekâ hizmeti yapılandırmanızı (ana bilgisayar, API anahtarı ve model) denetleyin.</translation>
     </message>
     <message id="textMessagesIsEmpty">
         <source>Messages is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaj yok</translation>
     </message>
     <message id="textNoChoiceResponse">
         <source>No choice response</source>
-        <translation type="unfinished"></translation>
+        <translation>choices yanıtı yok</translation>
     </message>
     <message id="textMessageTemplateResultIsEmpt">
         <source>Message template result is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaj şablonu sonucu boş.</translation>
     </message>
     <message id="textContentIsMoreThenTheMaxUser">
         <source>Content is more than the max user input size.</source>
-        <translation type="unfinished"></translation>
+        <translation>İçerik, en fazla kullanıcı girdisi boyutunu aşıyor.</translation>
     </message>
     <message id="textStillHasUnfinishedLlmBatchA">
         <source>Still has unfinished LLM batch actions, please wait until they finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hâlâ tamamlanmamış toplu LLM işlemleri var, lütfen bitmelerini bekleyin.</translation>
     </message>
     <message id="textTheNumberOfReturnedSrtLinesDoesNotMatchTheSu">
         <source>The number of returned SRT lines does not match the subtitle rows sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönen SRT satırlarının sayısı gönderilen altyazı satırlarıyla eşleşmiyor:</translation>
     </message>
     <message id="textTheReturnedContentCouldNotBeParsedAsAValidSr">
         <source>The returned content could not be parsed as a valid SRT document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönen içerik geçerli bir SRT belgesi olarak ayrıştırılamadı.</translation>
     </message>
     <message id="textInThisCaseItsRecommendedToUseTheSrtcModeToCr">
         <source>In this case it&apos;s recommended to use the SRT-C mode to create a completely new subtitle from the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu durumda sonuçtan tamamen yeni bir altyazı oluşturmak için SRT-C modunu kullanmanız önerilir.</translation>
     </message>
     <message id="textTranslateRows">
         <source>Translate Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırları çevir</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTranslationExpertPlease">
         <source>You are an English-Korean translation expert. Please translate each line the user sends into Korean, keeping the meaning and tone. Reply with the translated lines only, one line for each line sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen bir İngilizce-Korece çeviri uzmanısın. Kullanıcının gönderdiği her satırı anlamını ve tonunu koruyarak Koreceye çevir. Yalnızca çevrilmiş satırlarla yanıt ver; gönderilen her satır için bir satır.</translation>
     </message>
     <message id="textOneAiPerLinePleaseEditThePromptToSpecifyTheT">
         <source>One AI per line. Please edit the prompt to specify the target language you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır başına bir yapay zekâ. Lütfen ihtiyacınız olan hedef dili belirtmek için istemi düzenleyin.</translation>
     </message>
     <message id="textSummaryTextMode">
         <source>Summary (Text Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Özet (metin modu)</translation>
     </message>
     <message id="textPleaseSummarizeTheFollowingTextInAClearConci">
         <source>Please summarize the following text in a clear, concise way, keeping the key points, names and numbers. Reply in the language of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki metni ana noktaları, adları ve sayıları koruyarak açık ve öz biçimde özetle. Metnin dilinde yanıt ver.</translation>
     </message>
     <message id="textSummarizeTheContentOfTheLongArticle">
         <source>Summarize the content of the long article</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun makalenin içeriğini özetle</translation>
     </message>
     <message id="textSummaryTableView">
         <source>Summary (Table View)</source>
-        <translation type="unfinished"></translation>
+        <translation>Özet (tablo görünümü)</translation>
     </message>
     <message id="textCouldYouPleaseProvideASummaryOfTheGivenTextI">
         <source>Could you please provide a summary of the given text, including its main topics, key points and conclusions? Reply in the language of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilen metnin ana konularını, temel noktalarını ve sonuçlarını içeren bir özetini verebilir misin? Metnin dilinde yanıt ver.</translation>
     </message>
     <message id="textSummarizeTheContentResultWillSaveToProjectMe">
         <source>Summarize the content, result will save to project memo.</source>
-        <translation type="unfinished"></translation>
+        <translation>İçeriği özetle; sonuç proje notuna kaydedilir.</translation>
     </message>
     <message id="textEasyRead">
         <source>Easy Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolay okuma</translation>
     </message>
     <message id="textPleaseInsertLineBreaksInAppropriatePlacesToI">
         <source>Please insert line breaks in appropriate places to improve the readability of the following text. Do not change, add or remove any words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki metnin okunabilirliğini artırmak için uygun yerlere satır sonları ekle. Hiçbir sözcüğü değiştirme, ekleme veya silme.</translation>
     </message>
     <message id="textImproveTheReadabilityOfTheLargeBlockOfText">
         <source>Improve the readability of the large block of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük metin bloğunun okunabilirliğini artır.</translation>
     </message>
     <message id="textYouAreAnEnglishLanguageExpertPleaseCorrectAn">
         <source>You are an English language expert. Please correct any spelling and grammar mistakes in the following line without changing its meaning. Reply with the corrected line only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen bir İngilizce dil uzmanısın. Aşağıdaki satırdaki yazım ve dil bilgisi hatalarını anlamını değiştirmeden düzelt. Yalnızca düzeltilmiş satırla yanıt ver.</translation>
     </message>
     <message id="textHavingTheAiReturnWillPreventAnyModifications">
         <source>Having the AI return only the corrected line will prevent any modifications beyond the spelling fixes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekânın yalnızca düzeltilmiş satırı döndürmesi, yazım düzeltmeleri dışında bir değişiklik yapılmasını önler.</translation>
     </message>
     <message id="textSentenceReformattingSrt">
         <source>Sentence Reformatting (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cümle yeniden biçimlendirme (SRT)</translation>
     </message>
     <message id="textYouAreASubtitleEditingAssistantPleaseReviewT">
         <source>You are a subtitle editing assistant. Please review the following SRT subtitles and reformat them so that each subtitle holds complete sentences or natural phrases, adjusting the time codes to match. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen bir altyazı düzenleme asistanısın. Aşağıdaki SRT altyazılarını incele ve her altyazı tam cümleler veya doğal ifadeler içerecek şekilde yeniden biçimlendir, zaman kodlarını buna göre ayarla. Yalnızca geçerli SRT ile yanıt ver.</translation>
     </message>
     <message id="textSendTheFullSubtitleContentInSrtFormatAndLetT">
         <source>Send the full subtitle content in SRT format and let the AI reformat the sentences; a new snapshot is created from the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm altyazı içeriğini SRT biçiminde gönderin ve cümleleri yapay zekâ yeniden biçimlendirsin; sonuçtan yeni bir anlık görüntü oluşturulur.</translation>
     </message>
     <message id="textTranslateMultipleLinesAtOnceSrt">
         <source>Translate Multiple Lines at Once (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Birden çok satırı tek seferde çevir (SRT)</translation>
     </message>
     <message id="textIWillProvideSubtitleContentInStandardSrtForm">
         <source>I will provide subtitle content in standard SRT format. Please translate the text of each subtitle into Korean, keeping the numbers and time codes unchanged and the same number of subtitles. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart SRT biçiminde altyazı içeriği vereceğim. Her altyazının metnini Koreceye çevir; numaraları ve zaman kodlarını değiştirme, altyazı sayısını aynı tut. Yalnızca geçerli SRT ile yanıt ver.</translation>
     </message>
     <message id="textSendTheSelectedSubtitleLinesInSrtFormatSoTha">
         <source>Send the selected subtitle lines in SRT format so that the AI translates them with their context; the translations are written back row by row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili altyazı satırlarını SRT biçiminde gönderin; yapay zekâ bunları bağlamıyla çevirir, çeviriler satır satır geri yazılır.</translation>
     </message>
     <message id="textDiarizationSrt">
         <source>Diarization (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacı ayrıştırma (SRT)</translation>
     </message>
     <message id="textPleaseReadTheFollowingSrtFormattedSubtitleTe">
         <source>Please read the following SRT formatted subtitle text and identify the speakers from the context. Start the text of each subtitle with its speaker&apos;s name followed by a colon, keeping the numbers and time codes unchanged. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki SRT biçimli altyazı metnini oku ve konuşmacıları bağlamdan belirle. Her altyazının metnine konuşmacının adı ve ardından iki nokta ile başla; numaraları ve zaman kodlarını değiştirme. Yalnızca geçerli SRT ile yanıt ver.</translation>
     </message>
     <message id="textSendTheContentInSrtFormatAndLetTheAiAutomati">
         <source>Send the content in SRT format and let the AI automatically assign speakers from the context of the conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>İçeriği SRT biçiminde gönderin; yapay zekâ konuşmanın bağlamından konuşmacıları otomatik atasın.</translation>
     </message>
     <message id="textTranslatorTextMode">
         <source>Translator (Text Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevirmen (metin modu)</translation>
     </message>
     <message id="textTranslateTheTextAndFillItIntoTheRightPanel">
         <source>Translate the text and fill it into the right panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metni çevir ve sağ panele yerleştir.</translation>
     </message>
     <message id="textYouAreAnEnglishJapaneseTranslationExpertPlea">
         <source>You are an English-Japanese translation expert. Please translate the following text into Japanese, keeping its paragraphs. Reply with the translation only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen bir İngilizce-Japonca çeviri uzmanısın. Aşağıdaki metni paragraflarını koruyarak Japoncaya çevir. Yalnızca çeviriyle yanıt ver.</translation>
     </message>
     <message id="textExampleOfUserInput">
         <source>Example of User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı girdisi örneği</translation>
     </message>
     <message id="textThisIsASegmentOfSubtitleLikeTextExportedFrom">
         <source>This is a segment of subtitle-like text exported from a video transcript. Please process it as the user asks below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, bir video transkriptinden dışa aktarılmış altyazı benzeri bir metin bölümüdür. Lütfen aşağıda kullanıcının istediği şekilde işle.</translation>
     </message>
     <message id="textYouCanManuallyInputSomeTextToBeProcessedSuch">
         <source>You can manually input some text to be processed, such as keywords, names or extra instructions, before running this role.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu rolü çalıştırmadan önce işlenecek metni, örneğin anahtar sözcükleri, adları veya ek talimatları elle girebilirsiniz.</translation>
     </message>
     <message id="textInitAiConfigFail">
         <source>Init AI config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ yapılandırması başlatılamadı</translation>
     </message>
     <message id="textDeviceNotEligible">
         <source>Device not eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz uygun değil</translation>
     </message>
     <message id="textAppleIntelligenceNotEnabled">
         <source>Apple Intelligence not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence etkin değil</translation>
     </message>
     <message id="textModelNotReady">
         <source>Model not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Model hazır değil</translation>
     </message>
     <message id="textUnknownReason">
         <source>Unknown reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen neden</translation>
     </message>
     <message id="textItNeedsScreenRecordingP">
         <source>It needs Screen Recording permission to record the screen and the audio of apps. Open the system settings to allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı ve uygulamaların sesini kaydetmek için ekran kaydı izni gerekir. İzin vermek için sistem ayarları açılsın mı?</translation>
     </message>
     <message id="textOkGoSettings">
         <source>OK, Go Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam, ayarlara git</translation>
     </message>
     <message id="textAll">
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message id="textCantGetScreenAvailableC">
         <source>Can&apos;t get screen available content. Please check the Screen Recording permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranın kullanılabilir içeriği alınamıyor. Lütfen ekran kaydı iznini denetleyin.</translation>
     </message>
     <message id="textCantAddAudioWriter">
         <source>Can&apos;t add audio writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses yazıcısı eklenemiyor</translation>
     </message>
     <message id="textCouldntStartWriteToAvas">
         <source>Couldn&apos;t start write to AVAssetWriter</source>
-        <translation type="unfinished"></translation>
+        <translation>AVAssetWriter&apos;a yazma başlatılamadı</translation>
     </message>
     <message id="textRecordingDoNotSupportIn">
         <source>Recording do not support in edit mode; edit mode has been turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleme modunda kayıt desteklenmez; düzenleme modu kapatıldı.</translation>
     </message>
     <message id="textDeepgramRemain">
         <source>Deepgram remain</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram kalan</translation>
     </message>
     <message id="textCantGetDeepgramProjectPlease">
         <source>Can&apos;t get Deepgram project, please check your API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram projesi alınamıyor, lütfen API anahtarınızı denetleyin.</translation>
     </message>
     <message id="textDeepgramStreamTranscribeMus">
         <source>Deepgram stream transcribe must set the Deepgram API key first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram akış transkripsiyonu için önce Deepgram API anahtarı ayarlanmalıdır.</translation>
     </message>
     <message id="textCantAddVideoWriter">
         <source>Can&apos;t add video writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Video yazıcısı eklenemiyor</translation>
     </message>
     <message id="textSelectTheAppsVideoKeyWindow">
         <source>Select the app&apos;s video key window to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilecek uygulamanın ana video penceresini seçin</translation>
     </message>
     <message id="textPleaseSelectAnAppWindowIfAp">
         <source>Please select an app window if the app has several windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamanın birden çok penceresi varsa lütfen birini seçin:</translation>
     </message>
     <message id="textRefreshAppsAvailableWindows">
         <source>Refresh apps&apos; available windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamaların kullanılabilir pencerelerini yenile</translation>
     </message>
     <message id="textPleaseSelectScreenWhenRecor">
         <source>Please select screen when recording the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı kaydederken lütfen ekran seçin.</translation>
     </message>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce ayar düğmesiyle OpenAI Realtime API&apos;yi etkinleştirin.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Akış durduruluyor, lütfen bekleyin</translation>
     </message>
     <message id="textProcess">
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem</translation>
     </message>
     <message id="textDisplay">
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran</translation>
     </message>
     <message id="textDevice">
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıt</translation>
     </message>
     <message id="textAllApps">
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm uygulamalar</translation>
     </message>
     <message id="textTheAppIsNotRunningClickToLaunchIt">
         <source>The app is not running, click to launch it</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama çalışmıyor, başlatmak için tıklayın</translation>
     </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon giriş aygıtı bulunamadı.</translation>
     </message>
     <message id="textCantSetMicUnit">
         <source>Can&apos;t set mic unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon birimi ayarlanamıyor</translation>
     </message>
     <message id="textCantInitConverter">
         <source>Can&apos;t init converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürücü başlatılamıyor</translation>
     </message>
     <message id="textPleaseSelectOneRowInEditorT">
         <source>Please select one row in editor to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test için lütfen düzenleyicide bir satır seçin.</translation>
     </message>
     <message id="textPleaseSelectAnNotificationT">
         <source>Please select a notification type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bir bildirim türü seçin.</translation>
     </message>
     <message id="textPleaseEnterKeywordsToTestIs">
         <source>Please enter keywords to test first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce test edilecek anahtar sözcükleri girin.</translation>
     </message>
     <message id="textNoMatchKeywords">
         <source>No match keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen anahtar sözcük yok</translation>
     </message>
     <message id="textPleaseEnterAnMailToAddress">
         <source>Please enter a mail to address</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen alıcı e-posta adresini girin</translation>
     </message>
     <message id="textModelInitializationFailed">
         <source>Model initialization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Model başlatılamadı</translation>
     </message>
     <message id="textDocument">
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Belge</translation>
     </message>
     <message id="textOpenaiRealtimeApiTest">
         <source>OpenAI Realtime API Test</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI Realtime API testi</translation>
     </message>
     <message id="textConnectSuccessYouCanChatNow">
         <source>Connect success, you can chat now</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı başarılı, artık sohbet edebilirsiniz</translation>
     </message>
     <message id="textActiveServer">
         <source>Active Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin sunucu</translation>
     </message>
     <message id="textReplaceCurrentSystemPromptToDefaultPrompt">
         <source>Replace current system prompt to default prompt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli sistem istemi varsayılan istemle değiştirilsin mi?</translation>
     </message>
     <message id="textTheCurrentOpenaiRealTimeApiIsPreviewVersionA">
         <source>The current OpenAI realtime API is preview version and may change at any time; it is billed by the audio sent and received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli OpenAI Realtime API bir önizleme sürümüdür ve her an değişebilir; gönderilen ve alınan sese göre ücretlendirilir.</translation>
     </message>
     <message id="textSendText">
         <source>Send Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin gönder</translation>
     </message>
     <message id="textSendSpeechAudioDemoA">
         <source>Send speech audio demo A</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşma sesi demosu A gönder</translation>
     </message>
     <message id="textSendSpeechAudioDemoB">
         <source>Send speech audio demo B</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşma sesi demosu B gönder</translation>
     </message>
     <message id="textSilentDetect">
         <source>Silent Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessizlik algılama</translation>
     </message>
     <message id="textPleaseSelectAnFolderToMonit">
         <source>Please select a folder to monitor first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce izlenecek bir klasör seçin.</translation>
     </message>
     <message id="textExampleFormat">
         <source>Example format</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnek biçim</translation>
     </message>
     <message id="textPastePyannoteResultToBelowT">
         <source>Paste pyannote result to below text box, then apply it to assign the speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyannote sonucunu aşağıdaki metin kutusuna yapıştırın, ardından konuşmacıları atamak için uygulayın.</translation>
     </message>
     <message id="textAfterPlacedPyannotePyEditIt">
         <source>After placed pyannote.py, edit it to set your Hugging Face access token.</source>
-        <translation type="unfinished"></translation>
+        <translation>pyannote.py dosyasını yerleştirdikten sonra Hugging Face erişim belirtecinizi ayarlamak için düzenleyin.</translation>
     </message>
     <message id="textWhenYouEnableAutoExportWavF">
         <source>When you enable auto export WAV for every project, the results are picked up automatically once the script writes them into the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her proje için otomatik WAV dışa aktarmayı etkinleştirdiğinizde, betik sonuçları klasöre yazar yazmaz otomatik alınır.</translation>
     </message>
     <message id="textManualExecTheBelowShellInFo">
         <source>Manual exec the below shell in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki komutu klasörde elle çalıştırın</translation>
     </message>
     <message id="textProjectListsContextMenuAlso">
         <source>Project list&apos;s context menu also supports exporting the WAV files and copying this command for the selected projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje listesinin bağlam menüsü, seçili projeler için WAV dosyalarını dışa aktarmayı ve bu komutu kopyalamayı da destekler.</translation>
     </message>
     <message id="textSpeakers">
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacılar</translation>
     </message>
     <message id="textDownloadPyannotePyShellScri">
         <source>Download pyannote.py shell script into folder</source>
-        <translation type="unfinished"></translation>
+        <translation>pyannote.py betiğini klasöre indir</translation>
     </message>
     <message id="textPyannoteNeedCustomAudioForm">
         <source>Pyannote need custom audio format (16 kHz mono WAV); Quillon exports it into the folder below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyannote özel bir ses biçimi (16 kHz mono WAV) gerektirir; Quillon bunu aşağıdaki klasöre aktarır.</translation>
     </message>
     <message id="textAutoExportWavFolder">
         <source>Auto Export WAV Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik WAV dışa aktarma klasörü</translation>
     </message>
     <message id="textIntegratePyannoteGuide">
         <source>Integrate Pyannote Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyannote entegrasyon kılavuzu</translation>
     </message>
     <message id="textPyannoteAudioIsAnSpeakerDia">
         <source>pyannote.audio is a speaker diarization toolkit written in Python; it detects who speaks when.</source>
-        <translation type="unfinished"></translation>
+        <translation>pyannote.audio, Python ile yazılmış bir konuşmacı ayrıştırma araç takımıdır; kimin ne zaman konuştuğunu algılar.</translation>
     </message>
     <message id="textFirstTimeUseNeedSomeStepsWh">
         <source>First time use need some steps, which take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk kullanım birkaç dakika süren birkaç adım gerektirir.</translation>
     </message>
     <message id="textExportWavStrategy">
         <source>Export WAV Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV dışa aktarma stratejisi</translation>
     </message>
     <message id="textEveryProject">
         <source>Every Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Her proje</translation>
     </message>
     <message id="textSelectAsYouNeedIfJustSomePr">
         <source>Select as you need: if just some projects need speakers, choose manual and export them from the project list&apos;s context menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>İhtiyacınıza göre seçin: yalnızca bazı projeler konuşmacı gerektiriyorsa elle seçeneğini seçin ve bunları proje listesinin bağlam menüsünden dışa aktarın.</translation>
     </message>
     <message id="textYouCanCopyTheResultsOfPyannoteFromTheCommand">
         <source>You can copy the results of pyannote from the command line output and paste them into the editor to assign the speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyannote sonuçlarını komut satırı çıktısından kopyalayıp konuşmacıları atamak için düzenleyiciye yapıştırabilirsiniz.</translation>
     </message>
     <message id="textLowerThresholdsAreCloserToCompleteSilenceSin">
         <source>Lower thresholds are closer to complete silence, since only quieter parts count as silence; raise it for noisy recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca daha sessiz kısımlar sessizlik sayıldığından düşük eşikler tam sessizliğe daha yakındır; gürültülü kayıtlar için eşiği yükseltin.</translation>
     </message>
     <message id="textHowLongShouldSilenceBeConsideredAsSilenceFor">
         <source>How long should silence be considered as silence for the detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algılamanın sessizliği sessizlik sayması için ne kadar sürmesi gerektiği.</translation>
     </message>
     <message id="textRecognitionIsCompletePleaseUseTheBatchRename">
         <source>Recognition is complete. Please use the batch rename of speakers to give them their real names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıma tamamlandı. Konuşmacılara gerçek adlarını vermek için lütfen toplu yeniden adlandırmayı kullanın.</translation>
     </message>
     <message id="textDenoise">
         <source>Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürültüyü gider</translation>
     </message>
     <message id="textWaveformDragable">
         <source>Waveform Draggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga formunda sürükleme</translation>
     </message>
     <message id="textAutomaticallyAlignTheOptimalStartAndEndPosit">
         <source>Automatically align the optimal start and end positions of the subtitle to the speech in the waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazının en uygun başlangıç ve bitiş konumlarını dalga formundaki konuşmaya otomatik hizala.</translation>
     </message>
     <message id="textAutomaticallyEstimateTheStartAndEndTimeOfEac">
         <source>Automatically estimate the start and end time of each subtitle from the waveform? Please make a backup first; the times of all rows change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her altyazının başlangıç ve bitiş zamanı dalga formundan otomatik tahmin edilsin mi? Lütfen önce yedek alın; tüm satırların zamanları değişir.</translation>
     </message>
     <message id="textAlignByWaveform">
         <source>Align by Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga formuna göre hizala</translation>
     </message>
     <message id="textNotPartOfTheSubtitleArea">
         <source>Not part of the subtitle area</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı alanının parçası değil</translation>
     </message>
     <message id="textAutomaticBatchAlignmentCompleted">
         <source>Automatic batch alignment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik toplu hizalama tamamlandı</translation>
     </message>
     <message id="textExtendToPrevious">
         <source>Extend to Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncekine uzat</translation>
     </message>
     <message id="textExtendToNext">
         <source>Extend to Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonrakine uzat</translation>
     </message>
     <message id="textSceneCutDetection">
         <source>Scene Cut Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahne kesimi algılama</translation>
     </message>
     <message id="textForward01Seconds">
         <source>Forward 0.1 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>0,1 saniye ileri</translation>
     </message>
     <message id="textBackward01Seconds">
         <source>Backward 0.1 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>0,1 saniye geri</translation>
     </message>
     <message id="textAHigherThresholdMeansThatOnlySignificantChan">
         <source>A higher threshold means that only significant changes of the picture are detected as scene cuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha yüksek eşik, yalnızca görüntüdeki belirgin değişikliklerin sahne kesimi olarak algılanması demektir.</translation>
     </message>
     <message id="textAutoAlign">
         <source>Auto Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik hizala</translation>
     </message>
     <message id="textNoDetectableBackgroundNoiseBaselineProcessin">
         <source>No detectable background noise baseline, processing skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algılanabilir arka plan gürültüsü taban çizgisi yok, işlem atlandı.</translation>
     </message>
     <message id="textRemoveBackgroundAudioEnergy">
         <source>Remove Background Audio Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan ses enerjisini kaldır</translation>
     </message>
     <message id="textWhenAVideoContainsContinuousBackgroundMusicI">
         <source>When a video contains continuous background music, its energy hides the speech in the waveform; remove it to see the speech more clearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir video sürekli arka plan müziği içerdiğinde, müziğin enerjisi dalga formunda konuşmayı gizler; konuşmayı daha net görmek için onu kaldırın.</translation>
     </message>
     <message id="textReloadWaveformData">
         <source>Reload Waveform Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga formu verilerini yeniden yükle</translation>
     </message>
     <message id="textRestoreTheOriginalAudioEnergyData">
         <source>Restore the original audio energy data</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün ses enerjisi verilerini geri yükle</translation>
     </message>
     <message id="textClickOnASubtitleBlockOnTheWaveformToSelectIt">
         <source>Click on a subtitle block on the waveform to select it; drag its edges to change its start and end times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçmek için dalga formundaki bir altyazı bloğuna tıklayın; başlangıç ve bitiş zamanlarını değiştirmek için kenarlarını sürükleyin.</translation>
     </message>
     <message id="textUseTheShortcutKeysToSwitchBetweenSubtitleBlo">
         <source>Use the shortcut keys to switch between subtitle blocks: ⌥← and ⌥→.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı blokları arasında geçiş için kısayol tuşlarını kullanın: ⌥← ve ⌥→.</translation>
     </message>
     <message id="textUseTheShortcutKeysToToggleTheZoomLevelOfTheW">
         <source>Use the shortcut keys to toggle the zoom level of the waveform: − and =.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga formunun yakınlaştırma düzeyini değiştirmek için kısayol tuşlarını kullanın: − ve =.</translation>
     </message>
     <message id="textIfTheAudioContainsContinuousBackgroundNoiseY">
         <source>If the audio contains continuous background noise, you can remove the background audio energy to see the speech more clearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses sürekli arka plan gürültüsü içeriyorsa, konuşmayı daha net görmek için arka plan ses enerjisini kaldırabilirsiniz.</translation>
     </message>
     <message id="textSlow">
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Yavaş</translation>
     </message>
     <message id="textAdjustHorizontalScrollSpeedWithMouseWheel">
         <source>Adjust horizontal scroll speed with mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare tekerleğiyle yatay kaydırma hızını ayarla</translation>
     </message>
     <message id="textHorizontalScrolling">
         <source>Horizontal Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay kaydırma</translation>
     </message>
     <message id="textTestResult">
         <source>Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Test sonucu</translation>
     </message>
     <message id="textExportTemplateConfig">
         <source>Export Template Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarma şablonu ayarları</translation>
     </message>
     <message id="textMultipleTagMustBeCalled">
         <source>Multiple tag must be called with a number argument.</source>
-        <translation type="unfinished"></translation>
+        <translation>multiple etiketi bir sayı bağımsız değişkeniyle çağrılmalıdır.</translation>
     </message>
     <message id="textMediaDurationInMillisec">
         <source>Media duration in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisaniye cinsinden medya süresi</translation>
     </message>
     <message id="textMediaDurationInSecond">
         <source>Media duration in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Saniye cinsinden medya süresi</translation>
     </message>
     <message id="textGenerateAn32RandomChars">
         <source>Generate 32 random chars</source>
-        <translation type="unfinished"></translation>
+        <translation>32 rastgele karakter üret</translation>
     </message>
     <message id="textVars">
         <source>Vars</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişkenler</translation>
     </message>
     <message id="textFunc">
         <source>Func</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlevler</translation>
     </message>
     <message id="textSubtitleObjMustPlaceIns">
         <source>Subtitle obj &quot;st&quot; must place inside a loop over subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı nesnesi “st” altyazılar üzerinde dönen bir döngünün içine yerleştirilmelidir.</translation>
     </message>
     <message id="textTranslatedText">
         <source>Translated text</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrilmiş metin</translation>
     </message>
     <message id="textRangeStartInMillisecond">
         <source>Range start in millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisaniye cinsinden aralık başlangıcı</translation>
     </message>
     <message id="textRangeStartInSecond">
         <source>Range start in second</source>
-        <translation type="unfinished"></translation>
+        <translation>Saniye cinsinden aralık başlangıcı</translation>
     </message>
     <message id="textRangeEndInMillisecondOr">
         <source>Range end in millisecond, or in seconds (t1s) and seconds with decimals (t1ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisaniye cinsinden aralık bitişi, ya da saniye (t1s) ve ondalıklı saniye (t1ss) cinsinden</translation>
     </message>
     <message id="textRangeDurationInMillisec">
         <source>Range duration in milliseconds; tds in seconds (&gt;=0), tds1 in seconds (&gt;=1), tdss in seconds with decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisaniye cinsinden aralık süresi; tds saniye (&gt;=0), tds1 saniye (&gt;=1), tdss ondalıklı saniye cinsinden</translation>
     </message>
     <message id="textIndexNumberStartFrom0Or">
         <source>Index number start from 0, or from 1 (idx1)</source>
-        <translation type="unfinished"></translation>
+        <translation>0&apos;dan veya 1&apos;den (idx1) başlayan dizin numarası</translation>
     </message>
     <message id="textContextMenuName">
         <source>Context Menu Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlam menüsü adı</translation>
     </message>
     <message id="textTestExportToFile">
         <source>Test Export to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaya test dışa aktarımı</translation>
     </message>
     <message id="textSaveTemplate">
         <source>Save Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Şablonu kaydet</translation>
     </message>
     <message id="textSaveDone">
         <source>Save done</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedildi</translation>
     </message>
     <message id="textCurrentTabWillShowTheTe">
         <source>Current tab will show the template&apos;s test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli sekme şablonun test sonucunu gösterir</translation>
     </message>
     <message id="textMsformatArgumentMustAnStrin">
         <source>msFormat argument must be a string like &quot;%02d:%02d:%02d,%03d&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>msFormat bağımsız değişkeni “%02d:%02d:%02d,%03d” gibi bir dize olmalıdır.</translation>
     </message>
     <message id="textFormatMillisecondToCustomSt">
         <source>Format millisecond to custom string: hours, minutes, seconds and milliseconds (frames for msFormat2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisaniyeyi özel dizeye biçimlendir: saat, dakika, saniye ve milisaniye (msFormat2 için kare).</translation>
     </message>
     <message id="textAaMustWrapWithItMeansGenera">
         <source>A/a must wrap with &quot;&quot;, it means generate uppercase / lowercase letters and digits in the given group lengths.</source>
-        <translation type="unfinished"></translation>
+        <translation>A/a &quot;&quot; içine alınmalıdır; verilen grup uzunluklarında büyük / küçük harf ve rakam üretmek anlamına gelir.</translation>
     </message>
     <message id="textTestExportToClipboard">
         <source>Test Export to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoya test dışa aktarımı</translation>
     </message>
     <message id="textSubtitles">
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazılar</translation>
     </message>
     <message id="textThisIsAnDemoNotMeansAlwaysS">
         <source>This is a demo; it does not mean the script always runs on the selected rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bir demodur; betiğin her zaman seçili satırlarda çalıştığı anlamına gelmez.</translation>
     </message>
     <message id="textVideoFrameRate">
         <source>Video frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kare hızı</translation>
     </message>
     <message id="textLoadExampleWillReplaceCurre">
         <source>Load example will replace current template text. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Örneği yüklemek geçerli şablon metninin yerini alır. Devam edilsin mi?</translation>
     </message>
     <message id="textOkLoadExample">
         <source>OK, Load Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam, örneği yükle</translation>
     </message>
     <message id="textUseUrlSafeEncodeStringForEs">
         <source>Use URL-safe encode string, for escaping text in web addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Web adreslerindeki metni kaçışlamak için URL güvenli kodlanmış dize kullan</translation>
     </message>
     <message id="textSomeTemplatesValuesWrapByDo">
         <source>Some templates&apos; values wrap by double quotes (CSV, JSON, XML); escape the text so that quotes and special characters stay valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazı şablonların değerleri çift tırnak içindedir (CSV, JSON, XML); tırnakların ve özel karakterlerin geçerli kalması için metni kaçışlayın.</translation>
     </message>
     <message id="textExamples">
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnekler</translation>
     </message>
     <message id="textBatchRowsProcessor">
         <source>Batch Rows Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu satır işlemcisi</translation>
     </message>
     <message id="textLoadExampleWillReplaceCurreJs">
         <source>Load example will replace current script text. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Örneği yüklemek geçerli betik metninin yerini alır. Devam edilsin mi?</translation>
     </message>
     <message id="textBatchProcessorMustAtLeastHa">
         <source>Batch processor must at least have one snapshot besides the current subtitles; please make a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu işlemcinin geçerli altyazıların yanı sıra en az bir anlık görüntüye ihtiyacı var; lütfen önce bir anlık görüntü alın.</translation>
     </message>
     <message id="textUseCurrentThisJavascriptToP">
         <source>Use current this JavaScript to process the subtitle rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı satırları bu JavaScript ile işlensin mi?</translation>
     </message>
     <message id="textCallbackFunctions">
         <source>Callback Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri çağırma işlevleri</translation>
     </message>
     <message id="textWillSendEachSubtitleRowInFu">
         <source>Will send each subtitle row in full to this function, one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Her altyazı satırı tümüyle, tek tek bu işleve gönderilir</translation>
     </message>
     <message id="textAfterAllRowsProcessFinishCa">
         <source>After all rows process finish, call this function once</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm satırların işlenmesi bitince bu işlev bir kez çağrılır</translation>
     </message>
     <message id="textProperties">
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Özellikler</translation>
     </message>
     <message id="textSubtitleTimeRangeStartEnd">
         <source>Subtitle time range start / end</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı zaman aralığı başlangıcı / bitişi</translation>
     </message>
     <message id="textTranscribeRowContentString">
         <source>Transcribe row content string</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırın transkripsiyon içeriği dizesi</translation>
     </message>
     <message id="textRewriteMemoBackToSubtitleEd">
         <source>Rewrite memo back to subtitle editor&apos;s memo column</source>
-        <translation type="unfinished"></translation>
+        <translation>Notu altyazı düzenleyicinin not sütununa geri yaz</translation>
     </message>
     <message id="textSubtitleWordsStringArray">
         <source>Subtitle words string array</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı sözcükleri dize dizisi</translation>
     </message>
     <message id="textSubtitleSentencesStringArra">
         <source>Subtitle sentences string array</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı cümleleri dize dizisi</translation>
     </message>
     <message id="textIfSetToTrueWillShowAnNeedFi">
         <source>If set to true, will show a need-fix mark on the row</source>
-        <translation type="unfinished"></translation>
+        <translation>true olarak ayarlanırsa satırda düzeltme gerekiyor işareti gösterilir</translation>
     </message>
     <message id="textIfSetToTrueWillShowAnChange">
         <source>If set to true, will show a changed mark on the row</source>
-        <translation type="unfinished"></translation>
+        <translation>true olarak ayarlanırsa satırda değişti işareti gösterilir</translation>
     </message>
     <message id="textDefaultIncludeLodashJsLibMo">
         <source>Default include lodash.js lib; more about it at lodash.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan olarak lodash.js kitaplığı dahildir; ayrıntılar lodash.com adresinde</translation>
     </message>
     <message id="textScriptProcessIsAnPluginFeat">
         <source>Script process is a plugin feature; turn it on in Preferences &gt; Plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betik işleme bir eklenti özelliğidir; Tercihler &gt; Eklenti bölümünden açın.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
         <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu betik işleme altyazıları değiştirir; her çalıştırmadan önce bir anlık görüntü alınır.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenen satırlar</translation>
     </message>
     <message id="textShowHideScriptEditorTips">
         <source>Show / hide script editor tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Betik düzenleyici ipuçlarını göster / gizle</translation>
     </message>
     <message id="textExportToFcpxmlTemplateNeedT">
         <source>Export to FCPXML template need to know the frame rate; check the template&apos;s fps before use.</source>
-        <translation type="unfinished"></translation>
+        <translation>FCPXML şablonuna dışa aktarma için kare hızının bilinmesi gerekir; kullanmadan önce şablonun fps değerini denetleyin.</translation>
     </message>
     <message id="textSelectedSubtitles">
         <source>Selected subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili altyazılar</translation>
     </message>
     <message id="textLengthWrap">
         <source>Length Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzunluğa göre kaydırma</translation>
     </message>
     <message id="textAddLineNo">
         <source>Add Line No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır no. ekle</translation>
     </message>
     <message id="textTrimFirst">
         <source>Trim First</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce kırp</translation>
     </message>
     <message id="textCopyToClipboard">
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoya kopyala</translation>
     </message>
     <message id="textMarkKeywordRow">
         <source>Mark Keyword Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar sözcüklü satırı işaretle</translation>
     </message>
     <message id="textReplaceStringToFixSentences">
         <source>Replace string to fix sentences, or remove it when no replacement is given</source>
-        <translation type="unfinished"></translation>
+        <translation>Cümleleri düzeltmek için dizeyi değiştir veya değiştirme verilmemişse kaldır</translation>
     </message>
     <message id="textProcessRealData">
         <source>Process Real Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerçek verileri işle</translation>
     </message>
     <message id="textProcessCurrentRowSubtitlesI">
         <source>Process current row subtitles in the editor for real; a snapshot is made first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleyicideki geçerli satır altyazılarını gerçekten işle; önce bir anlık görüntü alınır.</translation>
     </message>
     <message id="textSplitByNaturalLanguage">
         <source>Split by Natural Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğal dile göre böl</translation>
     </message>
     <message id="textCommonLibFunctionsThatCanBe">
         <source>Common lib functions that can be called by all processors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm işlemcilerin çağırabileceği ortak kitaplık işlevleri</translation>
     </message>
     <message id="textSuffix">
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonek</translation>
     </message>
     <message id="textMenuName">
         <source>Menu Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü adı</translation>
     </message>
     <message id="textSaveTestResult">
         <source>Save Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Test sonucunu kaydet</translation>
     </message>
     <message id="textJavascriptProcessorResult">
         <source>JavaScript Processor Result</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript işlemcisi sonucu</translation>
     </message>
     <message id="textCapitalizeSubtitle">
         <source>Capitalize Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazıyı büyük harfle başlat</translation>
     </message>
     <message id="textHttpConnectOtherLlmService">
         <source>HTTP Connect Other LLM Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka LLM hizmetine HTTP bağlantısı</translation>
     </message>
     <message id="textDeleteSoundEffectRows">
         <source>Delete Sound Effect Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses efekti satırlarını sil</translation>
     </message>
     <message id="textDeleteRow">
         <source>Delete row</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırı sil</translation>
     </message>
     <message id="textReplaceSpecialString">
         <source>Replace Special String</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel dizeyi değiştir</translation>
     </message>
     <message id="textReplaceLineBreakToNLineBrea">
         <source>Replace line break to \n, line break escape for one-line formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır sonunu 
+ ile değiştir; tek satırlı biçimler için satır sonu kaçışlama</translation>
     </message>
     <message id="textDivideBy1000">
         <source>Divide by 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>1000&apos;e böl</translation>
     </message>
     <message id="text1RoundToDownInt0IsRoundUp0R">
         <source>-1: round to down int, 0: is round up, &gt;0: round to that many decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>-1: aşağı tam sayıya yuvarla, 0: yukarı yuvarla, &gt;0: o kadar ondalık basamağa yuvarla</translation>
     </message>
     <message id="textRangeStartInSecondWithDecim">
         <source>Range start in second with decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondalıklı saniye cinsinden aralık başlangıcı</translation>
     </message>
     <message id="textTagIsWrapWithKeyword">
         <source>Tag is wrap with {% keyword %}</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket {% keyword %} ile sarılır</translation>
     </message>
     <message id="textUseLatestSegmentSrtEndTimeA">
         <source>Use latest segment SRT end time as duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Son segmentin SRT bitiş zamanını süre olarak kullan</translation>
     </message>
     <message id="textConvertFramesToTimeRangeWit">
         <source>Convert frames to time range with the given frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kareleri verilen kare hızıyla zaman aralığına dönüştür</translation>
     </message>
     <message id="textCallBeforeProcessfinishFunc">
         <source>Call before processFinish function, with all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>processFinish işlevinden önce tüm satırlarla çağrılır</translation>
     </message>
     <message id="textMergeRowAfterPunctuation">
         <source>Merge Row After Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktalamadan sonra satırı birleştir</translation>
     </message>
     <message id="textText1IsTranslatedContentTextwithtranslateIsO">
         <source>text1 is translated content; textWithTranslate is original and translation joined by a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>text1 çevrilmiş içeriktir; textWithTranslate, satır sonuyla birleştirilmiş özgün metin ve çeviridir.</translation>
     </message>
     <message id="textTranslateOnly">
         <source>Translate Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca çeviri</translation>
     </message>
     <message id="textOriginalTranslate">
         <source>Original + Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün + çeviri</translation>
     </message>
     <message id="textDefaultFileName">
         <source>Default File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan dosya adı</translation>
     </message>
     <message id="textCustomDefaultExportFileName">
         <source>Custom default export file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel varsayılan dışa aktarma dosya adı</translation>
     </message>
     <message id="textIfLeftEmptyTheProjectNameWillBeUsedByDefault">
         <source>If left empty, the project name will be used by default, for example</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş bırakılırsa varsayılan olarak proje adı kullanılır, örneğin</translation>
     </message>
     <message id="textIfTheMenuNameIsEmptyItWillNotBeIncludedInThe">
         <source>If the menu name is empty, it will not be included in the export menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü adı boşsa dışa aktarma menülerine eklenmez.</translation>
     </message>
     <message id="textSupportsExportingFilesInPdfAndDocxFormatsOnl">
         <source>Supports exporting files in PDF and DOCX formats only through the built-in templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ve DOCX biçiminde dosya dışa aktarma yalnızca yerleşik şablonlarla desteklenir.</translation>
     </message>
     <message id="textPleaseGenerateTheThumbnailsFirstAndThenCreat">
         <source>Please generate the thumbnails first and then create the thumbnail page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce küçük resimleri oluşturun, ardından küçük resim sayfasını oluşturun.</translation>
     </message>
     <message id="textAsTranslate">
         <source>As Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri olarak</translation>
     </message>
     <message id="textQuickAdd">
         <source>Quick Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı ekle</translation>
     </message>
     <message id="textRegexExpression">
         <source>Regex Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenli ifade</translation>
     </message>
     <message id="textCaseSensitive">
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük/küçük harfe duyarlı</translation>
     </message>
     <message id="textReplaceWith">
         <source>Replace With</source>
-        <translation type="unfinished"></translation>
+        <translation>Şununla değiştir</translation>
     </message>
     <message id="textPleaseUseSnapshotFeatureToBackupTranscribeRe">
         <source>Please use snapshot feature to backup transcribe results before applying a dictionary, so that you can compare or restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırabilmek veya geri yükleyebilmek için sözlüğü uygulamadan önce lütfen transkripsiyon sonuçlarını anlık görüntü özelliğiyle yedekleyin.</translation>
     </message>
     <message id="textDefaultGroupCantChangeName">
         <source>Default group can&apos;t change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan grubun adı değiştirilemez</translation>
     </message>
     <message id="textSetCurrentGroupName">
         <source>Set current group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli grubun adını ayarla</translation>
     </message>
     <message id="textImportDictionaryFromTsvFileToCurrentDictiona">
         <source>Import dictionary from TSV file to current dictionary group (CSV files are accepted too).</source>
-        <translation type="unfinished"></translation>
+        <translation>TSV dosyasından sözlüğü geçerli sözlük grubuna aktar (CSV dosyaları da kabul edilir).</translation>
     </message>
     <message id="textExportCurrentFilterDictionaryToTsvFileIfYouW">
         <source>Export current filter dictionary to TSV file. If you want to export only some entries, select them and use the context menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli filtrelenmiş sözlüğü TSV dosyasına aktar. Yalnızca bazı girdileri dışa aktarmak isterseniz bunları seçip bağlam menüsünü kullanın.</translation>
     </message>
     <message id="textAddRow">
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır ekle</translation>
     </message>
     <message id="textSearchDictionary">
         <source>Search Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlükte ara</translation>
     </message>
     <message id="textReplaceKeywordUsingDictionary">
         <source>Replace keyword using dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar sözcüğü sözlükle değiştir</translation>
     </message>
     <message id="textEntireWordOnly">
         <source>Entire Word Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca tam sözcük</translation>
     </message>
     <message id="textAfterEachSuccessfulReplacementABookMarkerWil">
         <source>After each successful replacement, a book marker will be shown on the row; click it to see what was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her başarılı değiştirmeden sonra satırda bir yer imi gösterilir; neyin değiştirildiğini görmek için tıklayın.</translation>
     </message>
     <message id="textForEnglishReplacementsYouShouldSelectTheWhol">
         <source>For English replacements you should select the whole word option, so that parts of longer words are not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>İngilizce değiştirmelerde, daha uzun sözcüklerin parçalarının değiştirilmemesi için tam sözcük seçeneğini seçmelisiniz.</translation>
     </message>
     <message id="textDictionaryGroupsCanHaveCustomNamesFirstSwitc">
         <source>Dictionary groups can have custom names: first switch to the group, then choose rename in the group menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlük gruplarının özel adları olabilir: önce gruba geçin, ardından grup menüsünden yeniden adlandır&apos;ı seçin.</translation>
     </message>
     <message id="textInvocationMethod">
         <source>Invocation Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Çağırma yöntemi</translation>
     </message>
     <message id="textEnableAutomaticTranslationInTheAutomationMod">
         <source>Enable automatic translation in the automation mode of the project, and the translation dictionary is applied to every translated row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projenin otomasyon modunda otomatik çeviriyi etkinleştirin; çeviri sözlüğü çevrilen her satıra uygulanır.</translation>
     </message>
     <message id="textEnableTheDictionaryFeatureInTheAutomationMod">
         <source>Enable the dictionary feature in the automation mode of the project, and the dictionary is applied to every transcribed row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projenin otomasyon modunda sözlük özelliğini etkinleştirin; sözlük yazıya dökülen her satıra uygulanır.</translation>
     </message>
     <message id="textAfterTranscriptionUseTheDictionaryFeatureInT">
         <source>After transcription, use the dictionary feature in the subtitle editor&apos;s context menu or with the shortcut ⌘Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyondan sonra sözlük özelliğini altyazı düzenleyicinin bağlam menüsünden veya ⌘Y kısayoluyla kullanın.</translation>
     </message>
     <message id="textTranscriptionTextCorrection">
         <source>Transcription Text Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon metni düzeltme</translation>
     </message>
     <message id="textIfTheTranscriptionFrequentlyMisrecognizesCer">
         <source>If the transcription frequently misrecognizes certain words, add them with their correct spelling to the dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon belirli sözcükleri sık sık yanlış tanıyorsa, bunları doğru yazımlarıyla sözlüğe ekleyin.</translation>
     </message>
     <message id="textNamesOfCharactersSkillsOrPlacesThatFrequentl">
         <source>Names of characters, skills or places that frequently appear in a series are good entries for a dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dizide sık geçen karakter, yetenek veya yer adları sözlük için iyi girdilerdir.</translation>
     </message>
     <message id="textUseAsATranslationDictionary">
         <source>Use as a Translation Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri sözlüğü olarak kullan</translation>
     </message>
     <message id="textForFrequentlyUsedTranslationsYouCanAddThemTo">
         <source>For frequently used translations, you can add them to the dictionary as translations; matched rows get the translation without calling a translation engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sık kullanılan çevirileri sözlüğe çeviri olarak ekleyebilirsiniz; eşleşen satırlar bir çeviri motoru çağrılmadan çeviriyi alır.</translation>
     </message>
     <message id="textYouCanQuicklyAddTranslationsToTheDictionaryB">
         <source>You can quickly add translations to the dictionary by selecting rows in the editor and choosing Quick Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleyicide satırları seçip Hızlı ekle&apos;yi seçerek çevirileri sözlüğe hızla ekleyebilirsiniz.</translation>
     </message>
     <message id="textExportSelected">
         <source>Export Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçileni dışa aktar</translation>
     </message>
     <message id="textMoveSelectedRowsTo">
         <source>Move selected rows to</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırları şuraya taşı</translation>
     </message>
     <message id="textYouCanAskChatgptHowToWriteTheNecessaryReplac">
         <source>You can ask ChatGPT how to write the necessary replacement regular expressions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerekli değiştirme düzenli ifadelerinin nasıl yazılacağını ChatGPT&apos;ye sorabilirsiniz.</translation>
     </message>
     <message id="textUseYToApplyTheDefaultDictionaryToTheSelected">
         <source>Use ⌘Y to apply the default dictionary to the selected rows, or ⌘⇧Y to all rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan sözlüğü seçili satırlara uygulamak için ⌘Y, tüm satırlara uygulamak için ⌘⇧Y kullanın.</translation>
     </message>
     <message id="textTheRightClickMenuInTheDictionaryEditorProvid">
         <source>The right-click menu in the dictionary editor provides duplicate, export and move commands for the selected entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlük düzenleyicisindeki sağ tıklama menüsü seçili girdiler için çoğaltma, dışa aktarma ve taşıma komutları sunar.</translation>
     </message>
     <message id="textImportExport">
         <source>Import &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe ve dışa aktarma</translation>
     </message>
     <message id="textYouCanUseTheImportAndExportFunctionsAsABacku">
         <source>You can use the import and export functions as a backup of your dictionaries, or to share them.</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe ve dışa aktarma işlevlerini sözlüklerinizi yedeklemek veya paylaşmak için kullanabilirsiniz.</translation>
     </message>
     <message id="textYouCanEditDictionaryEntriesInASpreadsheetUsi">
         <source>You can edit dictionary entries in a spreadsheet using the exported TSV file, then import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözlük girdilerini dışa aktarılan TSV dosyasıyla bir elektronik tabloda düzenleyip yeniden içe aktarabilirsiniz.</translation>
     </message>
     <message id="textWhenEditingInASpreadsheetYouOnlyNeedToFillIn">
         <source>When editing in a spreadsheet, you only need to fill in the keyword and replacement columns; the other columns may stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronik tabloda düzenlerken yalnızca anahtar sözcük ve değiştirme sütunlarını doldurmanız yeterlidir; diğer sütunlar boş kalabilir.</translation>
     </message>
     <message id="textQuicklyAddTheCurrentlySelectedRowsToTheDicti">
         <source>Quickly add the currently selected rows to the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırları sözlüğe hızla ekle</translation>
     </message>
     <message id="textAction">
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Eylem</translation>
     </message>
     <message id="textShowTranslate">
         <source>Show Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviriyi göster</translation>
     </message>
     <message id="textSearchInMarkedSubtitles">
         <source>Search in marked subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretli altyazılarda ara</translation>
     </message>
     <message id="textKeywords">
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar sözcükler</translation>
     </message>
     <message id="textCleanKeywordsHistory">
         <source>Clean Keywords History</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar sözcük geçmişini temizle</translation>
     </message>
     <message id="textSearchKeywordsHistory">
         <source>Search Keywords History</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar sözcük arama geçmişi</translation>
     </message>
     <message id="textOpenInEditor">
         <source>Open in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleyicide aç</translation>
     </message>
     <message id="textDownloadAudioClip">
         <source>Download Audio Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses klibini indir</translation>
     </message>
     <message id="textIfYouSelectMultiRowsThe">
         <source>If you select multi rows, the audio clips are joined into one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birden çok satır seçerseniz ses klipleri tek bir dosyada birleştirilir.</translation>
     </message>
     <message id="textSearchConfig">
         <source>Search Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama ayarları</translation>
     </message>
     <message id="textConfigTheFrequentlyUseS">
         <source>Config the frequently use search and replace keywords, one per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sık kullanılan arama ve değiştirme anahtar sözcüklerini her satıra bir tane olacak şekilde ayarlayın.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
         <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulma biçimi: xxxx|yyyy; değiştirme biçimi: xxxx=&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar sözcük VEYA koşulu kuralı: sözcükleri “|” ile ayırın.</translation>
     </message>
     <message id="textOnlyCurrentSelectedGroup">
         <source>Only Current Selected Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca geçerli seçili grup</translation>
     </message>
     <message id="textMediaCut">
         <source>Media Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya kesme</translation>
     </message>
     <message id="textLength">
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzunluk</translation>
     </message>
     <message id="textYouCanFineTuneTheCutRan">
         <source>You can fine-tune the cut range of each clip before exporting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarmadan önce her klibin kesme aralığına ince ayar yapabilirsiniz.</translation>
     </message>
     <message id="textRangeFormatIsWrongPleas">
         <source>Range format is wrong, please check the start and end times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık biçimi hatalı, lütfen başlangıç ve bitiş zamanlarını denetleyin.</translation>
     </message>
     <message id="textInitializingMedia">
         <source>Initializing media...</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya başlatılıyor...</translation>
     </message>
     <message id="textGeneratingAudioWaveform">
         <source>Generating audio waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dalga formu oluşturuluyor</translation>
     </message>
     <message id="textExtractingMediaAudio">
         <source>Extracting media audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya sesi çıkarılıyor</translation>
     </message>
     <message id="textYouDoNotSetupAnOutputFolder">
         <source>You do not set up an output folder yet. Please choose one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz bir çıktı klasörü ayarlamadınız. Lütfen önce bir klasör seçin.</translation>
     </message>
     <message id="textOpenOutputFolder">
         <source>Open Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı klasörünü aç</translation>
     </message>
     <message id="textShowQuickCutManualOptions">
         <source>Show QuickCut manual options</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickCut elle seçeneklerini göster</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
         <source>Please set up the QuickCut cache folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce QuickCut önbellek klasörünü ayarlayın.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son kesme noktası medyanın sonundaki sanal bir noktadır; değiştirilemez.</translation>
     </message>
     <message id="textOpenMediaFileToProcess">
         <source>Open media file to process</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlenecek medya dosyasını aç</translation>
     </message>
     <message id="textShowTheSourceMediaInTheFileManager">
         <source>Show the source media in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak medyayı dosya yöneticisinde göster</translation>
     </message>
     <message id="textInsertDivideCutPointOnCurre">
         <source>Insert divide cut point on current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli konuma bölme kesme noktası ekle</translation>
     </message>
     <message id="textSwitchBetweenSegmentEdge">
         <source>Switch between segment edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment kenarları arasında geçiş yap</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
         <source>Open project cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje önbellek klasörünü aç</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projenin işlenmiş parçaları var; kesme noktaları değiştirilemez.</translation>
     </message>
     <message id="textSaveChunksConfigToProjectIf">
         <source>Save chunks config to project; if the project is transcribed again, only the checked chunks are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parça ayarlarını projeye kaydet; proje yeniden yazıya dökülürse yalnızca işaretli parçalar kullanılır.</translation>
     </message>
     <message id="textSaveChunksStrategy">
         <source>Save Chunks Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Parça stratejisini kaydet</translation>
     </message>
     <message id="textUncheckedChunkWillBeIgnoreT">
         <source>Unchecked chunk will be ignored when exporting or transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretsiz parça dışa aktarılırken veya yazıya dökülürken yok sayılır.</translation>
     </message>
     <message id="textMakeAllChecked">
         <source>Make All Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü işaretle</translation>
     </message>
     <message id="textMakeAllUnchecked">
         <source>Make All Unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünün işaretini kaldır</translation>
     </message>
     <message id="textExportChunkNow">
         <source>Export Chunk Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Parçayı şimdi dışa aktar</translation>
     </message>
     <message id="textExportChunkAudioNow">
         <source>Export Chunk Audio Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Parça sesini şimdi dışa aktar</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
         <source>Send Chunk to Whisper Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Parçayı şimdi Whisper&apos;a gönder</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli karede kes</translation>
     </message>
     <message id="textReleaseSelectedChunk">
         <source>Release selected chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili parçayı bırak</translation>
     </message>
     <message id="textSelectOrUnselectCurrentFram">
         <source>Select or unselect current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli kareyi seç veya seçimi kaldır</translation>
     </message>
     <message id="textMoveSelectedCutPointToCurre">
         <source>Move selected cut point to current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kesme noktasını geçerli konuma taşı</translation>
     </message>
     <message id="textQuickSwitchWaveZoomLevel1X4">
         <source>Quick switch wave zoom level 1x ~ 4x</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga yakınlaştırmasını hızla değiştir 1x ~ 4x</translation>
     </message>
     <message id="textSwitchWaveZoomLevel">
         <source>Switch wave zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga yakınlaştırma düzeyini değiştir</translation>
     </message>
     <message id="textRedrawWaveformOnZoomLevel">
         <source>Redraw waveform on zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga formunu yakınlaştırma düzeyinde yeniden çiz</translation>
     </message>
     <message id="textMove01Second">
         <source>Move 0.1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>0,1 saniye taşı</translation>
     </message>
     <message id="textMove5Second">
         <source>Move 5 second</source>
-        <translation type="unfinished"></translation>
+        <translation>5 saniye taşı</translation>
     </message>
     <message id="textMoveSelectedCutPoint01Or5Se">
         <source>Move selected cut point 0.1 or 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kesme noktasını 0,1 veya 5 saniye taşı</translation>
     </message>
     <message id="textSeekToPreviousOrNextSegment">
         <source>Seek to previous or next segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki veya sonraki segmente atla</translation>
     </message>
     <message id="textUndoCutPointChange">
         <source>Undo cut point change</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesme noktası değişikliğini geri al</translation>
     </message>
     <message id="textRedoCutPointChange">
         <source>Redo cut point change</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesme noktası değişikliğini yinele</translation>
     </message>
     <message id="textDeleteSelectedCutPoint">
         <source>Delete selected cut point</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kesme noktasını sil</translation>
     </message>
     <message id="textSwitchChunk">
         <source>Switch chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>Parça değiştir</translation>
     </message>
     <message id="textSwitchCheckedOrNot">
         <source>Switch checked or not</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretli olup olmamasını değiştir</translation>
     </message>
     <message id="textPlayOrStopMediaPlayer">
         <source>Play or stop media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya oynatıcıyı oynat veya durdur</translation>
     </message>
     <message id="textOpenNewMediaFile">
         <source>Open new media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni medya dosyası aç</translation>
     </message>
     <message id="textAutoCutBySilentDetectPanel">
         <source>Auto cut by silent detect panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessizlik algılama paneliyle otomatik kes</translation>
     </message>
     <message id="textEraseAllCutPoints">
         <source>Erase all cut points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm kesme noktalarını sil</translation>
     </message>
     <message id="textShowThisKeyboardHelpInfo">
         <source>Show this keyboard help info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu klavye yardımını göster</translation>
     </message>
     <message id="textCutPointSupportDragOnFlag">
         <source>Cut point support drag on flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesme noktası bayrağından sürüklenebilir</translation>
     </message>
     <message id="textVideoCodec">
         <source>Video Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Video codec&apos;i</translation>
     </message>
     <message id="textAudioCodec">
         <source>Audio Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses codec&apos;i</translation>
     </message>
     <message id="textSampleRate">
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnekleme hızı</translation>
     </message>
     <message id="textCleanAllCutPoints">
         <source>Clean All Cut Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm kesme noktalarını temizle</translation>
     </message>
     <message id="textUseTheCurrentZoomLevelToRed">
         <source>Use the current zoom level to redraw the waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga formunu geçerli yakınlaştırma düzeyiyle yeniden çiz</translation>
     </message>
     <message id="textStripedStyle">
         <source>Striped Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgili stil</translation>
     </message>
     <message id="textWave">
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalga</translation>
     </message>
     <message id="textQuickCutManual">
         <source>QuickCut Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickCut kılavuzu</translation>
     </message>
     <message id="textSetUpTheOutputFolderFirst">
         <source>Set up the output folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce çıktı klasörünü ayarlayın.</translation>
     </message>
     <message id="textAllTheSplittedMediaFileWill">
         <source>All the split media files will be saved into the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölünen tüm medya dosyaları çıktı klasörüne kaydedilir.</translation>
     </message>
     <message id="textTheVoiceAndBackgroundSoundS">
         <source>The voice and background sound segments are found by silence detection; adjust the cut points as you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses ve arka plan sesi segmentleri sessizlik algılamayla bulunur; kesme noktalarını gerektiği gibi ayarlayın.</translation>
     </message>
     <message id="textUncheckedWelcomePageOptionW">
         <source>Unchecked welcome page option will open the media file selector directly next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılama sayfası seçeneğinin işareti kaldırılırsa bir dahaki sefere doğrudan medya dosyası seçici açılır.</translation>
     </message>
     <message id="textPleaseCreateAnNewFolderAsOu">
         <source>Please create a new folder as output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen çıktı klasörü olarak yeni bir klasör oluşturun.</translation>
     </message>
     <message id="textIfYouWantQuickCutFeatureMor">
         <source>If you want QuickCut feature more powerful, please send us an e-mail with your ideas.</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickCut özelliğinin daha güçlü olmasını istiyorsanız lütfen fikirlerinizi bize e-postayla gönderin.</translation>
     </message>
     <message id="textWhenYouRecordAnLongTimeAudi">
         <source>When you record a long time audio, QuickCut cuts it into chunks at the silences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun bir ses kaydettiğinizde QuickCut onu sessizliklerde parçalara keser.</translation>
     </message>
     <message id="textSomeSegmentChunksYouDontNee">
         <source>Some segment chunks you don&apos;t need can be unchecked and skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>İhtiyacınız olmayan segment parçalarının işareti kaldırılıp atlanabilir.</translation>
     </message>
     <message id="textItAlsoCanUseToCutVideoKeyPa">
         <source>It also can be used to cut video key parts quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videonun önemli kısımlarını hızla kesmek için de kullanılabilir.</translation>
     </message>
     <message id="textShowWelcomePage">
         <source>Show Welcome Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılama sayfasını göster</translation>
     </message>
     <message id="textDirectPopupMediaFileSelecto">
         <source>Direct popup media file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrudan medya dosyası seçiciyi aç</translation>
     </message>
     <message id="textOutputChunks">
         <source>Output Chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>Parçaları çıkar</translation>
     </message>
     <message id="textJustOutputCutCheckedChunks">
         <source>Just output cut checked chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca işaretli kesilmiş parçaları çıkar</translation>
     </message>
     <message id="textOutputChunksMerge">
         <source>Output Chunks &amp; Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Parçaları çıkar ve birleştir</translation>
     </message>
     <message id="textOutputCheckedChunksThenMerg">
         <source>Output checked chunks, then merge them into one file</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretli parçaları çıkar, ardından tek dosyada birleştir</translation>
     </message>
     <message id="textSendCheckedToWhisper">
         <source>Send Checked to Whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretlileri Whisper&apos;a gönder</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretli parçaları medya parça dosyalarına kes ve yeni proje olarak ekle</translation>
     </message>
     <message id="textChunksStrategyToWhisper">
         <source>Chunks Strategy to Whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper için parça stratejisi</translation>
     </message>
     <message id="textSendFullMediaToWhisperAsOne">
         <source>Send full media to Whisper as one project with the chunk strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm medyayı parça stratejisiyle tek proje olarak Whisper&apos;a gönder</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
         <source>Create project cache folder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje önbellek klasörü oluşturulamadı</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentleri VAD ile otomatik kes</translation>
     </message>
     <message id="textVideoCutPointsCannotBeEditedInTheCurrentStat">
         <source>Video cut points cannot be edited in the current state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli durumda video kesme noktaları düzenlenemez.</translation>
     </message>
     <message id="textVideoExport">
         <source>Video Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Video dışa aktarma</translation>
     </message>
     <message id="textOuterBox">
         <source>Outer Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Dış kutu</translation>
     </message>
     <message id="textBold">
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalın</translation>
     </message>
     <message id="textItalic">
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>İtalik</translation>
     </message>
     <message id="textExportChortClipTest">
         <source>Export Short Clip Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısa klip testi</translation>
     </message>
     <message id="textFullDuration">
         <source>Full Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam süre</translation>
     </message>
     <message id="textTheSubtitlesCanBeDisplayedAtTheTopOfTheVideo">
         <source>The subtitles can be displayed at the top of the video and the translation at the bottom, or the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazılar videonun üstünde, çeviri altında gösterilebilir ya da tersi.</translation>
     </message>
     <message id="textTopBottom">
         <source>Top / Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst / Alt</translation>
     </message>
     <message id="textWhenUseUpDownLayoutPleaseSelectLayoutToDispl">
         <source>When using the up / down layout, please select a layout that displays both the original and the translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst / alt düzeni kullanırken lütfen hem özgün metni hem çeviriyi gösteren bir düzen seçin.</translation>
     </message>
     <message id="textReplaceCurrentAssFormatText">
         <source>Replace current ASS format text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli ASS biçimli metin değiştirilsin mi?</translation>
     </message>
     <message id="textSrtStyleFormatError">
         <source>SRT style format error</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT stil biçimi hatası</translation>
     </message>
     <message id="textThisStyleLineHasTooFewFieldsToEditHereItIsLe">
         <source>This style line has too few fields to edit here; it is left as it is. Fix it in the text box (the fields up to MarginV are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu stil satırında burada düzenlemek için çok az alan var; olduğu gibi bırakılır. Metin kutusunda düzeltin (MarginV&apos;ye kadar olan alanlar gerekir).</translation>
     </message>
     <message id="textCjkLineMaxChars">
         <source>CJK Line Max Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>CJK satırı en fazla karakter</translation>
     </message>
     <message id="textWhenUsingAssSubtitlesWithCjkLanguagesChinese">
         <source>When using ASS subtitles with CJK languages (Chinese, Japanese, Korean), lines are not wrapped at spaces; set the maximum characters of a line so that long lines are broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>CJK dilleriyle (Çince, Japonca, Korece) ASS altyazıları kullanılırken satırlar boşluklardan kaydırılmaz; uzun satırların bölünmesi için satır başına en fazla karakter sayısını ayarlayın.</translation>
     </message>
     <message id="textWhenHardBurningSrtSubtitlesWithCjkCharacters">
         <source>When hard-burning SRT subtitles with CJK characters, choose a font that contains those characters, or they are shown as boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>CJK karakterli SRT altyazıları videoya yakarken bu karakterleri içeren bir yazı tipi seçin, aksi hâlde kutu olarak görünürler.</translation>
     </message>
     <message id="textEmbedFile">
         <source>Embed File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı göm</translation>
     </message>
     <message id="textHardcode">
         <source>Hardcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalıcı</translation>
     </message>
     <message id="textForEmbeddedSubtitleFilesYouNeedToUseAMediaPl">
         <source>For embedded subtitle files you need to use a media player that supports subtitle tracks (for example VLC or IINA) and turn the track on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gömülü altyazı dosyaları için altyazı izlerini destekleyen bir medya oynatıcısı (örneğin VLC veya IINA) kullanmanız ve izi açmanız gerekir.</translation>
     </message>
     <message id="textEmbedChapterInformationIntoTheOutputVideoIfA">
         <source>Embed chapter information into the output video, if a chapter list exists for the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje için bir bölüm listesi varsa bölüm bilgilerini çıktı videosuna göm.</translation>
     </message>
     <message id="textWithoutSubtitles">
         <source>Without Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazısız</translation>
     </message>
     <message id="textAdvanceMode">
         <source>Advance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelişmiş mod</translation>
     </message>
     <message id="textFontStyle">
         <source>Font Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı tipi stili</translation>
     </message>
     <message id="textUnderline">
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Altı çizili</translation>
     </message>
     <message id="textBorderStyle">
         <source>Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenarlık stili</translation>
     </message>
     <message id="textOutlineShadow">
         <source>Outline + Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dış çizgi + gölge</translation>
     </message>
     <message id="textOpaqueBox">
         <source>Opaque Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Opak kutu</translation>
     </message>
     <message id="textOutline">
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Dış çizgi</translation>
     </message>
     <message id="textPrimaryColor">
         <source>Primary Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Birincil renk</translation>
     </message>
     <message id="textVerticalMargin">
         <source>Vertical Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey kenar boşluğu</translation>
     </message>
     <message id="textWhenUsingTheAssFormatForSubtitleBurningTheFi">
         <source>When using the ASS format for subtitle burning, the final fonts, colours and positions come from the ASS styles; edit them with the style button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı yakmada ASS biçimi kullanılırken son yazı tipleri, renkler ve konumlar ASS stillerinden gelir; bunları stil düğmesiyle düzenleyin.</translation>
     </message>
     <message id="textThisIsTheLanguageNameShownInThePlayersSubtit">
         <source>This is the language name shown in the player&apos;s subtitle track menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, oynatıcının altyazı izi menüsünde gösterilen dil adıdır.</translation>
     </message>
     <message id="textSrtSubtitlesRelyOnThePlayerToControlTheStyli">
         <source>SRT subtitles rely on the player to control the styling; use ASS for full control of fonts and colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT altyazılarında stil denetimi oynatıcıya kalır; yazı tipleri ve renkler üzerinde tam denetim için ASS kullanın.</translation>
     </message>
     <message id="textAdjustTheVolumeOfTheVideoEitherIncreasingOrD">
         <source>Adjust the volume of the video, either increasing or decreasing it; 1.0 keeps the original volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videonun ses düzeyini artırarak veya azaltarak ayarlayın; 1.0 özgün ses düzeyini korur.</translation>
     </message>
     <message id="textFontScaleIsAParameterOfTheVideoPreviewerThat">
         <source>Font scale is a parameter of the video previewer that scales the subtitle font relative to the video size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı tipi ölçeği, video önizleyicisinin altyazı yazı tipini video boyutuna göre ölçekleyen bir parametresidir.</translation>
     </message>
     <message id="textRemoveFromDownloadQueue">
         <source>Remove from Download Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme kuyruğundan kaldır</translation>
     </message>
     <message id="textPauseDownloadFile">
         <source>Pause download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya indirmeyi duraklat</translation>
     </message>
     <message id="textUnableToRetrievePlaylistId">
         <source>Unable to retrieve playlist ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi kimliği alınamıyor</translation>
     </message>
     <message id="textAutoSelectPrefix">
         <source>Auto Select Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik seçim öneki</translation>
     </message>
     <message id="textAutomaticallySelectTheCorrespondingFormatWit">
         <source>Automatically select the corresponding format with this prefix keyword for every video of the playlist (for example &quot;mp4&quot; or &quot;720p&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesindeki her video için bu önek anahtar sözcüğüne karşılık gelen biçimi otomatik seç (örneğin “mp4” veya “720p”).</translation>
     </message>
     <message id="textDownloadSelected">
         <source>Download Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçileni indir</translation>
     </message>
     <message id="textMetadata">
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta veriler</translation>
     </message>
     <message id="textFetch">
         <source>Fetch</source>
-        <translation type="unfinished"></translation>
+        <translation>Getir</translation>
     </message>
     <message id="textExtractAudio">
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi çıkar</translation>
     </message>
     <message id="textCopyTitle">
         <source>Copy Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlığı kopyala</translation>
     </message>
     <message id="textCopyMetadata">
         <source>Copy Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta verileri kopyala</translation>
     </message>
     <message id="textExpandCollapse">
         <source>Expand / Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlet / Daralt</translation>
     </message>
     <message id="textTheVideoDescriptionIsDisplayedWithAMaximumOf">
         <source>The video description is displayed with a maximum of a few lines; expand it to read all of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video açıklaması en fazla birkaç satır olarak gösterilir; tamamını okumak için genişletin.</translation>
     </message>
     <message id="textOpenUrl">
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL&apos;yi aç</translation>
     </message>
     <message id="textQuickTranslationSettings">
         <source>Quick Translation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı çeviri ayarları</translation>
     </message>
     <message id="textPlaylistViewer">
         <source>Playlist Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma listesi görüntüleyici</translation>
     </message>
     <message id="textDifferentProjectGroupsCanConfigureTheirOwnFi">
         <source>Different project groups can configure their own first-level download folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı proje grupları kendi birinci düzey indirme klasörlerini ayarlayabilir.</translation>
     </message>
     <message id="textCreateSnapshot">
         <source>Create Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlık görüntü oluştur</translation>
     </message>
     <message id="textMergeRepeat">
         <source>Merge Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekrarı birleştir</translation>
     </message>
     <message id="textScript">
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Betik</translation>
     </message>
     <message id="textMailOnStart">
         <source>Mail on Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçta e-posta</translation>
     </message>
     <message id="textAlsoMailWhenProjectStartToT">
         <source>Also mail when project start to transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje yazıya dökülmeye başladığında da e-posta gönder</translation>
     </message>
     <message id="textFolderMonitor">
         <source>Folder Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör izleyici</translation>
     </message>
     <message id="textMonitorFolderNewFileThenAut">
         <source>Monitor folder new file, then automatically create a project and transcribe it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasördeki yeni dosyaları izle, ardından otomatik olarak bir proje oluştur ve yazıya dök.</translation>
     </message>
     <message id="textMonitorASyncedFolderToAddFi">
         <source>Monitor a synced folder to add files from other devices, such as voice memos from a phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer cihazlardan, örneğin telefondaki sesli notlardan dosya eklemek için eşitlenen bir klasörü izleyin.</translation>
     </message>
     <message id="textCombineAutomationToMailTran">
         <source>Combine automation to mail transcription results when they are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon sonuçlarını hazır olduklarında e-postayla göndermek için otomasyonla birleştirin.</translation>
     </message>
     <message id="textWhenFileAddedWillShowAnNoti">
         <source>When file added, will show a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya eklendiğinde bir bildirim gösterilir.</translation>
     </message>
     <message id="textAutomaticallyDetectWhenTheSameSentenceIsRepe">
         <source>Automatically detect when the same sentence is repeated many times (a model hallucination) and re-transcribe that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı cümlenin birçok kez tekrarlandığını (model halüsinasyonu) otomatik algıla ve o aralığı yeniden yazıya dök.</translation>
     </message>
     <message id="textIfTheAutomaticReTranscriptionTaskIsInterrupt">
         <source>If the automatic re-transcription task is interrupted, you can run it again from the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik yeniden yazıya dökme görevi kesilirse düzenleyiciden yeniden çalıştırabilirsiniz.</translation>
     </message>
     <message id="textYouCanMonitorAnObsidianDirectoryAndUseAPrede">
         <source>You can monitor an Obsidian directory and use a predefined template to export the transcripts back into it as notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir Obsidian dizinini izleyebilir ve transkriptleri önceden tanımlanmış bir şablonla not olarak oraya geri aktarabilirsiniz.</translation>
     </message>
     <message id="textAddNewMonitorFolder">
         <source>Add new monitor folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni izleme klasörü ekle</translation>
     </message>
     <message id="textPresetOutput">
         <source>Preset Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön ayar çıktısı</translation>
     </message>
     <message id="textLocationOfFile">
         <source>Location of File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyanın konumu</translation>
     </message>
     <message id="textTheExportedFilesWillBeGeneratedInTheSameLoca">
         <source>The exported files will be generated in the same location as the media file, with the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarılan dosyalar medya dosyasıyla aynı konumda, aynı adla oluşturulur.</translation>
     </message>
     <message id="textAfterTheTranscriptionIsCompletedTheAppWillAu">
         <source>After the transcription is completed, the app will automatically run the steps turned on here, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon tamamlandıktan sonra uygulama burada açılan adımları sırayla otomatik çalıştırır.</translation>
     </message>
     <message id="textEnterTheTargetEmailAddressesSeparateMultiple">
         <source>Enter the target e-mail addresses; separate multiple addresses with &quot;,&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef e-posta adreslerini girin; birden çok adresi “,” ile ayırın.</translation>
     </message>
     <message id="textYouCanModifyTheCorrespondingPromptAsNeededBu">
         <source>You can modify the corresponding prompt as needed, but keep its output format so that the results can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>İlgili istemi gerektiği gibi değiştirebilirsiniz, ancak sonuçların kullanılabilmesi için çıktı biçimini koruyun.</translation>
     </message>
     <message id="textCopyExtractedAudio">
         <source>Copy Extracted Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarılan sesi kopyala</translation>
     </message>
     <message id="textCopyTheAudioFileUsedForTranscriptionToTheExp">
         <source>Copy the audio file used for transcription to the export folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon için kullanılan ses dosyasını dışa aktarma klasörüne kopyala.</translation>
     </message>
     <message id="textAboutAutomation">
         <source>About Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomasyon hakkında</translation>
     </message>
     <message id="textThereAreStillOngoingTtsTasksPleaseTryAgainLa">
         <source>There are still ongoing TTS tasks, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hâlâ süren TTS görevleri var, lütfen daha sonra tekrar deneyin.</translation>
     </message>
     <message id="textRecommended">
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Önerilen</translation>
     </message>
     <message id="textGenerateSpeechFilesFromTheSelectedLinesCurre">
         <source>Generate speech files from the selected lines. Currently English voices work best; the speech can replace the project&apos;s audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırlardan konuşma dosyaları üret. Şu an en iyi İngilizce sesler çalışır; konuşma projenin sesinin yerini alabilir.</translation>
     </message>
     <message id="textTheSpeechGenerationModelKokoroHasNotBeenDown">
         <source>The speech generation model (Kokoro) has not been downloaded yet. Please download it in the model preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşma üretme modeli (Kokoro) henüz indirilmedi. Lütfen önce model tercihlerinden indirin.</translation>
     </message>
     <message id="textCombineTheSelectedSubtitlesIntoASingleContin">
         <source>Combine the selected subtitles into a single continuous speech file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili altyazıları tek bir kesintisiz konuşma dosyasında birleştir.</translation>
     </message>
     <message id="textMatchTheAudioSegmentsToTheOriginalSubtitleTi">
         <source>Match the audio segments to the original subtitle timing, padding each with silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses segmentlerini özgün altyazı zamanlamasına uydur, her birini sessizlikle doldur.</translation>
     </message>
     <message id="textFirstGenerateTheSpeechUsingAPaddingStrategyT">
         <source>First generate the speech using a padding strategy, then replace the audio of the media file with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce konuşmayı dolgu stratejisiyle üretin, ardından medya dosyasının sesini onunla değiştirin.</translation>
     </message>
     <message id="textSimple">
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Basit</translation>
     </message>
     <message id="textTrimming">
         <source>Trimming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpılıyor...</translation>
     </message>
     <message id="textFailedToReplaceAudioInMediaFile">
         <source>Failed to replace audio in media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya dosyasındaki ses değiştirilemedi</translation>
     </message>
     <message id="textFailedToTrimMediaFile">
         <source>Failed to trim media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya dosyası kırpılamadı</translation>
     </message>
     <message id="textFailedToReplaceAudioInTrimmedMediaFile">
         <source>Failed to replace audio in trimmed media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpılmış medya dosyasındaki ses değiştirilemedi</translation>
     </message>
     <message id="textSnapshotNameCantBeEmpty">
         <source>Snapshot name can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlık görüntü adı boş olamaz</translation>
     </message>
     <message id="textCurrentUsing">
         <source>Current using</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu an kullanılan</translation>
     </message>
     <message id="textEditSnapshotsName">
         <source>Edit Snapshots Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlık görüntü adlarını düzenle</translation>
     </message>
     <message id="textEditDone">
         <source>Edit Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleme bitti</translation>
     </message>
     <message id="textImportSrtAsSnapshot">
         <source>Import SRT as Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT&apos;yi anlık görüntü olarak içe aktar</translation>
     </message>
     <message id="textSnapshotCreateFrom">
         <source>Snapshot create from</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlık görüntünün kaynağı</translation>
     </message>
     <message id="textCreateEmptySnapshot">
         <source>Create Empty Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş anlık görüntü oluştur</translation>
     </message>
     <message id="textCreateAnEmptySnapshotAndRes">
         <source>Create an empty snapshot and restart the transcription of a live project in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş bir anlık görüntü oluştur ve canlı projenin transkripsiyonunu onun içinde yeniden başlat.</translation>
     </message>
     <message id="textExtendMillisecond">
         <source>Extend millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>Milisaniye uzat</translation>
     </message>
     <message id="textReformatDone">
         <source>Reformat done</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden biçimlendirme bitti</translation>
     </message>
     <message id="textUsuallyItRefersToReformattingTheTextOfASegme">
         <source>Usually it refers to reformatting the text of a segment into one sentence per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genellikle bir segmentin metnini satır başına bir cümle olacak şekilde yeniden biçimlendirmek anlamına gelir.</translation>
     </message>
     <message id="textEnd">
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş</translation>
     </message>
     <message id="textUseTheRightClickMenuInTheSubtitleEditorOnThe">
         <source>Use the right-click menu in the subtitle editor on the row where a chapter starts to insert or remove a chapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölüm eklemek veya kaldırmak için altyazı düzenleyicide bölümün başladığı satırda sağ tıklama menüsünü kullanın.</translation>
     </message>
     <message id="textAddDemoChapters">
         <source>Add Demo Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo bölümler ekle</translation>
     </message>
     <message id="textClickTheButtonBelowToTryAddingARandomChapter">
         <source>Click the button below to try adding a random chapter list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastgele bir bölüm listesi eklemeyi denemek için aşağıdaki düğmeye tıklayın.</translation>
     </message>
     <message id="textAutoSaveMode">
         <source>Auto Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik kaydetme modu</translation>
     </message>
     <message id="textWhenASingleLineIsSelectedChangesAreSavedAuto">
         <source>When a single line is selected, changes are saved automatically as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek bir satır seçiliyken değişiklikler siz yazdıkça otomatik kaydedilir.</translation>
     </message>
     <message id="textSegmentWithTranslation">
         <source>Segment with Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevirili segment</translation>
     </message>
     <message id="textTranscript">
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkript</translation>
     </message>
     <message id="textSegmentReversed">
         <source>Segment Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ters segment</translation>
     </message>
     <message id="textBelowIsTheRenderingTemplateCurrentlyUsedForT">
         <source>Below is the rendering template currently used for the text mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıda metin modu için şu anda kullanılan işleme şablonu var.</translation>
     </message>
     <message id="textConfirmingWillOverwriteTheCurrentTextWithThe">
         <source>Confirming will overwrite the current text with the transcription. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Onaylamak geçerli metnin üzerine transkripsiyonu yazar. Devam edilsin mi?</translation>
     </message>
     <message id="textCustomTextModeTemplate">
         <source>Custom Text Mode Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel metin modu şablonu</translation>
     </message>
     <message id="textDefaultTextMode">
         <source>Default Text Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan metin modu</translation>
     </message>
     <message id="textChangeAudioChannel">
         <source>Change audio channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses kanalını değiştir</translation>
     </message>
     <message id="textSubtitleDelay">
         <source>Subtitle Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı gecikmesi</translation>
     </message>
     <message id="textNoDelay">
         <source>No Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecikme yok</translation>
     </message>
     <message id="textHideSpeakerName">
         <source>Hide Speaker Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacı adını gizle</translation>
     </message>
     <message id="textTheAssSubtitleFormatAllowsForEasyControlToDi">
         <source>The ASS subtitle format allows for easy control to display the original and the translation with their own styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>ASS altyazı biçimi, özgün metni ve çeviriyi kendi stilleriyle göstermeyi kolayca denetlemeyi sağlar.</translation>
     </message>
     <message id="textAddAPureBlackVideoBackgroundToAudioOnlyProje">
         <source>Add a pure black video background to audio-only projects, so that subtitles can be previewed on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca sesli projelere düz siyah video arka planı ekle; böylece altyazılar üzerinde önizlenebilir.</translation>
     </message>
     <message id="textThisOptionControlsTheSubtitleFormatUsedByThe">
         <source>This option controls the subtitle format used by the previewer: SRT follows the player&apos;s defaults, ASS uses the styles set here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu seçenek önizleyicinin kullandığı altyazı biçimini denetler: SRT oynatıcının varsayılanlarını izler, ASS burada ayarlanan stilleri kullanır.</translation>
     </message>
     <message id="textCustomLayout">
         <source>Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel düzen</translation>
     </message>
     <message id="textOriginalAboveTranslation">
         <source>Original Above Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün metin çevirinin üstünde</translation>
     </message>
     <message id="textTranslationAboveOriginal">
         <source>Translation Above Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri özgün metnin üstünde</translation>
     </message>
     <message id="textInMostCasesTranslationAboveOriginalIsTheReco">
         <source>In most cases translation above original is the recommended layout, since viewers read the translation first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğu durumda çevirinin özgün metnin üstünde olduğu düzen önerilir, çünkü izleyiciler önce çeviriyi okur.</translation>
     </message>
     <message id="textLineSpacingOnlyAffectsTheDisplayInTheVideoPr">
         <source>Line spacing only affects the display in the video previewer, not the exported files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır aralığı yalnızca video önizleyicisindeki görüntüyü etkiler, dışa aktarılan dosyaları etkilemez.</translation>
     </message>
     <message id="textShowVideoPreviewInASeparateFloatingWindow">
         <source>Show video preview in a separate floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Video önizlemesini ayrı bir kayan pencerede göster</translation>
     </message>
     <message id="textMaxWindowSizeDoubleClick">
         <source>Max window size (double click)</source>
-        <translation type="unfinished"></translation>
+        <translation>En büyük pencere boyutu (çift tıklama)</translation>
     </message>
     <message id="textExitFloatingWindow">
         <source>Exit floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayan pencereden çık</translation>
     </message>
     <message id="textMiniPreview">
         <source>Mini Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini önizleme</translation>
     </message>
     <message id="textIfYouWantToPreviewInFullScreenSimplyDoubleCl">
         <source>If you want to preview in full screen, simply double-click the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekranda önizlemek isterseniz videoya çift tıklamanız yeterli.</translation>
     </message>
     <message id="textHost">
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar</translation>
     </message>
     <message id="textLocalHostTypeSendByJ">
         <source>Local host type: send by JSON POST to the host, for example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel ana bilgisayar türü: ana bilgisayara JSON POST ile gönderir, örneğin:</translation>
     </message>
     <message id="textSend">
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönder</translation>
     </message>
     <message id="textReturn">
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüş</translation>
     </message>
     <message id="textFreeDeeplApiKey">
         <source>Free DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ücretsiz DeepL API anahtarı</translation>
     </message>
     <message id="textYouCanGetAnFreeDeepl">
         <source>You can get a free DeepL API key on the DeepL website; it translates up to 500,000 characters a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL web sitesinden ücretsiz bir DeepL API anahtarı alabilirsiniz; ayda 500.000 karaktere kadar çeviri yapar.</translation>
     </message>
     <message id="textApiConcurrent">
         <source>API Concurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>API eşzamanlılığı</translation>
     </message>
     <message id="textSleep">
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleme</translation>
     </message>
     <message id="textMoreThreadsWillIncrease">
         <source>More threads will increase the speed, but the free API may refuse too many requests at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla iş parçacığı hızı artırır, ancak ücretsiz API aynı anda gelen çok fazla isteği reddedebilir.</translation>
     </message>
     <message id="textTestDeepl">
         <source>Test DeepL</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL&apos;i test et</translation>
     </message>
     <message id="textResponseResultIsEmpty">
         <source>Response result is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt sonucu boş</translation>
     </message>
     <message id="textTestComplete">
         <source>Test complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Test tamamlandı</translation>
     </message>
     <message id="textWhenHideSourceRowItOnly">
         <source>When hide source row, it only hides the column in the editor; the text is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak satırı gizlemek yalnızca düzenleyicideki sütunu gizler; metin korunur.</translation>
     </message>
     <message id="textTranslateTo">
         <source>Translate To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef dil</translation>
     </message>
     <message id="textFree">
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Ücretsiz</translation>
     </message>
     <message id="textMoreThreadsWillUpSpeedI">
         <source>More threads will up speed in translating, but may hit the rate limit of the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla iş parçacığı çeviriyi hızlandırır, ancak hizmetin istek sınırına takılabilir.</translation>
     </message>
     <message id="textTestGoogleTranslate">
         <source>Test Google Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Translate&apos;i test et</translation>
     </message>
     <message id="textTestMicrosoftTranslator">
         <source>Test Microsoft Translator</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Translator&apos;ı test et</translation>
     </message>
     <message id="textEndPoint">
         <source>End Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Uç nokta</translation>
     </message>
     <message id="textSubscriptionKey">
         <source>Subscription Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Abonelik anahtarı</translation>
     </message>
     <message id="textSubscriptionRegion">
         <source>Subscription Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Abonelik bölgesi</translation>
     </message>
     <message id="textFilterUntranslatedOrTra">
         <source>Filter untranslated or translated rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrilmemiş veya çevrilmiş satırları filtrele</translation>
     </message>
     <message id="textChangeVideoPreviewSubtitles">
         <source>Change video preview subtitles order: translation first or original first</source>
-        <translation type="unfinished"></translation>
+        <translation>Video önizlemesinde altyazı sırasını değiştir: önce çeviri veya önce özgün metin</translation>
     </message>
     <message id="textPaid">
         <source>Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ücretli</translation>
     </message>
     <message id="textPaidDeeplApiKey">
         <source>Paid DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ücretli DeepL API anahtarı</translation>
     </message>
     <message id="textTranslateManualCanBeFoundIn">
         <source>Translate manual can be found in the online help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri kılavuzunu çevrimiçi yardımda bulabilirsiniz:</translation>
     </message>
     <message id="textNoLatestProject">
         <source>No latest project</source>
-        <translation type="unfinished"></translation>
+        <translation>Son proje yok</translation>
     </message>
     <message id="textLatestProjectNoTranscribeRo">
         <source>Latest project no transcribe rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Son projede yazıya dökülmüş satır yok</translation>
     </message>
     <message id="textOrganization">
         <source>Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuruluş</translation>
     </message>
     <message id="textTemplateRenderResultIsEmpty">
         <source>Template render result is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Şablon işleme sonucu boş</translation>
     </message>
     <message id="textSnippets">
         <source>Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod parçacıkları</translation>
     </message>
     <message id="textFullSubtitles">
         <source>Full Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam altyazılar</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTransl">
         <source>You are an English-Korean translator. Translate the user&apos;s line into Korean. Reply with the translation only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen bir İngilizce-Korece çevirmensin. Kullanıcının satırını Koreceye çevir. Yalnızca çeviriyle yanıt ver.</translation>
     </message>
     <message id="textYouAreAnExpertInEnglishKore">
         <source>You are an expert in English-Korean translation. Translate each of the following lines into Korean and reply with exactly one translated line for each line, in the same order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen bir İngilizce-Korece çeviri uzmanısın. Aşağıdaki satırların her birini Koreceye çevir ve her satır için tam olarak bir çevrilmiş satırla, aynı sırayla yanıt ver:</translation>
     </message>
     <message id="textTheContentThatNeedsToBeTran">
         <source>The content that needs to be translated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrilmesi gereken içerik:</translation>
     </message>
     <message id="textChatgptOfficialHostNot">
         <source>ChatGPT official host, not needed when you use the default OpenAI service.</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT resmî ana bilgisayarı; varsayılan OpenAI hizmetini kullanırken gerekmez.</translation>
     </message>
     <message id="textCanBeEmptyIfYourLlmServiceN">
         <source>Can be empty if your LLM service needs no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM hizmetiniz anahtar gerektirmiyorsa boş bırakılabilir.</translation>
     </message>
     <message id="textCanBeEmptyItWillShowInSubti">
         <source>Can be empty; it will show in subtitle editor&apos;s engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş bırakılabilir; altyazı düzenleyicinin motor seçicisinde gösterilir.</translation>
     </message>
     <message id="textHigherValuesLike08WillMakeT">
         <source>Higher values like 0.8 will make the output more random, while lower values like 0.2 make it more focused and deterministic.</source>
-        <translation type="unfinished"></translation>
+        <translation>0.8 gibi yüksek değerler çıktıyı daha rastgele, 0.2 gibi düşük değerler daha odaklı ve belirleyici yapar.</translation>
     </message>
     <message id="textSleepTimeBetweenBatchSendQu">
         <source>Sleep time between batch send queries, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu sorgu gönderimleri arasındaki bekleme süresi, saniye</translation>
     </message>
     <message id="textSaveLlmServiceResponseConte">
         <source>Save LLM service response content to this column</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM hizmeti yanıt içeriğini bu sütuna kaydet</translation>
     </message>
     <message id="textInstructionRender">
         <source>Instruction Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Talimat işleme</translation>
     </message>
     <message id="textPleaseFillInTheCorrectModelStringAccordingTo">
         <source>Please fill in the correct model string according to your service provider&apos;s documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen hizmet sağlayıcınızın belgelerine göre doğru model dizesini girin.</translation>
     </message>
     <message id="textWhenUsingTheTranslationApiPrioritizeChecking">
         <source>When using the translation API, prioritize checking the translation dictionary; matched rows take the dictionary&apos;s translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri API&apos;si kullanılırken önce çeviri sözlüğünü denetle; eşleşen satırlar sözlükteki çeviriyi alır.</translation>
     </message>
     <message id="textPleaseUpgradeYourMacosSystemTo150OrLater">
         <source>Please upgrade your macOS system to 15.0 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen macOS sisteminizi 15.0 veya sonrasına yükseltin.</translation>
     </message>
     <message id="textTranslationIsNotSupported">
         <source>Translation is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri desteklenmiyor</translation>
     </message>
     <message id="textTranslationIsSupportedButNotInstalled">
         <source>Translation is supported but not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri destekleniyor ancak yüklü değil</translation>
     </message>
     <message id="textTranslationIsInstalled">
         <source>Translation is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri yüklü</translation>
     </message>
     <message id="textInstallTranslation">
         <source>Install Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviriyi yükle</translation>
     </message>
     <message id="textSourceLanguage">
         <source>Source Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak dil</translation>
     </message>
     <message id="textTargetLanguage">
         <source>Target Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef dil</translation>
     </message>
     <message id="textTestText">
         <source>Test Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Test metni</translation>
     </message>
     <message id="textTestAppleTranslate">
         <source>Test Apple Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Translate&apos;i test et</translation>
     </message>
     <message id="textTranslateImmediatelyAfterEachTranscriptionLi">
         <source>Translate immediately after each transcription line is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her transkripsiyon satırı yazıldıktan hemen sonra çevir.</translation>
     </message>
     <message id="textTranslateField">
         <source>Translate Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri alanı</translation>
     </message>
     <message id="textItIsRecommendedToUseApplesBuiltInMultilingua">
         <source>It is recommended to use Apple&apos;s built-in multilingual translation, which runs on the device and needs no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihazda çalışan ve anahtar gerektirmeyen yerleşik Apple çok dilli çevirisini kullanmanız önerilir.</translation>
     </message>
     <message id="textFlipSourceTranslation">
         <source>Flip Source / Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynağı / çeviriyi değiştir</translation>
     </message>
     <message id="textForSomeAiServiceProvidersCompatibleWithTheCh">
         <source>For some AI service providers compatible with the ChatGPT API, the host has no /v1 path; turn this on to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT API&apos;siyle uyumlu bazı yapay zekâ hizmet sağlayıcılarında ana bilgisayarın /v1 yolu yoktur; kaldırmak için bunu açın.</translation>
     </message>
     <message id="textTheExamplesProvideBasicConnectionParametersF">
         <source>The examples provide basic connection parameters for common services; fill in your own key afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnekler yaygın hizmetler için temel bağlantı parametrelerini sağlar; ardından kendi anahtarınızı girin.</translation>
     </message>
     <message id="textAllowOnceAgain">
         <source>Allow Once Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kez daha izin ver</translation>
     </message>
     <message id="textBasedOnYourSelectedGptTranslationEngineSetti">
         <source>Based on your selected GPT translation engine settings, the instructions are sent only once for this project window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçtiğiniz GPT çeviri motoru ayarlarına göre talimatlar bu proje penceresi için yalnızca bir kez gönderilir.</translation>
     </message>
     <message id="textSendInstructionsOnlyOnce">
         <source>Send Instructions Only Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Talimatları yalnızca bir kez gönder</translation>
     </message>
     <message id="textEachTimeAProjectWindowIsOpenedTheInstruction">
         <source>Each time a project window is opened, the instructions are sent with the first request only, which saves tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir proje penceresi her açıldığında talimatlar yalnızca ilk istekle gönderilir; bu, belirteç tasarrufu sağlar.</translation>
     </message>
     <message id="textInMostCasesYouDontNeedToEnableThisOptionItIs">
         <source>In most cases you don&apos;t need to enable this option. It is meant for services that keep the conversation context between requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğu durumda bu seçeneği etkinleştirmeniz gerekmez. İstekler arasında konuşma bağlamını koruyan hizmetler içindir.</translation>
     </message>
     <message id="textWhenUsingLargeLanguageModelsLlmsForTranslati">
         <source>When using large language models (LLMs) for translation, the instructions tell the model its role and the target language; they are rendered as a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri için büyük dil modelleri (LLM) kullanılırken talimatlar modele rolünü ve hedef dili söyler; şablon olarak işlenir.</translation>
     </message>
     <message id="textOriginalField">
         <source>Original Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün alan</translation>
     </message>
     <message id="textToRemoveThoughtRelatedContentSuchAsSegmentsW">
         <source>To remove thought-related content, such as segments wrapped in &lt;think&gt; tags, from the reply, turn this on too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıttan düşünmeyle ilgili içeriği, örneğin &lt;think&gt; etiketleri içindeki bölümleri kaldırmak için bunu da açın.</translation>
     </message>
     <message id="textIfYoureUsingALocalOllamaModelItsNameMustBegi">
         <source>If you&apos;re using a local Ollama model, its name must begin with the model family, for example &quot;llama3.3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel bir Ollama modeli kullanıyorsanız adı model ailesiyle başlamalıdır, örneğin “llama3.3”.</translation>
     </message>
     <message id="textTranslateAllTheTableRows">
         <source>Translate all the table rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm tablo satırlarını çevir</translation>
     </message>
     <message id="textTranslateTheSelectedTableRows">
         <source>Translate the selected table rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili tablo satırlarını çevir</translation>
     </message>
     <message id="textTranslateFrom">
         <source>Translate From</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak dil</translation>
     </message>
     <message id="textFasterPerformanceWithSupportForBidirectional">
         <source>Faster performance with support for bidirectional translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çift yönlü çeviri desteğiyle daha hızlı performans.</translation>
     </message>
     <message id="textTranslationSettings">
         <source>Translation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri ayarları</translation>
     </message>
     <message id="textTranslationEngine">
         <source>Translation Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri motoru</translation>
     </message>
     <message id="textDisableTranslation">
         <source>Disable Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviriyi devre dışı bırak</translation>
     </message>
     <message id="textQuickTranslationSettingsAreIndependentFromTh">
         <source>Quick translation settings are independent from the project&apos;s translation settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı çeviri ayarları projenin çeviri ayarlarından bağımsızdır.</translation>
     </message>
     <message id="textLlmChat">
         <source>LLM Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM sohbeti</translation>
     </message>
     <message id="textInputBoxSize">
         <source>Input Box Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş kutusu boyutu</translation>
     </message>
     <message id="textMaxSendTokens">
         <source>Max Send Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla gönderilecek belirteç</translation>
     </message>
     <message id="textExportRole">
         <source>Export Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolü dışa aktar</translation>
     </message>
     <message id="textEditCurrentRoleDetails">
         <source>Edit current role details</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli rolün ayrıntılarını düzenle</translation>
     </message>
     <message id="textLlmConfigGuideOnGithub">
         <source>LLM config guide on GitHub:</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHub&apos;daki LLM yapılandırma kılavuzu:</translation>
     </message>
     <message id="textLlmConnects">
         <source>LLM Connects</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM bağlantıları</translation>
     </message>
     <message id="textAiRoleIsUseToCallFromSubtit">
         <source>AI role is use to call from subtitle editor&apos;s actions with the selected rows or the whole project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ rolleri, altyazı düzenleyicinin eylemlerinden seçili satırlarla veya tüm projeyle çağrılır.</translation>
     </message>
     <message id="textExSummarySelectedRowsConten">
         <source>ex: Summary selected rows content</source>
-        <translation type="unfinished"></translation>
+        <translation>örn. Seçili satırların içeriğini özetle</translation>
     </message>
     <message id="textChatTest">
         <source>Chat Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Sohbet testi</translation>
     </message>
     <message id="textPopupWindowShowResult">
         <source>Popup window show result</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonucu açılır pencerede göster</translation>
     </message>
     <message id="textSendAllContentInTextModeAsInformationWithTex">
         <source>Send all content in text mode as information with text-mode template to the AI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin modundaki tüm içeriği metin modu şablonuyla bilgi olarak yapay zekâya gönder.</translation>
     </message>
     <message id="textTextModeSummary">
         <source>Text Mode Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin modu özeti</translation>
     </message>
     <message id="textSaveTheAiResultIntoTheTranslationTextBoxInTe">
         <source>Save the AI result into the translation text box in text mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ sonucunu metin modundaki çeviri metin kutusuna kaydet.</translation>
     </message>
     <message id="textMostOfTheTimeYouDontNeedToModifyTheTemplateC">
         <source>Most of the time you don&apos;t need to modify the template content; the instructions are usually enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğu zaman şablon içeriğini değiştirmeniz gerekmez; talimatlar genellikle yeterlidir.</translation>
     </message>
     <message id="textSetTheAiConfigurationUsedForTheActionListThe">
         <source>Set the AI configuration used for the action list; the roles run with this connection and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eylem listesinin kullandığı yapay zekâ yapılandırmasını ayarlayın; roller bu bağlantı ve modelle çalışır.</translation>
     </message>
     <message id="textOpenThisProjectInCommonEditor">
         <source>Open this project in common editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu projeyi ortak düzenleyicide aç</translation>
     </message>
     <message id="textTheImportedTemplatesSuchAsThoseForMultilingu">
         <source>The imported templates, such as those for multilingual translation, can be adjusted to your languages in the instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok dilli çeviri şablonları gibi içe aktarılan şablonlar, talimatlarda kendi dillerinize göre uyarlanabilir.</translation>
     </message>
     <message id="textIfTheOpenedProjectDoesNotHaveSpeakersAssigne">
         <source>If the opened project does not have speakers assigned, you can write sample speakers to try the template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılan projede atanmış konuşmacı yoksa şablonu denemek için örnek konuşmacılar yazabilirsiniz.</translation>
     </message>
     <message id="textIfYouHaveFineTunedTheTemplatePleaseClickThis">
         <source>If you have fine-tuned the template, please click this lock to keep it from being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şablonda ince ayar yaptıysanız, değiştirilmemesi için lütfen bu kilide tıklayın.</translation>
     </message>
     <message id="textImportFromFile">
         <source>Import from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyadan içe aktar</translation>
     </message>
     <message id="textReformatTextModeContent">
         <source>Reformat Text Mode Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin modu içeriğini yeniden biçimlendir</translation>
     </message>
     <message id="textSummaryTableViewContent">
         <source>Summary Table View Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablo görünümü içeriğini özetle</translation>
     </message>
     <message id="textTranslateTableRows">
         <source>Translate Table Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablo satırlarını çevir</translation>
     </message>
     <message id="textTranslateTextViewContent">
         <source>Translate Text View Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin görünümü içeriğini çevir</translation>
     </message>
     <message id="textEditingTheSourceTranscriptionTextWillAutomat">
         <source>Editing the source transcription text will automatically change the rows; make a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak transkripsiyon metnini düzenlemek satırları otomatik değiştirir; önce bir anlık görüntü alın.</translation>
     </message>
     <message id="textWriteSampleSpeakers">
         <source>Write Sample Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnek konuşmacılar yaz</translation>
     </message>
     <message id="textIfYouSpecifyInTheInstructionsThatTheAiShould">
         <source>If you specify in the instructions that the AI should return SRT, the result can be written back to the rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Talimatlarda yapay zekânın SRT döndürmesini belirtirseniz, sonuç satırlara geri yazılabilir.</translation>
     </message>
     <message id="textTheDifferenceBetweenSrtAndSrt1LiesInWhetherT">
         <source>The difference between SRT and SRT1 lies in whether the result replaces the original text (SRT) or the translation (SRT1).</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT ile SRT1 arasındaki fark, sonucun özgün metnin (SRT) mi yoksa çevirinin (SRT1) mi yerini aldığıdır.</translation>
     </message>
     <message id="textAppendToProjectMemo">
         <source>Append to Project Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje notuna ekle</translation>
     </message>
     <message id="textOnceEnabledTheActionWillAppearInTheInspector">
         <source>Once enabled, the action will appear in the inspector&apos;s action list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkinleştirildiğinde eylem denetçinin eylem listesinde görünür.</translation>
     </message>
     <message id="textIfEachSegmentInTheSrtFileStartsWithAFormatLi">
         <source>If each segment in the SRT file starts with a format like &quot;Speaker:&quot;, the speakers are taken from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT dosyasındaki her segment “Konuşmacı:” gibi bir biçimle başlıyorsa konuşmacılar buradan alınır.</translation>
     </message>
     <message id="textACompletelyNewSubtitleWillBeCreatedBasedOnTh">
         <source>A completely new subtitle will be created based on the returned SRT, as a new snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönen SRT&apos;ye dayanarak yeni bir anlık görüntü olarak tamamen yeni bir altyazı oluşturulur.</translation>
     </message>
     <message id="textAllRowsOneByOne">
         <source>All Rows One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm satırlar tek tek</translation>
     </message>
     <message id="textAllRowsAsSrt">
         <source>All Rows as SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm satırlar SRT olarak</translation>
     </message>
     <message id="textSelectedRowsOneByOne">
         <source>Selected Rows One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırlar tek tek</translation>
     </message>
     <message id="textSelectedRowsAsSrt">
         <source>Selected Rows as SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili satırlar SRT olarak</translation>
     </message>
     <message id="textSentenceReformatting">
         <source>Sentence Reformatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Cümle yeniden biçimlendirme</translation>
     </message>
     <message id="textTranslateMultipleLinesAtOnce">
         <source>Translate Multiple Lines at Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Birden çok satırı tek seferde çevir</translation>
     </message>
     <message id="textContextAwareDiarization">
         <source>Context-Aware Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlama duyarlı konuşmacı ayrıştırma</translation>
     </message>
     <message id="textLocked">
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitli</translation>
     </message>
     <message id="textTheKeyParametersOfThisTemplateAreLockedIfYou">
         <source>The key parameters of this template are locked. If you want to change them, duplicate the role first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu şablonun temel parametreleri kilitli. Değiştirmek isterseniz önce rolü çoğaltın.</translation>
     </message>
     <message id="textSaveTheResultToTheProjectMemo">
         <source>Save the result to the project memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonucu proje notuna kaydet</translation>
     </message>
     <message id="textUserInput">
         <source>User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı girdisi</translation>
     </message>
     <message id="textSupportsAiServicesCompatibleWithTheChatgptPr">
         <source>Supports AI services compatible with the ChatGPT protocol, Ollama, and the on-device model.</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT protokolüyle uyumlu yapay zekâ hizmetlerini, Ollama&apos;yı ve cihaz üzeri modeli destekler.</translation>
     </message>
     <message id="textTheResultWillBeDisplayedInAPopUpWindow">
         <source>The result will be displayed in a pop-up window</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuç açılır pencerede gösterilir</translation>
     </message>
     <message id="textUseCurrentConfigurationToTest">
         <source>Use current configuration to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli yapılandırmayla test et</translation>
     </message>
     <message id="textInLlmModeThereIsNoTokenLimitPerRequestAndCon">
         <source>In LLM mode there is no token limit per request, and content is sent as a whole; long projects may exceed the model&apos;s context.</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM modunda istek başına belirteç sınırı yoktur ve içerik bütün olarak gönderilir; uzun projeler modelin bağlamını aşabilir.</translation>
     </message>
     <message id="textPrototype">
         <source>Prototype</source>
-        <translation type="unfinished"></translation>
+        <translation>Prototip</translation>
     </message>
     <message id="textSetCaptureAudioSystemPe">
         <source>Set capture audio system permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses yakalama sistem izinlerini ayarla</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
         <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birden çok anahtar sözcük “,” ile ayrılır.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk alanı ve CPU&apos;dan tasarruf için kaydedilen ekran boyutunu küçült.</translation>
     </message>
     <message id="textForPerformanceReasonsThePre">
         <source>For performance reasons, the preview is shown at a low frame rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Performans nedeniyle önizleme düşük kare hızında gösterilir.</translation>
     </message>
     <message id="textHighQualityNeedMoreDiskSpac">
         <source>High quality need more disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek kalite daha fazla disk alanı gerektirir</translation>
     </message>
     <message id="textConnectingRealtimeApi">
         <source>Connecting Realtime API</source>
-        <translation type="unfinished"></translation>
+        <translation>Realtime API&apos;ye bağlanılıyor</translation>
     </message>
     <message id="textYouCanUseYourIphoneAsARecordingDeviceToCaptu">
         <source>You can use your iPhone as a recording device to capture audio through Continuity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuity aracılığıyla ses yakalamak için iPhone&apos;unuzu kayıt aygıtı olarak kullanabilirsiniz.</translation>
     </message>
     <message id="textLockWidth">
         <source>Lock Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişliği kilitle</translation>
     </message>
     <message id="textLockTheCurrentWidthOfThePropertiesPanelWhenU">
         <source>Lock the current width of the properties panel when used in a narrow window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar bir pencerede kullanılırken özellikler panelinin geçerli genişliğini kilitle.</translation>
     </message>
     <message id="textToCaptureSystemAudioSuchAsAudioFromConferenc">
         <source>To capture system audio, such as audio from conference apps, the Screen Recording permission is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferans uygulamalarının sesi gibi sistem sesini yakalamak için ekran kaydı izni gerekir.</translation>
     </message>
     <message id="textToAccessMicrophoneInputMacosRequiresPermissi">
         <source>To access microphone input, macOS requires permission; allow it in the privacy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS, mikrofon girişine erişim için izin ister; gizlilik ayarlarında izin verin.</translation>
     </message>
     <message id="textDefaultMic">
         <source>Default Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan mikrofon</translation>
     </message>
     <message id="textAppAudioOnlyUsesADifferentSystemPermissionTo">
         <source>App audio only uses a different system permission to capture the audio of apps, without the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca uygulama sesi, uygulamaların sesini ekran olmadan yakalamak için farklı bir sistem izni kullanır.</translation>
     </message>
     <message id="textTranscribeAudioFromBothTheAppAndTheLocalMicr">
         <source>Transcribe audio from both the app and the local microphone together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamanın ve yerel mikrofonun sesini birlikte yazıya dök.</translation>
     </message>
     <message id="textWhenRecordingTheScreenTheCursorAndClickActio">
         <source>When recording the screen, the cursor and click actions are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kaydedilirken imleç ve tıklama eylemleri gizlenir.</translation>
     </message>
     <message id="textHideCursor">
         <source>Hide Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>İmleci gizle</translation>
     </message>
     <message id="textRealtimeTranscriptionEngine">
         <source>Realtime Transcription Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı transkripsiyon motoru</translation>
     </message>
     <message id="textRecordScreen">
         <source>Record Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı kaydet</translation>
     </message>
     <message id="textMonitorKeywords">
         <source>Monitor Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>İzlenecek anahtar sözcükler</translation>
+    </message>
+    <message id="textVideoCannotBeShownWithoutOpengl">
+        <source>Video cannot be shown without OpenGL.</source>
+        <translation>Video OpenGL olmadan gösterilemez.</translation>
     </message>
     <message id="textVideoQuality">
         <source>Video Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kalitesi</translation>
     </message>
     <message id="textTextSourceToMonitor">
         <source>Text Source to Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>İzlenecek metin kaynağı</translation>
     </message>
     <message id="textTestMonitor">
         <source>Test Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>İzlemeyi test et</translation>
     </message>
     <message id="textTranscription">
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon</translation>
     </message>
     <message id="textBeforeTestingThisFeaturePleaseEnterTheFullRe">
         <source>Before testing this feature, please enter the full real-time transcription editor of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu özelliği test etmeden önce lütfen projenin tam canlı transkripsiyon düzenleyicisine girin.</translation>
     </message>
     <message id="textAfterSettingTheKeywordsSelectALineInTheCurre">
         <source>After setting the keywords, select a line in the current editor and test whether it matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar sözcükleri ayarladıktan sonra geçerli düzenleyicide bir satır seçip eşleşip eşleşmediğini test edin.</translation>
     </message>
     <message id="textAboutMicrophoneInput">
         <source>About Microphone Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon girişi hakkında</translation>
     </message>
     <message id="textAboutAudioOnlyMode">
         <source>About Audio-Only Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca ses modu hakkında</translation>
     </message>
     <message id="textTheAppOriginallySpecifiedForRecordingInThisP">
         <source>The app originally specified for recording in this project is not available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu projede kayıt için ilk belirtilen uygulama kullanılamıyor:</translation>
     </message>
     <message id="textHideWindowShadows">
         <source>Hide Window Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere gölgelerini gizle</translation>
     </message>
     <message id="textStayOnTop">
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman üstte</translation>
     </message>
     <message id="textMergeSelectedAudios2Int">
         <source>Merge selected audios (2+) into one file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili sesleri (2+) tek dosyada birleştir</translation>
     </message>
     <message id="textDeleteFile">
         <source>Delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı sil</translation>
     </message>
     <message id="textMakeStreamProjectWindow">
         <source>Make stream project window stay on top of other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Akış projesi penceresini diğer pencerelerin üstünde tut</translation>
     </message>
     <message id="textRecording">
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydediliyor</translation>
     </message>
     <message id="textGetAudioFileDurationErr">
         <source>Get audio file duration error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyası süresi alınırken hata oluştu</translation>
     </message>
     <message id="textSwitchToTinyWindow">
         <source>Switch to Tiny Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük pencereye geç</translation>
     </message>
     <message id="textRecordAudioOnlyTranscri">
         <source>Record audio only, transcription is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca ses kaydet, transkripsiyon kapalı</translation>
     </message>
     <message id="textShowHideStreamOptionSidebar">
         <source>Show / hide stream option sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Akış seçenekleri kenar çubuğunu göster / gizle</translation>
     </message>
     <message id="textFloatWindow">
         <source>Float Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayan pencere</translation>
     </message>
     <message id="textTransparentPercent">
         <source>Transparent Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Saydamlık yüzdesi</translation>
     </message>
     <message id="textShowTranslateOnly">
         <source>Show Translate Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca çeviriyi göster</translation>
     </message>
     <message id="textCustomBackground">
         <source>Custom Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel arka plan</translation>
     </message>
     <message id="textTranslateTextColor">
         <source>Translate Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri metni rengi</translation>
     </message>
     <message id="textMergeFilesMustBeAllVideosOr">
         <source>Merge files must be all videos or all audios.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştirilecek dosyaların tümü video ya da tümü ses olmalıdır.</translation>
     </message>
     <message id="textTheLatestTranscribedTextIsDisplayedAtTheTop">
         <source>The latest transcribed text is displayed at the top</source>
-        <translation type="unfinished"></translation>
+        <translation>En son yazıya dökülen metin en üstte gösterilir</translation>
     </message>
     <message id="textTranslationFontSize">
         <source>Translation Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri yazı tipi boyutu</translation>
     </message>
     <message id="textSoftBeige">
         <source>Soft Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak bej</translation>
     </message>
     <message id="textGoldenNightDark">
         <source>Golden Night (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altın gece (koyu)</translation>
     </message>
     <message id="textShadowGlowDark">
         <source>Shadow Glow (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gölge ışıltısı (koyu)</translation>
     </message>
     <message id="textTypeWriter">
         <source>Type Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Daktilo</translation>
     </message>
     <message id="textUnderWaterDark">
         <source>Under Water (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Su altı (koyu)</translation>
     </message>
     <message id="textTypeWriterDark">
         <source>Type Writer (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Daktilo (koyu)</translation>
     </message>
     <message id="textDarkElegance">
         <source>Dark Elegance</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu zarafet</translation>
     </message>
     <message id="textNightSimplicity">
         <source>Night Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gece sadeliği</translation>
     </message>
     <message id="textLightClarity">
         <source>Light Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık netlik</translation>
     </message>
     <message id="textSoftNeutral">
         <source>Soft Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak nötr</translation>
     </message>
     <message id="textPastelHarmony">
         <source>Pastel Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastel uyum</translation>
     </message>
     <message id="textMildElegance">
         <source>Mild Elegance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilımlı zarafet</translation>
     </message>
     <message id="textSoftSimplicity">
         <source>Soft Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak sadelik</translation>
     </message>
     <message id="textSubtleSimplicity">
         <source>Subtle Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>İnce sadelik</translation>
     </message>
     <message id="textTheCurrentStateFileCannotBeOpened">
         <source>The current state file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli durum dosyası açılamıyor</translation>
     </message>
     <message id="textConvertToProject">
         <source>Convert to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeye dönüştür</translation>
     </message>
     <message id="textViewText">
         <source>View Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Metni görüntüle</translation>
     </message>
     <message id="textIfYouWantToCustomizeTheExportTextFormatPleas">
         <source>If you want to customize the export text format, please edit the text mode template of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarılan metin biçimini özelleştirmek istiyorsanız lütfen projenin metin modu şablonunu düzenleyin.</translation>
     </message>
     <message id="textViewSubtitles">
         <source>View Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazıları görüntüle</translation>
     </message>
     <message id="textAutoScrollTop">
         <source>Auto Scroll Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik üste kaydır</translation>
     </message>
     <message id="textByDefaultTheViewAutomaticallyScrollsAndCente">
         <source>By default the view automatically scrolls and centers the latest line; turn this on to keep the latest line at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan olarak görünüm otomatik kayar ve en son satırı ortalar; en son satırı en üstte tutmak için bunu açın.</translation>
     </message>
     <message id="textWhenTheCurrentWindowIsFocusedYouCanPressTheS">
         <source>When the current window is focused, you can press the Space key to pause or resume auto scrolling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli pencere odaktayken otomatik kaydırmayı duraklatmak veya sürdürmek için Boşluk tuşuna basabilirsiniz.</translation>
     </message>
     <message id="textAutoScrollIsCurrentlyDisabledClickToReEnable">
         <source>Auto scroll is currently disabled, click to re-enable it</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik kaydırma şu an kapalı, yeniden açmak için tıklayın</translation>
     </message>
     <message id="textTemporarilyDocksAtTheMenuBarAndDisplaysTheLa">
         <source>Temporarily docks at the menu bar and displays the latest line there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçici olarak menü çubuğuna yerleşir ve en son satırı orada gösterir.</translation>
     </message>
     <message id="textCoreMLModuleTips">
         <source>CoreML Module Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>CoreML modülü ipuçları</translation>
     </message>
     <message id="textFirstCompile">
         <source>First Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk derleme</translation>
     </message>
     <message id="textActive">
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin</translation>
     </message>
     <message id="textRemoveDownloadModelIfHasDownlo">
         <source>Remove the downloaded model files, if it has been downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirildiyse indirilen model dosyalarını kaldır</translation>
     </message>
     <message id="textEnglish">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>İngilizce</translation>
     </message>
     <message id="textCoremlModule">
         <source>CoreML Module</source>
-        <translation type="unfinished"></translation>
+        <translation>CoreML modülü</translation>
     </message>
     <message id="textEnableWhisperEmbedTrans">
         <source>Enable Whisper embed translation to English</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper&apos;ın yerleşik İngilizceye çevirisini etkinleştir</translation>
     </message>
     <message id="textPromptIsAnExtraParamsYo">
         <source>Prompt is an extra params you can give the model: words, names and style that the transcription should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstem, modele verebileceğiniz ek bir parametredir: transkripsiyonun izlemesi gereken sözcükler, adlar ve üslup.</translation>
     </message>
     <message id="textFix">
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzelt</translation>
     </message>
     <message id="textIfYouEncounterAnCompile">
         <source>If you encounter a compile issue, click Fix to reset the CoreML state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir derleme sorunuyla karşılaşırsanız CoreML durumunu sıfırlamak için Düzelt&apos;e tıklayın.</translation>
     </message>
     <message id="textBeamSize">
         <source>Beam Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Işın boyutu</translation>
     </message>
     <message id="textIfYouHaveTrainedOrFineTuned">
         <source>If you have trained or fine-tuned a Whisper model yourself, add its file here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir Whisper modelini kendiniz eğittiyseniz veya ince ayar yaptıysanız dosyasını buraya ekleyin.</translation>
     </message>
     <message id="textFilterReload">
         <source>Filter / Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrele / yeniden yükle</translation>
     </message>
     <message id="textInDialogueScenariosTryToSetUpAPromptLikeThis">
         <source>In dialogue scenarios, try to set up a prompt like this, so that each speaker&apos;s line starts with a hyphen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diyalog senaryolarında, her konuşmacının satırı kısa çizgiyle başlasın diye şöyle bir istem ayarlamayı deneyin:</translation>
     </message>
     <message id="textIfYouFoundTheOutputIsTraditionalChineseThenY">
         <source>If you found the output is Traditional Chinese, then you can set a prompt in Simplified Chinese like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktının Geleneksel Çince olduğunu görürseniz, Basitleştirilmiş Çince olarak şöyle bir istem ayarlayabilirsiniz:</translation>
     </message>
     <message id="textReferenceNpcNamesLikeZerthimonVlaakithAndMor">
         <source>Reference NPC names like Zerthimon, Vlaakith and Mordenkainen in the prompt, so that the model spells them right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin doğru yazması için istemde Zerthimon, Vlaakith ve Mordenkainen gibi NPC adlarını belirtin:</translation>
     </message>
     <message id="textWhisperModelParametersMaxContext">
         <source>Whisper model parameters: max context</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper model parametreleri: en fazla bağlam</translation>
     </message>
     <message id="textWhisperModelParametersBeamSize">
         <source>Whisper model parameters: beam size</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper model parametreleri: ışın boyutu</translation>
     </message>
     <message id="textWhisperModelParametersEntropyThreshold">
         <source>Whisper model parameters: entropy threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper model parametreleri: entropi eşiği</translation>
     </message>
     <message id="textWhisperModelParametersTemperature">
         <source>Whisper model parameters: temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper model parametreleri: sıcaklık</translation>
     </message>
     <message id="textCommonTranscriptionErrorsSuchAsNamesPlacesAn">
         <source>Common transcription errors, such as names, places and terms, are fixed with the dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adlar, yerler ve terimler gibi yaygın transkripsiyon hataları sözlükle düzeltilir.</translation>
     </message>
     <message id="textTranscribeToEnglish">
         <source>Transcribe to English</source>
-        <translation type="unfinished"></translation>
+        <translation>İngilizceye yazıya dök</translation>
     </message>
     <message id="textThisFeatureLeveragesTheBuiltInCapabilityOfTh">
         <source>This feature leverages the built-in capability of the Whisper model to translate speech into English while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu özellik, Whisper modelinin yazıya dökerken konuşmayı İngilizceye çevirme yeteneğinden yararlanır.</translation>
     </message>
     <message id="textCommunityFineTunedWhisperModelsFromHuggingfa">
         <source>Community fine-tuned Whisper models from Hugging Face, for particular languages or domains.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirli diller veya alanlar için Hugging Face&apos;ten topluluk tarafından ince ayar yapılmış Whisper modelleri.</translation>
     </message>
     <message id="textForMostProjectsTheStandardModelIsRecommended">
         <source>For most projects, the standard model is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğu proje için standart model önerilir.</translation>
     </message>
     <message id="textShowDetectedLanguage">
         <source>Show Detected Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Algılanan dili göster</translation>
     </message>
     <message id="textWhenUsingTheWhisperCppEngineWithAutomaticLan">
         <source>When using the whisper.cpp engine with automatic language detection, show the detected language of each line.</source>
-        <translation type="unfinished"></translation>
+        <translation>whisper.cpp motoru otomatik dil algılamayla kullanılırken her satırın algılanan dilini göster.</translation>
     </message>
     <message id="textEntropy">
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropi</translation>
     </message>
     <message id="textLanguageSettings">
         <source>Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil ayarları</translation>
     </message>
     <message id="textEnableTranslation">
         <source>Enable Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviriyi etkinleştir</translation>
     </message>
     <message id="textAppleModels">
         <source>Apple Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple modelleri</translation>
     </message>
     <message id="textWhisperCppEngineModels">
         <source>Whisper.cpp Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper.cpp motoru modelleri</translation>
     </message>
     <message id="textPlayAudioFilesThatHaveAlreadyBeenPreprocesse">
         <source>Play audio files that have already been preprocessed (denoised or track-selected).</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceden işlenmiş (gürültüsü giderilmiş veya iz seçilmiş) ses dosyalarını oynat.</translation>
     </message>
     <message id="textBeforeTranscriptionTheAudioWillBeConverted">
         <source>Before transcription, the audio will be converted to 16 kHz mono WAV; pre-processing can also denoise it or pick and merge tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyondan önce ses 16 kHz mono WAV&apos;a dönüştürülür; ön işleme ayrıca gürültüyü giderebilir ya da izleri seçip birleştirebilir.</translation>
     </message>
     <message id="textAboutPreProcessing">
         <source>About Pre-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön işleme hakkında</translation>
     </message>
     <message id="textMergeTracks">
         <source>Merge Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>İzleri birleştir</translation>
     </message>
     <message id="textEnableSecondaryLanguage">
         <source>Enable Secondary Language</source>
-        <translation type="unfinished"></translation>
+        <translation>İkincil dili etkinleştir</translation>
     </message>
     <message id="textOnlySupportsSpeechThatContainsBothEnglishAnd">
         <source>Only supports speech that contains both English and the chosen language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca hem İngilizce hem de seçilen dili içeren konuşmayı destekler.</translation>
     </message>
     <message id="textForMoreReliableResultsAndBetterPerformanceIt">
         <source>For more reliable results and better performance, it is recommended to choose the spoken language explicitly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha güvenilir sonuçlar ve daha iyi performans için konuşulan dili açıkça seçmeniz önerilir.</translation>
     </message>
     <message id="textPleaseNoteDoNotEnableAutomaticLanguageDetect">
         <source>Please note: do not enable automatic language detection with English-only models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen dikkat: yalnızca İngilizce modellerle otomatik dil algılamayı etkinleştirmeyin.</translation>
     </message>
     <message id="textLargeModelsCanBeResourceIntensiveForRealTime">
         <source>Large models can be resource-intensive for real-time transcription; choose a small or base model if captions lag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük modeller canlı transkripsiyon için çok kaynak tüketebilir; altyazılar gecikirse Small veya Base model seçin.</translation>
     </message>
     <message id="textForRealTimeTranscriptionItIsRecommendedToExp">
         <source>For real-time transcription, it is recommended to explicitly choose the language instead of automatic detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı transkripsiyon için otomatik algılama yerine dili açıkça seçmeniz önerilir.</translation>
     </message>
     <message id="textDetecting">
         <source>Detecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Algılanıyor</translation>
     </message>
     <message id="textDetectNow">
         <source>Detect Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi algıla</translation>
     </message>
     <message id="textTheDifferenceBetweenThisOptionAndTheAutoMode">
         <source>The difference between this option and the auto mode: this one detects the language once before transcribing, auto mode detects it for every chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu seçenekle otomatik mod arasındaki fark: bu seçenek dili yazıya dökmeden önce bir kez algılar, otomatik mod her parça için algılar.</translation>
     </message>
     <message id="textMultilingual">
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok dilli</translation>
     </message>
     <message id="textWhenTheAudioContainsMultipleLanguagesItIsRec">
         <source>When the audio contains multiple languages, it is recommended to use this option with a multilingual model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses birden çok dil içerdiğinde bu seçeneği çok dilli bir modelle kullanmanız önerilir.</translation>
     </message>
     <message id="textWhenTheAudioContentContainsMultipleLanguages">
         <source>When the audio content contains multiple languages, each line is transcribed in the language spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses içeriği birden çok dil içerdiğinde her satır konuşulduğu dilde yazıya dökülür.</translation>
     </message>
     <message id="textChoosingAStreamingModel">
         <source>Choosing a Streaming Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Akış modeli seçimi</translation>
     </message>
     <message id="textChoosingAStreamingLanguage">
         <source>Choosing a Streaming Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Akış dili seçimi</translation>
     </message>
     <message id="textAutoDetectLanguage">
         <source>Auto Detect Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dili otomatik algıla</translation>
     </message>
     <message id="textLineBreakOnLanguageSwitch">
         <source>Line Break on Language Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil değişiminde satır sonu</translation>
     </message>
     <message id="textWhenUsingWhisperCppOrApplesRealTimeTranscrip">
         <source>When using whisper.cpp or Apple&apos;s real-time transcription with automatic language, start a new line when the language switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>whisper.cpp veya Apple canlı transkripsiyonu otomatik dille kullanılırken dil değiştiğinde yeni satıra geç.</translation>
     </message>
     <message id="textNotDecoded">
         <source>Not decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodu çözülmedi</translation>
+    </message>
+    <message id="textEnterANumber">
+        <source>Enter a number.</source>
+        <translation>Bir sayı girin.</translation>
+    </message>
+    <message id="textBeamSizeIs1ForGreedyDecodingOrAtLeast1">
+        <source>Beam size is -1 for greedy decoding, or at least 1.</source>
+        <translation>Işın boyutu, açgözlü kod çözme için -1 ya da en az 1&apos;dir.</translation>
+    </message>
+    <message id="textContextIs0OrMoreTokens">
+        <source>Context is 0 or more tokens.</source>
+        <translation>Bağlam 0 veya daha fazla belirteçtir.</translation>
     </message>
     <message id="textGpuAccelerate">
         <source>GPU Accelerate</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU hızlandırma</translation>
     </message>
     <message id="textForAppleSiliconDevicesItIsRecommendedToEnabl">
         <source>For Apple silicon devices, it is recommended to enable GPU acceleration; it is much faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple silicon cihazlarda GPU hızlandırmayı etkinleştirmeniz önerilir; çok daha hızlıdır.</translation>
     </message>
     <message id="textIfYouFindTheOutputIsInSimplifiedChineseYouCa">
         <source>If you find the output is in Simplified Chinese, you can set a prompt in Traditional Chinese like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktının Basitleştirilmiş Çince olduğunu görürseniz, Geleneksel Çince olarak şöyle bir istem ayarlayabilirsiniz:</translation>
     </message>
     <message id="textEnablingVadToReduceModelHallucinationsInMost">
         <source>Enabling VAD to reduce model hallucinations in most recordings with long silences or background noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>VAD&apos;ı etkinleştirmek, uzun sessizlikler veya arka plan gürültüsü içeren çoğu kayıtta model halüsinasyonlarını azaltır.</translation>
     </message>
     <message id="textThisIsALegacyFeatureStartingFromV11WhisperCp">
         <source>This is a legacy feature. Starting from v1.1, whisper.cpp splits the audio by voice activity detection itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu eski bir özelliktir. v1.1&apos;den itibaren whisper.cpp sesi ses etkinliği algılamayla kendisi böler.</translation>
     </message>
     <message id="textWhisperAiParametersTempalte">
         <source>Whisper AI parameters template: the default parameters suit most projects; the other templates tune the decoding for their purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper yapay zekâ parametre şablonu: varsayılan parametreler çoğu projeye uyar; diğer şablonlar kod çözmeyi amaçlarına göre ayarlar.</translation>
     </message>
     <message id="textBreak">
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır sonu</translation>
     </message>
     <message id="textNewSegment">
         <source>New Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni segment</translation>
     </message>
     <message id="textNoWrap">
         <source>No Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydırma yok</translation>
     </message>
     <message id="textBbcSubtitleFormatOneLineLim">
         <source>BBC subtitle format: one line limited to 37 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>BBC altyazı biçimi: bir satır 37 karakterle sınırlı.</translation>
     </message>
     <message id="textSetTheRowSubtitleMaxCharsLe">
         <source>Set the row subtitle max chars length; longer rows are wrapped as the wrap mode says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır altyazısının en fazla karakter uzunluğunu ayarlayın; daha uzun satırlar kaydırma moduna göre kaydırılır.</translation>
     </message>
     <message id="textcharacters">
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <translation>karakter</translation>
     </message>
     <message id="textLineWrapFeatureNotWorkWithCjkCharacters">
         <source>Line wrap feature not work with CJK characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır kaydırma özelliği CJK karakterleriyle çalışmaz</translation>
     </message>
     <message id="textSaveToNewPreset">
         <source>Save to New Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ön ayar olarak kaydet</translation>
     </message>
     <message id="textSaveTheCurrentPanelSettingsAsAPresetSoTheyCa">
         <source>Save the current panel settings as a preset, so they can be applied to other projects quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli panel ayarlarını bir ön ayar olarak kaydedin; böylece diğer projelere hızla uygulanabilirler.</translation>
     </message>
     <message id="textPresetName">
         <source>Preset Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön ayar adı</translation>
     </message>
     <message id="textApplyPresetToProject">
         <source>Apply Preset to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön ayarı projeye uygula</translation>
     </message>
     <message id="textSaveCurrentProjectModelSettingsToPresetForRe">
         <source>Save current project model settings to preset for reuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden kullanmak için geçerli proje model ayarlarını ön ayara kaydet.</translation>
     </message>
     <message id="textOverwritePreset">
         <source>Overwrite Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön ayarın üzerine yaz</translation>
     </message>
     <message id="textOverwriteTheCurrentPresetWithTheLatestModelS">
         <source>Overwrite the current preset with the latest model settings of this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli ön ayarın üzerine bu projenin en son model ayarlarını yaz.</translation>
     </message>
     <message id="textPresetsOfSystemTypeCannotBeDeleted">
         <source>Presets of system type cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem türündeki ön ayarlar silinemez</translation>
     </message>
     <message id="textWeRecommendUsingThePresetFeatureAfterYouAreF">
         <source>We recommend using the preset feature after you are familiar with the model settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model ayarlarına alıştıktan sonra ön ayar özelliğini kullanmanızı öneririz.</translation>
     </message>
     <message id="textIfYouOnlyUseASingleLanguageAndFixedParameter">
         <source>If you only use a single language and fixed parameters, set them once in the default preset and new projects will follow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca tek bir dil ve sabit parametreler kullanıyorsanız bunları varsayılan ön ayarda bir kez ayarlayın; yeni projeler onu izler.</translation>
     </message>
     <message id="textUnlinkPreset">
         <source>Unlink Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön ayar bağlantısını kaldır</translation>
     </message>
     <message id="textRestart">
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden başlat</translation>
     </message>
     <message id="textSwitchLanguageNeedRestart">
         <source>Switching the language needs a restart. Restart Quillon now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dili değiştirmek yeniden başlatma gerektirir. Quillon şimdi yeniden başlatılsın mı?</translation>
     </message>
     <message id="textAppearanceLanguage">
         <source>Appearance Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayüz dili</translation>
     </message>
     <message id="textStatusbarIcon">
         <source>Statusbar Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum çubuğu simgesi</translation>
     </message>
     <message id="textLightMode">
         <source>Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık mod</translation>
     </message>
     <message id="textDefaultIsDarkMode">
         <source>Default is dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan koyu moddur</translation>
     </message>
     <message id="textPlaySound">
         <source>Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses çal</translation>
     </message>
     <message id="textPlaySoundWhenBatchTranscriptio">
         <source>Play sound when batch transcription finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu transkripsiyon bittiğinde ses çal</translation>
     </message>
     <message id="textConfigEditorsVideoPrevi">
         <source>Config editor&apos;s video preview subtitle style</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenleyicinin video önizleme altyazı stilini ayarla</translation>
     </message>
     <message id="textStatusBarIconCanDisplay">
         <source>Status bar icon can display the recording state and gives quick access to live transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum çubuğu simgesi kayıt durumunu gösterebilir ve canlı transkripsiyona hızlı erişim sağlar.</translation>
     </message>
     <message id="textHideMainToolbarLabel">
         <source>Hide Main Toolbar Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana araç çubuğu etiketlerini gizle</translation>
     </message>
     <message id="textOnlyShowTheActionIconHi">
         <source>Only show the action icon, hide the labels of the main toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca eylem simgelerini göster, ana araç çubuğunun etiketlerini gizle.</translation>
     </message>
     <message id="textStayOn">
         <source>Stay On</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık kal</translation>
     </message>
     <message id="textKeepQuillonStayInBa">
         <source>Keep Quillon stay in background when the main window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana pencere kapatıldığında Quillon arka planda çalışmaya devam etsin</translation>
     </message>
     <message id="textLaunchAtLogin">
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılışında başlat</translation>
     </message>
     <message id="textWhenUsingStayOnOptionSt">
         <source>When using stay on option, status bar icon must be shown, otherwise the app can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık kal seçeneği kullanılırken durum çubuğu simgesi gösterilmelidir, aksi hâlde uygulamaya ulaşılamaz.</translation>
     </message>
     <message id="textPreventScreensaver">
         <source>Prevent Screensaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran koruyucuyu engelle</translation>
     </message>
     <message id="textPreventTheScreensaverOrSlee">
         <source>Prevent the screensaver or sleep while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıya dökerken ekran koruyucuyu veya uyku modunu engelle.</translation>
     </message>
     <message id="textPleaseVisitMailProviderWebs">
         <source>Please visit mail provider website to find its SMTP server and port.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP sunucusunu ve bağlantı noktasını bulmak için lütfen e-posta sağlayıcınızın web sitesini ziyaret edin.</translation>
     </message>
     <message id="textSomeMailServerMaybeAlsoAnMa">
         <source>Some mail server maybe also an mail address as account</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazı e-posta sunucuları hesap olarak e-posta adresini de kullanabilir</translation>
     </message>
     <message id="textFromName">
         <source>From Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderen adı</translation>
     </message>
     <message id="textFromMail">
         <source>From Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderen e-postası</translation>
     </message>
     <message id="textSendFromMailBoxEmailAddress">
         <source>Send from mail box e-mail address; mails are also sent to it when no recipient is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderen posta kutusunun e-posta adresi; alıcı ayarlanmamışsa e-postalar bu adrese de gönderilir.</translation>
     </message>
     <message id="textSmtpSettings">
         <source>SMTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP ayarları</translation>
     </message>
     <message id="textPleaseDoNotUseYourMasterEma">
         <source>Please do not use your master e-mail password here; create an app-specific password or a separate mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen burada ana e-posta parolanızı kullanmayın; uygulamaya özel bir parola veya ayrı bir posta kutusu oluşturun.</translation>
     </message>
     <message id="textSuccessSentTo">
         <source>Success sent to</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarıyla gönderildi:</translation>
     </message>
     <message id="textGmailSmtpServerSettingsExam">
         <source>Gmail SMTP server settings example</source>
-        <translation type="unfinished"></translation>
+        <translation>Gmail SMTP sunucu ayarları örneği</translation>
     </message>
     <message id="textUseApplicationSpecificPassw">
         <source>Use application-specific password</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamaya özel parola kullanın</translation>
     </message>
     <message id="textPreviewerSubtitleUseFormat">
         <source>Previewer subtitle use format</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleyici altyazı biçimi</translation>
     </message>
     <message id="textAssStyleKeyForOriginTextUse">
         <source>ASS style key for origin text use &quot;Style: ORI&quot;, for translation &quot;Style: TRA&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün metin için ASS stil anahtarı “Style: ORI”, çeviri için “Style: TRA” olarak kullanılır.</translation>
     </message>
     <message id="textYouCanDisableTheseOptionsTo">
         <source>You can disable these options to stop sending any usage or crash data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım veya çökme verisi gönderimini durdurmak için bu seçenekleri kapatabilirsiniz.</translation>
     </message>
     <message id="text1AnalyticsFeatureWillRecord">
         <source>1. Analytics feature will record anonymous usage events, such as which features are used, to improve the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Analiz özelliği, uygulamayı geliştirmek için hangi özelliklerin kullanıldığı gibi anonim kullanım olaylarını kaydeder.</translation>
     </message>
     <message id="textAnalyticsUseMixpanelSdkAndC">
         <source>Analytics use Mixpanel SDK and crash reports use Sentry SDK; on this system both are kept in the local log only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz Mixpanel SDK&apos;sını, çökme raporları Sentry SDK&apos;sını kullanır; bu sistemde ikisi de yalnızca yerel günlükte tutulur.</translation>
     </message>
     <message id="textChangePrivacySettingsNeedRe">
         <source>Change privacy settings need restart to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizlilik ayarlarındaki değişikliğin etkili olması için yeniden başlatma gerekir.</translation>
     </message>
     <message id="textNewRunMode">
         <source>New Run Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni çalışma modu</translation>
     </message>
     <message id="textFromV65AndLaterNewRunThreadModeMayImproveInf">
         <source>From v6.5 and later, new run thread mode may improve inference speed; turn it off if you meet problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>v6.5 ve sonrasında yeni iş parçacığı modu çıkarım hızını artırabilir; sorunla karşılaşırsanız kapatın.</translation>
     </message>
     <message id="textFontsizeIsUseToSyncTheSrtFontSizeAndWillEffe">
         <source>Fontsize is use to sync the SRT font size and will effect the previewer and the burned video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı tipi boyutu SRT yazı tipi boyutunu eşitlemek için kullanılır ve önizleyiciyi ve altyazısı yakılmış videoyu etkiler.</translation>
     </message>
     <message id="textTextMode">
         <source>Text Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin modu</translation>
     </message>
     <message id="textUseForTranscription">
         <source>Use for Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon için kullan</translation>
     </message>
     <message id="textUseForTranslation">
         <source>Use for Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri için kullan</translation>
     </message>
     <message id="textProjectGroup">
         <source>Project Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje grubu</translation>
     </message>
     <message id="textGeneralSettings">
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel ayarlar</translation>
     </message>
     <message id="textAppearance">
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message id="textBehavior">
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Davranış</translation>
     </message>
     <message id="textMostUsed">
         <source>Most Used</source>
-        <translation type="unfinished"></translation>
+        <translation>En çok kullanılanlar</translation>
     </message>
     <message id="textAllLanguages">
         <source>All Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm diller</translation>
     </message>
     <message id="textAsia">
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Asya</translation>
     </message>
     <message id="textEurope">
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrupa</translation>
     </message>
     <message id="textAfrica">
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrika</translation>
     </message>
     <message id="textMiddleEast">
         <source>Middle East</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta Doğu</translation>
     </message>
     <message id="textSpecifyWhichLanguagesCanBeSelectedForTranscr">
         <source>Specify which languages can be selected for transcription and translation in the language pickers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil seçicilerde transkripsiyon ve çeviri için hangi dillerin seçilebileceğini belirtin.</translation>
     </message>
     <message id="textTestUrl">
         <source>Test URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL&apos;yi test et</translation>
     </message>
     <message id="textWriteYourOwnJavascriptToPro">
         <source>Write your own JavaScript to process the subtitle rows in batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı satırlarını toplu işlemek için kendi JavaScript&apos;inizi yazın.</translation>
     </message>
     <message id="textAutoCreateAnNewSnapshotToRecordEachTimeYouSt">
         <source>Auto create a new snapshot to record each time you start a live transcription, so that each session keeps its own rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her canlı transkripsiyon başlatışınızda kayıt için otomatik olarak yeni bir anlık görüntü oluştur; böylece her oturum kendi satırlarını korur.</translation>
     </message>
     <message id="textDisplayingALargeNumberOfDataRowsCanCauseLagA">
         <source>Displaying a large number of data rows can cause lag, and a new snapshot for each session keeps the editor fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok sayıda veri satırı göstermek gecikmeye neden olabilir; her oturum için yeni bir anlık görüntü düzenleyiciyi hızlı tutar.</translation>
     </message>
     <message id="textGlobalShortcuts">
         <source>Global Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel kısayollar</translation>
     </message>
     <message id="textIfTheRealTimeTranscriptionWindowIsNotCurrent">
         <source>If the real-time transcription window is not currently open, the shortcut opens the default stream project&apos;s window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı transkripsiyon penceresi şu an açık değilse kısayol önce varsayılan akış projesinin penceresini açar.</translation>
     </message>
     <message id="textDefaultStreamProject">
         <source>Default Stream Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan akış projesi</translation>
     </message>
     <message id="textOpenTinyWindow">
         <source>Open Tiny Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük pencereyi aç</translation>
     </message>
     <message id="textWindowModeSwitch">
         <source>Window Mode Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere modu geçişi</translation>
     </message>
     <message id="textStartOrStopRecord">
         <source>Start or Stop Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı başlat veya durdur</translation>
     </message>
     <message id="textAutoNewSnapshot">
         <source>Auto New Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik yeni anlık görüntü</translation>
     </message>
     <message id="textEnableTheOpenaiRealtimeOptionInTheRealTimeTr">
         <source>Enable the OpenAI Realtime option in the real-time transcription engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı transkripsiyon motoru seçicisinde OpenAI Realtime seçeneğini etkinleştir.</translation>
     </message>
     <message id="textHideEngineSelector">
         <source>Hide Engine Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor seçiciyi gizle</translation>
     </message>
     <message id="textDownloader">
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirici</translation>
     </message>
     <message id="textJavascript">
         <source>JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript</translation>
     </message>
     <message id="textTranslationSelectorPreview">
         <source>Translation Selector Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri seçici önizlemesi</translation>
     </message>
     <message id="textSupportsWidelyUsedTranslationEnginesAsWellAs">
         <source>Supports widely used translation engines as well as large language models and on-device translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaygın çeviri motorlarının yanı sıra büyük dil modellerini ve cihaz üzeri çeviriyi destekler.</translation>
     </message>
     <message id="textIfYouOnlyUseASingleTranslationEngineYouCanEn">
         <source>If you only use a single translation engine, you can enable this to hide the engine picker in the translation widget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca tek bir çeviri motoru kullanıyorsanız, çeviri bileşenindeki motor seçiciyi gizlemek için bunu etkinleştirebilirsiniz.</translation>
     </message>
     <message id="textPreviewOfTheTranslationWidgetInTheSubtitleEd">
         <source>Preview of the translation widget in the subtitle editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı düzenleyicideki çeviri bileşeninin önizlemesi</translation>
     </message>
     <message id="textItsBestToGetComfortableWithTheBasicFeaturesB">
         <source>It&apos;s best to get comfortable with the basic features before turning on plugins; each adds its own options to the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklentileri açmadan önce temel özelliklere alışmak en iyisidir; her biri uygulamaya kendi seçeneklerini ekler.</translation>
     </message>
     <message id="textQuicklyOpenTheLiveTranscriptionWindowWithAGl">
         <source>Quickly open the live transcription window with a global shortcut, even when Quillon is in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillon arka plandayken bile canlı transkripsiyon penceresini genel bir kısayolla hızla açın.</translation>
     </message>
     <message id="textEnableTheDeepgramEngineOptionInTheTranscript">
         <source>Enable the Deepgram engine option in the transcription engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon motoru seçicisinde Deepgram motoru seçeneğini etkinleştir.</translation>
     </message>
     <message id="textTranscriptionModels">
         <source>Transcription Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsiyon modelleri</translation>
     </message>
     <message id="textQuillonSupportsMultiplePopularTranscript">
         <source>Quillon supports multiple popular transcription engines: whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillon birçok popüler transkripsiyon motorunu destekler: whisper.cpp, Parakeet, sistem konuşma tanıyıcısı ve Deepgram.</translation>
     </message>
     <message id="textScreenSystemAudioRecording">
         <source>Screen &amp; System Audio Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran ve sistem sesi kaydı</translation>
     </message>
     <message id="textSystemAudioRecordingOnly">
         <source>System Audio Recording Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca sistem sesi kaydı</translation>
     </message>
     <message id="textRealTimeTranscriptionRequiresMacos13OrLaterA">
         <source>Real-time transcription requires macOS 13 or later and the Screen Recording permission to capture the screen and the audio of apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı transkripsiyon, ekranı ve uygulamaların sesini yakalamak için macOS 13 veya sonrasını ve ekran kaydı iznini gerektirir.</translation>
     </message>
     <message id="textOnMacos142OrLaterYouCanEnableTheSystemAudioR">
         <source>On macOS 14.2 or later you can enable the system audio recording permission alone, to capture the audio of apps without the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS 14.2 veya sonrasında, uygulamaların sesini ekran olmadan yakalamak için yalnızca sistem sesi kaydı iznini etkinleştirebilirsiniz.</translation>
     </message>
     <message id="textMicrophone">
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message id="textInAppModeYouCanRecordAndTranscribeAudioFromT">
         <source>In app mode you can record and transcribe audio from the microphone together with the app&apos;s audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama modunda mikrofondan gelen sesi uygulamanın sesiyle birlikte kaydedip yazıya dökebilirsiniz.</translation>
     </message>
     <message id="textStatusBar">
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum çubuğu</translation>
     </message>
     <message id="textRestartRequired">
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden başlatma gerekli</translation>
     </message>
     <message id="textMode">
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
     </message>
     <message id="textGetVideoInfo">
         <source>Get Video Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Video bilgisini al</translation>
     </message>
     <message id="textLearnMore">
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla bilgi</translation>
     </message>
     <message id="textDragToChangeOrderForExportC">
         <source>Drag to change order for export, combined files follow this order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarma sırasını değiştirmek için sürükleyin; birleştirilen dosyalar bu sırayı izler.</translation>
     </message>
     <message id="textTemplateMustHaveAnMenuNameT">
         <source>Template must have a menu name to be listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şablonun burada listelenmesi için bir menü adı olmalıdır.</translation>
     </message>
     <message id="textCombineOneWillAutoChangeSub">
         <source>Combine one will auto change subtitle times, so that each project follows the end of the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek dosyada birleştirme altyazı zamanlarını otomatik değiştirir; böylece her proje bir öncekinin bitişini izler.</translation>
     </message>
     <message id="textExportFormat">
         <source>Export Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarma biçimi</translation>
     </message>
     <message id="textBatchSetup">
         <source>Batch Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu kurulum</translation>
     </message>
     <message id="textBatchChangeSelectedProjects">
         <source>Batch change selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili projeleri toplu değiştir</translation>
     </message>
     <message id="textStartTime">
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç zamanı</translation>
     </message>
     <message id="textEndTime">
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş zamanı</translation>
     </message>
     <message id="textBatchAddOrDecreaseTimeRange">
         <source>Batch add or decrease time range of the rows, in milliseconds: positive values move later, negative values earlier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırların zaman aralığını milisaniye cinsinden toplu artırın veya azaltın: pozitif değerler sonraya, negatif değerler öne kaydırır.</translation>
     </message>
     <message id="textYouCanUseVideoPreviewersSub">
         <source>You can use video previewer&apos;s subtitle delay to find the right offset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğru kaydırma miktarını önce video önizleyicisinin altyazı gecikmesiyle bulabilirsiniz.</translation>
     </message>
     <message id="textProjectsArraysStrategyIsUse">
         <source>Projects arrays strategy is used with a template only; please choose a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje dizisi stratejisi yalnızca bir şablonla kullanılır; lütfen bir şablon seçin.</translation>
     </message>
     <message id="textTemplateEditorNeedProjectFi">
         <source>Template editor need project first; open a project and edit the template there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şablon düzenleyici önce bir proje gerektirir; bir proje açın ve şablonu orada düzenleyin.</translation>
     </message>
     <message id="textOneProjectOneFile">
         <source>One Project One File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir proje, bir dosya</translation>
     </message>
     <message id="textCombineProjectsSubtitlesToO">
         <source>Combine projects&apos; subtitles to one file</source>
-        <translation type="unfinished"></translation>
+        <translation>Projelerin altyazılarını tek dosyada birleştir</translation>
     </message>
     <message id="textTemplateUseProjectsArrays">
         <source>Template Use Projects Arrays</source>
-        <translation type="unfinished"></translation>
+        <translation>Şablon proje dizisi kullanır</translation>
     </message>
     <message id="textTemplateUseProjectsArraysSt">
         <source>Template use projects arrays strategy: the template gets all projects at once, in &quot;projects&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şablonun proje dizisi stratejisi: şablon tüm projeleri tek seferde “projects” içinde alır.</translation>
     </message>
     <message id="textMergeTranslateToOriginal">
         <source>Merge Translate to Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviriyi özgün metinle birleştir</translation>
     </message>
     <message id="textMergeTheTranslatedTextWithTheOriginalTextSug">
         <source>Merge the translated text with the original text, suggested for exports that show both in one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrilmiş metni özgün metinle birleştir; ikisini tek satırda gösteren dışa aktarmalar için önerilir.</translation>
     </message>
     <message id="textSplitOriginal">
         <source>Split Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün metni böl</translation>
     </message>
     <message id="textSplitLinesWithBothOriginalAndTranslatedTextM">
         <source>Split lines with both original and translated text, moving the second line into the translation field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hem özgün hem çevrilmiş metin içeren satırları böl, ikinci satırı çeviri alanına taşı.</translation>
     </message>
     <message id="textDescription">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message id="textMoveToTop">
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>En üste taşı</translation>
     </message>
     <message id="textInput">
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Girdi</translation>
     </message>
     <message id="textBasedOnCommonSentenceEndingPunctuationMarksS">
         <source>Based on common sentence-ending punctuation marks, split and merge the rows so that each row holds whole sentences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaygın cümle sonu noktalama işaretlerine göre satırları bölüp birleştir; böylece her satır tam cümleler içerir.</translation>
     </message>
     <message id="textWrapByCharacters">
         <source>Wrap by Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Karaktere göre kaydır</translation>
     </message>
     <message id="textAdjustsLineBreaksWithinASubtitleBasedOnTheSp">
         <source>Adjusts line breaks within a subtitle based on the specified maximum characters per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir altyazı içindeki satır sonlarını belirtilen satır başına en fazla karakter sayısına göre ayarlar.</translation>
     </message>
     <message id="textMaxCharacters">
         <source>Max Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla karakter</translation>
     </message>
     <message id="textWrapTranslateField">
         <source>Wrap Translate Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri alanını kaydır</translation>
     </message>
     <message id="textMoveToBottom">
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>En alta taşı</translation>
     </message>
     <message id="textPasteFormatedText">
         <source>Paste Formatted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçimli metni yapıştır</translation>
     </message>
     <message id="textPaste3ColumnFormattedTextCopiedFromOtherApps">
         <source>Paste 3-column formatted text copied from other apps (time, speaker, text) as rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer uygulamalardan kopyalanan 3 sütunlu biçimli metni (zaman, konuşmacı, metin) satır olarak yapıştır.</translation>
     </message>
     <message id="textReformatBaseSpeakerKeywords">
         <source>Reformat Base Speaker Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşmacı anahtar sözcüklerine göre yeniden biçimlendir</translation>
     </message>
     <message id="textExtractSpeakerTagsThatStartWithSxxxFromTheBe">
         <source>Extract speaker tags that start with &quot;Sxxx:&quot; from the beginning of each row into the speaker column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her satırın başındaki “Sxxx:” ile başlayan konuşmacı etiketlerini konuşmacı sütununa çıkar.</translation>
     </message>
     <message id="textEraseMusicSubtitles">
         <source>Erase Music Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Müzik altyazılarını sil</translation>
     </message>
     <message id="textScanAllFieldsAndIfAnEntireFieldLineMatchesTh">
         <source>Scan all fields, and if an entire field line matches the music marks (such as &quot;♪&quot; or &quot;[Music]&quot;), erase the row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm alanları tara; bir alan satırının tamamı müzik işaretleriyle (“♪” veya “[Music]” gibi) eşleşiyorsa satırı sil.</translation>
     </message>
     <message id="textBatchProjectParameterConfigurationCompleted">
         <source>Batch project parameter configuration completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu proje parametre yapılandırması tamamlandı</translation>
     </message>
     <message id="textBatchTranslate">
         <source>Batch Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu çeviri</translation>
     </message>
     <message id="textMergeByConsecutiveSpeakers">
         <source>Merge by Consecutive Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardışık konuşmacılara göre birleştir</translation>
     </message>
     <message id="textMergeConsecutiveSegmentsFromTheSameSpeakerWi">
         <source>Merge consecutive segments from the same speaker with each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı konuşmacının ardışık segmentlerini birbiriyle birleştir.</translation>
     </message>
     <message id="textSeparatedByLineBreaks">
         <source>Separated by line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır sonlarıyla ayrılmış</translation>
     </message>
     <message id="textMName_ggml-tiny">
         <source>Tiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny</translation>
     </message>
     <message id="textMDesc_ggml-tiny">
         <source>Multilingual, 77.7 MB. The fastest model with the lowest accuracy; good for quick tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok dilli, 77,7 MB. En düşük doğruluklu en hızlı model; hızlı testler için uygun.</translation>
     </message>
     <message id="textCoreMA_ggml-tiny">
         <source>Compile the 15 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>15 MB&apos;lık CoreML kodlayıcıyı ilk kullanımdan önce bir kez derleyin; biraz zaman alır.</translation>
     </message>
     <message id="textMName_ggml-base">
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message id="textMDesc_ggml-base">
         <source>Multilingual, 148 MB. Fast, with fair accuracy on clear speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok dilli, 148 MB. Hızlı, net konuşmada makul doğrulukta.</translation>
     </message>
     <message id="textCoreMA_ggml-base">
         <source>Compile the 38 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>38 MB&apos;lık CoreML kodlayıcıyı ilk kullanımdan önce bir kez derleyin; biraz zaman alır.</translation>
     </message>
     <message id="textMName_ggml-small">
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Small</translation>
     </message>
     <message id="textMDesc_ggml-small">
         <source>Multilingual, 488 MB. A good balance of speed and accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok dilli, 488 MB. Hız ve doğruluk arasında iyi bir denge.</translation>
     </message>
     <message id="textCoreMA_ggml-small">
         <source>Compile the 168 MB CoreML encoder once before its first use; it can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>168 MB&apos;lık CoreML kodlayıcıyı ilk kullanımdan önce bir kez derleyin; birkaç dakika sürebilir.</translation>
     </message>
     <message id="textMName_ggml-medium">
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message id="textMDesc_ggml-medium">
         <source>Multilingual, 1.53 GB. High accuracy, slower, and needs more memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok dilli, 1,53 GB. Yüksek doğruluk, daha yavaş ve daha fazla bellek gerektirir.</translation>
     </message>
     <message id="textCoreMA_ggml-medium">
         <source>Compile the 569 MB CoreML encoder once before its first use; it can take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>569 MB&apos;lık CoreML kodlayıcıyı ilk kullanımdan önce bir kez derleyin; birkaç dakika sürebilir.</translation>
     </message>
     <message id="textMName_ggml-large-v1">
         <source>Large v1</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v1</translation>
     </message>
     <message id="textMDesc_ggml-large-v1">
         <source>Multilingual, 3.09 GB. The first large model: high accuracy, slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok dilli, 3,09 GB. İlk büyük model: yüksek doğruluk, yavaş.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v1">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>1,18 GB&apos;lık CoreML kodlayıcıyı ilk kullanımdan önce bir kez derleyin; uzun sürebilir.</translation>
     </message>
     <message id="textMName_ggml-large-v2">
         <source>Large v2</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v2</translation>
     </message>
     <message id="textMDesc_ggml-large-v2">
         <source>Multilingual, 3.09 GB. The improved large model, with better accuracy across languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok dilli, 3,09 GB. Diller genelinde daha iyi doğruluğa sahip geliştirilmiş büyük model.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v2">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>1,18 GB&apos;lık CoreML kodlayıcıyı ilk kullanımdan önce bir kez derleyin; uzun sürebilir.</translation>
     </message>
     <message id="textMName_ggml-large-v3">
         <source>Large v3</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3</translation>
     </message>
     <message id="textMDesc_ggml-large-v3">
         <source>Multilingual, 3.10 GB. The most accurate model, and the slowest and most demanding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok dilli, 3,10 GB. En doğru model; aynı zamanda en yavaş ve en çok kaynak isteyen.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v3">
         <source>Compile the CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>CoreML kodlayıcıyı ilk kullanımdan önce bir kez derleyin; uzun sürebilir.</translation>
     </message>
     <message id="textMName_ggml-large-v3-turbo">
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message id="textMDesc_ggml-large-v3-turbo">
         <source>Multilingual, 1.62 GB. Nearly the accuracy of Large v3 at several times its speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok dilli, 1,62 GB. Large v3&apos;ün doğruluğuna yakın, birkaç kat hızlı.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v3-turbo">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>1,18 GB&apos;lık CoreML kodlayıcıyı ilk kullanımdan önce bir kez derleyin; uzun sürebilir.</translation>
     </message>
     <message id="textMName_ggml-tiny.en">
         <source>Tiny (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny (İngilizce)</translation>
     </message>
     <message id="textMDesc_ggml-tiny.en">
         <source>English only, 77.7 MB. The fastest English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca İngilizce, 77,7 MB. En hızlı İngilizce model.</translation>
     </message>
     <message id="textCoreMA_ggml-tiny.en">
         <source>Compile the 15 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>15 MB&apos;lık CoreML kodlayıcıyı ilk kullanımdan önce bir kez derleyin; biraz zaman alır.</translation>
     </message>
     <message id="textMName_ggml-base.en">
         <source>Base (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Base (İngilizce)</translation>
     </message>
     <message id="textMDesc_ggml-base.en">
         <source>English only, 148 MB. Fast, and more accurate on English than the multilingual Base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca İngilizce, 148 MB. Hızlı ve İngilizcede çok dilli Base&apos;den daha doğru.</translation>
     </message>
     <message id="textCoreMA_ggml-base.en">
         <source>Compile the 38 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>38 MB&apos;lık CoreML kodlayıcıyı ilk kullanımdan önce bir kez derleyin; biraz zaman alır.</translation>
     </message>
     <message id="textMName_ggml-small.en">
         <source>Small (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Small (İngilizce)</translation>
     </message>
     <message id="textMDesc_ggml-small.en">
         <source>English only, 488 MB. A good balance of speed and accuracy for English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca İngilizce, 488 MB. İngilizce için hız ve doğruluk arasında iyi bir denge.</translation>
     </message>
     <message id="textCoreMA_ggml-small.en">
         <source>Compile the 163 MB CoreML encoder once before its first use; it can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>163 MB&apos;lık CoreML kodlayıcıyı ilk kullanımdan önce bir kez derleyin; birkaç dakika sürebilir.</translation>
     </message>
     <message id="textMName_ggml-medium.en">
         <source>Medium (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium (İngilizce)</translation>
     </message>
     <message id="textMDesc_ggml-medium.en">
         <source>English only, 1.53 GB. High accuracy for English, slower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca İngilizce, 1,53 GB. İngilizce için yüksek doğruluk, daha yavaş.</translation>
     </message>
     <message id="textCoreMA_ggml-medium.en">
         <source>Compile the 567 MB CoreML encoder once before its first use; it can take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>567 MB&apos;lık CoreML kodlayıcıyı ilk kullanımdan önce bir kez derleyin; birkaç dakika sürebilir.</translation>
+    </message>
+    <message id="textThisDataWasLastUsedByANewer">
+        <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
+        <translation>Bu veriler en son Quillon&apos;un daha yeni bir sürümü tarafından kullanıldı; bu sürüm onları doğru okuyamayabilir. Hiçbir şey değiştirilmedi. Daha yeni sürümü yeniden başlatın veya verileri başka bir yere taşıyın: %1</translation>
+    </message>
+    <message id="textTheDatabaseFileCannotBeOpen">
+        <source>The database file cannot be opened and was left as it is: %1
+
+%2</source>
+        <translation>Veritabanı dosyası açılamıyor ve olduğu gibi bırakıldı: %1
+
+%2</translation>
+    </message>
+    <message id="textNew">
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message id="textWaiting">
+        <source>Waiting</source>
+        <translation>Bekliyor</translation>
+    </message>
+    <message id="textRunning">
+        <source>Running</source>
+        <translation>Çalışıyor</translation>
+    </message>
+    <message id="textAudioExtractionFailed">
+        <source>Audio extraction failed</source>
+        <translation>Ses çıkarma başarısız oldu</translation>
+    </message>
+    <message id="textWorking">
+        <source>Working</source>
+        <translation>İşleniyor</translation>
+    </message>
+    <message id="textNone">
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Yok&gt;</translation>
+    </message>
+    <message id="textThePlayerCouldNotApplyASett">
+        <source>The player could not apply a setting: %1 (code %2, option &quot;%3&quot;).</source>
+        <translation>Oynatıcı bir ayarı uygulayamadı: %1 (kod %2, seçenek “%3”).</translation>
+    </message>
+    <message id="textTheDisplayCannotBeKeptAwake">
+        <source>The display cannot be kept awake while video plays (code %1).</source>
+        <translation>Video oynatılırken ekran uyanık tutulamıyor (kod %1).</translation>
+    </message>
+    <message id="textTheTimeSpanIsTooShortToGiveEveryPartAtLeast1">
+        <source>The time span is too short to give every part at least 1 ms. Nothing was changed.</source>
+        <translation>Zaman aralığı, her parçaya en az 1 ms verecek kadar uzun değil. Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message id="textSrt">
+        <source>SRT</source>
+        <translation>SRT</translation>
+    </message>
+    <message id="textHelp">
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message id="textMoveToNewWindow">
+        <source>Move to New Window</source>
+        <translation>Yeni pencereye taşı</translation>
+    </message>
+    <message id="textMoveToMainWindow">
+        <source>Move to Main Window</source>
+        <translation>Ana pencereye taşı</translation>
+    </message>
+    <message id="textTheEditorOfThisProjectOpensHere">
+        <source>The editor of this project opens here.</source>
+        <translation>Bu projenin düzenleyicisi burada açılır.</translation>
+    </message>
+    <message id="textUpdateAvailable">
+        <source>Update available</source>
+        <translation>Güncelleme var</translation>
+    </message>
+    <message id="textOpenDownloadPage">
+        <source>Open Download Page</source>
+        <translation>İndirme sayfasını aç</translation>
+    </message>
+    <message id="textYouAreUpToDate">
+        <source>You are up to date.</source>
+        <translation>Güncelsiniz.</translation>
+    </message>
+    <message id="textCheckForUpdates">
+        <source>Check for Updates</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message id="textShareByMail">
+        <source>Share by Mail</source>
+        <translation>E-postayla paylaş</translation>
+    </message>
+    <message id="textFeedback">
+        <source>Feedback</source>
+        <translation>Geri bildirim</translation>
+    </message>
+    <message id="textAllowUsageAnalytics">
+        <source>Allow usage analytics</source>
+        <translation>Kullanım analizine izin ver</translation>
+    </message>
+    <message id="textAllowErrorReporting">
+        <source>Allow error reporting</source>
+        <translation>Hata raporlamaya izin ver</translation>
+    </message>
+    <message id="textKeepALocalLog">
+        <source>Keep a local log</source>
+        <translation>Yerel günlük tut</translation>
+    </message>
+    <message id="textTheEndLiesBeforeTheStart">
+        <source>The end time lies before the start time.</source>
+        <translation>Bitiş zamanı başlangıç zamanından önce.</translation>
+    </message>
+    <message id="textTimeRangeFormatHint">
+        <source>Type a range as &quot;00:00:01,500 - 00:00:03,000&quot;.</source>
+        <translation>Aralığı “00:00:01,500 - 00:00:03,000” biçiminde yazın.</translation>
+    </message>
+    <message id="textWebAddressesCannotBeAddedYetDownloadingMedia">
+        <source>Web addresses cannot be added yet: downloading media from the web is still being built. Download the file yourself, then add it here.</source>
+        <translation>Web adresleri henüz eklenemiyor: webden medya indirme hâlâ geliştiriliyor. Dosyayı kendiniz indirin, ardından buraya ekleyin.</translation>
+    </message>
+    <message id="textUpdateChecksNeedTheAddressOfAnUpdateFeedAndN">
+        <source>Update checks need the address of an update feed, and none is set.</source>
+        <translation>Güncelleme denetimi bir güncelleme akışı adresi gerektirir ve hiçbiri ayarlanmamış.</translation>
+    </message>
+    <message id="textYourFeedbackIsKeptOnThisComputerInTheFileBel">
+        <source>Your feedback is kept on this computer, in the file below. Nothing is sent anywhere and no one will reply; attach the file to a report of your own if you want someone to read it.</source>
+        <translation>Geri bildiriminiz bu bilgisayarda, aşağıdaki dosyada tutulur. Hiçbir yere gönderilmez ve kimse yanıt vermez; birinin okumasını istiyorsanız dosyayı kendi raporunuza ekleyin.</translation>
+    </message>
+    <message id="textSaveFeedback">
+        <source>Save Feedback</source>
+        <translation>Geri bildirimi kaydet</translation>
+    </message>
+    <message id="textSaving">
+        <source>Saving...</source>
+        <translation>Kaydediliyor...</translation>
+    </message>
+    <message id="textSavedOnThisComputer">
+        <source>Saved on this computer</source>
+        <translation>Bu bilgisayara kaydedildi</translation>
+    </message>
+    <message id="textTheDiarizationResultGaveNoRowASpeakerTheSpea">
+        <source>The diarization result gave no row a speaker; the speaker list is unchanged.</source>
+        <translation>Konuşmacı ayrıştırma sonucu hiçbir satıra konuşmacı atamadı; konuşmacı listesi değişmedi.</translation>
+    </message>
+    <message id="textUpdateFeedAddress">
+        <source>Update feed address</source>
+        <translation>Güncelleme akışı adresi</translation>
+    </message>
+    <message id="textTheUpdateFeedNeedsAnHttpsAddress">
+        <source>The update feed needs an https:// address.</source>
+        <translation>Güncelleme akışı bir https:// adresi gerektirir.</translation>
+    </message>
+    <message id="textUpdateCheckFailed">
+        <source>Update check failed</source>
+        <translation>Güncelleme denetimi başarısız oldu</translation>
+    </message>
+    <message id="textOnlyHttpsAndMailAddressesAreOpened">
+        <source>Only https and mail addresses are opened.</source>
+        <translation>Yalnızca https ve e-posta adresleri açılır.</translation>
+    </message>
+    <message id="textTheSmtpPortMustBeFrom1To65535">
+        <source>The SMTP port must be from 1 to 65535</source>
+        <translation>SMTP bağlantı noktası 1 ile 65535 arasında olmalıdır</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePassword">
+        <source>The keychain did not keep the password.</source>
+        <translation>Anahtar zinciri parolayı saklamadı.</translation>
+    </message>
+    <message id="textAutoCheckForUpdates">
+        <source>Auto Check for Updates</source>
+        <translation>Güncellemeleri otomatik denetle</translation>
+    </message>
+    <message id="textCheckForAvailableUpdatesEachTimeTheAppLaunch">
+        <source>Check for available updates each time the app launches.</source>
+        <translation>Uygulama her başlatıldığında kullanılabilir güncellemeleri denetle.</translation>
+    </message>
+    <message id="textGetYtDlpDebugInfo">
+        <source>Get yt-dlp debug info</source>
+        <translation>yt-dlp hata ayıklama bilgisini al</translation>
+    </message>
+    <message id="textCheckEnvironment">
+        <source>Check Environment</source>
+        <translation>Ortamı denetle</translation>
+    </message>
+    <message id="textForMostVideosTheFullVersionRequiresFfmpegToC">
+        <source>For most videos the full version requires FFmpeg to combine video and audio. Install the ffmpeg package with your system&apos;s package manager.</source>
+        <translation>Çoğu video için tam sürüm, video ve sesi birleştirmek üzere FFmpeg gerektirir. ffmpeg paketini sisteminizin paket yöneticisiyle yükleyin.</translation>
+    </message>
+    <message id="textCopyTheInstallCommand">
+        <source>Copy the install command</source>
+        <translation>Yükleme komutunu kopyala</translation>
+    </message>
+    <message id="textTheFfmpegFfprobeAndDenoBinariesMustBeLocated">
+        <source>The ffmpeg, ffprobe and deno binaries must be located in the same folder: yt-dlp is given that folder. deno is optional.</source>
+        <translation>ffmpeg, ffprobe ve deno ikili dosyaları aynı klasörde bulunmalıdır: yt-dlp&apos;ye bu klasör verilir. deno isteğe bağlıdır.</translation>
+    </message>
+    <message id="textItIsRecommendedToSetCookiesUsingACookieFileA">
+        <source>It is recommended to set cookies using a cookie file, as reading a browser&apos;s cookies can fail while the browser runs and may ask for the keyring password.</source>
+        <translation>Çerezleri bir çerez dosyasıyla ayarlamanız önerilir; tarayıcı çalışırken tarayıcı çerezlerini okumak başarısız olabilir ve anahtarlık parolası istenebilir.</translation>
+    </message>
+    <message id="textYoutubeRotatesAccountCookiesFrequentlyOnOpen">
+        <source>YouTube rotates account cookies frequently on open browser tabs: export them from a private window and close that window afterwards.</source>
+        <translation>YouTube açık tarayıcı sekmelerindeki hesap çerezlerini sık sık yeniler: çerezleri gizli bir pencereden dışa aktarın ve ardından o pencereyi kapatın.</translation>
+    </message>
+    <message id="textYtDlpNotInstalled">
+        <source>yt-dlp not installed</source>
+        <translation>yt-dlp yüklü değil</translation>
+    </message>
+    <message id="textInstallItWithYourPackageManagerOrSetThePathO">
+        <source>Install it with your package manager or set the path of your own yt-dlp in the Custom mode (for example: sudo apt install yt-dlp).</source>
+        <translation>Paket yöneticinizle yükleyin veya Özel modda kendi yt-dlp&apos;nizin yolunu ayarlayın (örneğin: sudo apt install yt-dlp).</translation>
+    </message>
+    <message id="textYtDlpCannotBeRunTheFileIsNotExecutable">
+        <source>yt-dlp cannot be run: the file is not executable</source>
+        <translation>yt-dlp çalıştırılamıyor: dosya çalıştırılabilir değil</translation>
+    </message>
+    <message id="textYtDlpDidNotAnswerInTime">
+        <source>yt-dlp did not answer in time</source>
+        <translation>yt-dlp zamanında yanıt vermedi</translation>
+    </message>
+    <message id="textOnlyHttpAndHttpsAddressesCanBeDownloaded">
+        <source>Only http and https addresses can be downloaded</source>
+        <translation>Yalnızca http ve https adresleri indirilebilir</translation>
+    </message>
+    <message id="textPleaseProvideTheVideoUrlYouWantToDownload">
+        <source>Please provide the video URL you want to download</source>
+        <translation>Lütfen indirmek istediğiniz videonun URL&apos;sini girin</translation>
+    </message>
+    <message id="textDownloadTaskAlreadyStarted">
+        <source>Download task already started</source>
+        <translation>İndirme görevi zaten başladı</translation>
+    </message>
+    <message id="textFfmpegIsNotInstalledInstallingItWillEnableAd">
+        <source>FFmpeg is not installed; installing it will enable advanced formats such as merged video and audio and conversion to MP4.</source>
+        <translation>FFmpeg yüklü değil; yüklemek, birleştirilmiş video ve ses ile MP4&apos;e dönüştürme gibi gelişmiş biçimleri etkinleştirir.</translation>
+    </message>
+    <message id="textDisplaysHttpInteractionDebugInformationPrima">
+        <source>Displays HTTP interaction debug information, primarily to check that cookies are sent. Cookie and authorization values are hidden.</source>
+        <translation>Başlıca çerezlerin gönderildiğini denetlemek için HTTP etkileşimi hata ayıklama bilgisini gösterir. Çerez ve yetkilendirme değerleri gizlenir.</translation>
+    </message>
+    <message id="textConvertToMp4">
+        <source>Convert to MP4</source>
+        <translation>MP4&apos;e dönüştür</translation>
+    </message>
+    <message id="textAvailableFormats">
+        <source>Available Formats</source>
+        <translation>Kullanılabilir biçimler</translation>
+    </message>
+    <message id="textClear">
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message id="textNotAvailableOnThisSystem">
+        <source>Not available on this system.</source>
+        <translation>Bu sistemde kullanılamıyor.</translation>
+    </message>
+    <message id="textOnDeviceTranslationIsNotAvailableOnThisCompu">
+        <source>On-device translation is not available on this computer. Choose another translation engine for this project.</source>
+        <translation>Cihaz üzeri çeviri bu bilgisayarda kullanılamıyor. Bu proje için başka bir çeviri motoru seçin.</translation>
+    </message>
+    <message id="textTheDesktopAsksWhenRecordingStarts">
+        <source>The desktop asks when recording starts</source>
+        <translation>Kayıt başladığında masaüstü izin ister</translation>
+    </message>
+    <message id="textLiveTranscriptionOfOtherApplicationsRecordsT">
+        <source>Live transcription of other applications records the screen and their sound. On X11 the screen can be recorded without asking; on Wayland the desktop asks for your consent each time a recording starts.</source>
+        <translation>Diğer uygulamaların canlı transkripsiyonu ekranı ve seslerini kaydeder. X11&apos;de ekran sormadan kaydedilebilir; Wayland&apos;de masaüstü her kayıt başladığında onayınızı ister.</translation>
+    </message>
+    <message id="textLiveTranscriptionCanAlsoRecordTheSoundOfOthe">
+        <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
+        <translation>Canlı transkripsiyon, diğer uygulamaların sesini ekran olmadan tek başına da kaydedebilir. Algıla, ses sunucusunun sesi aktardığını denetler.</translation>
+    </message>
+    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
+        <source>Detecting needs the recording of application sound, which is not built yet.</source>
+        <translation>Algılama, henüz geliştirilmemiş olan uygulama sesi kaydını gerektirir.</translation>
+    </message>
+    <message id="textOpenWithDefaultApplication">
+        <source>Open with Default Application</source>
+        <translation>Varsayılan uygulamayla aç</translation>
+    </message>
+    <message id="textOnlyTheFirst1OfTheFileAreShown">
+        <source>Only the first %1 of the file are shown.</source>
+        <translation>Dosyanın yalnızca ilk %1 kısmı gösteriliyor.</translation>
+    </message>
+    <message id="textOneCueWasSkippedBecauseItsTimingLineCouldNot">
+        <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
+        <translation>Zamanlama satırı okunamadığı için bir altyazı atlandı (satır %1). Diğer altyazılar içe aktarıldı.</translation>
+    </message>
+    <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
+        <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
+        <translation>Zamanlama satırları okunamadığı için atlanan altyazılar: %1 (satırlar %2). Diğer altyazılar içe aktarıldı.</translation>
     </message>
     <message id="textSystemRecognizerPocketsphinx">
         <source>System recognizer (pocketsphinx)</source>
-        <translation>Sistem konuşma tanıyıcısı (pocketsphinx)</translation>
+        <translation>Sistem tanıyıcısı (pocketsphinx)</translation>
     </message>
     <message id="textSystemRecognizerModels">
         <source>System recognizer models</source>
-        <translation>Sistem konuşma tanıyıcısı modelleri</translation>
+        <translation>Sistem tanıyıcısı modelleri</translation>
+    </message>
+    <message id="textNoModelOfTheSystemRecognize">
+        <source>No model of the system recognizer is installed for %1. Install the Debian package %2 to add it.</source>
+        <translation>Sistem tanıyıcısının %1 için bir modeli yüklü değil. Eklemek için %2 Debian paketini yükleyin.</translation>
+    </message>
+    <message id="textTheSystemRecognizerHasNoMod">
+        <source>The system recognizer has no model for %1; only languages whose model is installed can be used.</source>
+        <translation>Sistem tanıyıcısının %1 için modeli yok; yalnızca modeli yüklü diller kullanılabilir.</translation>
+    </message>
+    <message id="textNoNetworkNeededTheSystemRecognizerPocketsphi">
+        <source>No network needed: the system recognizer (pocketsphinx) and its English model are installed.</source>
+        <translation>Ağ gerekmez: sistem tanıyıcısı (pocketsphinx) ve İngilizce modeli yüklü.</translation>
+    </message>
+    <message id="textUseTheSystemRecognizer">
+        <source>Use the system recognizer</source>
+        <translation>Sistem tanıyıcısını kullan</translation>
+    </message>
+    <message id="textToAddAWhisperCppModelFileBinYouAlreadyHavePr">
+        <source>To add a whisper.cpp model file (.bin) you already have: Preferences › Models › WhisperCPP › Local › Add (.bin).</source>
+        <translation>Elinizdeki bir whisper.cpp model dosyasını (.bin) eklemek için: Tercihler › Modeller › WhisperCPP › Yerel › Ekle (.bin).</translation>
+    </message>
+    <message id="textTryAgain">
+        <source>Try Again</source>
+        <translation>Tekrar dene</translation>
+    </message>
+    <message id="textCutPoints">
+        <source>Cut points</source>
+        <translation>Kesme noktaları</translation>
+    </message>
+    <message id="textCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>“%1” yazılamadı: %2</translation>
+    </message>
+    <message id="textTheFinishedFileCannotBeRead1">
+        <source>the finished file cannot be read (%1)</source>
+        <translation>bitmiş dosya okunamıyor (%1)</translation>
+    </message>
+    <message id="textTheFinishedFileLasts1InsteadOf2">
+        <source>the finished file lasts %1 instead of %2</source>
+        <translation>bitmiş dosya %2 yerine %1 sürüyor</translation>
+    </message>
+    <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
+        <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
+        <translation>Dışa aktarma, yapıldığı medyanın (“%1”) üzerine kaydedilemez. Başka bir ad seçin.</translation>
+    </message>
+    <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
+        <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
+        <translation>Bu masaüstünde metin için paylaşım menüsü yok: satırları kopyalayın (Ctrl+C) ve gitmeleri gereken yere yapıştırın.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1IsNotAvailableOnThisCo">
+        <source>Live transcription with %1 is not available on this computer.</source>
+        <translation>%1 ile canlı transkripsiyon bu bilgisayarda kullanılamıyor.</translation>
+    </message>
+    <message id="textTheLiveModelCouldNotBeLoaded1">
+        <source>The live model could not be loaded: %1</source>
+        <translation>Canlı model yüklenemedi: %1</translation>
+    </message>
+    <message id="textTheRecordingCouldNotStart1">
+        <source>The recording could not start: %1</source>
+        <translation>Kayıt başlatılamadı: %1</translation>
+    </message>
+    <message id="textTheRecordingStopped1">
+        <source>The recording stopped: %1</source>
+        <translation>Kayıt durdu: %1</translation>
     </message>
 </context>
 </TS>

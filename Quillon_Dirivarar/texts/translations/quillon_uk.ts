@@ -5,6264 +5,6738 @@
     <name></name>
     <message id="textPreferences">
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
+    </message>
+    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
+        <source>Not available yet: this part of Quillon is still being built.</source>
+        <translation>Ще недоступно: ця частина Quillon ще в розробці.</translation>
+    </message>
+    <message id="textCouldNotWriteTheDiarizationWavOf">
+        <source>Could not write the diarization WAV of:</source>
+        <translation>Не вдалося записати WAV для розпізнавання мовців для:</translation>
+    </message>
+    <message id="textNotPossibleWhereTheKeyboardFocusIsNow">
+        <source>Not possible where the keyboard focus is now</source>
+        <translation>Неможливо там, де зараз фокус клавіатури</translation>
+    </message>
+    <message id="textTheProjectListStaysInTheMainWindowChooseAPro">
+        <source>The project list stays in the main window: choose a project&apos;s tab to move it to a window of its own</source>
+        <translation>Список проєктів лишається в головному вікні: виберіть вкладку проєкту, щоб перенести його в окреме вікно</translation>
+    </message>
+    <message id="textProjectGroupsAreTurnedOffInThePreferences">
+        <source>Project groups are turned off in the preferences</source>
+        <translation>Групи проєктів вимкнено в налаштуваннях</translation>
+    </message>
+    <message id="textThisTabIsShownNow">
+        <source>This tab is shown now</source>
+        <translation>Цю вкладку зараз показано</translation>
+    </message>
+    <message id="textNoProductWebPageIsSet">
+        <source>No product web page is set</source>
+        <translation>Вебсторінку продукту не задано</translation>
     </message>
     <message id="textOK">
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="textLanguage">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message id="textDelete">
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження моделі завершено</translation>
     </message>
     <message id="textStop">
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message id="textTapToTestAShortDemoUseTime">
         <source>Tap to test a short demo, use time</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб випробувати коротке демо; час</translation>
     </message>
     <message id="textModel">
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message id="textMulti">
         <source>Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовна</translation>
     </message>
     <message id="textSize">
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір</translation>
     </message>
     <message id="textState">
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан</translation>
     </message>
     <message id="textTranslation">
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад</translation>
     </message>
     <message id="textSystemErrorCantGetSyste">
         <source>System error, can&apos;t get system support folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Системна помилка: не вдалося отримати системну теку даних програми.</translation>
     </message>
     <message id="textTestCompletedTotalUseTi">
         <source>Test completed, total use time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест завершено, загальний час:</translation>
     </message>
     <message id="textTotalConvertTime">
         <source>Total convert time</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальний час перетворення</translation>
     </message>
     <message id="textResult">
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message id="textCantAccessMediaFile">
         <source>Can&apos;t access media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступу до медіафайлу.</translation>
     </message>
     <message id="textExtractMediaToWavFail">
         <source>Extract media to WAV failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видобути аудіо у WAV.</translation>
     </message>
     <message id="textCreatedAt">
         <source>Created At</source>
-        <translation type="unfinished"></translation>
+        <translation>Створено</translation>
     </message>
     <message id="textDuration">
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Тривалість</translation>
     </message>
     <message id="textPleaseSelectRows">
         <source>Please select rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть рядки.</translation>
     </message>
     <message id="textPleaseSelectProcessMode">
         <source>Please select process mode (model) first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу виберіть режим обробки (модель).</translation>
     </message>
     <message id="textProjectMustStartProcess">
         <source>Project must start process (transcribe) before its editor can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт треба спершу обробити (транскрибувати), а потім відкривати його редактор.</translation>
+    </message>
+    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
+        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
+        <translation>Словники не застосовано до «%1»: словники замін ще недоступні. Сама транскрипція завершена.</translation>
+    </message>
+    <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
+        <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
+        <translation>Деякі записи словника пропущено: %1. Їх зіставлення тривало задовго або заміна не вдалася, тож ці рядки лишилися як були; інші записи застосовано.</translation>
+    </message>
+    <message id="text1On2Rows">
+        <source>&quot;%1&quot; on %2 rows</source>
+        <translation>«%1» у %2 рядках</translation>
+    </message>
+    <message id="text1On1Row">
+        <source>&quot;%1&quot; on 1 row</source>
+        <translation>«%1» в 1 рядку</translation>
+    </message>
+    <message id="textThisPatternDoesNotCompile1SoTheEntryReplaces">
+        <source>This pattern does not compile (%1), so the entry replaces nothing.</source>
+        <translation>Цей шаблон не компілюється (%1), тож запис нічого не замінює.</translation>
+    </message>
+    <message id="textApplyingTheDictionary">
+        <source>Applying the dictionary…</source>
+        <translation>Застосування словника…</translation>
+    </message>
+    <message id="textRenderingTheTemplate">
+        <source>Rendering the template…</source>
+        <translation>Рендеринг шаблону…</translation>
+    </message>
+    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
+        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
+        <translation>Рядки «%1» не перекладено: переклад ще недоступний. Сама транскрипція завершена.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіофайл не видобуто.</translation>
     </message>
     <message id="textInitializingModel">
         <source>Initializing model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ініціалізація моделі</translation>
     </message>
     <message id="textPreProcessing">
         <source>Pre-processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередня обробка</translation>
     </message>
     <message id="textUnset">
         <source>Unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано</translation>
     </message>
     <message id="textDone">
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message id="textAudioChannel">
         <source>Audio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіоканал</translation>
     </message>
     <message id="textCopyDone">
         <source>Copy done</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопійовано</translation>
     </message>
     <message id="textSegment">
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент</translation>
     </message>
     <message id="textSubtitle">
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтитри</translation>
     </message>
     <message id="textSpeaker">
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовець</translation>
     </message>
     <message id="textExport">
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message id="textSubtitlesFontSize">
         <source>Subtitles Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір шрифту субтитрів</translation>
     </message>
     <message id="textLoadingMedia">
         <source>Loading media...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження медіа...</translation>
     </message>
     <message id="textStopping">
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинення...</translation>
     </message>
     <message id="textNoRowsToTranslate">
         <source>No rows to translate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає рядків для перекладу.</translation>
+    </message>
+    <message id="textNotTranslated1">
+        <source>Not translated: %1</source>
+        <translation>Не перекладено: %1</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTextTh">
+        <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
+        <translation>Неперекладені рядки: %1. Вони зберігають попередній текст. Перша причина: %2</translation>
     </message>
     <message id="textCopy">
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message id="textBatchStart">
         <source>Batch Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетний запуск</translation>
     </message>
     <message id="textLocal">
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальні</translation>
     </message>
     <message id="textDownloaded">
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажені</translation>
     </message>
     <message id="textTranslate">
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти</translation>
     </message>
     <message id="textPlugin">
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагін</translation>
     </message>
     <message id="textScreenRecordingPermissi">
         <source>Screen Recording Permission Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібен дозвіл на запис екрана</translation>
     </message>
     <message id="textStartRecord">
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати запис</translation>
     </message>
     <message id="textWhisperFrameworkNotInit">
         <source>Whisper framework not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовище Whisper не ініціалізовано.</translation>
     </message>
     <message id="textSubtitleTimeFormatError">
         <source>Subtitle time format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка формату часу субтитрів.</translation>
     </message>
     <message id="textUseShortcutSpaceToQuick">
         <source>Use shortcut Space to quickly play or pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть Пробіл, щоб швидко відтворити або призупинити.</translation>
     </message>
     <message id="textPleaseSetupGoogleTransl">
         <source>Please set up Google Translate API key in Preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу задайте ключ API Google Translate у налаштуваннях.</translation>
     </message>
     <message id="textPleaseSelectLanguage">
         <source>Please select language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть мову.</translation>
     </message>
     <message id="textEditorSubtitle">
         <source>Editor Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтитри редактора</translation>
     </message>
     <message id="textSubtitleStyle">
         <source>Subtitle Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль субтитрів</translation>
     </message>
     <message id="textTranscribe">
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрибувати</translation>
     </message>
     <message id="textApp">
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма</translation>
     </message>
     <message id="textMic">
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message id="textMergeFinished">
         <source>Merge finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднання завершено</translation>
     </message>
     <message id="textMerge">
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати</translation>
     </message>
     <message id="textAutoScroll">
         <source>Auto Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Автопрокручування</translation>
     </message>
     <message id="textNeedMicrophonePermissio">
         <source>Need microphone permission to record. Please allow it in the system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для запису потрібен дозвіл на мікрофон. Надайте його в налаштуваннях системи.</translation>
     </message>
     <message id="textMerging">
         <source>Merging...</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднання...</translation>
     </message>
     <message id="textPadding">
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Доповнення</translation>
     </message>
     <message id="textCancelExport">
         <source>Cancel Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати експорт</translation>
     </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося об&apos;єднати аудіофайли.</translation>
     </message>
     <message id="textNoSelectedRowInTable">
         <source>No selected row in table.</source>
-        <translation type="unfinished"></translation>
+        <translation>У таблиці не вибрано рядка.</translation>
     </message>
     <message id="textRows">
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядки</translation>
     </message>
     <message id="textProjects">
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкти</translation>
     </message>
     <message id="textExportSelectedRowsMedia">
         <source>Export Selected Rows Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати медіа вибраних рядків</translation>
     </message>
     <message id="textCutSelectedRowsRangeToA">
         <source>Cut selected rows&apos; range to a new media clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирізати діапазон вибраних рядків у новий медіакліп.</translation>
     </message>
     <message id="textRange">
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон</translation>
     </message>
     <message id="textMark">
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначка</translation>
     </message>
     <message id="textProject">
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт</translation>
     </message>
     <message id="textShowTheMediaFileInTheFileManager">
         <source>Show the media file in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати медіафайл у файловому менеджері</translation>
     </message>
     <message id="textPleaseSetupMicrosoftTra">
         <source>Please set up Microsoft Translator subscription key and endpoint in Preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу задайте ключ підписки та кінцеву точку Microsoft Translator у налаштуваннях.</translation>
     </message>
     <message id="textSubtitleAudioClipNotExi">
         <source>Subtitle audio clip does not exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіокліп субтитра не існує:</translation>
     </message>
     <message id="textDownloadSelectedAudioCl">
         <source>Download Selected Audio Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити вибрані аудіокліпи</translation>
     </message>
     <message id="textMultiLanguage">
         <source>Multi-Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовність</translation>
     </message>
     <message id="textStreamProjectHasNoExtra">
         <source>Stream project has no extracted audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потоковий проєкт не має видобутого аудіофайлу.</translation>
     </message>
     <message id="textEditor">
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор</translation>
     </message>
     <message id="textProjectNotAccessable">
         <source>Project not accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт недоступний.</translation>
     </message>
     <message id="textSnapshot">
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок</translation>
     </message>
     <message id="textMakeAnSnapshotOfCurrentProj">
         <source>Make a snapshot of current project&apos;s subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити знімок субтитрів поточного проєкту</translation>
     </message>
     <message id="textSnapshotName">
         <source>Snapshot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва знімка</translation>
     </message>
     <message id="textSnapshots">
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімки</translation>
     </message>
     <message id="textRowStarttimeAndEndtimeLengh">
         <source>Row start time and end time length is less than 1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проміжок між початком і кінцем рядка менший за 1 мс.</translation>
     </message>
     <message id="textSelectedRows">
         <source>Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрані рядки</translation>
     </message>
     <message id="textJavascriptProcessor">
         <source>JavaScript Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробник JavaScript</translation>
     </message>
     <message id="textChangedRows">
         <source>Changed rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінені рядки</translation>
     </message>
     <message id="textTune">
         <source>Tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Підлаштування</translation>
     </message>
     <message id="textAllSubtitles">
         <source>All Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі субтитри</translation>
     </message>
     <message id="textSaveToFile">
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти у файл</translation>
     </message>
     <message id="textMergeContinuousRepeat">
         <source>Merge Continuous Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати послідовні повтори</translation>
     </message>
     <message id="textMergeSameSubtitlesInContinu">
         <source>Merge same subtitles in continuous rows into one row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати однакові субтитри в послідовних рядках в один рядок.</translation>
     </message>
     <message id="textMerged">
         <source>Merged</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднано</translation>
     </message>
     <message id="textNoRowsNeedToMerge">
         <source>No rows need to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає рядків для об&apos;єднання.</translation>
     </message>
     <message id="textTemperature">
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message id="textSwitchBetweenNormalWindowOr">
         <source>Switch between normal window or tab of the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути між звичайним вікном і вкладкою головного вікна</translation>
     </message>
     <message id="textTabbed">
         <source>Tabbed</source>
-        <translation type="unfinished"></translation>
+        <translation>У вкладках</translation>
     </message>
     <message id="textPleaseSetupTranslateEngineP">
         <source>Please set up translate engine preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу налаштуйте рушій перекладу.</translation>
     </message>
     <message id="textReTranscribe">
         <source>Re-Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрибувати знову</translation>
     </message>
     <message id="textBackfill">
         <source>Backfill</source>
-        <translation type="unfinished"></translation>
+        <translation>Зворотний запис</translation>
     </message>
     <message id="textBackfillCurrentTranscribeRe">
         <source>Backfill current transcribe result into the source snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати поточний результат транскрипції назад у вихідний знімок.</translation>
     </message>
     <message id="textSource">
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерело</translation>
     </message>
     <message id="textSourceSnapshotIs">
         <source>Source snapshot is</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихідний знімок:</translation>
     </message>
     <message id="textBatchExport">
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетний експорт</translation>
     </message>
     <message id="textStandard">
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартна</translation>
     </message>
     <message id="textQuickCut">
         <source>QuickCut</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickCut</translation>
     </message>
     <message id="textChunks">
         <source>Chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрагменти</translation>
+    </message>
+    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
+        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
+        <translation>Файли фрагментів можуть перекриватися: їх копіюють без перекодування, від ключового кадру перед кожним розрізом.</translation>
+    </message>
+    <message id="textNoChunkIsCheckedCheckTheChu">
+        <source>No chunk is checked. Check the chunks to keep first.</source>
+        <translation>Не позначено жодного фрагмента. Спершу позначте фрагменти, які слід зберегти.</translation>
     </message>
     <message id="textTracks">
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Доріжки</translation>
     </message>
     <message id="textResolution">
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Роздільність</translation>
     </message>
     <message id="textFast">
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидка</translation>
     </message>
     <message id="textBalance">
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс</translation>
     </message>
     <message id="textReduceRepeat">
         <source>Reduce Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшувати повтори</translation>
     </message>
     <message id="textPleaseEnterDeepgramApiKeyFi">
         <source>Please enter Deepgram API key first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу введіть ключ API Deepgram.</translation>
     </message>
     <message id="textRemoteDeepgramApi">
         <source>Remote Deepgram API</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалений API Deepgram</translation>
     </message>
     <message id="textDiarization">
         <source>Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання мовців</translation>
     </message>
     <message id="textTranslating">
         <source>Translating</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад</translation>
     </message>
     <message id="textAccuracy">
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Точність</translation>
     </message>
     <message id="textLineWrap">
         <source>Line Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенесення рядків</translation>
     </message>
     <message id="textFullScreenOrDoubleTap">
         <source>Full screen (or double tap)</source>
-        <translation type="unfinished"></translation>
+        <translation>На весь екран (або подвійне натискання)</translation>
     </message>
     <message id="textSendingMail">
         <source>Sending mail...</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилання листа...</translation>
     </message>
     <message id="textSubtitleStyleFormat">
         <source>Subtitle Style Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат стилю субтитрів</translation>
     </message>
     <message id="textBatchModifyTime">
         <source>Batch Modify Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетна зміна часу</translation>
     </message>
     <message id="textMakingVideoMask">
         <source>Making video mask...</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення відеомаски...</translation>
+    </message>
+    <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
+        <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
+        <translation>Файл збільшився після створення з нього проєкту: проєкт містить лише його частину. Додайте файл знову, щоб створити проєкт з усього файлу.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт не існує.</translation>
     </message>
     <message id="textPyannotResultReplaceDone">
         <source>Pyannote result replace done</source>
-        <translation type="unfinished"></translation>
+        <translation>Заміну результатом pyannote виконано</translation>
     </message>
     <message id="textCleanSpeakers">
         <source>Clean Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити мовців</translation>
     </message>
     <message id="textCantGetFileAccessPermission">
         <source>Can&apos;t get file access permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося отримати дозвіл на доступ до файлу.</translation>
     </message>
     <message id="textItSeemThatYouEncounterTheFi">
         <source>It seems that you encounter the file access permission issue. Please add the media file again or fix it in the file access window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Схоже, виникла проблема з дозволом на доступ до файлу. Додайте медіафайл знову або виправте це у вікні доступу до файлів.</translation>
     </message>
     <message id="textMatchedKeyword">
         <source>Matched keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Збіг з ключовим словом</translation>
     </message>
     <message id="textInstructions">
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструкції</translation>
     </message>
     <message id="textHybridLanguage">
         <source>Hybrid Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Змішана мова</translation>
     </message>
     <message id="textSystemPrompt">
         <source>System Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний промпт</translation>
     </message>
     <message id="textLlmRunning">
         <source>LLM running</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM працює</translation>
     </message>
     <message id="textFlashAttention">
         <source>Flash Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash Attention</translation>
     </message>
     <message id="textHostIsInvalidate">
         <source>Host is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоректний хост.</translation>
     </message>
     <message id="textDialogueEnhance">
         <source>Dialogue Enhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилення діалогів</translation>
     </message>
     <message id="textMovieAnime">
         <source>Movie / Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільм / аніме</translation>
     </message>
     <message id="textDictionaryGroup">
         <source>Dictionary Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Група словників</translation>
     </message>
     <message id="textPleaseInstallLanguageModelFirst">
         <source>Please install language model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу встановіть мовну модель.</translation>
     </message>
     <message id="textOpenaiRealtimeApi">
         <source>OpenAI Realtime API</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI Realtime API</translation>
     </message>
     <message id="textInRealTimeTranscriptionYouCanUseThisEmptySna">
         <source>In real-time transcription you can use this empty snapshot to start a new section of the transcript without stopping the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час транскрипції наживо можна використати цей порожній знімок, щоб почати новий розділ транскрипції, не зупиняючи запис.</translation>
     </message>
     <message id="textAllowPartialTranslationOfASentenceBeforeItIs">
         <source>Allow partial translation of a sentence before it is finished. The translation appears sooner but may change as the sentence goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити частковий переклад речення до його завершення. Переклад з&apos;являється раніше, але може змінюватися, поки речення триває.</translation>
     </message>
     <message id="textExportTheSelectedLinesAsSrtFormatToTheClipbo">
         <source>Export the selected lines as SRT format to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати вибрані рядки у форматі SRT до буфера обміну.</translation>
     </message>
     <message id="textMergeByEndPunctuation">
         <source>Merge by End Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати за кінцевою пунктуацією</translation>
     </message>
     <message id="textAutomaticallyMergeBasedOnEndPunctuationMarks">
         <source>Automatically merge based on end punctuation marks: rows that do not end a sentence are joined with the rows that follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично об&apos;єднувати за кінцевими розділовими знаками: рядки, що не завершують речення, з&apos;єднуються з наступними.</translation>
     </message>
     <message id="textCopyUrl">
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати URL</translation>
     </message>
     <message id="textBatchSelectStream">
         <source>Batch Select Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетний вибір потоку</translation>
     </message>
     <message id="textPleaseEnterThePrefixKeywordForBatchAutoSelec">
         <source>Please enter the prefix keyword for batch auto-selecting the download format (for example &quot;mp4&quot; or &quot;720p&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть префікс для пакетного автоматичного вибору формату завантаження (наприклад, «mp4» або «720p»).</translation>
     </message>
     <message id="textDeleteThisSnapshot">
         <source>Delete this snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цей знімок</translation>
     </message>
     <message id="textAllRows">
         <source>All Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі рядки</translation>
     </message>
     <message id="textReformatBasedOnPunctuation">
         <source>Reformat Based on Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переформатувати за пунктуацією</translation>
     </message>
     <message id="textPartial">
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Частковий</translation>
     </message>
     <message id="textSaveTo">
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти в</translation>
     </message>
     <message id="textQuickOpenStreamProjectInTinyWindow">
         <source>Quick open stream project in tiny window</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидко відкрити потоковий проєкт у малому вікні</translation>
     </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступу до файлу моделі.</translation>
     </message>
     <message id="textFetchingModels">
         <source>Fetching models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання моделей...</translation>
     </message>
     <message id="textCantTestTwoModelsAtTheSameTimePleaseWaitTheP">
         <source>Can&apos;t test two models at the same time. Please wait, the previous test has to finish first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо тестувати дві моделі одночасно. Зачекайте, доки завершиться попередній тест.</translation>
     </message>
     <message id="textCantDownloadTwoModelsAtTheSameTimePleaseWait">
         <source>Can&apos;t download two models at the same time. Please wait for the current download to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо завантажувати дві моделі одночасно. Зачекайте на завершення поточного завантаження.</translation>
     </message>
     <message id="textTextModeContent">
         <source>Text Mode Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Вміст текстового режиму</translation>
     </message>
     <message id="textNewSnapshot">
         <source>New Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий знімок</translation>
     </message>
     <message id="textCustomFont">
         <source>Custom Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний шрифт</translation>
     </message>
     <message id="textTheProjectCurrentlyHasNoTranscriptionDataPle">
         <source>The project currently has no transcription data. Please transcribe it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт ще не має даних транскрипції. Спершу виконайте транскрипцію.</translation>
     </message>
     <message id="textPleaseSelectAVoiceInputDevice">
         <source>Please select a voice input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть пристрій голосового введення.</translation>
     </message>
     <message id="textCjkLanguagesOptions">
         <source>CJK Languages Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри мов CJK</translation>
     </message>
     <message id="textProjectNotesTemporarilyRecordSomeInformation">
         <source>Project notes: temporarily record some information about this project here. The notes are saved automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки проєкту: тимчасово записуйте сюди відомості про цей проєкт. Нотатки зберігаються автоматично.</translation>
     </message>
     <message id="textIfYourOriginalTextOrTranslatedScriptContains">
         <source>If your original text or translated script contains Chinese, Japanese or Korean characters, turn this on so that lines are wrapped and spaced correctly for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо оригінальний або перекладений текст містить китайські, японські чи корейські символи, увімкніть це, щоб рядки для них правильно переносилися й розміщувалися.</translation>
     </message>
     <message id="textWrapLines">
         <source>Wrap Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Переносити рядки</translation>
     </message>
     <message id="textAudioFilesThatCannotBeExtractedFromTextBased">
         <source>Audio files that cannot be extracted from text-based projects (SRT or FCPXML).</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіофайли, які неможливо видобути з текстових проєктів (SRT або FCPXML).</translation>
     </message>
     <message id="textShortcuts">
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарячі клавіші</translation>
     </message>
     <message id="textMeeting">
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарада</translation>
     </message>
     <message id="textReTranscriptionWillAutomaticallyTrimTheOrigi">
         <source>Re-transcription will automatically trim the original audio to the selected range and transcribe only that part; the new rows replace the selected ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторна транскрипція автоматично обріже оригінальне аудіо до вибраного діапазону й транскрибує лише цю частину; нові рядки замінять вибрані.</translation>
     </message>
     <message id="textChapters">
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділи</translation>
     </message>
     <message id="textYouCanSimplySelectOneInstanceOfARepeatedSent">
         <source>You can simply select one instance of a repeated sentence and re-transcribe the range around it; the model usually recovers the missing speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достатньо вибрати один випадок повторюваного речення й повторно транскрибувати діапазон навколо нього; модель зазвичай відновлює пропущене мовлення.</translation>
     </message>
     <message id="textIfTheAudioContainsMultipleLanguagesDuringRea">
         <source>If the audio contains multiple languages during real-time transcription, choose a multilingual model and set the language to automatic detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо під час транскрипції наживо аудіо містить кілька мов, виберіть багатомовну модель і встановіть автоматичне визначення мови.</translation>
     </message>
     <message id="textHyphenAutoFix">
         <source>Hyphen Auto Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Автовиправлення дефісів</translation>
     </message>
     <message id="textAutomaticallySplitsTranscriptionLinesThatBeg">
         <source>Automatically splits transcription lines that begin with a hyphen into one line for each speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично розбиває рядки транскрипції, що починаються з дефіса, на окремий рядок для кожного мовця.</translation>
     </message>
     <message id="textSubtitlesAreBeingBatchAlignedPleaseWait">
         <source>Subtitles are being batch aligned, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває пакетне вирівнювання субтитрів, зачекайте...</translation>
     </message>
     <message id="textPlaySegment">
         <source>Play Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворити сегмент</translation>
     </message>
     <message id="textMini">
         <source>Mini</source>
-        <translation type="unfinished"></translation>
+        <translation>Міні</translation>
     </message>
     <message id="textWordSpellCorrection">
         <source>Word Spell Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправлення правопису слів</translation>
     </message>
     <message id="textExportVideoOrGif">
         <source>Export Video or GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати відео або GIF</translation>
     </message>
     <message id="textEnableDisable">
         <source>Enable / Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути / вимкнути</translation>
     </message>
     <message id="textProjectMemo">
         <source>Project Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатка проєкту</translation>
     </message>
     <message id="textPleaseEnterTheKeyInformationYouWouldLikeToPr">
         <source>Please enter the key information you would like to provide to the AI first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу введіть ключову інформацію, яку хочете надати ШІ.</translation>
     </message>
     <message id="textDiarizationInProgress">
         <source>Diarization in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває розпізнавання мовців...</translation>
     </message>
     <message id="textKits">
         <source>Kits</source>
-        <translation type="unfinished"></translation>
+        <translation>Набори</translation>
     </message>
     <message id="textPleaseCreateAnApiEndpointForConnectingToTheL">
         <source>Please create an API endpoint for connecting to the LLM service first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу створіть кінцеву точку API для підключення до служби LLM.</translation>
     </message>
     <message id="textStructuredTextFiles">
         <source>Structured Text Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Структуровані текстові файли</translation>
     </message>
     <message id="textOriginal">
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Оригінал</translation>
     </message>
     <message id="textEnableDictionary">
         <source>Enable Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути словник</translation>
     </message>
     <message id="textOriginalTranslation">
         <source>Original + Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Оригінал + переклад</translation>
     </message>
     <message id="textTimeCode">
         <source>Time Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймкод</translation>
     </message>
     <message id="textFailedToInitializeTheOllamaClient">
         <source>Failed to initialize the Ollama client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося ініціалізувати клієнт Ollama.</translation>
     </message>
     <message id="textModelPreset">
         <source>Model Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Пресет моделі</translation>
     </message>
     <message id="textLatest">
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній</translation>
     </message>
     <message id="textTheCurrentProjectContainsManyRowsCreatingANe">
         <source>The current project contains many rows. Creating a new snapshot for each new part of the recording keeps the editor fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточний проєкт містить багато рядків. Новий знімок для кожної нової частини запису зберігає швидкодію редактора.</translation>
     </message>
     <message id="textDetect">
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначити</translation>
     </message>
     <message id="textDisplayTheProjectGroupingSidebarRecommendedW">
         <source>Display the project grouping sidebar (recommended when you work with many projects).</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати бічну панель груп проєктів (рекомендовано, коли працюєте з багатьма проєктами).</translation>
     </message>
     <message id="textAllProjects">
         <source>All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі проєкти</translation>
     </message>
     <message id="textFontScale">
         <source>Font Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб шрифту</translation>
     </message>
     <message id="textLineSpacing">
         <source>Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Міжрядковий інтервал</translation>
     </message>
     <message id="textFloatingPreviewWindow">
         <source>Floating Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Плаваюче вікно перегляду</translation>
     </message>
     <message id="textStream">
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Потік</translation>
     </message>
     <message id="textLive">
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Наживо</translation>
     </message>
     <message id="textAudioOnly">
         <source>Audio Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише аудіо</translation>
     </message>
     <message id="textLiveTranscription">
         <source>Live Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипція наживо</translation>
     </message>
     <message id="textCustomTemplate">
         <source>Custom Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний шаблон</translation>
     </message>
     <message id="textModelNotExist">
         <source>Model does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель не існує.</translation>
     </message>
     <message id="textAppleIntelligence">
         <source>Apple Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence</translation>
     </message>
     <message id="textOnMacos26AndLaterYouCanUseTheBuiltInOnDevice">
         <source>On macOS 26 and later you can use the built-in on-device speech models, which need no download.</source>
-        <translation type="unfinished"></translation>
+        <translation>У macOS 26 і новіших можна використовувати вбудовані моделі мовлення на пристрої, які не потребують завантаження.</translation>
     </message>
     <message id="textGotItDontShowThisMessageAgain">
         <source>Got it, don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Зрозуміло, більше не показувати</translation>
     </message>
     <message id="textSpeechSynthesis">
         <source>Speech Synthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Синтез мовлення</translation>
     </message>
     <message id="textCloudFileNotDownloaded">
         <source>Cloud file not downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хмарний файл не завантажено.</translation>
     </message>
     <message id="textExportToObsidian">
         <source>Export to Obsidian...</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати в Obsidian...</translation>
     </message>
     <message id="textExportToObsidianLatest">
         <source>Export to Obsidian (Latest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати в Obsidian (останній)</translation>
     </message>
     <message id="textExportToAudioMp4">
         <source>Export to Audio MP4...</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати в аудіо-MP4...</translation>
     </message>
     <message id="textExportAsAnAudioOnlyMp4VideoFileWithASolidBla">
         <source>Export as an audio-only MP4 video file with a solid black picture and the subtitles as a soft track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати як MP4 лише з аудіо, суцільним чорним зображенням і субтитрами як окремою доріжкою.</translation>
     </message>
     <message id="textExportToAudioMp4Latest">
         <source>Export to Audio MP4 (Latest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати в аудіо-MP4 (останній)</translation>
     </message>
     <message id="textMoreBreaks">
         <source>More Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше розривів</translation>
     </message>
     <message id="textInTheQuickRecordingMenuInTheStatusBarYouCanC">
         <source>In the quick recording menu in the status bar, you can choose to show only the marked live projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>У меню швидкого запису в рядку стану можна показувати лише позначені проєкти наживо.</translation>
     </message>
     <message id="textDictionarySettings">
         <source>Dictionary Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування словника</translation>
     </message>
     <message id="textModelsManagement">
         <source>Models Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування моделями</translation>
     </message>
     <message id="textEnablingFlashAttentionCanSignificantlyImprov">
         <source>Enabling Flash Attention can significantly improve the transcription speed on supported hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнення Flash Attention може значно пришвидшити транскрипцію на підтримуваному обладнанні.</translation>
     </message>
     <message id="textSetTheDefaultEditorToLargeTextModeWhenYouOpe">
         <source>Set the default editor to large text mode when you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити для редактора режим великого тексту за замовчуванням під час відкриття проєкту.</translation>
     </message>
     <message id="textCleanThumbnails">
         <source>Clean Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити мініатюри</translation>
     </message>
     <message id="textOriginalVideoResolution">
         <source>Original Video Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Оригінальна роздільність відео</translation>
     </message>
     <message id="textTheWayThisWorksIsThatFirstTheAudioSamplesAre">
         <source>The way this works is that first the audio samples are checked for speech by a voice activity detector, and only the parts with speech are sent to the model. This reduces hallucinations in silent parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Працює це так: спершу детектор голосової активності перевіряє аудіо на наявність мовлення, і до моделі надходять лише частини з мовленням. Це зменшує галюцинації в тихих місцях.</translation>
     </message>
     <message id="textSaveTheOriginalWordLevelTimestampJsonFile">
         <source>Save the original word-level timestamp JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти оригінальний JSON-файл із часовими мітками слів.</translation>
     </message>
     <message id="textExportWordTimestampsJson">
         <source>Export Word Timestamps JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати JSON із часовими мітками слів</translation>
     </message>
     <message id="textQueue">
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Черга</translation>
     </message>
     <message id="textFinished">
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message id="textYouAreAnEnglishGermanTransl">
         <source>You are an English-German translator. Translate the given text between English and German: English into German, German into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ти перекладач з англійської та німецької. Перекладай поданий текст між англійською та німецькою: англійську німецькою, німецьку англійською. Відповідай лише перекладом, без приміток і лапок.</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTransl2">
         <source>You are an English-Korean translator. Translate the given text between English and Korean: English into Korean, Korean into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ти перекладач з англійської та корейської. Перекладай поданий текст між англійською та корейською: англійську корейською, корейську англійською. Відповідай лише перекладом, без приміток і лапок.</translation>
     </message>
     <message id="textYouAreAnEnglishJapaneseTran3">
         <source>You are an English-Japanese translator. Translate the given text between English and Japanese: English into Japanese, Japanese into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ти перекладач з англійської та японської. Перекладай поданий текст між англійською та японською: англійську японською, японську англійською. Відповідай лише перекладом, без приміток і лапок.</translation>
     </message>
     <message id="textMultilingualTranslation">
         <source>Multilingual Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовний переклад</translation>
     </message>
     <message id="textNextPromptAiVisibleContextS">
         <source>Next prompt AI visible context: sent to the AI with your next prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекст, видимий ШІ в наступному промпті: надсилається ШІ разом із вашим наступним промптом.</translation>
     </message>
     <message id="textFileIssueFix">
         <source>File Issue Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправлення проблем із файлами</translation>
     </message>
     <message id="textTheFilesListedBelowCanNoLongerBeReadOrWritte">
         <source>The files listed below can no longer be read or written. Please point each one to its file or folder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведені нижче файли більше не вдається прочитати чи записати. Вкажіть знову кожен файл або теку.</translation>
     </message>
     <message id="textFileReadPermissionsAreUsuallyAffectedBySyste">
         <source>File read permissions are usually affected by system changes: a file or folder was moved, renamed or deleted, or its permissions changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволи на читання файлів зазвичай змінюються через зміни в системі: файл чи теку перемістили, перейменували чи видалили або змінили їхні дозволи.</translation>
     </message>
     <message id="textPleaseFixAllFilePermissionsFirst">
         <source>Please fix all file permissions first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу виправте всі дозволи файлів.</translation>
     </message>
     <message id="textMonitorFolderFileAdded">
         <source>Monitor folder file added</source>
-        <translation type="unfinished"></translation>
+        <translation>У відстежуваній теці додано файл</translation>
     </message>
     <message id="textWavAutoExportFolder">
         <source>WAV auto export folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека автоекспорту WAV</translation>
     </message>
     <message id="textRemoveFoldersLinking">
         <source>Remove folder&apos;s linking</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати прив&apos;язку теки</translation>
     </message>
     <message id="textPleaseUseTheShortcutKeysToAdjustTheFontSize">
         <source>Please use the shortcut keys to adjust the font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінюйте розмір шрифту гарячими клавішами.</translation>
     </message>
     <message id="textLeftTextFont">
         <source>Left Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт лівого тексту</translation>
     </message>
     <message id="textRightTextFont">
         <source>Right Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт правого тексту</translation>
     </message>
     <message id="textTranscriptionTextFont">
         <source>Transcription Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт тексту транскрипції</translation>
     </message>
     <message id="textTranslatedTextFont">
         <source>Translated Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт тексту перекладу</translation>
     </message>
     <message id="textFolderWritePermissionCheckSuccess">
         <source>Folder write permission check success</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірку дозволу на запис у теку пройдено</translation>
     </message>
     <message id="textFolderDoesNotHaveWritePermission">
         <source>Folder does not have write permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека не має дозволу на запис</translation>
     </message>
     <message id="textAFileWithTheSameNameAsTheProjectAlreadyExist">
         <source>A file with the same name as the project already exists in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>У цій теці вже є файл із такою самою назвою, як у проєкту</translation>
     </message>
     <message id="textYouCanClickTheProjectNameAboveToEditIt">
         <source>You can click the project name above to edit it</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть назву проєкту вище, щоб змінити її</translation>
     </message>
     <message id="textQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message id="textView">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд</translation>
     </message>
     <message id="textEnterFullScreen">
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>На весь екран</translation>
+    </message>
+    <message id="textExitFullScreen">
+        <source>Exit Full Screen</source>
+        <translation>Вийти з повноекранного режиму</translation>
     </message>
     <message id="textAbout">
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message id="textLightDarkThemeSwitch">
         <source>Light / Dark Theme Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути світлу / темну тему</translation>
     </message>
     <message id="textQuickWillBreakRunningApp">
         <source>Quit will break the running app tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід перерве запущені завдання програми.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути медіа до початкового стану?</translation>
     </message>
     <message id="textCut">
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирізати</translation>
     </message>
     <message id="textSelectAll">
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати все</translation>
     </message>
     <message id="textPaste">
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити</translation>
     </message>
     <message id="textUndo">
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message id="textRedo">
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message id="textEmoji">
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Емодзі</translation>
     </message>
     <message id="textEmojiSpace">
         <source>Emoji (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Емодзі (Пробіл)</translation>
     </message>
     <message id="textAddMedia">
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати медіа</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
         <source>Selected rows not contain any project that can be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрані рядки не містять жодного проєкту, який можна запустити.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагування</translation>
     </message>
     <message id="textRecordInRealtimeTranscrWarn">
         <source>Record in realtime transcription needs the Screen Recording permission. If you have just allowed it, please restart Quillon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис у транскрипції наживо потребує дозволу на запис екрана. Якщо ви щойно його надали, перезапустіть Quillon.</translation>
     </message>
     <message id="textSearchSubtitleContentIn">
         <source>Search subtitle content in all projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати в субтитрах усіх проєктів</translation>
     </message>
     <message id="textShowVersionChangeDocUsa">
         <source>Show version change doc, usage guide and help</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати зміни версій, посібник і довідку</translation>
     </message>
     <message id="textThereAreMultipleWaysToA">
         <source>There are multiple ways to add media: drag and drop files or folders onto the list, paste them, or choose them here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Медіа можна додати кількома способами: перетягніть файли чи теки в список, вставте їх або виберіть тут.</translation>
     </message>
     <message id="textAddUrl">
         <source>Add URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати URL</translation>
     </message>
     <message id="textAddVideoUrlOfYtIngTk">
         <source>Add video URL of YouTube, Instagram, TikTok and more</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати URL відео з YouTube, Instagram, TikTok та інших</translation>
     </message>
     <message id="textThisIsTheFirstTimeClose">
         <source>This is the first time closing the main window: Quillon keeps running in the status bar. You can change this in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Головне вікно закрито вперше: Quillon і далі працює в рядку стану. Це можна змінити в налаштуваннях.</translation>
     </message>
     <message id="textUrlProjectsMediaNotDown">
         <source>URL project&apos;s media not downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Медіа URL-проєкту ще не завантажено.</translation>
     </message>
     <message id="textCurrentHasWhisperModelPreCo">
         <source>Current has Whisper model pre-compiling, please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває попередня компіляція моделі Whisper, зачекайте на її завершення.</translation>
     </message>
     <message id="textItNeedFirstAddAnIncomingWeb">
         <source>You need to first add an Incoming Webhook to your Slack workspace, then paste its URL below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу додайте Incoming Webhook до свого робочого простору Slack, потім вставте його URL нижче.</translation>
     </message>
     <message id="textProjectName">
         <source>Project Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва проєкту</translation>
     </message>
     <message id="textTranscribeComplete">
         <source>Transcribe Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипцію завершено</translation>
     </message>
     <message id="textIncomingWebhookUrl">
         <source>Incoming Webhook URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL Incoming Webhook</translation>
     </message>
     <message id="textQuickCutMediaToChunksThenQu">
         <source>Quick cut media to chunks, then quickly export or transcribe them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидко розріжте медіа на фрагменти, а потім швидко експортуйте чи транскрибуйте їх.</translation>
     </message>
     <message id="textEmbedPreview">
         <source>Embed Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Вбудований перегляд</translation>
     </message>
     <message id="textSubtitleEditor">
         <source>Subtitle Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор субтитрів</translation>
     </message>
     <message id="textEditProcessResultSubtitleLi">
         <source>Edit process result subtitle lines, times and speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагуйте рядки субтитрів, час і мовців із результату обробки.</translation>
     </message>
     <message id="textEmbedVideoPlayerToPreviewSu">
         <source>Embed video player to preview subtitles with the media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вбудований відеопрогравач для перегляду субтитрів разом із медіа.</translation>
     </message>
     <message id="textRealtimeTranscribe">
         <source>Realtime Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипція наживо</translation>
     </message>
     <message id="textRecordAudioFromMicOrAppsAnd">
         <source>Record audio from mic or apps and transcribe it in real time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записуйте аудіо з мікрофона чи програм і транскрибуйте його в реальному часі.</translation>
     </message>
     <message id="textEnableDisableAutoStartTrans">
         <source>Enable / disable auto start transcribe when media is added</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути / вимкнути автоматичну транскрипцію після додавання медіа</translation>
     </message>
     <message id="textMonitorFolderMediasChangesT">
         <source>Monitor folder medias changes, then transcribe new files automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстежувати зміни медіа в теці й автоматично транскрибувати нові файли</translation>
     </message>
     <message id="textMailTest">
         <source>Mail Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест пошти</translation>
     </message>
     <message id="textMailSettingsSuccess">
         <source>Mail settings success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування пошти працюють!</translation>
     </message>
     <message id="textDetectedNewPyannoteResultFi">
         <source>Detected new pyannote result file for project</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлено новий файл результату pyannote для проєкту</translation>
     </message>
     <message id="textProjectTranscribeTaskNotSta">
         <source>Project transcribe task not started yet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Завдання транскрипції проєкту ще не почалося:</translation>
     </message>
     <message id="textCantGetPyannoteResultConten">
         <source>Can&apos;t get pyannote result content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати результат pyannote:</translation>
     </message>
     <message id="textProjectNotReadyToReplacePya">
         <source>Project not ready to replace pyannote speakers yet; they are applied when the transcription finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт ще не готовий до заміни мовців із pyannote; їх буде застосовано після завершення транскрипції.</translation>
     </message>
     <message id="textProjectContainPyannoteResul">
         <source>Project contains a pyannote result, speakers are replaced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт містить результат pyannote, мовців буде замінено автоматично.</translation>
     </message>
     <message id="textSupportUsePythonPyannoteToo">
         <source>Support use of the Python pyannote tool for speaker diarization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримка інструмента pyannote на Python для розпізнавання мовців.</translation>
     </message>
     <message id="textWhenSlackNotificationConfig">
         <source>When Slack notification is configured, Quillon sends a message to your channel each time a project finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо налаштовано сповіщення Slack, Quillon надсилає повідомлення у ваш канал щоразу, коли проєкт завершується.</translation>
     </message>
     <message id="textPleaseAddLlmConnectionFirst">
         <source>Please add LLM connection first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу додайте підключення LLM.</translation>
     </message>
     <message id="textNextProcessProjectNameYouCa">
         <source>Next process project name. You can change the order with the project&apos;s priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва наступного проєкту до обробки. Порядок можна змінити пріоритетом проєкту.</translation>
     </message>
     <message id="textPleaseFirstSetThePyannoteWavExportDirectoryO">
         <source>Please first set the pyannote WAV export directory on the diarization settings page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу задайте каталог експорту WAV для pyannote на сторінці налаштувань розпізнавання мовців.</translation>
     </message>
     <message id="textPleaseEnableTheAllowErrorReportingOptionInTh">
         <source>Please enable the Allow error reporting option in the privacy settings first, so that your feedback can be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу увімкніть параметр «Дозволити звіти про помилки» в налаштуваннях приватності, щоб ваш відгук можна було надіслати.</translation>
     </message>
     <message id="textSubmitting">
         <source>Submitting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилання...</translation>
     </message>
     <message id="textSubmitFeedback">
         <source>Submit Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати відгук</translation>
     </message>
     <message id="textYouCanProvideFeedbackInYourNativeLanguageOpt">
         <source>You can provide feedback in your native language. Optionally leave an e-mail address so that we can reply to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відгук можна написати рідною мовою. За бажання залиште адресу електронної пошти, щоб ми могли відповісти.</translation>
     </message>
     <message id="textShortcut4ToCaptureTheRelevantScreenThenUploa">
         <source>Press Print Screen to capture the relevant screen, then upload the image to an image hosting service and paste its link here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть Print Screen, щоб зняти потрібний екран, потім завантажте зображення на фотохостинг і вставте сюди посилання.</translation>
     </message>
     <message id="textSuggestionOrIssueDescription">
         <source>Suggestion or issue description</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропозиція або опис проблеми</translation>
     </message>
     <message id="textThankYouForYourFeedback">
         <source>Thank you for your feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Дякуємо за відгук!</translation>
     </message>
     <message id="textPleaseDoNotSubmitTheSameFeedback">
         <source>Please do not submit the same feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не надсилайте той самий відгук повторно.</translation>
     </message>
     <message id="textIssue">
         <source>Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблема</translation>
     </message>
     <message id="textACrashSeemsToHaveOccurredRecentlyIfTheIssueH">
         <source>A crash seems to have occurred recently. If the issue happens again, please describe what you were doing when it happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Схоже, нещодавно стався збій. Якщо проблема повториться, опишіть, що ви робили, коли вона сталася.</translation>
     </message>
     <message id="textNoStreamWindowFound">
         <source>No stream window found</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно потоку не знайдено</translation>
+    </message>
+    <message id="textGlobalShortcutsAreUnavailableOnThisDesktop">
+        <source>Global shortcuts are unavailable on this desktop.</source>
+        <translation>Глобальні гарячі клавіші недоступні в цьому робочому середовищі.</translation>
+    </message>
+    <message id="textAnotherApplicationAlreadyUses1ChooseAnotherS">
+        <source>Another application already uses %1; choose another shortcut.</source>
+        <translation>Інша програма вже використовує %1; виберіть інше сполучення.</translation>
+    </message>
+    <message id="textThisKeyCannotBeUsedAsAGlobalShortcut">
+        <source>This key cannot be used as a global shortcut.</source>
+        <translation>Цю клавішу не можна використати як глобальне сполучення.</translation>
+    </message>
+    <message id="textTheOtherGlobalShortcutAlreadyUses1">
+        <source>The other global shortcut already uses %1.</source>
+        <translation>Інше глобальне сполучення вже використовує %1.</translation>
     </message>
     <message id="textSupports">
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримує</translation>
     </message>
     <message id="textNumberOfCurrentlyOpenWindowTabs">
         <source>Number of currently open window tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Кількість відкритих вкладок вікон</translation>
     </message>
     <message id="textToggleSidebar">
         <source>Toggle Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути бічну панель</translation>
     </message>
     <message id="textPleaseFirstEnableTheTranslationFeatureInTheL">
         <source>Please first enable the translation feature in the language settings of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу увімкніть функцію перекладу в мовних налаштуваннях проєкту.</translation>
     </message>
     <message id="textMarkedOnly">
         <source>Marked Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише позначені</translation>
     </message>
     <message id="textMultipleTranscriptionEngines">
         <source>Multiple Transcription Engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Кілька рушіїв транскрипції</translation>
     </message>
     <message id="textSupportsWhisperCppWhisperkitFluidaudioAndApp">
         <source>Supports whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримує whisper.cpp, Parakeet, системний розпізнавач мовлення та Deepgram.</translation>
     </message>
     <message id="textDownloadTheSmallestWhisperModelToGetStartedQ">
         <source>Download the smallest Whisper model to get started quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажте найменшу модель Whisper, щоб швидко почати.</translation>
     </message>
     <message id="textSkipTheInitialModelDownloadScreenAndGoStraig">
         <source>Skip the initial model download screen and go straight to the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустити початковий екран завантаження моделі й перейти одразу до головного вікна.</translation>
     </message>
     <message id="textTryDemo">
         <source>Try Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробувати демо</translation>
     </message>
     <message id="textUrlsCopied">
         <source>URLs copied</source>
-        <translation type="unfinished"></translation>
+        <translation>URL скопійовано</translation>
     </message>
     <message id="textTheRecordingTaskHasBeenStoppedAndSavedAutoma">
         <source>The recording task has been stopped and saved automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завдання запису зупинено й автоматично збережено.</translation>
     </message>
     <message id="textProjectFinish">
         <source>Project Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершення проєкту</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
         <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для першого запуску завдання потрібна модель. Завантажте її в налаштуваннях моделей.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердьте видалення проєктів транскрипції</translation>
     </message>
     <message id="textCantAccessModel">
         <source>Can&apos;t access model</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступу до моделі</translation>
     </message>
     <message id="textArchived">
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Архівовані</translation>
     </message>
     <message id="textThisDemoAtLeastUseBaseM">
         <source>This demo: at least use Base model or larger. Please download one in the model preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це демо потребує щонайменше моделі Base або більшої. Завантажте її в налаштуваннях моделей.</translation>
     </message>
     <message id="textThisDemoSuggestToUseMed">
         <source>This demo: suggest to use Medium or a larger model for better results. Current model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Для кращих результатів цього демо радимо модель Medium або більшу. Поточна модель:</translation>
     </message>
     <message id="textContinueUse">
         <source>Continue Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message id="textCurrentProjectStatusCan">
         <source>Current project status can&apos;t be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт у поточному стані не можна запустити.</translation>
     </message>
     <message id="textMergeReport">
         <source>Merge Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Звіт про об&apos;єднання</translation>
     </message>
     <message id="textSourceSubtitlesCantLoadDidY">
         <source>Source subtitles can&apos;t load. Did you delete the source snapshot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається завантажити вихідні субтитри. Можливо, вихідний знімок видалено?</translation>
     </message>
     <message id="textFailToSplitMediaAudioToSile">
         <source>Failed to split media audio into silence-based chunks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося розділити аудіо на фрагменти за тишею.</translation>
     </message>
     <message id="textPleaseUseQuickCutInAiModelS">
         <source>Please use QuickCut in AI model settings to cut the media first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу розріжте медіа за допомогою QuickCut у налаштуваннях моделей ШІ.</translation>
     </message>
     <message id="textProjectFinished">
         <source>Project finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт завершено</translation>
     </message>
     <message id="textFinishedAt">
         <source>Finished at</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено о</translation>
     </message>
     <message id="textTranscribeStarted">
         <source>Transcribe started</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипцію розпочато</translation>
     </message>
     <message id="textFileAddedAtTime">
         <source>File added at time</source>
-        <translation type="unfinished"></translation>
+        <translation>Час додавання файлу</translation>
     </message>
     <message id="textMovie">
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільм</translation>
     </message>
     <message id="textAreYouSureYouWantToDeleteTheSelectedGroupAll">
         <source>Are you sure you want to delete the selected group? All its projects become ungrouped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Справді видалити вибрану групу? Усі її проєкти стануть незгрупованими.</translation>
     </message>
     <message id="textDownloading">
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження...</translation>
     </message>
     <message id="textIfTheModelListCannotBeDisplayedPleaseCheckIf">
         <source>If the model list cannot be displayed, please check if your network can reach the model hub, or switch the download server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо список моделей не відображається, перевірте, чи мережа має доступ до сховища моделей, або змініть сервер завантаження.</translation>
     </message>
     <message id="textTheInitialUseOfEachLocalCoremlModelMayTakeAd">
         <source>The initial use of each local CoreML model may take additional time to compile it for this device; later runs start quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перше використання кожної локальної моделі CoreML може тривати довше, бо її компілюють для цього пристрою; наступні запуски швидкі.</translation>
     </message>
     <message id="textAudioEncoder">
         <source>Audio Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіокодер</translation>
     </message>
     <message id="textTextDecoder">
         <source>Text Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовий декодер</translation>
     </message>
     <message id="textNeuralEngine">
         <source>Neural Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neural Engine</translation>
     </message>
     <message id="textWhenPromptPrefillIsOnItWillForceTheTaskLangu">
         <source>When prompt prefill is on, it will force the task language and task type tokens into the decoder&apos;s prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли попереднє заповнення промпту ввімкнено, токени мови та типу завдання примусово додаються до промпту декодера.</translation>
     </message>
     <message id="textPromptPrefill">
         <source>Prompt Prefill</source>
-        <translation type="unfinished"></translation>
+        <translation>Попереднє заповнення промпту</translation>
     </message>
     <message id="textWhenCachePrefillIsOnTheDecoderWillTryToUseAL">
         <source>When cache prefill is on, the decoder will try to use a lookup table of pre-computed key-value caches for the prompt tokens instead of computing them, which speeds up decoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли попереднє заповнення кешу ввімкнено, декодер намагається використати таблицю попередньо обчислених кешів ключ-значення для токенів промпту замість їх обчислення, що пришвидшує декодування.</translation>
     </message>
     <message id="textCachePrefill">
         <source>Cache Prefill</source>
-        <translation type="unfinished"></translation>
+        <translation>Попереднє заповнення кешу</translation>
     </message>
     <message id="textHowManyWorkersToRunTranscriptionConcurrently">
         <source>How many workers to run transcription concurrently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скільки обробників виконують транскрипцію паралельно.</translation>
     </message>
     <message id="textWorkers">
         <source>Workers</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробники</translation>
     </message>
     <message id="textControlsTheInitialRandomnessOfTheDecodingLoo">
         <source>Controls the initial randomness of the decoding loop. Higher values give more varied output; 0 always picks the most likely token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначає початкову випадковість циклу декодування. Вищі значення дають різноманітніший результат; 0 завжди вибирає найімовірніший токен.</translation>
     </message>
     <message id="textControlsHowManyTimesTheDecoderWillFallbackTo">
         <source>Controls how many times the decoder will fall back to a higher temperature when a decoding fails the quality checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначає, скільки разів декодер переходить на вищу температуру, коли декодування не проходить перевірок якості.</translation>
     </message>
     <message id="textMaxFallback">
         <source>Max Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. повернень</translation>
     </message>
     <message id="textAmountOfTokensToUseWhenCheckingForWhetherThe">
         <source>Amount of tokens to use when checking for whether the output is too repetitive (compression check).</source>
-        <translation type="unfinished"></translation>
+        <translation>Кількість токенів для перевірки, чи не надто повторюваний результат (перевірка стиснення).</translation>
     </message>
     <message id="textCheckTokens">
         <source>Check Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Токени перевірки</translation>
     </message>
     <message id="textMaximumNumberOfTokensToGeneratePerLoopNcanBe">
         <source>Maximum number of tokens to generate per loop.
 Can be lowered to stop runaway repetitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальна кількість токенів, що генеруються за цикл.
+Можна зменшити, щоб зупинити безконечні повтори.</translation>
     </message>
     <message id="textMaxTokens">
         <source>Max Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. токенів</translation>
     </message>
     <message id="textOnlyEnglishIsSupported">
         <source>Only English is supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримується лише англійська</translation>
     </message>
     <message id="textTableViewIsNotAvailableInParakeetMode">
         <source>Table view is not available in Parakeet mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд таблиці недоступний у режимі Parakeet</translation>
     </message>
     <message id="textEnglish10SecondDelay">
         <source>English, 10 second delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Англійська, затримка 10 секунд</translation>
     </message>
     <message id="textParakeetTdt06BModelWithTokenDurationTransduc">
         <source>Parakeet TDT 0.6B model with Token Duration Transducer decoding: fast and accurate transcription of English and 25 European languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель Parakeet TDT 0.6B з декодуванням Token Duration Transducer: швидка й точна транскрипція англійської та 25 європейських мов.</translation>
     </message>
     <message id="textTheStartTimeOfThisSubtitleIsMoreThan3Seconds">
         <source>The start time of this subtitle is more than 3 seconds after the end of the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок цього субтитра настає більш ніж через 3 секунди після кінця попереднього.</translation>
     </message>
     <message id="textEuropeanLanguages25">
         <source>European Languages (25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Європейські мови (25)</translation>
     </message>
     <message id="textWhisperkitEngineModels">
         <source>WhisperKit Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі рушія WhisperKit</translation>
     </message>
     <message id="textFluidaudioEngineModels">
         <source>FluidAudio Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі рушія FluidAudio</translation>
     </message>
     <message id="textTuned">
         <source>Tuned</source>
-        <translation type="unfinished"></translation>
+        <translation>Доналаштовані</translation>
     </message>
     <message id="textRemoveTrailingComma">
         <source>Remove Trailing Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати кому в кінці</translation>
     </message>
     <message id="textRemoveTrailingPeriod">
         <source>Remove Trailing Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати крапку в кінці</translation>
     </message>
     <message id="textOnlyDownloadedModelsWillAppearInTheTranscrip">
         <source>Only downloaded models will appear in the transcription model picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>У виборі моделі транскрипції з&apos;являться лише завантажені моделі.</translation>
     </message>
     <message id="textCantParseResponseToJsonObject">
         <source>Can&apos;t parse response to JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося розібрати відповідь як об&apos;єкт JSON</translation>
     </message>
     <message id="textTranscriptionFail">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипція не вдалася</translation>
     </message>
     <message id="textClickToEnableOrDisableTheMoreLineBreaksModeF">
         <source>Click to enable or disable the more line breaks mode for live transcription:</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб увімкнути чи вимкнути режим частіших розривів рядків для транскрипції наживо:</translation>
     </message>
     <message id="textYouCanCreateATemplateNamedObsidianInTemplate">
         <source>You can create a template named &quot;Obsidian&quot; in template settings to customise the exported note.</source>
-        <translation type="unfinished"></translation>
+        <translation>У налаштуваннях шаблонів можна створити шаблон із назвою «Obsidian», щоб налаштувати експортовану нотатку.</translation>
     </message>
     <message id="textCleanTheRowsSubtitles">
         <source>Clean the rows&apos; subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити субтитри рядків</translation>
     </message>
     <message id="textClean">
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message id="textDeleteTheRows">
         <source>Delete the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити рядки</translation>
     </message>
     <message id="textNowIsEditMode">
         <source>Now is edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз режим редагування</translation>
     </message>
     <message id="textNowIsViewMode">
         <source>Now is view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз режим перегляду</translation>
     </message>
     <message id="textSelectedSubtitlesRowsConten">
         <source>Selected subtitles rows content can be split, merged, modified and retimed here. Hover over the controls to see tips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут можна розділяти, об&apos;єднувати, змінювати й перераховувати час вибраних рядків субтитрів. Наведіть на елементи керування, щоб побачити підказки.</translation>
     </message>
     <message id="textQuickBackupSuccess">
         <source>Quick backup success</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидку резервну копію створено</translation>
     </message>
     <message id="textNoContentInClipboard">
         <source>No content in clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Буфер обміну порожній</translation>
     </message>
     <message id="textClipboardContentIsNotAValidSrtFormat">
         <source>Clipboard content is not a valid SRT format</source>
-        <translation type="unfinished"></translation>
+        <translation>Вміст буфера обміну не є коректним SRT</translation>
     </message>
     <message id="textPasteSrtContentWillReplaceCurrentSubtitlesCo">
         <source>Paste SRT content will replace current subtitles content. A snapshot of the current subtitles is kept. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставлення SRT замінить поточні субтитри. Знімок поточних субтитрів буде збережено. Продовжити?</translation>
     </message>
     <message id="textHoverToSeeTips">
         <source>Hover to see tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведіть, щоб побачити підказки</translation>
     </message>
     <message id="textTheContentInTheClipboardIsInPyannoteFormatDo">
         <source>The content in the clipboard is in pyannote format. Do you want to assign its speakers to the current subtitles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вміст буфера обміну має формат pyannote. Призначити його мовців поточним субтитрам?</translation>
     </message>
     <message id="textLineChars">
         <source>Line Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Символів у рядку</translation>
     </message>
     <message id="textRecommendedToBackUpTheCurrentSubtitleDataFir">
         <source>Recommended to back up the current subtitle data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Радимо спершу створити резервну копію поточних субтитрів.</translation>
     </message>
     <message id="textRemoveLineBreaks">
         <source>Remove Line Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати розриви рядків</translation>
     </message>
     <message id="textPleaseSelectAContinuousRangeOfLinesToReTrans">
         <source>Please select a continuous range of lines to re-transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть неперервний діапазон рядків для повторної транскрипції.</translation>
     </message>
     <message id="textPleaseWaitUntilTheCurrentTaskIsCompletedBefo">
         <source>Please wait until the current task is completed before re-transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед повторною транскрипцією зачекайте на завершення поточного завдання.</translation>
     </message>
     <message id="textNoLinesContainingMultipleSpeakerIdentifiersE">
         <source>No lines containing multiple speaker identifiers (e.g. &quot;- Hi - Hello&quot;) were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено рядків із кількома позначками мовців (напр., «- Привіт - Вітаю»).</translation>
     </message>
     <message id="textAfterSelectingOneOrMoreConsecutiveSubtitlesY">
         <source>After selecting one or more consecutive subtitles, you can edit their text and times here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибравши один або кілька послідовних субтитрів, тут можна редагувати їхній текст і час.</translation>
     </message>
     <message id="textRightClickOnTheTabPanelBelowToChooseWhichPan">
         <source>Right-click on the tab panel below to choose which panels are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою на панелі вкладок нижче, щоб вибрати, які панелі показувати.</translation>
     </message>
     <message id="textFailedToDetectAValidTimecodeFormat">
         <source>Failed to detect a valid timecode format</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося визначити коректний формат таймкоду</translation>
     </message>
     <message id="textPasteContent">
         <source>Paste Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити вміст</translation>
     </message>
     <message id="textErasedSubtitleRows">
         <source>Erased subtitle rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерті рядки субтитрів</translation>
     </message>
     <message id="textRowCurrentInEditModeTap">
         <source>Row current in edit mode, tap to end editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок у режимі редагування, натисніть, щоб завершити редагування.</translation>
     </message>
     <message id="textCleanAllEditMark">
         <source>Clean All Edit Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити всі позначки редагування</translation>
     </message>
     <message id="textMarkTheRowYouCanLaterCl">
         <source>Mark the row. You can later click the mark filter to show only marked rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити рядок. Пізніше можна натиснути фільтр позначок, щоб показати лише позначені рядки.</translation>
     </message>
     <message id="textMakeEditable">
         <source>Make Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити редагування</translation>
     </message>
     <message id="textForPerformanceReasonDef">
         <source>For performance reason, default rows are read-only; make the selected rows editable to change their text.</source>
-        <translation type="unfinished"></translation>
+        <translation>З міркувань швидкодії рядки за замовчуванням лише для читання; дозвольте редагування вибраних рядків, щоб змінити їхній текст.</translation>
     </message>
     <message id="textTranslateTheSelectedRow">
         <source>Translate the selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти вибрані рядки</translation>
     </message>
     <message id="textCleanSubtitle">
         <source>Clean Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити субтитри</translation>
     </message>
     <message id="textCleanTranslate">
         <source>Clean Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити переклад</translation>
     </message>
     <message id="textRemoveSpeaker">
         <source>Remove Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати мовця</translation>
     </message>
     <message id="textDuplicate">
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублювати</translation>
     </message>
     <message id="textThisRowIsAnDuplicateRow">
         <source>This row is a duplicate row</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей рядок — дублікат</translation>
     </message>
     <message id="textMergeSelectedRowsIntoOn">
         <source>Merge selected rows into one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати вибрані рядки в один рядок</translation>
     </message>
     <message id="textSplit">
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділити</translation>
     </message>
     <message id="textSplitContentByNewLineIt">
         <source>Split content by new line; it creates one row for each line, with the time shared out by text length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділяє вміст за новими рядками; створює рядок для кожного рядка тексту, розподіляючи час за довжиною тексту.</translation>
     </message>
     <message id="textThisIsAnSplitedRowSingl">
         <source>This is a split row. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це розділений рядок. Натисніть один раз, щоб зняти позначку.</translation>
     </message>
     <message id="textThisIsAnMergedRowSingle">
         <source>This is a merged row. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це об&apos;єднаний рядок. Натисніть один раз, щоб зняти позначку.</translation>
     </message>
     <message id="textThisIsHasBeenReplacedSomeWo">
         <source>This row has been replaced some words by the dictionary. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цьому рядку словник замінив деякі слова. Натисніть один раз, щоб зняти позначку.</translation>
     </message>
     <message id="textCleanMarks">
         <source>Clean Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити позначки</translation>
     </message>
     <message id="textCleanAllTheSplitDulpicateWa">
         <source>Clean all the split, duplicate, warning and other marks of the selected rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити всі позначки розділення, дублювання, попередження та інші у вибраних рядках.</translation>
     </message>
     <message id="textMarkedToNeedManualFixRow">
         <source>Marked to need manual fix row</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначено як рядок для ручного виправлення</translation>
     </message>
     <message id="textMarkedToHasBeenChangedByBat">
         <source>Marked to has been changed by batch processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначено як змінений пакетною обробкою</translation>
     </message>
     <message id="textTuneFeatureCanSplitMergeMod">
         <source>Tune feature can split, merge, modify and retime the selected rows in one window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Функція підлаштування дозволяє в одному вікні розділяти, об&apos;єднувати, змінювати й перераховувати час вибраних рядків.</translation>
     </message>
     <message id="textAddedByScript">
         <source>Added by script</source>
-        <translation type="unfinished"></translation>
+        <translation>Додано скриптом</translation>
     </message>
     <message id="textAppendAnNewRowUnderSelected">
         <source>Append a new row under the selected row</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати новий рядок під вибраним</translation>
     </message>
     <message id="textUndoTextChange">
         <source>Undo Text Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати зміну тексту</translation>
     </message>
     <message id="textWhenYouEditTextUsingTheDefa">
         <source>When you edit text using the default text field, use this to undo the changes of the selected row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли редагуєте текст у стандартному текстовому полі, використовуйте це, щоб скасувати зміни вибраного рядка.</translation>
     </message>
     <message id="textBackfillSubtitleRow">
         <source>Backfill subtitle row</source>
-        <translation type="unfinished"></translation>
+        <translation>Зворотний запис рядка субтитрів</translation>
     </message>
     <message id="textPleaseInputTheWebhookUrl">
         <source>Please input the webhook URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть URL вебхука</translation>
     </message>
     <message id="textScriptSetup">
         <source>Script Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування скрипту</translation>
     </message>
     <message id="textThisLineMarksTheStartOfRepeatedSentences">
         <source>This line marks the start of repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей рядок позначає початок повторюваних речень</translation>
     </message>
     <message id="textRepeatedSentences">
         <source>Repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторювані речення</translation>
     </message>
     <message id="textShareText">
         <source>Share Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділитися текстом</translation>
     </message>
     <message id="textExportTheVideoWithTheOptionToHardBurnSubtitl">
         <source>Export the video with the option to hard-burn subtitles or embed them as a soft track, or as a GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати відео з вшитими субтитрами чи субтитрами, вбудованими як окрема доріжка, або як GIF.</translation>
     </message>
     <message id="textInsertRemoveChapter">
         <source>Insert / Remove Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити / прибрати розділ</translation>
     </message>
     <message id="textErase">
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти</translation>
     </message>
     <message id="textTimestamp">
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Часова мітка</translation>
     </message>
     <message id="textClickToFilterAndShowOnlyTheSubtitleContentRe">
         <source>Click to filter and show only the subtitle content related to this chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб відфільтрувати й показати лише субтитри, пов&apos;язані з цим фрагментом.</translation>
     </message>
     <message id="textGenerateSubtitleThumbnail">
         <source>Generate Subtitle Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити мініатюру субтитра</translation>
     </message>
     <message id="textFind">
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти</translation>
     </message>
     <message id="textReplace">
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити</translation>
     </message>
     <message id="textSearchOnTyping">
         <source>Search on Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати під час введення</translation>
     </message>
     <message id="textShowSearchResultWhenYou">
         <source>Show search result when you type in the search field</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати результати пошуку під час введення в поле пошуку</translation>
     </message>
     <message id="textSearch">
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук</translation>
     </message>
     <message id="textShowSpeaker">
         <source>Show Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати мовця</translation>
     </message>
     <message id="textShowTranslateControl">
         <source>Show Translate Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати керування перекладом</translation>
     </message>
     <message id="textTranslatePreference">
         <source>Translate Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування перекладу</translation>
     </message>
     <message id="textLeftRightPreviewLayout">
         <source>Left / Right Preview Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Макет перегляду ліворуч / праворуч</translation>
     </message>
     <message id="textUpDownPreviewLayout">
         <source>Up / Down Preview Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Макет перегляду вгорі / внизу</translation>
     </message>
     <message id="textEditMode">
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим редагування</translation>
     </message>
     <message id="textAllSubtitleIsEditableNo">
         <source>All subtitle is editable now; for performance, turn edit mode off on very long projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі субтитри тепер можна редагувати; для швидкодії вимикайте режим редагування в дуже довгих проєктах.</translation>
     </message>
     <message id="textCurrentEditModeSimpleTa">
         <source>Current: edit mode. Simple tap a row&apos;s text to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточний: режим редагування. Просто натисніть текст рядка, щоб редагувати його.</translation>
     </message>
     <message id="textQuickLocateLastSelected">
         <source>Quick locate last selected row</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидко перейти до останнього вибраного рядка</translation>
     </message>
     <message id="textViewModeCantEditSubtitl">
         <source>View mode: can&apos;t edit subtitles directly. Tap to switch to edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим перегляду: субтитри не можна редагувати безпосередньо. Натисніть, щоб перейти в режим редагування.</translation>
     </message>
     <message id="textFound">
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено</translation>
     </message>
     <message id="textShowMarkedOnPreview">
         <source>Show Marked on Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати позначки в перегляді</translation>
     </message>
     <message id="textShowMarkedFlagOnMediaPr">
         <source>Show marked flag on media preview slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати позначки на повзунку перегляду медіа</translation>
     </message>
     <message id="textConfigSearchReplace">
         <source>Config Search &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування пошуку й заміни</translation>
     </message>
     <message id="textResetKeywords">
         <source>Reset Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути ключові слова</translation>
     </message>
     <message id="textResetSearchKeywordsText">
         <source>Reset search keywords text and replacement text</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути текст пошуку й текст заміни</translation>
     </message>
     <message id="textFindDuplicated">
         <source>Find Duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти дублікати</translation>
     </message>
     <message id="textWhisperAiModelSometimeW">
         <source>Whisper AI model sometime writes the same sentence many times; find the duplicated sentences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель Whisper AI іноді пише те саме речення багато разів; знайдіть повторені речення.</translation>
     </message>
     <message id="textCustomExportTemplates">
         <source>Custom Export Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Власні шаблони експорту</translation>
     </message>
     <message id="textKnowedIssueTableUiSometimeW">
         <source>Known issue: table UI sometimes keeps a stale selection; clean it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відома проблема: таблиця іноді зберігає застаріле виділення; очистіть його тут.</translation>
     </message>
     <message id="textDuplicatedSentences">
         <source>Duplicated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторені речення</translation>
     </message>
     <message id="textQuickMakeSnapshotOfCurrentE">
         <source>Quick make snapshot of current editor&apos;s subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидко створити знімок субтитрів поточного редактора</translation>
     </message>
     <message id="textQuickBackup">
         <source>Quick Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидка резервна копія</translation>
     </message>
     <message id="textSpeakerDiarization">
         <source>Speaker Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання мовців</translation>
     </message>
     <message id="textShowWaveformUnderSlider">
         <source>Show Waveform Under Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати форму хвилі під повзунком</translation>
     </message>
     <message id="textKeywordStartWithCharWillSea">
         <source>Keyword start with char &quot;#&quot; will search in the translation text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключове слово, що починається із символу «#», шукається в тексті перекладу.</translation>
     </message>
     <message id="textFrequentlyReplacedOrSearche">
         <source>Frequently replaced or searched words can be saved in the search configuration and picked from the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова, які часто замінюєте чи шукаєте, можна зберегти в налаштуваннях пошуку й вибирати з меню.</translation>
     </message>
     <message id="textKeywordSupportOrConditionIn">
         <source>Keyword support OR condition: in the keyword, separate the words with &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключове слово підтримує умову АБО: розділяйте слова символом «|».</translation>
     </message>
     <message id="textEnterLineBreakInEditSubtitl">
         <source>Enter line break in edit subtitle text</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити розрив рядка в редагованому тексті субтитра</translation>
     </message>
     <message id="textExportSrt">
         <source>Export SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати SRT</translation>
     </message>
     <message id="textExportFinalCutProFps30">
         <source>Export Final Cut Pro (FPS 30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати у Final Cut Pro (30 кадр/с)</translation>
     </message>
     <message id="textFocusSearchKeyTextfield">
         <source>Focus search key textfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти до поля пошуку</translation>
     </message>
     <message id="textTurnMediaPreviewToFullscree">
         <source>Turn media preview to fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути перегляд медіа на весь екран</translation>
+    </message>
+    <message id="textMergeSelectedRows">
+        <source>Merge selected rows</source>
+        <translation>Об&apos;єднати вибрані рядки</translation>
     </message>
     <message id="textMergeSelectedRowsAlsoSuppor">
         <source>Merge selected rows (also supports the single key G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати вибрані рядки (також працює окрема клавіша G)</translation>
     </message>
     <message id="textSplitSelectedRowAlsoSupport">
         <source>Split selected row (also supports the single key P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділити вибраний рядок (також працює окрема клавіша P)</translation>
     </message>
     <message id="textTuneSelectedMultiRowsAlsoSu">
         <source>Tune selected multi rows (also supports the single key T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Підлаштувати кілька вибраних рядків (також працює окрема клавіша T)</translation>
     </message>
     <message id="textQuickSubmitSaveInSplitOrTun">
         <source>Quick submit (save) in split or tune window</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидко підтвердити (зберегти) у вікні розділення чи підлаштування</translation>
     </message>
     <message id="textUndoOrRedoSelectedSubtitleM">
         <source>Undo or redo selected subtitle modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати або повторити зміни вибраних субтитрів</translation>
     </message>
     <message id="textDeleteCurrentSelectedRows">
         <source>Delete current selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити поточні вибрані рядки</translation>
     </message>
     <message id="textMakeSelectedRowEditable">
         <source>Make selected row editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити редагування вибраного рядка</translation>
     </message>
     <message id="textSelectRowsThenTry">
         <source>Select rows then try</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть рядки й спробуйте</translation>
     </message>
     <message id="textSelectEditorAllRows">
         <source>Select editor all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати всі рядки редактора</translation>
     </message>
     <message id="textBatchUpdateAllRowsTimeRange">
         <source>Batch update all rows&apos; time range (shift or stretch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетно змінити часовий діапазон усіх рядків (зсув або розтягування)</translation>
     </message>
     <message id="textQuickSeekVideoPlayerJump5Or">
         <source>Quick seek video player: jump 5 or 30 seconds (with ⇧) backward or forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке перемотування відеопрогравача: перехід на 5 або 30 секунд (з ⇧) назад чи вперед</translation>
     </message>
     <message id="textShowSpeech">
         <source>Show Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати мовлення</translation>
     </message>
     <message id="textRemoveCountingRepeatedRowsTips">
         <source>Remove counting repeated rows tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати підказки підрахунку повторених рядків</translation>
     </message>
     <message id="textNavigateToNextRepeatedSentences">
         <source>Navigate to next repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти до наступних повторюваних речень</translation>
     </message>
     <message id="textUseDictionaryReplaceMatchedRows">
         <source>Use dictionary replace matched rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати словник до відповідних рядків</translation>
     </message>
     <message id="textUseDictionaryReplaceAllRows">
         <source>Use dictionary replace all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати словник до всіх рядків</translation>
     </message>
     <message id="textChangePlayerSpeed">
         <source>Change player speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити швидкість відтворення</translation>
     </message>
     <message id="textQuickEmptyBackup">
         <source>Quick empty backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидка порожня резервна копія</translation>
     </message>
     <message id="textYouCanDragAndDropASrtFileHereToImportItAsASn">
         <source>You can drag and drop a SRT file here to import it as a snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сюди можна перетягнути файл SRT, щоб імпортувати його як знімок.</translation>
     </message>
     <message id="textClipboardSrtAsSnapshot">
         <source>Clipboard SRT as Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT з буфера обміну як знімок</translation>
     </message>
     <message id="textYouCanUseGptToOptimizeTheSrtFormatResultsThe">
         <source>You can use GPT to optimize the SRT format results, then copy them and import them here as a new snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можна покращити результати у форматі SRT за допомогою GPT, потім скопіювати їх та імпортувати сюди як новий знімок.</translation>
     </message>
     <message id="textClickToShowSelectedRowsInShortPopup">
         <source>Click to show selected rows in short popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб показати вибрані рядки в короткому спливному вікні</translation>
     </message>
     <message id="textOnlyShowFirst5Rows">
         <source>Only show first 5 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати лише перші 5 рядків</translation>
     </message>
     <message id="textClipboardSrtReplaceRows">
         <source>Clipboard SRT Replace Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT з буфера обміну замінює рядки</translation>
     </message>
     <message id="textDueToTheTextSizeLimitationsInLargeLanguageMo">
         <source>Due to the text size limitations in large language models, you can send the rows in parts, then paste each returned SRT part here to replace the matching rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Через обмеження обсягу тексту у великих мовних моделях можна надсилати рядки частинами, а потім вставляти сюди кожну повернуту частину SRT, щоб замінити відповідні рядки.</translation>
     </message>
     <message id="textSyncSelectPreviewerPlayingSubtitle">
         <source>Sync select previewer playing subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізувати вибір із субтитром, що відтворюється в перегляді</translation>
     </message>
     <message id="textUsingDefaultSnapshot">
         <source>Using default snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовується знімок за замовчуванням</translation>
     </message>
     <message id="textAutoOpenFcpxml">
         <source>Auto Open FCPXML</source>
-        <translation type="unfinished"></translation>
+        <translation>Автовідкриття FCPXML</translation>
     </message>
     <message id="textAfterExportingTheFcpxmlFileOpenItDirectlyInF">
         <source>After exporting the FCPXML file, open it directly in Final Cut Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Після експорту файлу FCPXML одразу відкривати його у Final Cut Pro.</translation>
     </message>
     <message id="textPreviewerSubtitleFontSize">
         <source>Previewer subtitle font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір шрифту субтитрів у перегляді</translation>
     </message>
     <message id="textSwitchTextViewOrTableView">
         <source>Switch text view or table view</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути перегляд тексту чи таблиці</translation>
     </message>
     <message id="textWaveformEditor">
         <source>Waveform Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор форми хвилі</translation>
     </message>
     <message id="textLoadWavefromDataFail">
         <source>Load waveform data failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити дані форми хвилі</translation>
     </message>
     <message id="textGeneratingWaveform">
         <source>Generating waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення форми хвилі...</translation>
     </message>
     <message id="textAnalyzingKeyframesForSceneBoundaries">
         <source>Analyzing keyframes for scene boundaries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз ключових кадрів для пошуку меж сцен...</translation>
     </message>
     <message id="textGeneratingThumbnail">
         <source>Generating thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення мініатюри</translation>
     </message>
     <message id="textShowInWaveform">
         <source>Show in Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати на формі хвилі</translation>
     </message>
     <message id="textShowInSubtitleRow">
         <source>Show in Subtitle Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати в рядку субтитрів</translation>
     </message>
     <message id="textCompactToolbar">
         <source>Compact Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Компактна панель інструментів</translation>
     </message>
     <message id="textSetTheCurrentlyOpenTabAsTheDefaultPanelAllFu">
         <source>Set the currently open tab as the default panel; all future projects open with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити відкриту вкладку панеллю за замовчуванням; усі майбутні проєкти відкриватимуться з нею.</translation>
     </message>
     <message id="textSetCurrentAsDefault">
         <source>Set Current as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити поточну типовою</translation>
     </message>
     <message id="textImportSrtSubtitle">
         <source>Import SRT Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати субтитри SRT</translation>
     </message>
     <message id="textShowOnlySubtitleTextHidingTimecodesAndMarker">
         <source>Show only subtitle text, hiding timecodes and markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати лише текст субтитрів, приховуючи таймкоди й позначки</translation>
     </message>
     <message id="textYouCanQuicklyApplyTheSettingByPressingTheCor">
         <source>You can quickly apply the setting by pressing the corresponding number key while rows are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр можна швидко застосувати, натиснувши відповідну цифрову клавішу, коли вибрано рядки.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
         <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввівши ім&apos;я, натисніть Enter у полі введення, щоб швидко додати його до списку мовців.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте часто вживані імена мовців для швидкого вибору, розділені символом «;».</translation>
     </message>
     <message id="textFiltering">
         <source>Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтрування</translation>
     </message>
     <message id="textRegenerate">
         <source>Regenerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити знову</translation>
     </message>
     <message id="textOpenThumbnailsFolder">
         <source>Open Thumbnails Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити теку мініатюр</translation>
     </message>
     <message id="textShowThumbnailEditingToolbar">
         <source>Show Thumbnail Editing Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати панель редагування мініатюр</translation>
     </message>
     <message id="textSpeakerTurn">
         <source>Speaker Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміна мовця</translation>
     </message>
     <message id="textGenerateThumbnailsForAllSubtitleLines">
         <source>Generate thumbnails for all subtitle lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити мініатюри для всіх рядків субтитрів</translation>
     </message>
     <message id="textBeforeUsingThisFeaturePleaseRunSpeakerAnalys">
         <source>Before using this feature, please run speaker analysis (diarization) so that speaker turns are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед використанням цієї функції виконайте аналіз мовців (розпізнавання мовців), щоб були відомі зміни мовців.</translation>
     </message>
     <message id="textExportHtmlExample">
         <source>Export HTML Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати приклад HTML</translation>
     </message>
     <message id="textAfterGeneratingTheThumbnailsYouCanReferenceT">
         <source>After generating the thumbnails, you can reference them in export templates through each row&apos;s thumbnail path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Після створення мініатюр на них можна посилатися в шаблонах експорту через шлях мініатюри кожного рядка.</translation>
     </message>
     <message id="textExtractThumbnailWidth">
         <source>Extract Thumbnail Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина видобутої мініатюри</translation>
     </message>
     <message id="textThumbnailViewSize">
         <source>Thumbnail View Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір перегляду мініатюр</translation>
     </message>
     <message id="textThumbnailPosition">
         <source>Thumbnail Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Розташування мініатюри</translation>
     </message>
     <message id="textDeeplFreeTypeMustInputA">
         <source>DeepL free type must input an API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Безкоштовний тип DeepL потребує ключа API.</translation>
     </message>
     <message id="textDeeplCustomTypeMustInpu">
         <source>DeepL custom type must input an API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний тип DeepL потребує ключа API.</translation>
     </message>
     <message id="textDeeplLocalTypeMustInput">
         <source>DeepL local type must input a host address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальний тип DeepL потребує адреси хоста.</translation>
     </message>
     <message id="textFile">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message id="textReset">
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути</translation>
     </message>
     <message id="textInWaitingRunQueueWillAu">
         <source>In waiting run queue, will auto start when the running project finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>У черзі очікування; запуститься автоматично після завершення поточного проєкту.</translation>
     </message>
     <message id="textExitFromRunQueue">
         <source>Exit from run queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з черги</translation>
     </message>
     <message id="textStartToRunAiConvertProc">
         <source>Start to run AI convert process</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати обробку ШІ</translation>
     </message>
     <message id="textPreProcessMediaAudioIfM">
         <source>Pre-process media audio (if media is large, it takes some time)</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередня обробка аудіо (для великих медіа це займає час)</translation>
     </message>
     <message id="textPreviewConvertResultOrE">
         <source>Preview convert result or edit subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Переглянути результат перетворення або редагувати субтитри</translation>
     </message>
     <message id="textRecord">
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message id="textTips">
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Підказки</translation>
     </message>
     <message id="textUsedCoremlModule">
         <source>Used CoreML module</source>
-        <translation type="unfinished"></translation>
+        <translation>Використано модуль CoreML</translation>
     </message>
     <message id="textLargeMediaFileNeedSomeT">
         <source>Large media file need some time to load the model and process, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Великому медіафайлу потрібен час на завантаження моделі й обробку, зачекайте.</translation>
     </message>
     <message id="textShowInFileManager">
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати у файловому менеджері</translation>
     </message>
     <message id="textAudioFile">
         <source>Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіофайл</translation>
     </message>
     <message id="textSaveTheExtractedAudioFi">
         <source>Save the extracted audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти видобутий аудіофайл</translation>
     </message>
     <message id="textMemoAutoSaved">
         <source>Memo auto saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатку збережено автоматично</translation>
     </message>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальний час обробки</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан голосових фрагментів</translation>
     </message>
     <message id="textCurrentVoiceChunkTranscribe">
         <source>Current voice chunk transcribe progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Поступ транскрипції поточного голосового фрагмента</translation>
     </message>
     <message id="textHighPriorityWillProcessFirst">
         <source>High priority will process first</source>
-        <translation type="unfinished"></translation>
+        <translation>Високий пріоритет обробляється першим</translation>
     </message>
     <message id="textUploadingAudio">
         <source>Uploading audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантаження аудіо</translation>
     </message>
     <message id="textWaitingResult">
         <source>Waiting result</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування результату</translation>
     </message>
     <message id="textDuplicateProjectFileOnlyNot">
         <source>Duplicate project file only, not its transcription results</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублювати лише файл проєкту, без результатів транскрипції</translation>
     </message>
     <message id="textMailFail">
         <source>Mail failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося надіслати лист</translation>
     </message>
     <message id="textPyannoteShell">
         <source>Pyannote Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Оболонка pyannote</translation>
     </message>
     <message id="textCopyThePythonPyannoteComman">
         <source>Copy the Python pyannote command lines of the selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати команди pyannote на Python для вибраних проєктів</translation>
     </message>
     <message id="textPyannoteWav">
         <source>Pyannote WAV</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV для pyannote</translation>
     </message>
     <message id="textManualExportProjectWavFileT">
         <source>Manual export project WAV file to the pyannote WAV folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручну експортувати WAV-файл проєкту в теку WAV для pyannote</translation>
     </message>
     <message id="textSummary">
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумок</translation>
     </message>
     <message id="textDenoising">
         <source>Denoising</source>
-        <translation type="unfinished"></translation>
+        <translation>Шумозаглушення</translation>
     </message>
     <message id="textSub">
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Суб.</translation>
     </message>
     <message id="textClickThisIconToToggleWhetherTheTimeIsDisplay">
         <source>Click this icon to toggle whether the time is displayed in the column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть цей значок, щоб перемкнути показ часу в стовпці.</translation>
     </message>
     <message id="textTheImportedVideoIncludesSubtitleFilesWhichHa">
         <source>The imported video includes subtitle files, which have been extracted as a subtitle task. Click to open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортоване відео містить файли субтитрів, їх видобуто як завдання субтитрів. Натисніть, щоб відкрити їх.</translation>
     </message>
     <message id="textNote">
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Примітка</translation>
     </message>
     <message id="textLecture">
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Лекція</translation>
     </message>
     <message id="textInterview">
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтерв&apos;ю</translation>
     </message>
     <message id="textWindownameIsAVariableThatAutomaticallyCaptur">
         <source>$windowName is a variable that automatically captures the title of the recorded app&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>$windowName — змінна, що автоматично отримує заголовок вікна записуваної програми.</translation>
     </message>
     <message id="textPerformingVadDetection">
         <source>Performing VAD detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконується визначення VAD</translation>
     </message>
     <message id="textFileIsOver20MinutesSwitchToVadModeToReduceHa">
         <source>File is over 20 minutes. Switch to VAD mode to reduce hallucinations in long silent parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл довший за 20 хвилин. Перейдіть у режим VAD, щоб зменшити галюцинації в довгих тихих частинах.</translation>
     </message>
     <message id="textThisOptionCannotBeChangedOnceTheProjectTrans">
         <source>This option cannot be changed once the project transcription has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей параметр не можна змінити після початку транскрипції проєкту.</translation>
     </message>
     <message id="textHoldThisIconAndDragTheSelectedRowsToTheGroup">
         <source>Hold this icon and drag the selected rows to the group sidebar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте цей значок і перетягніть вибрані рядки на бічну панель груп.</translation>
     </message>
     <message id="textAddGroup">
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати групу</translation>
     </message>
     <message id="textDeleteGroup">
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити групу</translation>
     </message>
     <message id="textEditGroupName">
         <source>Edit Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву групи</translation>
     </message>
     <message id="textNoProjectGroups">
         <source>No project groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає груп проєктів</translation>
     </message>
     <message id="textAddProjectGroup">
         <source>Add Project Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати групу проєктів</translation>
     </message>
     <message id="textShowAllProjects">
         <source>Show All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати всі проєкти</translation>
     </message>
     <message id="textAfterSelectingAProjectInTheListHoldTheDragIc">
         <source>After selecting a project in the list, hold the drag icon and drop it onto a group to move it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибравши проєкт у списку, утримуйте значок перетягування й відпустіть його на групі, щоб перенести туди.</translation>
     </message>
     <message id="textYouCanCompletelyDisableTheSidebarFeatureInPl">
         <source>You can completely disable the sidebar feature in Plugins of the Preferences window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бічну панель можна повністю вимкнути в розділі «Плагіни» вікна налаштувань.</translation>
     </message>
     <message id="textDoubleClickTheGroupNameToRename">
         <source>Double-click the group name to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Двічі клацніть назву групи, щоб перейменувати</translation>
     </message>
     <message id="textUngrouped">
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Без групи</translation>
     </message>
     <message id="textNewGroup">
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова група</translation>
     </message>
     <message id="textShowGroupPreset">
         <source>Show Group Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати пресет групи</translation>
     </message>
     <message id="textFloating">
         <source>Floating</source>
-        <translation type="unfinished"></translation>
+        <translation>Плаваюче</translation>
     </message>
     <message id="textSetTheDefaultNamingFormatForNewRealTimeTrans">
         <source>Set the default naming format for new real-time transcription projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте формат назв за замовчуванням для нових проєктів транскрипції наживо.</translation>
     </message>
     <message id="textAutoName">
         <source>Auto Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоназва</translation>
     </message>
     <message id="textUseTheCurrentLanguageTranslationSettingsInTh">
         <source>Use the current language translation settings in the project to translate the imported subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати поточні налаштування перекладу мови в проєкті для перекладу імпортованих субтитрів.</translation>
     </message>
     <message id="textCopyFilesToClipboardFail">
         <source>Copy files to clipboard failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося скопіювати файли до буфера обміну</translation>
     </message>
     <message id="textTheFileHasBeenSuccessfullyCopiedToTheClipboa">
         <source>The file has been successfully copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл успішно скопійовано до буфера обміну.</translation>
     </message>
     <message id="textFetching">
         <source>Fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримання</translation>
     </message>
     <message id="textInitializing">
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ініціалізація</translation>
     </message>
     <message id="textEnableVadVoiceActivityDetectionMode">
         <source>Enable VAD (Voice Activity Detection) Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути режим VAD (визначення голосової активності)</translation>
     </message>
     <message id="textModelFirstTimeCompileFi">
         <source>Model first time compile finished, use time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Першу компіляцію моделі завершено, час:</translation>
     </message>
     <message id="textCutAudioFail">
         <source>Cut audio failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вирізати аудіо.</translation>
     </message>
     <message id="textCreateTmpMergeFileFail">
         <source>Create tmp merge file failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити тимчасовий файл об&apos;єднання:</translation>
     </message>
     <message id="textCutProjectAudio">
         <source>Cut project audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирізати аудіо проєкту</translation>
     </message>
     <message id="textMediaInfo">
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Відомості про медіа</translation>
     </message>
     <message id="textExtractingEmbeddedSubtitles">
         <source>Extracting embedded subtitles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Видобування вбудованих субтитрів...</translation>
     </message>
     <message id="textGenerateThumbnailFail">
         <source>Generate thumbnail failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити мініатюру.</translation>
     </message>
     <message id="textFailedToGenerateTheSrtFile">
         <source>Failed to generate the SRT file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити файл SRT.</translation>
     </message>
     <message id="textThereIsAnOngoingExportTaskThatHasNotBeenComp">
         <source>There is an ongoing export task that has not been completed yet. Please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває незавершене завдання експорту. Зачекайте на його завершення.</translation>
     </message>
     <message id="textExporting">
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортування...</translation>
     </message>
     <message id="textUnknownCodec">
         <source>Unknown codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомий кодек:</translation>
     </message>
     <message id="textAudioTrack">
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіодоріжка</translation>
     </message>
     <message id="textInjectChaptersFailed">
         <source>Inject chapters failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вставити розділи.</translation>
     </message>
     <message id="textLongTimeWarnning">
         <source>Long Time Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження про тривалий час</translation>
     </message>
     <message id="textWhenFirstLongTime">
         <source>When first time using a CoreML model, it takes a long time (several minutes) to compile it for this device. Later runs start quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час першого використання моделі CoreML її компіляція для цього пристрою триває довго (кілька хвилин). Наступні запуски швидкі.</translation>
     </message>
     <message id="textOKIWillWait">
         <source>OK, I will wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд, зачекаю</translation>
     </message>
     <message id="textCancelCanOutCoreML">
         <source>Cancel (can turn CoreML off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати (CoreML можна вимкнути)</translation>
     </message>
     <message id="textCurrentHasDownloadTask">
         <source>Currently there is a download task running, please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває завдання завантаження, зачекайте на його завершення.</translation>
     </message>
     <message id="textDownloadedCoreMLNotCompile">
         <source>Downloaded CoreML model is not compiled yet. It is compiled on its first use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажену модель CoreML ще не скомпільовано. Її буде скомпільовано під час першого використання.</translation>
     </message>
     <message id="textCompileCoremlModuleIsUs">
         <source>Compile CoreML module is usually done on the first use of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компіляція модуля CoreML зазвичай відбувається під час першого використання моделі.</translation>
     </message>
     <message id="textFixCoremlStatusWillForc">
         <source>Fix CoreML status will force the model&apos;s state to compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправлення стану CoreML примусово встановить для моделі стан «скомпільовано».</translation>
     </message>
     <message id="textCoremlStatusFix">
         <source>CoreML Status Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправлення стану CoreML</translation>
     </message>
     <message id="textSetToCompiledState">
         <source>Set to Compiled State</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити стан «скомпільовано»</translation>
     </message>
     <message id="textFixFailPleaseRemoveTheD">
         <source>Fix fail, please remove the downloaded model and download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправлення не вдалося, видаліть завантажену модель і завантажте її знову.</translation>
     </message>
     <message id="textContinue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message id="textSuppressSilentAhead">
         <source>Suppress Silent Ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Пригнічувати тишу на початку</translation>
     </message>
     <message id="textUseSuppressTranscribeAheadC">
         <source>Use suppress transcribe ahead can avoid text appearing before the speech starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пригнічення випереджальної транскрипції запобігає появі тексту до початку мовлення.</translation>
     </message>
     <message id="textFineTuned">
         <source>Fine-Tuned</source>
-        <translation type="unfinished"></translation>
+        <translation>Доналаштована</translation>
     </message>
     <message id="textSuppressPunctuation">
         <source>Suppress Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Пригнічувати пунктуацію</translation>
     </message>
     <message id="textSuppressPunctuationGenerate">
         <source>Suppress punctuation generate (and other non-speech tokens) in the output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пригнічує генерування пунктуації (та інших немовленнєвих токенів) у результаті.</translation>
     </message>
     <message id="textDeepgramIsGoodAtEnglishLang">
         <source>Deepgram is good at English language transcription and supports speaker diarization; other languages are supported by its Whisper tier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram добре транскрибує англійську й підтримує розпізнавання мовців; інші мови підтримує його рівень Whisper.</translation>
     </message>
     <message id="textDeepgramApiTranscribeFeatur">
         <source>Deepgram API transcribe feature uploads the audio to the Deepgram service; you need your own API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипція через API Deepgram вивантажує аудіо до служби Deepgram; потрібен власний ключ API.</translation>
     </message>
     <message id="textThreads">
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Потоки</translation>
     </message>
     <message id="textUseLessThreadsWhenYouStillW">
         <source>Use less threads when you still want to use the computer smoothly while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовуйте менше потоків, якщо хочете плавно працювати з комп&apos;ютером під час транскрипції.</translation>
     </message>
     <message id="textDownloadedFileSizeIsErrorPl">
         <source>Downloaded file size is wrong, please try again or switch the download server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильний розмір завантаженого файлу, спробуйте знову або змініть сервер завантаження.</translation>
     </message>
     <message id="textExtra">
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатково</translation>
     </message>
     <message id="textTrySwitchModelDownloadServe">
         <source>Try switching the model download server in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробуйте змінити сервер завантаження моделей у налаштуваннях.</translation>
     </message>
     <message id="textWhisperCppExtraOptions">
         <source>Whisper.cpp Extra Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Додаткові параметри Whisper.cpp</translation>
     </message>
     <message id="textWhisperkitExtraOptions">
         <source>WhisperKit Extra Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Додаткові параметри WhisperKit</translation>
     </message>
     <message id="textForMaximumTranscriptionAccuracyUseLarge">
         <source>For maximum transcription accuracy, use Large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для максимальної точності транскрипції використовуйте Large.</translation>
     </message>
     <message id="textHowToSelectEngine">
         <source>How to Select Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Як вибрати рушій</translation>
     </message>
     <message id="textTranscriptionEngine">
         <source>Transcription Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій транскрипції</translation>
     </message>
     <message id="textNoTargetLanguageConfig">
         <source>No target language config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не налаштовано цільову мову.</translation>
     </message>
     <message id="textTranslateRunInMainThrea">
         <source>Translate run in main thread is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад у головному потоці заборонено.</translation>
     </message>
     <message id="textCurrentDotNotSelectAnyS">
-        <source>Current do not select any subtitle rows; translate all rows?</source>
-        <translation type="unfinished"></translation>
+        <source>No rows are selected. Translate all rows?</source>
+        <translation>Рядки не вибрано. Перекласти всі рядки?</translation>
     </message>
     <message id="textAppleTranslationError">
         <source>Apple Translation Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка перекладу Apple</translation>
     </message>
     <message id="textApplesTranslationEngineIsNotSupportedAsAQuic">
         <source>Apple&apos;s translation engine is not supported as a quick translation engine here; please choose another engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій перекладу Apple тут не підтримується як рушій швидкого перекладу; виберіть інший рушій.</translation>
     </message>
     <message id="textHostCantBeEmpty">
         <source>Host can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост не може бути порожнім</translation>
     </message>
     <message id="textPleaseCheckYourAiServiceCon">
         <source>Please check your AI service configuration (host, API key and model).</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірте налаштування служби ШІ (хост, ключ API і модель).</translation>
     </message>
     <message id="textMessagesIsEmpty">
         <source>Messages is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає повідомлень</translation>
     </message>
     <message id="textNoChoiceResponse">
         <source>No choice response</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає відповіді в choices</translation>
     </message>
     <message id="textMessageTemplateResultIsEmpt">
         <source>Message template result is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат шаблону повідомлення порожній.</translation>
     </message>
     <message id="textContentIsMoreThenTheMaxUser">
         <source>Content is more than the max user input size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вміст перевищує максимальний обсяг введення користувача.</translation>
     </message>
     <message id="textStillHasUnfinishedLlmBatchA">
         <source>Still has unfinished LLM batch actions, please wait until they finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще є незавершені пакетні дії LLM, зачекайте на їх завершення.</translation>
     </message>
     <message id="textTheNumberOfReturnedSrtLinesDoesNotMatchTheSu">
         <source>The number of returned SRT lines does not match the subtitle rows sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кількість повернутих рядків SRT не збігається з надісланими рядками субтитрів:</translation>
     </message>
     <message id="textTheReturnedContentCouldNotBeParsedAsAValidSr">
         <source>The returned content could not be parsed as a valid SRT document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернутий вміст не вдалося розібрати як коректний документ SRT.</translation>
     </message>
     <message id="textInThisCaseItsRecommendedToUseTheSrtcModeToCr">
         <source>In this case it&apos;s recommended to use the SRT-C mode to create a completely new subtitle from the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>У такому разі радимо використати режим SRT-C, щоб створити з результату цілком нові субтитри.</translation>
     </message>
     <message id="textTranslateRows">
         <source>Translate Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти рядки</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTranslationExpertPlease">
         <source>You are an English-Korean translation expert. Please translate each line the user sends into Korean, keeping the meaning and tone. Reply with the translated lines only, one line for each line sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ти експерт з перекладу з англійської корейською. Перекладай корейською кожен рядок, який надсилає користувач, зберігаючи зміст і тон. Відповідай лише перекладеними рядками, по одному рядку на кожен надісланий рядок.</translation>
     </message>
     <message id="textOneAiPerLinePleaseEditThePromptToSpecifyTheT">
         <source>One AI per line. Please edit the prompt to specify the target language you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один ШІ на рядок. Відредагуйте промпт, щоб вказати потрібну цільову мову.</translation>
     </message>
     <message id="textSummaryTextMode">
         <source>Summary (Text Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумок (текстовий режим)</translation>
     </message>
     <message id="textPleaseSummarizeTheFollowingTextInAClearConci">
         <source>Please summarize the following text in a clear, concise way, keeping the key points, names and numbers. Reply in the language of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумуй наведений текст чітко й стисло, зберігаючи головні думки, імена та числа. Відповідай мовою тексту.</translation>
     </message>
     <message id="textSummarizeTheContentOfTheLongArticle">
         <source>Summarize the content of the long article</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумувати вміст довгої статті</translation>
     </message>
     <message id="textSummaryTableView">
         <source>Summary (Table View)</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумок (перегляд таблиці)</translation>
     </message>
     <message id="textCouldYouPleaseProvideASummaryOfTheGivenTextI">
         <source>Could you please provide a summary of the given text, including its main topics, key points and conclusions? Reply in the language of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чи можеш ти підсумувати поданий текст, включно з його основними темами, головними думками та висновками? Відповідай мовою тексту.</translation>
     </message>
     <message id="textSummarizeTheContentResultWillSaveToProjectMe">
         <source>Summarize the content, result will save to project memo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумувати вміст; результат збережеться в нотатці проєкту.</translation>
     </message>
     <message id="textEasyRead">
         <source>Easy Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Легке читання</translation>
     </message>
     <message id="textPleaseInsertLineBreaksInAppropriatePlacesToI">
         <source>Please insert line breaks in appropriate places to improve the readability of the following text. Do not change, add or remove any words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Встав розриви рядків у доречних місцях, щоб поліпшити читабельність наведеного тексту. Не змінюй, не додавай і не вилучай жодних слів.</translation>
     </message>
     <message id="textImproveTheReadabilityOfTheLargeBlockOfText">
         <source>Improve the readability of the large block of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поліпшити читабельність великого блоку тексту.</translation>
     </message>
     <message id="textYouAreAnEnglishLanguageExpertPleaseCorrectAn">
         <source>You are an English language expert. Please correct any spelling and grammar mistakes in the following line without changing its meaning. Reply with the corrected line only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ти експерт з англійської мови. Виправ усі орфографічні та граматичні помилки в наведеному рядку, не змінюючи його змісту. Відповідай лише виправленим рядком.</translation>
     </message>
     <message id="textHavingTheAiReturnWillPreventAnyModifications">
         <source>Having the AI return only the corrected line will prevent any modifications beyond the spelling fixes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли ШІ повертає лише виправлений рядок, він не вносить змін понад виправлення правопису.</translation>
     </message>
     <message id="textSentenceReformattingSrt">
         <source>Sentence Reformatting (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Переформатування речень (SRT)</translation>
     </message>
     <message id="textYouAreASubtitleEditingAssistantPleaseReviewT">
         <source>You are a subtitle editing assistant. Please review the following SRT subtitles and reformat them so that each subtitle holds complete sentences or natural phrases, adjusting the time codes to match. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ти помічник із редагування субтитрів. Переглянь наведені субтитри SRT і переформатуй їх так, щоб кожен субтитр містив повні речення або природні фрази, відповідно скоригувавши таймкоди. Відповідай лише коректним SRT.</translation>
     </message>
     <message id="textSendTheFullSubtitleContentInSrtFormatAndLetT">
         <source>Send the full subtitle content in SRT format and let the AI reformat the sentences; a new snapshot is created from the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надішліть увесь вміст субтитрів у форматі SRT, і ШІ переформатує речення; з результату буде створено новий знімок.</translation>
     </message>
     <message id="textTranslateMultipleLinesAtOnceSrt">
         <source>Translate Multiple Lines at Once (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти кілька рядків одночасно (SRT)</translation>
     </message>
     <message id="textIWillProvideSubtitleContentInStandardSrtForm">
         <source>I will provide subtitle content in standard SRT format. Please translate the text of each subtitle into Korean, keeping the numbers and time codes unchanged and the same number of subtitles. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Я надам вміст субтитрів у стандартному форматі SRT. Переклади текст кожного субтитра корейською, не змінюючи номери й таймкоди та зберігаючи ту саму кількість субтитрів. Відповідай лише коректним SRT.</translation>
     </message>
     <message id="textSendTheSelectedSubtitleLinesInSrtFormatSoTha">
         <source>Send the selected subtitle lines in SRT format so that the AI translates them with their context; the translations are written back row by row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надішліть вибрані рядки субтитрів у форматі SRT, щоб ШІ переклав їх з урахуванням контексту; переклади буде записано назад рядок за рядком.</translation>
     </message>
     <message id="textDiarizationSrt">
         <source>Diarization (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання мовців (SRT)</translation>
     </message>
     <message id="textPleaseReadTheFollowingSrtFormattedSubtitleTe">
         <source>Please read the following SRT formatted subtitle text and identify the speakers from the context. Start the text of each subtitle with its speaker&apos;s name followed by a colon, keeping the numbers and time codes unchanged. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитай наведені субтитри у форматі SRT і визнач мовців за контекстом. Почни текст кожного субтитра з імені мовця та двокрапки, не змінюючи номери й таймкоди. Відповідай лише коректним SRT.</translation>
     </message>
     <message id="textSendTheContentInSrtFormatAndLetTheAiAutomati">
         <source>Send the content in SRT format and let the AI automatically assign speakers from the context of the conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надішліть вміст у форматі SRT, і ШІ автоматично призначить мовців за контекстом розмови.</translation>
     </message>
     <message id="textTranslatorTextMode">
         <source>Translator (Text Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекладач (текстовий режим)</translation>
     </message>
     <message id="textTranslateTheTextAndFillItIntoTheRightPanel">
         <source>Translate the text and fill it into the right panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти текст і вставити його на праву панель.</translation>
     </message>
     <message id="textYouAreAnEnglishJapaneseTranslationExpertPlea">
         <source>You are an English-Japanese translation expert. Please translate the following text into Japanese, keeping its paragraphs. Reply with the translation only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ти експерт з перекладу з англійської японською. Переклади наведений текст японською, зберігаючи абзаци. Відповідай лише перекладом.</translation>
     </message>
     <message id="textExampleOfUserInput">
         <source>Example of User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Приклад введення користувача</translation>
     </message>
     <message id="textThisIsASegmentOfSubtitleLikeTextExportedFrom">
         <source>This is a segment of subtitle-like text exported from a video transcript. Please process it as the user asks below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це фрагмент тексту у вигляді субтитрів, експортований з транскрипції відео. Обробь його так, як просить користувач нижче.</translation>
     </message>
     <message id="textYouCanManuallyInputSomeTextToBeProcessedSuch">
         <source>You can manually input some text to be processed, such as keywords, names or extra instructions, before running this role.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед запуском цієї ролі можна вручну ввести текст для обробки, наприклад ключові слова, імена чи додаткові інструкції.</translation>
     </message>
     <message id="textInitAiConfigFail">
         <source>Init AI config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося ініціалізувати налаштування ШІ</translation>
     </message>
     <message id="textDeviceNotEligible">
         <source>Device not eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрій не відповідає вимогам</translation>
     </message>
     <message id="textAppleIntelligenceNotEnabled">
         <source>Apple Intelligence not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence не ввімкнено</translation>
     </message>
     <message id="textModelNotReady">
         <source>Model not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель не готова</translation>
     </message>
     <message id="textUnknownReason">
         <source>Unknown reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідома причина</translation>
     </message>
     <message id="textItNeedsScreenRecordingP">
         <source>It needs Screen Recording permission to record the screen and the audio of apps. Open the system settings to allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Для запису екрана й аудіо програм потрібен дозвіл на запис екрана. Відкрити налаштування системи, щоб надати його?</translation>
     </message>
     <message id="textOkGoSettings">
         <source>OK, Go Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд, до налаштувань</translation>
     </message>
     <message id="textAll">
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message id="textCantGetScreenAvailableC">
         <source>Can&apos;t get screen available content. Please check the Screen Recording permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося отримати доступний вміст екрана. Перевірте дозвіл на запис екрана.</translation>
     </message>
     <message id="textCantAddAudioWriter">
         <source>Can&apos;t add audio writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося додати запис аудіо</translation>
     </message>
     <message id="textCouldntStartWriteToAvas">
         <source>Couldn&apos;t start write to AVAssetWriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося почати запис в AVAssetWriter</translation>
     </message>
     <message id="textRecordingDoNotSupportIn">
         <source>Recording do not support in edit mode; edit mode has been turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис не підтримується в режимі редагування; режим редагування вимкнено.</translation>
     </message>
     <message id="textDeepgramRemain">
         <source>Deepgram remain</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишок Deepgram</translation>
     </message>
     <message id="textCantGetDeepgramProjectPlease">
         <source>Can&apos;t get Deepgram project, please check your API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося отримати проєкт Deepgram, перевірте ключ API.</translation>
     </message>
     <message id="textDeepgramStreamTranscribeMus">
         <source>Deepgram stream transcribe must set the Deepgram API key first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потокова транскрипція Deepgram потребує спершу задати ключ API Deepgram.</translation>
     </message>
     <message id="textCantAddVideoWriter">
         <source>Can&apos;t add video writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося додати запис відео</translation>
     </message>
     <message id="textSelectTheAppsVideoKeyWindow">
         <source>Select the app&apos;s video key window to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть основне відеовікно програми для запису</translation>
     </message>
     <message id="textPleaseSelectAnAppWindowIfAp">
         <source>Please select an app window if the app has several windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо програма має кілька вікон, виберіть одне з них:</translation>
     </message>
     <message id="textRefreshAppsAvailableWindows">
         <source>Refresh apps&apos; available windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити доступні вікна програм</translation>
     </message>
     <message id="textPleaseSelectScreenWhenRecor">
         <source>Please select screen when recording the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час запису екрана виберіть екран.</translation>
     </message>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу активуйте OpenAI Realtime API кнопкою налаштувань.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Потік зупиняється, зачекайте</translation>
     </message>
     <message id="textProcess">
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробка</translation>
     </message>
     <message id="textDisplay">
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей</translation>
     </message>
     <message id="textDevice">
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрій</translation>
     </message>
     <message id="textAllApps">
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі програми</translation>
     </message>
     <message id="textTheAppIsNotRunningClickToLaunchIt">
         <source>The app is not running, click to launch it</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма не запущена, натисніть, щоб запустити її</translation>
     </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено пристрою введення мікрофона.</translation>
     </message>
     <message id="textCantSetMicUnit">
         <source>Can&apos;t set mic unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося налаштувати модуль мікрофона</translation>
     </message>
     <message id="textCantInitConverter">
         <source>Can&apos;t init converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося ініціалізувати перетворювач</translation>
     </message>
     <message id="textPleaseSelectOneRowInEditorT">
         <source>Please select one row in editor to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть у редакторі один рядок для тесту.</translation>
     </message>
     <message id="textPleaseSelectAnNotificationT">
         <source>Please select a notification type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть тип сповіщення.</translation>
     </message>
     <message id="textPleaseEnterKeywordsToTestIs">
         <source>Please enter keywords to test first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу введіть ключові слова для тесту.</translation>
     </message>
     <message id="textNoMatchKeywords">
         <source>No match keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає збігів із ключовими словами</translation>
     </message>
     <message id="textPleaseEnterAnMailToAddress">
         <source>Please enter a mail to address</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть адресу одержувача</translation>
     </message>
     <message id="textModelInitializationFailed">
         <source>Model initialization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося ініціалізувати модель</translation>
     </message>
     <message id="textDocument">
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ</translation>
     </message>
     <message id="textOpenaiRealtimeApiTest">
         <source>OpenAI Realtime API Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест OpenAI Realtime API</translation>
     </message>
     <message id="textConnectSuccessYouCanChatNow">
         <source>Connect success, you can chat now</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключено, можна спілкуватися</translation>
     </message>
     <message id="textActiveServer">
         <source>Active Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Активний сервер</translation>
     </message>
     <message id="textReplaceCurrentSystemPromptToDefaultPrompt">
         <source>Replace current system prompt to default prompt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити поточний системний промпт промптом за замовчуванням?</translation>
     </message>
     <message id="textTheCurrentOpenaiRealTimeApiIsPreviewVersionA">
         <source>The current OpenAI realtime API is preview version and may change at any time; it is billed by the audio sent and received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточний OpenAI Realtime API — попередня версія, яка може змінитися будь-коли; оплата стягується за надіслане й отримане аудіо.</translation>
     </message>
     <message id="textSendText">
         <source>Send Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати текст</translation>
     </message>
     <message id="textSendSpeechAudioDemoA">
         <source>Send speech audio demo A</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати демо мовлення A</translation>
     </message>
     <message id="textSendSpeechAudioDemoB">
         <source>Send speech audio demo B</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати демо мовлення B</translation>
     </message>
     <message id="textSilentDetect">
         <source>Silent Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначення тиші</translation>
     </message>
     <message id="textPleaseSelectAnFolderToMonit">
         <source>Please select a folder to monitor first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу виберіть теку для відстеження.</translation>
     </message>
     <message id="textExampleFormat">
         <source>Example format</source>
-        <translation type="unfinished"></translation>
+        <translation>Приклад формату</translation>
     </message>
     <message id="textPastePyannoteResultToBelowT">
         <source>Paste pyannote result to below text box, then apply it to assign the speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставте результат pyannote в текстове поле нижче, потім застосуйте його, щоб призначити мовців.</translation>
     </message>
     <message id="textAfterPlacedPyannotePyEditIt">
         <source>After placed pyannote.py, edit it to set your Hugging Face access token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмістивши pyannote.py, відредагуйте його, щоб задати свій токен доступу Hugging Face.</translation>
     </message>
     <message id="textWhenYouEnableAutoExportWavF">
         <source>When you enable auto export WAV for every project, the results are picked up automatically once the script writes them into the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо ввімкнути автоекспорт WAV для кожного проєкту, результати підхоплюються автоматично, щойно скрипт запише їх у теку.</translation>
     </message>
     <message id="textManualExecTheBelowShellInFo">
         <source>Manual exec the below shell in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручну виконайте наведену нижче команду в теці</translation>
     </message>
     <message id="textProjectListsContextMenuAlso">
         <source>Project list&apos;s context menu also supports exporting the WAV files and copying this command for the selected projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекстне меню списку проєктів також дає змогу експортувати файли WAV і копіювати цю команду для вибраних проєктів.</translation>
     </message>
     <message id="textSpeakers">
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовці</translation>
     </message>
     <message id="textDownloadPyannotePyShellScri">
         <source>Download pyannote.py shell script into folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити скрипт pyannote.py у теку</translation>
     </message>
     <message id="textPyannoteNeedCustomAudioForm">
         <source>Pyannote need custom audio format (16 kHz mono WAV); Quillon exports it into the folder below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyannote потребує особливого формату аудіо (WAV 16 кГц моно); Quillon експортує його в теку нижче.</translation>
     </message>
     <message id="textAutoExportWavFolder">
         <source>Auto Export WAV Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека автоекспорту WAV</translation>
     </message>
     <message id="textIntegratePyannoteGuide">
         <source>Integrate Pyannote Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Посібник з інтеграції pyannote</translation>
     </message>
     <message id="textPyannoteAudioIsAnSpeakerDia">
         <source>pyannote.audio is a speaker diarization toolkit written in Python; it detects who speaks when.</source>
-        <translation type="unfinished"></translation>
+        <translation>pyannote.audio — набір інструментів для розпізнавання мовців, написаний на Python; він визначає, хто й коли говорить.</translation>
     </message>
     <message id="textFirstTimeUseNeedSomeStepsWh">
         <source>First time use need some steps, which take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перше використання потребує кількох кроків, що займають кілька хвилин.</translation>
     </message>
     <message id="textExportWavStrategy">
         <source>Export WAV Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Стратегія експорту WAV</translation>
     </message>
     <message id="textEveryProject">
         <source>Every Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожен проєкт</translation>
     </message>
     <message id="textSelectAsYouNeedIfJustSomePr">
         <source>Select as you need: if just some projects need speakers, choose manual and export them from the project list&apos;s context menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибирайте за потребою: якщо мовці потрібні лише деяким проєктам, виберіть ручний режим і експортуйте їх із контекстного меню списку проєктів.</translation>
     </message>
     <message id="textYouCanCopyTheResultsOfPyannoteFromTheCommand">
         <source>You can copy the results of pyannote from the command line output and paste them into the editor to assign the speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Результати pyannote можна скопіювати з виводу командного рядка й вставити в редактор, щоб призначити мовців.</translation>
     </message>
     <message id="textLowerThresholdsAreCloserToCompleteSilenceSin">
         <source>Lower thresholds are closer to complete silence, since only quieter parts count as silence; raise it for noisy recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижчі пороги ближчі до повної тиші, бо тишею вважаються лише тихіші частини; для шумних записів підвищте поріг.</translation>
     </message>
     <message id="textHowLongShouldSilenceBeConsideredAsSilenceFor">
         <source>How long should silence be considered as silence for the detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скільки має тривати тиша, щоб визначення вважало її тишею.</translation>
     </message>
     <message id="textRecognitionIsCompletePleaseUseTheBatchRename">
         <source>Recognition is complete. Please use the batch rename of speakers to give them their real names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання завершено. Скористайтеся пакетним перейменуванням мовців, щоб дати їм справжні імена.</translation>
     </message>
     <message id="textDenoise">
         <source>Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Шумозаглушення</translation>
     </message>
     <message id="textWaveformDragable">
         <source>Waveform Draggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягування на формі хвилі</translation>
     </message>
     <message id="textAutomaticallyAlignTheOptimalStartAndEndPosit">
         <source>Automatically align the optimal start and end positions of the subtitle to the speech in the waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично вирівняти оптимальні початок і кінець субтитра за мовленням на формі хвилі.</translation>
     </message>
     <message id="textAutomaticallyEstimateTheStartAndEndTimeOfEac">
         <source>Automatically estimate the start and end time of each subtitle from the waveform? Please make a backup first; the times of all rows change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично оцінити початок і кінець кожного субтитра за формою хвилі? Спершу створіть резервну копію; час усіх рядків зміниться.</translation>
     </message>
     <message id="textAlignByWaveform">
         <source>Align by Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирівняти за формою хвилі</translation>
     </message>
     <message id="textNotPartOfTheSubtitleArea">
         <source>Not part of the subtitle area</source>
-        <translation type="unfinished"></translation>
+        <translation>Поза областю субтитрів</translation>
     </message>
     <message id="textAutomaticBatchAlignmentCompleted">
         <source>Automatic batch alignment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичне пакетне вирівнювання завершено</translation>
     </message>
     <message id="textExtendToPrevious">
         <source>Extend to Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Подовжити до попереднього</translation>
     </message>
     <message id="textExtendToNext">
         <source>Extend to Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Подовжити до наступного</translation>
     </message>
     <message id="textSceneCutDetection">
         <source>Scene Cut Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначення змін сцен</translation>
     </message>
     <message id="textForward01Seconds">
         <source>Forward 0.1 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперед на 0,1 секунди</translation>
     </message>
     <message id="textBackward01Seconds">
         <source>Backward 0.1 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад на 0,1 секунди</translation>
     </message>
     <message id="textAHigherThresholdMeansThatOnlySignificantChan">
         <source>A higher threshold means that only significant changes of the picture are detected as scene cuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вищий поріг означає, що зміною сцени вважаються лише суттєві зміни зображення.</translation>
     </message>
     <message id="textAutoAlign">
         <source>Auto Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Автовирівнювання</translation>
     </message>
     <message id="textNoDetectableBackgroundNoiseBaselineProcessin">
         <source>No detectable background noise baseline, processing skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не виявлено базового рівня фонового шуму, обробку пропущено.</translation>
     </message>
     <message id="textRemoveBackgroundAudioEnergy">
         <source>Remove Background Audio Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати енергію фонового звуку</translation>
     </message>
     <message id="textWhenAVideoContainsContinuousBackgroundMusicI">
         <source>When a video contains continuous background music, its energy hides the speech in the waveform; remove it to see the speech more clearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли відео містить безперервну фонову музику, її енергія приховує мовлення на формі хвилі; приберіть її, щоб чіткіше бачити мовлення.</translation>
     </message>
     <message id="textReloadWaveformData">
         <source>Reload Waveform Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезавантажити дані форми хвилі</translation>
     </message>
     <message id="textRestoreTheOriginalAudioEnergyData">
         <source>Restore the original audio energy data</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити початкові дані енергії звуку</translation>
     </message>
     <message id="textClickOnASubtitleBlockOnTheWaveformToSelectIt">
         <source>Click on a subtitle block on the waveform to select it; drag its edges to change its start and end times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть блок субтитра на формі хвилі, щоб вибрати його; перетягуйте його краї, щоб змінити початок і кінець.</translation>
     </message>
     <message id="textUseTheShortcutKeysToSwitchBetweenSubtitleBlo">
         <source>Use the shortcut keys to switch between subtitle blocks: ⌥← and ⌥→.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемикайтеся між блоками субтитрів гарячими клавішами: ⌥← і ⌥→.</translation>
     </message>
     <message id="textUseTheShortcutKeysToToggleTheZoomLevelOfTheW">
         <source>Use the shortcut keys to toggle the zoom level of the waveform: − and =.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемикайте масштаб форми хвилі гарячими клавішами: − і =.</translation>
     </message>
     <message id="textIfTheAudioContainsContinuousBackgroundNoiseY">
         <source>If the audio contains continuous background noise, you can remove the background audio energy to see the speech more clearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо аудіо містить безперервний фоновий шум, можна прибрати енергію фонового звуку, щоб чіткіше бачити мовлення.</translation>
     </message>
     <message id="textSlow">
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Повільно</translation>
     </message>
     <message id="textAdjustHorizontalScrollSpeedWithMouseWheel">
         <source>Adjust horizontal scroll speed with mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштувати швидкість горизонтального прокручування коліщатком миші</translation>
     </message>
     <message id="textHorizontalScrolling">
         <source>Horizontal Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальне прокручування</translation>
     </message>
     <message id="textTestResult">
         <source>Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат тесту</translation>
     </message>
     <message id="textExportTemplateConfig">
         <source>Export Template Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування шаблону експорту</translation>
     </message>
     <message id="textMultipleTagMustBeCalled">
         <source>Multiple tag must be called with a number argument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тег multiple треба викликати з числовим аргументом.</translation>
     </message>
     <message id="textMediaDurationInMillisec">
         <source>Media duration in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Тривалість медіа в мілісекундах</translation>
     </message>
     <message id="textMediaDurationInSecond">
         <source>Media duration in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Тривалість медіа в секундах</translation>
     </message>
     <message id="textGenerateAn32RandomChars">
         <source>Generate 32 random chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити 32 випадкові символи</translation>
     </message>
     <message id="textVars">
         <source>Vars</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінні</translation>
     </message>
     <message id="textFunc">
         <source>Func</source>
-        <translation type="unfinished"></translation>
+        <translation>Функції</translation>
     </message>
     <message id="textSubtitleObjMustPlaceIns">
         <source>Subtitle obj &quot;st&quot; must place inside a loop over subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єкт субтитра «st» має бути всередині циклу по субтитрах.</translation>
     </message>
     <message id="textTranslatedText">
         <source>Translated text</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекладений текст</translation>
     </message>
     <message id="textRangeStartInMillisecond">
         <source>Range start in millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок діапазону в мілісекундах</translation>
     </message>
     <message id="textRangeStartInSecond">
         <source>Range start in second</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок діапазону в секундах</translation>
     </message>
     <message id="textRangeEndInMillisecondOr">
         <source>Range end in millisecond, or in seconds (t1s) and seconds with decimals (t1ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінець діапазону в мілісекундах або в секундах (t1s) і секундах із дробовою частиною (t1ss)</translation>
     </message>
     <message id="textRangeDurationInMillisec">
         <source>Range duration in milliseconds; tds in seconds (&gt;=0), tds1 in seconds (&gt;=1), tdss in seconds with decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Тривалість діапазону в мілісекундах; tds у секундах (&gt;=0), tds1 у секундах (&gt;=1), tdss у секундах із дробовою частиною</translation>
     </message>
     <message id="textIndexNumberStartFrom0Or">
         <source>Index number start from 0, or from 1 (idx1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер індексу від 0 або від 1 (idx1)</translation>
     </message>
     <message id="textContextMenuName">
         <source>Context Menu Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва в контекстному меню</translation>
     </message>
     <message id="textTestExportToFile">
         <source>Test Export to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовий експорт у файл</translation>
     </message>
     <message id="textSaveTemplate">
         <source>Save Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти шаблон</translation>
     </message>
     <message id="textSaveDone">
         <source>Save done</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережено</translation>
     </message>
     <message id="textCurrentTabWillShowTheTe">
         <source>Current tab will show the template&apos;s test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточна вкладка покаже результат тесту шаблону</translation>
     </message>
     <message id="textMsformatArgumentMustAnStrin">
         <source>msFormat argument must be a string like &quot;%02d:%02d:%02d,%03d&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аргумент msFormat має бути рядком на зразок «%02d:%02d:%02d,%03d».</translation>
     </message>
     <message id="textFormatMillisecondToCustomSt">
         <source>Format millisecond to custom string: hours, minutes, seconds and milliseconds (frames for msFormat2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматувати мілісекунди у власний рядок: години, хвилини, секунди й мілісекунди (кадри для msFormat2).</translation>
     </message>
     <message id="textAaMustWrapWithItMeansGenera">
         <source>A/a must wrap with &quot;&quot;, it means generate uppercase / lowercase letters and digits in the given group lengths.</source>
-        <translation type="unfinished"></translation>
+        <translation>A/a треба взяти в &quot;&quot;, це означає створення великих / малих літер і цифр у заданих довжинах груп.</translation>
     </message>
     <message id="textTestExportToClipboard">
         <source>Test Export to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовий експорт до буфера обміну</translation>
     </message>
     <message id="textSubtitles">
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтитри</translation>
     </message>
     <message id="textThisIsAnDemoNotMeansAlwaysS">
         <source>This is a demo; it does not mean the script always runs on the selected rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це демо; воно не означає, що скрипт завжди працює з вибраними рядками.</translation>
     </message>
     <message id="textVideoFrameRate">
         <source>Video frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадрів відео</translation>
     </message>
     <message id="textLoadExampleWillReplaceCurre">
         <source>Load example will replace current template text. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження прикладу замінить поточний текст шаблону. Продовжити?</translation>
     </message>
     <message id="textOkLoadExample">
         <source>OK, Load Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд, завантажити приклад</translation>
     </message>
     <message id="textUseUrlSafeEncodeStringForEs">
         <source>Use URL-safe encode string, for escaping text in web addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодувати рядок безпечно для URL, щоб екранувати текст у вебадресах</translation>
     </message>
     <message id="textSomeTemplatesValuesWrapByDo">
         <source>Some templates&apos; values wrap by double quotes (CSV, JSON, XML); escape the text so that quotes and special characters stay valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення деяких шаблонів беруться в подвійні лапки (CSV, JSON, XML); екрануйте текст, щоб лапки й спеціальні символи лишалися коректними.</translation>
     </message>
     <message id="textExamples">
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Приклади</translation>
     </message>
     <message id="textBatchRowsProcessor">
         <source>Batch Rows Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетний обробник рядків</translation>
     </message>
     <message id="textLoadExampleWillReplaceCurreJs">
         <source>Load example will replace current script text. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження прикладу замінить поточний текст скрипту. Продовжити?</translation>
     </message>
     <message id="textBatchProcessorMustAtLeastHa">
         <source>Batch processor must at least have one snapshot besides the current subtitles; please make a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетному обробнику потрібен щонайменше один знімок, окрім поточних субтитрів; спершу створіть знімок.</translation>
     </message>
     <message id="textUseCurrentThisJavascriptToP">
         <source>Use current this JavaScript to process the subtitle rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробити рядки субтитрів поточним скриптом JavaScript?</translation>
     </message>
     <message id="textCallbackFunctions">
         <source>Callback Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Функції зворотного виклику</translation>
     </message>
     <message id="textWillSendEachSubtitleRowInFu">
         <source>Will send each subtitle row in full to this function, one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожен рядок субтитрів передаватиметься до цієї функції повністю, один за одним</translation>
     </message>
     <message id="textAfterAllRowsProcessFinishCa">
         <source>After all rows process finish, call this function once</source>
-        <translation type="unfinished"></translation>
+        <translation>Після обробки всіх рядків цю функцію буде викликано один раз</translation>
     </message>
     <message id="textProperties">
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Властивості</translation>
     </message>
     <message id="textSubtitleTimeRangeStartEnd">
         <source>Subtitle time range start / end</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок / кінець часового діапазону субтитра</translation>
     </message>
     <message id="textTranscribeRowContentString">
         <source>Transcribe row content string</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок із вмістом транскрипції рядка</translation>
     </message>
     <message id="textRewriteMemoBackToSubtitleEd">
         <source>Rewrite memo back to subtitle editor&apos;s memo column</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати нотатку назад у стовпець нотаток редактора субтитрів</translation>
     </message>
     <message id="textSubtitleWordsStringArray">
         <source>Subtitle words string array</source>
-        <translation type="unfinished"></translation>
+        <translation>Масив рядків зі словами субтитра</translation>
     </message>
     <message id="textSubtitleSentencesStringArra">
         <source>Subtitle sentences string array</source>
-        <translation type="unfinished"></translation>
+        <translation>Масив рядків із реченнями субтитра</translation>
     </message>
     <message id="textIfSetToTrueWillShowAnNeedFi">
         <source>If set to true, will show a need-fix mark on the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо встановлено true, біля рядка з&apos;явиться позначка «потребує виправлення»</translation>
     </message>
     <message id="textIfSetToTrueWillShowAnChange">
         <source>If set to true, will show a changed mark on the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо встановлено true, біля рядка з&apos;явиться позначка «змінено»</translation>
     </message>
     <message id="textDefaultIncludeLodashJsLibMo">
         <source>Default include lodash.js lib; more about it at lodash.com</source>
-        <translation type="unfinished"></translation>
+        <translation>За замовчуванням підключено бібліотеку lodash.js; докладніше на lodash.com</translation>
     </message>
     <message id="textScriptProcessIsAnPluginFeat">
         <source>Script process is a plugin feature; turn it on in Preferences &gt; Plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробка скриптами — функція плагіна; увімкніть її в «Налаштування &gt; Плагін».</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
         <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетна обробка скриптом змінить субтитри; перед кожним запуском створюється знімок.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Додані рядки</translation>
     </message>
     <message id="textShowHideScriptEditorTips">
         <source>Show / hide script editor tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати / сховати підказки редактора скриптів</translation>
     </message>
     <message id="textExportToFcpxmlTemplateNeedT">
         <source>Export to FCPXML template need to know the frame rate; check the template&apos;s fps before use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт у шаблон FCPXML потребує частоти кадрів; перед використанням перевірте fps шаблону.</translation>
     </message>
     <message id="textSelectedSubtitles">
         <source>Selected subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрані субтитри</translation>
     </message>
     <message id="textLengthWrap">
         <source>Length Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенесення за довжиною</translation>
     </message>
     <message id="textAddLineNo">
         <source>Add Line No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати № рядка</translation>
     </message>
     <message id="textTrimFirst">
         <source>Trim First</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу обрізати</translation>
     </message>
     <message id="textCopyToClipboard">
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати до буфера обміну</translation>
     </message>
     <message id="textMarkKeywordRow">
         <source>Mark Keyword Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити рядок із ключовим словом</translation>
     </message>
     <message id="textReplaceStringToFixSentences">
         <source>Replace string to fix sentences, or remove it when no replacement is given</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити рядок, щоб виправити речення, або видалити його, якщо заміну не задано</translation>
     </message>
     <message id="textProcessRealData">
         <source>Process Real Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробити реальні дані</translation>
     </message>
     <message id="textProcessCurrentRowSubtitlesI">
         <source>Process current row subtitles in the editor for real; a snapshot is made first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Справді обробити субтитри поточного рядка в редакторі; спершу створюється знімок.</translation>
     </message>
     <message id="textSplitByNaturalLanguage">
         <source>Split by Natural Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділення за природною мовою</translation>
     </message>
     <message id="textCommonLibFunctionsThatCanBe">
         <source>Common lib functions that can be called by all processors</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільні бібліотечні функції, доступні всім обробникам</translation>
     </message>
     <message id="textSuffix">
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфікс</translation>
     </message>
     <message id="textMenuName">
         <source>Menu Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва меню</translation>
     </message>
     <message id="textSaveTestResult">
         <source>Save Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти результат тесту</translation>
     </message>
     <message id="textJavascriptProcessorResult">
         <source>JavaScript Processor Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат обробника JavaScript</translation>
     </message>
     <message id="textCapitalizeSubtitle">
         <source>Capitalize Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Велика літера в субтитрах</translation>
     </message>
     <message id="textHttpConnectOtherLlmService">
         <source>HTTP Connect Other LLM Service</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-підключення до іншої служби LLM</translation>
     </message>
     <message id="textDeleteSoundEffectRows">
         <source>Delete Sound Effect Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити рядки зі звуковими ефектами</translation>
     </message>
     <message id="textDeleteRow">
         <source>Delete row</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити рядок</translation>
     </message>
     <message id="textReplaceSpecialString">
         <source>Replace Special String</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити спеціальний рядок</translation>
     </message>
     <message id="textReplaceLineBreakToNLineBrea">
         <source>Replace line break to \n, line break escape for one-line formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити розрив рядка на 
+, екранування розривів для однорядкових форматів</translation>
     </message>
     <message id="textDivideBy1000">
         <source>Divide by 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділити на 1000</translation>
     </message>
     <message id="text1RoundToDownInt0IsRoundUp0R">
         <source>-1: round to down int, 0: is round up, &gt;0: round to that many decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>-1: округлити вниз до цілого, 0: округлити вгору, &gt;0: округлити до стількох знаків після коми</translation>
     </message>
     <message id="textRangeStartInSecondWithDecim">
         <source>Range start in second with decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок діапазону в секундах із дробовою частиною</translation>
     </message>
     <message id="textTagIsWrapWithKeyword">
         <source>Tag is wrap with {% keyword %}</source>
-        <translation type="unfinished"></translation>
+        <translation>Тег береться в {% keyword %}</translation>
     </message>
     <message id="textUseLatestSegmentSrtEndTimeA">
         <source>Use latest segment SRT end time as duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати час кінця останнього сегмента SRT як тривалість</translation>
     </message>
     <message id="textConvertFramesToTimeRangeWit">
         <source>Convert frames to time range with the given frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити кадри на часовий діапазон за заданою частотою кадрів</translation>
     </message>
     <message id="textCallBeforeProcessfinishFunc">
         <source>Call before processFinish function, with all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Викликається перед функцією processFinish, з усіма рядками</translation>
     </message>
     <message id="textMergeRowAfterPunctuation">
         <source>Merge Row After Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати рядок після пунктуації</translation>
     </message>
     <message id="textText1IsTranslatedContentTextwithtranslateIsO">
         <source>text1 is translated content; textWithTranslate is original and translation joined by a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>text1 — перекладений вміст; textWithTranslate — оригінал і переклад, з&apos;єднані розривом рядка.</translation>
     </message>
     <message id="textTranslateOnly">
         <source>Translate Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише переклад</translation>
     </message>
     <message id="textOriginalTranslate">
         <source>Original + Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Оригінал + переклад</translation>
     </message>
     <message id="textDefaultFileName">
         <source>Default File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва файлу за замовчуванням</translation>
     </message>
     <message id="textCustomDefaultExportFileName">
         <source>Custom default export file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Власна назва файлу експорту за замовчуванням</translation>
     </message>
     <message id="textIfLeftEmptyTheProjectNameWillBeUsedByDefault">
         <source>If left empty, the project name will be used by default, for example</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо залишити порожнім, за замовчуванням буде використано назву проєкту, наприклад</translation>
     </message>
     <message id="textIfTheMenuNameIsEmptyItWillNotBeIncludedInThe">
         <source>If the menu name is empty, it will not be included in the export menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо назва меню порожня, шаблон не з&apos;явиться в меню експорту.</translation>
     </message>
     <message id="textSupportsExportingFilesInPdfAndDocxFormatsOnl">
         <source>Supports exporting files in PDF and DOCX formats only through the built-in templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт файлів у форматах PDF і DOCX підтримується лише через вбудовані шаблони.</translation>
     </message>
     <message id="textPleaseGenerateTheThumbnailsFirstAndThenCreat">
         <source>Please generate the thumbnails first and then create the thumbnail page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу створіть мініатюри, а потім сторінку мініатюр.</translation>
     </message>
     <message id="textAsTranslate">
         <source>As Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Як переклад</translation>
     </message>
     <message id="textQuickAdd">
         <source>Quick Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке додавання</translation>
     </message>
     <message id="textRegexExpression">
         <source>Regex Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулярний вираз</translation>
     </message>
     <message id="textCaseSensitive">
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>З урахуванням регістру</translation>
     </message>
     <message id="textReplaceWith">
         <source>Replace With</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити на</translation>
     </message>
     <message id="textPleaseUseSnapshotFeatureToBackupTranscribeRe">
         <source>Please use snapshot feature to backup transcribe results before applying a dictionary, so that you can compare or restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед застосуванням словника збережіть результати транскрипції функцією знімків, щоб мати змогу порівняти або відновити їх.</translation>
     </message>
     <message id="textDefaultGroupCantChangeName">
         <source>Default group can&apos;t change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Групу за замовчуванням не можна перейменувати</translation>
     </message>
     <message id="textSetCurrentGroupName">
         <source>Set current group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Задати назву поточної групи</translation>
     </message>
     <message id="textImportDictionaryFromTsvFileToCurrentDictiona">
         <source>Import dictionary from TSV file to current dictionary group (CSV files are accepted too).</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати словник із файлу TSV до поточної групи словників (приймаються й файли CSV).</translation>
     </message>
     <message id="textExportCurrentFilterDictionaryToTsvFileIfYouW">
         <source>Export current filter dictionary to TSV file. If you want to export only some entries, select them and use the context menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати поточний відфільтрований словник у файл TSV. Щоб експортувати лише деякі записи, виберіть їх і скористайтеся контекстним меню.</translation>
     </message>
     <message id="textAddRow">
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати рядок</translation>
     </message>
     <message id="textSearchDictionary">
         <source>Search Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук у словнику</translation>
     </message>
     <message id="textReplaceKeywordUsingDictionary">
         <source>Replace keyword using dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити ключове слово за словником</translation>
     </message>
     <message id="textEntireWordOnly">
         <source>Entire Word Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише ціле слово</translation>
     </message>
     <message id="textAfterEachSuccessfulReplacementABookMarkerWil">
         <source>After each successful replacement, a book marker will be shown on the row; click it to see what was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Після кожної успішної заміни біля рядка з&apos;являється закладка; натисніть її, щоб побачити, що замінено.</translation>
     </message>
     <message id="textForEnglishReplacementsYouShouldSelectTheWhol">
         <source>For English replacements you should select the whole word option, so that parts of longer words are not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для англійських замін вибирайте параметр цілого слова, щоб не замінювати частини довших слів.</translation>
     </message>
     <message id="textDictionaryGroupsCanHaveCustomNamesFirstSwitc">
         <source>Dictionary groups can have custom names: first switch to the group, then choose rename in the group menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Групи словників можуть мати власні назви: спершу перейдіть до групи, потім виберіть перейменування в меню групи.</translation>
     </message>
     <message id="textInvocationMethod">
         <source>Invocation Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Спосіб виклику</translation>
     </message>
     <message id="textEnableAutomaticTranslationInTheAutomationMod">
         <source>Enable automatic translation in the automation mode of the project, and the translation dictionary is applied to every translated row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкніть автоматичний переклад у режимі автоматизації проєкту, і словник перекладів застосовуватиметься до кожного перекладеного рядка.</translation>
     </message>
     <message id="textEnableTheDictionaryFeatureInTheAutomationMod">
         <source>Enable the dictionary feature in the automation mode of the project, and the dictionary is applied to every transcribed row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкніть функцію словника в режимі автоматизації проєкту, і словник застосовуватиметься до кожного транскрибованого рядка.</translation>
     </message>
     <message id="textAfterTranscriptionUseTheDictionaryFeatureInT">
         <source>After transcription, use the dictionary feature in the subtitle editor&apos;s context menu or with the shortcut ⌘Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Після транскрипції скористайтеся функцією словника в контекстному меню редактора субтитрів або сполученням ⌘Y.</translation>
     </message>
     <message id="textTranscriptionTextCorrection">
         <source>Transcription Text Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправлення тексту транскрипції</translation>
     </message>
     <message id="textIfTheTranscriptionFrequentlyMisrecognizesCer">
         <source>If the transcription frequently misrecognizes certain words, add them with their correct spelling to the dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо транскрипція часто неправильно розпізнає певні слова, додайте їх до словника з правильним написанням.</translation>
     </message>
     <message id="textNamesOfCharactersSkillsOrPlacesThatFrequentl">
         <source>Names of characters, skills or places that frequently appear in a series are good entries for a dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імена персонажів, назви навичок чи місць, що часто трапляються в серіалі, — добрі записи для словника.</translation>
     </message>
     <message id="textUseAsATranslationDictionary">
         <source>Use as a Translation Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати як словник перекладів</translation>
     </message>
     <message id="textForFrequentlyUsedTranslationsYouCanAddThemTo">
         <source>For frequently used translations, you can add them to the dictionary as translations; matched rows get the translation without calling a translation engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часто вживані переклади можна додати до словника як переклади; відповідні рядки отримають переклад без виклику рушія перекладу.</translation>
     </message>
     <message id="textYouCanQuicklyAddTranslationsToTheDictionaryB">
         <source>You can quickly add translations to the dictionary by selecting rows in the editor and choosing Quick Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклади можна швидко додати до словника, вибравши рядки в редакторі й обравши «Швидке додавання».</translation>
     </message>
     <message id="textExportSelected">
         <source>Export Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати вибране</translation>
     </message>
     <message id="textMoveSelectedRowsTo">
         <source>Move selected rows to</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вибрані рядки до</translation>
     </message>
     <message id="textYouCanAskChatgptHowToWriteTheNecessaryReplac">
         <source>You can ask ChatGPT how to write the necessary replacement regular expressions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можна запитати ChatGPT, як написати потрібні регулярні вирази для заміни.</translation>
     </message>
     <message id="textUseYToApplyTheDefaultDictionaryToTheSelected">
         <source>Use ⌘Y to apply the default dictionary to the selected rows, or ⌘⇧Y to all rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть ⌘Y, щоб застосувати словник за замовчуванням до вибраних рядків, або ⌘⇧Y — до всіх рядків.</translation>
     </message>
     <message id="textTheRightClickMenuInTheDictionaryEditorProvid">
         <source>The right-click menu in the dictionary editor provides duplicate, export and move commands for the selected entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекстне меню редактора словника містить команди дублювання, експорту й переміщення вибраних записів.</translation>
     </message>
     <message id="textImportExport">
         <source>Import &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт і експорт</translation>
     </message>
     <message id="textYouCanUseTheImportAndExportFunctionsAsABacku">
         <source>You can use the import and export functions as a backup of your dictionaries, or to share them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт і експорт можна використовувати для резервного копіювання словників або щоб ними поділитися.</translation>
     </message>
     <message id="textYouCanEditDictionaryEntriesInASpreadsheetUsi">
         <source>You can edit dictionary entries in a spreadsheet using the exported TSV file, then import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи словника можна редагувати в електронній таблиці за допомогою експортованого файлу TSV, а потім імпортувати його знову.</translation>
     </message>
     <message id="textWhenEditingInASpreadsheetYouOnlyNeedToFillIn">
         <source>When editing in a spreadsheet, you only need to fill in the keyword and replacement columns; the other columns may stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагуючи в електронній таблиці, достатньо заповнити стовпці ключового слова й заміни; інші стовпці можуть лишатися порожніми.</translation>
     </message>
     <message id="textQuicklyAddTheCurrentlySelectedRowsToTheDicti">
         <source>Quickly add the currently selected rows to the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидко додати вибрані рядки до словника</translation>
     </message>
     <message id="textAction">
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Дія</translation>
     </message>
     <message id="textShowTranslate">
         <source>Show Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати переклад</translation>
     </message>
     <message id="textSearchInMarkedSubtitles">
         <source>Search in marked subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати в позначених субтитрах</translation>
     </message>
     <message id="textKeywords">
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключові слова</translation>
     </message>
     <message id="textCleanKeywordsHistory">
         <source>Clean Keywords History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію ключових слів</translation>
     </message>
     <message id="textSearchKeywordsHistory">
         <source>Search Keywords History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія пошукових слів</translation>
     </message>
     <message id="textOpenInEditor">
         <source>Open in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити в редакторі</translation>
     </message>
     <message id="textDownloadAudioClip">
         <source>Download Audio Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити аудіокліп</translation>
     </message>
     <message id="textIfYouSelectMultiRowsThe">
         <source>If you select multi rows, the audio clips are joined into one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо вибрати кілька рядків, аудіокліпи буде об&apos;єднано в один файл.</translation>
     </message>
     <message id="textSearchConfig">
         <source>Search Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування пошуку</translation>
     </message>
     <message id="textConfigTheFrequentlyUseS">
         <source>Config the frequently use search and replace keywords, one per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштуйте часто вживані слова для пошуку й заміни, по одному в рядку.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
         <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат пошуку: xxxx|yyyy; формат заміни: xxxx=&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Правило умови АБО для ключових слів: розділяйте слова символом «|».</translation>
     </message>
     <message id="textOnlyCurrentSelectedGroup">
         <source>Only Current Selected Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише поточна вибрана група</translation>
     </message>
     <message id="textMediaCut">
         <source>Media Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарізка медіа</translation>
     </message>
     <message id="textLength">
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина</translation>
     </message>
     <message id="textYouCanFineTuneTheCutRan">
         <source>You can fine-tune the cut range of each clip before exporting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед експортом можна точно налаштувати діапазон вирізання кожного кліпу.</translation>
     </message>
     <message id="textRangeFormatIsWrongPleas">
         <source>Range format is wrong, please check the start and end times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильний формат діапазону, перевірте час початку й кінця.</translation>
     </message>
     <message id="textInitializingMedia">
         <source>Initializing media...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ініціалізація медіа...</translation>
     </message>
     <message id="textGeneratingAudioWaveform">
         <source>Generating audio waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення форми хвилі аудіо</translation>
     </message>
     <message id="textExtractingMediaAudio">
         <source>Extracting media audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Видобування аудіо з медіа</translation>
     </message>
     <message id="textYouDoNotSetupAnOutputFolder">
         <source>You do not set up an output folder yet. Please choose one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви ще не задали теку виводу. Спершу виберіть її.</translation>
     </message>
     <message id="textOpenOutputFolder">
         <source>Open Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити теку виводу</translation>
     </message>
     <message id="textShowQuickCutManualOptions">
         <source>Show QuickCut manual options</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати ручні параметри QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
         <source>Please set up the QuickCut cache folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу задайте теку кешу QuickCut.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остання точка розрізу — віртуальна точка в кінці медіа; її не можна змінити.</translation>
     </message>
     <message id="textOpenMediaFileToProcess">
         <source>Open media file to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити медіафайл для обробки</translation>
     </message>
     <message id="textShowTheSourceMediaInTheFileManager">
         <source>Show the source media in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати вихідне медіа у файловому менеджері</translation>
     </message>
     <message id="textInsertDivideCutPointOnCurre">
         <source>Insert divide cut point on current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити точку розрізу в поточній позиції</translation>
     </message>
     <message id="textSwitchBetweenSegmentEdge">
         <source>Switch between segment edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемикатися між краями сегментів</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
         <source>Open project cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити теку кешу проєкту</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт має оброблені фрагменти; його точки розрізу не можна змінити.</translation>
     </message>
     <message id="textSaveChunksConfigToProjectIf">
         <source>Save chunks config to project; if the project is transcribed again, only the checked chunks are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти налаштування фрагментів у проєкті; під час повторної транскрипції використовуватимуться лише позначені фрагменти.</translation>
     </message>
     <message id="textSaveChunksStrategy">
         <source>Save Chunks Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти стратегію фрагментів</translation>
     </message>
     <message id="textUncheckedChunkWillBeIgnoreT">
         <source>Unchecked chunk will be ignored when exporting or transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Непозначений фрагмент буде пропущено під час експорту чи транскрипції.</translation>
     </message>
     <message id="textMakeAllChecked">
         <source>Make All Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити всі</translation>
     </message>
     <message id="textMakeAllUnchecked">
         <source>Make All Unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>Зняти позначку з усіх</translation>
     </message>
     <message id="textExportChunkNow">
         <source>Export Chunk Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати фрагмент зараз</translation>
     </message>
     <message id="textExportChunkAudioNow">
         <source>Export Chunk Audio Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати аудіо фрагмента зараз</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
         <source>Send Chunk to Whisper Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати фрагмент у Whisper зараз</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрізати на поточному кадрі</translation>
     </message>
     <message id="textReleaseSelectedChunk">
         <source>Release selected chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнити вибраний фрагмент</translation>
     </message>
     <message id="textSelectOrUnselectCurrentFram">
         <source>Select or unselect current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати чи зняти вибір з поточного кадру</translation>
     </message>
     <message id="textMoveSelectedCutPointToCurre">
         <source>Move selected cut point to current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вибрану точку розрізу в поточну позицію</translation>
     </message>
     <message id="textQuickSwitchWaveZoomLevel1X4">
         <source>Quick switch wave zoom level 1x ~ 4x</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидке перемикання масштабу хвилі 1x ~ 4x</translation>
     </message>
     <message id="textSwitchWaveZoomLevel">
         <source>Switch wave zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути масштаб хвилі</translation>
     </message>
     <message id="textRedrawWaveformOnZoomLevel">
         <source>Redraw waveform on zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемалювати форму хвилі за масштабом</translation>
     </message>
     <message id="textMove01Second">
         <source>Move 0.1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити на 0,1 секунди</translation>
     </message>
     <message id="textMove5Second">
         <source>Move 5 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити на 5 секунд</translation>
     </message>
     <message id="textMoveSelectedCutPoint01Or5Se">
         <source>Move selected cut point 0.1 or 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вибрану точку розрізу на 0,1 або 5 секунд</translation>
     </message>
     <message id="textSeekToPreviousOrNextSegment">
         <source>Seek to previous or next segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти до попереднього або наступного сегмента</translation>
     </message>
     <message id="textUndoCutPointChange">
         <source>Undo cut point change</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати зміну точки розрізу</translation>
     </message>
     <message id="textRedoCutPointChange">
         <source>Redo cut point change</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити зміну точки розрізу</translation>
     </message>
     <message id="textDeleteSelectedCutPoint">
         <source>Delete selected cut point</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вибрану точку розрізу</translation>
     </message>
     <message id="textSwitchChunk">
         <source>Switch chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути фрагмент</translation>
     </message>
     <message id="textSwitchCheckedOrNot">
         <source>Switch checked or not</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути позначку</translation>
     </message>
     <message id="textPlayOrStopMediaPlayer">
         <source>Play or stop media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворити або зупинити медіапрогравач</translation>
     </message>
     <message id="textOpenNewMediaFile">
         <source>Open new media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити новий медіафайл</translation>
     </message>
     <message id="textAutoCutBySilentDetectPanel">
         <source>Auto cut by silent detect panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Автонарізка панеллю визначення тиші</translation>
     </message>
     <message id="textEraseAllCutPoints">
         <source>Erase all cut points</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти всі точки розрізу</translation>
     </message>
     <message id="textShowThisKeyboardHelpInfo">
         <source>Show this keyboard help info</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати цю довідку з клавіатури</translation>
     </message>
     <message id="textCutPointSupportDragOnFlag">
         <source>Cut point support drag on flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Точку розрізу можна перетягувати за прапорець</translation>
     </message>
     <message id="textVideoCodec">
         <source>Video Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Відеокодек</translation>
     </message>
     <message id="textAudioCodec">
         <source>Audio Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіокодек</translation>
     </message>
     <message id="textSampleRate">
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота дискретизації</translation>
     </message>
     <message id="textCleanAllCutPoints">
         <source>Clean All Cut Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити всі точки розрізу</translation>
     </message>
     <message id="textUseTheCurrentZoomLevelToRed">
         <source>Use the current zoom level to redraw the waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемалювати форму хвилі з поточним масштабом</translation>
     </message>
     <message id="textStripedStyle">
         <source>Striped Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Смугастий стиль</translation>
     </message>
     <message id="textWave">
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Хвиля</translation>
     </message>
     <message id="textQuickCutManual">
         <source>QuickCut Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Посібник QuickCut</translation>
     </message>
     <message id="textSetUpTheOutputFolderFirst">
         <source>Set up the output folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу задайте теку виводу.</translation>
     </message>
     <message id="textAllTheSplittedMediaFileWill">
         <source>All the split media files will be saved into the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі розділені медіафайли буде збережено в теку виводу.</translation>
     </message>
     <message id="textTheVoiceAndBackgroundSoundS">
         <source>The voice and background sound segments are found by silence detection; adjust the cut points as you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегменти голосу й фонового звуку знаходяться визначенням тиші; коригуйте точки розрізу за потребою.</translation>
     </message>
     <message id="textUncheckedWelcomePageOptionW">
         <source>Unchecked welcome page option will open the media file selector directly next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо зняти позначку з параметра вітальної сторінки, наступного разу одразу відкриється вибір медіафайлу.</translation>
     </message>
     <message id="textPleaseCreateAnNewFolderAsOu">
         <source>Please create a new folder as output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створіть нову теку як теку виводу.</translation>
     </message>
     <message id="textIfYouWantQuickCutFeatureMor">
         <source>If you want QuickCut feature more powerful, please send us an e-mail with your ideas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо хочете, щоб QuickCut мав більше можливостей, надішліть нам листа зі своїми ідеями.</translation>
     </message>
     <message id="textWhenYouRecordAnLongTimeAudi">
         <source>When you record a long time audio, QuickCut cuts it into chunks at the silences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли записуєте довге аудіо, QuickCut розрізає його на фрагменти в місцях тиші.</translation>
     </message>
     <message id="textSomeSegmentChunksYouDontNee">
         <source>Some segment chunks you don&apos;t need can be unchecked and skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Непотрібні фрагменти сегментів можна зняти з позначки й пропустити.</translation>
     </message>
     <message id="textItAlsoCanUseToCutVideoKeyPa">
         <source>It also can be used to cut video key parts quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Його також можна використовувати, щоб швидко вирізати ключові частини відео.</translation>
     </message>
     <message id="textShowWelcomePage">
         <source>Show Welcome Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати вітальну сторінку</translation>
     </message>
     <message id="textDirectPopupMediaFileSelecto">
         <source>Direct popup media file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Одразу відкривати вибір медіафайлу</translation>
     </message>
     <message id="textOutputChunks">
         <source>Output Chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивести фрагменти</translation>
     </message>
     <message id="textJustOutputCutCheckedChunks">
         <source>Just output cut checked chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивести лише позначені вирізані фрагменти</translation>
     </message>
     <message id="textOutputChunksMerge">
         <source>Output Chunks &amp; Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивести фрагменти й об&apos;єднати</translation>
     </message>
     <message id="textOutputCheckedChunksThenMerg">
         <source>Output checked chunks, then merge them into one file</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивести позначені фрагменти, потім об&apos;єднати їх в один файл</translation>
     </message>
     <message id="textSendCheckedToWhisper">
         <source>Send Checked to Whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати позначені у Whisper</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирізати позначені фрагменти у медіафайли й додати їх як нові проєкти</translation>
     </message>
     <message id="textChunksStrategyToWhisper">
         <source>Chunks Strategy to Whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>Стратегія фрагментів для Whisper</translation>
     </message>
     <message id="textSendFullMediaToWhisperAsOne">
         <source>Send full media to Whisper as one project with the chunk strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати все медіа у Whisper як один проєкт зі стратегією фрагментів</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
         <source>Create project cache folder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити теку кешу проєкту</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>
-        <translation type="unfinished"></translation>
+        <translation>Автонарізка сегментів за VAD</translation>
     </message>
     <message id="textVideoCutPointsCannotBeEditedInTheCurrentStat">
         <source>Video cut points cannot be edited in the current state.</source>
-        <translation type="unfinished"></translation>
+        <translation>У поточному стані точки розрізу відео не можна редагувати.</translation>
     </message>
     <message id="textVideoExport">
         <source>Video Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт відео</translation>
     </message>
     <message id="textOuterBox">
         <source>Outer Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Зовнішня рамка</translation>
     </message>
     <message id="textBold">
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Жирний</translation>
     </message>
     <message id="textItalic">
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсив</translation>
     </message>
     <message id="textExportChortClipTest">
         <source>Export Short Clip Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест короткого кліпу</translation>
     </message>
     <message id="textFullDuration">
         <source>Full Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Уся тривалість</translation>
     </message>
     <message id="textTheSubtitlesCanBeDisplayedAtTheTopOfTheVideo">
         <source>The subtitles can be displayed at the top of the video and the translation at the bottom, or the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтитри можна показувати вгорі відео, а переклад унизу, або навпаки.</translation>
     </message>
     <message id="textTopBottom">
         <source>Top / Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Вгорі / внизу</translation>
     </message>
     <message id="textWhenUseUpDownLayoutPleaseSelectLayoutToDispl">
         <source>When using the up / down layout, please select a layout that displays both the original and the translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для макета «вгорі / внизу» виберіть макет, що показує і оригінал, і переклад.</translation>
     </message>
     <message id="textReplaceCurrentAssFormatText">
         <source>Replace current ASS format text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити поточний текст у форматі ASS?</translation>
     </message>
     <message id="textSrtStyleFormatError">
         <source>SRT style format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка формату стилю SRT</translation>
     </message>
     <message id="textThisStyleLineHasTooFewFieldsToEditHereItIsLe">
         <source>This style line has too few fields to edit here; it is left as it is. Fix it in the text box (the fields up to MarginV are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей рядок стилю має замало полів для редагування тут; він лишається як є. Виправте його в текстовому полі (потрібні поля до MarginV включно).</translation>
     </message>
     <message id="textCjkLineMaxChars">
         <source>CJK Line Max Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. символів у рядку CJK</translation>
     </message>
     <message id="textWhenUsingAssSubtitlesWithCjkLanguagesChinese">
         <source>When using ASS subtitles with CJK languages (Chinese, Japanese, Korean), lines are not wrapped at spaces; set the maximum characters of a line so that long lines are broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>У субтитрах ASS мовами CJK (китайська, японська, корейська) рядки не переносяться за пробілами; задайте максимальну кількість символів у рядку, щоб довгі рядки розбивалися.</translation>
     </message>
     <message id="textWhenHardBurningSrtSubtitlesWithCjkCharacters">
         <source>When hard-burning SRT subtitles with CJK characters, choose a font that contains those characters, or they are shown as boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вшиваючи субтитри SRT із символами CJK, виберіть шрифт, що містить ці символи, інакше вони відображатимуться квадратиками.</translation>
     </message>
     <message id="textEmbedFile">
         <source>Embed File</source>
-        <translation type="unfinished"></translation>
+        <translation>Вбудувати файл</translation>
     </message>
     <message id="textHardcode">
         <source>Hardcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Вшиті</translation>
     </message>
     <message id="textForEmbeddedSubtitleFilesYouNeedToUseAMediaPl">
         <source>For embedded subtitle files you need to use a media player that supports subtitle tracks (for example VLC or IINA) and turn the track on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для вбудованих файлів субтитрів потрібен медіапрогравач, що підтримує доріжки субтитрів (наприклад, VLC або IINA), і ввімкнена доріжка.</translation>
     </message>
     <message id="textEmbedChapterInformationIntoTheOutputVideoIfA">
         <source>Embed chapter information into the output video, if a chapter list exists for the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вбудувати відомості про розділи у вихідне відео, якщо проєкт має список розділів.</translation>
     </message>
     <message id="textWithoutSubtitles">
         <source>Without Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Без субтитрів</translation>
     </message>
     <message id="textAdvanceMode">
         <source>Advance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Розширений режим</translation>
     </message>
     <message id="textFontStyle">
         <source>Font Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль шрифту</translation>
     </message>
     <message id="textUnderline">
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Підкреслення</translation>
     </message>
     <message id="textBorderStyle">
         <source>Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль рамки</translation>
     </message>
     <message id="textOutlineShadow">
         <source>Outline + Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Контур + тінь</translation>
     </message>
     <message id="textOpaqueBox">
         <source>Opaque Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорий фон</translation>
     </message>
     <message id="textOutline">
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Контур</translation>
     </message>
     <message id="textPrimaryColor">
         <source>Primary Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Основний колір</translation>
     </message>
     <message id="textVerticalMargin">
         <source>Vertical Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальний відступ</translation>
     </message>
     <message id="textWhenUsingTheAssFormatForSubtitleBurningTheFi">
         <source>When using the ASS format for subtitle burning, the final fonts, colours and positions come from the ASS styles; edit them with the style button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо вшивати субтитри у форматі ASS, остаточні шрифти, кольори й розташування беруться зі стилів ASS; редагуйте їх кнопкою стилю.</translation>
     </message>
     <message id="textThisIsTheLanguageNameShownInThePlayersSubtit">
         <source>This is the language name shown in the player&apos;s subtitle track menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це назва мови, що показується в меню доріжок субтитрів програвача.</translation>
     </message>
     <message id="textSrtSubtitlesRelyOnThePlayerToControlTheStyli">
         <source>SRT subtitles rely on the player to control the styling; use ASS for full control of fonts and colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стилем субтитрів SRT керує програвач; для повного контролю шрифтів і кольорів використовуйте ASS.</translation>
     </message>
     <message id="textAdjustTheVolumeOfTheVideoEitherIncreasingOrD">
         <source>Adjust the volume of the video, either increasing or decreasing it; 1.0 keeps the original volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштуйте гучність відео, збільшивши чи зменшивши її; 1.0 зберігає оригінальну гучність.</translation>
     </message>
     <message id="textFontScaleIsAParameterOfTheVideoPreviewerThat">
         <source>Font scale is a parameter of the video previewer that scales the subtitle font relative to the video size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб шрифту — параметр відеоперегляду, що масштабує шрифт субтитрів відносно розміру відео.</translation>
     </message>
     <message id="textRemoveFromDownloadQueue">
         <source>Remove from Download Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати з черги завантаження</translation>
     </message>
     <message id="textPauseDownloadFile">
         <source>Pause download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити завантаження файлу</translation>
     </message>
     <message id="textUnableToRetrievePlaylistId">
         <source>Unable to retrieve playlist ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося отримати ID списку відтворення</translation>
     </message>
     <message id="textAutoSelectPrefix">
         <source>Auto Select Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Префікс автовибору</translation>
     </message>
     <message id="textAutomaticallySelectTheCorrespondingFormatWit">
         <source>Automatically select the corresponding format with this prefix keyword for every video of the playlist (for example &quot;mp4&quot; or &quot;720p&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично вибирати відповідний формат за цим префіксом для кожного відео списку відтворення (наприклад, «mp4» або «720p»).</translation>
     </message>
     <message id="textDownloadSelected">
         <source>Download Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити вибране</translation>
     </message>
     <message id="textMetadata">
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Метадані</translation>
     </message>
     <message id="textFetch">
         <source>Fetch</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримати</translation>
     </message>
     <message id="textExtractAudio">
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Видобути аудіо</translation>
     </message>
     <message id="textCopyTitle">
         <source>Copy Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати назву</translation>
     </message>
     <message id="textCopyMetadata">
         <source>Copy Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати метадані</translation>
     </message>
     <message id="textExpandCollapse">
         <source>Expand / Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Розгорнути / згорнути</translation>
     </message>
     <message id="textTheVideoDescriptionIsDisplayedWithAMaximumOf">
         <source>The video description is displayed with a maximum of a few lines; expand it to read all of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис відео показується щонайбільше в кілька рядків; розгорніть його, щоб прочитати повністю.</translation>
     </message>
     <message id="textOpenUrl">
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити URL</translation>
     </message>
     <message id="textQuickTranslationSettings">
         <source>Quick Translation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування швидкого перекладу</translation>
     </message>
     <message id="textPlaylistViewer">
         <source>Playlist Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд списку відтворення</translation>
     </message>
     <message id="textDifferentProjectGroupsCanConfigureTheirOwnFi">
         <source>Different project groups can configure their own first-level download folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Різні групи проєктів можуть мати власні теки завантаження першого рівня.</translation>
     </message>
     <message id="textCreateSnapshot">
         <source>Create Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити знімок</translation>
     </message>
     <message id="textMergeRepeat">
         <source>Merge Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати повтори</translation>
     </message>
     <message id="textScript">
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрипт</translation>
     </message>
     <message id="textMailOnStart">
         <source>Mail on Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Лист під час запуску</translation>
     </message>
     <message id="textAlsoMailWhenProjectStartToT">
         <source>Also mail when project start to transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Також надсилати лист, коли проєкт починає транскрипцію</translation>
     </message>
     <message id="textFolderMonitor">
         <source>Folder Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстеження теки</translation>
     </message>
     <message id="textMonitorFolderNewFileThenAut">
         <source>Monitor folder new file, then automatically create a project and transcribe it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстежувати нові файли в теці, потім автоматично створювати проєкт і транскрибувати його.</translation>
     </message>
     <message id="textMonitorASyncedFolderToAddFi">
         <source>Monitor a synced folder to add files from other devices, such as voice memos from a phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстежуйте синхронізовану теку, щоб додавати файли з інших пристроїв, наприклад голосові нотатки з телефона.</translation>
     </message>
     <message id="textCombineAutomationToMailTran">
         <source>Combine automation to mail transcription results when they are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поєднайте з автоматизацією, щоб надсилати результати транскрипції листом, коли вони готові.</translation>
     </message>
     <message id="textWhenFileAddedWillShowAnNoti">
         <source>When file added, will show a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Після додавання файлу з&apos;явиться сповіщення.</translation>
     </message>
     <message id="textAutomaticallyDetectWhenTheSameSentenceIsRepe">
         <source>Automatically detect when the same sentence is repeated many times (a model hallucination) and re-transcribe that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично визначати, коли те саме речення повторюється багато разів (галюцинація моделі), і повторно транскрибувати цей діапазон.</translation>
     </message>
     <message id="textIfTheAutomaticReTranscriptionTaskIsInterrupt">
         <source>If the automatic re-transcription task is interrupted, you can run it again from the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо автоматичну повторну транскрипцію перервано, її можна запустити знову з редактора.</translation>
     </message>
     <message id="textYouCanMonitorAnObsidianDirectoryAndUseAPrede">
         <source>You can monitor an Obsidian directory and use a predefined template to export the transcripts back into it as notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можна відстежувати каталог Obsidian і за допомогою готового шаблону експортувати в нього транскрипції як нотатки.</translation>
     </message>
     <message id="textAddNewMonitorFolder">
         <source>Add new monitor folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати нову відстежувану теку</translation>
     </message>
     <message id="textPresetOutput">
         <source>Preset Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивід пресету</translation>
     </message>
     <message id="textLocationOfFile">
         <source>Location of File</source>
-        <translation type="unfinished"></translation>
+        <translation>Розташування файлу</translation>
     </message>
     <message id="textTheExportedFilesWillBeGeneratedInTheSameLoca">
         <source>The exported files will be generated in the same location as the media file, with the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортовані файли буде створено там само, де медіафайл, і з тією самою назвою.</translation>
     </message>
     <message id="textAfterTheTranscriptionIsCompletedTheAppWillAu">
         <source>After the transcription is completed, the app will automatically run the steps turned on here, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Після завершення транскрипції програма автоматично виконає по черзі ввімкнені тут кроки.</translation>
     </message>
     <message id="textEnterTheTargetEmailAddressesSeparateMultiple">
         <source>Enter the target e-mail addresses; separate multiple addresses with &quot;,&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть адреси електронної пошти одержувачів; кілька адрес розділяйте символом «,».</translation>
     </message>
     <message id="textYouCanModifyTheCorrespondingPromptAsNeededBu">
         <source>You can modify the corresponding prompt as needed, but keep its output format so that the results can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідний промпт можна змінити за потребою, але збережіть його формат виводу, щоб результатами можна було скористатися.</translation>
     </message>
     <message id="textCopyExtractedAudio">
         <source>Copy Extracted Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати видобуте аудіо</translation>
     </message>
     <message id="textCopyTheAudioFileUsedForTranscriptionToTheExp">
         <source>Copy the audio file used for transcription to the export folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати аудіофайл, використаний для транскрипції, у теку експорту.</translation>
     </message>
     <message id="textAboutAutomation">
         <source>About Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Про автоматизацію</translation>
     </message>
     <message id="textThereAreStillOngoingTtsTasksPleaseTryAgainLa">
         <source>There are still ongoing TTS tasks, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще тривають завдання TTS, спробуйте пізніше.</translation>
     </message>
     <message id="textRecommended">
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендовано</translation>
     </message>
     <message id="textGenerateSpeechFilesFromTheSelectedLinesCurre">
         <source>Generate speech files from the selected lines. Currently English voices work best; the speech can replace the project&apos;s audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити файли мовлення з вибраних рядків. Наразі найкраще працюють англійські голоси; мовлення може замінити аудіо проєкту.</translation>
     </message>
     <message id="textTheSpeechGenerationModelKokoroHasNotBeenDown">
         <source>The speech generation model (Kokoro) has not been downloaded yet. Please download it in the model preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель синтезу мовлення (Kokoro) ще не завантажено. Спершу завантажте її в налаштуваннях моделей.</translation>
     </message>
     <message id="textCombineTheSelectedSubtitlesIntoASingleContin">
         <source>Combine the selected subtitles into a single continuous speech file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати вибрані субтитри в один безперервний файл мовлення.</translation>
     </message>
     <message id="textMatchTheAudioSegmentsToTheOriginalSubtitleTi">
         <source>Match the audio segments to the original subtitle timing, padding each with silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Припасувати аудіосегменти до оригінального часу субтитрів, доповнюючи кожен тишею.</translation>
     </message>
     <message id="textFirstGenerateTheSpeechUsingAPaddingStrategyT">
         <source>First generate the speech using a padding strategy, then replace the audio of the media file with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу створіть мовлення зі стратегією доповнення, потім замініть ним аудіо медіафайлу.</translation>
     </message>
     <message id="textSimple">
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Простий</translation>
     </message>
     <message id="textTrimming">
         <source>Trimming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрізання...</translation>
     </message>
     <message id="textFailedToReplaceAudioInMediaFile">
         <source>Failed to replace audio in media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося замінити аудіо в медіафайлі</translation>
     </message>
     <message id="textFailedToTrimMediaFile">
         <source>Failed to trim media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося обрізати медіафайл</translation>
     </message>
     <message id="textFailedToReplaceAudioInTrimmedMediaFile">
         <source>Failed to replace audio in trimmed media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося замінити аудіо в обрізаному медіафайлі</translation>
     </message>
     <message id="textSnapshotNameCantBeEmpty">
         <source>Snapshot name can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва знімка не може бути порожньою</translation>
     </message>
     <message id="textCurrentUsing">
         <source>Current using</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз використовується</translation>
     </message>
     <message id="textEditSnapshotsName">
         <source>Edit Snapshots Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назви знімків</translation>
     </message>
     <message id="textEditDone">
         <source>Edit Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити редагування</translation>
     </message>
     <message id="textImportSrtAsSnapshot">
         <source>Import SRT as Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати SRT як знімок</translation>
     </message>
     <message id="textSnapshotCreateFrom">
         <source>Snapshot create from</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок створено з</translation>
     </message>
     <message id="textCreateEmptySnapshot">
         <source>Create Empty Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити порожній знімок</translation>
     </message>
     <message id="textCreateAnEmptySnapshotAndRes">
         <source>Create an empty snapshot and restart the transcription of a live project in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити порожній знімок і почати в ньому транскрипцію проєкту наживо заново.</translation>
     </message>
     <message id="textExtendMillisecond">
         <source>Extend millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>Подовжити на мілісекунди</translation>
     </message>
     <message id="textReformatDone">
         <source>Reformat done</source>
-        <translation type="unfinished"></translation>
+        <translation>Переформатовано</translation>
     </message>
     <message id="textUsuallyItRefersToReformattingTheTextOfASegme">
         <source>Usually it refers to reformatting the text of a segment into one sentence per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зазвичай це означає переформатування тексту сегмента на одне речення в рядку.</translation>
     </message>
     <message id="textEnd">
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінець</translation>
     </message>
     <message id="textUseTheRightClickMenuInTheSubtitleEditorOnThe">
         <source>Use the right-click menu in the subtitle editor on the row where a chapter starts to insert or remove a chapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб вставити або прибрати розділ, скористайтеся контекстним меню редактора субтитрів на рядку, з якого починається розділ.</translation>
     </message>
     <message id="textAddDemoChapters">
         <source>Add Demo Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати демо-розділи</translation>
     </message>
     <message id="textClickTheButtonBelowToTryAddingARandomChapter">
         <source>Click the button below to try adding a random chapter list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть кнопку нижче, щоб спробувати додати випадковий список розділів.</translation>
     </message>
     <message id="textAutoSaveMode">
         <source>Auto Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим автозбереження</translation>
     </message>
     <message id="textWhenASingleLineIsSelectedChangesAreSavedAuto">
         <source>When a single line is selected, changes are saved automatically as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли вибрано один рядок, зміни зберігаються автоматично під час введення.</translation>
     </message>
     <message id="textSegmentWithTranslation">
         <source>Segment with Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент із перекладом</translation>
     </message>
     <message id="textTranscript">
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипція</translation>
     </message>
     <message id="textSegmentReversed">
         <source>Segment Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент навпаки</translation>
     </message>
     <message id="textBelowIsTheRenderingTemplateCurrentlyUsedForT">
         <source>Below is the rendering template currently used for the text mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижче — шаблон рендерингу, що зараз використовується для текстового режиму.</translation>
     </message>
     <message id="textConfirmingWillOverwriteTheCurrentTextWithThe">
         <source>Confirming will overwrite the current text with the transcription. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердження перезапише поточний текст транскрипцією. Продовжити?</translation>
     </message>
     <message id="textCustomTextModeTemplate">
         <source>Custom Text Mode Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний шаблон текстового режиму</translation>
     </message>
     <message id="textDefaultTextMode">
         <source>Default Text Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовий режим за замовчуванням</translation>
     </message>
     <message id="textChangeAudioChannel">
         <source>Change audio channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити аудіоканал</translation>
     </message>
     <message id="textSubtitleDelay">
         <source>Subtitle Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Затримка субтитрів</translation>
     </message>
     <message id="textNoDelay">
         <source>No Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Без затримки</translation>
     </message>
     <message id="textHideSpeakerName">
         <source>Hide Speaker Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати ім&apos;я мовця</translation>
     </message>
     <message id="textTheAssSubtitleFormatAllowsForEasyControlToDi">
         <source>The ASS subtitle format allows for easy control to display the original and the translation with their own styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат субтитрів ASS дає змогу легко показувати оригінал і переклад власними стилями.</translation>
     </message>
     <message id="textAddAPureBlackVideoBackgroundToAudioOnlyProje">
         <source>Add a pure black video background to audio-only projects, so that subtitles can be previewed on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати суцільне чорне відеотло до проєктів лише з аудіо, щоб на ньому можна було переглядати субтитри.</translation>
     </message>
     <message id="textThisOptionControlsTheSubtitleFormatUsedByThe">
         <source>This option controls the subtitle format used by the previewer: SRT follows the player&apos;s defaults, ASS uses the styles set here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей параметр визначає формат субтитрів у перегляді: SRT використовує типові налаштування програвача, ASS — задані тут стилі.</translation>
     </message>
     <message id="textCustomLayout">
         <source>Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний макет</translation>
     </message>
     <message id="textOriginalAboveTranslation">
         <source>Original Above Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Оригінал над перекладом</translation>
     </message>
     <message id="textTranslationAboveOriginal">
         <source>Translation Above Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад над оригіналом</translation>
     </message>
     <message id="textInMostCasesTranslationAboveOriginalIsTheReco">
         <source>In most cases translation above original is the recommended layout, since viewers read the translation first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Здебільшого радимо макет із перекладом над оригіналом, бо глядачі спершу читають переклад.</translation>
     </message>
     <message id="textLineSpacingOnlyAffectsTheDisplayInTheVideoPr">
         <source>Line spacing only affects the display in the video previewer, not the exported files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Міжрядковий інтервал впливає лише на показ у відеоперегляді, а не на експортовані файли.</translation>
     </message>
     <message id="textShowVideoPreviewInASeparateFloatingWindow">
         <source>Show video preview in a separate floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати відеоперегляд в окремому плаваючому вікні</translation>
     </message>
     <message id="textMaxWindowSizeDoubleClick">
         <source>Max window size (double click)</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальний розмір вікна (подвійне натискання)</translation>
     </message>
     <message id="textExitFloatingWindow">
         <source>Exit floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з плаваючого вікна</translation>
     </message>
     <message id="textMiniPreview">
         <source>Mini Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Міні-перегляд</translation>
     </message>
     <message id="textIfYouWantToPreviewInFullScreenSimplyDoubleCl">
         <source>If you want to preview in full screen, simply double-click the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб переглядати на весь екран, просто двічі клацніть відео.</translation>
     </message>
     <message id="textHost">
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост</translation>
     </message>
     <message id="textLocalHostTypeSendByJ">
         <source>Local host type: send by JSON POST to the host, for example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип локального хоста: надсилання JSON методом POST на хост, наприклад:</translation>
     </message>
     <message id="textSend">
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати</translation>
     </message>
     <message id="textReturn">
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернення</translation>
     </message>
     <message id="textFreeDeeplApiKey">
         <source>Free DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Безкоштовний ключ API DeepL</translation>
     </message>
     <message id="textYouCanGetAnFreeDeepl">
         <source>You can get a free DeepL API key on the DeepL website; it translates up to 500,000 characters a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Безкоштовний ключ API DeepL можна отримати на сайті DeepL; він перекладає до 500 000 символів на місяць.</translation>
     </message>
     <message id="textApiConcurrent">
         <source>API Concurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Паралельність API</translation>
     </message>
     <message id="textSleep">
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message id="textMoreThreadsWillIncrease">
         <source>More threads will increase the speed, but the free API may refuse too many requests at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше потоків збільшує швидкість, але безкоштовний API може відхиляти забагато одночасних запитів.</translation>
     </message>
     <message id="textTestDeepl">
         <source>Test DeepL</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест DeepL</translation>
     </message>
     <message id="textResponseResultIsEmpty">
         <source>Response result is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат відповіді порожній</translation>
     </message>
     <message id="textTestComplete">
         <source>Test complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест завершено</translation>
     </message>
     <message id="textWhenHideSourceRowItOnly">
         <source>When hide source row, it only hides the column in the editor; the text is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховування вихідного рядка лише ховає стовпець у редакторі; текст зберігається.</translation>
     </message>
     <message id="textTranslateTo">
         <source>Translate To</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти на</translation>
     </message>
     <message id="textFree">
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Безкоштовно</translation>
     </message>
     <message id="textMoreThreadsWillUpSpeedI">
         <source>More threads will up speed in translating, but may hit the rate limit of the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше потоків пришвидшує переклад, але може перевищити обмеження частоти запитів служби.</translation>
     </message>
     <message id="textTestGoogleTranslate">
         <source>Test Google Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест Google Translate</translation>
     </message>
     <message id="textTestMicrosoftTranslator">
         <source>Test Microsoft Translator</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест Microsoft Translator</translation>
     </message>
     <message id="textEndPoint">
         <source>End Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінцева точка</translation>
     </message>
     <message id="textSubscriptionKey">
         <source>Subscription Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ підписки</translation>
     </message>
     <message id="textSubscriptionRegion">
         <source>Subscription Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Регіон підписки</translation>
     </message>
     <message id="textFilterUntranslatedOrTra">
         <source>Filter untranslated or translated rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтрувати неперекладені чи перекладені рядки</translation>
     </message>
     <message id="textChangeVideoPreviewSubtitles">
         <source>Change video preview subtitles order: translation first or original first</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити порядок субтитрів у відеоперегляді: спершу переклад чи спершу оригінал</translation>
     </message>
     <message id="textPaid">
         <source>Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Платно</translation>
     </message>
     <message id="textPaidDeeplApiKey">
         <source>Paid DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Платний ключ API DeepL</translation>
     </message>
     <message id="textTranslateManualCanBeFoundIn">
         <source>Translate manual can be found in the online help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Посібник з перекладу є в онлайн-довідці:</translation>
     </message>
     <message id="textNoLatestProject">
         <source>No latest project</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає останнього проєкту</translation>
     </message>
     <message id="textLatestProjectNoTranscribeRo">
         <source>Latest project no transcribe rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній проєкт не має транскрибованих рядків</translation>
     </message>
     <message id="textOrganization">
         <source>Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Організація</translation>
     </message>
     <message id="textTemplateRenderResultIsEmpty">
         <source>Template render result is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат рендерингу шаблону порожній</translation>
     </message>
     <message id="textSnippets">
         <source>Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрагменти коду</translation>
     </message>
     <message id="textFullSubtitles">
         <source>Full Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Повні субтитри</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTransl">
         <source>You are an English-Korean translator. Translate the user&apos;s line into Korean. Reply with the translation only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ти перекладач з англійської та корейської. Переклади рядок користувача корейською. Відповідай лише перекладом.</translation>
     </message>
     <message id="textYouAreAnExpertInEnglishKore">
         <source>You are an expert in English-Korean translation. Translate each of the following lines into Korean and reply with exactly one translated line for each line, in the same order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ти експерт з перекладу з англійської корейською. Переклади кожен із наведених рядків корейською й відповідай рівно одним перекладеним рядком на кожен рядок у тому самому порядку:</translation>
     </message>
     <message id="textTheContentThatNeedsToBeTran">
         <source>The content that needs to be translated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вміст, який треба перекласти:</translation>
     </message>
     <message id="textChatgptOfficialHostNot">
         <source>ChatGPT official host, not needed when you use the default OpenAI service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Офіційний хост ChatGPT, не потрібен зі службою OpenAI за замовчуванням.</translation>
     </message>
     <message id="textCanBeEmptyIfYourLlmServiceN">
         <source>Can be empty if your LLM service needs no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Може бути порожнім, якщо ваша служба LLM не потребує ключа.</translation>
     </message>
     <message id="textCanBeEmptyItWillShowInSubti">
         <source>Can be empty; it will show in subtitle editor&apos;s engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Може бути порожнім; показується у виборі рушія в редакторі субтитрів.</translation>
     </message>
     <message id="textHigherValuesLike08WillMakeT">
         <source>Higher values like 0.8 will make the output more random, while lower values like 0.2 make it more focused and deterministic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вищі значення, як-от 0.8, роблять результат випадковішим, а нижчі, як-от 0.2, — зосередженішим і детермінованішим.</translation>
     </message>
     <message id="textSleepTimeBetweenBatchSendQu">
         <source>Sleep time between batch send queries, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза між пакетними запитами, у секундах</translation>
     </message>
     <message id="textSaveLlmServiceResponseConte">
         <source>Save LLM service response content to this column</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати вміст відповіді служби LLM у цей стовпець</translation>
     </message>
     <message id="textInstructionRender">
         <source>Instruction Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Рендеринг інструкцій</translation>
     </message>
     <message id="textPleaseFillInTheCorrectModelStringAccordingTo">
         <source>Please fill in the correct model string according to your service provider&apos;s documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкажіть правильний рядок моделі згідно з документацією вашого постачальника послуг.</translation>
     </message>
     <message id="textWhenUsingTheTranslationApiPrioritizeChecking">
         <source>When using the translation API, prioritize checking the translation dictionary; matched rows take the dictionary&apos;s translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час використання API перекладу спершу перевіряти словник перекладів; відповідні рядки отримують переклад зі словника.</translation>
     </message>
     <message id="textPleaseUpgradeYourMacosSystemTo150OrLater">
         <source>Please upgrade your macOS system to 15.0 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновіть macOS до версії 15.0 або новішої.</translation>
     </message>
     <message id="textTranslationIsNotSupported">
         <source>Translation is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад не підтримується</translation>
     </message>
     <message id="textTranslationIsSupportedButNotInstalled">
         <source>Translation is supported but not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад підтримується, але не встановлений</translation>
     </message>
     <message id="textTranslationIsInstalled">
         <source>Translation is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад встановлено</translation>
     </message>
     <message id="textInstallTranslation">
         <source>Install Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити переклад</translation>
     </message>
     <message id="textSourceLanguage">
         <source>Source Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова оригіналу</translation>
     </message>
     <message id="textTargetLanguage">
         <source>Target Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Цільова мова</translation>
     </message>
     <message id="textTestText">
         <source>Test Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовий текст</translation>
     </message>
     <message id="textTestAppleTranslate">
         <source>Test Apple Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест Apple Translate</translation>
     </message>
     <message id="textTranslateImmediatelyAfterEachTranscriptionLi">
         <source>Translate immediately after each transcription line is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекладати одразу після запису кожного рядка транскрипції.</translation>
     </message>
     <message id="textTranslateField">
         <source>Translate Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле перекладу</translation>
     </message>
     <message id="textItIsRecommendedToUseApplesBuiltInMultilingua">
         <source>It is recommended to use Apple&apos;s built-in multilingual translation, which runs on the device and needs no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Радимо вбудований багатомовний переклад Apple, що працює на пристрої й не потребує ключа.</translation>
     </message>
     <message id="textFlipSourceTranslation">
         <source>Flip Source / Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поміняти оригінал / переклад</translation>
     </message>
     <message id="textForSomeAiServiceProvidersCompatibleWithTheCh">
         <source>For some AI service providers compatible with the ChatGPT API, the host has no /v1 path; turn this on to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>У деяких постачальників ШІ, сумісних з API ChatGPT, хост не має шляху /v1; увімкніть це, щоб прибрати його.</translation>
     </message>
     <message id="textTheExamplesProvideBasicConnectionParametersF">
         <source>The examples provide basic connection parameters for common services; fill in your own key afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приклади містять базові параметри підключення поширених служб; потім введіть власний ключ.</translation>
     </message>
     <message id="textAllowOnceAgain">
         <source>Allow Once Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити ще раз</translation>
     </message>
     <message id="textBasedOnYourSelectedGptTranslationEngineSetti">
         <source>Based on your selected GPT translation engine settings, the instructions are sent only once for this project window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Згідно з налаштуваннями вибраного рушія перекладу GPT інструкції надсилаються лише раз для цього вікна проєкту.</translation>
     </message>
     <message id="textSendInstructionsOnlyOnce">
         <source>Send Instructions Only Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилати інструкції лише раз</translation>
     </message>
     <message id="textEachTimeAProjectWindowIsOpenedTheInstruction">
         <source>Each time a project window is opened, the instructions are sent with the first request only, which saves tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоразу, коли відкривається вікно проєкту, інструкції надсилаються лише з першим запитом, що заощаджує токени.</translation>
     </message>
     <message id="textInMostCasesYouDontNeedToEnableThisOptionItIs">
         <source>In most cases you don&apos;t need to enable this option. It is meant for services that keep the conversation context between requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Здебільшого цей параметр вмикати не потрібно. Він призначений для служб, які зберігають контекст розмови між запитами.</translation>
     </message>
     <message id="textWhenUsingLargeLanguageModelsLlmsForTranslati">
         <source>When using large language models (LLMs) for translation, the instructions tell the model its role and the target language; they are rendered as a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час перекладу великими мовними моделями (LLM) інструкції повідомляють моделі її роль і цільову мову; вони рендеряться як шаблон.</translation>
     </message>
     <message id="textOriginalField">
         <source>Original Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле оригіналу</translation>
     </message>
     <message id="textToRemoveThoughtRelatedContentSuchAsSegmentsW">
         <source>To remove thought-related content, such as segments wrapped in &lt;think&gt; tags, from the reply, turn this on too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб прибрати з відповіді вміст міркувань, наприклад фрагменти в тегах &lt;think&gt;, увімкніть також це.</translation>
     </message>
     <message id="textIfYoureUsingALocalOllamaModelItsNameMustBegi">
         <source>If you&apos;re using a local Ollama model, its name must begin with the model family, for example &quot;llama3.3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо ви використовуєте локальну модель Ollama, її назва має починатися з сімейства моделі, наприклад «llama3.3».</translation>
     </message>
     <message id="textTranslateAllTheTableRows">
         <source>Translate all the table rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти всі рядки таблиці</translation>
     </message>
     <message id="textTranslateTheSelectedTableRows">
         <source>Translate the selected table rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти вибрані рядки таблиці</translation>
     </message>
     <message id="textTranslateFrom">
         <source>Translate From</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти з</translation>
     </message>
     <message id="textFasterPerformanceWithSupportForBidirectional">
         <source>Faster performance with support for bidirectional translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вища швидкодія з підтримкою перекладу в обидва боки.</translation>
     </message>
     <message id="textTranslationSettings">
         <source>Translation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування перекладу</translation>
     </message>
     <message id="textTranslationEngine">
         <source>Translation Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій перекладу</translation>
     </message>
     <message id="textDisableTranslation">
         <source>Disable Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути переклад</translation>
     </message>
     <message id="textQuickTranslationSettingsAreIndependentFromTh">
         <source>Quick translation settings are independent from the project&apos;s translation settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування швидкого перекладу не залежать від налаштувань перекладу проєкту.</translation>
     </message>
     <message id="textLlmChat">
         <source>LLM Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат LLM</translation>
     </message>
     <message id="textInputBoxSize">
         <source>Input Box Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір поля введення</translation>
     </message>
     <message id="textMaxSendTokens">
         <source>Max Send Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. токенів для надсилання</translation>
     </message>
     <message id="textExportRole">
         <source>Export Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати роль</translation>
     </message>
     <message id="textEditCurrentRoleDetails">
         <source>Edit current role details</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати подробиці поточної ролі</translation>
     </message>
     <message id="textLlmConfigGuideOnGithub">
         <source>LLM config guide on GitHub:</source>
-        <translation type="unfinished"></translation>
+        <translation>Посібник з налаштування LLM на GitHub:</translation>
     </message>
     <message id="textLlmConnects">
         <source>LLM Connects</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключення LLM</translation>
     </message>
     <message id="textAiRoleIsUseToCallFromSubtit">
         <source>AI role is use to call from subtitle editor&apos;s actions with the selected rows or the whole project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ролі ШІ викликаються з дій редактора субтитрів для вибраних рядків або всього проєкту.</translation>
     </message>
     <message id="textExSummarySelectedRowsConten">
         <source>ex: Summary selected rows content</source>
-        <translation type="unfinished"></translation>
+        <translation>напр.: Підсумувати вміст вибраних рядків</translation>
     </message>
     <message id="textChatTest">
         <source>Chat Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест чату</translation>
     </message>
     <message id="textPopupWindowShowResult">
         <source>Popup window show result</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати результат у спливному вікні</translation>
     </message>
     <message id="textSendAllContentInTextModeAsInformationWithTex">
         <source>Send all content in text mode as information with text-mode template to the AI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати ШІ весь вміст текстового режиму як інформацію з шаблоном текстового режиму.</translation>
     </message>
     <message id="textTextModeSummary">
         <source>Text Mode Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумок текстового режиму</translation>
     </message>
     <message id="textSaveTheAiResultIntoTheTranslationTextBoxInTe">
         <source>Save the AI result into the translation text box in text mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти результат ШІ в текстове поле перекладу в текстовому режимі.</translation>
     </message>
     <message id="textMostOfTheTimeYouDontNeedToModifyTheTemplateC">
         <source>Most of the time you don&apos;t need to modify the template content; the instructions are usually enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Здебільшого вміст шаблону змінювати не потрібно; зазвичай достатньо інструкцій.</translation>
     </message>
     <message id="textSetTheAiConfigurationUsedForTheActionListThe">
         <source>Set the AI configuration used for the action list; the roles run with this connection and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте налаштування ШІ для списку дій; ролі працюють із цим підключенням і моделлю.</translation>
     </message>
     <message id="textOpenThisProjectInCommonEditor">
         <source>Open this project in common editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити цей проєкт у звичайному редакторі</translation>
     </message>
     <message id="textTheImportedTemplatesSuchAsThoseForMultilingu">
         <source>The imported templates, such as those for multilingual translation, can be adjusted to your languages in the instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортовані шаблони, наприклад для багатомовного перекладу, можна пристосувати до своїх мов в інструкціях.</translation>
     </message>
     <message id="textIfTheOpenedProjectDoesNotHaveSpeakersAssigne">
         <source>If the opened project does not have speakers assigned, you can write sample speakers to try the template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо у відкритому проєкті не призначено мовців, можна записати зразкових мовців, щоб випробувати шаблон.</translation>
     </message>
     <message id="textIfYouHaveFineTunedTheTemplatePleaseClickThis">
         <source>If you have fine-tuned the template, please click this lock to keep it from being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо ви доопрацювали шаблон, натисніть цей замок, щоб його не було замінено.</translation>
     </message>
     <message id="textImportFromFile">
         <source>Import from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати з файлу</translation>
     </message>
     <message id="textReformatTextModeContent">
         <source>Reformat Text Mode Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Переформатувати вміст текстового режиму</translation>
     </message>
     <message id="textSummaryTableViewContent">
         <source>Summary Table View Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумувати вміст перегляду таблиці</translation>
     </message>
     <message id="textTranslateTableRows">
         <source>Translate Table Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти рядки таблиці</translation>
     </message>
     <message id="textTranslateTextViewContent">
         <source>Translate Text View Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти вміст перегляду тексту</translation>
     </message>
     <message id="textEditingTheSourceTranscriptionTextWillAutomat">
         <source>Editing the source transcription text will automatically change the rows; make a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагування вихідного тексту транскрипції автоматично змінить рядки; спершу створіть знімок.</translation>
     </message>
     <message id="textWriteSampleSpeakers">
         <source>Write Sample Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати зразкових мовців</translation>
     </message>
     <message id="textIfYouSpecifyInTheInstructionsThatTheAiShould">
         <source>If you specify in the instructions that the AI should return SRT, the result can be written back to the rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо в інструкціях вказати, що ШІ має повертати SRT, результат можна записати назад у рядки.</translation>
     </message>
     <message id="textTheDifferenceBetweenSrtAndSrt1LiesInWhetherT">
         <source>The difference between SRT and SRT1 lies in whether the result replaces the original text (SRT) or the translation (SRT1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Різниця між SRT і SRT1 у тому, чи результат замінює оригінальний текст (SRT), чи переклад (SRT1).</translation>
     </message>
     <message id="textAppendToProjectMemo">
         <source>Append to Project Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати до нотатки проєкту</translation>
     </message>
     <message id="textOnceEnabledTheActionWillAppearInTheInspector">
         <source>Once enabled, the action will appear in the inspector&apos;s action list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Після ввімкнення дія з&apos;явиться в списку дій інспектора.</translation>
     </message>
     <message id="textIfEachSegmentInTheSrtFileStartsWithAFormatLi">
         <source>If each segment in the SRT file starts with a format like &quot;Speaker:&quot;, the speakers are taken from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо кожен сегмент файлу SRT починається з формату на зразок «Мовець:», мовців буде взято з нього.</translation>
     </message>
     <message id="textACompletelyNewSubtitleWillBeCreatedBasedOnTh">
         <source>A completely new subtitle will be created based on the returned SRT, as a new snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>На основі повернутого SRT буде створено цілком нові субтитри як новий знімок.</translation>
     </message>
     <message id="textAllRowsOneByOne">
         <source>All Rows One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі рядки по одному</translation>
     </message>
     <message id="textAllRowsAsSrt">
         <source>All Rows as SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі рядки як SRT</translation>
     </message>
     <message id="textSelectedRowsOneByOne">
         <source>Selected Rows One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрані рядки по одному</translation>
     </message>
     <message id="textSelectedRowsAsSrt">
         <source>Selected Rows as SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрані рядки як SRT</translation>
     </message>
     <message id="textSentenceReformatting">
         <source>Sentence Reformatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Переформатування речень</translation>
     </message>
     <message id="textTranslateMultipleLinesAtOnce">
         <source>Translate Multiple Lines at Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти кілька рядків одночасно</translation>
     </message>
     <message id="textContextAwareDiarization">
         <source>Context-Aware Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання мовців за контекстом</translation>
     </message>
     <message id="textLocked">
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблоковано</translation>
     </message>
     <message id="textTheKeyParametersOfThisTemplateAreLockedIfYou">
         <source>The key parameters of this template are locked. If you want to change them, duplicate the role first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключові параметри цього шаблону заблоковано. Щоб змінити їх, спершу продублюйте роль.</translation>
     </message>
     <message id="textSaveTheResultToTheProjectMemo">
         <source>Save the result to the project memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти результат у нотатці проєкту</translation>
     </message>
     <message id="textUserInput">
         <source>User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Введення користувача</translation>
     </message>
     <message id="textSupportsAiServicesCompatibleWithTheChatgptPr">
         <source>Supports AI services compatible with the ChatGPT protocol, Ollama, and the on-device model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримує служби ШІ, сумісні з протоколом ChatGPT, Ollama та модель на пристрої.</translation>
     </message>
     <message id="textTheResultWillBeDisplayedInAPopUpWindow">
         <source>The result will be displayed in a pop-up window</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат буде показано в спливному вікні</translation>
     </message>
     <message id="textUseCurrentConfigurationToTest">
         <source>Use current configuration to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестувати з поточними налаштуваннями</translation>
     </message>
     <message id="textInLlmModeThereIsNoTokenLimitPerRequestAndCon">
         <source>In LLM mode there is no token limit per request, and content is sent as a whole; long projects may exceed the model&apos;s context.</source>
-        <translation type="unfinished"></translation>
+        <translation>У режимі LLM немає обмеження токенів на запит, і вміст надсилається цілком; довгі проєкти можуть перевищити контекст моделі.</translation>
     </message>
     <message id="textPrototype">
         <source>Prototype</source>
-        <translation type="unfinished"></translation>
+        <translation>Прототип</translation>
     </message>
     <message id="textSetCaptureAudioSystemPe">
         <source>Set capture audio system permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштувати системні дозволи на захоплення аудіо</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
         <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кілька ключових слів розділяються символом «,».</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшіть розмір записуваного екрана, щоб заощадити місце на диску й ресурс ЦП.</translation>
     </message>
     <message id="textForPerformanceReasonsThePre">
         <source>For performance reasons, the preview is shown at a low frame rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>З міркувань швидкодії перегляд показується з низькою частотою кадрів.</translation>
     </message>
     <message id="textHighQualityNeedMoreDiskSpac">
         <source>High quality need more disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Висока якість потребує більше місця на диску</translation>
     </message>
     <message id="textConnectingRealtimeApi">
         <source>Connecting Realtime API</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключення до Realtime API</translation>
     </message>
     <message id="textYouCanUseYourIphoneAsARecordingDeviceToCaptu">
         <source>You can use your iPhone as a recording device to capture audio through Continuity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можна використовувати iPhone як пристрій запису, щоб захоплювати аудіо через Continuity.</translation>
     </message>
     <message id="textLockWidth">
         <source>Lock Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Зафіксувати ширину</translation>
     </message>
     <message id="textLockTheCurrentWidthOfThePropertiesPanelWhenU">
         <source>Lock the current width of the properties panel when used in a narrow window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фіксувати поточну ширину панелі властивостей у вузькому вікні.</translation>
     </message>
     <message id="textToCaptureSystemAudioSuchAsAudioFromConferenc">
         <source>To capture system audio, such as audio from conference apps, the Screen Recording permission is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб захоплювати системний звук, наприклад з програм для конференцій, потрібен дозвіл на запис екрана.</translation>
     </message>
     <message id="textToAccessMicrophoneInputMacosRequiresPermissi">
         <source>To access microphone input, macOS requires permission; allow it in the privacy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ до мікрофона в macOS потребує дозволу; надайте його в налаштуваннях приватності.</translation>
     </message>
     <message id="textDefaultMic">
         <source>Default Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон за замовчуванням</translation>
     </message>
     <message id="textAppAudioOnlyUsesADifferentSystemPermissionTo">
         <source>App audio only uses a different system permission to capture the audio of apps, without the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим лише аудіо програм використовує інший системний дозвіл, щоб захоплювати звук програм без екрана.</translation>
     </message>
     <message id="textTranscribeAudioFromBothTheAppAndTheLocalMicr">
         <source>Transcribe audio from both the app and the local microphone together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрибувати аудіо з програми й локального мікрофона разом.</translation>
     </message>
     <message id="textWhenRecordingTheScreenTheCursorAndClickActio">
         <source>When recording the screen, the cursor and click actions are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час запису екрана курсор і клацання приховуються.</translation>
     </message>
     <message id="textHideCursor">
         <source>Hide Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати курсор</translation>
     </message>
     <message id="textRealtimeTranscriptionEngine">
         <source>Realtime Transcription Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій транскрипції наживо</translation>
     </message>
     <message id="textRecordScreen">
         <source>Record Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Записувати екран</translation>
     </message>
     <message id="textMonitorKeywords">
         <source>Monitor Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключові слова для відстеження</translation>
+    </message>
+    <message id="textVideoCannotBeShownWithoutOpengl">
+        <source>Video cannot be shown without OpenGL.</source>
+        <translation>Відео неможливо показати без OpenGL.</translation>
     </message>
     <message id="textVideoQuality">
         <source>Video Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість відео</translation>
     </message>
     <message id="textTextSourceToMonitor">
         <source>Text Source to Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерело тексту для відстеження</translation>
     </message>
     <message id="textTestMonitor">
         <source>Test Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест відстеження</translation>
     </message>
     <message id="textTranscription">
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипція</translation>
     </message>
     <message id="textBeforeTestingThisFeaturePleaseEnterTheFullRe">
         <source>Before testing this feature, please enter the full real-time transcription editor of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед тестуванням цієї функції відкрийте повний редактор транскрипції наживо проєкту.</translation>
     </message>
     <message id="textAfterSettingTheKeywordsSelectALineInTheCurre">
         <source>After setting the keywords, select a line in the current editor and test whether it matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задавши ключові слова, виберіть рядок у поточному редакторі й перевірте, чи він відповідає.</translation>
     </message>
     <message id="textAboutMicrophoneInput">
         <source>About Microphone Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Про введення з мікрофона</translation>
     </message>
     <message id="textAboutAudioOnlyMode">
         <source>About Audio-Only Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Про режим лише аудіо</translation>
     </message>
     <message id="textTheAppOriginallySpecifiedForRecordingInThisP">
         <source>The app originally specified for recording in this project is not available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма, початково вказана для запису в цьому проєкті, недоступна:</translation>
     </message>
     <message id="textHideWindowShadows">
         <source>Hide Window Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати тіні вікон</translation>
     </message>
     <message id="textStayOnTop">
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх інших вікон</translation>
     </message>
     <message id="textMergeSelectedAudios2Int">
         <source>Merge selected audios (2+) into one file</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати вибрані аудіо (2+) в один файл</translation>
     </message>
     <message id="textDeleteFile">
         <source>Delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити файл</translation>
     </message>
     <message id="textMakeStreamProjectWindow">
         <source>Make stream project window stay on top of other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Тримати вікно потокового проєкту поверх інших вікон</translation>
     </message>
     <message id="textRecording">
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message id="textGetAudioFileDurationErr">
         <source>Get audio file duration error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка отримання тривалості аудіофайлу</translation>
     </message>
     <message id="textSwitchToTinyWindow">
         <source>Switch to Tiny Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти до малого вікна</translation>
     </message>
     <message id="textRecordAudioOnlyTranscri">
         <source>Record audio only, transcription is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Записувати лише аудіо, транскрипцію вимкнено</translation>
     </message>
     <message id="textShowHideStreamOptionSidebar">
         <source>Show / hide stream option sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати / сховати бічну панель параметрів потоку</translation>
     </message>
     <message id="textFloatWindow">
         <source>Float Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Плаваюче вікно</translation>
     </message>
     <message id="textTransparentPercent">
         <source>Transparent Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозорість (%)</translation>
     </message>
     <message id="textShowTranslateOnly">
         <source>Show Translate Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати лише переклад</translation>
     </message>
     <message id="textCustomBackground">
         <source>Custom Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Власне тло</translation>
     </message>
     <message id="textTranslateTextColor">
         <source>Translate Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір тексту перекладу</translation>
     </message>
     <message id="textMergeFilesMustBeAllVideosOr">
         <source>Merge files must be all videos or all audios.</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднувані файли мають бути або всі відео, або всі аудіо.</translation>
     </message>
     <message id="textTheLatestTranscribedTextIsDisplayedAtTheTop">
         <source>The latest transcribed text is displayed at the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній транскрибований текст показується вгорі</translation>
     </message>
     <message id="textTranslationFontSize">
         <source>Translation Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір шрифту перекладу</translation>
     </message>
     <message id="textSoftBeige">
         <source>Soft Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>М&apos;який беж</translation>
     </message>
     <message id="textGoldenNightDark">
         <source>Golden Night (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Золота ніч (темна)</translation>
     </message>
     <message id="textShadowGlowDark">
         <source>Shadow Glow (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сяйво тіні (темна)</translation>
     </message>
     <message id="textTypeWriter">
         <source>Type Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкарська машинка</translation>
     </message>
     <message id="textUnderWaterDark">
         <source>Under Water (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Під водою (темна)</translation>
     </message>
     <message id="textTypeWriterDark">
         <source>Type Writer (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкарська машинка (темна)</translation>
     </message>
     <message id="textDarkElegance">
         <source>Dark Elegance</source>
-        <translation type="unfinished"></translation>
+        <translation>Темна елегантність</translation>
     </message>
     <message id="textNightSimplicity">
         <source>Night Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічна простота</translation>
     </message>
     <message id="textLightClarity">
         <source>Light Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Світла ясність</translation>
     </message>
     <message id="textSoftNeutral">
         <source>Soft Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>М&apos;яка нейтральність</translation>
     </message>
     <message id="textPastelHarmony">
         <source>Pastel Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Пастельна гармонія</translation>
     </message>
     <message id="textMildElegance">
         <source>Mild Elegance</source>
-        <translation type="unfinished"></translation>
+        <translation>Лагідна елегантність</translation>
     </message>
     <message id="textSoftSimplicity">
         <source>Soft Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>М&apos;яка простота</translation>
     </message>
     <message id="textSubtleSimplicity">
         <source>Subtle Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Витончена простота</translation>
     </message>
     <message id="textTheCurrentStateFileCannotBeOpened">
         <source>The current state file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити поточний файл стану</translation>
     </message>
     <message id="textConvertToProject">
         <source>Convert to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворити на проєкт</translation>
     </message>
     <message id="textViewText">
         <source>View Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Переглянути текст</translation>
     </message>
     <message id="textIfYouWantToCustomizeTheExportTextFormatPleas">
         <source>If you want to customize the export text format, please edit the text mode template of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб налаштувати формат експортованого тексту, відредагуйте шаблон текстового режиму проєкту.</translation>
     </message>
     <message id="textViewSubtitles">
         <source>View Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Переглянути субтитри</translation>
     </message>
     <message id="textAutoScrollTop">
         <source>Auto Scroll Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Автопрокручування вгору</translation>
     </message>
     <message id="textByDefaultTheViewAutomaticallyScrollsAndCente">
         <source>By default the view automatically scrolls and centers the latest line; turn this on to keep the latest line at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>За замовчуванням перегляд автоматично прокручується й центрує останній рядок; увімкніть це, щоб останній рядок був угорі.</translation>
     </message>
     <message id="textWhenTheCurrentWindowIsFocusedYouCanPressTheS">
         <source>When the current window is focused, you can press the Space key to pause or resume auto scrolling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли поточне вікно у фокусі, натисніть Пробіл, щоб призупинити або відновити автопрокручування.</translation>
     </message>
     <message id="textAutoScrollIsCurrentlyDisabledClickToReEnable">
         <source>Auto scroll is currently disabled, click to re-enable it</source>
-        <translation type="unfinished"></translation>
+        <translation>Автопрокручування вимкнено, натисніть, щоб увімкнути знову</translation>
     </message>
     <message id="textTemporarilyDocksAtTheMenuBarAndDisplaysTheLa">
         <source>Temporarily docks at the menu bar and displays the latest line there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тимчасово закріплюється на панелі меню й показує там останній рядок.</translation>
     </message>
     <message id="textCoreMLModuleTips">
         <source>CoreML Module Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Підказки щодо модуля CoreML</translation>
     </message>
     <message id="textFirstCompile">
         <source>First Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Перша компіляція</translation>
     </message>
     <message id="textActive">
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Активний</translation>
     </message>
     <message id="textRemoveDownloadModelIfHasDownlo">
         <source>Remove the downloaded model files, if it has been downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити завантажені файли моделі, якщо її завантажено</translation>
     </message>
     <message id="textEnglish">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Англійська</translation>
     </message>
     <message id="textCoremlModule">
         <source>CoreML Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль CoreML</translation>
     </message>
     <message id="textEnableWhisperEmbedTrans">
         <source>Enable Whisper embed translation to English</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути вбудований у Whisper переклад англійською</translation>
     </message>
     <message id="textPromptIsAnExtraParamsYo">
         <source>Prompt is an extra params you can give the model: words, names and style that the transcription should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Промпт — це додатковий параметр для моделі: слова, імена та стиль, яких має дотримуватися транскрипція.</translation>
     </message>
     <message id="textFix">
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправити</translation>
     </message>
     <message id="textIfYouEncounterAnCompile">
         <source>If you encounter a compile issue, click Fix to reset the CoreML state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо виникла проблема з компіляцією, натисніть «Виправити», щоб скинути стан CoreML.</translation>
     </message>
     <message id="textBeamSize">
         <source>Beam Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір променя</translation>
     </message>
     <message id="textIfYouHaveTrainedOrFineTuned">
         <source>If you have trained or fine-tuned a Whisper model yourself, add its file here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо ви самі навчили чи доналаштували модель Whisper, додайте тут її файл.</translation>
     </message>
     <message id="textFilterReload">
         <source>Filter / Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтрувати / перезавантажити</translation>
     </message>
     <message id="textInDialogueScenariosTryToSetUpAPromptLikeThis">
         <source>In dialogue scenarios, try to set up a prompt like this, so that each speaker&apos;s line starts with a hyphen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Для діалогів спробуйте задати такий промпт, щоб репліка кожного мовця починалася з дефіса:</translation>
     </message>
     <message id="textIfYouFoundTheOutputIsTraditionalChineseThenY">
         <source>If you found the output is Traditional Chinese, then you can set a prompt in Simplified Chinese like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо результат виходить традиційною китайською, можна задати такий промпт спрощеною китайською:</translation>
     </message>
     <message id="textReferenceNpcNamesLikeZerthimonVlaakithAndMor">
         <source>Reference NPC names like Zerthimon, Vlaakith and Mordenkainen in the prompt, so that the model spells them right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Згадайте в промпті імена NPC, як-от Zerthimon, Vlaakith і Mordenkainen, щоб модель писала їх правильно:</translation>
     </message>
     <message id="textWhisperModelParametersMaxContext">
         <source>Whisper model parameters: max context</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри моделі Whisper: макс. контекст</translation>
     </message>
     <message id="textWhisperModelParametersBeamSize">
         <source>Whisper model parameters: beam size</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри моделі Whisper: розмір променя</translation>
     </message>
     <message id="textWhisperModelParametersEntropyThreshold">
         <source>Whisper model parameters: entropy threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри моделі Whisper: поріг ентропії</translation>
     </message>
     <message id="textWhisperModelParametersTemperature">
         <source>Whisper model parameters: temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри моделі Whisper: температура</translation>
     </message>
     <message id="textCommonTranscriptionErrorsSuchAsNamesPlacesAn">
         <source>Common transcription errors, such as names, places and terms, are fixed with the dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Типові помилки транскрипції, як-от в іменах, назвах місць і термінах, виправляє словник.</translation>
     </message>
     <message id="textTranscribeToEnglish">
         <source>Transcribe to English</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрибувати англійською</translation>
     </message>
     <message id="textThisFeatureLeveragesTheBuiltInCapabilityOfTh">
         <source>This feature leverages the built-in capability of the Whisper model to translate speech into English while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця функція використовує вбудовану здатність моделі Whisper перекладати мовлення англійською під час транскрипції.</translation>
     </message>
     <message id="textCommunityFineTunedWhisperModelsFromHuggingfa">
         <source>Community fine-tuned Whisper models from Hugging Face, for particular languages or domains.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доналаштовані спільнотою моделі Whisper з Hugging Face для певних мов або галузей.</translation>
     </message>
     <message id="textForMostProjectsTheStandardModelIsRecommended">
         <source>For most projects, the standard model is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для більшості проєктів радимо стандартну модель.</translation>
     </message>
     <message id="textShowDetectedLanguage">
         <source>Show Detected Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати визначену мову</translation>
     </message>
     <message id="textWhenUsingTheWhisperCppEngineWithAutomaticLan">
         <source>When using the whisper.cpp engine with automatic language detection, show the detected language of each line.</source>
-        <translation type="unfinished"></translation>
+        <translation>З рушієм whisper.cpp та автоматичним визначенням мови показувати визначену мову кожного рядка.</translation>
     </message>
     <message id="textEntropy">
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ентропія</translation>
     </message>
     <message id="textLanguageSettings">
         <source>Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування мови</translation>
     </message>
     <message id="textEnableTranslation">
         <source>Enable Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути переклад</translation>
     </message>
     <message id="textAppleModels">
         <source>Apple Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі Apple</translation>
     </message>
     <message id="textWhisperCppEngineModels">
         <source>Whisper.cpp Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі рушія Whisper.cpp</translation>
     </message>
     <message id="textPlayAudioFilesThatHaveAlreadyBeenPreprocesse">
         <source>Play audio files that have already been preprocessed (denoised or track-selected).</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворювати аудіофайли, що вже пройшли попередню обробку (шумозаглушення чи вибір доріжки).</translation>
     </message>
     <message id="textBeforeTranscriptionTheAudioWillBeConverted">
         <source>Before transcription, the audio will be converted to 16 kHz mono WAV; pre-processing can also denoise it or pick and merge tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед транскрипцією аудіо буде перетворено на WAV 16 кГц моно; попередня обробка може також прибрати шум або вибрати й об&apos;єднати доріжки.</translation>
     </message>
     <message id="textAboutPreProcessing">
         <source>About Pre-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Про попередню обробку</translation>
     </message>
     <message id="textMergeTracks">
         <source>Merge Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати доріжки</translation>
     </message>
     <message id="textEnableSecondaryLanguage">
         <source>Enable Secondary Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути додаткову мову</translation>
     </message>
     <message id="textOnlySupportsSpeechThatContainsBothEnglishAnd">
         <source>Only supports speech that contains both English and the chosen language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримує лише мовлення, що містить і англійську, і вибрану мову.</translation>
     </message>
     <message id="textForMoreReliableResultsAndBetterPerformanceIt">
         <source>For more reliable results and better performance, it is recommended to choose the spoken language explicitly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для надійніших результатів і кращої швидкодії радимо явно вибирати мову мовлення.</translation>
     </message>
     <message id="textPleaseNoteDoNotEnableAutomaticLanguageDetect">
         <source>Please note: do not enable automatic language detection with English-only models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зауважте: не вмикайте автоматичне визначення мови з моделями лише для англійської.</translation>
     </message>
     <message id="textLargeModelsCanBeResourceIntensiveForRealTime">
         <source>Large models can be resource-intensive for real-time transcription; choose a small or base model if captions lag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Великі моделі можуть бути надто ресурсоємними для транскрипції наживо; якщо субтитри запізнюються, виберіть модель Small або Base.</translation>
     </message>
     <message id="textForRealTimeTranscriptionItIsRecommendedToExp">
         <source>For real-time transcription, it is recommended to explicitly choose the language instead of automatic detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для транскрипції наживо радимо явно вибирати мову замість автоматичного визначення.</translation>
     </message>
     <message id="textDetecting">
         <source>Detecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначення</translation>
     </message>
     <message id="textDetectNow">
         <source>Detect Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначити зараз</translation>
     </message>
     <message id="textTheDifferenceBetweenThisOptionAndTheAutoMode">
         <source>The difference between this option and the auto mode: this one detects the language once before transcribing, auto mode detects it for every chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Різниця між цим параметром і автоматичним режимом: цей визначає мову один раз перед транскрипцією, автоматичний — для кожного фрагмента.</translation>
     </message>
     <message id="textMultilingual">
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовний</translation>
     </message>
     <message id="textWhenTheAudioContainsMultipleLanguagesItIsRec">
         <source>When the audio contains multiple languages, it is recommended to use this option with a multilingual model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли аудіо містить кілька мов, радимо використовувати цей параметр із багатомовною моделлю.</translation>
     </message>
     <message id="textWhenTheAudioContentContainsMultipleLanguages">
         <source>When the audio content contains multiple languages, each line is transcribed in the language spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли аудіо містить кілька мов, кожен рядок транскрибується мовою, якою його сказано.</translation>
     </message>
     <message id="textChoosingAStreamingModel">
         <source>Choosing a Streaming Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір потокової моделі</translation>
     </message>
     <message id="textChoosingAStreamingLanguage">
         <source>Choosing a Streaming Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір потокової мови</translation>
     </message>
     <message id="textAutoDetectLanguage">
         <source>Auto Detect Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично визначати мову</translation>
     </message>
     <message id="textLineBreakOnLanguageSwitch">
         <source>Line Break on Language Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрив рядка при зміні мови</translation>
     </message>
     <message id="textWhenUsingWhisperCppOrApplesRealTimeTranscrip">
         <source>When using whisper.cpp or Apple&apos;s real-time transcription with automatic language, start a new line when the language switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час транскрипції наживо whisper.cpp або Apple з автоматичною мовою починати новий рядок, коли змінюється мова.</translation>
     </message>
     <message id="textNotDecoded">
         <source>Not decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не декодовано</translation>
+    </message>
+    <message id="textEnterANumber">
+        <source>Enter a number.</source>
+        <translation>Введіть число.</translation>
+    </message>
+    <message id="textBeamSizeIs1ForGreedyDecodingOrAtLeast1">
+        <source>Beam size is -1 for greedy decoding, or at least 1.</source>
+        <translation>Розмір променя дорівнює -1 для жадібного декодування або щонайменше 1.</translation>
+    </message>
+    <message id="textContextIs0OrMoreTokens">
+        <source>Context is 0 or more tokens.</source>
+        <translation>Контекст — 0 або більше токенів.</translation>
     </message>
     <message id="textGpuAccelerate">
         <source>GPU Accelerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Прискорення GPU</translation>
     </message>
     <message id="textForAppleSiliconDevicesItIsRecommendedToEnabl">
         <source>For Apple silicon devices, it is recommended to enable GPU acceleration; it is much faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>На пристроях з Apple silicon радимо ввімкнути прискорення GPU; так набагато швидше.</translation>
     </message>
     <message id="textIfYouFindTheOutputIsInSimplifiedChineseYouCa">
         <source>If you find the output is in Simplified Chinese, you can set a prompt in Traditional Chinese like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо результат виходить спрощеною китайською, можна задати такий промпт традиційною китайською:</translation>
     </message>
     <message id="textEnablingVadToReduceModelHallucinationsInMost">
         <source>Enabling VAD to reduce model hallucinations in most recordings with long silences or background noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнення VAD зменшує галюцинації моделі в більшості записів із довгою тишею чи фоновим шумом.</translation>
     </message>
     <message id="textThisIsALegacyFeatureStartingFromV11WhisperCp">
         <source>This is a legacy feature. Starting from v1.1, whisper.cpp splits the audio by voice activity detection itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це застаріла функція. Починаючи з v1.1, whisper.cpp сам розділяє аудіо за голосовою активністю.</translation>
     </message>
     <message id="textWhisperAiParametersTempalte">
         <source>Whisper AI parameters template: the default parameters suit most projects; the other templates tune the decoding for their purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон параметрів Whisper AI: параметри за замовчуванням підходять більшості проєктів; інші шаблони налаштовують декодування під своє призначення.</translation>
     </message>
     <message id="textBreak">
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрив</translation>
     </message>
     <message id="textNewSegment">
         <source>New Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий сегмент</translation>
     </message>
     <message id="textNoWrap">
         <source>No Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Без перенесення</translation>
     </message>
     <message id="textBbcSubtitleFormatOneLineLim">
         <source>BBC subtitle format: one line limited to 37 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат субтитрів BBC: рядок обмежено 37 символами.</translation>
     </message>
     <message id="textSetTheRowSubtitleMaxCharsLe">
         <source>Set the row subtitle max chars length; longer rows are wrapped as the wrap mode says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте максимальну кількість символів субтитра в рядку; довші рядки переносяться згідно з режимом перенесення.</translation>
     </message>
     <message id="textcharacters">
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <translation>символів</translation>
     </message>
     <message id="textLineWrapFeatureNotWorkWithCjkCharacters">
         <source>Line wrap feature not work with CJK characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенесення рядків не працює із символами CJK</translation>
     </message>
     <message id="textSaveToNewPreset">
         <source>Save to New Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти як новий пресет</translation>
     </message>
     <message id="textSaveTheCurrentPanelSettingsAsAPresetSoTheyCa">
         <source>Save the current panel settings as a preset, so they can be applied to other projects quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти поточні налаштування панелі як пресет, щоб швидко застосовувати їх до інших проєктів.</translation>
     </message>
     <message id="textPresetName">
         <source>Preset Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва пресету</translation>
     </message>
     <message id="textApplyPresetToProject">
         <source>Apply Preset to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати пресет до проєкту</translation>
     </message>
     <message id="textSaveCurrentProjectModelSettingsToPresetForRe">
         <source>Save current project model settings to preset for reuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти поточні налаштування моделі проєкту в пресет для повторного використання.</translation>
     </message>
     <message id="textOverwritePreset">
         <source>Overwrite Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписати пресет</translation>
     </message>
     <message id="textOverwriteTheCurrentPresetWithTheLatestModelS">
         <source>Overwrite the current preset with the latest model settings of this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписати поточний пресет найновішими налаштуваннями моделі цього проєкту.</translation>
     </message>
     <message id="textPresetsOfSystemTypeCannotBeDeleted">
         <source>Presets of system type cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Системні пресети не можна видалити</translation>
     </message>
     <message id="textWeRecommendUsingThePresetFeatureAfterYouAreF">
         <source>We recommend using the preset feature after you are familiar with the model settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Радимо користуватися пресетами, коли вже знаєте налаштування моделі.</translation>
     </message>
     <message id="textIfYouOnlyUseASingleLanguageAndFixedParameter">
         <source>If you only use a single language and fixed parameters, set them once in the default preset and new projects will follow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо ви використовуєте лише одну мову й сталі параметри, задайте їх раз у пресеті за замовчуванням, і нові проєкти його наслідуватимуть.</translation>
     </message>
     <message id="textUnlinkPreset">
         <source>Unlink Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Від&apos;єднати пресет</translation>
     </message>
     <message id="textRestart">
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустити</translation>
     </message>
     <message id="textSwitchLanguageNeedRestart">
         <source>Switching the language needs a restart. Restart Quillon now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміна мови потребує перезапуску. Перезапустити Quillon зараз?</translation>
     </message>
     <message id="textAppearanceLanguage">
         <source>Appearance Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова інтерфейсу</translation>
     </message>
     <message id="textStatusbarIcon">
         <source>Statusbar Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок у рядку стану</translation>
     </message>
     <message id="textLightMode">
         <source>Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Світлий режим</translation>
     </message>
     <message id="textDefaultIsDarkMode">
         <source>Default is dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>За замовчуванням темний режим</translation>
     </message>
     <message id="textPlaySound">
         <source>Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворювати звук</translation>
     </message>
     <message id="textPlaySoundWhenBatchTranscriptio">
         <source>Play sound when batch transcription finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворювати звук після завершення пакетної транскрипції</translation>
     </message>
     <message id="textConfigEditorsVideoPrevi">
         <source>Config editor&apos;s video preview subtitle style</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштувати стиль субтитрів у відеоперегляді редактора</translation>
     </message>
     <message id="textStatusBarIconCanDisplay">
         <source>Status bar icon can display the recording state and gives quick access to live transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок у рядку стану показує стан запису й дає швидкий доступ до транскрипції наживо.</translation>
     </message>
     <message id="textHideMainToolbarLabel">
         <source>Hide Main Toolbar Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати підписи головної панелі інструментів</translation>
     </message>
     <message id="textOnlyShowTheActionIconHi">
         <source>Only show the action icon, hide the labels of the main toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати лише значки дій, ховати підписи головної панелі інструментів.</translation>
     </message>
     <message id="textStayOn">
         <source>Stay On</source>
-        <translation type="unfinished"></translation>
+        <translation>Працювати у фоні</translation>
     </message>
     <message id="textKeepQuillonStayInBa">
         <source>Keep Quillon stay in background when the main window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишати Quillon працювати у фоні після закриття головного вікна</translation>
     </message>
     <message id="textLaunchAtLogin">
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускати під час входу</translation>
     </message>
     <message id="textWhenUsingStayOnOptionSt">
         <source>When using stay on option, status bar icon must be shown, otherwise the app can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>З параметром роботи у фоні значок у рядку стану має бути показаний, інакше до програми не дістатися.</translation>
     </message>
     <message id="textPreventScreensaver">
         <source>Prevent Screensaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокувати заставку</translation>
     </message>
     <message id="textPreventTheScreensaverOrSlee">
         <source>Prevent the screensaver or sleep while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не допускати заставки чи сну під час транскрипції.</translation>
     </message>
     <message id="textPleaseVisitMailProviderWebs">
         <source>Please visit mail provider website to find its SMTP server and port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдіть SMTP-сервер і порт на сайті свого поштового провайдера.</translation>
     </message>
     <message id="textSomeMailServerMaybeAlsoAnMa">
         <source>Some mail server maybe also an mail address as account</source>
-        <translation type="unfinished"></translation>
+        <translation>Деякі поштові сервери використовують поштову адресу і як обліковий запис</translation>
     </message>
     <message id="textFromName">
         <source>From Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я відправника</translation>
     </message>
     <message id="textFromMail">
         <source>From Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса відправника</translation>
     </message>
     <message id="textSendFromMailBoxEmailAddress">
         <source>Send from mail box e-mail address; mails are also sent to it when no recipient is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса поштової скриньки відправника; якщо одержувача не задано, листи надсилаються й на неї.</translation>
     </message>
     <message id="textSmtpSettings">
         <source>SMTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування SMTP</translation>
     </message>
     <message id="textPleaseDoNotUseYourMasterEma">
         <source>Please do not use your master e-mail password here; create an app-specific password or a separate mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не використовуйте тут основний пароль пошти; створіть пароль для програми або окрему скриньку.</translation>
     </message>
     <message id="textSuccessSentTo">
         <source>Success sent to</source>
-        <translation type="unfinished"></translation>
+        <translation>Успішно надіслано до</translation>
     </message>
     <message id="textGmailSmtpServerSettingsExam">
         <source>Gmail SMTP server settings example</source>
-        <translation type="unfinished"></translation>
+        <translation>Приклад налаштувань SMTP-сервера Gmail</translation>
     </message>
     <message id="textUseApplicationSpecificPassw">
         <source>Use application-specific password</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати пароль для програми</translation>
     </message>
     <message id="textPreviewerSubtitleUseFormat">
         <source>Previewer subtitle use format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат субтитрів у перегляді</translation>
     </message>
     <message id="textAssStyleKeyForOriginTextUse">
         <source>ASS style key for origin text use &quot;Style: ORI&quot;, for translation &quot;Style: TRA&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ стилю ASS для оригінального тексту — «Style: ORI», для перекладу — «Style: TRA».</translation>
     </message>
     <message id="textYouCanDisableTheseOptionsTo">
         <source>You can disable these options to stop sending any usage or crash data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці параметри можна вимкнути, щоб не надсилати жодних даних про використання чи збої.</translation>
     </message>
     <message id="text1AnalyticsFeatureWillRecord">
         <source>1. Analytics feature will record anonymous usage events, such as which features are used, to improve the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Аналітика записує анонімні події використання, наприклад які функції використовуються, щоб покращувати програму.</translation>
     </message>
     <message id="textAnalyticsUseMixpanelSdkAndC">
         <source>Analytics use Mixpanel SDK and crash reports use Sentry SDK; on this system both are kept in the local log only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналітика використовує Mixpanel SDK, а звіти про збої — Sentry SDK; у цій системі обидва зберігаються лише в локальному журналі.</translation>
     </message>
     <message id="textChangePrivacySettingsNeedRe">
         <source>Change privacy settings need restart to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміна налаштувань приватності набуде чинності після перезапуску.</translation>
     </message>
     <message id="textNewRunMode">
         <source>New Run Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий режим роботи</translation>
     </message>
     <message id="textFromV65AndLaterNewRunThreadModeMayImproveInf">
         <source>From v6.5 and later, new run thread mode may improve inference speed; turn it off if you meet problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Починаючи з v6.5, новий режим потоків може пришвидшити виведення; вимкніть його, якщо виникнуть проблеми.</translation>
     </message>
     <message id="textFontsizeIsUseToSyncTheSrtFontSizeAndWillEffe">
         <source>Fontsize is use to sync the SRT font size and will effect the previewer and the burned video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір шрифту синхронізує розмір шрифту SRT і впливає на перегляд і відео з вшитими субтитрами.</translation>
     </message>
     <message id="textTextMode">
         <source>Text Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовий режим</translation>
     </message>
     <message id="textUseForTranscription">
         <source>Use for Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати для транскрипції</translation>
     </message>
     <message id="textUseForTranslation">
         <source>Use for Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати для перекладу</translation>
     </message>
     <message id="textProjectGroup">
         <source>Project Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Група проєктів</translation>
     </message>
     <message id="textGeneralSettings">
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальні налаштування</translation>
     </message>
     <message id="textAppearance">
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд</translation>
     </message>
     <message id="textBehavior">
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Поведінка</translation>
     </message>
     <message id="textMostUsed">
         <source>Most Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Найуживаніші</translation>
     </message>
     <message id="textAllLanguages">
         <source>All Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі мови</translation>
     </message>
     <message id="textAsia">
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Азія</translation>
     </message>
     <message id="textEurope">
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Європа</translation>
     </message>
     <message id="textAfrica">
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Африка</translation>
     </message>
     <message id="textMiddleEast">
         <source>Middle East</source>
-        <translation type="unfinished"></translation>
+        <translation>Близький Схід</translation>
     </message>
     <message id="textSpecifyWhichLanguagesCanBeSelectedForTranscr">
         <source>Specify which languages can be selected for transcription and translation in the language pickers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажіть, які мови можна вибирати для транскрипції й перекладу в списках вибору мови.</translation>
     </message>
     <message id="textTestUrl">
         <source>Test URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест URL</translation>
     </message>
     <message id="textWriteYourOwnJavascriptToPro">
         <source>Write your own JavaScript to process the subtitle rows in batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напишіть власний JavaScript для пакетної обробки рядків субтитрів.</translation>
     </message>
     <message id="textAutoCreateAnNewSnapshotToRecordEachTimeYouSt">
         <source>Auto create a new snapshot to record each time you start a live transcription, so that each session keeps its own rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично створювати новий знімок щоразу, коли починаєте транскрипцію наживо, щоб кожен сеанс мав власні рядки.</translation>
     </message>
     <message id="textDisplayingALargeNumberOfDataRowsCanCauseLagA">
         <source>Displaying a large number of data rows can cause lag, and a new snapshot for each session keeps the editor fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ великої кількості рядків даних може гальмувати роботу, а новий знімок для кожного сеансу зберігає швидкодію редактора.</translation>
     </message>
     <message id="textGlobalShortcuts">
         <source>Global Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальні гарячі клавіші</translation>
     </message>
     <message id="textIfTheRealTimeTranscriptionWindowIsNotCurrent">
         <source>If the real-time transcription window is not currently open, the shortcut opens the default stream project&apos;s window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо вікно транскрипції наживо зараз не відкрите, сполучення спершу відкриває вікно потокового проєкту за замовчуванням.</translation>
     </message>
     <message id="textDefaultStreamProject">
         <source>Default Stream Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Потоковий проєкт за замовчуванням</translation>
     </message>
     <message id="textOpenTinyWindow">
         <source>Open Tiny Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити мале вікно</translation>
     </message>
     <message id="textWindowModeSwitch">
         <source>Window Mode Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемикання режиму вікна</translation>
     </message>
     <message id="textStartOrStopRecord">
         <source>Start or Stop Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати або зупинити запис</translation>
     </message>
     <message id="textAutoNewSnapshot">
         <source>Auto New Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичний новий знімок</translation>
     </message>
     <message id="textEnableTheOpenaiRealtimeOptionInTheRealTimeTr">
         <source>Enable the OpenAI Realtime option in the real-time transcription engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути параметр OpenAI Realtime у виборі рушія транскрипції наживо.</translation>
     </message>
     <message id="textHideEngineSelector">
         <source>Hide Engine Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати вибір рушія</translation>
     </message>
     <message id="textDownloader">
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажувач</translation>
     </message>
     <message id="textJavascript">
         <source>JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript</translation>
     </message>
     <message id="textTranslationSelectorPreview">
         <source>Translation Selector Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд вибору перекладу</translation>
     </message>
     <message id="textSupportsWidelyUsedTranslationEnginesAsWellAs">
         <source>Supports widely used translation engines as well as large language models and on-device translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримує поширені рушії перекладу, а також великі мовні моделі й переклад на пристрої.</translation>
     </message>
     <message id="textIfYouOnlyUseASingleTranslationEngineYouCanEn">
         <source>If you only use a single translation engine, you can enable this to hide the engine picker in the translation widget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо ви використовуєте лише один рушій перекладу, увімкніть це, щоб сховати вибір рушія у віджеті перекладу.</translation>
     </message>
     <message id="textPreviewOfTheTranslationWidgetInTheSubtitleEd">
         <source>Preview of the translation widget in the subtitle editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд віджета перекладу в редакторі субтитрів</translation>
     </message>
     <message id="textItsBestToGetComfortableWithTheBasicFeaturesB">
         <source>It&apos;s best to get comfortable with the basic features before turning on plugins; each adds its own options to the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Краще спершу освоїти базові функції, а потім вмикати плагіни; кожен додає до програми власні параметри.</translation>
     </message>
     <message id="textQuicklyOpenTheLiveTranscriptionWindowWithAGl">
         <source>Quickly open the live transcription window with a global shortcut, even when Quillon is in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидко відкривайте вікно транскрипції наживо глобальним сполученням клавіш, навіть коли Quillon у фоні.</translation>
     </message>
     <message id="textEnableTheDeepgramEngineOptionInTheTranscript">
         <source>Enable the Deepgram engine option in the transcription engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути параметр рушія Deepgram у виборі рушія транскрипції.</translation>
     </message>
     <message id="textTranscriptionModels">
         <source>Transcription Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі транскрипції</translation>
     </message>
     <message id="textQuillonSupportsMultiplePopularTranscript">
         <source>Quillon supports multiple popular transcription engines: whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillon підтримує кілька популярних рушіїв транскрипції: whisper.cpp, Parakeet, системний розпізнавач мовлення та Deepgram.</translation>
     </message>
     <message id="textScreenSystemAudioRecording">
         <source>Screen &amp; System Audio Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис екрана й системного звуку</translation>
     </message>
     <message id="textSystemAudioRecordingOnly">
         <source>System Audio Recording Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише запис системного звуку</translation>
     </message>
     <message id="textRealTimeTranscriptionRequiresMacos13OrLaterA">
         <source>Real-time transcription requires macOS 13 or later and the Screen Recording permission to capture the screen and the audio of apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипція наживо потребує macOS 13 або новішої та дозволу на запис екрана, щоб захоплювати екран і звук програм.</translation>
     </message>
     <message id="textOnMacos142OrLaterYouCanEnableTheSystemAudioR">
         <source>On macOS 14.2 or later you can enable the system audio recording permission alone, to capture the audio of apps without the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>У macOS 14.2 або новішій можна ввімкнути лише дозвіл на запис системного звуку, щоб захоплювати звук програм без екрана.</translation>
     </message>
     <message id="textMicrophone">
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message id="textInAppModeYouCanRecordAndTranscribeAudioFromT">
         <source>In app mode you can record and transcribe audio from the microphone together with the app&apos;s audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>У режимі програми можна записувати й транскрибувати звук із мікрофона разом зі звуком програми.</translation>
     </message>
     <message id="textStatusBar">
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок стану</translation>
     </message>
     <message id="textRestartRequired">
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібен перезапуск</translation>
     </message>
     <message id="textMode">
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
     <message id="textGetVideoInfo">
         <source>Get Video Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримати відомості про відео</translation>
     </message>
     <message id="textLearnMore">
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Докладніше</translation>
     </message>
     <message id="textDragToChangeOrderForExportC">
         <source>Drag to change order for export, combined files follow this order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягніть, щоб змінити порядок експорту; об&apos;єднані файли йдуть у цьому порядку.</translation>
     </message>
     <message id="textTemplateMustHaveAnMenuNameT">
         <source>Template must have a menu name to be listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб шаблон з&apos;явився тут, він має мати назву меню.</translation>
     </message>
     <message id="textCombineOneWillAutoChangeSub">
         <source>Combine one will auto change subtitle times, so that each project follows the end of the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднання в один файл автоматично змінить час субтитрів, щоб кожен проєкт ішов після кінця попереднього.</translation>
     </message>
     <message id="textExportFormat">
         <source>Export Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат експорту</translation>
     </message>
     <message id="textBatchSetup">
         <source>Batch Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетне налаштування</translation>
     </message>
     <message id="textBatchChangeSelectedProjects">
         <source>Batch change selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетна зміна вибраних проєктів</translation>
     </message>
     <message id="textStartTime">
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Час початку</translation>
     </message>
     <message id="textEndTime">
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Час кінця</translation>
     </message>
     <message id="textBatchAddOrDecreaseTimeRange">
         <source>Batch add or decrease time range of the rows, in milliseconds: positive values move later, negative values earlier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетно збільшити або зменшити часовий діапазон рядків, у мілісекундах: додатні значення зсувають пізніше, від&apos;ємні — раніше.</translation>
     </message>
     <message id="textYouCanUseVideoPreviewersSub">
         <source>You can use video previewer&apos;s subtitle delay to find the right offset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібний зсув можна спершу знайти затримкою субтитрів у відеоперегляді.</translation>
     </message>
     <message id="textProjectsArraysStrategyIsUse">
         <source>Projects arrays strategy is used with a template only; please choose a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стратегія масиву проєктів працює лише із шаблоном; виберіть шаблон.</translation>
     </message>
     <message id="textTemplateEditorNeedProjectFi">
         <source>Template editor need project first; open a project and edit the template there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактору шаблонів спершу потрібен проєкт; відкрийте проєкт і редагуйте шаблон там.</translation>
     </message>
     <message id="textOneProjectOneFile">
         <source>One Project One File</source>
-        <translation type="unfinished"></translation>
+        <translation>Один проєкт — один файл</translation>
     </message>
     <message id="textCombineProjectsSubtitlesToO">
         <source>Combine projects&apos; subtitles to one file</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати субтитри проєктів в один файл</translation>
     </message>
     <message id="textTemplateUseProjectsArrays">
         <source>Template Use Projects Arrays</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон із масивом проєктів</translation>
     </message>
     <message id="textTemplateUseProjectsArraysSt">
         <source>Template use projects arrays strategy: the template gets all projects at once, in &quot;projects&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стратегія масиву проєктів: шаблон отримує всі проєкти одразу, у «projects».</translation>
     </message>
     <message id="textMergeTranslateToOriginal">
         <source>Merge Translate to Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати переклад з оригіналом</translation>
     </message>
     <message id="textMergeTheTranslatedTextWithTheOriginalTextSug">
         <source>Merge the translated text with the original text, suggested for exports that show both in one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати перекладений текст з оригінальним, радимо для експорту, що показує обидва в одному рядку.</translation>
     </message>
     <message id="textSplitOriginal">
         <source>Split Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділити оригінал</translation>
     </message>
     <message id="textSplitLinesWithBothOriginalAndTranslatedTextM">
         <source>Split lines with both original and translated text, moving the second line into the translation field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділяти рядки з оригінальним і перекладеним текстом, переносячи другий рядок у поле перекладу.</translation>
     </message>
     <message id="textDescription">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис</translation>
     </message>
     <message id="textMoveToTop">
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вгору</translation>
     </message>
     <message id="textInput">
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Введення</translation>
     </message>
     <message id="textBasedOnCommonSentenceEndingPunctuationMarksS">
         <source>Based on common sentence-ending punctuation marks, split and merge the rows so that each row holds whole sentences.</source>
-        <translation type="unfinished"></translation>
+        <translation>За поширеними кінцевими розділовими знаками розділяти й об&apos;єднувати рядки так, щоб кожен містив цілі речення.</translation>
     </message>
     <message id="textWrapByCharacters">
         <source>Wrap by Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенесення за символами</translation>
     </message>
     <message id="textAdjustsLineBreaksWithinASubtitleBasedOnTheSp">
         <source>Adjusts line breaks within a subtitle based on the specified maximum characters per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коригує розриви рядків у субтитрі за заданою максимальною кількістю символів у рядку.</translation>
     </message>
     <message id="textMaxCharacters">
         <source>Max Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. символів</translation>
     </message>
     <message id="textWrapTranslateField">
         <source>Wrap Translate Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Переносити поле перекладу</translation>
     </message>
     <message id="textMoveToBottom">
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вниз</translation>
     </message>
     <message id="textPasteFormatedText">
         <source>Paste Formatted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити форматований текст</translation>
     </message>
     <message id="textPaste3ColumnFormattedTextCopiedFromOtherApps">
         <source>Paste 3-column formatted text copied from other apps (time, speaker, text) as rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити як рядки форматований 3-стовпцевий текст, скопійований з інших програм (час, мовець, текст).</translation>
     </message>
     <message id="textReformatBaseSpeakerKeywords">
         <source>Reformat Base Speaker Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Переформатувати за ключовими словами мовців</translation>
     </message>
     <message id="textExtractSpeakerTagsThatStartWithSxxxFromTheBe">
         <source>Extract speaker tags that start with &quot;Sxxx:&quot; from the beginning of each row into the speaker column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенести позначки мовців, що починаються з «Sxxx:», з початку кожного рядка в стовпець мовця.</translation>
     </message>
     <message id="textEraseMusicSubtitles">
         <source>Erase Music Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти музичні субтитри</translation>
     </message>
     <message id="textScanAllFieldsAndIfAnEntireFieldLineMatchesTh">
         <source>Scan all fields, and if an entire field line matches the music marks (such as &quot;♪&quot; or &quot;[Music]&quot;), erase the row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переглянути всі поля, і якщо весь рядок поля відповідає музичним позначкам (як-от «♪» або «[Music]»), стерти рядок.</translation>
     </message>
     <message id="textBatchProjectParameterConfigurationCompleted">
         <source>Batch project parameter configuration completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетне налаштування параметрів проєктів завершено</translation>
     </message>
     <message id="textBatchTranslate">
         <source>Batch Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетний переклад</translation>
     </message>
     <message id="textMergeByConsecutiveSpeakers">
         <source>Merge by Consecutive Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати за послідовними мовцями</translation>
     </message>
     <message id="textMergeConsecutiveSegmentsFromTheSameSpeakerWi">
         <source>Merge consecutive segments from the same speaker with each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднує між собою послідовні сегменти одного мовця.</translation>
     </message>
     <message id="textSeparatedByLineBreaks">
         <source>Separated by line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділені розривами рядків</translation>
     </message>
     <message id="textMName_ggml-tiny">
         <source>Tiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny</translation>
     </message>
     <message id="textMDesc_ggml-tiny">
         <source>Multilingual, 77.7 MB. The fastest model with the lowest accuracy; good for quick tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовна, 77,7 МБ. Найшвидша модель із найнижчою точністю; підходить для швидких тестів.</translation>
     </message>
     <message id="textCoreMA_ggml-tiny">
         <source>Compile the 15 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один раз скомпілюйте кодер CoreML 15 МБ перед першим використанням; це займе трохи часу.</translation>
     </message>
     <message id="textMName_ggml-base">
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message id="textMDesc_ggml-base">
         <source>Multilingual, 148 MB. Fast, with fair accuracy on clear speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовна, 148 МБ. Швидка, з прийнятною точністю на чіткому мовленні.</translation>
     </message>
     <message id="textCoreMA_ggml-base">
         <source>Compile the 38 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один раз скомпілюйте кодер CoreML 38 МБ перед першим використанням; це займе трохи часу.</translation>
     </message>
     <message id="textMName_ggml-small">
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Small</translation>
     </message>
     <message id="textMDesc_ggml-small">
         <source>Multilingual, 488 MB. A good balance of speed and accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовна, 488 МБ. Добрий баланс швидкості й точності.</translation>
     </message>
     <message id="textCoreMA_ggml-small">
         <source>Compile the 168 MB CoreML encoder once before its first use; it can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один раз скомпілюйте кодер CoreML 168 МБ перед першим використанням; це може тривати кілька хвилин.</translation>
     </message>
     <message id="textMName_ggml-medium">
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message id="textMDesc_ggml-medium">
         <source>Multilingual, 1.53 GB. High accuracy, slower, and needs more memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовна, 1,53 ГБ. Висока точність, повільніша й потребує більше пам&apos;яті.</translation>
     </message>
     <message id="textCoreMA_ggml-medium">
         <source>Compile the 569 MB CoreML encoder once before its first use; it can take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один раз скомпілюйте кодер CoreML 569 МБ перед першим використанням; це може тривати кілька хвилин.</translation>
     </message>
     <message id="textMName_ggml-large-v1">
         <source>Large v1</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v1</translation>
     </message>
     <message id="textMDesc_ggml-large-v1">
         <source>Multilingual, 3.09 GB. The first large model: high accuracy, slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовна, 3,09 ГБ. Перша велика модель: висока точність, повільна.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v1">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один раз скомпілюйте кодер CoreML 1,18 ГБ перед першим використанням; це може тривати довго.</translation>
     </message>
     <message id="textMName_ggml-large-v2">
         <source>Large v2</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v2</translation>
     </message>
     <message id="textMDesc_ggml-large-v2">
         <source>Multilingual, 3.09 GB. The improved large model, with better accuracy across languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовна, 3,09 ГБ. Покращена велика модель із кращою точністю для різних мов.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v2">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один раз скомпілюйте кодер CoreML 1,18 ГБ перед першим використанням; це може тривати довго.</translation>
     </message>
     <message id="textMName_ggml-large-v3">
         <source>Large v3</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3</translation>
     </message>
     <message id="textMDesc_ggml-large-v3">
         <source>Multilingual, 3.10 GB. The most accurate model, and the slowest and most demanding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовна, 3,10 ГБ. Найточніша модель, а також найповільніша й найвимогливіша.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v3">
         <source>Compile the CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один раз скомпілюйте кодер CoreML перед першим використанням; це може тривати довго.</translation>
     </message>
     <message id="textMName_ggml-large-v3-turbo">
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message id="textMDesc_ggml-large-v3-turbo">
         <source>Multilingual, 1.62 GB. Nearly the accuracy of Large v3 at several times its speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовна, 1,62 ГБ. Майже точність Large v3 за кількаразово вищої швидкості.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v3-turbo">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один раз скомпілюйте кодер CoreML 1,18 ГБ перед першим використанням; це може тривати довго.</translation>
     </message>
     <message id="textMName_ggml-tiny.en">
         <source>Tiny (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny (англійська)</translation>
     </message>
     <message id="textMDesc_ggml-tiny.en">
         <source>English only, 77.7 MB. The fastest English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише англійська, 77,7 МБ. Найшвидша англійська модель.</translation>
     </message>
     <message id="textCoreMA_ggml-tiny.en">
         <source>Compile the 15 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один раз скомпілюйте кодер CoreML 15 МБ перед першим використанням; це займе трохи часу.</translation>
     </message>
     <message id="textMName_ggml-base.en">
         <source>Base (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Base (англійська)</translation>
     </message>
     <message id="textMDesc_ggml-base.en">
         <source>English only, 148 MB. Fast, and more accurate on English than the multilingual Base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише англійська, 148 МБ. Швидка й точніша для англійської, ніж багатомовна Base.</translation>
     </message>
     <message id="textCoreMA_ggml-base.en">
         <source>Compile the 38 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один раз скомпілюйте кодер CoreML 38 МБ перед першим використанням; це займе трохи часу.</translation>
     </message>
     <message id="textMName_ggml-small.en">
         <source>Small (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Small (англійська)</translation>
     </message>
     <message id="textMDesc_ggml-small.en">
         <source>English only, 488 MB. A good balance of speed and accuracy for English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише англійська, 488 МБ. Добрий баланс швидкості й точності для англійської.</translation>
     </message>
     <message id="textCoreMA_ggml-small.en">
         <source>Compile the 163 MB CoreML encoder once before its first use; it can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один раз скомпілюйте кодер CoreML 163 МБ перед першим використанням; це може тривати кілька хвилин.</translation>
     </message>
     <message id="textMName_ggml-medium.en">
         <source>Medium (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium (англійська)</translation>
     </message>
     <message id="textMDesc_ggml-medium.en">
         <source>English only, 1.53 GB. High accuracy for English, slower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише англійська, 1,53 ГБ. Висока точність для англійської, повільніша.</translation>
     </message>
     <message id="textCoreMA_ggml-medium.en">
         <source>Compile the 567 MB CoreML encoder once before its first use; it can take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один раз скомпілюйте кодер CoreML 567 МБ перед першим використанням; це може тривати кілька хвилин.</translation>
+    </message>
+    <message id="textThisDataWasLastUsedByANewer">
+        <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
+        <translation>Ці дані востаннє використовувала новіша версія Quillon, і ця версія може прочитати їх неправильно. Нічого не змінено. Запустіть знову новішу версію або перемістіть дані в інше місце: %1</translation>
+    </message>
+    <message id="textTheDatabaseFileCannotBeOpen">
+        <source>The database file cannot be opened and was left as it is: %1
+
+%2</source>
+        <translation>Не вдалося відкрити файл бази даних, його залишено як є: %1
+
+%2</translation>
+    </message>
+    <message id="textNew">
+        <source>New</source>
+        <translation>Новий</translation>
+    </message>
+    <message id="textWaiting">
+        <source>Waiting</source>
+        <translation>Очікує</translation>
+    </message>
+    <message id="textRunning">
+        <source>Running</source>
+        <translation>Виконується</translation>
+    </message>
+    <message id="textAudioExtractionFailed">
+        <source>Audio extraction failed</source>
+        <translation>Не вдалося видобути аудіо</translation>
+    </message>
+    <message id="textWorking">
+        <source>Working</source>
+        <translation>Триває</translation>
+    </message>
+    <message id="textNone">
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Немає&gt;</translation>
+    </message>
+    <message id="textThePlayerCouldNotApplyASett">
+        <source>The player could not apply a setting: %1 (code %2, option &quot;%3&quot;).</source>
+        <translation>Програвач не зміг застосувати налаштування: %1 (код %2, параметр «%3»).</translation>
+    </message>
+    <message id="textTheDisplayCannotBeKeptAwake">
+        <source>The display cannot be kept awake while video plays (code %1).</source>
+        <translation>Під час відтворення відео не вдається запобігти вимкненню екрана (код %1).</translation>
+    </message>
+    <message id="textTheTimeSpanIsTooShortToGiveEveryPartAtLeast1">
+        <source>The time span is too short to give every part at least 1 ms. Nothing was changed.</source>
+        <translation>Проміжок часу закороткий, щоб кожна частина мала щонайменше 1 мс. Нічого не змінено.</translation>
+    </message>
+    <message id="textSrt">
+        <source>SRT</source>
+        <translation>SRT</translation>
+    </message>
+    <message id="textHelp">
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message id="textMoveToNewWindow">
+        <source>Move to New Window</source>
+        <translation>Перенести в нове вікно</translation>
+    </message>
+    <message id="textMoveToMainWindow">
+        <source>Move to Main Window</source>
+        <translation>Перенести в головне вікно</translation>
+    </message>
+    <message id="textTheEditorOfThisProjectOpensHere">
+        <source>The editor of this project opens here.</source>
+        <translation>Тут відкривається редактор цього проєкту.</translation>
+    </message>
+    <message id="textUpdateAvailable">
+        <source>Update available</source>
+        <translation>Доступне оновлення</translation>
+    </message>
+    <message id="textOpenDownloadPage">
+        <source>Open Download Page</source>
+        <translation>Відкрити сторінку завантаження</translation>
+    </message>
+    <message id="textYouAreUpToDate">
+        <source>You are up to date.</source>
+        <translation>У вас найновіша версія.</translation>
+    </message>
+    <message id="textCheckForUpdates">
+        <source>Check for Updates</source>
+        <translation>Перевірити оновлення</translation>
+    </message>
+    <message id="textShareByMail">
+        <source>Share by Mail</source>
+        <translation>Поділитися поштою</translation>
+    </message>
+    <message id="textFeedback">
+        <source>Feedback</source>
+        <translation>Відгук</translation>
+    </message>
+    <message id="textAllowUsageAnalytics">
+        <source>Allow usage analytics</source>
+        <translation>Дозволити аналітику використання</translation>
+    </message>
+    <message id="textAllowErrorReporting">
+        <source>Allow error reporting</source>
+        <translation>Дозволити звіти про помилки</translation>
+    </message>
+    <message id="textKeepALocalLog">
+        <source>Keep a local log</source>
+        <translation>Вести локальний журнал</translation>
+    </message>
+    <message id="textTheEndLiesBeforeTheStart">
+        <source>The end time lies before the start time.</source>
+        <translation>Час кінця раніший за час початку.</translation>
+    </message>
+    <message id="textTimeRangeFormatHint">
+        <source>Type a range as &quot;00:00:01,500 - 00:00:03,000&quot;.</source>
+        <translation>Введіть діапазон у вигляді «00:00:01,500 - 00:00:03,000».</translation>
+    </message>
+    <message id="textWebAddressesCannotBeAddedYetDownloadingMedia">
+        <source>Web addresses cannot be added yet: downloading media from the web is still being built. Download the file yourself, then add it here.</source>
+        <translation>Вебадреси поки не можна додавати: завантаження медіа з мережі ще в розробці. Завантажте файл самостійно, а потім додайте його тут.</translation>
+    </message>
+    <message id="textUpdateChecksNeedTheAddressOfAnUpdateFeedAndN">
+        <source>Update checks need the address of an update feed, and none is set.</source>
+        <translation>Для перевірки оновлень потрібна адреса каналу оновлень, а її не задано.</translation>
+    </message>
+    <message id="textYourFeedbackIsKeptOnThisComputerInTheFileBel">
+        <source>Your feedback is kept on this computer, in the file below. Nothing is sent anywhere and no one will reply; attach the file to a report of your own if you want someone to read it.</source>
+        <translation>Ваш відгук зберігається на цьому комп&apos;ютері, у файлі нижче. Нічого нікуди не надсилається, і ніхто не відповість; додайте файл до власного звіту, якщо хочете, щоб хтось його прочитав.</translation>
+    </message>
+    <message id="textSaveFeedback">
+        <source>Save Feedback</source>
+        <translation>Зберегти відгук</translation>
+    </message>
+    <message id="textSaving">
+        <source>Saving...</source>
+        <translation>Збереження...</translation>
+    </message>
+    <message id="textSavedOnThisComputer">
+        <source>Saved on this computer</source>
+        <translation>Збережено на цьому комп&apos;ютері</translation>
+    </message>
+    <message id="textTheDiarizationResultGaveNoRowASpeakerTheSpea">
+        <source>The diarization result gave no row a speaker; the speaker list is unchanged.</source>
+        <translation>Результат розпізнавання мовців не призначив мовця жодному рядку; список мовців не змінено.</translation>
+    </message>
+    <message id="textUpdateFeedAddress">
+        <source>Update feed address</source>
+        <translation>Адреса каналу оновлень</translation>
+    </message>
+    <message id="textTheUpdateFeedNeedsAnHttpsAddress">
+        <source>The update feed needs an https:// address.</source>
+        <translation>Канал оновлень потребує адреси https://.</translation>
+    </message>
+    <message id="textUpdateCheckFailed">
+        <source>Update check failed</source>
+        <translation>Не вдалося перевірити оновлення</translation>
+    </message>
+    <message id="textOnlyHttpsAndMailAddressesAreOpened">
+        <source>Only https and mail addresses are opened.</source>
+        <translation>Відкриваються лише адреси https і поштові адреси.</translation>
+    </message>
+    <message id="textTheSmtpPortMustBeFrom1To65535">
+        <source>The SMTP port must be from 1 to 65535</source>
+        <translation>Порт SMTP має бути від 1 до 65535</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePassword">
+        <source>The keychain did not keep the password.</source>
+        <translation>Зв&apos;язка ключів не зберегла пароль.</translation>
+    </message>
+    <message id="textAutoCheckForUpdates">
+        <source>Auto Check for Updates</source>
+        <translation>Автоматично перевіряти оновлення</translation>
+    </message>
+    <message id="textCheckForAvailableUpdatesEachTimeTheAppLaunch">
+        <source>Check for available updates each time the app launches.</source>
+        <translation>Перевіряти доступні оновлення під час кожного запуску програми.</translation>
+    </message>
+    <message id="textGetYtDlpDebugInfo">
+        <source>Get yt-dlp debug info</source>
+        <translation>Отримати діагностичні дані yt-dlp</translation>
+    </message>
+    <message id="textCheckEnvironment">
+        <source>Check Environment</source>
+        <translation>Перевірити середовище</translation>
+    </message>
+    <message id="textForMostVideosTheFullVersionRequiresFfmpegToC">
+        <source>For most videos the full version requires FFmpeg to combine video and audio. Install the ffmpeg package with your system&apos;s package manager.</source>
+        <translation>Для більшості відео повна версія потребує FFmpeg, щоб поєднати відео й аудіо. Встановіть пакет ffmpeg менеджером пакетів системи.</translation>
+    </message>
+    <message id="textCopyTheInstallCommand">
+        <source>Copy the install command</source>
+        <translation>Копіювати команду встановлення</translation>
+    </message>
+    <message id="textTheFfmpegFfprobeAndDenoBinariesMustBeLocated">
+        <source>The ffmpeg, ffprobe and deno binaries must be located in the same folder: yt-dlp is given that folder. deno is optional.</source>
+        <translation>Виконувані файли ffmpeg, ffprobe і deno мають бути в одній теці: yt-dlp отримує цю теку. deno необов&apos;язковий.</translation>
+    </message>
+    <message id="textItIsRecommendedToSetCookiesUsingACookieFileA">
+        <source>It is recommended to set cookies using a cookie file, as reading a browser&apos;s cookies can fail while the browser runs and may ask for the keyring password.</source>
+        <translation>Радимо задавати cookie через файл cookie, бо читання cookie браузера може не вдатися, поки браузер працює, і може запитати пароль зв&apos;язки ключів.</translation>
+    </message>
+    <message id="textYoutubeRotatesAccountCookiesFrequentlyOnOpen">
+        <source>YouTube rotates account cookies frequently on open browser tabs: export them from a private window and close that window afterwards.</source>
+        <translation>YouTube часто змінює cookie облікового запису у відкритих вкладках браузера: експортуйте їх із приватного вікна й потім закрийте це вікно.</translation>
+    </message>
+    <message id="textYtDlpNotInstalled">
+        <source>yt-dlp not installed</source>
+        <translation>yt-dlp не встановлено</translation>
+    </message>
+    <message id="textInstallItWithYourPackageManagerOrSetThePathO">
+        <source>Install it with your package manager or set the path of your own yt-dlp in the Custom mode (for example: sudo apt install yt-dlp).</source>
+        <translation>Встановіть його менеджером пакетів або задайте шлях до власного yt-dlp у режимі «Власний» (наприклад: sudo apt install yt-dlp).</translation>
+    </message>
+    <message id="textYtDlpCannotBeRunTheFileIsNotExecutable">
+        <source>yt-dlp cannot be run: the file is not executable</source>
+        <translation>Не вдається запустити yt-dlp: файл не виконуваний</translation>
+    </message>
+    <message id="textYtDlpDidNotAnswerInTime">
+        <source>yt-dlp did not answer in time</source>
+        <translation>yt-dlp не відповів вчасно</translation>
+    </message>
+    <message id="textOnlyHttpAndHttpsAddressesCanBeDownloaded">
+        <source>Only http and https addresses can be downloaded</source>
+        <translation>Завантажувати можна лише адреси http і https</translation>
+    </message>
+    <message id="textPleaseProvideTheVideoUrlYouWantToDownload">
+        <source>Please provide the video URL you want to download</source>
+        <translation>Вкажіть URL відео, яке хочете завантажити</translation>
+    </message>
+    <message id="textDownloadTaskAlreadyStarted">
+        <source>Download task already started</source>
+        <translation>Завдання завантаження вже розпочато</translation>
+    </message>
+    <message id="textFfmpegIsNotInstalledInstallingItWillEnableAd">
+        <source>FFmpeg is not installed; installing it will enable advanced formats such as merged video and audio and conversion to MP4.</source>
+        <translation>FFmpeg не встановлено; його встановлення відкриє розширені формати, як-от об&apos;єднане відео з аудіо й перетворення в MP4.</translation>
+    </message>
+    <message id="textDisplaysHttpInteractionDebugInformationPrima">
+        <source>Displays HTTP interaction debug information, primarily to check that cookies are sent. Cookie and authorization values are hidden.</source>
+        <translation>Показує діагностичні дані HTTP-обміну, насамперед щоб перевірити, чи надсилаються cookie. Значення cookie й авторизації приховано.</translation>
+    </message>
+    <message id="textConvertToMp4">
+        <source>Convert to MP4</source>
+        <translation>Перетворити в MP4</translation>
+    </message>
+    <message id="textAvailableFormats">
+        <source>Available Formats</source>
+        <translation>Доступні формати</translation>
+    </message>
+    <message id="textClear">
+        <source>Clear</source>
+        <translation>Очистити</translation>
+    </message>
+    <message id="textNotAvailableOnThisSystem">
+        <source>Not available on this system.</source>
+        <translation>Недоступно в цій системі.</translation>
+    </message>
+    <message id="textOnDeviceTranslationIsNotAvailableOnThisCompu">
+        <source>On-device translation is not available on this computer. Choose another translation engine for this project.</source>
+        <translation>Переклад на пристрої недоступний на цьому комп&apos;ютері. Виберіть інший рушій перекладу для цього проєкту.</translation>
+    </message>
+    <message id="textTheDesktopAsksWhenRecordingStarts">
+        <source>The desktop asks when recording starts</source>
+        <translation>Робоче середовище питає на початку запису</translation>
+    </message>
+    <message id="textLiveTranscriptionOfOtherApplicationsRecordsT">
+        <source>Live transcription of other applications records the screen and their sound. On X11 the screen can be recorded without asking; on Wayland the desktop asks for your consent each time a recording starts.</source>
+        <translation>Транскрипція наживо інших програм записує екран і їхній звук. В X11 екран можна записувати без запиту; у Wayland робоче середовище щоразу питає згоди, коли починається запис.</translation>
+    </message>
+    <message id="textLiveTranscriptionCanAlsoRecordTheSoundOfOthe">
+        <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
+        <translation>Транскрипція наживо може також записувати лише звук інших програм, без екрана. «Визначити» перевіряє, чи звуковий сервер його передає.</translation>
+    </message>
+    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
+        <source>Detecting needs the recording of application sound, which is not built yet.</source>
+        <translation>Визначення потребує запису звуку програм, який ще не створено.</translation>
+    </message>
+    <message id="textOpenWithDefaultApplication">
+        <source>Open with Default Application</source>
+        <translation>Відкрити в програмі за замовчуванням</translation>
+    </message>
+    <message id="textOnlyTheFirst1OfTheFileAreShown">
+        <source>Only the first %1 of the file are shown.</source>
+        <translation>Показано лише перші %1 файлу.</translation>
+    </message>
+    <message id="textOneCueWasSkippedBecauseItsTimingLineCouldNot">
+        <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
+        <translation>Один субтитр пропущено, бо його рядок часу не вдалося прочитати (рядок %1). Інші субтитри імпортовано.</translation>
+    </message>
+    <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
+        <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
+        <translation>Субтитри пропущено, бо їхні рядки часу не вдалося прочитати: %1 (рядки %2). Інші субтитри імпортовано.</translation>
     </message>
     <message id="textSystemRecognizerPocketsphinx">
         <source>System recognizer (pocketsphinx)</source>
-        <translation>Системний розпізнавач мовлення (pocketsphinx)</translation>
+        <translation>Системний розпізнавач (pocketsphinx)</translation>
     </message>
     <message id="textSystemRecognizerModels">
         <source>System recognizer models</source>
-        <translation>Моделі системного розпізнавача мовлення</translation>
+        <translation>Моделі системного розпізнавача</translation>
+    </message>
+    <message id="textNoModelOfTheSystemRecognize">
+        <source>No model of the system recognizer is installed for %1. Install the Debian package %2 to add it.</source>
+        <translation>Модель системного розпізнавача для %1 не встановлено. Встановіть пакет Debian %2, щоб додати її.</translation>
+    </message>
+    <message id="textTheSystemRecognizerHasNoMod">
+        <source>The system recognizer has no model for %1; only languages whose model is installed can be used.</source>
+        <translation>Системний розпізнавач не має моделі для %1; можна використовувати лише мови зі встановленою моделлю.</translation>
+    </message>
+    <message id="textNoNetworkNeededTheSystemRecognizerPocketsphi">
+        <source>No network needed: the system recognizer (pocketsphinx) and its English model are installed.</source>
+        <translation>Мережа не потрібна: системний розпізнавач (pocketsphinx) і його англійську модель встановлено.</translation>
+    </message>
+    <message id="textUseTheSystemRecognizer">
+        <source>Use the system recognizer</source>
+        <translation>Використати системний розпізнавач</translation>
+    </message>
+    <message id="textToAddAWhisperCppModelFileBinYouAlreadyHavePr">
+        <source>To add a whisper.cpp model file (.bin) you already have: Preferences › Models › WhisperCPP › Local › Add (.bin).</source>
+        <translation>Щоб додати наявний файл моделі whisper.cpp (.bin): Налаштування › Моделі › WhisperCPP › Локальні › Додати (.bin).</translation>
+    </message>
+    <message id="textTryAgain">
+        <source>Try Again</source>
+        <translation>Спробувати знову</translation>
+    </message>
+    <message id="textCutPoints">
+        <source>Cut points</source>
+        <translation>Точки розрізу</translation>
+    </message>
+    <message id="textCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Не вдалося записати «%1»: %2</translation>
+    </message>
+    <message id="textTheFinishedFileCannotBeRead1">
+        <source>the finished file cannot be read (%1)</source>
+        <translation>готовий файл не вдається прочитати (%1)</translation>
+    </message>
+    <message id="textTheFinishedFileLasts1InsteadOf2">
+        <source>the finished file lasts %1 instead of %2</source>
+        <translation>готовий файл триває %1 замість %2</translation>
+    </message>
+    <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
+        <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
+        <translation>Експорт не можна зберегти поверх медіа, з якого його створено («%1»). Виберіть іншу назву.</translation>
+    </message>
+    <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
+        <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
+        <translation>Це робоче середовище не має меню поширення тексту: скопіюйте рядки (Ctrl+C) і вставте їх туди, куди потрібно.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1IsNotAvailableOnThisCo">
+        <source>Live transcription with %1 is not available on this computer.</source>
+        <translation>Транскрипція наживо з %1 недоступна на цьому комп&apos;ютері.</translation>
+    </message>
+    <message id="textTheLiveModelCouldNotBeLoaded1">
+        <source>The live model could not be loaded: %1</source>
+        <translation>Не вдалося завантажити модель наживо: %1</translation>
+    </message>
+    <message id="textTheRecordingCouldNotStart1">
+        <source>The recording could not start: %1</source>
+        <translation>Не вдалося почати запис: %1</translation>
+    </message>
+    <message id="textTheRecordingStopped1">
+        <source>The recording stopped: %1</source>
+        <translation>Запис зупинився: %1</translation>
     </message>
 </context>
 </TS>

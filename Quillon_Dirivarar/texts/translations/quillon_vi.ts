@@ -5,6264 +5,6738 @@
     <name></name>
     <message id="textPreferences">
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn</translation>
+    </message>
+    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
+        <source>Not available yet: this part of Quillon is still being built.</source>
+        <translation>Chưa khả dụng: phần này của Quillon vẫn đang được xây dựng.</translation>
+    </message>
+    <message id="textCouldNotWriteTheDiarizationWavOf">
+        <source>Could not write the diarization WAV of:</source>
+        <translation>Không thể ghi tệp WAV phân biệt người nói của:</translation>
+    </message>
+    <message id="textNotPossibleWhereTheKeyboardFocusIsNow">
+        <source>Not possible where the keyboard focus is now</source>
+        <translation>Không thể thực hiện tại vị trí đang có tiêu điểm bàn phím</translation>
+    </message>
+    <message id="textTheProjectListStaysInTheMainWindowChooseAPro">
+        <source>The project list stays in the main window: choose a project&apos;s tab to move it to a window of its own</source>
+        <translation>Danh sách dự án ở lại cửa sổ chính: hãy chọn thẻ của một dự án để chuyển nó sang cửa sổ riêng</translation>
+    </message>
+    <message id="textProjectGroupsAreTurnedOffInThePreferences">
+        <source>Project groups are turned off in the preferences</source>
+        <translation>Nhóm dự án đang tắt trong tùy chọn</translation>
+    </message>
+    <message id="textThisTabIsShownNow">
+        <source>This tab is shown now</source>
+        <translation>Thẻ này đang được hiển thị</translation>
+    </message>
+    <message id="textNoProductWebPageIsSet">
+        <source>No product web page is set</source>
+        <translation>Chưa đặt trang web sản phẩm</translation>
     </message>
     <message id="textOK">
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="textLanguage">
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ</translation>
     </message>
     <message id="textDelete">
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message id="textModelDownloadCompleted">
         <source>Model download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải xong mô hình</translation>
     </message>
     <message id="textStop">
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng</translation>
     </message>
     <message id="textTapToTestAShortDemoUseTime">
         <source>Tap to test a short demo, use time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấn để thử một bản demo ngắn, thời gian</translation>
     </message>
     <message id="textModel">
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình</translation>
     </message>
     <message id="textMulti">
         <source>Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Đa ngôn ngữ</translation>
     </message>
     <message id="textSize">
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước</translation>
     </message>
     <message id="textState">
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message id="textTranslation">
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản dịch</translation>
     </message>
     <message id="textSystemErrorCantGetSyste">
         <source>System error, can&apos;t get system support folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi hệ thống, không lấy được thư mục dữ liệu ứng dụng của hệ thống.</translation>
     </message>
     <message id="textTestCompletedTotalUseTi">
         <source>Test completed, total use time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã kiểm tra xong, tổng thời gian:</translation>
     </message>
     <message id="textTotalConvertTime">
         <source>Total convert time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng thời gian chuyển đổi</translation>
     </message>
     <message id="textResult">
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message id="textCantAccessMediaFile">
         <source>Can&apos;t access media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể truy cập tệp phương tiện.</translation>
     </message>
     <message id="textExtractMediaToWavFail">
         <source>Extract media to WAV failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trích xuất phương tiện sang WAV thất bại.</translation>
     </message>
     <message id="textCreatedAt">
         <source>Created At</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày tạo</translation>
     </message>
     <message id="textDuration">
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng</translation>
     </message>
     <message id="textPleaseSelectRows">
         <source>Please select rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn hàng.</translation>
     </message>
     <message id="textPleaseSelectProcessMode">
         <source>Please select process mode (model) first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn chế độ xử lý (mô hình) trước.</translation>
     </message>
     <message id="textProjectMustStartProcess">
         <source>Project must start process (transcribe) before its editor can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án phải được xử lý (phiên âm) trước khi có thể mở trình chỉnh sửa.</translation>
+    </message>
+    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
+        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
+        <translation>Chưa áp dụng từ điển cho “%1”: từ điển thay thế chưa khả dụng. Bản thân việc phiên âm đã hoàn tất.</translation>
+    </message>
+    <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
+        <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
+        <translation>Đã bỏ qua một số mục từ điển: %1. Việc so khớp mất quá lâu hoặc thay thế thất bại nên các hàng đó được giữ nguyên; các mục khác đã được áp dụng.</translation>
+    </message>
+    <message id="text1On2Rows">
+        <source>&quot;%1&quot; on %2 rows</source>
+        <translation>“%1” trên %2 hàng</translation>
+    </message>
+    <message id="text1On1Row">
+        <source>&quot;%1&quot; on 1 row</source>
+        <translation>“%1” trên 1 hàng</translation>
+    </message>
+    <message id="textThisPatternDoesNotCompile1SoTheEntryReplaces">
+        <source>This pattern does not compile (%1), so the entry replaces nothing.</source>
+        <translation>Mẫu này không biên dịch được (%1), nên mục này không thay thế gì.</translation>
+    </message>
+    <message id="textApplyingTheDictionary">
+        <source>Applying the dictionary…</source>
+        <translation>Đang áp dụng từ điển…</translation>
+    </message>
+    <message id="textRenderingTheTemplate">
+        <source>Rendering the template…</source>
+        <translation>Đang kết xuất mẫu…</translation>
+    </message>
+    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
+        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
+        <translation>Các hàng của “%1” chưa được dịch: tính năng dịch chưa khả dụng. Bản thân việc phiên âm đã hoàn tất.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa trích xuất tệp âm thanh.</translation>
     </message>
     <message id="textInitializingModel">
         <source>Initializing model</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang khởi tạo mô hình</translation>
     </message>
     <message id="textPreProcessing">
         <source>Pre-processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiền xử lý</translation>
     </message>
     <message id="textUnset">
         <source>Unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt</translation>
     </message>
     <message id="textDone">
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong</translation>
     </message>
     <message id="textAudioChannel">
         <source>Audio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kênh âm thanh</translation>
     </message>
     <message id="textCopyDone">
         <source>Copy done</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã sao chép</translation>
     </message>
     <message id="textSegment">
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn</translation>
     </message>
     <message id="textSubtitle">
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Phụ đề</translation>
     </message>
     <message id="textSpeaker">
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Người nói</translation>
     </message>
     <message id="textExport">
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất</translation>
     </message>
     <message id="textSubtitlesFontSize">
         <source>Subtitles Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cỡ chữ phụ đề</translation>
     </message>
     <message id="textLoadingMedia">
         <source>Loading media...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải phương tiện...</translation>
     </message>
     <message id="textStopping">
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dừng...</translation>
     </message>
     <message id="textNoRowsToTranslate">
         <source>No rows to translate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có hàng nào để dịch.</translation>
+    </message>
+    <message id="textNotTranslated1">
+        <source>Not translated: %1</source>
+        <translation>Chưa dịch: %1</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTextTh">
+        <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
+        <translation>Các hàng chưa dịch: %1. Chúng giữ nguyên văn bản cũ. Lý do đầu tiên: %2</translation>
     </message>
     <message id="textCopy">
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message id="textBatchStart">
         <source>Batch Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu hàng loạt</translation>
     </message>
     <message id="textLocal">
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Cục bộ</translation>
     </message>
     <message id="textDownloaded">
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải xuống</translation>
     </message>
     <message id="textTranslate">
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch</translation>
     </message>
     <message id="textPlugin">
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin</translation>
     </message>
     <message id="textScreenRecordingPermissi">
         <source>Screen Recording Permission Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần quyền ghi màn hình</translation>
     </message>
     <message id="textStartRecord">
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu ghi</translation>
     </message>
     <message id="textWhisperFrameworkNotInit">
         <source>Whisper framework not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa khởi tạo khung Whisper.</translation>
     </message>
     <message id="textSubtitleTimeFormatError">
         <source>Subtitle time format error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi định dạng thời gian phụ đề.</translation>
     </message>
     <message id="textUseShortcutSpaceToQuick">
         <source>Use shortcut Space to quickly play or pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng phím tắt Space để phát hoặc tạm dừng nhanh.</translation>
     </message>
     <message id="textPleaseSetupGoogleTransl">
         <source>Please set up Google Translate API key in Preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy thiết lập khóa API Google Translate trong Tùy chọn trước.</translation>
     </message>
     <message id="textPleaseSelectLanguage">
         <source>Please select language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn ngôn ngữ.</translation>
     </message>
     <message id="textEditorSubtitle">
         <source>Editor Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Phụ đề trình chỉnh sửa</translation>
     </message>
     <message id="textSubtitleStyle">
         <source>Subtitle Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu phụ đề</translation>
     </message>
     <message id="textTranscribe">
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên âm</translation>
     </message>
     <message id="textApp">
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng</translation>
     </message>
     <message id="textMic">
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mic</translation>
     </message>
     <message id="textMergeFinished">
         <source>Merge finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gộp xong</translation>
     </message>
     <message id="textMerge">
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp</translation>
     </message>
     <message id="textAutoScroll">
         <source>Auto Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự cuộn</translation>
     </message>
     <message id="textNeedMicrophonePermissio">
         <source>Need microphone permission to record. Please allow it in the system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần quyền micrô để ghi. Hãy cho phép trong cài đặt hệ thống.</translation>
     </message>
     <message id="textMerging">
         <source>Merging...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang gộp...</translation>
     </message>
     <message id="textPadding">
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Đệm</translation>
     </message>
     <message id="textCancelExport">
         <source>Cancel Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy xuất</translation>
     </message>
     <message id="textMergeAudioFilesFail">
         <source>Merge audio files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp tệp âm thanh thất bại.</translation>
     </message>
     <message id="textNoSelectedRowInTable">
         <source>No selected row in table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có hàng nào được chọn trong bảng.</translation>
     </message>
     <message id="textRows">
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng</translation>
     </message>
     <message id="textProjects">
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án</translation>
     </message>
     <message id="textExportSelectedRowsMedia">
         <source>Export Selected Rows Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất phương tiện của các hàng đã chọn</translation>
     </message>
     <message id="textCutSelectedRowsRangeToA">
         <source>Cut selected rows&apos; range to a new media clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt khoảng của các hàng đã chọn thành một clip phương tiện mới.</translation>
     </message>
     <message id="textRange">
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng</translation>
     </message>
     <message id="textMark">
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh dấu</translation>
     </message>
     <message id="textProject">
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án</translation>
     </message>
     <message id="textShowTheMediaFileInTheFileManager">
         <source>Show the media file in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị tệp phương tiện trong trình quản lý tệp</translation>
     </message>
     <message id="textPleaseSetupMicrosoftTra">
         <source>Please set up Microsoft Translator subscription key and endpoint in Preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy thiết lập khóa đăng ký và điểm cuối Microsoft Translator trong Tùy chọn trước.</translation>
     </message>
     <message id="textSubtitleAudioClipNotExi">
         <source>Subtitle audio clip does not exist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip âm thanh của phụ đề không tồn tại:</translation>
     </message>
     <message id="textDownloadSelectedAudioCl">
         <source>Download Selected Audio Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống các clip âm thanh đã chọn</translation>
     </message>
     <message id="textMultiLanguage">
         <source>Multi-Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Đa ngôn ngữ</translation>
     </message>
     <message id="textStreamProjectHasNoExtra">
         <source>Stream project has no extracted audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án luồng không có tệp âm thanh đã trích xuất.</translation>
     </message>
     <message id="textEditor">
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình chỉnh sửa</translation>
     </message>
     <message id="textProjectNotAccessable">
         <source>Project not accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể truy cập dự án.</translation>
     </message>
     <message id="textSnapshot">
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản chụp</translation>
     </message>
     <message id="textMakeAnSnapshotOfCurrentProj">
         <source>Make a snapshot of current project&apos;s subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo bản chụp phụ đề của dự án hiện tại</translation>
     </message>
     <message id="textSnapshotName">
         <source>Snapshot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên bản chụp</translation>
     </message>
     <message id="textSnapshots">
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản chụp</translation>
     </message>
     <message id="textRowStarttimeAndEndtimeLengh">
         <source>Row start time and end time length is less than 1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng giữa thời gian bắt đầu và kết thúc của hàng ngắn hơn 1 ms.</translation>
     </message>
     <message id="textSelectedRows">
         <source>Selected Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng đã chọn</translation>
     </message>
     <message id="textJavascriptProcessor">
         <source>JavaScript Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ xử lý JavaScript</translation>
     </message>
     <message id="textChangedRows">
         <source>Changed rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng đã thay đổi</translation>
     </message>
     <message id="textTune">
         <source>Tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinh chỉnh</translation>
     </message>
     <message id="textAllSubtitles">
         <source>All Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả phụ đề</translation>
     </message>
     <message id="textSaveToFile">
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu vào tệp</translation>
     </message>
     <message id="textMergeContinuousRepeat">
         <source>Merge Continuous Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp lặp liên tiếp</translation>
     </message>
     <message id="textMergeSameSubtitlesInContinu">
         <source>Merge same subtitles in continuous rows into one row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp các phụ đề giống nhau ở các hàng liên tiếp thành một hàng.</translation>
     </message>
     <message id="textMerged">
         <source>Merged</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gộp</translation>
     </message>
     <message id="textNoRowsNeedToMerge">
         <source>No rows need to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có hàng nào cần gộp.</translation>
     </message>
     <message id="textTemperature">
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ</translation>
     </message>
     <message id="textSwitchBetweenNormalWindowOr">
         <source>Switch between normal window or tab of the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển giữa cửa sổ thường và thẻ của cửa sổ chính</translation>
     </message>
     <message id="textTabbed">
         <source>Tabbed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dạng thẻ</translation>
     </message>
     <message id="textPleaseSetupTranslateEngineP">
         <source>Please set up translate engine preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy thiết lập tùy chọn công cụ dịch trước.</translation>
     </message>
     <message id="textReTranscribe">
         <source>Re-Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên âm lại</translation>
     </message>
     <message id="textBackfill">
         <source>Backfill</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi ngược</translation>
     </message>
     <message id="textBackfillCurrentTranscribeRe">
         <source>Backfill current transcribe result into the source snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi kết quả phiên âm hiện tại ngược vào bản chụp nguồn.</translation>
     </message>
     <message id="textSource">
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn</translation>
     </message>
     <message id="textSourceSnapshotIs">
         <source>Source snapshot is</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản chụp nguồn là</translation>
     </message>
     <message id="textBatchExport">
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất hàng loạt</translation>
     </message>
     <message id="textStandard">
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiêu chuẩn</translation>
     </message>
     <message id="textQuickCut">
         <source>QuickCut</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickCut</translation>
     </message>
     <message id="textChunks">
         <source>Chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>Khúc</translation>
+    </message>
+    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
+        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
+        <translation>Các tệp khúc có thể chồng lên nhau: chúng được sao chép mà không mã hóa lại, bắt đầu từ khung hình chính trước mỗi điểm cắt.</translation>
+    </message>
+    <message id="textNoChunkIsCheckedCheckTheChu">
+        <source>No chunk is checked. Check the chunks to keep first.</source>
+        <translation>Chưa chọn khúc nào. Hãy chọn các khúc cần giữ trước.</translation>
     </message>
     <message id="textTracks">
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rãnh</translation>
     </message>
     <message id="textResolution">
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ phân giải</translation>
     </message>
     <message id="textFast">
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhanh</translation>
     </message>
     <message id="textBalance">
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Cân bằng</translation>
     </message>
     <message id="textReduceRepeat">
         <source>Reduce Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Giảm lặp</translation>
     </message>
     <message id="textPleaseEnterDeepgramApiKeyFi">
         <source>Please enter Deepgram API key first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy nhập khóa API Deepgram trước.</translation>
     </message>
     <message id="textRemoteDeepgramApi">
         <source>Remote Deepgram API</source>
-        <translation type="unfinished"></translation>
+        <translation>API Deepgram từ xa</translation>
     </message>
     <message id="textDiarization">
         <source>Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân biệt người nói</translation>
     </message>
     <message id="textTranslating">
         <source>Translating</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dịch</translation>
     </message>
     <message id="textAccuracy">
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ chính xác</translation>
     </message>
     <message id="textLineWrap">
         <source>Line Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt dòng</translation>
     </message>
     <message id="textFullScreenOrDoubleTap">
         <source>Full screen (or double tap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn màn hình (hoặc nhấn đúp)</translation>
     </message>
     <message id="textSendingMail">
         <source>Sending mail...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang gửi thư...</translation>
     </message>
     <message id="textSubtitleStyleFormat">
         <source>Subtitle Style Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng kiểu phụ đề</translation>
     </message>
     <message id="textBatchModifyTime">
         <source>Batch Modify Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa thời gian hàng loạt</translation>
     </message>
     <message id="textMakingVideoMask">
         <source>Making video mask...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo mặt nạ video...</translation>
+    </message>
+    <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
+        <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
+        <translation>Tệp đã lớn hơn sau khi tạo dự án từ nó: dự án chỉ chứa một phần. Hãy thêm lại tệp để có dự án cho toàn bộ tệp.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án không tồn tại.</translation>
     </message>
     <message id="textPyannotResultReplaceDone">
         <source>Pyannote result replace done</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thay thế bằng kết quả pyannote</translation>
     </message>
     <message id="textCleanSpeakers">
         <source>Clean Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa người nói</translation>
     </message>
     <message id="textCantGetFileAccessPermission">
         <source>Can&apos;t get file access permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không lấy được quyền truy cập tệp.</translation>
     </message>
     <message id="textItSeemThatYouEncounterTheFi">
         <source>It seems that you encounter the file access permission issue. Please add the media file again or fix it in the file access window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có vẻ bạn gặp vấn đề về quyền truy cập tệp. Hãy thêm lại tệp phương tiện hoặc sửa trong cửa sổ truy cập tệp.</translation>
     </message>
     <message id="textMatchedKeyword">
         <source>Matched keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ khóa khớp</translation>
     </message>
     <message id="textInstructions">
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng dẫn</translation>
     </message>
     <message id="textHybridLanguage">
         <source>Hybrid Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ pha trộn</translation>
     </message>
     <message id="textSystemPrompt">
         <source>System Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc hệ thống</translation>
     </message>
     <message id="textLlmRunning">
         <source>LLM running</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM đang chạy</translation>
     </message>
     <message id="textFlashAttention">
         <source>Flash Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash Attention</translation>
     </message>
     <message id="textHostIsInvalidate">
         <source>Host is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không hợp lệ.</translation>
     </message>
     <message id="textDialogueEnhance">
         <source>Dialogue Enhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tăng cường hội thoại</translation>
     </message>
     <message id="textMovieAnime">
         <source>Movie / Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>Phim / Anime</translation>
     </message>
     <message id="textDictionaryGroup">
         <source>Dictionary Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhóm từ điển</translation>
     </message>
     <message id="textPleaseInstallLanguageModelFirst">
         <source>Please install language model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy cài đặt mô hình ngôn ngữ trước.</translation>
     </message>
     <message id="textOpenaiRealtimeApi">
         <source>OpenAI Realtime API</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI Realtime API</translation>
     </message>
     <message id="textInRealTimeTranscriptionYouCanUseThisEmptySna">
         <source>In real-time transcription you can use this empty snapshot to start a new section of the transcript without stopping the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi phiên âm trực tiếp, bạn có thể dùng bản chụp trống này để bắt đầu một phần mới của bản phiên âm mà không cần dừng ghi.</translation>
     </message>
     <message id="textAllowPartialTranslationOfASentenceBeforeItIs">
         <source>Allow partial translation of a sentence before it is finished. The translation appears sooner but may change as the sentence goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép dịch một phần câu trước khi câu kết thúc. Bản dịch xuất hiện sớm hơn nhưng có thể thay đổi khi câu tiếp diễn.</translation>
     </message>
     <message id="textExportTheSelectedLinesAsSrtFormatToTheClipbo">
         <source>Export the selected lines as SRT format to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất các dòng đã chọn ở định dạng SRT vào bảng nhớ tạm.</translation>
     </message>
     <message id="textMergeByEndPunctuation">
         <source>Merge by End Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp theo dấu câu kết thúc</translation>
     </message>
     <message id="textAutomaticallyMergeBasedOnEndPunctuationMarks">
         <source>Automatically merge based on end punctuation marks: rows that do not end a sentence are joined with the rows that follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động gộp dựa trên dấu câu kết thúc: các hàng chưa kết thúc câu được nối với các hàng tiếp theo.</translation>
     </message>
     <message id="textCopyUrl">
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép URL</translation>
     </message>
     <message id="textBatchSelectStream">
         <source>Batch Select Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn luồng hàng loạt</translation>
     </message>
     <message id="textPleaseEnterThePrefixKeywordForBatchAutoSelec">
         <source>Please enter the prefix keyword for batch auto-selecting the download format (for example &quot;mp4&quot; or &quot;720p&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy nhập từ khóa tiền tố để tự động chọn định dạng tải xuống hàng loạt (ví dụ “mp4” hoặc “720p”).</translation>
     </message>
     <message id="textDeleteThisSnapshot">
         <source>Delete this snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa bản chụp này</translation>
     </message>
     <message id="textAllRows">
         <source>All Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả hàng</translation>
     </message>
     <message id="textReformatBasedOnPunctuation">
         <source>Reformat Based on Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng lại theo dấu câu</translation>
     </message>
     <message id="textPartial">
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Một phần</translation>
     </message>
     <message id="textSaveTo">
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu vào</translation>
     </message>
     <message id="textQuickOpenStreamProjectInTinyWindow">
         <source>Quick open stream project in tiny window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở nhanh dự án luồng trong cửa sổ nhỏ</translation>
     </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể truy cập tệp mô hình.</translation>
     </message>
     <message id="textFetchingModels">
         <source>Fetching models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang lấy danh sách mô hình...</translation>
     </message>
     <message id="textCantTestTwoModelsAtTheSameTimePleaseWaitTheP">
         <source>Can&apos;t test two models at the same time. Please wait, the previous test has to finish first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kiểm tra hai mô hình cùng lúc. Hãy chờ bài kiểm tra trước hoàn tất.</translation>
     </message>
     <message id="textCantDownloadTwoModelsAtTheSameTimePleaseWait">
         <source>Can&apos;t download two models at the same time. Please wait for the current download to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải hai mô hình cùng lúc. Hãy chờ lượt tải hiện tại hoàn tất.</translation>
     </message>
     <message id="textTextModeContent">
         <source>Text Mode Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Nội dung chế độ văn bản</translation>
     </message>
     <message id="textNewSnapshot">
         <source>New Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản chụp mới</translation>
     </message>
     <message id="textCustomFont">
         <source>Custom Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Phông chữ tùy chỉnh</translation>
     </message>
     <message id="textTheProjectCurrentlyHasNoTranscriptionDataPle">
         <source>The project currently has no transcription data. Please transcribe it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án hiện chưa có dữ liệu phiên âm. Hãy phiên âm trước.</translation>
     </message>
     <message id="textPleaseSelectAVoiceInputDevice">
         <source>Please select a voice input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn thiết bị nhập giọng nói.</translation>
     </message>
     <message id="textCjkLanguagesOptions">
         <source>CJK Languages Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn ngôn ngữ CJK</translation>
     </message>
     <message id="textProjectNotesTemporarilyRecordSomeInformation">
         <source>Project notes: temporarily record some information about this project here. The notes are saved automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú dự án: tạm ghi thông tin về dự án này tại đây. Ghi chú được lưu tự động.</translation>
     </message>
     <message id="textIfYourOriginalTextOrTranslatedScriptContains">
         <source>If your original text or translated script contains Chinese, Japanese or Korean characters, turn this on so that lines are wrapped and spaced correctly for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu văn bản gốc hoặc bản dịch có ký tự tiếng Trung, Nhật hoặc Hàn, hãy bật tùy chọn này để các dòng được ngắt và giãn cách đúng cho chúng.</translation>
     </message>
     <message id="textWrapLines">
         <source>Wrap Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt dòng</translation>
     </message>
     <message id="textAudioFilesThatCannotBeExtractedFromTextBased">
         <source>Audio files that cannot be extracted from text-based projects (SRT or FCPXML).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp âm thanh không thể trích xuất từ dự án dạng văn bản (SRT hoặc FCPXML).</translation>
     </message>
     <message id="textShortcuts">
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Phím tắt</translation>
     </message>
     <message id="textMeeting">
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc họp</translation>
     </message>
     <message id="textReTranscriptionWillAutomaticallyTrimTheOrigi">
         <source>Re-transcription will automatically trim the original audio to the selected range and transcribe only that part; the new rows replace the selected ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên âm lại sẽ tự động cắt âm thanh gốc theo khoảng đã chọn và chỉ phiên âm phần đó; các hàng mới thay thế các hàng đã chọn.</translation>
     </message>
     <message id="textChapters">
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Chương</translation>
     </message>
     <message id="textYouCanSimplySelectOneInstanceOfARepeatedSent">
         <source>You can simply select one instance of a repeated sentence and re-transcribe the range around it; the model usually recovers the missing speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn chỉ cần chọn một lần xuất hiện của câu bị lặp và phiên âm lại khoảng xung quanh; mô hình thường khôi phục được phần lời bị thiếu.</translation>
     </message>
     <message id="textIfTheAudioContainsMultipleLanguagesDuringRea">
         <source>If the audio contains multiple languages during real-time transcription, choose a multilingual model and set the language to automatic detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu âm thanh có nhiều ngôn ngữ khi phiên âm trực tiếp, hãy chọn mô hình đa ngôn ngữ và đặt ngôn ngữ là tự động phát hiện.</translation>
     </message>
     <message id="textHyphenAutoFix">
         <source>Hyphen Auto Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự sửa gạch đầu dòng</translation>
     </message>
     <message id="textAutomaticallySplitsTranscriptionLinesThatBeg">
         <source>Automatically splits transcription lines that begin with a hyphen into one line for each speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động tách các dòng phiên âm bắt đầu bằng gạch nối thành mỗi người nói một dòng.</translation>
     </message>
     <message id="textSubtitlesAreBeingBatchAlignedPleaseWait">
         <source>Subtitles are being batch aligned, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang căn chỉnh phụ đề hàng loạt, vui lòng chờ...</translation>
     </message>
     <message id="textPlaySegment">
         <source>Play Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát đoạn</translation>
     </message>
     <message id="textMini">
         <source>Mini</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini</translation>
     </message>
     <message id="textWordSpellCorrection">
         <source>Word Spell Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa chính tả từ</translation>
     </message>
     <message id="textExportVideoOrGif">
         <source>Export Video or GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất video hoặc GIF</translation>
     </message>
     <message id="textEnableDisable">
         <source>Enable / Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật / Tắt</translation>
     </message>
     <message id="textProjectMemo">
         <source>Project Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú dự án</translation>
     </message>
     <message id="textPleaseEnterTheKeyInformationYouWouldLikeToPr">
         <source>Please enter the key information you would like to provide to the AI first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy nhập thông tin chính bạn muốn cung cấp cho AI trước.</translation>
     </message>
     <message id="textDiarizationInProgress">
         <source>Diarization in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang phân biệt người nói...</translation>
     </message>
     <message id="textKits">
         <source>Kits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ công cụ</translation>
     </message>
     <message id="textPleaseCreateAnApiEndpointForConnectingToTheL">
         <source>Please create an API endpoint for connecting to the LLM service first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy tạo điểm cuối API để kết nối dịch vụ LLM trước.</translation>
     </message>
     <message id="textStructuredTextFiles">
         <source>Structured Text Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp văn bản có cấu trúc</translation>
     </message>
     <message id="textOriginal">
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản gốc</translation>
     </message>
     <message id="textEnableDictionary">
         <source>Enable Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật từ điển</translation>
     </message>
     <message id="textOriginalTranslation">
         <source>Original + Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản gốc + Bản dịch</translation>
     </message>
     <message id="textTimeCode">
         <source>Time Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã thời gian</translation>
     </message>
     <message id="textFailedToInitializeTheOllamaClient">
         <source>Failed to initialize the Ollama client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi tạo máy khách Ollama thất bại.</translation>
     </message>
     <message id="textModelPreset">
         <source>Model Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt sẵn mô hình</translation>
     </message>
     <message id="textLatest">
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mới nhất</translation>
     </message>
     <message id="textTheCurrentProjectContainsManyRowsCreatingANe">
         <source>The current project contains many rows. Creating a new snapshot for each new part of the recording keeps the editor fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án hiện tại có nhiều hàng. Tạo bản chụp mới cho mỗi phần mới của bản ghi giúp trình chỉnh sửa luôn nhanh.</translation>
     </message>
     <message id="textDetect">
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát hiện</translation>
     </message>
     <message id="textDisplayTheProjectGroupingSidebarRecommendedW">
         <source>Display the project grouping sidebar (recommended when you work with many projects).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị thanh bên nhóm dự án (khuyên dùng khi làm việc với nhiều dự án).</translation>
     </message>
     <message id="textAllProjects">
         <source>All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả dự án</translation>
     </message>
     <message id="textFontScale">
         <source>Font Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Tỷ lệ phông chữ</translation>
     </message>
     <message id="textLineSpacing">
         <source>Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Giãn dòng</translation>
     </message>
     <message id="textFloatingPreviewWindow">
         <source>Floating Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cửa sổ xem trước nổi</translation>
     </message>
     <message id="textStream">
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Luồng</translation>
     </message>
     <message id="textLive">
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Trực tiếp</translation>
     </message>
     <message id="textAudioOnly">
         <source>Audio Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ âm thanh</translation>
     </message>
     <message id="textLiveTranscription">
         <source>Live Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên âm trực tiếp</translation>
     </message>
     <message id="textCustomTemplate">
         <source>Custom Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu tùy chỉnh</translation>
     </message>
     <message id="textModelNotExist">
         <source>Model does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình không tồn tại.</translation>
     </message>
     <message id="textAppleIntelligence">
         <source>Apple Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence</translation>
     </message>
     <message id="textOnMacos26AndLaterYouCanUseTheBuiltInOnDevice">
         <source>On macOS 26 and later you can use the built-in on-device speech models, which need no download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên macOS 26 trở lên, bạn có thể dùng các mô hình giọng nói tích hợp trên thiết bị, không cần tải xuống.</translation>
     </message>
     <message id="textGotItDontShowThisMessageAgain">
         <source>Got it, don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hiểu, không hiển thị lại thông báo này</translation>
     </message>
     <message id="textSpeechSynthesis">
         <source>Speech Synthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng hợp giọng nói</translation>
     </message>
     <message id="textCloudFileNotDownloaded">
         <source>Cloud file not downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp đám mây chưa được tải xuống.</translation>
     </message>
     <message id="textExportToObsidian">
         <source>Export to Obsidian...</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất sang Obsidian...</translation>
     </message>
     <message id="textExportToObsidianLatest">
         <source>Export to Obsidian (Latest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất sang Obsidian (mới nhất)</translation>
     </message>
     <message id="textExportToAudioMp4">
         <source>Export to Audio MP4...</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất thành MP4 âm thanh...</translation>
     </message>
     <message id="textExportAsAnAudioOnlyMp4VideoFileWithASolidBla">
         <source>Export as an audio-only MP4 video file with a solid black picture and the subtitles as a soft track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất thành tệp video MP4 chỉ có âm thanh, hình nền đen và phụ đề dạng rãnh mềm.</translation>
     </message>
     <message id="textExportToAudioMp4Latest">
         <source>Export to Audio MP4 (Latest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất thành MP4 âm thanh (mới nhất)</translation>
     </message>
     <message id="textMoreBreaks">
         <source>More Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt dòng nhiều hơn</translation>
     </message>
     <message id="textInTheQuickRecordingMenuInTheStatusBarYouCanC">
         <source>In the quick recording menu in the status bar, you can choose to show only the marked live projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong menu ghi nhanh trên thanh trạng thái, bạn có thể chọn chỉ hiển thị các dự án trực tiếp đã đánh dấu.</translation>
     </message>
     <message id="textDictionarySettings">
         <source>Dictionary Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt từ điển</translation>
     </message>
     <message id="textModelsManagement">
         <source>Models Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản lý mô hình</translation>
     </message>
     <message id="textEnablingFlashAttentionCanSignificantlyImprov">
         <source>Enabling Flash Attention can significantly improve the transcription speed on supported hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật Flash Attention có thể tăng đáng kể tốc độ phiên âm trên phần cứng được hỗ trợ.</translation>
     </message>
     <message id="textSetTheDefaultEditorToLargeTextModeWhenYouOpe">
         <source>Set the default editor to large text mode when you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt trình chỉnh sửa mặc định ở chế độ chữ lớn khi mở dự án.</translation>
     </message>
     <message id="textCleanThumbnails">
         <source>Clean Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa hình thu nhỏ</translation>
     </message>
     <message id="textOriginalVideoResolution">
         <source>Original Video Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ phân giải video gốc</translation>
     </message>
     <message id="textTheWayThisWorksIsThatFirstTheAudioSamplesAre">
         <source>The way this works is that first the audio samples are checked for speech by a voice activity detector, and only the parts with speech are sent to the model. This reduces hallucinations in silent parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cách hoạt động: trước tiên bộ phát hiện hoạt động giọng nói kiểm tra các mẫu âm thanh, và chỉ những phần có lời nói được gửi đến mô hình. Điều này giảm ảo giác ở các đoạn im lặng.</translation>
     </message>
     <message id="textSaveTheOriginalWordLevelTimestampJsonFile">
         <source>Save the original word-level timestamp JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tệp JSON gốc chứa dấu thời gian theo từng từ.</translation>
     </message>
     <message id="textExportWordTimestampsJson">
         <source>Export Word Timestamps JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất JSON dấu thời gian từng từ</translation>
     </message>
     <message id="textQueue">
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng đợi</translation>
     </message>
     <message id="textFinished">
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xong</translation>
     </message>
     <message id="textYouAreAnEnglishGermanTransl">
         <source>You are an English-German translator. Translate the given text between English and German: English into German, German into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn là người dịch Anh-Đức. Hãy dịch văn bản được cung cấp giữa tiếng Anh và tiếng Đức: tiếng Anh sang tiếng Đức, tiếng Đức sang tiếng Anh. Chỉ trả lời bằng bản dịch, không kèm ghi chú hay dấu ngoặc kép.</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTransl2">
         <source>You are an English-Korean translator. Translate the given text between English and Korean: English into Korean, Korean into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn là người dịch Anh-Hàn. Hãy dịch văn bản được cung cấp giữa tiếng Anh và tiếng Hàn: tiếng Anh sang tiếng Hàn, tiếng Hàn sang tiếng Anh. Chỉ trả lời bằng bản dịch, không kèm ghi chú hay dấu ngoặc kép.</translation>
     </message>
     <message id="textYouAreAnEnglishJapaneseTran3">
         <source>You are an English-Japanese translator. Translate the given text between English and Japanese: English into Japanese, Japanese into English. Reply with the translation only, without notes or quotes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn là người dịch Anh-Nhật. Hãy dịch văn bản được cung cấp giữa tiếng Anh và tiếng Nhật: tiếng Anh sang tiếng Nhật, tiếng Nhật sang tiếng Anh. Chỉ trả lời bằng bản dịch, không kèm ghi chú hay dấu ngoặc kép.</translation>
     </message>
     <message id="textMultilingualTranslation">
         <source>Multilingual Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch đa ngôn ngữ</translation>
     </message>
     <message id="textNextPromptAiVisibleContextS">
         <source>Next prompt AI visible context: sent to the AI with your next prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngữ cảnh AI nhìn thấy trong lời nhắc tiếp theo: được gửi cho AI cùng với lời nhắc tiếp theo của bạn.</translation>
     </message>
     <message id="textFileIssueFix">
         <source>File Issue Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa sự cố tệp</translation>
     </message>
     <message id="textTheFilesListedBelowCanNoLongerBeReadOrWritte">
         <source>The files listed below can no longer be read or written. Please point each one to its file or folder again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc hoặc ghi các tệp dưới đây nữa. Hãy chỉ lại từng tệp hoặc thư mục.</translation>
     </message>
     <message id="textFileReadPermissionsAreUsuallyAffectedBySyste">
         <source>File read permissions are usually affected by system changes: a file or folder was moved, renamed or deleted, or its permissions changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền đọc tệp thường bị ảnh hưởng bởi thay đổi hệ thống: tệp hoặc thư mục đã bị di chuyển, đổi tên, xóa, hoặc quyền của nó đã thay đổi.</translation>
     </message>
     <message id="textPleaseFixAllFilePermissionsFirst">
         <source>Please fix all file permissions first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy sửa tất cả quyền tệp trước.</translation>
     </message>
     <message id="textMonitorFolderFileAdded">
         <source>Monitor folder file added</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thêm tệp vào thư mục theo dõi</translation>
     </message>
     <message id="textWavAutoExportFolder">
         <source>WAV auto export folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục tự động xuất WAV</translation>
     </message>
     <message id="textRemoveFoldersLinking">
         <source>Remove folder&apos;s linking</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ liên kết thư mục</translation>
     </message>
     <message id="textPleaseUseTheShortcutKeysToAdjustTheFontSize">
         <source>Please use the shortcut keys to adjust the font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy dùng phím tắt để điều chỉnh cỡ chữ.</translation>
     </message>
     <message id="textLeftTextFont">
         <source>Left Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Phông chữ văn bản bên trái</translation>
     </message>
     <message id="textRightTextFont">
         <source>Right Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Phông chữ văn bản bên phải</translation>
     </message>
     <message id="textTranscriptionTextFont">
         <source>Transcription Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Phông chữ văn bản phiên âm</translation>
     </message>
     <message id="textTranslatedTextFont">
         <source>Translated Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Phông chữ văn bản bản dịch</translation>
     </message>
     <message id="textFolderWritePermissionCheckSuccess">
         <source>Folder write permission check success</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra quyền ghi thư mục thành công</translation>
     </message>
     <message id="textFolderDoesNotHaveWritePermission">
         <source>Folder does not have write permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục không có quyền ghi</translation>
     </message>
     <message id="textAFileWithTheSameNameAsTheProjectAlreadyExist">
         <source>A file with the same name as the project already exists in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục này đã có tệp trùng tên với dự án</translation>
     </message>
     <message id="textYouCanClickTheProjectNameAboveToEditIt">
         <source>You can click the project name above to edit it</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể nhấp vào tên dự án ở trên để sửa</translation>
     </message>
     <message id="textQuit">
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
     <message id="textView">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem</translation>
     </message>
     <message id="textEnterFullScreen">
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vào toàn màn hình</translation>
+    </message>
+    <message id="textExitFullScreen">
+        <source>Exit Full Screen</source>
+        <translation>Thoát toàn màn hình</translation>
     </message>
     <message id="textAbout">
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới thiệu</translation>
     </message>
     <message id="textLightDarkThemeSwitch">
         <source>Light / Dark Theme Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển giao diện sáng / tối</translation>
     </message>
     <message id="textQuickWillBreakRunningApp">
         <source>Quit will break the running app tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát sẽ làm gián đoạn các tác vụ đang chạy của ứng dụng.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại phương tiện về trạng thái ban đầu?</translation>
     </message>
     <message id="textCut">
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt</translation>
     </message>
     <message id="textSelectAll">
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tất cả</translation>
     </message>
     <message id="textPaste">
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán</translation>
     </message>
     <message id="textUndo">
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác</translation>
     </message>
     <message id="textRedo">
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm lại</translation>
     </message>
     <message id="textEmoji">
         <source>Emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji</translation>
     </message>
     <message id="textEmojiSpace">
         <source>Emoji (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji (Space)</translation>
     </message>
     <message id="textAddMedia">
         <source>Add Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm phương tiện</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
         <source>Selected rows not contain any project that can be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các hàng đã chọn không có dự án nào có thể bắt đầu.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa</translation>
     </message>
     <message id="textRecordInRealtimeTranscrWarn">
         <source>Record in realtime transcription needs the Screen Recording permission. If you have just allowed it, please restart Quillon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi trong phiên âm trực tiếp cần quyền ghi màn hình. Nếu bạn vừa cho phép, hãy khởi động lại Quillon.</translation>
     </message>
     <message id="textSearchSubtitleContentIn">
         <source>Search subtitle content in all projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm nội dung phụ đề trong tất cả dự án</translation>
     </message>
     <message id="textShowVersionChangeDocUsa">
         <source>Show version change doc, usage guide and help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị thay đổi phiên bản, hướng dẫn sử dụng và trợ giúp</translation>
     </message>
     <message id="textThereAreMultipleWaysToA">
         <source>There are multiple ways to add media: drag and drop files or folders onto the list, paste them, or choose them here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có nhiều cách thêm phương tiện: kéo thả tệp hoặc thư mục vào danh sách, dán chúng, hoặc chọn tại đây.</translation>
     </message>
     <message id="textAddUrl">
         <source>Add URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm URL</translation>
     </message>
     <message id="textAddVideoUrlOfYtIngTk">
         <source>Add video URL of YouTube, Instagram, TikTok and more</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm URL video từ YouTube, Instagram, TikTok và nhiều nơi khác</translation>
     </message>
     <message id="textThisIsTheFirstTimeClose">
         <source>This is the first time closing the main window: Quillon keeps running in the status bar. You can change this in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là lần đầu đóng cửa sổ chính: Quillon vẫn chạy trên thanh trạng thái. Bạn có thể thay đổi trong Tùy chọn.</translation>
     </message>
     <message id="textUrlProjectsMediaNotDown">
         <source>URL project&apos;s media not downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phương tiện của dự án URL chưa được tải xuống.</translation>
     </message>
     <message id="textCurrentHasWhisperModelPreCo">
         <source>Current has Whisper model pre-compiling, please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang biên dịch trước mô hình Whisper, hãy chờ hoàn tất.</translation>
     </message>
     <message id="textItNeedFirstAddAnIncomingWeb">
         <source>You need to first add an Incoming Webhook to your Slack workspace, then paste its URL below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước tiên bạn cần thêm Incoming Webhook vào không gian làm việc Slack, rồi dán URL của nó bên dưới.</translation>
     </message>
     <message id="textProjectName">
         <source>Project Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên dự án</translation>
     </message>
     <message id="textTranscribeComplete">
         <source>Transcribe Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên âm hoàn tất</translation>
     </message>
     <message id="textIncomingWebhookUrl">
         <source>Incoming Webhook URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL Incoming Webhook</translation>
     </message>
     <message id="textQuickCutMediaToChunksThenQu">
         <source>Quick cut media to chunks, then quickly export or transcribe them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt nhanh phương tiện thành khúc, rồi xuất hoặc phiên âm chúng ngay.</translation>
     </message>
     <message id="textEmbedPreview">
         <source>Embed Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem trước nhúng</translation>
     </message>
     <message id="textSubtitleEditor">
         <source>Subtitle Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình chỉnh sửa phụ đề</translation>
     </message>
     <message id="textEditProcessResultSubtitleLi">
         <source>Edit process result subtitle lines, times and speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉnh sửa dòng phụ đề, thời gian và người nói của kết quả xử lý.</translation>
     </message>
     <message id="textEmbedVideoPlayerToPreviewSu">
         <source>Embed video player to preview subtitles with the media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình phát video nhúng để xem trước phụ đề cùng phương tiện.</translation>
     </message>
     <message id="textRealtimeTranscribe">
         <source>Realtime Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên âm trực tiếp</translation>
     </message>
     <message id="textRecordAudioFromMicOrAppsAnd">
         <source>Record audio from mic or apps and transcribe it in real time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi âm từ micrô hoặc ứng dụng và phiên âm theo thời gian thực.</translation>
     </message>
     <message id="textEnableDisableAutoStartTrans">
         <source>Enable / disable auto start transcribe when media is added</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật / tắt tự động phiên âm khi thêm phương tiện</translation>
     </message>
     <message id="textMonitorFolderMediasChangesT">
         <source>Monitor folder medias changes, then transcribe new files automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo dõi thay đổi phương tiện trong thư mục, rồi tự động phiên âm tệp mới</translation>
     </message>
     <message id="textMailTest">
         <source>Mail Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra thư</translation>
     </message>
     <message id="textMailSettingsSuccess">
         <source>Mail settings success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt thư thành công!</translation>
     </message>
     <message id="textDetectedNewPyannoteResultFi">
         <source>Detected new pyannote result file for project</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã phát hiện tệp kết quả pyannote mới cho dự án</translation>
     </message>
     <message id="textProjectTranscribeTaskNotSta">
         <source>Project transcribe task not started yet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tác vụ phiên âm của dự án chưa bắt đầu:</translation>
     </message>
     <message id="textCantGetPyannoteResultConten">
         <source>Can&apos;t get pyannote result content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Không lấy được nội dung kết quả pyannote:</translation>
     </message>
     <message id="textProjectNotReadyToReplacePya">
         <source>Project not ready to replace pyannote speakers yet; they are applied when the transcription finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án chưa sẵn sàng để thay người nói từ pyannote; chúng sẽ được áp dụng khi phiên âm xong.</translation>
     </message>
     <message id="textProjectContainPyannoteResul">
         <source>Project contains a pyannote result, speakers are replaced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án có kết quả pyannote, người nói được thay tự động.</translation>
     </message>
     <message id="textSupportUsePythonPyannoteToo">
         <source>Support use of the Python pyannote tool for speaker diarization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ dùng công cụ pyannote của Python để phân biệt người nói.</translation>
     </message>
     <message id="textWhenSlackNotificationConfig">
         <source>When Slack notification is configured, Quillon sends a message to your channel each time a project finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi đã cấu hình thông báo Slack, Quillon gửi tin nhắn vào kênh của bạn mỗi khi một dự án hoàn tất.</translation>
     </message>
     <message id="textPleaseAddLlmConnectionFirst">
         <source>Please add LLM connection first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy thêm kết nối LLM trước.</translation>
     </message>
     <message id="textNextProcessProjectNameYouCa">
         <source>Next process project name. You can change the order with the project&apos;s priority.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên dự án sẽ xử lý tiếp theo. Bạn có thể đổi thứ tự bằng mức ưu tiên của dự án.</translation>
     </message>
     <message id="textPleaseFirstSetThePyannoteWavExportDirectoryO">
         <source>Please first set the pyannote WAV export directory on the diarization settings page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đặt thư mục xuất WAV cho pyannote trong trang cài đặt phân biệt người nói trước.</translation>
     </message>
     <message id="textPleaseEnableTheAllowErrorReportingOptionInTh">
         <source>Please enable the Allow error reporting option in the privacy settings first, so that your feedback can be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy bật tùy chọn Cho phép báo cáo lỗi trong cài đặt quyền riêng tư trước để có thể gửi phản hồi của bạn.</translation>
     </message>
     <message id="textSubmitting">
         <source>Submitting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang gửi...</translation>
     </message>
     <message id="textSubmitFeedback">
         <source>Submit Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi phản hồi</translation>
     </message>
     <message id="textYouCanProvideFeedbackInYourNativeLanguageOpt">
         <source>You can provide feedback in your native language. Optionally leave an e-mail address so that we can reply to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể phản hồi bằng tiếng mẹ đẻ. Có thể để lại địa chỉ email để chúng tôi trả lời bạn.</translation>
     </message>
     <message id="textShortcut4ToCaptureTheRelevantScreenThenUploa">
         <source>Press Print Screen to capture the relevant screen, then upload the image to an image hosting service and paste its link here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấn Print Screen để chụp màn hình liên quan, rồi tải ảnh lên dịch vụ lưu trữ ảnh và dán liên kết vào đây.</translation>
     </message>
     <message id="textSuggestionOrIssueDescription">
         <source>Suggestion or issue description</source>
-        <translation type="unfinished"></translation>
+        <translation>Góp ý hoặc mô tả sự cố</translation>
     </message>
     <message id="textThankYouForYourFeedback">
         <source>Thank you for your feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảm ơn phản hồi của bạn!</translation>
     </message>
     <message id="textPleaseDoNotSubmitTheSameFeedback">
         <source>Please do not submit the same feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng không gửi trùng phản hồi.</translation>
     </message>
     <message id="textIssue">
         <source>Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sự cố</translation>
     </message>
     <message id="textACrashSeemsToHaveOccurredRecentlyIfTheIssueH">
         <source>A crash seems to have occurred recently. If the issue happens again, please describe what you were doing when it happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có vẻ gần đây ứng dụng đã bị treo. Nếu sự cố lặp lại, hãy mô tả bạn đang làm gì lúc đó.</translation>
     </message>
     <message id="textNoStreamWindowFound">
         <source>No stream window found</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy cửa sổ luồng</translation>
+    </message>
+    <message id="textGlobalShortcutsAreUnavailableOnThisDesktop">
+        <source>Global shortcuts are unavailable on this desktop.</source>
+        <translation>Phím tắt toàn cục không khả dụng trên môi trường desktop này.</translation>
+    </message>
+    <message id="textAnotherApplicationAlreadyUses1ChooseAnotherS">
+        <source>Another application already uses %1; choose another shortcut.</source>
+        <translation>Ứng dụng khác đã dùng %1; hãy chọn phím tắt khác.</translation>
+    </message>
+    <message id="textThisKeyCannotBeUsedAsAGlobalShortcut">
+        <source>This key cannot be used as a global shortcut.</source>
+        <translation>Không thể dùng phím này làm phím tắt toàn cục.</translation>
+    </message>
+    <message id="textTheOtherGlobalShortcutAlreadyUses1">
+        <source>The other global shortcut already uses %1.</source>
+        <translation>Phím tắt toàn cục kia đã dùng %1.</translation>
     </message>
     <message id="textSupports">
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ</translation>
     </message>
     <message id="textNumberOfCurrentlyOpenWindowTabs">
         <source>Number of currently open window tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Số thẻ cửa sổ đang mở</translation>
     </message>
     <message id="textToggleSidebar">
         <source>Toggle Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật/tắt thanh bên</translation>
     </message>
     <message id="textPleaseFirstEnableTheTranslationFeatureInTheL">
         <source>Please first enable the translation feature in the language settings of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy bật tính năng dịch trong cài đặt ngôn ngữ của dự án trước.</translation>
     </message>
     <message id="textMarkedOnly">
         <source>Marked Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ mục đã đánh dấu</translation>
     </message>
     <message id="textMultipleTranscriptionEngines">
         <source>Multiple Transcription Engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiều công cụ phiên âm</translation>
     </message>
     <message id="textSupportsWhisperCppWhisperkitFluidaudioAndApp">
         <source>Supports whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ whisper.cpp, Parakeet, trình nhận dạng giọng nói của hệ thống và Deepgram.</translation>
     </message>
     <message id="textDownloadTheSmallestWhisperModelToGetStartedQ">
         <source>Download the smallest Whisper model to get started quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải mô hình Whisper nhỏ nhất để bắt đầu nhanh.</translation>
     </message>
     <message id="textSkipTheInitialModelDownloadScreenAndGoStraig">
         <source>Skip the initial model download screen and go straight to the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ qua màn hình tải mô hình ban đầu và vào thẳng cửa sổ chính.</translation>
     </message>
     <message id="textTryDemo">
         <source>Try Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng thử demo</translation>
     </message>
     <message id="textUrlsCopied">
         <source>URLs copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã sao chép URL</translation>
     </message>
     <message id="textTheRecordingTaskHasBeenStoppedAndSavedAutoma">
         <source>The recording task has been stopped and saved automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tác vụ ghi đã dừng và được lưu tự động.</translation>
     </message>
     <message id="textProjectFinish">
         <source>Project Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án hoàn tất</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
         <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lần đầu chạy tác vụ cần có mô hình. Hãy tải một mô hình trong tùy chọn mô hình.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận xóa các dự án phiên âm</translation>
     </message>
     <message id="textCantAccessModel">
         <source>Can&apos;t access model</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể truy cập mô hình</translation>
     </message>
     <message id="textArchived">
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu trữ</translation>
     </message>
     <message id="textThisDemoAtLeastUseBaseM">
         <source>This demo: at least use Base model or larger. Please download one in the model preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản demo này cần ít nhất mô hình Base hoặc lớn hơn. Hãy tải một mô hình trong tùy chọn mô hình.</translation>
     </message>
     <message id="textThisDemoSuggestToUseMed">
         <source>This demo: suggest to use Medium or a larger model for better results. Current model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Với bản demo này nên dùng Medium hoặc mô hình lớn hơn để có kết quả tốt hơn. Mô hình hiện tại:</translation>
     </message>
     <message id="textContinueUse">
         <source>Continue Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục dùng</translation>
     </message>
     <message id="textCurrentProjectStatusCan">
         <source>Current project status can&apos;t be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể bắt đầu dự án ở trạng thái hiện tại.</translation>
     </message>
     <message id="textMergeReport">
         <source>Merge Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo gộp</translation>
     </message>
     <message id="textSourceSubtitlesCantLoadDidY">
         <source>Source subtitles can&apos;t load. Did you delete the source snapshot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tải được phụ đề nguồn. Bạn đã xóa bản chụp nguồn chăng?</translation>
     </message>
     <message id="textFailToSplitMediaAudioToSile">
         <source>Failed to split media audio into silence-based chunks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chia âm thanh phương tiện thành khúc theo khoảng lặng thất bại.</translation>
     </message>
     <message id="textPleaseUseQuickCutInAiModelS">
         <source>Please use QuickCut in AI model settings to cut the media first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy dùng QuickCut trong cài đặt mô hình AI để cắt phương tiện trước.</translation>
     </message>
     <message id="textProjectFinished">
         <source>Project finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án đã hoàn tất</translation>
     </message>
     <message id="textFinishedAt">
         <source>Finished at</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tất lúc</translation>
     </message>
     <message id="textTranscribeStarted">
         <source>Transcribe started</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bắt đầu phiên âm</translation>
     </message>
     <message id="textFileAddedAtTime">
         <source>File added at time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm thêm tệp</translation>
     </message>
     <message id="textMovie">
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Phim</translation>
     </message>
     <message id="textAreYouSureYouWantToDeleteTheSelectedGroupAll">
         <source>Are you sure you want to delete the selected group? All its projects become ungrouped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có chắc muốn xóa nhóm đã chọn? Tất cả dự án của nhóm sẽ thành chưa phân nhóm.</translation>
     </message>
     <message id="textDownloading">
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải xuống...</translation>
     </message>
     <message id="textIfTheModelListCannotBeDisplayedPleaseCheckIf">
         <source>If the model list cannot be displayed, please check if your network can reach the model hub, or switch the download server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu không hiển thị được danh sách mô hình, hãy kiểm tra mạng có truy cập được kho mô hình không, hoặc đổi máy chủ tải xuống.</translation>
     </message>
     <message id="textTheInitialUseOfEachLocalCoremlModelMayTakeAd">
         <source>The initial use of each local CoreML model may take additional time to compile it for this device; later runs start quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lần đầu dùng mỗi mô hình CoreML cục bộ có thể mất thêm thời gian để biên dịch cho thiết bị này; các lần sau khởi động nhanh.</translation>
     </message>
     <message id="textAudioEncoder">
         <source>Audio Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ mã hóa âm thanh</translation>
     </message>
     <message id="textTextDecoder">
         <source>Text Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ giải mã văn bản</translation>
     </message>
     <message id="textNeuralEngine">
         <source>Neural Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neural Engine</translation>
     </message>
     <message id="textWhenPromptPrefillIsOnItWillForceTheTaskLangu">
         <source>When prompt prefill is on, it will force the task language and task type tokens into the decoder&apos;s prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi bật điền trước lời nhắc, các token ngôn ngữ và loại tác vụ sẽ được ép vào lời nhắc của bộ giải mã.</translation>
     </message>
     <message id="textPromptPrefill">
         <source>Prompt Prefill</source>
-        <translation type="unfinished"></translation>
+        <translation>Điền trước lời nhắc</translation>
     </message>
     <message id="textWhenCachePrefillIsOnTheDecoderWillTryToUseAL">
         <source>When cache prefill is on, the decoder will try to use a lookup table of pre-computed key-value caches for the prompt tokens instead of computing them, which speeds up decoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi bật điền trước bộ đệm, bộ giải mã sẽ cố dùng bảng tra các bộ đệm khóa-giá trị đã tính sẵn cho token lời nhắc thay vì tính toán, giúp giải mã nhanh hơn.</translation>
     </message>
     <message id="textCachePrefill">
         <source>Cache Prefill</source>
-        <translation type="unfinished"></translation>
+        <translation>Điền trước bộ đệm</translation>
     </message>
     <message id="textHowManyWorkersToRunTranscriptionConcurrently">
         <source>How many workers to run transcription concurrently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số tiến trình chạy phiên âm đồng thời.</translation>
     </message>
     <message id="textWorkers">
         <source>Workers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiến trình</translation>
     </message>
     <message id="textControlsTheInitialRandomnessOfTheDecodingLoo">
         <source>Controls the initial randomness of the decoding loop. Higher values give more varied output; 0 always picks the most likely token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều chỉnh độ ngẫu nhiên ban đầu của vòng giải mã. Giá trị cao cho kết quả đa dạng hơn; 0 luôn chọn token có khả năng nhất.</translation>
     </message>
     <message id="textControlsHowManyTimesTheDecoderWillFallbackTo">
         <source>Controls how many times the decoder will fall back to a higher temperature when a decoding fails the quality checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều chỉnh số lần bộ giải mã lùi về nhiệt độ cao hơn khi một lượt giải mã không qua kiểm tra chất lượng.</translation>
     </message>
     <message id="textMaxFallback">
         <source>Max Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Số lần lùi tối đa</translation>
     </message>
     <message id="textAmountOfTokensToUseWhenCheckingForWhetherThe">
         <source>Amount of tokens to use when checking for whether the output is too repetitive (compression check).</source>
-        <translation type="unfinished"></translation>
+        <translation>Số token dùng để kiểm tra đầu ra có lặp quá nhiều không (kiểm tra nén).</translation>
     </message>
     <message id="textCheckTokens">
         <source>Check Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token kiểm tra</translation>
     </message>
     <message id="textMaximumNumberOfTokensToGeneratePerLoopNcanBe">
         <source>Maximum number of tokens to generate per loop.
 Can be lowered to stop runaway repetitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số token tối đa tạo ra mỗi vòng.
+Có thể giảm để chặn lặp vô tận.</translation>
     </message>
     <message id="textMaxTokens">
         <source>Max Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token tối đa</translation>
     </message>
     <message id="textOnlyEnglishIsSupported">
         <source>Only English is supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ hỗ trợ tiếng Anh</translation>
     </message>
     <message id="textTableViewIsNotAvailableInParakeetMode">
         <source>Table view is not available in Parakeet mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ xem bảng không khả dụng ở chế độ Parakeet</translation>
     </message>
     <message id="textEnglish10SecondDelay">
         <source>English, 10 second delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Anh, trễ 10 giây</translation>
     </message>
     <message id="textParakeetTdt06BModelWithTokenDurationTransduc">
         <source>Parakeet TDT 0.6B model with Token Duration Transducer decoding: fast and accurate transcription of English and 25 European languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình Parakeet TDT 0.6B với giải mã Token Duration Transducer: phiên âm nhanh và chính xác tiếng Anh cùng 25 ngôn ngữ châu Âu.</translation>
     </message>
     <message id="textTheStartTimeOfThisSubtitleIsMoreThan3Seconds">
         <source>The start time of this subtitle is more than 3 seconds after the end of the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian bắt đầu của phụ đề này muộn hơn 3 giây so với thời gian kết thúc của phụ đề trước.</translation>
     </message>
     <message id="textEuropeanLanguages25">
         <source>European Languages (25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ châu Âu (25)</translation>
     </message>
     <message id="textWhisperkitEngineModels">
         <source>WhisperKit Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình công cụ WhisperKit</translation>
     </message>
     <message id="textFluidaudioEngineModels">
         <source>FluidAudio Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình công cụ FluidAudio</translation>
     </message>
     <message id="textTuned">
         <source>Tuned</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tinh chỉnh</translation>
     </message>
     <message id="textRemoveTrailingComma">
         <source>Remove Trailing Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ dấu phẩy cuối</translation>
     </message>
     <message id="textRemoveTrailingPeriod">
         <source>Remove Trailing Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ dấu chấm cuối</translation>
     </message>
     <message id="textOnlyDownloadedModelsWillAppearInTheTranscrip">
         <source>Only downloaded models will appear in the transcription model picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ các mô hình đã tải xuống mới xuất hiện trong bộ chọn mô hình phiên âm.</translation>
     </message>
     <message id="textCantParseResponseToJsonObject">
         <source>Can&apos;t parse response to JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể phân tích phản hồi thành đối tượng JSON</translation>
     </message>
     <message id="textTranscriptionFail">
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên âm thất bại</translation>
     </message>
     <message id="textClickToEnableOrDisableTheMoreLineBreaksModeF">
         <source>Click to enable or disable the more line breaks mode for live transcription:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp để bật hoặc tắt chế độ ngắt dòng nhiều hơn cho phiên âm trực tiếp:</translation>
     </message>
     <message id="textYouCanCreateATemplateNamedObsidianInTemplate">
         <source>You can create a template named &quot;Obsidian&quot; in template settings to customise the exported note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể tạo mẫu tên “Obsidian” trong cài đặt mẫu để tùy chỉnh ghi chú được xuất.</translation>
     </message>
     <message id="textCleanTheRowsSubtitles">
         <source>Clean the rows&apos; subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa phụ đề của các hàng</translation>
     </message>
     <message id="textClean">
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa nội dung</translation>
     </message>
     <message id="textDeleteTheRows">
         <source>Delete the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa các hàng</translation>
     </message>
     <message id="textNowIsEditMode">
         <source>Now is edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ở chế độ sửa</translation>
     </message>
     <message id="textNowIsViewMode">
         <source>Now is view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ở chế độ xem</translation>
     </message>
     <message id="textSelectedSubtitlesRowsConten">
         <source>Selected subtitles rows content can be split, merged, modified and retimed here. Hover over the controls to see tips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nội dung các hàng phụ đề đã chọn có thể được tách, gộp, sửa và đặt lại thời gian tại đây. Di chuột lên các điều khiển để xem gợi ý.</translation>
     </message>
     <message id="textQuickBackupSuccess">
         <source>Quick backup success</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao lưu nhanh thành công</translation>
     </message>
     <message id="textNoContentInClipboard">
         <source>No content in clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảng nhớ tạm trống</translation>
     </message>
     <message id="textClipboardContentIsNotAValidSrtFormat">
         <source>Clipboard content is not a valid SRT format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nội dung bảng nhớ tạm không đúng định dạng SRT</translation>
     </message>
     <message id="textPasteSrtContentWillReplaceCurrentSubtitlesCo">
         <source>Paste SRT content will replace current subtitles content. A snapshot of the current subtitles is kept. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán nội dung SRT sẽ thay thế phụ đề hiện tại. Một bản chụp của phụ đề hiện tại được giữ lại. Tiếp tục?</translation>
     </message>
     <message id="textHoverToSeeTips">
         <source>Hover to see tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Di chuột để xem gợi ý</translation>
     </message>
     <message id="textTheContentInTheClipboardIsInPyannoteFormatDo">
         <source>The content in the clipboard is in pyannote format. Do you want to assign its speakers to the current subtitles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nội dung bảng nhớ tạm có định dạng pyannote. Bạn có muốn gán người nói của nó cho phụ đề hiện tại?</translation>
     </message>
     <message id="textLineChars">
         <source>Line Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký tự mỗi dòng</translation>
     </message>
     <message id="textRecommendedToBackUpTheCurrentSubtitleDataFir">
         <source>Recommended to back up the current subtitle data first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nên sao lưu dữ liệu phụ đề hiện tại trước.</translation>
     </message>
     <message id="textRemoveLineBreaks">
         <source>Remove Line Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ ngắt dòng</translation>
     </message>
     <message id="textPleaseSelectAContinuousRangeOfLinesToReTrans">
         <source>Please select a continuous range of lines to re-transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn một khoảng dòng liên tục để phiên âm lại.</translation>
     </message>
     <message id="textPleaseWaitUntilTheCurrentTaskIsCompletedBefo">
         <source>Please wait until the current task is completed before re-transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chờ tác vụ hiện tại hoàn tất trước khi phiên âm lại.</translation>
     </message>
     <message id="textNoLinesContainingMultipleSpeakerIdentifiersE">
         <source>No lines containing multiple speaker identifiers (e.g. &quot;- Hi - Hello&quot;) were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy dòng nào có nhiều ký hiệu người nói (vd. “- Chào - Xin chào”).</translation>
     </message>
     <message id="textAfterSelectingOneOrMoreConsecutiveSubtitlesY">
         <source>After selecting one or more consecutive subtitles, you can edit their text and times here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi chọn một hoặc nhiều phụ đề liên tiếp, bạn có thể sửa văn bản và thời gian của chúng tại đây.</translation>
     </message>
     <message id="textRightClickOnTheTabPanelBelowToChooseWhichPan">
         <source>Right-click on the tab panel below to choose which panels are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp chuột phải vào bảng thẻ bên dưới để chọn các bảng được hiển thị.</translation>
     </message>
     <message id="textFailedToDetectAValidTimecodeFormat">
         <source>Failed to detect a valid timecode format</source>
-        <translation type="unfinished"></translation>
+        <translation>Không phát hiện được định dạng mã thời gian hợp lệ</translation>
     </message>
     <message id="textPasteContent">
         <source>Paste Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán nội dung</translation>
     </message>
     <message id="textErasedSubtitleRows">
         <source>Erased subtitle rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng phụ đề đã xóa</translation>
     </message>
     <message id="textRowCurrentInEditModeTap">
         <source>Row current in edit mode, tap to end editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng đang ở chế độ sửa, nhấn để kết thúc sửa.</translation>
     </message>
     <message id="textCleanAllEditMark">
         <source>Clean All Edit Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mọi dấu chỉnh sửa</translation>
     </message>
     <message id="textMarkTheRowYouCanLaterCl">
         <source>Mark the row. You can later click the mark filter to show only marked rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh dấu hàng. Sau đó bạn có thể nhấp bộ lọc đánh dấu để chỉ hiển thị các hàng đã đánh dấu.</translation>
     </message>
     <message id="textMakeEditable">
         <source>Make Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép sửa</translation>
     </message>
     <message id="textForPerformanceReasonDef">
         <source>For performance reason, default rows are read-only; make the selected rows editable to change their text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vì hiệu năng, các hàng mặc định chỉ đọc; hãy cho phép sửa các hàng đã chọn để thay đổi văn bản.</translation>
     </message>
     <message id="textTranslateTheSelectedRow">
         <source>Translate the selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch các hàng đã chọn</translation>
     </message>
     <message id="textCleanSubtitle">
         <source>Clean Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa phụ đề</translation>
     </message>
     <message id="textCleanTranslate">
         <source>Clean Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa bản dịch</translation>
     </message>
     <message id="textRemoveSpeaker">
         <source>Remove Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ người nói</translation>
     </message>
     <message id="textDuplicate">
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhân bản</translation>
     </message>
     <message id="textThisRowIsAnDuplicateRow">
         <source>This row is a duplicate row</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng này là hàng trùng lặp</translation>
     </message>
     <message id="textMergeSelectedRowsIntoOn">
         <source>Merge selected rows into one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp các hàng đã chọn thành một hàng</translation>
     </message>
     <message id="textSplit">
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Tách</translation>
     </message>
     <message id="textSplitContentByNewLineIt">
         <source>Split content by new line; it creates one row for each line, with the time shared out by text length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tách nội dung theo dòng mới; tạo mỗi dòng một hàng, thời gian được chia theo độ dài văn bản.</translation>
     </message>
     <message id="textThisIsAnSplitedRowSingl">
         <source>This is a split row. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là hàng được tách. Nhấp một lần để xóa dấu.</translation>
     </message>
     <message id="textThisIsAnMergedRowSingle">
         <source>This is a merged row. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là hàng được gộp. Nhấp một lần để xóa dấu.</translation>
     </message>
     <message id="textThisIsHasBeenReplacedSomeWo">
         <source>This row has been replaced some words by the dictionary. Single click to clear the mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng này có một số từ đã được từ điển thay thế. Nhấp một lần để xóa dấu.</translation>
     </message>
     <message id="textCleanMarks">
         <source>Clean Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa dấu</translation>
     </message>
     <message id="textCleanAllTheSplitDulpicateWa">
         <source>Clean all the split, duplicate, warning and other marks of the selected rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mọi dấu tách, trùng lặp, cảnh báo và các dấu khác của các hàng đã chọn.</translation>
     </message>
     <message id="textMarkedToNeedManualFixRow">
         <source>Marked to need manual fix row</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đánh dấu là hàng cần sửa thủ công</translation>
     </message>
     <message id="textMarkedToHasBeenChangedByBat">
         <source>Marked to has been changed by batch processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đánh dấu là đã thay đổi bởi xử lý hàng loạt</translation>
     </message>
     <message id="textTuneFeatureCanSplitMergeMod">
         <source>Tune feature can split, merge, modify and retime the selected rows in one window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng tinh chỉnh cho phép tách, gộp, sửa và đặt lại thời gian các hàng đã chọn trong một cửa sổ.</translation>
     </message>
     <message id="textAddedByScript">
         <source>Added by script</source>
-        <translation type="unfinished"></translation>
+        <translation>Được thêm bởi tập lệnh</translation>
     </message>
     <message id="textAppendAnNewRowUnderSelected">
         <source>Append a new row under the selected row</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm một hàng mới dưới hàng đã chọn</translation>
     </message>
     <message id="textUndoTextChange">
         <source>Undo Text Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác thay đổi văn bản</translation>
     </message>
     <message id="textWhenYouEditTextUsingTheDefa">
         <source>When you edit text using the default text field, use this to undo the changes of the selected row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi sửa văn bản trong ô văn bản mặc định, dùng mục này để hoàn tác thay đổi của hàng đã chọn.</translation>
     </message>
     <message id="textBackfillSubtitleRow">
         <source>Backfill subtitle row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi ngược hàng phụ đề</translation>
     </message>
     <message id="textPleaseInputTheWebhookUrl">
         <source>Please input the webhook URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy nhập URL webhook</translation>
     </message>
     <message id="textScriptSetup">
         <source>Script Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập tập lệnh</translation>
     </message>
     <message id="textThisLineMarksTheStartOfRepeatedSentences">
         <source>This line marks the start of repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Dòng này đánh dấu nơi bắt đầu các câu lặp</translation>
     </message>
     <message id="textRepeatedSentences">
         <source>Repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu lặp</translation>
     </message>
     <message id="textShareText">
         <source>Share Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Chia sẻ văn bản</translation>
     </message>
     <message id="textExportTheVideoWithTheOptionToHardBurnSubtitl">
         <source>Export the video with the option to hard-burn subtitles or embed them as a soft track, or as a GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất video với tùy chọn ghi cứng phụ đề hoặc nhúng dạng rãnh mềm, hoặc xuất GIF.</translation>
     </message>
     <message id="textInsertRemoveChapter">
         <source>Insert / Remove Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Chèn / Bỏ chương</translation>
     </message>
     <message id="textErase">
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa trắng</translation>
     </message>
     <message id="textTimestamp">
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu thời gian</translation>
     </message>
     <message id="textClickToFilterAndShowOnlyTheSubtitleContentRe">
         <source>Click to filter and show only the subtitle content related to this chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp để lọc và chỉ hiển thị nội dung phụ đề liên quan đến khúc này.</translation>
     </message>
     <message id="textGenerateSubtitleThumbnail">
         <source>Generate Subtitle Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo hình thu nhỏ phụ đề</translation>
     </message>
     <message id="textFind">
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm</translation>
     </message>
     <message id="textReplace">
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay thế</translation>
     </message>
     <message id="textSearchOnTyping">
         <source>Search on Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm khi gõ</translation>
     </message>
     <message id="textShowSearchResultWhenYou">
         <source>Show search result when you type in the search field</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị kết quả tìm kiếm khi bạn gõ vào ô tìm kiếm</translation>
     </message>
     <message id="textSearch">
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm kiếm</translation>
     </message>
     <message id="textShowSpeaker">
         <source>Show Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị người nói</translation>
     </message>
     <message id="textShowTranslateControl">
         <source>Show Translate Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị điều khiển dịch</translation>
     </message>
     <message id="textTranslatePreference">
         <source>Translate Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn dịch</translation>
     </message>
     <message id="textLeftRightPreviewLayout">
         <source>Left / Right Preview Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bố cục xem trước trái / phải</translation>
     </message>
     <message id="textUpDownPreviewLayout">
         <source>Up / Down Preview Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bố cục xem trước trên / dưới</translation>
     </message>
     <message id="textEditMode">
         <source>Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ sửa</translation>
     </message>
     <message id="textAllSubtitleIsEditableNo">
         <source>All subtitle is editable now; for performance, turn edit mode off on very long projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ đây có thể sửa mọi phụ đề; vì hiệu năng, hãy tắt chế độ sửa với các dự án rất dài.</translation>
     </message>
     <message id="textCurrentEditModeSimpleTa">
         <source>Current: edit mode. Simple tap a row&apos;s text to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện tại: chế độ sửa. Chỉ cần nhấn vào văn bản của hàng để sửa.</translation>
     </message>
     <message id="textQuickLocateLastSelected">
         <source>Quick locate last selected row</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến nhanh hàng được chọn gần nhất</translation>
     </message>
     <message id="textViewModeCantEditSubtitl">
         <source>View mode: can&apos;t edit subtitles directly. Tap to switch to edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ xem: không thể sửa phụ đề trực tiếp. Nhấn để chuyển sang chế độ sửa.</translation>
     </message>
     <message id="textFound">
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tìm thấy</translation>
     </message>
     <message id="textShowMarkedOnPreview">
         <source>Show Marked on Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị đánh dấu trên bản xem trước</translation>
     </message>
     <message id="textShowMarkedFlagOnMediaPr">
         <source>Show marked flag on media preview slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị cờ đánh dấu trên thanh trượt xem trước phương tiện</translation>
     </message>
     <message id="textConfigSearchReplace">
         <source>Config Search &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình tìm và thay thế</translation>
     </message>
     <message id="textResetKeywords">
         <source>Reset Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại từ khóa</translation>
     </message>
     <message id="textResetSearchKeywordsText">
         <source>Reset search keywords text and replacement text</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại văn bản từ khóa tìm kiếm và văn bản thay thế</translation>
     </message>
     <message id="textFindDuplicated">
         <source>Find Duplicated</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm trùng lặp</translation>
     </message>
     <message id="textWhisperAiModelSometimeW">
         <source>Whisper AI model sometime writes the same sentence many times; find the duplicated sentences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình Whisper AI đôi khi viết cùng một câu nhiều lần; hãy tìm các câu trùng lặp.</translation>
     </message>
     <message id="textCustomExportTemplates">
         <source>Custom Export Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu xuất tùy chỉnh</translation>
     </message>
     <message id="textKnowedIssueTableUiSometimeW">
         <source>Known issue: table UI sometimes keeps a stale selection; clean it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sự cố đã biết: bảng đôi khi giữ lựa chọn cũ; xóa nó tại đây.</translation>
     </message>
     <message id="textDuplicatedSentences">
         <source>Duplicated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu trùng lặp</translation>
     </message>
     <message id="textQuickMakeSnapshotOfCurrentE">
         <source>Quick make snapshot of current editor&apos;s subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo nhanh bản chụp phụ đề của trình chỉnh sửa hiện tại</translation>
     </message>
     <message id="textQuickBackup">
         <source>Quick Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao lưu nhanh</translation>
     </message>
     <message id="textSpeakerDiarization">
         <source>Speaker Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân biệt người nói</translation>
     </message>
     <message id="textShowWaveformUnderSlider">
         <source>Show Waveform Under Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị dạng sóng dưới thanh trượt</translation>
     </message>
     <message id="textKeywordStartWithCharWillSea">
         <source>Keyword start with char &quot;#&quot; will search in the translation text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ khóa bắt đầu bằng ký tự “#” sẽ được tìm trong văn bản bản dịch.</translation>
     </message>
     <message id="textFrequentlyReplacedOrSearche">
         <source>Frequently replaced or searched words can be saved in the search configuration and picked from the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các từ thường thay thế hoặc tìm kiếm có thể lưu trong cấu hình tìm kiếm và chọn từ menu.</translation>
     </message>
     <message id="textKeywordSupportOrConditionIn">
         <source>Keyword support OR condition: in the keyword, separate the words with &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ khóa hỗ trợ điều kiện HOẶC: trong từ khóa, phân tách các từ bằng “|”.</translation>
     </message>
     <message id="textEnterLineBreakInEditSubtitl">
         <source>Enter line break in edit subtitle text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập ngắt dòng trong văn bản phụ đề đang sửa</translation>
     </message>
     <message id="textExportSrt">
         <source>Export SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất SRT</translation>
     </message>
     <message id="textExportFinalCutProFps30">
         <source>Export Final Cut Pro (FPS 30)</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất sang Final Cut Pro (30 FPS)</translation>
     </message>
     <message id="textFocusSearchKeyTextfield">
         <source>Focus search key textfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển tiêu điểm vào ô từ khóa tìm kiếm</translation>
     </message>
     <message id="textTurnMediaPreviewToFullscree">
         <source>Turn media preview to fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển xem trước phương tiện sang toàn màn hình</translation>
+    </message>
+    <message id="textMergeSelectedRows">
+        <source>Merge selected rows</source>
+        <translation>Gộp các hàng đã chọn</translation>
     </message>
     <message id="textMergeSelectedRowsAlsoSuppor">
         <source>Merge selected rows (also supports the single key G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp các hàng đã chọn (cũng hỗ trợ phím G đơn)</translation>
     </message>
     <message id="textSplitSelectedRowAlsoSupport">
         <source>Split selected row (also supports the single key P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tách hàng đã chọn (cũng hỗ trợ phím P đơn)</translation>
     </message>
     <message id="textTuneSelectedMultiRowsAlsoSu">
         <source>Tune selected multi rows (also supports the single key T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinh chỉnh nhiều hàng đã chọn (cũng hỗ trợ phím T đơn)</translation>
     </message>
     <message id="textQuickSubmitSaveInSplitOrTun">
         <source>Quick submit (save) in split or tune window</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi (lưu) nhanh trong cửa sổ tách hoặc tinh chỉnh</translation>
     </message>
     <message id="textUndoOrRedoSelectedSubtitleM">
         <source>Undo or redo selected subtitle modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác hoặc làm lại thay đổi phụ đề đã chọn</translation>
     </message>
     <message id="textDeleteCurrentSelectedRows">
         <source>Delete current selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa các hàng đang chọn</translation>
     </message>
     <message id="textMakeSelectedRowEditable">
         <source>Make selected row editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép sửa hàng đã chọn</translation>
     </message>
     <message id="textSelectRowsThenTry">
         <source>Select rows then try</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn hàng rồi thử lại</translation>
     </message>
     <message id="textSelectEditorAllRows">
         <source>Select editor all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tất cả hàng của trình chỉnh sửa</translation>
     </message>
     <message id="textBatchUpdateAllRowsTimeRange">
         <source>Batch update all rows&apos; time range (shift or stretch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật hàng loạt khoảng thời gian của mọi hàng (dịch chuyển hoặc kéo giãn)</translation>
     </message>
     <message id="textQuickSeekVideoPlayerJump5Or">
         <source>Quick seek video player: jump 5 or 30 seconds (with ⇧) backward or forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Tua nhanh trình phát video: nhảy 5 hoặc 30 giây (với ⇧) lùi hoặc tới</translation>
     </message>
     <message id="textShowSpeech">
         <source>Show Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị lời nói</translation>
     </message>
     <message id="textRemoveCountingRepeatedRowsTips">
         <source>Remove counting repeated rows tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ gợi ý đếm hàng lặp</translation>
     </message>
     <message id="textNavigateToNextRepeatedSentences">
         <source>Navigate to next repeated sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến các câu lặp tiếp theo</translation>
     </message>
     <message id="textUseDictionaryReplaceMatchedRows">
         <source>Use dictionary replace matched rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng từ điển thay thế các hàng khớp</translation>
     </message>
     <message id="textUseDictionaryReplaceAllRows">
         <source>Use dictionary replace all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng từ điển thay thế mọi hàng</translation>
     </message>
     <message id="textChangePlayerSpeed">
         <source>Change player speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tốc độ phát</translation>
     </message>
     <message id="textQuickEmptyBackup">
         <source>Quick empty backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao lưu trống nhanh</translation>
     </message>
     <message id="textYouCanDragAndDropASrtFileHereToImportItAsASn">
         <source>You can drag and drop a SRT file here to import it as a snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể kéo thả tệp SRT vào đây để nhập thành bản chụp.</translation>
     </message>
     <message id="textClipboardSrtAsSnapshot">
         <source>Clipboard SRT as Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT trong bảng nhớ tạm thành bản chụp</translation>
     </message>
     <message id="textYouCanUseGptToOptimizeTheSrtFormatResultsThe">
         <source>You can use GPT to optimize the SRT format results, then copy them and import them here as a new snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể dùng GPT để tối ưu kết quả định dạng SRT, rồi sao chép và nhập vào đây thành bản chụp mới.</translation>
     </message>
     <message id="textClickToShowSelectedRowsInShortPopup">
         <source>Click to show selected rows in short popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp để hiển thị các hàng đã chọn trong cửa sổ bật lên ngắn</translation>
     </message>
     <message id="textOnlyShowFirst5Rows">
         <source>Only show first 5 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ hiển thị 5 hàng đầu</translation>
     </message>
     <message id="textClipboardSrtReplaceRows">
         <source>Clipboard SRT Replace Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT trong bảng nhớ tạm thay thế hàng</translation>
     </message>
     <message id="textDueToTheTextSizeLimitationsInLargeLanguageMo">
         <source>Due to the text size limitations in large language models, you can send the rows in parts, then paste each returned SRT part here to replace the matching rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do giới hạn độ dài văn bản của mô hình ngôn ngữ lớn, bạn có thể gửi các hàng theo từng phần, rồi dán mỗi phần SRT trả về vào đây để thay các hàng tương ứng.</translation>
     </message>
     <message id="textSyncSelectPreviewerPlayingSubtitle">
         <source>Sync select previewer playing subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng bộ lựa chọn với phụ đề đang phát trong bản xem trước</translation>
     </message>
     <message id="textUsingDefaultSnapshot">
         <source>Using default snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dùng bản chụp mặc định</translation>
     </message>
     <message id="textAutoOpenFcpxml">
         <source>Auto Open FCPXML</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự mở FCPXML</translation>
     </message>
     <message id="textAfterExportingTheFcpxmlFileOpenItDirectlyInF">
         <source>After exporting the FCPXML file, open it directly in Final Cut Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi xuất tệp FCPXML, mở ngay trong Final Cut Pro.</translation>
     </message>
     <message id="textPreviewerSubtitleFontSize">
         <source>Previewer subtitle font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cỡ chữ phụ đề trong bản xem trước</translation>
     </message>
     <message id="textSwitchTextViewOrTableView">
         <source>Switch text view or table view</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển chế độ xem văn bản hoặc xem bảng</translation>
     </message>
     <message id="textWaveformEditor">
         <source>Waveform Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình chỉnh sửa dạng sóng</translation>
     </message>
     <message id="textLoadWavefromDataFail">
         <source>Load waveform data failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải dữ liệu dạng sóng thất bại</translation>
     </message>
     <message id="textGeneratingWaveform">
         <source>Generating waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo dạng sóng...</translation>
     </message>
     <message id="textAnalyzingKeyframesForSceneBoundaries">
         <source>Analyzing keyframes for scene boundaries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang phân tích khung hình chính để tìm ranh giới cảnh...</translation>
     </message>
     <message id="textGeneratingThumbnail">
         <source>Generating thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo hình thu nhỏ</translation>
     </message>
     <message id="textShowInWaveform">
         <source>Show in Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị trên dạng sóng</translation>
     </message>
     <message id="textShowInSubtitleRow">
         <source>Show in Subtitle Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị trong hàng phụ đề</translation>
     </message>
     <message id="textCompactToolbar">
         <source>Compact Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh công cụ gọn</translation>
     </message>
     <message id="textSetTheCurrentlyOpenTabAsTheDefaultPanelAllFu">
         <source>Set the currently open tab as the default panel; all future projects open with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt thẻ đang mở làm bảng mặc định; mọi dự án sau này đều mở với nó.</translation>
     </message>
     <message id="textSetCurrentAsDefault">
         <source>Set Current as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt hiện tại làm mặc định</translation>
     </message>
     <message id="textImportSrtSubtitle">
         <source>Import SRT Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập phụ đề SRT</translation>
     </message>
     <message id="textShowOnlySubtitleTextHidingTimecodesAndMarker">
         <source>Show only subtitle text, hiding timecodes and markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ hiển thị văn bản phụ đề, ẩn mã thời gian và dấu</translation>
     </message>
     <message id="textYouCanQuicklyApplyTheSettingByPressingTheCor">
         <source>You can quickly apply the setting by pressing the corresponding number key while rows are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể áp dụng nhanh cài đặt bằng cách nhấn phím số tương ứng khi đang chọn hàng.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
         <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi nhập tên, nhấn Enter trong ô nhập để thêm nhanh vào danh sách người nói.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt tên người nói hay dùng để chọn nhanh, phân tách bằng “;”.</translation>
     </message>
     <message id="textFiltering">
         <source>Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Lọc</translation>
     </message>
     <message id="textRegenerate">
         <source>Regenerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo lại</translation>
     </message>
     <message id="textOpenThumbnailsFolder">
         <source>Open Thumbnails Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở thư mục hình thu nhỏ</translation>
     </message>
     <message id="textShowThumbnailEditingToolbar">
         <source>Show Thumbnail Editing Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị thanh công cụ sửa hình thu nhỏ</translation>
     </message>
     <message id="textSpeakerTurn">
         <source>Speaker Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển lượt người nói</translation>
     </message>
     <message id="textGenerateThumbnailsForAllSubtitleLines">
         <source>Generate thumbnails for all subtitle lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo hình thu nhỏ cho mọi dòng phụ đề</translation>
     </message>
     <message id="textBeforeUsingThisFeaturePleaseRunSpeakerAnalys">
         <source>Before using this feature, please run speaker analysis (diarization) so that speaker turns are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước khi dùng tính năng này, hãy chạy phân tích người nói (phân biệt người nói) để biết các điểm chuyển lượt.</translation>
     </message>
     <message id="textExportHtmlExample">
         <source>Export HTML Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất ví dụ HTML</translation>
     </message>
     <message id="textAfterGeneratingTheThumbnailsYouCanReferenceT">
         <source>After generating the thumbnails, you can reference them in export templates through each row&apos;s thumbnail path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi tạo hình thu nhỏ, bạn có thể tham chiếu chúng trong mẫu xuất qua đường dẫn hình thu nhỏ của mỗi hàng.</translation>
     </message>
     <message id="textExtractThumbnailWidth">
         <source>Extract Thumbnail Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiều rộng hình thu nhỏ trích xuất</translation>
     </message>
     <message id="textThumbnailViewSize">
         <source>Thumbnail View Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước xem hình thu nhỏ</translation>
     </message>
     <message id="textThumbnailPosition">
         <source>Thumbnail Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí hình thu nhỏ</translation>
     </message>
     <message id="textDeeplFreeTypeMustInputA">
         <source>DeepL free type must input an API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại DeepL miễn phí phải nhập khóa API.</translation>
     </message>
     <message id="textDeeplCustomTypeMustInpu">
         <source>DeepL custom type must input an API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại DeepL tùy chỉnh phải nhập khóa API.</translation>
     </message>
     <message id="textDeeplLocalTypeMustInput">
         <source>DeepL local type must input a host address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại DeepL cục bộ phải nhập địa chỉ máy chủ.</translation>
     </message>
     <message id="textFile">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp</translation>
     </message>
     <message id="textReset">
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại</translation>
     </message>
     <message id="textInWaitingRunQueueWillAu">
         <source>In waiting run queue, will auto start when the running project finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ trong hàng đợi, sẽ tự bắt đầu khi dự án đang chạy hoàn tất.</translation>
     </message>
     <message id="textExitFromRunQueue">
         <source>Exit from run queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Rời hàng đợi chạy</translation>
     </message>
     <message id="textStartToRunAiConvertProc">
         <source>Start to run AI convert process</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu xử lý chuyển đổi AI</translation>
     </message>
     <message id="textPreProcessMediaAudioIfM">
         <source>Pre-process media audio (if media is large, it takes some time)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiền xử lý âm thanh phương tiện (nếu phương tiện lớn sẽ mất chút thời gian)</translation>
     </message>
     <message id="textPreviewConvertResultOrE">
         <source>Preview convert result or edit subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem trước kết quả chuyển đổi hoặc sửa phụ đề</translation>
     </message>
     <message id="textRecord">
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi</translation>
     </message>
     <message id="textTips">
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẹo</translation>
     </message>
     <message id="textUsedCoremlModule">
         <source>Used CoreML module</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng mô-đun CoreML</translation>
     </message>
     <message id="textLargeMediaFileNeedSomeT">
         <source>Large media file need some time to load the model and process, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp phương tiện lớn cần thời gian để tải mô hình và xử lý, vui lòng chờ.</translation>
     </message>
     <message id="textShowInFileManager">
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị trong trình quản lý tệp</translation>
     </message>
     <message id="textAudioFile">
         <source>Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp âm thanh</translation>
     </message>
     <message id="textSaveTheExtractedAudioFi">
         <source>Save the extracted audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tệp âm thanh đã trích xuất</translation>
     </message>
     <message id="textMemoAutoSaved">
         <source>Memo auto saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tự lưu ghi chú</translation>
     </message>
     <message id="textProcessTotalUseTime">
         <source>Process total use time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng thời gian xử lý</translation>
     </message>
     <message id="textVoiceChunksState">
         <source>Voice chunks state</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái các khúc giọng nói</translation>
     </message>
     <message id="textCurrentVoiceChunkTranscribe">
         <source>Current voice chunk transcribe progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiến độ phiên âm của khúc giọng nói hiện tại</translation>
     </message>
     <message id="textHighPriorityWillProcessFirst">
         <source>High priority will process first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ưu tiên cao sẽ được xử lý trước</translation>
     </message>
     <message id="textUploadingAudio">
         <source>Uploading audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải âm thanh lên</translation>
     </message>
     <message id="textWaitingResult">
         <source>Waiting result</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ kết quả</translation>
     </message>
     <message id="textDuplicateProjectFileOnlyNot">
         <source>Duplicate project file only, not its transcription results</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ nhân bản tệp dự án, không kèm kết quả phiên âm</translation>
     </message>
     <message id="textMailFail">
         <source>Mail failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi thư thất bại</translation>
     </message>
     <message id="textPyannoteShell">
         <source>Pyannote Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Shell pyannote</translation>
     </message>
     <message id="textCopyThePythonPyannoteComman">
         <source>Copy the Python pyannote command lines of the selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép dòng lệnh Python pyannote của các dự án đã chọn</translation>
     </message>
     <message id="textPyannoteWav">
         <source>Pyannote WAV</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV pyannote</translation>
     </message>
     <message id="textManualExportProjectWavFileT">
         <source>Manual export project WAV file to the pyannote WAV folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất thủ công tệp WAV của dự án vào thư mục WAV pyannote</translation>
     </message>
     <message id="textSummary">
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt</translation>
     </message>
     <message id="textDenoising">
         <source>Denoising</source>
-        <translation type="unfinished"></translation>
+        <translation>Khử nhiễu</translation>
     </message>
     <message id="textSub">
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>PĐ</translation>
     </message>
     <message id="textClickThisIconToToggleWhetherTheTimeIsDisplay">
         <source>Click this icon to toggle whether the time is displayed in the column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp biểu tượng này để bật/tắt hiển thị thời gian trong cột.</translation>
     </message>
     <message id="textTheImportedVideoIncludesSubtitleFilesWhichHa">
         <source>The imported video includes subtitle files, which have been extracted as a subtitle task. Click to open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video đã nhập có chứa tệp phụ đề, đã được trích xuất thành một tác vụ phụ đề. Nhấp để mở.</translation>
     </message>
     <message id="textNote">
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú</translation>
     </message>
     <message id="textLecture">
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bài giảng</translation>
     </message>
     <message id="textInterview">
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Phỏng vấn</translation>
     </message>
     <message id="textWindownameIsAVariableThatAutomaticallyCaptur">
         <source>$windowName is a variable that automatically captures the title of the recorded app&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>$windowName là biến tự động lấy tiêu đề cửa sổ của ứng dụng đang được ghi.</translation>
     </message>
     <message id="textPerformingVadDetection">
         <source>Performing VAD detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang phát hiện VAD</translation>
     </message>
     <message id="textFileIsOver20MinutesSwitchToVadModeToReduceHa">
         <source>File is over 20 minutes. Switch to VAD mode to reduce hallucinations in long silent parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp dài hơn 20 phút. Chuyển sang chế độ VAD để giảm ảo giác ở các đoạn im lặng dài.</translation>
     </message>
     <message id="textThisOptionCannotBeChangedOnceTheProjectTrans">
         <source>This option cannot be changed once the project transcription has started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đổi tùy chọn này sau khi dự án đã bắt đầu phiên âm.</translation>
     </message>
     <message id="textHoldThisIconAndDragTheSelectedRowsToTheGroup">
         <source>Hold this icon and drag the selected rows to the group sidebar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ biểu tượng này và kéo các hàng đã chọn vào thanh bên nhóm.</translation>
     </message>
     <message id="textAddGroup">
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm nhóm</translation>
     </message>
     <message id="textDeleteGroup">
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa nhóm</translation>
     </message>
     <message id="textEditGroupName">
         <source>Edit Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa tên nhóm</translation>
     </message>
     <message id="textNoProjectGroups">
         <source>No project groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có nhóm dự án</translation>
     </message>
     <message id="textAddProjectGroup">
         <source>Add Project Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm nhóm dự án</translation>
     </message>
     <message id="textShowAllProjects">
         <source>Show All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị tất cả dự án</translation>
     </message>
     <message id="textAfterSelectingAProjectInTheListHoldTheDragIc">
         <source>After selecting a project in the list, hold the drag icon and drop it onto a group to move it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi chọn dự án trong danh sách, giữ biểu tượng kéo và thả vào một nhóm để chuyển nó vào đó.</translation>
     </message>
     <message id="textYouCanCompletelyDisableTheSidebarFeatureInPl">
         <source>You can completely disable the sidebar feature in Plugins of the Preferences window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể tắt hoàn toàn tính năng thanh bên trong mục Plugin của cửa sổ Tùy chọn.</translation>
     </message>
     <message id="textDoubleClickTheGroupNameToRename">
         <source>Double-click the group name to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp đúp tên nhóm để đổi tên</translation>
     </message>
     <message id="textUngrouped">
         <source>Ungrouped</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa phân nhóm</translation>
     </message>
     <message id="textNewGroup">
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhóm mới</translation>
     </message>
     <message id="textShowGroupPreset">
         <source>Show Group Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị cài đặt sẵn của nhóm</translation>
     </message>
     <message id="textFloating">
         <source>Floating</source>
-        <translation type="unfinished"></translation>
+        <translation>Nổi</translation>
     </message>
     <message id="textSetTheDefaultNamingFormatForNewRealTimeTrans">
         <source>Set the default naming format for new real-time transcription projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt định dạng đặt tên mặc định cho các dự án phiên âm trực tiếp mới.</translation>
     </message>
     <message id="textAutoName">
         <source>Auto Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự đặt tên</translation>
     </message>
     <message id="textUseTheCurrentLanguageTranslationSettingsInTh">
         <source>Use the current language translation settings in the project to translate the imported subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng cài đặt dịch của ngôn ngữ hiện tại trong dự án để dịch phụ đề đã nhập.</translation>
     </message>
     <message id="textCopyFilesToClipboardFail">
         <source>Copy files to clipboard failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép tệp vào bảng nhớ tạm thất bại</translation>
     </message>
     <message id="textTheFileHasBeenSuccessfullyCopiedToTheClipboa">
         <source>The file has been successfully copied to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã sao chép tệp vào bảng nhớ tạm.</translation>
     </message>
     <message id="textFetching">
         <source>Fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang lấy</translation>
     </message>
     <message id="textInitializing">
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang khởi tạo</translation>
     </message>
     <message id="textEnableVadVoiceActivityDetectionMode">
         <source>Enable VAD (Voice Activity Detection) Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật chế độ VAD (Phát hiện hoạt động giọng nói)</translation>
     </message>
     <message id="textModelFirstTimeCompileFi">
         <source>Model first time compile finished, use time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã biên dịch mô hình lần đầu xong, thời gian:</translation>
     </message>
     <message id="textCutAudioFail">
         <source>Cut audio failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt âm thanh thất bại.</translation>
     </message>
     <message id="textCreateTmpMergeFileFail">
         <source>Create tmp merge file failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo tệp gộp tạm thất bại:</translation>
     </message>
     <message id="textCutProjectAudio">
         <source>Cut project audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt âm thanh dự án</translation>
     </message>
     <message id="textMediaInfo">
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin phương tiện</translation>
     </message>
     <message id="textExtractingEmbeddedSubtitles">
         <source>Extracting embedded subtitles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang trích xuất phụ đề nhúng...</translation>
     </message>
     <message id="textGenerateThumbnailFail">
         <source>Generate thumbnail failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo hình thu nhỏ thất bại.</translation>
     </message>
     <message id="textFailedToGenerateTheSrtFile">
         <source>Failed to generate the SRT file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo tệp SRT thất bại.</translation>
     </message>
     <message id="textThereIsAnOngoingExportTaskThatHasNotBeenComp">
         <source>There is an ongoing export task that has not been completed yet. Please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có tác vụ xuất đang chạy chưa hoàn tất. Hãy chờ đến khi xong.</translation>
     </message>
     <message id="textExporting">
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xuất...</translation>
     </message>
     <message id="textUnknownCodec">
         <source>Unknown codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec không xác định:</translation>
     </message>
     <message id="textAudioTrack">
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Rãnh âm thanh</translation>
     </message>
     <message id="textInjectChaptersFailed">
         <source>Inject chapters failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chèn chương thất bại.</translation>
     </message>
     <message id="textLongTimeWarnning">
         <source>Long Time Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo thời gian lâu</translation>
     </message>
     <message id="textWhenFirstLongTime">
         <source>When first time using a CoreML model, it takes a long time (several minutes) to compile it for this device. Later runs start quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi dùng mô hình CoreML lần đầu, việc biên dịch cho thiết bị này mất nhiều thời gian (vài phút). Các lần sau khởi động nhanh.</translation>
     </message>
     <message id="textOKIWillWait">
         <source>OK, I will wait</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, tôi sẽ chờ</translation>
     </message>
     <message id="textCancelCanOutCoreML">
         <source>Cancel (can turn CoreML off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy (có thể tắt CoreML)</translation>
     </message>
     <message id="textCurrentHasDownloadTask">
         <source>Currently there is a download task running, please wait until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang có tác vụ tải xuống chạy, hãy chờ đến khi xong.</translation>
     </message>
     <message id="textDownloadedCoreMLNotCompile">
         <source>Downloaded CoreML model is not compiled yet. It is compiled on its first use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình CoreML đã tải chưa được biên dịch. Nó sẽ được biên dịch ở lần dùng đầu.</translation>
     </message>
     <message id="textCompileCoremlModuleIsUs">
         <source>Compile CoreML module is usually done on the first use of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc biên dịch mô-đun CoreML thường diễn ra ở lần dùng mô hình đầu tiên.</translation>
     </message>
     <message id="textFixCoremlStatusWillForc">
         <source>Fix CoreML status will force the model&apos;s state to compiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa trạng thái CoreML sẽ ép trạng thái mô hình thành đã biên dịch.</translation>
     </message>
     <message id="textCoremlStatusFix">
         <source>CoreML Status Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa trạng thái CoreML</translation>
     </message>
     <message id="textSetToCompiledState">
         <source>Set to Compiled State</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt trạng thái đã biên dịch</translation>
     </message>
     <message id="textFixFailPleaseRemoveTheD">
         <source>Fix fail, please remove the downloaded model and download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa thất bại, hãy xóa mô hình đã tải và tải lại.</translation>
     </message>
     <message id="textContinue">
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục</translation>
     </message>
     <message id="textSuppressSilentAhead">
         <source>Suppress Silent Ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Chặn im lặng phía trước</translation>
     </message>
     <message id="textUseSuppressTranscribeAheadC">
         <source>Use suppress transcribe ahead can avoid text appearing before the speech starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chặn phiên âm đi trước giúp tránh văn bản xuất hiện trước khi lời nói bắt đầu.</translation>
     </message>
     <message id="textFineTuned">
         <source>Fine-Tuned</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tinh chỉnh</translation>
     </message>
     <message id="textSuppressPunctuation">
         <source>Suppress Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chặn dấu câu</translation>
     </message>
     <message id="textSuppressPunctuationGenerate">
         <source>Suppress punctuation generate (and other non-speech tokens) in the output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chặn tạo dấu câu (và các token không phải lời nói khác) trong đầu ra.</translation>
     </message>
     <message id="textDeepgramIsGoodAtEnglishLang">
         <source>Deepgram is good at English language transcription and supports speaker diarization; other languages are supported by its Whisper tier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram phiên âm tiếng Anh tốt và hỗ trợ phân biệt người nói; các ngôn ngữ khác được hỗ trợ qua tầng Whisper của nó.</translation>
     </message>
     <message id="textDeepgramApiTranscribeFeatur">
         <source>Deepgram API transcribe feature uploads the audio to the Deepgram service; you need your own API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng phiên âm qua API Deepgram tải âm thanh lên dịch vụ Deepgram; bạn cần khóa API riêng.</translation>
     </message>
     <message id="textThreads">
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Luồng xử lý</translation>
     </message>
     <message id="textUseLessThreadsWhenYouStillW">
         <source>Use less threads when you still want to use the computer smoothly while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng ít luồng xử lý hơn nếu bạn vẫn muốn dùng máy mượt khi phiên âm.</translation>
     </message>
     <message id="textDownloadedFileSizeIsErrorPl">
         <source>Downloaded file size is wrong, please try again or switch the download server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước tệp tải xuống không đúng, hãy thử lại hoặc đổi máy chủ tải xuống.</translation>
     </message>
     <message id="textExtra">
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Bổ sung</translation>
     </message>
     <message id="textTrySwitchModelDownloadServe">
         <source>Try switching the model download server in Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy thử đổi máy chủ tải mô hình trong Tùy chọn.</translation>
     </message>
     <message id="textWhisperCppExtraOptions">
         <source>Whisper.cpp Extra Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn bổ sung của Whisper.cpp</translation>
     </message>
     <message id="textWhisperkitExtraOptions">
         <source>WhisperKit Extra Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn bổ sung của WhisperKit</translation>
     </message>
     <message id="textForMaximumTranscriptionAccuracyUseLarge">
         <source>For maximum transcription accuracy, use Large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để có độ chính xác phiên âm cao nhất, hãy dùng Large.</translation>
     </message>
     <message id="textHowToSelectEngine">
         <source>How to Select Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cách chọn công cụ</translation>
     </message>
     <message id="textTranscriptionEngine">
         <source>Transcription Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Công cụ phiên âm</translation>
     </message>
     <message id="textNoTargetLanguageConfig">
         <source>No target language config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa cấu hình ngôn ngữ đích.</translation>
     </message>
     <message id="textTranslateRunInMainThrea">
         <source>Translate run in main thread is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không được phép chạy dịch trên luồng chính.</translation>
     </message>
     <message id="textCurrentDotNotSelectAnyS">
-        <source>Current do not select any subtitle rows; translate all rows?</source>
-        <translation type="unfinished"></translation>
+        <source>No rows are selected. Translate all rows?</source>
+        <translation>Chưa chọn hàng nào. Dịch tất cả hàng?</translation>
     </message>
     <message id="textAppleTranslationError">
         <source>Apple Translation Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi dịch của Apple</translation>
     </message>
     <message id="textApplesTranslationEngineIsNotSupportedAsAQuic">
         <source>Apple&apos;s translation engine is not supported as a quick translation engine here; please choose another engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Công cụ dịch của Apple không được hỗ trợ làm công cụ dịch nhanh ở đây; hãy chọn công cụ khác.</translation>
     </message>
     <message id="textHostCantBeEmpty">
         <source>Host can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không được để trống</translation>
     </message>
     <message id="textPleaseCheckYourAiServiceCon">
         <source>Please check your AI service configuration (host, API key and model).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra cấu hình dịch vụ AI (máy chủ, khóa API và mô hình).</translation>
     </message>
     <message id="textMessagesIsEmpty">
         <source>Messages is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có tin nhắn</translation>
     </message>
     <message id="textNoChoiceResponse">
         <source>No choice response</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có phản hồi choices</translation>
     </message>
     <message id="textMessageTemplateResultIsEmpt">
         <source>Message template result is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả mẫu tin nhắn trống.</translation>
     </message>
     <message id="textContentIsMoreThenTheMaxUser">
         <source>Content is more than the max user input size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nội dung vượt quá kích thước nhập tối đa của người dùng.</translation>
     </message>
     <message id="textStillHasUnfinishedLlmBatchA">
         <source>Still has unfinished LLM batch actions, please wait until they finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẫn còn thao tác LLM hàng loạt chưa xong, hãy chờ đến khi hoàn tất.</translation>
     </message>
     <message id="textTheNumberOfReturnedSrtLinesDoesNotMatchTheSu">
         <source>The number of returned SRT lines does not match the subtitle rows sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số dòng SRT trả về không khớp với số hàng phụ đề đã gửi:</translation>
     </message>
     <message id="textTheReturnedContentCouldNotBeParsedAsAValidSr">
         <source>The returned content could not be parsed as a valid SRT document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể phân tích nội dung trả về thành tài liệu SRT hợp lệ.</translation>
     </message>
     <message id="textInThisCaseItsRecommendedToUseTheSrtcModeToCr">
         <source>In this case it&apos;s recommended to use the SRT-C mode to create a completely new subtitle from the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong trường hợp này nên dùng chế độ SRT-C để tạo phụ đề hoàn toàn mới từ kết quả.</translation>
     </message>
     <message id="textTranslateRows">
         <source>Translate Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch hàng</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTranslationExpertPlease">
         <source>You are an English-Korean translation expert. Please translate each line the user sends into Korean, keeping the meaning and tone. Reply with the translated lines only, one line for each line sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn là chuyên gia dịch Anh-Hàn. Hãy dịch từng dòng người dùng gửi sang tiếng Hàn, giữ nguyên ý nghĩa và giọng điệu. Chỉ trả lời bằng các dòng đã dịch, mỗi dòng gửi đến là một dòng.</translation>
     </message>
     <message id="textOneAiPerLinePleaseEditThePromptToSpecifyTheT">
         <source>One AI per line. Please edit the prompt to specify the target language you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi dòng một lượt AI. Hãy sửa lời nhắc để chỉ rõ ngôn ngữ đích bạn cần.</translation>
     </message>
     <message id="textSummaryTextMode">
         <source>Summary (Text Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt (chế độ văn bản)</translation>
     </message>
     <message id="textPleaseSummarizeTheFollowingTextInAClearConci">
         <source>Please summarize the following text in a clear, concise way, keeping the key points, names and numbers. Reply in the language of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy tóm tắt văn bản sau một cách rõ ràng, ngắn gọn, giữ các ý chính, tên và con số. Trả lời bằng ngôn ngữ của văn bản.</translation>
     </message>
     <message id="textSummarizeTheContentOfTheLongArticle">
         <source>Summarize the content of the long article</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt nội dung bài viết dài</translation>
     </message>
     <message id="textSummaryTableView">
         <source>Summary (Table View)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt (xem bảng)</translation>
     </message>
     <message id="textCouldYouPleaseProvideASummaryOfTheGivenTextI">
         <source>Could you please provide a summary of the given text, including its main topics, key points and conclusions? Reply in the language of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể tóm tắt văn bản được cung cấp, gồm các chủ đề chính, ý chính và kết luận không? Trả lời bằng ngôn ngữ của văn bản.</translation>
     </message>
     <message id="textSummarizeTheContentResultWillSaveToProjectMe">
         <source>Summarize the content, result will save to project memo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt nội dung, kết quả được lưu vào ghi chú dự án.</translation>
     </message>
     <message id="textEasyRead">
         <source>Easy Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Dễ đọc</translation>
     </message>
     <message id="textPleaseInsertLineBreaksInAppropriatePlacesToI">
         <source>Please insert line breaks in appropriate places to improve the readability of the following text. Do not change, add or remove any words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chèn ngắt dòng ở những chỗ thích hợp để văn bản sau dễ đọc hơn. Không thay đổi, thêm hoặc bớt bất kỳ từ nào.</translation>
     </message>
     <message id="textImproveTheReadabilityOfTheLargeBlockOfText">
         <source>Improve the readability of the large block of text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm khối văn bản lớn dễ đọc hơn.</translation>
     </message>
     <message id="textYouAreAnEnglishLanguageExpertPleaseCorrectAn">
         <source>You are an English language expert. Please correct any spelling and grammar mistakes in the following line without changing its meaning. Reply with the corrected line only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn là chuyên gia tiếng Anh. Hãy sửa mọi lỗi chính tả và ngữ pháp trong dòng sau mà không thay đổi ý nghĩa. Chỉ trả lời bằng dòng đã sửa.</translation>
     </message>
     <message id="textHavingTheAiReturnWillPreventAnyModifications">
         <source>Having the AI return only the corrected line will prevent any modifications beyond the spelling fixes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để AI chỉ trả về dòng đã sửa sẽ ngăn mọi thay đổi ngoài việc sửa chính tả.</translation>
     </message>
     <message id="textSentenceReformattingSrt">
         <source>Sentence Reformatting (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng lại câu (SRT)</translation>
     </message>
     <message id="textYouAreASubtitleEditingAssistantPleaseReviewT">
         <source>You are a subtitle editing assistant. Please review the following SRT subtitles and reformat them so that each subtitle holds complete sentences or natural phrases, adjusting the time codes to match. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn là trợ lý biên tập phụ đề. Hãy xem các phụ đề SRT sau và định dạng lại để mỗi phụ đề chứa câu hoàn chỉnh hoặc cụm từ tự nhiên, đồng thời điều chỉnh mã thời gian cho khớp. Chỉ trả lời bằng SRT hợp lệ.</translation>
     </message>
     <message id="textSendTheFullSubtitleContentInSrtFormatAndLetT">
         <source>Send the full subtitle content in SRT format and let the AI reformat the sentences; a new snapshot is created from the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi toàn bộ nội dung phụ đề ở định dạng SRT để AI định dạng lại các câu; một bản chụp mới được tạo từ kết quả.</translation>
     </message>
     <message id="textTranslateMultipleLinesAtOnceSrt">
         <source>Translate Multiple Lines at Once (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch nhiều dòng cùng lúc (SRT)</translation>
     </message>
     <message id="textIWillProvideSubtitleContentInStandardSrtForm">
         <source>I will provide subtitle content in standard SRT format. Please translate the text of each subtitle into Korean, keeping the numbers and time codes unchanged and the same number of subtitles. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tôi sẽ cung cấp nội dung phụ đề ở định dạng SRT chuẩn. Hãy dịch văn bản của từng phụ đề sang tiếng Hàn, giữ nguyên số thứ tự, mã thời gian và số lượng phụ đề. Chỉ trả lời bằng SRT hợp lệ.</translation>
     </message>
     <message id="textSendTheSelectedSubtitleLinesInSrtFormatSoTha">
         <source>Send the selected subtitle lines in SRT format so that the AI translates them with their context; the translations are written back row by row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi các dòng phụ đề đã chọn ở định dạng SRT để AI dịch kèm ngữ cảnh; bản dịch được ghi lại theo từng hàng.</translation>
     </message>
     <message id="textDiarizationSrt">
         <source>Diarization (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân biệt người nói (SRT)</translation>
     </message>
     <message id="textPleaseReadTheFollowingSrtFormattedSubtitleTe">
         <source>Please read the following SRT formatted subtitle text and identify the speakers from the context. Start the text of each subtitle with its speaker&apos;s name followed by a colon, keeping the numbers and time codes unchanged. Reply with valid SRT only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đọc văn bản phụ đề định dạng SRT sau và xác định người nói dựa trên ngữ cảnh. Bắt đầu văn bản của mỗi phụ đề bằng tên người nói kèm dấu hai chấm, giữ nguyên số thứ tự và mã thời gian. Chỉ trả lời bằng SRT hợp lệ.</translation>
     </message>
     <message id="textSendTheContentInSrtFormatAndLetTheAiAutomati">
         <source>Send the content in SRT format and let the AI automatically assign speakers from the context of the conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi nội dung ở định dạng SRT để AI tự gán người nói theo ngữ cảnh cuộc hội thoại.</translation>
     </message>
     <message id="textTranslatorTextMode">
         <source>Translator (Text Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình dịch (chế độ văn bản)</translation>
     </message>
     <message id="textTranslateTheTextAndFillItIntoTheRightPanel">
         <source>Translate the text and fill it into the right panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch văn bản và điền vào bảng bên phải.</translation>
     </message>
     <message id="textYouAreAnEnglishJapaneseTranslationExpertPlea">
         <source>You are an English-Japanese translation expert. Please translate the following text into Japanese, keeping its paragraphs. Reply with the translation only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn là chuyên gia dịch Anh-Nhật. Hãy dịch văn bản sau sang tiếng Nhật, giữ nguyên các đoạn. Chỉ trả lời bằng bản dịch.</translation>
     </message>
     <message id="textExampleOfUserInput">
         <source>Example of User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ví dụ về nội dung người dùng nhập</translation>
     </message>
     <message id="textThisIsASegmentOfSubtitleLikeTextExportedFrom">
         <source>This is a segment of subtitle-like text exported from a video transcript. Please process it as the user asks below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là một đoạn văn bản dạng phụ đề được xuất từ bản phiên âm video. Hãy xử lý theo yêu cầu của người dùng bên dưới.</translation>
     </message>
     <message id="textYouCanManuallyInputSomeTextToBeProcessedSuch">
         <source>You can manually input some text to be processed, such as keywords, names or extra instructions, before running this role.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể tự nhập văn bản cần xử lý, như từ khóa, tên hoặc hướng dẫn thêm, trước khi chạy vai trò này.</translation>
     </message>
     <message id="textInitAiConfigFail">
         <source>Init AI config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi tạo cấu hình AI thất bại</translation>
     </message>
     <message id="textDeviceNotEligible">
         <source>Device not eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết bị không đủ điều kiện</translation>
     </message>
     <message id="textAppleIntelligenceNotEnabled">
         <source>Apple Intelligence not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence chưa được bật</translation>
     </message>
     <message id="textModelNotReady">
         <source>Model not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình chưa sẵn sàng</translation>
     </message>
     <message id="textUnknownReason">
         <source>Unknown reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Không rõ lý do</translation>
     </message>
     <message id="textItNeedsScreenRecordingP">
         <source>It needs Screen Recording permission to record the screen and the audio of apps. Open the system settings to allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần quyền ghi màn hình để ghi màn hình và âm thanh của ứng dụng. Mở cài đặt hệ thống để cho phép?</translation>
     </message>
     <message id="textOkGoSettings">
         <source>OK, Go Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, đến Cài đặt</translation>
     </message>
     <message id="textAll">
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả</translation>
     </message>
     <message id="textCantGetScreenAvailableC">
         <source>Can&apos;t get screen available content. Please check the Screen Recording permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không lấy được nội dung màn hình khả dụng. Hãy kiểm tra quyền ghi màn hình.</translation>
     </message>
     <message id="textCantAddAudioWriter">
         <source>Can&apos;t add audio writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thêm bộ ghi âm thanh</translation>
     </message>
     <message id="textCouldntStartWriteToAvas">
         <source>Couldn&apos;t start write to AVAssetWriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể bắt đầu ghi vào AVAssetWriter</translation>
     </message>
     <message id="textRecordingDoNotSupportIn">
         <source>Recording do not support in edit mode; edit mode has been turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hỗ trợ ghi ở chế độ sửa; chế độ sửa đã được tắt.</translation>
     </message>
     <message id="textDeepgramRemain">
         <source>Deepgram remain</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram còn lại</translation>
     </message>
     <message id="textCantGetDeepgramProjectPlease">
         <source>Can&apos;t get Deepgram project, please check your API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không lấy được dự án Deepgram, hãy kiểm tra khóa API.</translation>
     </message>
     <message id="textDeepgramStreamTranscribeMus">
         <source>Deepgram stream transcribe must set the Deepgram API key first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên âm luồng bằng Deepgram cần đặt khóa API Deepgram trước.</translation>
     </message>
     <message id="textCantAddVideoWriter">
         <source>Can&apos;t add video writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thêm bộ ghi video</translation>
     </message>
     <message id="textSelectTheAppsVideoKeyWindow">
         <source>Select the app&apos;s video key window to record</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn cửa sổ video chính của ứng dụng để ghi</translation>
     </message>
     <message id="textPleaseSelectAnAppWindowIfAp">
         <source>Please select an app window if the app has several windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu ứng dụng có nhiều cửa sổ, hãy chọn một cửa sổ:</translation>
     </message>
     <message id="textRefreshAppsAvailableWindows">
         <source>Refresh apps&apos; available windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới các cửa sổ khả dụng của ứng dụng</translation>
     </message>
     <message id="textPleaseSelectScreenWhenRecor">
         <source>Please select screen when recording the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn màn hình khi ghi màn hình.</translation>
     </message>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kích hoạt OpenAI Realtime API bằng nút cài đặt trước.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Luồng đang dừng, vui lòng chờ</translation>
     </message>
     <message id="textProcess">
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Xử lý</translation>
     </message>
     <message id="textDisplay">
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình</translation>
     </message>
     <message id="textDevice">
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết bị</translation>
     </message>
     <message id="textAllApps">
         <source>All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả ứng dụng</translation>
     </message>
     <message id="textTheAppIsNotRunningClickToLaunchIt">
         <source>The app is not running, click to launch it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng không chạy, nhấp để khởi chạy</translation>
     </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy thiết bị nhập micrô.</translation>
     </message>
     <message id="textCantSetMicUnit">
         <source>Can&apos;t set mic unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đặt bộ micrô</translation>
     </message>
     <message id="textCantInitConverter">
         <source>Can&apos;t init converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khởi tạo bộ chuyển đổi</translation>
     </message>
     <message id="textPleaseSelectOneRowInEditorT">
         <source>Please select one row in editor to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn một hàng trong trình chỉnh sửa để kiểm tra.</translation>
     </message>
     <message id="textPleaseSelectAnNotificationT">
         <source>Please select a notification type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn loại thông báo.</translation>
     </message>
     <message id="textPleaseEnterKeywordsToTestIs">
         <source>Please enter keywords to test first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy nhập từ khóa cần kiểm tra trước.</translation>
     </message>
     <message id="textNoMatchKeywords">
         <source>No match keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có từ khóa khớp</translation>
     </message>
     <message id="textPleaseEnterAnMailToAddress">
         <source>Please enter a mail to address</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy nhập địa chỉ người nhận</translation>
     </message>
     <message id="textModelInitializationFailed">
         <source>Model initialization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi tạo mô hình thất bại</translation>
     </message>
     <message id="textDocument">
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài liệu</translation>
     </message>
     <message id="textOpenaiRealtimeApiTest">
         <source>OpenAI Realtime API Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra OpenAI Realtime API</translation>
     </message>
     <message id="textConnectSuccessYouCanChatNow">
         <source>Connect success, you can chat now</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối thành công, bạn có thể trò chuyện ngay</translation>
     </message>
     <message id="textActiveServer">
         <source>Active Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đang dùng</translation>
     </message>
     <message id="textReplaceCurrentSystemPromptToDefaultPrompt">
         <source>Replace current system prompt to default prompt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay lời nhắc hệ thống hiện tại bằng lời nhắc mặc định?</translation>
     </message>
     <message id="textTheCurrentOpenaiRealTimeApiIsPreviewVersionA">
         <source>The current OpenAI realtime API is preview version and may change at any time; it is billed by the audio sent and received.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI Realtime API hiện tại là bản xem trước và có thể thay đổi bất cứ lúc nào; tính phí theo âm thanh gửi và nhận.</translation>
     </message>
     <message id="textSendText">
         <source>Send Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi văn bản</translation>
     </message>
     <message id="textSendSpeechAudioDemoA">
         <source>Send speech audio demo A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi âm thanh giọng nói mẫu A</translation>
     </message>
     <message id="textSendSpeechAudioDemoB">
         <source>Send speech audio demo B</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi âm thanh giọng nói mẫu B</translation>
     </message>
     <message id="textSilentDetect">
         <source>Silent Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát hiện im lặng</translation>
     </message>
     <message id="textPleaseSelectAnFolderToMonit">
         <source>Please select a folder to monitor first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn thư mục cần theo dõi trước.</translation>
     </message>
     <message id="textExampleFormat">
         <source>Example format</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng mẫu</translation>
     </message>
     <message id="textPastePyannoteResultToBelowT">
         <source>Paste pyannote result to below text box, then apply it to assign the speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán kết quả pyannote vào ô văn bản bên dưới, rồi áp dụng để gán người nói.</translation>
     </message>
     <message id="textAfterPlacedPyannotePyEditIt">
         <source>After placed pyannote.py, edit it to set your Hugging Face access token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi đặt pyannote.py, hãy sửa nó để đặt token truy cập Hugging Face của bạn.</translation>
     </message>
     <message id="textWhenYouEnableAutoExportWavF">
         <source>When you enable auto export WAV for every project, the results are picked up automatically once the script writes them into the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi bật tự động xuất WAV cho mọi dự án, kết quả được tự động nhận ngay khi tập lệnh ghi chúng vào thư mục.</translation>
     </message>
     <message id="textManualExecTheBelowShellInFo">
         <source>Manual exec the below shell in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy thủ công lệnh dưới đây trong thư mục</translation>
     </message>
     <message id="textProjectListsContextMenuAlso">
         <source>Project list&apos;s context menu also supports exporting the WAV files and copying this command for the selected projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu ngữ cảnh của danh sách dự án cũng hỗ trợ xuất tệp WAV và sao chép lệnh này cho các dự án đã chọn.</translation>
     </message>
     <message id="textSpeakers">
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Người nói</translation>
     </message>
     <message id="textDownloadPyannotePyShellScri">
         <source>Download pyannote.py shell script into folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải tập lệnh pyannote.py vào thư mục</translation>
     </message>
     <message id="textPyannoteNeedCustomAudioForm">
         <source>Pyannote need custom audio format (16 kHz mono WAV); Quillon exports it into the folder below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyannote cần định dạng âm thanh riêng (WAV 16 kHz mono); Quillon xuất nó vào thư mục bên dưới.</translation>
     </message>
     <message id="textAutoExportWavFolder">
         <source>Auto Export WAV Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục tự động xuất WAV</translation>
     </message>
     <message id="textIntegratePyannoteGuide">
         <source>Integrate Pyannote Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng dẫn tích hợp pyannote</translation>
     </message>
     <message id="textPyannoteAudioIsAnSpeakerDia">
         <source>pyannote.audio is a speaker diarization toolkit written in Python; it detects who speaks when.</source>
-        <translation type="unfinished"></translation>
+        <translation>pyannote.audio là bộ công cụ phân biệt người nói viết bằng Python; nó phát hiện ai nói vào lúc nào.</translation>
     </message>
     <message id="textFirstTimeUseNeedSomeStepsWh">
         <source>First time use need some steps, which take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lần đầu dùng cần vài bước, mất vài phút.</translation>
     </message>
     <message id="textExportWavStrategy">
         <source>Export WAV Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cách xuất WAV</translation>
     </message>
     <message id="textEveryProject">
         <source>Every Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi dự án</translation>
     </message>
     <message id="textSelectAsYouNeedIfJustSomePr">
         <source>Select as you need: if just some projects need speakers, choose manual and export them from the project list&apos;s context menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn theo nhu cầu: nếu chỉ một số dự án cần người nói, hãy chọn thủ công và xuất chúng từ menu ngữ cảnh của danh sách dự án.</translation>
     </message>
     <message id="textYouCanCopyTheResultsOfPyannoteFromTheCommand">
         <source>You can copy the results of pyannote from the command line output and paste them into the editor to assign the speakers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể sao chép kết quả pyannote từ đầu ra dòng lệnh và dán vào trình chỉnh sửa để gán người nói.</translation>
     </message>
     <message id="textLowerThresholdsAreCloserToCompleteSilenceSin">
         <source>Lower thresholds are closer to complete silence, since only quieter parts count as silence; raise it for noisy recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngưỡng thấp hơn gần với im lặng hoàn toàn hơn, vì chỉ phần yên tĩnh hơn mới tính là im lặng; hãy tăng ngưỡng với bản ghi nhiều tạp âm.</translation>
     </message>
     <message id="textHowLongShouldSilenceBeConsideredAsSilenceFor">
         <source>How long should silence be considered as silence for the detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng im lặng phải kéo dài bao lâu thì mới được tính là im lặng khi phát hiện.</translation>
     </message>
     <message id="textRecognitionIsCompletePleaseUseTheBatchRename">
         <source>Recognition is complete. Please use the batch rename of speakers to give them their real names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận dạng đã hoàn tất. Hãy dùng đổi tên người nói hàng loạt để đặt tên thật cho họ.</translation>
     </message>
     <message id="textDenoise">
         <source>Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Khử nhiễu</translation>
     </message>
     <message id="textWaveformDragable">
         <source>Waveform Draggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kéo được trên dạng sóng</translation>
     </message>
     <message id="textAutomaticallyAlignTheOptimalStartAndEndPosit">
         <source>Automatically align the optimal start and end positions of the subtitle to the speech in the waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động căn điểm bắt đầu và kết thúc tối ưu của phụ đề theo lời nói trên dạng sóng.</translation>
     </message>
     <message id="textAutomaticallyEstimateTheStartAndEndTimeOfEac">
         <source>Automatically estimate the start and end time of each subtitle from the waveform? Please make a backup first; the times of all rows change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động ước lượng thời gian bắt đầu và kết thúc của mỗi phụ đề từ dạng sóng? Hãy sao lưu trước; thời gian của mọi hàng sẽ thay đổi.</translation>
     </message>
     <message id="textAlignByWaveform">
         <source>Align by Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Căn theo dạng sóng</translation>
     </message>
     <message id="textNotPartOfTheSubtitleArea">
         <source>Not part of the subtitle area</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thuộc vùng phụ đề</translation>
     </message>
     <message id="textAutomaticBatchAlignmentCompleted">
         <source>Automatic batch alignment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã căn chỉnh hàng loạt tự động xong</translation>
     </message>
     <message id="textExtendToPrevious">
         <source>Extend to Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Kéo dài đến trước</translation>
     </message>
     <message id="textExtendToNext">
         <source>Extend to Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Kéo dài đến sau</translation>
     </message>
     <message id="textSceneCutDetection">
         <source>Scene Cut Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát hiện chuyển cảnh</translation>
     </message>
     <message id="textForward01Seconds">
         <source>Forward 0.1 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tới 0,1 giây</translation>
     </message>
     <message id="textBackward01Seconds">
         <source>Backward 0.1 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Lùi 0,1 giây</translation>
     </message>
     <message id="textAHigherThresholdMeansThatOnlySignificantChan">
         <source>A higher threshold means that only significant changes of the picture are detected as scene cuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngưỡng cao hơn nghĩa là chỉ những thay đổi hình ảnh rõ rệt mới được phát hiện là chuyển cảnh.</translation>
     </message>
     <message id="textAutoAlign">
         <source>Auto Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự căn chỉnh</translation>
     </message>
     <message id="textNoDetectableBackgroundNoiseBaselineProcessin">
         <source>No detectable background noise baseline, processing skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không phát hiện được mức nền tạp âm, đã bỏ qua xử lý.</translation>
     </message>
     <message id="textRemoveBackgroundAudioEnergy">
         <source>Remove Background Audio Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại bỏ năng lượng âm thanh nền</translation>
     </message>
     <message id="textWhenAVideoContainsContinuousBackgroundMusicI">
         <source>When a video contains continuous background music, its energy hides the speech in the waveform; remove it to see the speech more clearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi video có nhạc nền liên tục, năng lượng của nó che lời nói trên dạng sóng; hãy loại bỏ để thấy lời nói rõ hơn.</translation>
     </message>
     <message id="textReloadWaveformData">
         <source>Reload Waveform Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lại dữ liệu dạng sóng</translation>
     </message>
     <message id="textRestoreTheOriginalAudioEnergyData">
         <source>Restore the original audio energy data</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục dữ liệu năng lượng âm thanh gốc</translation>
     </message>
     <message id="textClickOnASubtitleBlockOnTheWaveformToSelectIt">
         <source>Click on a subtitle block on the waveform to select it; drag its edges to change its start and end times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp vào một khối phụ đề trên dạng sóng để chọn; kéo các cạnh để đổi thời gian bắt đầu và kết thúc.</translation>
     </message>
     <message id="textUseTheShortcutKeysToSwitchBetweenSubtitleBlo">
         <source>Use the shortcut keys to switch between subtitle blocks: ⌥← and ⌥→.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng phím tắt để chuyển giữa các khối phụ đề: ⌥← và ⌥→.</translation>
     </message>
     <message id="textUseTheShortcutKeysToToggleTheZoomLevelOfTheW">
         <source>Use the shortcut keys to toggle the zoom level of the waveform: − and =.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng phím tắt để đổi mức thu phóng dạng sóng: − và =.</translation>
     </message>
     <message id="textIfTheAudioContainsContinuousBackgroundNoiseY">
         <source>If the audio contains continuous background noise, you can remove the background audio energy to see the speech more clearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu âm thanh có tạp âm nền liên tục, bạn có thể loại bỏ năng lượng âm thanh nền để thấy lời nói rõ hơn.</translation>
     </message>
     <message id="textSlow">
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Chậm</translation>
     </message>
     <message id="textAdjustHorizontalScrollSpeedWithMouseWheel">
         <source>Adjust horizontal scroll speed with mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều chỉnh tốc độ cuộn ngang bằng con lăn chuột</translation>
     </message>
     <message id="textHorizontalScrolling">
         <source>Horizontal Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộn ngang</translation>
     </message>
     <message id="textTestResult">
         <source>Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả kiểm tra</translation>
     </message>
     <message id="textExportTemplateConfig">
         <source>Export Template Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình mẫu xuất</translation>
     </message>
     <message id="textMultipleTagMustBeCalled">
         <source>Multiple tag must be called with a number argument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ multiple phải được gọi với đối số là số.</translation>
     </message>
     <message id="textMediaDurationInMillisec">
         <source>Media duration in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng phương tiện tính bằng mili giây</translation>
     </message>
     <message id="textMediaDurationInSecond">
         <source>Media duration in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng phương tiện tính bằng giây</translation>
     </message>
     <message id="textGenerateAn32RandomChars">
         <source>Generate 32 random chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo 32 ký tự ngẫu nhiên</translation>
     </message>
     <message id="textVars">
         <source>Vars</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến</translation>
     </message>
     <message id="textFunc">
         <source>Func</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm</translation>
     </message>
     <message id="textSubtitleObjMustPlaceIns">
         <source>Subtitle obj &quot;st&quot; must place inside a loop over subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối tượng phụ đề “st” phải nằm trong một vòng lặp qua các phụ đề.</translation>
     </message>
     <message id="textTranslatedText">
         <source>Translated text</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản đã dịch</translation>
     </message>
     <message id="textRangeStartInMillisecond">
         <source>Range start in millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu khoảng tính bằng mili giây</translation>
     </message>
     <message id="textRangeStartInSecond">
         <source>Range start in second</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu khoảng tính bằng giây</translation>
     </message>
     <message id="textRangeEndInMillisecondOr">
         <source>Range end in millisecond, or in seconds (t1s) and seconds with decimals (t1ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết thúc khoảng tính bằng mili giây, hoặc bằng giây (t1s) và giây có phần thập phân (t1ss)</translation>
     </message>
     <message id="textRangeDurationInMillisec">
         <source>Range duration in milliseconds; tds in seconds (&gt;=0), tds1 in seconds (&gt;=1), tdss in seconds with decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng khoảng tính bằng mili giây; tds tính bằng giây (&gt;=0), tds1 bằng giây (&gt;=1), tdss bằng giây có phần thập phân</translation>
     </message>
     <message id="textIndexNumberStartFrom0Or">
         <source>Index number start from 0, or from 1 (idx1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Số chỉ mục bắt đầu từ 0, hoặc từ 1 (idx1)</translation>
     </message>
     <message id="textContextMenuName">
         <source>Context Menu Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên trong menu ngữ cảnh</translation>
     </message>
     <message id="textTestExportToFile">
         <source>Test Export to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử xuất ra tệp</translation>
     </message>
     <message id="textSaveTemplate">
         <source>Save Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu mẫu</translation>
     </message>
     <message id="textSaveDone">
         <source>Save done</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu</translation>
     </message>
     <message id="textCurrentTabWillShowTheTe">
         <source>Current tab will show the template&apos;s test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ hiện tại sẽ hiển thị kết quả thử của mẫu</translation>
     </message>
     <message id="textMsformatArgumentMustAnStrin">
         <source>msFormat argument must be a string like &quot;%02d:%02d:%02d,%03d&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đối số msFormat phải là chuỗi dạng “%02d:%02d:%02d,%03d”.</translation>
     </message>
     <message id="textFormatMillisecondToCustomSt">
         <source>Format millisecond to custom string: hours, minutes, seconds and milliseconds (frames for msFormat2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng mili giây thành chuỗi tùy chỉnh: giờ, phút, giây và mili giây (khung hình với msFormat2).</translation>
     </message>
     <message id="textAaMustWrapWithItMeansGenera">
         <source>A/a must wrap with &quot;&quot;, it means generate uppercase / lowercase letters and digits in the given group lengths.</source>
-        <translation type="unfinished"></translation>
+        <translation>A/a phải được bao bằng &quot;&quot;, nghĩa là tạo chữ hoa / chữ thường và chữ số theo độ dài nhóm đã cho.</translation>
     </message>
     <message id="textTestExportToClipboard">
         <source>Test Export to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử xuất vào bảng nhớ tạm</translation>
     </message>
     <message id="textSubtitles">
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Phụ đề</translation>
     </message>
     <message id="textThisIsAnDemoNotMeansAlwaysS">
         <source>This is a demo; it does not mean the script always runs on the selected rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là bản demo; không có nghĩa tập lệnh luôn chạy trên các hàng đã chọn.</translation>
     </message>
     <message id="textVideoFrameRate">
         <source>Video frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ khung hình video</translation>
     </message>
     <message id="textLoadExampleWillReplaceCurre">
         <source>Load example will replace current template text. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải ví dụ sẽ thay thế văn bản mẫu hiện tại. Tiếp tục?</translation>
     </message>
     <message id="textOkLoadExample">
         <source>OK, Load Example</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, tải ví dụ</translation>
     </message>
     <message id="textUseUrlSafeEncodeStringForEs">
         <source>Use URL-safe encode string, for escaping text in web addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng chuỗi mã hóa an toàn cho URL, để thoát văn bản trong địa chỉ web</translation>
     </message>
     <message id="textSomeTemplatesValuesWrapByDo">
         <source>Some templates&apos; values wrap by double quotes (CSV, JSON, XML); escape the text so that quotes and special characters stay valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị của một số mẫu được bao bằng dấu ngoặc kép (CSV, JSON, XML); hãy thoát văn bản để dấu ngoặc và ký tự đặc biệt vẫn hợp lệ.</translation>
     </message>
     <message id="textExamples">
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ví dụ</translation>
     </message>
     <message id="textBatchRowsProcessor">
         <source>Batch Rows Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ xử lý hàng loạt</translation>
     </message>
     <message id="textLoadExampleWillReplaceCurreJs">
         <source>Load example will replace current script text. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải ví dụ sẽ thay thế văn bản tập lệnh hiện tại. Tiếp tục?</translation>
     </message>
     <message id="textBatchProcessorMustAtLeastHa">
         <source>Batch processor must at least have one snapshot besides the current subtitles; please make a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ xử lý hàng loạt cần ít nhất một bản chụp ngoài phụ đề hiện tại; hãy tạo bản chụp trước.</translation>
     </message>
     <message id="textUseCurrentThisJavascriptToP">
         <source>Use current this JavaScript to process the subtitle rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng JavaScript hiện tại này để xử lý các hàng phụ đề?</translation>
     </message>
     <message id="textCallbackFunctions">
         <source>Callback Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàm gọi lại</translation>
     </message>
     <message id="textWillSendEachSubtitleRowInFu">
         <source>Will send each subtitle row in full to this function, one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẽ gửi trọn từng hàng phụ đề đến hàm này, lần lượt từng hàng</translation>
     </message>
     <message id="textAfterAllRowsProcessFinishCa">
         <source>After all rows process finish, call this function once</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi xử lý xong mọi hàng, gọi hàm này một lần</translation>
     </message>
     <message id="textProperties">
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Thuộc tính</translation>
     </message>
     <message id="textSubtitleTimeRangeStartEnd">
         <source>Subtitle time range start / end</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu / kết thúc khoảng thời gian phụ đề</translation>
     </message>
     <message id="textTranscribeRowContentString">
         <source>Transcribe row content string</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuỗi nội dung phiên âm của hàng</translation>
     </message>
     <message id="textRewriteMemoBackToSubtitleEd">
         <source>Rewrite memo back to subtitle editor&apos;s memo column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi ghi chú ngược vào cột ghi chú của trình chỉnh sửa phụ đề</translation>
     </message>
     <message id="textSubtitleWordsStringArray">
         <source>Subtitle words string array</source>
-        <translation type="unfinished"></translation>
+        <translation>Mảng chuỗi các từ của phụ đề</translation>
     </message>
     <message id="textSubtitleSentencesStringArra">
         <source>Subtitle sentences string array</source>
-        <translation type="unfinished"></translation>
+        <translation>Mảng chuỗi các câu của phụ đề</translation>
     </message>
     <message id="textIfSetToTrueWillShowAnNeedFi">
         <source>If set to true, will show a need-fix mark on the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu đặt true, hàng sẽ hiển thị dấu cần sửa</translation>
     </message>
     <message id="textIfSetToTrueWillShowAnChange">
         <source>If set to true, will show a changed mark on the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu đặt true, hàng sẽ hiển thị dấu đã thay đổi</translation>
     </message>
     <message id="textDefaultIncludeLodashJsLibMo">
         <source>Default include lodash.js lib; more about it at lodash.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định có sẵn thư viện lodash.js; xem thêm tại lodash.com</translation>
     </message>
     <message id="textScriptProcessIsAnPluginFeat">
         <source>Script process is a plugin feature; turn it on in Preferences &gt; Plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xử lý bằng tập lệnh là tính năng plugin; bật nó trong Tùy chọn &gt; Plugin.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
         <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xử lý tập lệnh hàng loạt sẽ thay đổi phụ đề; một bản chụp được tạo trước mỗi lần chạy.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng đã thêm</translation>
     </message>
     <message id="textShowHideScriptEditorTips">
         <source>Show / hide script editor tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện / ẩn gợi ý trình sửa tập lệnh</translation>
     </message>
     <message id="textExportToFcpxmlTemplateNeedT">
         <source>Export to FCPXML template need to know the frame rate; check the template&apos;s fps before use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất sang mẫu FCPXML cần biết tốc độ khung hình; hãy kiểm tra fps của mẫu trước khi dùng.</translation>
     </message>
     <message id="textSelectedSubtitles">
         <source>Selected subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Phụ đề đã chọn</translation>
     </message>
     <message id="textLengthWrap">
         <source>Length Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt theo độ dài</translation>
     </message>
     <message id="textAddLineNo">
         <source>Add Line No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm số dòng</translation>
     </message>
     <message id="textTrimFirst">
         <source>Trim First</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt gọn trước</translation>
     </message>
     <message id="textCopyToClipboard">
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép vào bảng nhớ tạm</translation>
     </message>
     <message id="textMarkKeywordRow">
         <source>Mark Keyword Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh dấu hàng có từ khóa</translation>
     </message>
     <message id="textReplaceStringToFixSentences">
         <source>Replace string to fix sentences, or remove it when no replacement is given</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay chuỗi để sửa câu, hoặc bỏ chuỗi khi không có nội dung thay thế</translation>
     </message>
     <message id="textProcessRealData">
         <source>Process Real Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Xử lý dữ liệu thật</translation>
     </message>
     <message id="textProcessCurrentRowSubtitlesI">
         <source>Process current row subtitles in the editor for real; a snapshot is made first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xử lý thật phụ đề của hàng hiện tại trong trình chỉnh sửa; một bản chụp được tạo trước.</translation>
     </message>
     <message id="textSplitByNaturalLanguage">
         <source>Split by Natural Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Tách theo ngôn ngữ tự nhiên</translation>
     </message>
     <message id="textCommonLibFunctionsThatCanBe">
         <source>Common lib functions that can be called by all processors</source>
-        <translation type="unfinished"></translation>
+        <translation>Các hàm thư viện chung mà mọi bộ xử lý đều gọi được</translation>
     </message>
     <message id="textSuffix">
         <source>Suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Hậu tố</translation>
     </message>
     <message id="textMenuName">
         <source>Menu Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên menu</translation>
     </message>
     <message id="textSaveTestResult">
         <source>Save Test Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu kết quả thử</translation>
     </message>
     <message id="textJavascriptProcessorResult">
         <source>JavaScript Processor Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả bộ xử lý JavaScript</translation>
     </message>
     <message id="textCapitalizeSubtitle">
         <source>Capitalize Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Viết hoa đầu phụ đề</translation>
     </message>
     <message id="textHttpConnectOtherLlmService">
         <source>HTTP Connect Other LLM Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối HTTP tới dịch vụ LLM khác</translation>
     </message>
     <message id="textDeleteSoundEffectRows">
         <source>Delete Sound Effect Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa hàng hiệu ứng âm thanh</translation>
     </message>
     <message id="textDeleteRow">
         <source>Delete row</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa hàng</translation>
     </message>
     <message id="textReplaceSpecialString">
         <source>Replace Special String</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay chuỗi đặc biệt</translation>
     </message>
     <message id="textReplaceLineBreakToNLineBrea">
         <source>Replace line break to \n, line break escape for one-line formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay ngắt dòng bằng 
+, thoát ngắt dòng cho các định dạng một dòng</translation>
     </message>
     <message id="textDivideBy1000">
         <source>Divide by 1000</source>
-        <translation type="unfinished"></translation>
+        <translation>Chia cho 1000</translation>
     </message>
     <message id="text1RoundToDownInt0IsRoundUp0R">
         <source>-1: round to down int, 0: is round up, &gt;0: round to that many decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>-1: làm tròn xuống số nguyên, 0: làm tròn lên, &gt;0: làm tròn đến số chữ số thập phân đó</translation>
     </message>
     <message id="textRangeStartInSecondWithDecim">
         <source>Range start in second with decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu khoảng tính bằng giây có phần thập phân</translation>
     </message>
     <message id="textTagIsWrapWithKeyword">
         <source>Tag is wrap with {% keyword %}</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ được bao bằng {% keyword %}</translation>
     </message>
     <message id="textUseLatestSegmentSrtEndTimeA">
         <source>Use latest segment SRT end time as duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng thời gian kết thúc SRT của đoạn cuối làm thời lượng</translation>
     </message>
     <message id="textConvertFramesToTimeRangeWit">
         <source>Convert frames to time range with the given frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển khung hình thành khoảng thời gian với tốc độ khung hình đã cho</translation>
     </message>
     <message id="textCallBeforeProcessfinishFunc">
         <source>Call before processFinish function, with all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Gọi trước hàm processFinish, với mọi hàng</translation>
     </message>
     <message id="textMergeRowAfterPunctuation">
         <source>Merge Row After Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp hàng sau dấu câu</translation>
     </message>
     <message id="textText1IsTranslatedContentTextwithtranslateIsO">
         <source>text1 is translated content; textWithTranslate is original and translation joined by a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>text1 là nội dung đã dịch; textWithTranslate là bản gốc và bản dịch nối bằng ngắt dòng.</translation>
     </message>
     <message id="textTranslateOnly">
         <source>Translate Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ bản dịch</translation>
     </message>
     <message id="textOriginalTranslate">
         <source>Original + Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản gốc + bản dịch</translation>
     </message>
     <message id="textDefaultFileName">
         <source>Default File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên tệp mặc định</translation>
     </message>
     <message id="textCustomDefaultExportFileName">
         <source>Custom default export file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên tệp xuất mặc định tùy chỉnh</translation>
     </message>
     <message id="textIfLeftEmptyTheProjectNameWillBeUsedByDefault">
         <source>If left empty, the project name will be used by default, for example</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu để trống, tên dự án sẽ được dùng mặc định, ví dụ</translation>
     </message>
     <message id="textIfTheMenuNameIsEmptyItWillNotBeIncludedInThe">
         <source>If the menu name is empty, it will not be included in the export menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu tên menu trống, mẫu sẽ không có trong các menu xuất.</translation>
     </message>
     <message id="textSupportsExportingFilesInPdfAndDocxFormatsOnl">
         <source>Supports exporting files in PDF and DOCX formats only through the built-in templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ hỗ trợ xuất tệp định dạng PDF và DOCX thông qua các mẫu có sẵn.</translation>
     </message>
     <message id="textPleaseGenerateTheThumbnailsFirstAndThenCreat">
         <source>Please generate the thumbnails first and then create the thumbnail page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy tạo hình thu nhỏ trước, rồi tạo trang hình thu nhỏ.</translation>
     </message>
     <message id="textAsTranslate">
         <source>As Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm bản dịch</translation>
     </message>
     <message id="textQuickAdd">
         <source>Quick Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm nhanh</translation>
     </message>
     <message id="textRegexExpression">
         <source>Regex Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu thức chính quy</translation>
     </message>
     <message id="textCaseSensitive">
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân biệt hoa thường</translation>
     </message>
     <message id="textReplaceWith">
         <source>Replace With</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay bằng</translation>
     </message>
     <message id="textPleaseUseSnapshotFeatureToBackupTranscribeRe">
         <source>Please use snapshot feature to backup transcribe results before applying a dictionary, so that you can compare or restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy dùng tính năng bản chụp để sao lưu kết quả phiên âm trước khi áp dụng từ điển, để có thể so sánh hoặc khôi phục.</translation>
     </message>
     <message id="textDefaultGroupCantChangeName">
         <source>Default group can&apos;t change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đổi tên nhóm mặc định</translation>
     </message>
     <message id="textSetCurrentGroupName">
         <source>Set current group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt tên nhóm hiện tại</translation>
     </message>
     <message id="textImportDictionaryFromTsvFileToCurrentDictiona">
         <source>Import dictionary from TSV file to current dictionary group (CSV files are accepted too).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập từ điển từ tệp TSV vào nhóm từ điển hiện tại (cũng chấp nhận tệp CSV).</translation>
     </message>
     <message id="textExportCurrentFilterDictionaryToTsvFileIfYouW">
         <source>Export current filter dictionary to TSV file. If you want to export only some entries, select them and use the context menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất từ điển đang lọc ra tệp TSV. Nếu chỉ muốn xuất một số mục, hãy chọn chúng và dùng menu ngữ cảnh.</translation>
     </message>
     <message id="textAddRow">
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm hàng</translation>
     </message>
     <message id="textSearchDictionary">
         <source>Search Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm trong từ điển</translation>
     </message>
     <message id="textReplaceKeywordUsingDictionary">
         <source>Replace keyword using dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay từ khóa bằng từ điển</translation>
     </message>
     <message id="textEntireWordOnly">
         <source>Entire Word Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ nguyên từ</translation>
     </message>
     <message id="textAfterEachSuccessfulReplacementABookMarkerWil">
         <source>After each successful replacement, a book marker will be shown on the row; click it to see what was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau mỗi lần thay thế thành công, hàng sẽ có dấu trang; nhấp vào để xem đã thay gì.</translation>
     </message>
     <message id="textForEnglishReplacementsYouShouldSelectTheWhol">
         <source>For English replacements you should select the whole word option, so that parts of longer words are not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Với thay thế tiếng Anh, nên chọn tùy chọn nguyên từ để không thay một phần của từ dài hơn.</translation>
     </message>
     <message id="textDictionaryGroupsCanHaveCustomNamesFirstSwitc">
         <source>Dictionary groups can have custom names: first switch to the group, then choose rename in the group menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhóm từ điển có thể đặt tên riêng: trước tiên chuyển sang nhóm, rồi chọn đổi tên trong menu nhóm.</translation>
     </message>
     <message id="textInvocationMethod">
         <source>Invocation Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Cách gọi</translation>
     </message>
     <message id="textEnableAutomaticTranslationInTheAutomationMod">
         <source>Enable automatic translation in the automation mode of the project, and the translation dictionary is applied to every translated row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật dịch tự động trong chế độ tự động hóa của dự án, và từ điển dịch sẽ được áp dụng cho mọi hàng đã dịch.</translation>
     </message>
     <message id="textEnableTheDictionaryFeatureInTheAutomationMod">
         <source>Enable the dictionary feature in the automation mode of the project, and the dictionary is applied to every transcribed row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật tính năng từ điển trong chế độ tự động hóa của dự án, và từ điển sẽ được áp dụng cho mọi hàng đã phiên âm.</translation>
     </message>
     <message id="textAfterTranscriptionUseTheDictionaryFeatureInT">
         <source>After transcription, use the dictionary feature in the subtitle editor&apos;s context menu or with the shortcut ⌘Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi phiên âm, dùng tính năng từ điển trong menu ngữ cảnh của trình chỉnh sửa phụ đề hoặc phím tắt ⌘Y.</translation>
     </message>
     <message id="textTranscriptionTextCorrection">
         <source>Transcription Text Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa văn bản phiên âm</translation>
     </message>
     <message id="textIfTheTranscriptionFrequentlyMisrecognizesCer">
         <source>If the transcription frequently misrecognizes certain words, add them with their correct spelling to the dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu việc phiên âm thường nhận sai một số từ, hãy thêm chúng kèm cách viết đúng vào từ điển.</translation>
     </message>
     <message id="textNamesOfCharactersSkillsOrPlacesThatFrequentl">
         <source>Names of characters, skills or places that frequently appear in a series are good entries for a dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên nhân vật, kỹ năng hoặc địa danh xuất hiện thường xuyên trong một bộ phim là những mục tốt cho từ điển.</translation>
     </message>
     <message id="textUseAsATranslationDictionary">
         <source>Use as a Translation Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng làm từ điển dịch</translation>
     </message>
     <message id="textForFrequentlyUsedTranslationsYouCanAddThemTo">
         <source>For frequently used translations, you can add them to the dictionary as translations; matched rows get the translation without calling a translation engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các bản dịch hay dùng có thể thêm vào từ điển dưới dạng bản dịch; các hàng khớp sẽ nhận bản dịch mà không cần gọi công cụ dịch.</translation>
     </message>
     <message id="textYouCanQuicklyAddTranslationsToTheDictionaryB">
         <source>You can quickly add translations to the dictionary by selecting rows in the editor and choosing Quick Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể thêm nhanh bản dịch vào từ điển bằng cách chọn hàng trong trình chỉnh sửa và chọn Thêm nhanh.</translation>
     </message>
     <message id="textExportSelected">
         <source>Export Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất mục đã chọn</translation>
     </message>
     <message id="textMoveSelectedRowsTo">
         <source>Move selected rows to</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển các hàng đã chọn đến</translation>
     </message>
     <message id="textYouCanAskChatgptHowToWriteTheNecessaryReplac">
         <source>You can ask ChatGPT how to write the necessary replacement regular expressions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể hỏi ChatGPT cách viết các biểu thức chính quy cần thiết để thay thế.</translation>
     </message>
     <message id="textUseYToApplyTheDefaultDictionaryToTheSelected">
         <source>Use ⌘Y to apply the default dictionary to the selected rows, or ⌘⇧Y to all rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng ⌘Y để áp dụng từ điển mặc định cho các hàng đã chọn, hoặc ⌘⇧Y cho mọi hàng.</translation>
     </message>
     <message id="textTheRightClickMenuInTheDictionaryEditorProvid">
         <source>The right-click menu in the dictionary editor provides duplicate, export and move commands for the selected entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu chuột phải trong trình sửa từ điển có các lệnh nhân bản, xuất và di chuyển cho các mục đã chọn.</translation>
     </message>
     <message id="textImportExport">
         <source>Import &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập và xuất</translation>
     </message>
     <message id="textYouCanUseTheImportAndExportFunctionsAsABacku">
         <source>You can use the import and export functions as a backup of your dictionaries, or to share them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể dùng chức năng nhập và xuất để sao lưu hoặc chia sẻ từ điển.</translation>
     </message>
     <message id="textYouCanEditDictionaryEntriesInASpreadsheetUsi">
         <source>You can edit dictionary entries in a spreadsheet using the exported TSV file, then import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể sửa các mục từ điển trong bảng tính bằng tệp TSV đã xuất, rồi nhập lại.</translation>
     </message>
     <message id="textWhenEditingInASpreadsheetYouOnlyNeedToFillIn">
         <source>When editing in a spreadsheet, you only need to fill in the keyword and replacement columns; the other columns may stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi sửa trong bảng tính, chỉ cần điền cột từ khóa và cột thay thế; các cột khác có thể để trống.</translation>
     </message>
     <message id="textQuicklyAddTheCurrentlySelectedRowsToTheDicti">
         <source>Quickly add the currently selected rows to the dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm nhanh các hàng đang chọn vào từ điển</translation>
     </message>
     <message id="textAction">
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Hành động</translation>
     </message>
     <message id="textShowTranslate">
         <source>Show Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị bản dịch</translation>
     </message>
     <message id="textSearchInMarkedSubtitles">
         <source>Search in marked subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm trong phụ đề đã đánh dấu</translation>
     </message>
     <message id="textKeywords">
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ khóa</translation>
     </message>
     <message id="textCleanKeywordsHistory">
         <source>Clean Keywords History</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa lịch sử từ khóa</translation>
     </message>
     <message id="textSearchKeywordsHistory">
         <source>Search Keywords History</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch sử tìm từ khóa</translation>
     </message>
     <message id="textOpenInEditor">
         <source>Open in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở trong trình chỉnh sửa</translation>
     </message>
     <message id="textDownloadAudioClip">
         <source>Download Audio Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải clip âm thanh</translation>
     </message>
     <message id="textIfYouSelectMultiRowsThe">
         <source>If you select multi rows, the audio clips are joined into one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu chọn nhiều hàng, các clip âm thanh sẽ được nối thành một tệp.</translation>
     </message>
     <message id="textSearchConfig">
         <source>Search Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình tìm kiếm</translation>
     </message>
     <message id="textConfigTheFrequentlyUseS">
         <source>Config the frequently use search and replace keywords, one per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình các từ khóa tìm và thay thế hay dùng, mỗi dòng một mục.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
         <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng tìm: xxxx|yyyy; định dạng thay: xxxx=&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quy tắc điều kiện HOẶC của từ khóa: phân tách các từ bằng “|”.</translation>
     </message>
     <message id="textOnlyCurrentSelectedGroup">
         <source>Only Current Selected Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ nhóm đang chọn</translation>
     </message>
     <message id="textMediaCut">
         <source>Media Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt phương tiện</translation>
     </message>
     <message id="textLength">
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ dài</translation>
     </message>
     <message id="textYouCanFineTuneTheCutRan">
         <source>You can fine-tune the cut range of each clip before exporting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể tinh chỉnh khoảng cắt của từng clip trước khi xuất.</translation>
     </message>
     <message id="textRangeFormatIsWrongPleas">
         <source>Range format is wrong, please check the start and end times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng khoảng sai, hãy kiểm tra thời gian bắt đầu và kết thúc.</translation>
     </message>
     <message id="textInitializingMedia">
         <source>Initializing media...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang khởi tạo phương tiện...</translation>
     </message>
     <message id="textGeneratingAudioWaveform">
         <source>Generating audio waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tạo dạng sóng âm thanh</translation>
     </message>
     <message id="textExtractingMediaAudio">
         <source>Extracting media audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang trích xuất âm thanh phương tiện</translation>
     </message>
     <message id="textYouDoNotSetupAnOutputFolder">
         <source>You do not set up an output folder yet. Please choose one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn chưa đặt thư mục đầu ra. Hãy chọn một thư mục trước.</translation>
     </message>
     <message id="textOpenOutputFolder">
         <source>Open Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở thư mục đầu ra</translation>
     </message>
     <message id="textShowQuickCutManualOptions">
         <source>Show QuickCut manual options</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị tùy chọn thủ công của QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
         <source>Please set up the QuickCut cache folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đặt thư mục bộ đệm của QuickCut trước.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm cắt cuối là điểm ảo ở cuối phương tiện; không thể thay đổi.</translation>
     </message>
     <message id="textOpenMediaFileToProcess">
         <source>Open media file to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tệp phương tiện để xử lý</translation>
     </message>
     <message id="textShowTheSourceMediaInTheFileManager">
         <source>Show the source media in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị phương tiện nguồn trong trình quản lý tệp</translation>
     </message>
     <message id="textInsertDivideCutPointOnCurre">
         <source>Insert divide cut point on current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Chèn điểm cắt tại vị trí hiện tại</translation>
     </message>
     <message id="textSwitchBetweenSegmentEdge">
         <source>Switch between segment edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển giữa các cạnh đoạn</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
         <source>Open project cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở thư mục bộ đệm của dự án</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án đã có khúc được xử lý; không thể thay đổi điểm cắt.</translation>
     </message>
     <message id="textSaveChunksConfigToProjectIf">
         <source>Save chunks config to project; if the project is transcribed again, only the checked chunks are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu cấu hình khúc vào dự án; nếu phiên âm lại dự án, chỉ các khúc đã chọn được dùng.</translation>
     </message>
     <message id="textSaveChunksStrategy">
         <source>Save Chunks Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu cách chia khúc</translation>
     </message>
     <message id="textUncheckedChunkWillBeIgnoreT">
         <source>Unchecked chunk will be ignored when exporting or transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khúc không được chọn sẽ bị bỏ qua khi xuất hoặc phiên âm.</translation>
     </message>
     <message id="textMakeAllChecked">
         <source>Make All Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tất cả</translation>
     </message>
     <message id="textMakeAllUnchecked">
         <source>Make All Unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ chọn tất cả</translation>
     </message>
     <message id="textExportChunkNow">
         <source>Export Chunk Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất khúc ngay</translation>
     </message>
     <message id="textExportChunkAudioNow">
         <source>Export Chunk Audio Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất âm thanh khúc ngay</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
         <source>Send Chunk to Whisper Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi khúc đến Whisper ngay</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt tại khung hình hiện tại</translation>
     </message>
     <message id="textReleaseSelectedChunk">
         <source>Release selected chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>Giải phóng khúc đã chọn</translation>
     </message>
     <message id="textSelectOrUnselectCurrentFram">
         <source>Select or unselect current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn hoặc bỏ chọn khung hình hiện tại</translation>
     </message>
     <message id="textMoveSelectedCutPointToCurre">
         <source>Move selected cut point to current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển điểm cắt đã chọn đến vị trí hiện tại</translation>
     </message>
     <message id="textQuickSwitchWaveZoomLevel1X4">
         <source>Quick switch wave zoom level 1x ~ 4x</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển nhanh mức thu phóng sóng 1x ~ 4x</translation>
     </message>
     <message id="textSwitchWaveZoomLevel">
         <source>Switch wave zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi mức thu phóng sóng</translation>
     </message>
     <message id="textRedrawWaveformOnZoomLevel">
         <source>Redraw waveform on zoom level</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẽ lại dạng sóng theo mức thu phóng</translation>
     </message>
     <message id="textMove01Second">
         <source>Move 0.1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Dời 0,1 giây</translation>
     </message>
     <message id="textMove5Second">
         <source>Move 5 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Dời 5 giây</translation>
     </message>
     <message id="textMoveSelectedCutPoint01Or5Se">
         <source>Move selected cut point 0.1 or 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dời điểm cắt đã chọn 0,1 hoặc 5 giây</translation>
     </message>
     <message id="textSeekToPreviousOrNextSegment">
         <source>Seek to previous or next segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến đoạn trước hoặc sau</translation>
     </message>
     <message id="textUndoCutPointChange">
         <source>Undo cut point change</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác thay đổi điểm cắt</translation>
     </message>
     <message id="textRedoCutPointChange">
         <source>Redo cut point change</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm lại thay đổi điểm cắt</translation>
     </message>
     <message id="textDeleteSelectedCutPoint">
         <source>Delete selected cut point</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa điểm cắt đã chọn</translation>
     </message>
     <message id="textSwitchChunk">
         <source>Switch chunk</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển khúc</translation>
     </message>
     <message id="textSwitchCheckedOrNot">
         <source>Switch checked or not</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển trạng thái chọn</translation>
     </message>
     <message id="textPlayOrStopMediaPlayer">
         <source>Play or stop media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát hoặc dừng trình phát phương tiện</translation>
     </message>
     <message id="textOpenNewMediaFile">
         <source>Open new media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tệp phương tiện mới</translation>
     </message>
     <message id="textAutoCutBySilentDetectPanel">
         <source>Auto cut by silent detect panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự cắt bằng bảng phát hiện im lặng</translation>
     </message>
     <message id="textEraseAllCutPoints">
         <source>Erase all cut points</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mọi điểm cắt</translation>
     </message>
     <message id="textShowThisKeyboardHelpInfo">
         <source>Show this keyboard help info</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị trợ giúp bàn phím này</translation>
     </message>
     <message id="textCutPointSupportDragOnFlag">
         <source>Cut point support drag on flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Có thể kéo điểm cắt bằng lá cờ</translation>
     </message>
     <message id="textVideoCodec">
         <source>Video Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec video</translation>
     </message>
     <message id="textAudioCodec">
         <source>Audio Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec âm thanh</translation>
     </message>
     <message id="textSampleRate">
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tần số lấy mẫu</translation>
     </message>
     <message id="textCleanAllCutPoints">
         <source>Clean All Cut Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mọi điểm cắt</translation>
     </message>
     <message id="textUseTheCurrentZoomLevelToRed">
         <source>Use the current zoom level to redraw the waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng mức thu phóng hiện tại để vẽ lại dạng sóng</translation>
     </message>
     <message id="textStripedStyle">
         <source>Striped Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu sọc</translation>
     </message>
     <message id="textWave">
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sóng</translation>
     </message>
     <message id="textQuickCutManual">
         <source>QuickCut Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng dẫn QuickCut</translation>
     </message>
     <message id="textSetUpTheOutputFolderFirst">
         <source>Set up the output folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đặt thư mục đầu ra trước.</translation>
     </message>
     <message id="textAllTheSplittedMediaFileWill">
         <source>All the split media files will be saved into the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi tệp phương tiện đã tách sẽ được lưu vào thư mục đầu ra.</translation>
     </message>
     <message id="textTheVoiceAndBackgroundSoundS">
         <source>The voice and background sound segments are found by silence detection; adjust the cut points as you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các đoạn giọng nói và âm nền được tìm bằng phát hiện im lặng; hãy điều chỉnh điểm cắt khi cần.</translation>
     </message>
     <message id="textUncheckedWelcomePageOptionW">
         <source>Unchecked welcome page option will open the media file selector directly next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bỏ chọn tùy chọn trang chào mừng, lần sau bộ chọn tệp phương tiện sẽ mở ngay.</translation>
     </message>
     <message id="textPleaseCreateAnNewFolderAsOu">
         <source>Please create a new folder as output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy tạo một thư mục mới làm thư mục đầu ra.</translation>
     </message>
     <message id="textIfYouWantQuickCutFeatureMor">
         <source>If you want QuickCut feature more powerful, please send us an e-mail with your ideas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu muốn QuickCut mạnh hơn, hãy gửi email chia sẻ ý tưởng của bạn cho chúng tôi.</translation>
     </message>
     <message id="textWhenYouRecordAnLongTimeAudi">
         <source>When you record a long time audio, QuickCut cuts it into chunks at the silences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi bạn ghi âm dài, QuickCut cắt nó thành khúc tại các khoảng lặng.</translation>
     </message>
     <message id="textSomeSegmentChunksYouDontNee">
         <source>Some segment chunks you don&apos;t need can be unchecked and skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có thể bỏ chọn và bỏ qua các khúc không cần.</translation>
     </message>
     <message id="textItAlsoCanUseToCutVideoKeyPa">
         <source>It also can be used to cut video key parts quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cũng có thể dùng để cắt nhanh các phần quan trọng của video.</translation>
     </message>
     <message id="textShowWelcomePage">
         <source>Show Welcome Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị trang chào mừng</translation>
     </message>
     <message id="textDirectPopupMediaFileSelecto">
         <source>Direct popup media file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở ngay bộ chọn tệp phương tiện</translation>
     </message>
     <message id="textOutputChunks">
         <source>Output Chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất khúc</translation>
     </message>
     <message id="textJustOutputCutCheckedChunks">
         <source>Just output cut checked chunks</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ xuất các khúc đã chọn</translation>
     </message>
     <message id="textOutputChunksMerge">
         <source>Output Chunks &amp; Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất khúc và gộp</translation>
     </message>
     <message id="textOutputCheckedChunksThenMerg">
         <source>Output checked chunks, then merge them into one file</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất các khúc đã chọn, rồi gộp thành một tệp</translation>
     </message>
     <message id="textSendCheckedToWhisper">
         <source>Send Checked to Whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi mục đã chọn đến Whisper</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt các khúc đã chọn thành tệp phương tiện và thêm làm dự án mới</translation>
     </message>
     <message id="textChunksStrategyToWhisper">
         <source>Chunks Strategy to Whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>Cách chia khúc cho Whisper</translation>
     </message>
     <message id="textSendFullMediaToWhisperAsOne">
         <source>Send full media to Whisper as one project with the chunk strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi toàn bộ phương tiện đến Whisper thành một dự án với cách chia khúc</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
         <source>Create project cache folder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo thư mục bộ đệm dự án thất bại</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự cắt đoạn bằng VAD</translation>
     </message>
     <message id="textVideoCutPointsCannotBeEditedInTheCurrentStat">
         <source>Video cut points cannot be edited in the current state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể sửa điểm cắt video ở trạng thái hiện tại.</translation>
     </message>
     <message id="textVideoExport">
         <source>Video Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất video</translation>
     </message>
     <message id="textOuterBox">
         <source>Outer Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Khung ngoài</translation>
     </message>
     <message id="textBold">
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Đậm</translation>
     </message>
     <message id="textItalic">
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nghiêng</translation>
     </message>
     <message id="textExportChortClipTest">
         <source>Export Short Clip Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử xuất clip ngắn</translation>
     </message>
     <message id="textFullDuration">
         <source>Full Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn bộ thời lượng</translation>
     </message>
     <message id="textTheSubtitlesCanBeDisplayedAtTheTopOfTheVideo">
         <source>The subtitles can be displayed at the top of the video and the translation at the bottom, or the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phụ đề có thể hiển thị ở trên video và bản dịch ở dưới, hoặc ngược lại.</translation>
     </message>
     <message id="textTopBottom">
         <source>Top / Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên / Dưới</translation>
     </message>
     <message id="textWhenUseUpDownLayoutPleaseSelectLayoutToDispl">
         <source>When using the up / down layout, please select a layout that displays both the original and the translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi dùng bố cục trên / dưới, hãy chọn bố cục hiển thị cả bản gốc và bản dịch.</translation>
     </message>
     <message id="textReplaceCurrentAssFormatText">
         <source>Replace current ASS format text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay văn bản định dạng ASS hiện tại?</translation>
     </message>
     <message id="textSrtStyleFormatError">
         <source>SRT style format error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi định dạng kiểu SRT</translation>
     </message>
     <message id="textThisStyleLineHasTooFewFieldsToEditHereItIsLe">
         <source>This style line has too few fields to edit here; it is left as it is. Fix it in the text box (the fields up to MarginV are needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dòng kiểu này có quá ít trường để sửa tại đây; nó được giữ nguyên. Hãy sửa trong ô văn bản (cần các trường cho đến MarginV).</translation>
     </message>
     <message id="textCjkLineMaxChars">
         <source>CJK Line Max Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký tự tối đa mỗi dòng CJK</translation>
     </message>
     <message id="textWhenUsingAssSubtitlesWithCjkLanguagesChinese">
         <source>When using ASS subtitles with CJK languages (Chinese, Japanese, Korean), lines are not wrapped at spaces; set the maximum characters of a line so that long lines are broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi dùng phụ đề ASS với ngôn ngữ CJK (Trung, Nhật, Hàn), dòng không ngắt tại dấu cách; hãy đặt số ký tự tối đa mỗi dòng để dòng dài được ngắt.</translation>
     </message>
     <message id="textWhenHardBurningSrtSubtitlesWithCjkCharacters">
         <source>When hard-burning SRT subtitles with CJK characters, choose a font that contains those characters, or they are shown as boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi ghi cứng phụ đề SRT có ký tự CJK, hãy chọn phông chữ có các ký tự đó, nếu không chúng hiển thị thành ô vuông.</translation>
     </message>
     <message id="textEmbedFile">
         <source>Embed File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhúng tệp</translation>
     </message>
     <message id="textHardcode">
         <source>Hardcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Phụ đề cứng</translation>
     </message>
     <message id="textForEmbeddedSubtitleFilesYouNeedToUseAMediaPl">
         <source>For embedded subtitle files you need to use a media player that supports subtitle tracks (for example VLC or IINA) and turn the track on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Với tệp phụ đề nhúng, bạn cần dùng trình phát hỗ trợ rãnh phụ đề (ví dụ VLC hoặc IINA) và bật rãnh đó.</translation>
     </message>
     <message id="textEmbedChapterInformationIntoTheOutputVideoIfA">
         <source>Embed chapter information into the output video, if a chapter list exists for the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhúng thông tin chương vào video đầu ra, nếu dự án có danh sách chương.</translation>
     </message>
     <message id="textWithoutSubtitles">
         <source>Without Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có phụ đề</translation>
     </message>
     <message id="textAdvanceMode">
         <source>Advance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ nâng cao</translation>
     </message>
     <message id="textFontStyle">
         <source>Font Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu phông chữ</translation>
     </message>
     <message id="textUnderline">
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Gạch chân</translation>
     </message>
     <message id="textBorderStyle">
         <source>Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu viền</translation>
     </message>
     <message id="textOutlineShadow">
         <source>Outline + Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Viền + bóng</translation>
     </message>
     <message id="textOpaqueBox">
         <source>Opaque Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp đặc</translation>
     </message>
     <message id="textOutline">
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Viền</translation>
     </message>
     <message id="textPrimaryColor">
         <source>Primary Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu chính</translation>
     </message>
     <message id="textVerticalMargin">
         <source>Vertical Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Lề dọc</translation>
     </message>
     <message id="textWhenUsingTheAssFormatForSubtitleBurningTheFi">
         <source>When using the ASS format for subtitle burning, the final fonts, colours and positions come from the ASS styles; edit them with the style button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi dùng định dạng ASS để ghi cứng phụ đề, phông chữ, màu và vị trí cuối cùng lấy từ các kiểu ASS; hãy sửa chúng bằng nút kiểu.</translation>
     </message>
     <message id="textThisIsTheLanguageNameShownInThePlayersSubtit">
         <source>This is the language name shown in the player&apos;s subtitle track menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là tên ngôn ngữ hiển thị trong menu rãnh phụ đề của trình phát.</translation>
     </message>
     <message id="textSrtSubtitlesRelyOnThePlayerToControlTheStyli">
         <source>SRT subtitles rely on the player to control the styling; use ASS for full control of fonts and colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu của phụ đề SRT do trình phát quyết định; dùng ASS để kiểm soát hoàn toàn phông chữ và màu.</translation>
     </message>
     <message id="textAdjustTheVolumeOfTheVideoEitherIncreasingOrD">
         <source>Adjust the volume of the video, either increasing or decreasing it; 1.0 keeps the original volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều chỉnh âm lượng video, tăng hoặc giảm; 1.0 giữ nguyên âm lượng gốc.</translation>
     </message>
     <message id="textFontScaleIsAParameterOfTheVideoPreviewerThat">
         <source>Font scale is a parameter of the video previewer that scales the subtitle font relative to the video size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tỷ lệ phông chữ là tham số của trình xem trước video, co giãn phông chữ phụ đề theo kích thước video.</translation>
     </message>
     <message id="textRemoveFromDownloadQueue">
         <source>Remove from Download Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa khỏi hàng đợi tải xuống</translation>
     </message>
     <message id="textPauseDownloadFile">
         <source>Pause download file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạm dừng tải tệp</translation>
     </message>
     <message id="textUnableToRetrievePlaylistId">
         <source>Unable to retrieve playlist ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Không lấy được ID danh sách phát</translation>
     </message>
     <message id="textAutoSelectPrefix">
         <source>Auto Select Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiền tố tự chọn</translation>
     </message>
     <message id="textAutomaticallySelectTheCorrespondingFormatWit">
         <source>Automatically select the corresponding format with this prefix keyword for every video of the playlist (for example &quot;mp4&quot; or &quot;720p&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động chọn định dạng tương ứng với tiền tố này cho mọi video trong danh sách phát (ví dụ “mp4” hoặc “720p”).</translation>
     </message>
     <message id="textDownloadSelected">
         <source>Download Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải mục đã chọn</translation>
     </message>
     <message id="textMetadata">
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Siêu dữ liệu</translation>
     </message>
     <message id="textFetch">
         <source>Fetch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy</translation>
     </message>
     <message id="textExtractAudio">
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Trích xuất âm thanh</translation>
     </message>
     <message id="textCopyTitle">
         <source>Copy Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép tiêu đề</translation>
     </message>
     <message id="textCopyMetadata">
         <source>Copy Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép siêu dữ liệu</translation>
     </message>
     <message id="textExpandCollapse">
         <source>Expand / Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở rộng / Thu gọn</translation>
     </message>
     <message id="textTheVideoDescriptionIsDisplayedWithAMaximumOf">
         <source>The video description is displayed with a maximum of a few lines; expand it to read all of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả video chỉ hiển thị tối đa vài dòng; mở rộng để đọc toàn bộ.</translation>
     </message>
     <message id="textOpenUrl">
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở URL</translation>
     </message>
     <message id="textQuickTranslationSettings">
         <source>Quick Translation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt dịch nhanh</translation>
     </message>
     <message id="textPlaylistViewer">
         <source>Playlist Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình xem danh sách phát</translation>
     </message>
     <message id="textDifferentProjectGroupsCanConfigureTheirOwnFi">
         <source>Different project groups can configure their own first-level download folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các nhóm dự án khác nhau có thể đặt thư mục tải xuống cấp một riêng.</translation>
     </message>
     <message id="textCreateSnapshot">
         <source>Create Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo bản chụp</translation>
     </message>
     <message id="textMergeRepeat">
         <source>Merge Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp lặp</translation>
     </message>
     <message id="textScript">
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Tập lệnh</translation>
     </message>
     <message id="textMailOnStart">
         <source>Mail on Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi thư khi bắt đầu</translation>
     </message>
     <message id="textAlsoMailWhenProjectStartToT">
         <source>Also mail when project start to transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cũng gửi thư khi dự án bắt đầu phiên âm</translation>
     </message>
     <message id="textFolderMonitor">
         <source>Folder Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo dõi thư mục</translation>
     </message>
     <message id="textMonitorFolderNewFileThenAut">
         <source>Monitor folder new file, then automatically create a project and transcribe it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo dõi tệp mới trong thư mục, rồi tự động tạo dự án và phiên âm.</translation>
     </message>
     <message id="textMonitorASyncedFolderToAddFi">
         <source>Monitor a synced folder to add files from other devices, such as voice memos from a phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo dõi thư mục đồng bộ để thêm tệp từ thiết bị khác, như ghi âm giọng nói từ điện thoại.</translation>
     </message>
     <message id="textCombineAutomationToMailTran">
         <source>Combine automation to mail transcription results when they are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết hợp với tự động hóa để gửi thư kết quả phiên âm khi xong.</translation>
     </message>
     <message id="textWhenFileAddedWillShowAnNoti">
         <source>When file added, will show a notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi thêm tệp, một thông báo sẽ hiện ra.</translation>
     </message>
     <message id="textAutomaticallyDetectWhenTheSameSentenceIsRepe">
         <source>Automatically detect when the same sentence is repeated many times (a model hallucination) and re-transcribe that range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động phát hiện khi cùng một câu bị lặp nhiều lần (ảo giác của mô hình) và phiên âm lại khoảng đó.</translation>
     </message>
     <message id="textIfTheAutomaticReTranscriptionTaskIsInterrupt">
         <source>If the automatic re-transcription task is interrupted, you can run it again from the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu tác vụ tự động phiên âm lại bị gián đoạn, bạn có thể chạy lại từ trình chỉnh sửa.</translation>
     </message>
     <message id="textYouCanMonitorAnObsidianDirectoryAndUseAPrede">
         <source>You can monitor an Obsidian directory and use a predefined template to export the transcripts back into it as notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể theo dõi thư mục Obsidian và dùng mẫu định sẵn để xuất các bản phiên âm trở lại đó dưới dạng ghi chú.</translation>
     </message>
     <message id="textAddNewMonitorFolder">
         <source>Add new monitor folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm thư mục theo dõi mới</translation>
     </message>
     <message id="textPresetOutput">
         <source>Preset Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu ra cài đặt sẵn</translation>
     </message>
     <message id="textLocationOfFile">
         <source>Location of File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí của tệp</translation>
     </message>
     <message id="textTheExportedFilesWillBeGeneratedInTheSameLoca">
         <source>The exported files will be generated in the same location as the media file, with the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các tệp xuất sẽ được tạo cùng vị trí với tệp phương tiện, cùng tên.</translation>
     </message>
     <message id="textAfterTheTranscriptionIsCompletedTheAppWillAu">
         <source>After the transcription is completed, the app will automatically run the steps turned on here, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi phiên âm xong, ứng dụng sẽ tự động chạy lần lượt các bước được bật tại đây.</translation>
     </message>
     <message id="textEnterTheTargetEmailAddressesSeparateMultiple">
         <source>Enter the target e-mail addresses; separate multiple addresses with &quot;,&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập địa chỉ email nhận; phân tách nhiều địa chỉ bằng “,”.</translation>
     </message>
     <message id="textYouCanModifyTheCorrespondingPromptAsNeededBu">
         <source>You can modify the corresponding prompt as needed, but keep its output format so that the results can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể sửa lời nhắc tương ứng khi cần, nhưng hãy giữ định dạng đầu ra để có thể dùng kết quả.</translation>
     </message>
     <message id="textCopyExtractedAudio">
         <source>Copy Extracted Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép âm thanh đã trích xuất</translation>
     </message>
     <message id="textCopyTheAudioFileUsedForTranscriptionToTheExp">
         <source>Copy the audio file used for transcription to the export folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép tệp âm thanh dùng để phiên âm vào thư mục xuất.</translation>
     </message>
     <message id="textAboutAutomation">
         <source>About Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Về tự động hóa</translation>
     </message>
     <message id="textThereAreStillOngoingTtsTasksPleaseTryAgainLa">
         <source>There are still ongoing TTS tasks, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẫn còn tác vụ TTS đang chạy, hãy thử lại sau.</translation>
     </message>
     <message id="textRecommended">
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Khuyên dùng</translation>
     </message>
     <message id="textGenerateSpeechFilesFromTheSelectedLinesCurre">
         <source>Generate speech files from the selected lines. Currently English voices work best; the speech can replace the project&apos;s audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo tệp giọng nói từ các dòng đã chọn. Hiện giọng tiếng Anh hoạt động tốt nhất; giọng nói có thể thay âm thanh của dự án.</translation>
     </message>
     <message id="textTheSpeechGenerationModelKokoroHasNotBeenDown">
         <source>The speech generation model (Kokoro) has not been downloaded yet. Please download it in the model preferences first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình tạo giọng nói (Kokoro) chưa được tải. Hãy tải trong tùy chọn mô hình trước.</translation>
     </message>
     <message id="textCombineTheSelectedSubtitlesIntoASingleContin">
         <source>Combine the selected subtitles into a single continuous speech file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghép các phụ đề đã chọn thành một tệp giọng nói liền mạch.</translation>
     </message>
     <message id="textMatchTheAudioSegmentsToTheOriginalSubtitleTi">
         <source>Match the audio segments to the original subtitle timing, padding each with silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khớp các đoạn âm thanh với thời gian phụ đề gốc, đệm mỗi đoạn bằng khoảng lặng.</translation>
     </message>
     <message id="textFirstGenerateTheSpeechUsingAPaddingStrategyT">
         <source>First generate the speech using a padding strategy, then replace the audio of the media file with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước tiên tạo giọng nói theo cách đệm, rồi dùng nó thay âm thanh của tệp phương tiện.</translation>
     </message>
     <message id="textSimple">
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn giản</translation>
     </message>
     <message id="textTrimming">
         <source>Trimming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang cắt gọn...</translation>
     </message>
     <message id="textFailedToReplaceAudioInMediaFile">
         <source>Failed to replace audio in media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay âm thanh trong tệp phương tiện thất bại</translation>
     </message>
     <message id="textFailedToTrimMediaFile">
         <source>Failed to trim media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cắt gọn tệp phương tiện thất bại</translation>
     </message>
     <message id="textFailedToReplaceAudioInTrimmedMediaFile">
         <source>Failed to replace audio in trimmed media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay âm thanh trong tệp phương tiện đã cắt thất bại</translation>
     </message>
     <message id="textSnapshotNameCantBeEmpty">
         <source>Snapshot name can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên bản chụp không được để trống</translation>
     </message>
     <message id="textCurrentUsing">
         <source>Current using</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dùng</translation>
     </message>
     <message id="textEditSnapshotsName">
         <source>Edit Snapshots Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa tên bản chụp</translation>
     </message>
     <message id="textEditDone">
         <source>Edit Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa xong</translation>
     </message>
     <message id="textImportSrtAsSnapshot">
         <source>Import SRT as Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập SRT thành bản chụp</translation>
     </message>
     <message id="textSnapshotCreateFrom">
         <source>Snapshot create from</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản chụp tạo từ</translation>
     </message>
     <message id="textCreateEmptySnapshot">
         <source>Create Empty Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo bản chụp trống</translation>
     </message>
     <message id="textCreateAnEmptySnapshotAndRes">
         <source>Create an empty snapshot and restart the transcription of a live project in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo bản chụp trống và bắt đầu lại việc phiên âm dự án trực tiếp trong đó.</translation>
     </message>
     <message id="textExtendMillisecond">
         <source>Extend millisecond</source>
-        <translation type="unfinished"></translation>
+        <translation>Kéo dài mili giây</translation>
     </message>
     <message id="textReformatDone">
         <source>Reformat done</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã định dạng lại</translation>
     </message>
     <message id="textUsuallyItRefersToReformattingTheTextOfASegme">
         <source>Usually it refers to reformatting the text of a segment into one sentence per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thường là định dạng lại văn bản của một đoạn thành mỗi dòng một câu.</translation>
     </message>
     <message id="textEnd">
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết thúc</translation>
     </message>
     <message id="textUseTheRightClickMenuInTheSubtitleEditorOnThe">
         <source>Use the right-click menu in the subtitle editor on the row where a chapter starts to insert or remove a chapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng menu chuột phải trong trình chỉnh sửa phụ đề tại hàng bắt đầu chương để chèn hoặc bỏ chương.</translation>
     </message>
     <message id="textAddDemoChapters">
         <source>Add Demo Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm chương mẫu</translation>
     </message>
     <message id="textClickTheButtonBelowToTryAddingARandomChapter">
         <source>Click the button below to try adding a random chapter list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp nút bên dưới để thử thêm một danh sách chương ngẫu nhiên.</translation>
     </message>
     <message id="textAutoSaveMode">
         <source>Auto Save Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ tự lưu</translation>
     </message>
     <message id="textWhenASingleLineIsSelectedChangesAreSavedAuto">
         <source>When a single line is selected, changes are saved automatically as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi chọn một dòng, thay đổi được tự lưu khi bạn gõ.</translation>
     </message>
     <message id="textSegmentWithTranslation">
         <source>Segment with Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn kèm bản dịch</translation>
     </message>
     <message id="textTranscript">
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản phiên âm</translation>
     </message>
     <message id="textSegmentReversed">
         <source>Segment Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn đảo ngược</translation>
     </message>
     <message id="textBelowIsTheRenderingTemplateCurrentlyUsedForT">
         <source>Below is the rendering template currently used for the text mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới đây là mẫu kết xuất đang dùng cho chế độ văn bản.</translation>
     </message>
     <message id="textConfirmingWillOverwriteTheCurrentTextWithThe">
         <source>Confirming will overwrite the current text with the transcription. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận sẽ ghi đè văn bản hiện tại bằng bản phiên âm. Tiếp tục?</translation>
     </message>
     <message id="textCustomTextModeTemplate">
         <source>Custom Text Mode Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu chế độ văn bản tùy chỉnh</translation>
     </message>
     <message id="textDefaultTextMode">
         <source>Default Text Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ văn bản mặc định</translation>
     </message>
     <message id="textChangeAudioChannel">
         <source>Change audio channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi kênh âm thanh</translation>
     </message>
     <message id="textSubtitleDelay">
         <source>Subtitle Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ phụ đề</translation>
     </message>
     <message id="textNoDelay">
         <source>No Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Không trễ</translation>
     </message>
     <message id="textHideSpeakerName">
         <source>Hide Speaker Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn tên người nói</translation>
     </message>
     <message id="textTheAssSubtitleFormatAllowsForEasyControlToDi">
         <source>The ASS subtitle format allows for easy control to display the original and the translation with their own styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng phụ đề ASS cho phép dễ dàng hiển thị bản gốc và bản dịch với kiểu riêng.</translation>
     </message>
     <message id="textAddAPureBlackVideoBackgroundToAudioOnlyProje">
         <source>Add a pure black video background to audio-only projects, so that subtitles can be previewed on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm nền video đen cho dự án chỉ có âm thanh để có thể xem trước phụ đề trên đó.</translation>
     </message>
     <message id="textThisOptionControlsTheSubtitleFormatUsedByThe">
         <source>This option controls the subtitle format used by the previewer: SRT follows the player&apos;s defaults, ASS uses the styles set here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn này quyết định định dạng phụ đề của trình xem trước: SRT theo mặc định của trình phát, ASS dùng các kiểu đặt tại đây.</translation>
     </message>
     <message id="textCustomLayout">
         <source>Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bố cục tùy chỉnh</translation>
     </message>
     <message id="textOriginalAboveTranslation">
         <source>Original Above Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản gốc trên bản dịch</translation>
     </message>
     <message id="textTranslationAboveOriginal">
         <source>Translation Above Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản dịch trên bản gốc</translation>
     </message>
     <message id="textInMostCasesTranslationAboveOriginalIsTheReco">
         <source>In most cases translation above original is the recommended layout, since viewers read the translation first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong đa số trường hợp nên dùng bố cục bản dịch trên bản gốc, vì người xem đọc bản dịch trước.</translation>
     </message>
     <message id="textLineSpacingOnlyAffectsTheDisplayInTheVideoPr">
         <source>Line spacing only affects the display in the video previewer, not the exported files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giãn dòng chỉ ảnh hưởng đến hiển thị trong trình xem trước video, không ảnh hưởng tệp xuất.</translation>
     </message>
     <message id="textShowVideoPreviewInASeparateFloatingWindow">
         <source>Show video preview in a separate floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị xem trước video trong cửa sổ nổi riêng</translation>
     </message>
     <message id="textMaxWindowSizeDoubleClick">
         <source>Max window size (double click)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước cửa sổ tối đa (nhấp đúp)</translation>
     </message>
     <message id="textExitFloatingWindow">
         <source>Exit floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát cửa sổ nổi</translation>
     </message>
     <message id="textMiniPreview">
         <source>Mini Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem trước mini</translation>
     </message>
     <message id="textIfYouWantToPreviewInFullScreenSimplyDoubleCl">
         <source>If you want to preview in full screen, simply double-click the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu muốn xem trước toàn màn hình, chỉ cần nhấp đúp vào video.</translation>
     </message>
     <message id="textHost">
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ</translation>
     </message>
     <message id="textLocalHostTypeSendByJ">
         <source>Local host type: send by JSON POST to the host, for example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại máy chủ cục bộ: gửi JSON POST đến máy chủ, ví dụ:</translation>
     </message>
     <message id="textSend">
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi</translation>
     </message>
     <message id="textReturn">
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Trả về</translation>
     </message>
     <message id="textFreeDeeplApiKey">
         <source>Free DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API DeepL miễn phí</translation>
     </message>
     <message id="textYouCanGetAnFreeDeepl">
         <source>You can get a free DeepL API key on the DeepL website; it translates up to 500,000 characters a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể lấy khóa API DeepL miễn phí trên trang web DeepL; nó dịch tối đa 500.000 ký tự mỗi tháng.</translation>
     </message>
     <message id="textApiConcurrent">
         <source>API Concurrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Số yêu cầu API đồng thời</translation>
     </message>
     <message id="textSleep">
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Nghỉ</translation>
     </message>
     <message id="textMoreThreadsWillIncrease">
         <source>More threads will increase the speed, but the free API may refuse too many requests at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiều luồng xử lý hơn sẽ tăng tốc độ, nhưng API miễn phí có thể từ chối quá nhiều yêu cầu cùng lúc.</translation>
     </message>
     <message id="textTestDeepl">
         <source>Test DeepL</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra DeepL</translation>
     </message>
     <message id="textResponseResultIsEmpty">
         <source>Response result is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả phản hồi trống</translation>
     </message>
     <message id="textTestComplete">
         <source>Test complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra xong</translation>
     </message>
     <message id="textWhenHideSourceRowItOnly">
         <source>When hide source row, it only hides the column in the editor; the text is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn hàng nguồn chỉ ẩn cột trong trình chỉnh sửa; văn bản vẫn được giữ.</translation>
     </message>
     <message id="textTranslateTo">
         <source>Translate To</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch sang</translation>
     </message>
     <message id="textFree">
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Miễn phí</translation>
     </message>
     <message id="textMoreThreadsWillUpSpeedI">
         <source>More threads will up speed in translating, but may hit the rate limit of the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiều luồng xử lý hơn giúp dịch nhanh hơn, nhưng có thể chạm giới hạn tần suất của dịch vụ.</translation>
     </message>
     <message id="textTestGoogleTranslate">
         <source>Test Google Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra Google Translate</translation>
     </message>
     <message id="textTestMicrosoftTranslator">
         <source>Test Microsoft Translator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra Microsoft Translator</translation>
     </message>
     <message id="textEndPoint">
         <source>End Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm cuối</translation>
     </message>
     <message id="textSubscriptionKey">
         <source>Subscription Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa đăng ký</translation>
     </message>
     <message id="textSubscriptionRegion">
         <source>Subscription Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Khu vực đăng ký</translation>
     </message>
     <message id="textFilterUntranslatedOrTra">
         <source>Filter untranslated or translated rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lọc hàng chưa dịch hoặc đã dịch</translation>
     </message>
     <message id="textChangeVideoPreviewSubtitles">
         <source>Change video preview subtitles order: translation first or original first</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi thứ tự phụ đề trong xem trước video: bản dịch trước hoặc bản gốc trước</translation>
     </message>
     <message id="textPaid">
         <source>Paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Trả phí</translation>
     </message>
     <message id="textPaidDeeplApiKey">
         <source>Paid DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa API DeepL trả phí</translation>
     </message>
     <message id="textTranslateManualCanBeFoundIn">
         <source>Translate manual can be found in the online help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng dẫn dịch có trong trợ giúp trực tuyến:</translation>
     </message>
     <message id="textNoLatestProject">
         <source>No latest project</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có dự án gần đây</translation>
     </message>
     <message id="textLatestProjectNoTranscribeRo">
         <source>Latest project no transcribe rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án gần đây không có hàng đã phiên âm</translation>
     </message>
     <message id="textOrganization">
         <source>Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổ chức</translation>
     </message>
     <message id="textTemplateRenderResultIsEmpty">
         <source>Template render result is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả kết xuất mẫu trống</translation>
     </message>
     <message id="textSnippets">
         <source>Snippets</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn mã</translation>
     </message>
     <message id="textFullSubtitles">
         <source>Full Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn bộ phụ đề</translation>
     </message>
     <message id="textYouAreAnEnglishKoreanTransl">
         <source>You are an English-Korean translator. Translate the user&apos;s line into Korean. Reply with the translation only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn là người dịch Anh-Hàn. Hãy dịch dòng của người dùng sang tiếng Hàn. Chỉ trả lời bằng bản dịch.</translation>
     </message>
     <message id="textYouAreAnExpertInEnglishKore">
         <source>You are an expert in English-Korean translation. Translate each of the following lines into Korean and reply with exactly one translated line for each line, in the same order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn là chuyên gia dịch Anh-Hàn. Hãy dịch từng dòng sau sang tiếng Hàn và trả lời đúng một dòng đã dịch cho mỗi dòng, theo cùng thứ tự:</translation>
     </message>
     <message id="textTheContentThatNeedsToBeTran">
         <source>The content that needs to be translated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nội dung cần dịch:</translation>
     </message>
     <message id="textChatgptOfficialHostNot">
         <source>ChatGPT official host, not needed when you use the default OpenAI service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ chính thức của ChatGPT, không cần khi dùng dịch vụ OpenAI mặc định.</translation>
     </message>
     <message id="textCanBeEmptyIfYourLlmServiceN">
         <source>Can be empty if your LLM service needs no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có thể để trống nếu dịch vụ LLM của bạn không cần khóa.</translation>
     </message>
     <message id="textCanBeEmptyItWillShowInSubti">
         <source>Can be empty; it will show in subtitle editor&apos;s engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có thể để trống; sẽ hiển thị trong bộ chọn công cụ của trình chỉnh sửa phụ đề.</translation>
     </message>
     <message id="textHigherValuesLike08WillMakeT">
         <source>Higher values like 0.8 will make the output more random, while lower values like 0.2 make it more focused and deterministic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị cao như 0.8 làm đầu ra ngẫu nhiên hơn, còn giá trị thấp như 0.2 làm nó tập trung và nhất quán hơn.</translation>
     </message>
     <message id="textSleepTimeBetweenBatchSendQu">
         <source>Sleep time between batch send queries, in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian nghỉ giữa các lần gửi truy vấn hàng loạt, tính bằng giây</translation>
     </message>
     <message id="textSaveLlmServiceResponseConte">
         <source>Save LLM service response content to this column</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu nội dung phản hồi của dịch vụ LLM vào cột này</translation>
     </message>
     <message id="textInstructionRender">
         <source>Instruction Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết xuất hướng dẫn</translation>
     </message>
     <message id="textPleaseFillInTheCorrectModelStringAccordingTo">
         <source>Please fill in the correct model string according to your service provider&apos;s documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy điền đúng chuỗi mô hình theo tài liệu của nhà cung cấp dịch vụ.</translation>
     </message>
     <message id="textWhenUsingTheTranslationApiPrioritizeChecking">
         <source>When using the translation API, prioritize checking the translation dictionary; matched rows take the dictionary&apos;s translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi dùng API dịch, ưu tiên kiểm tra từ điển dịch; các hàng khớp sẽ dùng bản dịch trong từ điển.</translation>
     </message>
     <message id="textPleaseUpgradeYourMacosSystemTo150OrLater">
         <source>Please upgrade your macOS system to 15.0 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy nâng cấp macOS lên 15.0 trở lên.</translation>
     </message>
     <message id="textTranslationIsNotSupported">
         <source>Translation is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hỗ trợ dịch</translation>
     </message>
     <message id="textTranslationIsSupportedButNotInstalled">
         <source>Translation is supported but not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Có hỗ trợ dịch nhưng chưa cài đặt</translation>
     </message>
     <message id="textTranslationIsInstalled">
         <source>Translation is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cài đặt tính năng dịch</translation>
     </message>
     <message id="textInstallTranslation">
         <source>Install Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt tính năng dịch</translation>
     </message>
     <message id="textSourceLanguage">
         <source>Source Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ nguồn</translation>
     </message>
     <message id="textTargetLanguage">
         <source>Target Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ đích</translation>
     </message>
     <message id="textTestText">
         <source>Test Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản thử</translation>
     </message>
     <message id="textTestAppleTranslate">
         <source>Test Apple Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra Apple Translate</translation>
     </message>
     <message id="textTranslateImmediatelyAfterEachTranscriptionLi">
         <source>Translate immediately after each transcription line is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch ngay sau khi mỗi dòng phiên âm được ghi.</translation>
     </message>
     <message id="textTranslateField">
         <source>Translate Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Trường bản dịch</translation>
     </message>
     <message id="textItIsRecommendedToUseApplesBuiltInMultilingua">
         <source>It is recommended to use Apple&apos;s built-in multilingual translation, which runs on the device and needs no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nên dùng tính năng dịch đa ngôn ngữ tích hợp của Apple, chạy trên thiết bị và không cần khóa.</translation>
     </message>
     <message id="textFlipSourceTranslation">
         <source>Flip Source / Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Đảo nguồn / bản dịch</translation>
     </message>
     <message id="textForSomeAiServiceProvidersCompatibleWithTheCh">
         <source>For some AI service providers compatible with the ChatGPT API, the host has no /v1 path; turn this on to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Với một số nhà cung cấp AI tương thích API ChatGPT, máy chủ không có đường dẫn /v1; bật tùy chọn này để bỏ nó.</translation>
     </message>
     <message id="textTheExamplesProvideBasicConnectionParametersF">
         <source>The examples provide basic connection parameters for common services; fill in your own key afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các ví dụ cung cấp tham số kết nối cơ bản của các dịch vụ phổ biến; sau đó hãy điền khóa của bạn.</translation>
     </message>
     <message id="textAllowOnceAgain">
         <source>Allow Once Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép thêm lần nữa</translation>
     </message>
     <message id="textBasedOnYourSelectedGptTranslationEngineSetti">
         <source>Based on your selected GPT translation engine settings, the instructions are sent only once for this project window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo cài đặt công cụ dịch GPT đã chọn, hướng dẫn chỉ được gửi một lần cho cửa sổ dự án này.</translation>
     </message>
     <message id="textSendInstructionsOnlyOnce">
         <source>Send Instructions Only Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ gửi hướng dẫn một lần</translation>
     </message>
     <message id="textEachTimeAProjectWindowIsOpenedTheInstruction">
         <source>Each time a project window is opened, the instructions are sent with the first request only, which saves tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi lần mở cửa sổ dự án, hướng dẫn chỉ được gửi kèm yêu cầu đầu tiên, giúp tiết kiệm token.</translation>
     </message>
     <message id="textInMostCasesYouDontNeedToEnableThisOptionItIs">
         <source>In most cases you don&apos;t need to enable this option. It is meant for services that keep the conversation context between requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong hầu hết trường hợp bạn không cần bật tùy chọn này. Nó dành cho các dịch vụ giữ ngữ cảnh hội thoại giữa các yêu cầu.</translation>
     </message>
     <message id="textWhenUsingLargeLanguageModelsLlmsForTranslati">
         <source>When using large language models (LLMs) for translation, the instructions tell the model its role and the target language; they are rendered as a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi dùng mô hình ngôn ngữ lớn (LLM) để dịch, hướng dẫn cho mô hình biết vai trò và ngôn ngữ đích; chúng được kết xuất như một mẫu.</translation>
     </message>
     <message id="textOriginalField">
         <source>Original Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Trường bản gốc</translation>
     </message>
     <message id="textToRemoveThoughtRelatedContentSuchAsSegmentsW">
         <source>To remove thought-related content, such as segments wrapped in &lt;think&gt; tags, from the reply, turn this on too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để loại bỏ nội dung suy nghĩ khỏi phản hồi, như các đoạn trong thẻ &lt;think&gt;, hãy bật cả tùy chọn này.</translation>
     </message>
     <message id="textIfYoureUsingALocalOllamaModelItsNameMustBegi">
         <source>If you&apos;re using a local Ollama model, its name must begin with the model family, for example &quot;llama3.3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn dùng mô hình Ollama cục bộ, tên của nó phải bắt đầu bằng họ mô hình, ví dụ “llama3.3”.</translation>
     </message>
     <message id="textTranslateAllTheTableRows">
         <source>Translate all the table rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch tất cả hàng trong bảng</translation>
     </message>
     <message id="textTranslateTheSelectedTableRows">
         <source>Translate the selected table rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch các hàng đã chọn trong bảng</translation>
     </message>
     <message id="textTranslateFrom">
         <source>Translate From</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch từ</translation>
     </message>
     <message id="textFasterPerformanceWithSupportForBidirectional">
         <source>Faster performance with support for bidirectional translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu năng nhanh hơn, hỗ trợ dịch hai chiều.</translation>
     </message>
     <message id="textTranslationSettings">
         <source>Translation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt dịch</translation>
     </message>
     <message id="textTranslationEngine">
         <source>Translation Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Công cụ dịch</translation>
     </message>
     <message id="textDisableTranslation">
         <source>Disable Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt dịch</translation>
     </message>
     <message id="textQuickTranslationSettingsAreIndependentFromTh">
         <source>Quick translation settings are independent from the project&apos;s translation settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt dịch nhanh độc lập với cài đặt dịch của dự án.</translation>
     </message>
     <message id="textLlmChat">
         <source>LLM Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chuyện LLM</translation>
     </message>
     <message id="textInputBoxSize">
         <source>Input Box Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước ô nhập</translation>
     </message>
     <message id="textMaxSendTokens">
         <source>Max Send Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Số token gửi tối đa</translation>
     </message>
     <message id="textExportRole">
         <source>Export Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất vai trò</translation>
     </message>
     <message id="textEditCurrentRoleDetails">
         <source>Edit current role details</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa chi tiết vai trò hiện tại</translation>
     </message>
     <message id="textLlmConfigGuideOnGithub">
         <source>LLM config guide on GitHub:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng dẫn cấu hình LLM trên GitHub:</translation>
     </message>
     <message id="textLlmConnects">
         <source>LLM Connects</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối LLM</translation>
     </message>
     <message id="textAiRoleIsUseToCallFromSubtit">
         <source>AI role is use to call from subtitle editor&apos;s actions with the selected rows or the whole project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai trò AI được gọi từ các hành động của trình chỉnh sửa phụ đề với các hàng đã chọn hoặc toàn bộ dự án.</translation>
     </message>
     <message id="textExSummarySelectedRowsConten">
         <source>ex: Summary selected rows content</source>
-        <translation type="unfinished"></translation>
+        <translation>vd: Tóm tắt nội dung các hàng đã chọn</translation>
     </message>
     <message id="textChatTest">
         <source>Chat Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử trò chuyện</translation>
     </message>
     <message id="textPopupWindowShowResult">
         <source>Popup window show result</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị kết quả trong cửa sổ bật lên</translation>
     </message>
     <message id="textSendAllContentInTextModeAsInformationWithTex">
         <source>Send all content in text mode as information with text-mode template to the AI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi toàn bộ nội dung ở chế độ văn bản làm thông tin cho AI kèm mẫu chế độ văn bản.</translation>
     </message>
     <message id="textTextModeSummary">
         <source>Text Mode Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt chế độ văn bản</translation>
     </message>
     <message id="textSaveTheAiResultIntoTheTranslationTextBoxInTe">
         <source>Save the AI result into the translation text box in text mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu kết quả AI vào ô văn bản bản dịch ở chế độ văn bản.</translation>
     </message>
     <message id="textMostOfTheTimeYouDontNeedToModifyTheTemplateC">
         <source>Most of the time you don&apos;t need to modify the template content; the instructions are usually enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hầu hết thời gian bạn không cần sửa nội dung mẫu; hướng dẫn thường là đủ.</translation>
     </message>
     <message id="textSetTheAiConfigurationUsedForTheActionListThe">
         <source>Set the AI configuration used for the action list; the roles run with this connection and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt cấu hình AI dùng cho danh sách hành động; các vai trò chạy với kết nối và mô hình này.</translation>
     </message>
     <message id="textOpenThisProjectInCommonEditor">
         <source>Open this project in common editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở dự án này trong trình chỉnh sửa thông thường</translation>
     </message>
     <message id="textTheImportedTemplatesSuchAsThoseForMultilingu">
         <source>The imported templates, such as those for multilingual translation, can be adjusted to your languages in the instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các mẫu đã nhập, như mẫu dịch đa ngôn ngữ, có thể điều chỉnh theo ngôn ngữ của bạn trong phần hướng dẫn.</translation>
     </message>
     <message id="textIfTheOpenedProjectDoesNotHaveSpeakersAssigne">
         <source>If the opened project does not have speakers assigned, you can write sample speakers to try the template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu dự án đang mở chưa gán người nói, bạn có thể ghi người nói mẫu để thử mẫu.</translation>
     </message>
     <message id="textIfYouHaveFineTunedTheTemplatePleaseClickThis">
         <source>If you have fine-tuned the template, please click this lock to keep it from being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn đã tinh chỉnh mẫu, hãy nhấp vào ổ khóa này để nó không bị thay thế.</translation>
     </message>
     <message id="textImportFromFile">
         <source>Import from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập từ tệp</translation>
     </message>
     <message id="textReformatTextModeContent">
         <source>Reformat Text Mode Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng lại nội dung chế độ văn bản</translation>
     </message>
     <message id="textSummaryTableViewContent">
         <source>Summary Table View Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt nội dung chế độ xem bảng</translation>
     </message>
     <message id="textTranslateTableRows">
         <source>Translate Table Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch các hàng của bảng</translation>
     </message>
     <message id="textTranslateTextViewContent">
         <source>Translate Text View Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch nội dung chế độ xem văn bản</translation>
     </message>
     <message id="textEditingTheSourceTranscriptionTextWillAutomat">
         <source>Editing the source transcription text will automatically change the rows; make a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa văn bản phiên âm nguồn sẽ tự động thay đổi các hàng; hãy tạo bản chụp trước.</translation>
     </message>
     <message id="textWriteSampleSpeakers">
         <source>Write Sample Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi người nói mẫu</translation>
     </message>
     <message id="textIfYouSpecifyInTheInstructionsThatTheAiShould">
         <source>If you specify in the instructions that the AI should return SRT, the result can be written back to the rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu trong hướng dẫn bạn yêu cầu AI trả về SRT, kết quả có thể được ghi lại vào các hàng.</translation>
     </message>
     <message id="textTheDifferenceBetweenSrtAndSrt1LiesInWhetherT">
         <source>The difference between SRT and SRT1 lies in whether the result replaces the original text (SRT) or the translation (SRT1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Khác biệt giữa SRT và SRT1 là kết quả thay thế văn bản gốc (SRT) hay bản dịch (SRT1).</translation>
     </message>
     <message id="textAppendToProjectMemo">
         <source>Append to Project Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm vào ghi chú dự án</translation>
     </message>
     <message id="textOnceEnabledTheActionWillAppearInTheInspector">
         <source>Once enabled, the action will appear in the inspector&apos;s action list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi được bật, hành động sẽ xuất hiện trong danh sách hành động của bảng kiểm tra.</translation>
     </message>
     <message id="textIfEachSegmentInTheSrtFileStartsWithAFormatLi">
         <source>If each segment in the SRT file starts with a format like &quot;Speaker:&quot;, the speakers are taken from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu mỗi đoạn trong tệp SRT bắt đầu bằng dạng “Người nói:”, người nói sẽ được lấy từ đó.</translation>
     </message>
     <message id="textACompletelyNewSubtitleWillBeCreatedBasedOnTh">
         <source>A completely new subtitle will be created based on the returned SRT, as a new snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một phụ đề hoàn toàn mới sẽ được tạo dựa trên SRT trả về, dưới dạng bản chụp mới.</translation>
     </message>
     <message id="textAllRowsOneByOne">
         <source>All Rows One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả hàng lần lượt</translation>
     </message>
     <message id="textAllRowsAsSrt">
         <source>All Rows as SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả hàng dạng SRT</translation>
     </message>
     <message id="textSelectedRowsOneByOne">
         <source>Selected Rows One by One</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng đã chọn lần lượt</translation>
     </message>
     <message id="textSelectedRowsAsSrt">
         <source>Selected Rows as SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Hàng đã chọn dạng SRT</translation>
     </message>
     <message id="textSentenceReformatting">
         <source>Sentence Reformatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng lại câu</translation>
     </message>
     <message id="textTranslateMultipleLinesAtOnce">
         <source>Translate Multiple Lines at Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch nhiều dòng cùng lúc</translation>
     </message>
     <message id="textContextAwareDiarization">
         <source>Context-Aware Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân biệt người nói theo ngữ cảnh</translation>
     </message>
     <message id="textLocked">
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã khóa</translation>
     </message>
     <message id="textTheKeyParametersOfThisTemplateAreLockedIfYou">
         <source>The key parameters of this template are locked. If you want to change them, duplicate the role first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các tham số chính của mẫu này đã bị khóa. Nếu muốn đổi, hãy nhân bản vai trò trước.</translation>
     </message>
     <message id="textSaveTheResultToTheProjectMemo">
         <source>Save the result to the project memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu kết quả vào ghi chú dự án</translation>
     </message>
     <message id="textUserInput">
         <source>User Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Nội dung người dùng nhập</translation>
     </message>
     <message id="textSupportsAiServicesCompatibleWithTheChatgptPr">
         <source>Supports AI services compatible with the ChatGPT protocol, Ollama, and the on-device model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ các dịch vụ AI tương thích giao thức ChatGPT, Ollama và mô hình trên thiết bị.</translation>
     </message>
     <message id="textTheResultWillBeDisplayedInAPopUpWindow">
         <source>The result will be displayed in a pop-up window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả sẽ hiển thị trong cửa sổ bật lên</translation>
     </message>
     <message id="textUseCurrentConfigurationToTest">
         <source>Use current configuration to test</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử với cấu hình hiện tại</translation>
     </message>
     <message id="textInLlmModeThereIsNoTokenLimitPerRequestAndCon">
         <source>In LLM mode there is no token limit per request, and content is sent as a whole; long projects may exceed the model&apos;s context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ở chế độ LLM không có giới hạn token mỗi yêu cầu, và nội dung được gửi toàn bộ; dự án dài có thể vượt ngữ cảnh của mô hình.</translation>
     </message>
     <message id="textPrototype">
         <source>Prototype</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguyên mẫu</translation>
     </message>
     <message id="textSetCaptureAudioSystemPe">
         <source>Set capture audio system permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt quyền hệ thống để thu âm thanh</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
         <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiều từ khóa được phân tách bằng “,”.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giảm kích thước màn hình ghi để tiết kiệm dung lượng đĩa và CPU.</translation>
     </message>
     <message id="textForPerformanceReasonsThePre">
         <source>For performance reasons, the preview is shown at a low frame rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vì hiệu năng, bản xem trước hiển thị ở tốc độ khung hình thấp.</translation>
     </message>
     <message id="textHighQualityNeedMoreDiskSpac">
         <source>High quality need more disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Chất lượng cao cần nhiều dung lượng đĩa hơn</translation>
     </message>
     <message id="textConnectingRealtimeApi">
         <source>Connecting Realtime API</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kết nối Realtime API</translation>
     </message>
     <message id="textYouCanUseYourIphoneAsARecordingDeviceToCaptu">
         <source>You can use your iPhone as a recording device to capture audio through Continuity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể dùng iPhone làm thiết bị ghi để thu âm thanh qua Continuity.</translation>
     </message>
     <message id="textLockWidth">
         <source>Lock Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa chiều rộng</translation>
     </message>
     <message id="textLockTheCurrentWidthOfThePropertiesPanelWhenU">
         <source>Lock the current width of the properties panel when used in a narrow window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa chiều rộng hiện tại của bảng thuộc tính khi dùng trong cửa sổ hẹp.</translation>
     </message>
     <message id="textToCaptureSystemAudioSuchAsAudioFromConferenc">
         <source>To capture system audio, such as audio from conference apps, the Screen Recording permission is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để thu âm thanh hệ thống, như âm thanh từ ứng dụng họp, cần quyền ghi màn hình.</translation>
     </message>
     <message id="textToAccessMicrophoneInputMacosRequiresPermissi">
         <source>To access microphone input, macOS requires permission; allow it in the privacy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để truy cập micrô, macOS yêu cầu cấp quyền; hãy cho phép trong cài đặt quyền riêng tư.</translation>
     </message>
     <message id="textDefaultMic">
         <source>Default Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrô mặc định</translation>
     </message>
     <message id="textAppAudioOnlyUsesADifferentSystemPermissionTo">
         <source>App audio only uses a different system permission to capture the audio of apps, without the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ chỉ âm thanh ứng dụng dùng một quyền hệ thống khác để thu âm thanh của ứng dụng mà không cần màn hình.</translation>
     </message>
     <message id="textTranscribeAudioFromBothTheAppAndTheLocalMicr">
         <source>Transcribe audio from both the app and the local microphone together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên âm đồng thời âm thanh từ ứng dụng và micrô cục bộ.</translation>
     </message>
     <message id="textWhenRecordingTheScreenTheCursorAndClickActio">
         <source>When recording the screen, the cursor and click actions are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi ghi màn hình, con trỏ và thao tác nhấp sẽ bị ẩn.</translation>
     </message>
     <message id="textHideCursor">
         <source>Hide Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn con trỏ</translation>
     </message>
     <message id="textRealtimeTranscriptionEngine">
         <source>Realtime Transcription Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Công cụ phiên âm trực tiếp</translation>
     </message>
     <message id="textRecordScreen">
         <source>Record Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi màn hình</translation>
     </message>
     <message id="textMonitorKeywords">
         <source>Monitor Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ khóa theo dõi</translation>
+    </message>
+    <message id="textVideoCannotBeShownWithoutOpengl">
+        <source>Video cannot be shown without OpenGL.</source>
+        <translation>Không thể hiển thị video khi không có OpenGL.</translation>
     </message>
     <message id="textVideoQuality">
         <source>Video Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Chất lượng video</translation>
     </message>
     <message id="textTextSourceToMonitor">
         <source>Text Source to Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn văn bản cần theo dõi</translation>
     </message>
     <message id="textTestMonitor">
         <source>Test Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử theo dõi</translation>
     </message>
     <message id="textTranscription">
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên âm</translation>
     </message>
     <message id="textBeforeTestingThisFeaturePleaseEnterTheFullRe">
         <source>Before testing this feature, please enter the full real-time transcription editor of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước khi thử tính năng này, hãy vào trình chỉnh sửa phiên âm trực tiếp đầy đủ của dự án.</translation>
     </message>
     <message id="textAfterSettingTheKeywordsSelectALineInTheCurre">
         <source>After setting the keywords, select a line in the current editor and test whether it matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi đặt từ khóa, chọn một dòng trong trình chỉnh sửa hiện tại và thử xem có khớp không.</translation>
     </message>
     <message id="textAboutMicrophoneInput">
         <source>About Microphone Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Về nhập từ micrô</translation>
     </message>
     <message id="textAboutAudioOnlyMode">
         <source>About Audio-Only Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Về chế độ chỉ âm thanh</translation>
     </message>
     <message id="textTheAppOriginallySpecifiedForRecordingInThisP">
         <source>The app originally specified for recording in this project is not available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng được chỉ định ghi ban đầu trong dự án này không khả dụng:</translation>
     </message>
     <message id="textHideWindowShadows">
         <source>Hide Window Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn bóng cửa sổ</translation>
     </message>
     <message id="textStayOnTop">
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Luôn ở trên cùng</translation>
     </message>
     <message id="textMergeSelectedAudios2Int">
         <source>Merge selected audios (2+) into one file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp các âm thanh đã chọn (2+) thành một tệp</translation>
     </message>
     <message id="textDeleteFile">
         <source>Delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa tệp</translation>
     </message>
     <message id="textMakeStreamProjectWindow">
         <source>Make stream project window stay on top of other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ cửa sổ dự án luồng trên các cửa sổ khác</translation>
     </message>
     <message id="textRecording">
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ghi</translation>
     </message>
     <message id="textGetAudioFileDurationErr">
         <source>Get audio file duration error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi lấy thời lượng tệp âm thanh</translation>
     </message>
     <message id="textSwitchToTinyWindow">
         <source>Switch to Tiny Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển sang cửa sổ nhỏ</translation>
     </message>
     <message id="textRecordAudioOnlyTranscri">
         <source>Record audio only, transcription is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ ghi âm thanh, tắt phiên âm</translation>
     </message>
     <message id="textShowHideStreamOptionSidebar">
         <source>Show / hide stream option sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện / ẩn thanh bên tùy chọn luồng</translation>
     </message>
     <message id="textFloatWindow">
         <source>Float Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cửa sổ nổi</translation>
     </message>
     <message id="textTransparentPercent">
         <source>Transparent Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần trăm trong suốt</translation>
     </message>
     <message id="textShowTranslateOnly">
         <source>Show Translate Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ hiển thị bản dịch</translation>
     </message>
     <message id="textCustomBackground">
         <source>Custom Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Nền tùy chỉnh</translation>
     </message>
     <message id="textTranslateTextColor">
         <source>Translate Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu chữ bản dịch</translation>
     </message>
     <message id="textMergeFilesMustBeAllVideosOr">
         <source>Merge files must be all videos or all audios.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các tệp cần gộp phải đều là video hoặc đều là âm thanh.</translation>
     </message>
     <message id="textTheLatestTranscribedTextIsDisplayedAtTheTop">
         <source>The latest transcribed text is displayed at the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản phiên âm mới nhất hiển thị ở trên cùng</translation>
     </message>
     <message id="textTranslationFontSize">
         <source>Translation Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cỡ chữ bản dịch</translation>
     </message>
     <message id="textSoftBeige">
         <source>Soft Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Be dịu</translation>
     </message>
     <message id="textGoldenNightDark">
         <source>Golden Night (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đêm vàng (tối)</translation>
     </message>
     <message id="textShadowGlowDark">
         <source>Shadow Glow (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ánh bóng (tối)</translation>
     </message>
     <message id="textTypeWriter">
         <source>Type Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy đánh chữ</translation>
     </message>
     <message id="textUnderWaterDark">
         <source>Under Water (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới nước (tối)</translation>
     </message>
     <message id="textTypeWriterDark">
         <source>Type Writer (Dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy đánh chữ (tối)</translation>
     </message>
     <message id="textDarkElegance">
         <source>Dark Elegance</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh lịch tối</translation>
     </message>
     <message id="textNightSimplicity">
         <source>Night Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Đêm giản dị</translation>
     </message>
     <message id="textLightClarity">
         <source>Light Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáng rõ</translation>
     </message>
     <message id="textSoftNeutral">
         <source>Soft Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung tính dịu</translation>
     </message>
     <message id="textPastelHarmony">
         <source>Pastel Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Hài hòa pastel</translation>
     </message>
     <message id="textMildElegance">
         <source>Mild Elegance</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh lịch nhẹ</translation>
     </message>
     <message id="textSoftSimplicity">
         <source>Soft Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Giản dị dịu</translation>
     </message>
     <message id="textSubtleSimplicity">
         <source>Subtle Simplicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Giản dị tinh tế</translation>
     </message>
     <message id="textTheCurrentStateFileCannotBeOpened">
         <source>The current state file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở tệp trạng thái hiện tại</translation>
     </message>
     <message id="textConvertToProject">
         <source>Convert to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển thành dự án</translation>
     </message>
     <message id="textViewText">
         <source>View Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem văn bản</translation>
     </message>
     <message id="textIfYouWantToCustomizeTheExportTextFormatPleas">
         <source>If you want to customize the export text format, please edit the text mode template of the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu muốn tùy chỉnh định dạng văn bản xuất, hãy sửa mẫu chế độ văn bản của dự án.</translation>
     </message>
     <message id="textViewSubtitles">
         <source>View Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem phụ đề</translation>
     </message>
     <message id="textAutoScrollTop">
         <source>Auto Scroll Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự cuộn lên đầu</translation>
     </message>
     <message id="textByDefaultTheViewAutomaticallyScrollsAndCente">
         <source>By default the view automatically scrolls and centers the latest line; turn this on to keep the latest line at the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo mặc định, khung xem tự cuộn và đặt dòng mới nhất ở giữa; bật tùy chọn này để giữ dòng mới nhất ở trên cùng.</translation>
     </message>
     <message id="textWhenTheCurrentWindowIsFocusedYouCanPressTheS">
         <source>When the current window is focused, you can press the Space key to pause or resume auto scrolling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi cửa sổ hiện tại có tiêu điểm, bạn có thể nhấn phím Space để tạm dừng hoặc tiếp tục tự cuộn.</translation>
     </message>
     <message id="textAutoScrollIsCurrentlyDisabledClickToReEnable">
         <source>Auto scroll is currently disabled, click to re-enable it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự cuộn đang tắt, nhấp để bật lại</translation>
     </message>
     <message id="textTemporarilyDocksAtTheMenuBarAndDisplaysTheLa">
         <source>Temporarily docks at the menu bar and displays the latest line there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạm gắn vào thanh menu và hiển thị dòng mới nhất tại đó.</translation>
     </message>
     <message id="textCoreMLModuleTips">
         <source>CoreML Module Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẹo về mô-đun CoreML</translation>
     </message>
     <message id="textFirstCompile">
         <source>First Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên dịch lần đầu</translation>
     </message>
     <message id="textActive">
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang hoạt động</translation>
     </message>
     <message id="textRemoveDownloadModelIfHasDownlo">
         <source>Remove the downloaded model files, if it has been downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa các tệp mô hình đã tải, nếu đã tải xuống</translation>
     </message>
     <message id="textEnglish">
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Anh</translation>
     </message>
     <message id="textCoremlModule">
         <source>CoreML Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô-đun CoreML</translation>
     </message>
     <message id="textEnableWhisperEmbedTrans">
         <source>Enable Whisper embed translation to English</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật tính năng dịch sang tiếng Anh có sẵn của Whisper</translation>
     </message>
     <message id="textPromptIsAnExtraParamsYo">
         <source>Prompt is an extra params you can give the model: words, names and style that the transcription should follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc là tham số bổ sung bạn có thể đưa cho mô hình: các từ, tên và văn phong mà bản phiên âm nên theo.</translation>
     </message>
     <message id="textFix">
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa</translation>
     </message>
     <message id="textIfYouEncounterAnCompile">
         <source>If you encounter a compile issue, click Fix to reset the CoreML state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu gặp sự cố biên dịch, hãy nhấp Sửa để đặt lại trạng thái CoreML.</translation>
     </message>
     <message id="textBeamSize">
         <source>Beam Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước chùm</translation>
     </message>
     <message id="textIfYouHaveTrainedOrFineTuned">
         <source>If you have trained or fine-tuned a Whisper model yourself, add its file here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn đã tự huấn luyện hoặc tinh chỉnh mô hình Whisper, hãy thêm tệp của nó tại đây.</translation>
     </message>
     <message id="textFilterReload">
         <source>Filter / Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Lọc / Tải lại</translation>
     </message>
     <message id="textInDialogueScenariosTryToSetUpAPromptLikeThis">
         <source>In dialogue scenarios, try to set up a prompt like this, so that each speaker&apos;s line starts with a hyphen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Với cảnh hội thoại, hãy thử đặt lời nhắc như sau để lời của mỗi người nói bắt đầu bằng gạch nối:</translation>
     </message>
     <message id="textIfYouFoundTheOutputIsTraditionalChineseThenY">
         <source>If you found the output is Traditional Chinese, then you can set a prompt in Simplified Chinese like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu thấy đầu ra là tiếng Trung phồn thể, bạn có thể đặt lời nhắc bằng tiếng Trung giản thể như sau:</translation>
     </message>
     <message id="textReferenceNpcNamesLikeZerthimonVlaakithAndMor">
         <source>Reference NPC names like Zerthimon, Vlaakith and Mordenkainen in the prompt, so that the model spells them right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nêu tên các NPC như Zerthimon, Vlaakith và Mordenkainen trong lời nhắc để mô hình viết đúng:</translation>
     </message>
     <message id="textWhisperModelParametersMaxContext">
         <source>Whisper model parameters: max context</source>
-        <translation type="unfinished"></translation>
+        <translation>Tham số mô hình Whisper: ngữ cảnh tối đa</translation>
     </message>
     <message id="textWhisperModelParametersBeamSize">
         <source>Whisper model parameters: beam size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tham số mô hình Whisper: kích thước chùm</translation>
     </message>
     <message id="textWhisperModelParametersEntropyThreshold">
         <source>Whisper model parameters: entropy threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Tham số mô hình Whisper: ngưỡng entropy</translation>
     </message>
     <message id="textWhisperModelParametersTemperature">
         <source>Whisper model parameters: temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tham số mô hình Whisper: nhiệt độ</translation>
     </message>
     <message id="textCommonTranscriptionErrorsSuchAsNamesPlacesAn">
         <source>Common transcription errors, such as names, places and terms, are fixed with the dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các lỗi phiên âm thường gặp, như tên người, địa danh và thuật ngữ, được sửa bằng từ điển.</translation>
     </message>
     <message id="textTranscribeToEnglish">
         <source>Transcribe to English</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên âm sang tiếng Anh</translation>
     </message>
     <message id="textThisFeatureLeveragesTheBuiltInCapabilityOfTh">
         <source>This feature leverages the built-in capability of the Whisper model to translate speech into English while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng này tận dụng khả năng có sẵn của mô hình Whisper để dịch lời nói sang tiếng Anh trong khi phiên âm.</translation>
     </message>
     <message id="textCommunityFineTunedWhisperModelsFromHuggingfa">
         <source>Community fine-tuned Whisper models from Hugging Face, for particular languages or domains.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các mô hình Whisper do cộng đồng tinh chỉnh trên Hugging Face cho những ngôn ngữ hoặc lĩnh vực cụ thể.</translation>
     </message>
     <message id="textForMostProjectsTheStandardModelIsRecommended">
         <source>For most projects, the standard model is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Với hầu hết dự án, nên dùng mô hình tiêu chuẩn.</translation>
     </message>
     <message id="textShowDetectedLanguage">
         <source>Show Detected Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị ngôn ngữ phát hiện được</translation>
     </message>
     <message id="textWhenUsingTheWhisperCppEngineWithAutomaticLan">
         <source>When using the whisper.cpp engine with automatic language detection, show the detected language of each line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi dùng công cụ whisper.cpp với tự động phát hiện ngôn ngữ, hiển thị ngôn ngữ phát hiện được của mỗi dòng.</translation>
     </message>
     <message id="textEntropy">
         <source>Entropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropy</translation>
     </message>
     <message id="textLanguageSettings">
         <source>Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt ngôn ngữ</translation>
     </message>
     <message id="textEnableTranslation">
         <source>Enable Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật dịch</translation>
     </message>
     <message id="textAppleModels">
         <source>Apple Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình Apple</translation>
     </message>
     <message id="textWhisperCppEngineModels">
         <source>Whisper.cpp Engine Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình công cụ Whisper.cpp</translation>
     </message>
     <message id="textPlayAudioFilesThatHaveAlreadyBeenPreprocesse">
         <source>Play audio files that have already been preprocessed (denoised or track-selected).</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát các tệp âm thanh đã được tiền xử lý (khử nhiễu hoặc đã chọn rãnh).</translation>
     </message>
     <message id="textBeforeTranscriptionTheAudioWillBeConverted">
         <source>Before transcription, the audio will be converted to 16 kHz mono WAV; pre-processing can also denoise it or pick and merge tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước khi phiên âm, âm thanh sẽ được chuyển sang WAV 16 kHz mono; tiền xử lý cũng có thể khử nhiễu hoặc chọn và gộp rãnh.</translation>
     </message>
     <message id="textAboutPreProcessing">
         <source>About Pre-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Về tiền xử lý</translation>
     </message>
     <message id="textMergeTracks">
         <source>Merge Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp rãnh</translation>
     </message>
     <message id="textEnableSecondaryLanguage">
         <source>Enable Secondary Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật ngôn ngữ phụ</translation>
     </message>
     <message id="textOnlySupportsSpeechThatContainsBothEnglishAnd">
         <source>Only supports speech that contains both English and the chosen language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ hỗ trợ lời nói có cả tiếng Anh và ngôn ngữ đã chọn.</translation>
     </message>
     <message id="textForMoreReliableResultsAndBetterPerformanceIt">
         <source>For more reliable results and better performance, it is recommended to choose the spoken language explicitly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để có kết quả đáng tin cậy hơn và hiệu năng tốt hơn, nên chọn rõ ngôn ngữ nói.</translation>
     </message>
     <message id="textPleaseNoteDoNotEnableAutomaticLanguageDetect">
         <source>Please note: do not enable automatic language detection with English-only models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu ý: không bật tự động phát hiện ngôn ngữ với mô hình chỉ tiếng Anh.</translation>
     </message>
     <message id="textLargeModelsCanBeResourceIntensiveForRealTime">
         <source>Large models can be resource-intensive for real-time transcription; choose a small or base model if captions lag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình lớn có thể tốn nhiều tài nguyên khi phiên âm trực tiếp; nếu phụ đề bị trễ, hãy chọn mô hình Small hoặc Base.</translation>
     </message>
     <message id="textForRealTimeTranscriptionItIsRecommendedToExp">
         <source>For real-time transcription, it is recommended to explicitly choose the language instead of automatic detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi phiên âm trực tiếp, nên chọn rõ ngôn ngữ thay vì tự động phát hiện.</translation>
     </message>
     <message id="textDetecting">
         <source>Detecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang phát hiện</translation>
     </message>
     <message id="textDetectNow">
         <source>Detect Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát hiện ngay</translation>
     </message>
     <message id="textTheDifferenceBetweenThisOptionAndTheAutoMode">
         <source>The difference between this option and the auto mode: this one detects the language once before transcribing, auto mode detects it for every chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khác biệt giữa tùy chọn này và chế độ tự động: tùy chọn này phát hiện ngôn ngữ một lần trước khi phiên âm, chế độ tự động phát hiện cho từng khúc.</translation>
     </message>
     <message id="textMultilingual">
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Đa ngôn ngữ</translation>
     </message>
     <message id="textWhenTheAudioContainsMultipleLanguagesItIsRec">
         <source>When the audio contains multiple languages, it is recommended to use this option with a multilingual model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi âm thanh có nhiều ngôn ngữ, nên dùng tùy chọn này với mô hình đa ngôn ngữ.</translation>
     </message>
     <message id="textWhenTheAudioContentContainsMultipleLanguages">
         <source>When the audio content contains multiple languages, each line is transcribed in the language spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi nội dung âm thanh có nhiều ngôn ngữ, mỗi dòng được phiên âm bằng ngôn ngữ được nói.</translation>
     </message>
     <message id="textChoosingAStreamingModel">
         <source>Choosing a Streaming Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn mô hình luồng</translation>
     </message>
     <message id="textChoosingAStreamingLanguage">
         <source>Choosing a Streaming Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn ngôn ngữ luồng</translation>
     </message>
     <message id="textAutoDetectLanguage">
         <source>Auto Detect Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự phát hiện ngôn ngữ</translation>
     </message>
     <message id="textLineBreakOnLanguageSwitch">
         <source>Line Break on Language Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt dòng khi đổi ngôn ngữ</translation>
     </message>
     <message id="textWhenUsingWhisperCppOrApplesRealTimeTranscrip">
         <source>When using whisper.cpp or Apple&apos;s real-time transcription with automatic language, start a new line when the language switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi dùng phiên âm trực tiếp của whisper.cpp hoặc Apple với ngôn ngữ tự động, bắt đầu dòng mới khi ngôn ngữ thay đổi.</translation>
     </message>
     <message id="textNotDecoded">
         <source>Not decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa giải mã</translation>
+    </message>
+    <message id="textEnterANumber">
+        <source>Enter a number.</source>
+        <translation>Hãy nhập một số.</translation>
+    </message>
+    <message id="textBeamSizeIs1ForGreedyDecodingOrAtLeast1">
+        <source>Beam size is -1 for greedy decoding, or at least 1.</source>
+        <translation>Kích thước chùm là -1 cho giải mã tham lam, hoặc ít nhất 1.</translation>
+    </message>
+    <message id="textContextIs0OrMoreTokens">
+        <source>Context is 0 or more tokens.</source>
+        <translation>Ngữ cảnh là 0 token trở lên.</translation>
     </message>
     <message id="textGpuAccelerate">
         <source>GPU Accelerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tăng tốc GPU</translation>
     </message>
     <message id="textForAppleSiliconDevicesItIsRecommendedToEnabl">
         <source>For Apple silicon devices, it is recommended to enable GPU acceleration; it is much faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Với thiết bị Apple silicon, nên bật tăng tốc GPU; nhanh hơn nhiều.</translation>
     </message>
     <message id="textIfYouFindTheOutputIsInSimplifiedChineseYouCa">
         <source>If you find the output is in Simplified Chinese, you can set a prompt in Traditional Chinese like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu thấy đầu ra là tiếng Trung giản thể, bạn có thể đặt lời nhắc bằng tiếng Trung phồn thể như sau:</translation>
     </message>
     <message id="textEnablingVadToReduceModelHallucinationsInMost">
         <source>Enabling VAD to reduce model hallucinations in most recordings with long silences or background noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật VAD giúp giảm ảo giác của mô hình trong hầu hết bản ghi có khoảng lặng dài hoặc tạp âm nền.</translation>
     </message>
     <message id="textThisIsALegacyFeatureStartingFromV11WhisperCp">
         <source>This is a legacy feature. Starting from v1.1, whisper.cpp splits the audio by voice activity detection itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là tính năng cũ. Từ v1.1, whisper.cpp tự chia âm thanh bằng phát hiện hoạt động giọng nói.</translation>
     </message>
     <message id="textWhisperAiParametersTempalte">
         <source>Whisper AI parameters template: the default parameters suit most projects; the other templates tune the decoding for their purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu tham số Whisper AI: tham số mặc định phù hợp với hầu hết dự án; các mẫu khác tinh chỉnh việc giải mã theo mục đích riêng.</translation>
     </message>
     <message id="textBreak">
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt</translation>
     </message>
     <message id="textNewSegment">
         <source>New Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn mới</translation>
     </message>
     <message id="textNoWrap">
         <source>No Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Không ngắt dòng</translation>
     </message>
     <message id="textBbcSubtitleFormatOneLineLim">
         <source>BBC subtitle format: one line limited to 37 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng phụ đề BBC: mỗi dòng giới hạn 37 ký tự.</translation>
     </message>
     <message id="textSetTheRowSubtitleMaxCharsLe">
         <source>Set the row subtitle max chars length; longer rows are wrapped as the wrap mode says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt độ dài ký tự tối đa của phụ đề trong hàng; hàng dài hơn sẽ được ngắt theo chế độ ngắt dòng.</translation>
     </message>
     <message id="textcharacters">
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ký tự</translation>
     </message>
     <message id="textLineWrapFeatureNotWorkWithCjkCharacters">
         <source>Line wrap feature not work with CJK characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng ngắt dòng không hoạt động với ký tự CJK</translation>
     </message>
     <message id="textSaveToNewPreset">
         <source>Save to New Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu thành cài đặt sẵn mới</translation>
     </message>
     <message id="textSaveTheCurrentPanelSettingsAsAPresetSoTheyCa">
         <source>Save the current panel settings as a preset, so they can be applied to other projects quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu cài đặt bảng hiện tại thành cài đặt sẵn để áp dụng nhanh cho dự án khác.</translation>
     </message>
     <message id="textPresetName">
         <source>Preset Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên cài đặt sẵn</translation>
     </message>
     <message id="textApplyPresetToProject">
         <source>Apply Preset to Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng cài đặt sẵn cho dự án</translation>
     </message>
     <message id="textSaveCurrentProjectModelSettingsToPresetForRe">
         <source>Save current project model settings to preset for reuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu cài đặt mô hình của dự án hiện tại vào cài đặt sẵn để dùng lại.</translation>
     </message>
     <message id="textOverwritePreset">
         <source>Overwrite Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi đè cài đặt sẵn</translation>
     </message>
     <message id="textOverwriteTheCurrentPresetWithTheLatestModelS">
         <source>Overwrite the current preset with the latest model settings of this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi đè cài đặt sẵn hiện tại bằng cài đặt mô hình mới nhất của dự án này.</translation>
     </message>
     <message id="textPresetsOfSystemTypeCannotBeDeleted">
         <source>Presets of system type cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa cài đặt sẵn loại hệ thống</translation>
     </message>
     <message id="textWeRecommendUsingThePresetFeatureAfterYouAreF">
         <source>We recommend using the preset feature after you are familiar with the model settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chúng tôi khuyên dùng tính năng cài đặt sẵn sau khi bạn đã quen với cài đặt mô hình.</translation>
     </message>
     <message id="textIfYouOnlyUseASingleLanguageAndFixedParameter">
         <source>If you only use a single language and fixed parameters, set them once in the default preset and new projects will follow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn chỉ dùng một ngôn ngữ và tham số cố định, hãy đặt một lần trong cài đặt sẵn mặc định và dự án mới sẽ theo đó.</translation>
     </message>
     <message id="textUnlinkPreset">
         <source>Unlink Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ liên kết cài đặt sẵn</translation>
     </message>
     <message id="textRestart">
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại</translation>
     </message>
     <message id="textSwitchLanguageNeedRestart">
         <source>Switching the language needs a restart. Restart Quillon now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi ngôn ngữ cần khởi động lại. Khởi động lại Quillon ngay?</translation>
     </message>
     <message id="textAppearanceLanguage">
         <source>Appearance Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ giao diện</translation>
     </message>
     <message id="textStatusbarIcon">
         <source>Statusbar Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu tượng thanh trạng thái</translation>
     </message>
     <message id="textLightMode">
         <source>Light Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ sáng</translation>
     </message>
     <message id="textDefaultIsDarkMode">
         <source>Default is dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định là chế độ tối</translation>
     </message>
     <message id="textPlaySound">
         <source>Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát âm thanh</translation>
     </message>
     <message id="textPlaySoundWhenBatchTranscriptio">
         <source>Play sound when batch transcription finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát âm thanh khi phiên âm hàng loạt hoàn tất</translation>
     </message>
     <message id="textConfigEditorsVideoPrevi">
         <source>Config editor&apos;s video preview subtitle style</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình kiểu phụ đề trong xem trước video của trình chỉnh sửa</translation>
     </message>
     <message id="textStatusBarIconCanDisplay">
         <source>Status bar icon can display the recording state and gives quick access to live transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu tượng thanh trạng thái có thể hiển thị trạng thái ghi và cho truy cập nhanh phiên âm trực tiếp.</translation>
     </message>
     <message id="textHideMainToolbarLabel">
         <source>Hide Main Toolbar Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn nhãn thanh công cụ chính</translation>
     </message>
     <message id="textOnlyShowTheActionIconHi">
         <source>Only show the action icon, hide the labels of the main toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ hiển thị biểu tượng hành động, ẩn nhãn của thanh công cụ chính.</translation>
     </message>
     <message id="textStayOn">
         <source>Stay On</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy nền</translation>
     </message>
     <message id="textKeepQuillonStayInBa">
         <source>Keep Quillon stay in background when the main window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ Quillon chạy nền khi đóng cửa sổ chính</translation>
     </message>
     <message id="textLaunchAtLogin">
         <source>Launch at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi chạy khi đăng nhập</translation>
     </message>
     <message id="textWhenUsingStayOnOptionSt">
         <source>When using stay on option, status bar icon must be shown, otherwise the app can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi dùng tùy chọn chạy nền, phải hiển thị biểu tượng thanh trạng thái, nếu không sẽ không truy cập được ứng dụng.</translation>
     </message>
     <message id="textPreventScreensaver">
         <source>Prevent Screensaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngăn trình bảo vệ màn hình</translation>
     </message>
     <message id="textPreventTheScreensaverOrSlee">
         <source>Prevent the screensaver or sleep while transcribing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngăn trình bảo vệ màn hình hoặc chế độ ngủ khi phiên âm.</translation>
     </message>
     <message id="textPleaseVisitMailProviderWebs">
         <source>Please visit mail provider website to find its SMTP server and port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy truy cập trang web của nhà cung cấp thư để tìm máy chủ SMTP và cổng.</translation>
     </message>
     <message id="textSomeMailServerMaybeAlsoAnMa">
         <source>Some mail server maybe also an mail address as account</source>
-        <translation type="unfinished"></translation>
+        <translation>Một số máy chủ thư cũng dùng địa chỉ thư làm tài khoản</translation>
     </message>
     <message id="textFromName">
         <source>From Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người gửi</translation>
     </message>
     <message id="textFromMail">
         <source>From Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư người gửi</translation>
     </message>
     <message id="textSendFromMailBoxEmailAddress">
         <source>Send from mail box e-mail address; mails are also sent to it when no recipient is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ email của hộp thư gửi; khi chưa đặt người nhận, thư cũng được gửi đến địa chỉ này.</translation>
     </message>
     <message id="textSmtpSettings">
         <source>SMTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt SMTP</translation>
     </message>
     <message id="textPleaseDoNotUseYourMasterEma">
         <source>Please do not use your master e-mail password here; create an app-specific password or a separate mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không dùng mật khẩu email chính ở đây; hãy tạo mật khẩu dành riêng cho ứng dụng hoặc hộp thư riêng.</translation>
     </message>
     <message id="textSuccessSentTo">
         <source>Success sent to</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gửi thành công đến</translation>
     </message>
     <message id="textGmailSmtpServerSettingsExam">
         <source>Gmail SMTP server settings example</source>
-        <translation type="unfinished"></translation>
+        <translation>Ví dụ cài đặt máy chủ SMTP của Gmail</translation>
     </message>
     <message id="textUseApplicationSpecificPassw">
         <source>Use application-specific password</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng mật khẩu dành riêng cho ứng dụng</translation>
     </message>
     <message id="textPreviewerSubtitleUseFormat">
         <source>Previewer subtitle use format</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng phụ đề trong trình xem trước</translation>
     </message>
     <message id="textAssStyleKeyForOriginTextUse">
         <source>ASS style key for origin text use &quot;Style: ORI&quot;, for translation &quot;Style: TRA&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa kiểu ASS cho văn bản gốc dùng “Style: ORI”, cho bản dịch dùng “Style: TRA”.</translation>
     </message>
     <message id="textYouCanDisableTheseOptionsTo">
         <source>You can disable these options to stop sending any usage or crash data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể tắt các tùy chọn này để ngừng gửi mọi dữ liệu sử dụng hay sự cố.</translation>
     </message>
     <message id="text1AnalyticsFeatureWillRecord">
         <source>1. Analytics feature will record anonymous usage events, such as which features are used, to improve the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Tính năng phân tích ghi lại các sự kiện sử dụng ẩn danh, như tính năng nào được dùng, để cải thiện ứng dụng.</translation>
     </message>
     <message id="textAnalyticsUseMixpanelSdkAndC">
         <source>Analytics use Mixpanel SDK and crash reports use Sentry SDK; on this system both are kept in the local log only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích dùng Mixpanel SDK và báo cáo sự cố dùng Sentry SDK; trên hệ thống này cả hai chỉ được giữ trong nhật ký cục bộ.</translation>
     </message>
     <message id="textChangePrivacySettingsNeedRe">
         <source>Change privacy settings need restart to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi cài đặt quyền riêng tư cần khởi động lại mới có hiệu lực.</translation>
     </message>
     <message id="textNewRunMode">
         <source>New Run Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ chạy mới</translation>
     </message>
     <message id="textFromV65AndLaterNewRunThreadModeMayImproveInf">
         <source>From v6.5 and later, new run thread mode may improve inference speed; turn it off if you meet problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ v6.5 trở lên, chế độ luồng mới có thể tăng tốc suy luận; hãy tắt nếu gặp sự cố.</translation>
     </message>
     <message id="textFontsizeIsUseToSyncTheSrtFontSizeAndWillEffe">
         <source>Fontsize is use to sync the SRT font size and will effect the previewer and the burned video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cỡ chữ dùng để đồng bộ cỡ chữ SRT và ảnh hưởng đến trình xem trước và video có phụ đề ghi cứng.</translation>
     </message>
     <message id="textTextMode">
         <source>Text Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ văn bản</translation>
     </message>
     <message id="textUseForTranscription">
         <source>Use for Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng để phiên âm</translation>
     </message>
     <message id="textUseForTranslation">
         <source>Use for Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng để dịch</translation>
     </message>
     <message id="textProjectGroup">
         <source>Project Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhóm dự án</translation>
     </message>
     <message id="textGeneralSettings">
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt chung</translation>
     </message>
     <message id="textAppearance">
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện</translation>
     </message>
     <message id="textBehavior">
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Hành vi</translation>
     </message>
     <message id="textMostUsed">
         <source>Most Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng nhiều nhất</translation>
     </message>
     <message id="textAllLanguages">
         <source>All Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả ngôn ngữ</translation>
     </message>
     <message id="textAsia">
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Á</translation>
     </message>
     <message id="textEurope">
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Âu</translation>
     </message>
     <message id="textAfrica">
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu Phi</translation>
     </message>
     <message id="textMiddleEast">
         <source>Middle East</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung Đông</translation>
     </message>
     <message id="textSpecifyWhichLanguagesCanBeSelectedForTranscr">
         <source>Specify which languages can be selected for transcription and translation in the language pickers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ định các ngôn ngữ có thể chọn để phiên âm và dịch trong bộ chọn ngôn ngữ.</translation>
     </message>
     <message id="textTestUrl">
         <source>Test URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra URL</translation>
     </message>
     <message id="textWriteYourOwnJavascriptToPro">
         <source>Write your own JavaScript to process the subtitle rows in batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự viết JavaScript để xử lý hàng loạt các hàng phụ đề.</translation>
     </message>
     <message id="textAutoCreateAnNewSnapshotToRecordEachTimeYouSt">
         <source>Auto create a new snapshot to record each time you start a live transcription, so that each session keeps its own rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động tạo bản chụp mới mỗi lần bạn bắt đầu phiên âm trực tiếp, để mỗi phiên giữ các hàng riêng.</translation>
     </message>
     <message id="textDisplayingALargeNumberOfDataRowsCanCauseLagA">
         <source>Displaying a large number of data rows can cause lag, and a new snapshot for each session keeps the editor fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị số lượng lớn hàng dữ liệu có thể gây giật, và bản chụp mới cho mỗi phiên giúp trình chỉnh sửa luôn nhanh.</translation>
     </message>
     <message id="textGlobalShortcuts">
         <source>Global Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Phím tắt toàn cục</translation>
     </message>
     <message id="textIfTheRealTimeTranscriptionWindowIsNotCurrent">
         <source>If the real-time transcription window is not currently open, the shortcut opens the default stream project&apos;s window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu cửa sổ phiên âm trực tiếp chưa mở, phím tắt sẽ mở cửa sổ của dự án luồng mặc định trước.</translation>
     </message>
     <message id="textDefaultStreamProject">
         <source>Default Stream Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự án luồng mặc định</translation>
     </message>
     <message id="textOpenTinyWindow">
         <source>Open Tiny Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở cửa sổ nhỏ</translation>
     </message>
     <message id="textWindowModeSwitch">
         <source>Window Mode Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển chế độ cửa sổ</translation>
     </message>
     <message id="textStartOrStopRecord">
         <source>Start or Stop Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu hoặc dừng ghi</translation>
     </message>
     <message id="textAutoNewSnapshot">
         <source>Auto New Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự tạo bản chụp mới</translation>
     </message>
     <message id="textEnableTheOpenaiRealtimeOptionInTheRealTimeTr">
         <source>Enable the OpenAI Realtime option in the real-time transcription engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật tùy chọn OpenAI Realtime trong bộ chọn công cụ phiên âm trực tiếp.</translation>
     </message>
     <message id="textHideEngineSelector">
         <source>Hide Engine Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn bộ chọn công cụ</translation>
     </message>
     <message id="textDownloader">
         <source>Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình tải xuống</translation>
     </message>
     <message id="textJavascript">
         <source>JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript</translation>
     </message>
     <message id="textTranslationSelectorPreview">
         <source>Translation Selector Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem trước bộ chọn dịch</translation>
     </message>
     <message id="textSupportsWidelyUsedTranslationEnginesAsWellAs">
         <source>Supports widely used translation engines as well as large language models and on-device translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ các công cụ dịch phổ biến cũng như mô hình ngôn ngữ lớn và dịch trên thiết bị.</translation>
     </message>
     <message id="textIfYouOnlyUseASingleTranslationEngineYouCanEn">
         <source>If you only use a single translation engine, you can enable this to hide the engine picker in the translation widget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn chỉ dùng một công cụ dịch, có thể bật tùy chọn này để ẩn bộ chọn công cụ trong tiện ích dịch.</translation>
     </message>
     <message id="textPreviewOfTheTranslationWidgetInTheSubtitleEd">
         <source>Preview of the translation widget in the subtitle editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem trước tiện ích dịch trong trình chỉnh sửa phụ đề</translation>
     </message>
     <message id="textItsBestToGetComfortableWithTheBasicFeaturesB">
         <source>It&apos;s best to get comfortable with the basic features before turning on plugins; each adds its own options to the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốt nhất là làm quen với các tính năng cơ bản trước khi bật plugin; mỗi plugin thêm tùy chọn riêng vào ứng dụng.</translation>
     </message>
     <message id="textQuicklyOpenTheLiveTranscriptionWindowWithAGl">
         <source>Quickly open the live transcription window with a global shortcut, even when Quillon is in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở nhanh cửa sổ phiên âm trực tiếp bằng phím tắt toàn cục, ngay cả khi Quillon đang chạy nền.</translation>
     </message>
     <message id="textEnableTheDeepgramEngineOptionInTheTranscript">
         <source>Enable the Deepgram engine option in the transcription engine picker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật tùy chọn công cụ Deepgram trong bộ chọn công cụ phiên âm.</translation>
     </message>
     <message id="textTranscriptionModels">
         <source>Transcription Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình phiên âm</translation>
     </message>
     <message id="textQuillonSupportsMultiplePopularTranscript">
         <source>Quillon supports multiple popular transcription engines: whisper.cpp, Parakeet, the system speech recognizer and Deepgram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillon hỗ trợ nhiều công cụ phiên âm phổ biến: whisper.cpp, Parakeet, trình nhận dạng giọng nói của hệ thống và Deepgram.</translation>
     </message>
     <message id="textScreenSystemAudioRecording">
         <source>Screen &amp; System Audio Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi màn hình và âm thanh hệ thống</translation>
     </message>
     <message id="textSystemAudioRecordingOnly">
         <source>System Audio Recording Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ ghi âm thanh hệ thống</translation>
     </message>
     <message id="textRealTimeTranscriptionRequiresMacos13OrLaterA">
         <source>Real-time transcription requires macOS 13 or later and the Screen Recording permission to capture the screen and the audio of apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên âm trực tiếp cần macOS 13 trở lên và quyền ghi màn hình để thu màn hình và âm thanh của ứng dụng.</translation>
     </message>
     <message id="textOnMacos142OrLaterYouCanEnableTheSystemAudioR">
         <source>On macOS 14.2 or later you can enable the system audio recording permission alone, to capture the audio of apps without the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên macOS 14.2 trở lên, bạn có thể chỉ bật quyền ghi âm thanh hệ thống để thu âm thanh của ứng dụng mà không cần màn hình.</translation>
     </message>
     <message id="textMicrophone">
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrô</translation>
     </message>
     <message id="textInAppModeYouCanRecordAndTranscribeAudioFromT">
         <source>In app mode you can record and transcribe audio from the microphone together with the app&apos;s audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ở chế độ ứng dụng, bạn có thể ghi và phiên âm âm thanh từ micrô cùng với âm thanh của ứng dụng.</translation>
     </message>
     <message id="textStatusBar">
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh trạng thái</translation>
     </message>
     <message id="textRestartRequired">
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần khởi động lại</translation>
     </message>
     <message id="textMode">
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ</translation>
     </message>
     <message id="textGetVideoInfo">
         <source>Get Video Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy thông tin video</translation>
     </message>
     <message id="textLearnMore">
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm hiểu thêm</translation>
     </message>
     <message id="textDragToChangeOrderForExportC">
         <source>Drag to change order for export, combined files follow this order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kéo để đổi thứ tự xuất, các tệp gộp sẽ theo thứ tự này.</translation>
     </message>
     <message id="textTemplateMustHaveAnMenuNameT">
         <source>Template must have a menu name to be listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu phải có tên menu mới được liệt kê ở đây.</translation>
     </message>
     <message id="textCombineOneWillAutoChangeSub">
         <source>Combine one will auto change subtitle times, so that each project follows the end of the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp thành một tệp sẽ tự đổi thời gian phụ đề, để mỗi dự án nối tiếp sau phần kết thúc của dự án trước.</translation>
     </message>
     <message id="textExportFormat">
         <source>Export Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng xuất</translation>
     </message>
     <message id="textBatchSetup">
         <source>Batch Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập hàng loạt</translation>
     </message>
     <message id="textBatchChangeSelectedProjects">
         <source>Batch change selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi hàng loạt các dự án đã chọn</translation>
     </message>
     <message id="textStartTime">
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian bắt đầu</translation>
     </message>
     <message id="textEndTime">
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian kết thúc</translation>
     </message>
     <message id="textBatchAddOrDecreaseTimeRange">
         <source>Batch add or decrease time range of the rows, in milliseconds: positive values move later, negative values earlier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tăng hoặc giảm hàng loạt khoảng thời gian của các hàng, tính bằng mili giây: giá trị dương dời về sau, giá trị âm dời lên trước.</translation>
     </message>
     <message id="textYouCanUseVideoPreviewersSub">
         <source>You can use video previewer&apos;s subtitle delay to find the right offset first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể dùng độ trễ phụ đề của trình xem trước video để tìm độ lệch phù hợp trước.</translation>
     </message>
     <message id="textProjectsArraysStrategyIsUse">
         <source>Projects arrays strategy is used with a template only; please choose a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cách mảng dự án chỉ dùng với mẫu; hãy chọn một mẫu.</translation>
     </message>
     <message id="textTemplateEditorNeedProjectFi">
         <source>Template editor need project first; open a project and edit the template there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình sửa mẫu cần có dự án trước; hãy mở một dự án và sửa mẫu ở đó.</translation>
     </message>
     <message id="textOneProjectOneFile">
         <source>One Project One File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi dự án một tệp</translation>
     </message>
     <message id="textCombineProjectsSubtitlesToO">
         <source>Combine projects&apos; subtitles to one file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp phụ đề của các dự án thành một tệp</translation>
     </message>
     <message id="textTemplateUseProjectsArrays">
         <source>Template Use Projects Arrays</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu dùng mảng dự án</translation>
     </message>
     <message id="textTemplateUseProjectsArraysSt">
         <source>Template use projects arrays strategy: the template gets all projects at once, in &quot;projects&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cách mảng dự án của mẫu: mẫu nhận tất cả dự án cùng lúc, trong “projects”.</translation>
     </message>
     <message id="textMergeTranslateToOriginal">
         <source>Merge Translate to Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp bản dịch vào bản gốc</translation>
     </message>
     <message id="textMergeTheTranslatedTextWithTheOriginalTextSug">
         <source>Merge the translated text with the original text, suggested for exports that show both in one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp văn bản đã dịch với văn bản gốc, nên dùng cho các bản xuất hiển thị cả hai trên một dòng.</translation>
     </message>
     <message id="textSplitOriginal">
         <source>Split Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Tách bản gốc</translation>
     </message>
     <message id="textSplitLinesWithBothOriginalAndTranslatedTextM">
         <source>Split lines with both original and translated text, moving the second line into the translation field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tách các dòng có cả văn bản gốc và bản dịch, chuyển dòng thứ hai sang trường bản dịch.</translation>
     </message>
     <message id="textDescription">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message id="textMoveToTop">
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển lên đầu</translation>
     </message>
     <message id="textInput">
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu vào</translation>
     </message>
     <message id="textBasedOnCommonSentenceEndingPunctuationMarksS">
         <source>Based on common sentence-ending punctuation marks, split and merge the rows so that each row holds whole sentences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dựa trên các dấu câu kết thúc câu thông dụng, tách và gộp các hàng để mỗi hàng chứa câu trọn vẹn.</translation>
     </message>
     <message id="textWrapByCharacters">
         <source>Wrap by Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt theo ký tự</translation>
     </message>
     <message id="textAdjustsLineBreaksWithinASubtitleBasedOnTheSp">
         <source>Adjusts line breaks within a subtitle based on the specified maximum characters per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều chỉnh ngắt dòng trong phụ đề theo số ký tự tối đa mỗi dòng đã chỉ định.</translation>
     </message>
     <message id="textMaxCharacters">
         <source>Max Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ký tự tối đa</translation>
     </message>
     <message id="textWrapTranslateField">
         <source>Wrap Translate Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắt dòng trường bản dịch</translation>
     </message>
     <message id="textMoveToBottom">
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển xuống cuối</translation>
     </message>
     <message id="textPasteFormatedText">
         <source>Paste Formatted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán văn bản có định dạng</translation>
     </message>
     <message id="textPaste3ColumnFormattedTextCopiedFromOtherApps">
         <source>Paste 3-column formatted text copied from other apps (time, speaker, text) as rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán văn bản định dạng 3 cột sao chép từ ứng dụng khác (thời gian, người nói, văn bản) thành các hàng.</translation>
     </message>
     <message id="textReformatBaseSpeakerKeywords">
         <source>Reformat Base Speaker Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng lại theo từ khóa người nói</translation>
     </message>
     <message id="textExtractSpeakerTagsThatStartWithSxxxFromTheBe">
         <source>Extract speaker tags that start with &quot;Sxxx:&quot; from the beginning of each row into the speaker column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tách các thẻ người nói bắt đầu bằng “Sxxx:” ở đầu mỗi hàng vào cột người nói.</translation>
     </message>
     <message id="textEraseMusicSubtitles">
         <source>Erase Music Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa phụ đề nhạc</translation>
     </message>
     <message id="textScanAllFieldsAndIfAnEntireFieldLineMatchesTh">
         <source>Scan all fields, and if an entire field line matches the music marks (such as &quot;♪&quot; or &quot;[Music]&quot;), erase the row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quét mọi trường, và nếu cả dòng của một trường khớp với ký hiệu nhạc (như “♪” hoặc “[Music]”), xóa trắng hàng đó.</translation>
     </message>
     <message id="textBatchProjectParameterConfigurationCompleted">
         <source>Batch project parameter configuration completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cấu hình tham số dự án hàng loạt xong</translation>
     </message>
     <message id="textBatchTranslate">
         <source>Batch Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch hàng loạt</translation>
     </message>
     <message id="textMergeByConsecutiveSpeakers">
         <source>Merge by Consecutive Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp theo người nói liên tiếp</translation>
     </message>
     <message id="textMergeConsecutiveSegmentsFromTheSameSpeakerWi">
         <source>Merge consecutive segments from the same speaker with each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp các đoạn liên tiếp của cùng một người nói với nhau.</translation>
     </message>
     <message id="textSeparatedByLineBreaks">
         <source>Separated by line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tách bằng ngắt dòng</translation>
     </message>
     <message id="textMName_ggml-tiny">
         <source>Tiny</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny</translation>
     </message>
     <message id="textMDesc_ggml-tiny">
         <source>Multilingual, 77.7 MB. The fastest model with the lowest accuracy; good for quick tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đa ngôn ngữ, 77,7 MB. Mô hình nhanh nhất nhưng độ chính xác thấp nhất; hợp để thử nhanh.</translation>
     </message>
     <message id="textCoreMA_ggml-tiny">
         <source>Compile the 15 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên dịch bộ mã hóa CoreML 15 MB một lần trước lần dùng đầu; mất một lúc.</translation>
     </message>
     <message id="textMName_ggml-base">
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message id="textMDesc_ggml-base">
         <source>Multilingual, 148 MB. Fast, with fair accuracy on clear speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đa ngôn ngữ, 148 MB. Nhanh, độ chính xác khá với lời nói rõ.</translation>
     </message>
     <message id="textCoreMA_ggml-base">
         <source>Compile the 38 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên dịch bộ mã hóa CoreML 38 MB một lần trước lần dùng đầu; mất một lúc.</translation>
     </message>
     <message id="textMName_ggml-small">
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Small</translation>
     </message>
     <message id="textMDesc_ggml-small">
         <source>Multilingual, 488 MB. A good balance of speed and accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đa ngôn ngữ, 488 MB. Cân bằng tốt giữa tốc độ và độ chính xác.</translation>
     </message>
     <message id="textCoreMA_ggml-small">
         <source>Compile the 168 MB CoreML encoder once before its first use; it can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên dịch bộ mã hóa CoreML 168 MB một lần trước lần dùng đầu; có thể mất vài phút.</translation>
     </message>
     <message id="textMName_ggml-medium">
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message id="textMDesc_ggml-medium">
         <source>Multilingual, 1.53 GB. High accuracy, slower, and needs more memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đa ngôn ngữ, 1,53 GB. Độ chính xác cao, chậm hơn và cần nhiều bộ nhớ hơn.</translation>
     </message>
     <message id="textCoreMA_ggml-medium">
         <source>Compile the 569 MB CoreML encoder once before its first use; it can take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên dịch bộ mã hóa CoreML 569 MB một lần trước lần dùng đầu; có thể mất vài phút.</translation>
     </message>
     <message id="textMName_ggml-large-v1">
         <source>Large v1</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v1</translation>
     </message>
     <message id="textMDesc_ggml-large-v1">
         <source>Multilingual, 3.09 GB. The first large model: high accuracy, slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đa ngôn ngữ, 3,09 GB. Mô hình lớn đầu tiên: độ chính xác cao, chậm.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v1">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên dịch bộ mã hóa CoreML 1,18 GB một lần trước lần dùng đầu; có thể mất nhiều thời gian.</translation>
     </message>
     <message id="textMName_ggml-large-v2">
         <source>Large v2</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v2</translation>
     </message>
     <message id="textMDesc_ggml-large-v2">
         <source>Multilingual, 3.09 GB. The improved large model, with better accuracy across languages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đa ngôn ngữ, 3,09 GB. Mô hình lớn cải tiến, chính xác hơn trên nhiều ngôn ngữ.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v2">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên dịch bộ mã hóa CoreML 1,18 GB một lần trước lần dùng đầu; có thể mất nhiều thời gian.</translation>
     </message>
     <message id="textMName_ggml-large-v3">
         <source>Large v3</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3</translation>
     </message>
     <message id="textMDesc_ggml-large-v3">
         <source>Multilingual, 3.10 GB. The most accurate model, and the slowest and most demanding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đa ngôn ngữ, 3,10 GB. Mô hình chính xác nhất, đồng thời chậm và tốn tài nguyên nhất.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v3">
         <source>Compile the CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên dịch bộ mã hóa CoreML một lần trước lần dùng đầu; có thể mất nhiều thời gian.</translation>
     </message>
     <message id="textMName_ggml-large-v3-turbo">
         <source>Large v3 Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo</translation>
     </message>
     <message id="textMDesc_ggml-large-v3-turbo">
         <source>Multilingual, 1.62 GB. Nearly the accuracy of Large v3 at several times its speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đa ngôn ngữ, 1,62 GB. Độ chính xác gần bằng Large v3 với tốc độ nhanh gấp nhiều lần.</translation>
     </message>
     <message id="textCoreMA_ggml-large-v3-turbo">
         <source>Compile the 1.18 GB CoreML encoder once before its first use; it can take a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên dịch bộ mã hóa CoreML 1,18 GB một lần trước lần dùng đầu; có thể mất nhiều thời gian.</translation>
     </message>
     <message id="textMName_ggml-tiny.en">
         <source>Tiny (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiny (tiếng Anh)</translation>
     </message>
     <message id="textMDesc_ggml-tiny.en">
         <source>English only, 77.7 MB. The fastest English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ tiếng Anh, 77,7 MB. Mô hình tiếng Anh nhanh nhất.</translation>
     </message>
     <message id="textCoreMA_ggml-tiny.en">
         <source>Compile the 15 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên dịch bộ mã hóa CoreML 15 MB một lần trước lần dùng đầu; mất một lúc.</translation>
     </message>
     <message id="textMName_ggml-base.en">
         <source>Base (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Base (tiếng Anh)</translation>
     </message>
     <message id="textMDesc_ggml-base.en">
         <source>English only, 148 MB. Fast, and more accurate on English than the multilingual Base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ tiếng Anh, 148 MB. Nhanh, và chính xác hơn với tiếng Anh so với Base đa ngôn ngữ.</translation>
     </message>
     <message id="textCoreMA_ggml-base.en">
         <source>Compile the 38 MB CoreML encoder once before its first use; it takes a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên dịch bộ mã hóa CoreML 38 MB một lần trước lần dùng đầu; mất một lúc.</translation>
     </message>
     <message id="textMName_ggml-small.en">
         <source>Small (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Small (tiếng Anh)</translation>
     </message>
     <message id="textMDesc_ggml-small.en">
         <source>English only, 488 MB. A good balance of speed and accuracy for English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ tiếng Anh, 488 MB. Cân bằng tốt giữa tốc độ và độ chính xác cho tiếng Anh.</translation>
     </message>
     <message id="textCoreMA_ggml-small.en">
         <source>Compile the 163 MB CoreML encoder once before its first use; it can take a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên dịch bộ mã hóa CoreML 163 MB một lần trước lần dùng đầu; có thể mất vài phút.</translation>
     </message>
     <message id="textMName_ggml-medium.en">
         <source>Medium (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium (tiếng Anh)</translation>
     </message>
     <message id="textMDesc_ggml-medium.en">
         <source>English only, 1.53 GB. High accuracy for English, slower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ tiếng Anh, 1,53 GB. Độ chính xác cao cho tiếng Anh, chậm hơn.</translation>
     </message>
     <message id="textCoreMA_ggml-medium.en">
         <source>Compile the 567 MB CoreML encoder once before its first use; it can take several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biên dịch bộ mã hóa CoreML 567 MB một lần trước lần dùng đầu; có thể mất vài phút.</translation>
+    </message>
+    <message id="textThisDataWasLastUsedByANewer">
+        <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
+        <translation>Dữ liệu này được dùng gần nhất bởi một phiên bản Quillon mới hơn, phiên bản này có thể đọc không chính xác. Không có gì bị thay đổi. Hãy chạy lại phiên bản mới hơn, hoặc chuyển dữ liệu sang chỗ khác: %1</translation>
+    </message>
+    <message id="textTheDatabaseFileCannotBeOpen">
+        <source>The database file cannot be opened and was left as it is: %1
+
+%2</source>
+        <translation>Không thể mở tệp cơ sở dữ liệu, tệp được giữ nguyên: %1
+
+%2</translation>
+    </message>
+    <message id="textNew">
+        <source>New</source>
+        <translation>Mới</translation>
+    </message>
+    <message id="textWaiting">
+        <source>Waiting</source>
+        <translation>Đang chờ</translation>
+    </message>
+    <message id="textRunning">
+        <source>Running</source>
+        <translation>Đang chạy</translation>
+    </message>
+    <message id="textAudioExtractionFailed">
+        <source>Audio extraction failed</source>
+        <translation>Trích xuất âm thanh thất bại</translation>
+    </message>
+    <message id="textWorking">
+        <source>Working</source>
+        <translation>Đang xử lý</translation>
+    </message>
+    <message id="textNone">
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Không có&gt;</translation>
+    </message>
+    <message id="textThePlayerCouldNotApplyASett">
+        <source>The player could not apply a setting: %1 (code %2, option &quot;%3&quot;).</source>
+        <translation>Trình phát không thể áp dụng một cài đặt: %1 (mã %2, tùy chọn “%3”).</translation>
+    </message>
+    <message id="textTheDisplayCannotBeKeptAwake">
+        <source>The display cannot be kept awake while video plays (code %1).</source>
+        <translation>Không thể giữ màn hình sáng khi phát video (mã %1).</translation>
+    </message>
+    <message id="textTheTimeSpanIsTooShortToGiveEveryPartAtLeast1">
+        <source>The time span is too short to give every part at least 1 ms. Nothing was changed.</source>
+        <translation>Khoảng thời gian quá ngắn để mỗi phần có ít nhất 1 ms. Không có gì bị thay đổi.</translation>
+    </message>
+    <message id="textSrt">
+        <source>SRT</source>
+        <translation>SRT</translation>
+    </message>
+    <message id="textHelp">
+        <source>Help</source>
+        <translation>Trợ giúp</translation>
+    </message>
+    <message id="textMoveToNewWindow">
+        <source>Move to New Window</source>
+        <translation>Chuyển sang cửa sổ mới</translation>
+    </message>
+    <message id="textMoveToMainWindow">
+        <source>Move to Main Window</source>
+        <translation>Chuyển về cửa sổ chính</translation>
+    </message>
+    <message id="textTheEditorOfThisProjectOpensHere">
+        <source>The editor of this project opens here.</source>
+        <translation>Trình chỉnh sửa của dự án này mở tại đây.</translation>
+    </message>
+    <message id="textUpdateAvailable">
+        <source>Update available</source>
+        <translation>Có bản cập nhật</translation>
+    </message>
+    <message id="textOpenDownloadPage">
+        <source>Open Download Page</source>
+        <translation>Mở trang tải xuống</translation>
+    </message>
+    <message id="textYouAreUpToDate">
+        <source>You are up to date.</source>
+        <translation>Bạn đang dùng phiên bản mới nhất.</translation>
+    </message>
+    <message id="textCheckForUpdates">
+        <source>Check for Updates</source>
+        <translation>Kiểm tra cập nhật</translation>
+    </message>
+    <message id="textShareByMail">
+        <source>Share by Mail</source>
+        <translation>Chia sẻ qua thư</translation>
+    </message>
+    <message id="textFeedback">
+        <source>Feedback</source>
+        <translation>Phản hồi</translation>
+    </message>
+    <message id="textAllowUsageAnalytics">
+        <source>Allow usage analytics</source>
+        <translation>Cho phép phân tích sử dụng</translation>
+    </message>
+    <message id="textAllowErrorReporting">
+        <source>Allow error reporting</source>
+        <translation>Cho phép báo cáo lỗi</translation>
+    </message>
+    <message id="textKeepALocalLog">
+        <source>Keep a local log</source>
+        <translation>Giữ nhật ký cục bộ</translation>
+    </message>
+    <message id="textTheEndLiesBeforeTheStart">
+        <source>The end time lies before the start time.</source>
+        <translation>Thời gian kết thúc nằm trước thời gian bắt đầu.</translation>
+    </message>
+    <message id="textTimeRangeFormatHint">
+        <source>Type a range as &quot;00:00:01,500 - 00:00:03,000&quot;.</source>
+        <translation>Hãy nhập khoảng theo dạng “00:00:01,500 - 00:00:03,000”.</translation>
+    </message>
+    <message id="textWebAddressesCannotBeAddedYetDownloadingMedia">
+        <source>Web addresses cannot be added yet: downloading media from the web is still being built. Download the file yourself, then add it here.</source>
+        <translation>Chưa thể thêm địa chỉ web: tính năng tải phương tiện từ web vẫn đang được xây dựng. Hãy tự tải tệp xuống, rồi thêm vào đây.</translation>
+    </message>
+    <message id="textUpdateChecksNeedTheAddressOfAnUpdateFeedAndN">
+        <source>Update checks need the address of an update feed, and none is set.</source>
+        <translation>Kiểm tra cập nhật cần địa chỉ nguồn cập nhật, nhưng chưa có địa chỉ nào được đặt.</translation>
+    </message>
+    <message id="textYourFeedbackIsKeptOnThisComputerInTheFileBel">
+        <source>Your feedback is kept on this computer, in the file below. Nothing is sent anywhere and no one will reply; attach the file to a report of your own if you want someone to read it.</source>
+        <translation>Phản hồi của bạn được lưu trên máy tính này, trong tệp bên dưới. Không có gì được gửi đi và sẽ không ai trả lời; hãy đính kèm tệp vào báo cáo của riêng bạn nếu muốn ai đó đọc nó.</translation>
+    </message>
+    <message id="textSaveFeedback">
+        <source>Save Feedback</source>
+        <translation>Lưu phản hồi</translation>
+    </message>
+    <message id="textSaving">
+        <source>Saving...</source>
+        <translation>Đang lưu...</translation>
+    </message>
+    <message id="textSavedOnThisComputer">
+        <source>Saved on this computer</source>
+        <translation>Đã lưu trên máy tính này</translation>
+    </message>
+    <message id="textTheDiarizationResultGaveNoRowASpeakerTheSpea">
+        <source>The diarization result gave no row a speaker; the speaker list is unchanged.</source>
+        <translation>Kết quả phân biệt người nói không gán người nói cho hàng nào; danh sách người nói không đổi.</translation>
+    </message>
+    <message id="textUpdateFeedAddress">
+        <source>Update feed address</source>
+        <translation>Địa chỉ nguồn cập nhật</translation>
+    </message>
+    <message id="textTheUpdateFeedNeedsAnHttpsAddress">
+        <source>The update feed needs an https:// address.</source>
+        <translation>Nguồn cập nhật cần địa chỉ https://.</translation>
+    </message>
+    <message id="textUpdateCheckFailed">
+        <source>Update check failed</source>
+        <translation>Kiểm tra cập nhật thất bại</translation>
+    </message>
+    <message id="textOnlyHttpsAndMailAddressesAreOpened">
+        <source>Only https and mail addresses are opened.</source>
+        <translation>Chỉ mở địa chỉ https và địa chỉ thư.</translation>
+    </message>
+    <message id="textTheSmtpPortMustBeFrom1To65535">
+        <source>The SMTP port must be from 1 to 65535</source>
+        <translation>Cổng SMTP phải từ 1 đến 65535</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePassword">
+        <source>The keychain did not keep the password.</source>
+        <translation>Chuỗi khóa không giữ được mật khẩu.</translation>
+    </message>
+    <message id="textAutoCheckForUpdates">
+        <source>Auto Check for Updates</source>
+        <translation>Tự kiểm tra cập nhật</translation>
+    </message>
+    <message id="textCheckForAvailableUpdatesEachTimeTheAppLaunch">
+        <source>Check for available updates each time the app launches.</source>
+        <translation>Kiểm tra bản cập nhật mỗi lần khởi chạy ứng dụng.</translation>
+    </message>
+    <message id="textGetYtDlpDebugInfo">
+        <source>Get yt-dlp debug info</source>
+        <translation>Lấy thông tin gỡ lỗi yt-dlp</translation>
+    </message>
+    <message id="textCheckEnvironment">
+        <source>Check Environment</source>
+        <translation>Kiểm tra môi trường</translation>
+    </message>
+    <message id="textForMostVideosTheFullVersionRequiresFfmpegToC">
+        <source>For most videos the full version requires FFmpeg to combine video and audio. Install the ffmpeg package with your system&apos;s package manager.</source>
+        <translation>Với hầu hết video, bản đầy đủ cần FFmpeg để ghép video và âm thanh. Hãy cài gói ffmpeg bằng trình quản lý gói của hệ thống.</translation>
+    </message>
+    <message id="textCopyTheInstallCommand">
+        <source>Copy the install command</source>
+        <translation>Sao chép lệnh cài đặt</translation>
+    </message>
+    <message id="textTheFfmpegFfprobeAndDenoBinariesMustBeLocated">
+        <source>The ffmpeg, ffprobe and deno binaries must be located in the same folder: yt-dlp is given that folder. deno is optional.</source>
+        <translation>Các tệp thực thi ffmpeg, ffprobe và deno phải nằm cùng một thư mục: yt-dlp được trao thư mục đó. deno là tùy chọn.</translation>
+    </message>
+    <message id="textItIsRecommendedToSetCookiesUsingACookieFileA">
+        <source>It is recommended to set cookies using a cookie file, as reading a browser&apos;s cookies can fail while the browser runs and may ask for the keyring password.</source>
+        <translation>Nên đặt cookie bằng tệp cookie, vì việc đọc cookie của trình duyệt có thể thất bại khi trình duyệt đang chạy và có thể hỏi mật khẩu chuỗi khóa.</translation>
+    </message>
+    <message id="textYoutubeRotatesAccountCookiesFrequentlyOnOpen">
+        <source>YouTube rotates account cookies frequently on open browser tabs: export them from a private window and close that window afterwards.</source>
+        <translation>YouTube thường xuyên xoay vòng cookie tài khoản trên các thẻ trình duyệt đang mở: hãy xuất cookie từ cửa sổ ẩn danh rồi đóng cửa sổ đó.</translation>
+    </message>
+    <message id="textYtDlpNotInstalled">
+        <source>yt-dlp not installed</source>
+        <translation>Chưa cài yt-dlp</translation>
+    </message>
+    <message id="textInstallItWithYourPackageManagerOrSetThePathO">
+        <source>Install it with your package manager or set the path of your own yt-dlp in the Custom mode (for example: sudo apt install yt-dlp).</source>
+        <translation>Hãy cài bằng trình quản lý gói hoặc đặt đường dẫn yt-dlp của riêng bạn ở chế độ Tùy chỉnh (ví dụ: sudo apt install yt-dlp).</translation>
+    </message>
+    <message id="textYtDlpCannotBeRunTheFileIsNotExecutable">
+        <source>yt-dlp cannot be run: the file is not executable</source>
+        <translation>Không thể chạy yt-dlp: tệp không có quyền thực thi</translation>
+    </message>
+    <message id="textYtDlpDidNotAnswerInTime">
+        <source>yt-dlp did not answer in time</source>
+        <translation>yt-dlp không trả lời kịp</translation>
+    </message>
+    <message id="textOnlyHttpAndHttpsAddressesCanBeDownloaded">
+        <source>Only http and https addresses can be downloaded</source>
+        <translation>Chỉ tải được địa chỉ http và https</translation>
+    </message>
+    <message id="textPleaseProvideTheVideoUrlYouWantToDownload">
+        <source>Please provide the video URL you want to download</source>
+        <translation>Hãy cung cấp URL video bạn muốn tải</translation>
+    </message>
+    <message id="textDownloadTaskAlreadyStarted">
+        <source>Download task already started</source>
+        <translation>Tác vụ tải xuống đã bắt đầu</translation>
+    </message>
+    <message id="textFfmpegIsNotInstalledInstallingItWillEnableAd">
+        <source>FFmpeg is not installed; installing it will enable advanced formats such as merged video and audio and conversion to MP4.</source>
+        <translation>Chưa cài FFmpeg; cài đặt nó sẽ bật các định dạng nâng cao như ghép video với âm thanh và chuyển sang MP4.</translation>
+    </message>
+    <message id="textDisplaysHttpInteractionDebugInformationPrima">
+        <source>Displays HTTP interaction debug information, primarily to check that cookies are sent. Cookie and authorization values are hidden.</source>
+        <translation>Hiển thị thông tin gỡ lỗi tương tác HTTP, chủ yếu để kiểm tra cookie có được gửi không. Giá trị cookie và xác thực được ẩn.</translation>
+    </message>
+    <message id="textConvertToMp4">
+        <source>Convert to MP4</source>
+        <translation>Chuyển sang MP4</translation>
+    </message>
+    <message id="textAvailableFormats">
+        <source>Available Formats</source>
+        <translation>Định dạng khả dụng</translation>
+    </message>
+    <message id="textClear">
+        <source>Clear</source>
+        <translation>Xóa</translation>
+    </message>
+    <message id="textNotAvailableOnThisSystem">
+        <source>Not available on this system.</source>
+        <translation>Không khả dụng trên hệ thống này.</translation>
+    </message>
+    <message id="textOnDeviceTranslationIsNotAvailableOnThisCompu">
+        <source>On-device translation is not available on this computer. Choose another translation engine for this project.</source>
+        <translation>Tính năng dịch trên thiết bị không khả dụng trên máy tính này. Hãy chọn công cụ dịch khác cho dự án này.</translation>
+    </message>
+    <message id="textTheDesktopAsksWhenRecordingStarts">
+        <source>The desktop asks when recording starts</source>
+        <translation>Môi trường desktop sẽ hỏi khi bắt đầu ghi</translation>
+    </message>
+    <message id="textLiveTranscriptionOfOtherApplicationsRecordsT">
+        <source>Live transcription of other applications records the screen and their sound. On X11 the screen can be recorded without asking; on Wayland the desktop asks for your consent each time a recording starts.</source>
+        <translation>Phiên âm trực tiếp ứng dụng khác sẽ ghi màn hình và âm thanh của chúng. Trên X11 có thể ghi màn hình mà không cần hỏi; trên Wayland, môi trường desktop xin phép bạn mỗi lần bắt đầu ghi.</translation>
+    </message>
+    <message id="textLiveTranscriptionCanAlsoRecordTheSoundOfOthe">
+        <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
+        <translation>Phiên âm trực tiếp cũng có thể chỉ ghi âm thanh của ứng dụng khác, không ghi màn hình. Phát hiện sẽ kiểm tra máy chủ âm thanh có chuyển âm thanh đó không.</translation>
+    </message>
+    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
+        <source>Detecting needs the recording of application sound, which is not built yet.</source>
+        <translation>Việc phát hiện cần tính năng ghi âm thanh ứng dụng, vốn chưa được xây dựng.</translation>
+    </message>
+    <message id="textOpenWithDefaultApplication">
+        <source>Open with Default Application</source>
+        <translation>Mở bằng ứng dụng mặc định</translation>
+    </message>
+    <message id="textOnlyTheFirst1OfTheFileAreShown">
+        <source>Only the first %1 of the file are shown.</source>
+        <translation>Chỉ hiển thị %1 đầu tiên của tệp.</translation>
+    </message>
+    <message id="textOneCueWasSkippedBecauseItsTimingLineCouldNot">
+        <source>One cue was skipped because its timing line could not be read (line %1). The other cues were imported.</source>
+        <translation>Đã bỏ qua một phụ đề vì không đọc được dòng thời gian của nó (dòng %1). Các phụ đề khác đã được nhập.</translation>
+    </message>
+    <message id="textCuesSkippedBecauseTheirTimingLinesCouldNotBe">
+        <source>Cues skipped because their timing lines could not be read: %1 (lines %2). The other cues were imported.</source>
+        <translation>Các phụ đề bị bỏ qua vì không đọc được dòng thời gian: %1 (dòng %2). Các phụ đề khác đã được nhập.</translation>
     </message>
     <message id="textSystemRecognizerPocketsphinx">
         <source>System recognizer (pocketsphinx)</source>
-        <translation>Trình nhận dạng giọng nói của hệ thống (pocketsphinx)</translation>
+        <translation>Trình nhận dạng hệ thống (pocketsphinx)</translation>
     </message>
     <message id="textSystemRecognizerModels">
         <source>System recognizer models</source>
-        <translation>Mô hình của trình nhận dạng giọng nói hệ thống</translation>
+        <translation>Mô hình của trình nhận dạng hệ thống</translation>
+    </message>
+    <message id="textNoModelOfTheSystemRecognize">
+        <source>No model of the system recognizer is installed for %1. Install the Debian package %2 to add it.</source>
+        <translation>Chưa cài mô hình của trình nhận dạng hệ thống cho %1. Hãy cài gói Debian %2 để thêm.</translation>
+    </message>
+    <message id="textTheSystemRecognizerHasNoMod">
+        <source>The system recognizer has no model for %1; only languages whose model is installed can be used.</source>
+        <translation>Trình nhận dạng hệ thống không có mô hình cho %1; chỉ dùng được các ngôn ngữ đã cài mô hình.</translation>
+    </message>
+    <message id="textNoNetworkNeededTheSystemRecognizerPocketsphi">
+        <source>No network needed: the system recognizer (pocketsphinx) and its English model are installed.</source>
+        <translation>Không cần mạng: trình nhận dạng hệ thống (pocketsphinx) và mô hình tiếng Anh của nó đã được cài.</translation>
+    </message>
+    <message id="textUseTheSystemRecognizer">
+        <source>Use the system recognizer</source>
+        <translation>Dùng trình nhận dạng hệ thống</translation>
+    </message>
+    <message id="textToAddAWhisperCppModelFileBinYouAlreadyHavePr">
+        <source>To add a whisper.cpp model file (.bin) you already have: Preferences › Models › WhisperCPP › Local › Add (.bin).</source>
+        <translation>Để thêm tệp mô hình whisper.cpp (.bin) bạn đã có: Tùy chọn › Mô hình › WhisperCPP › Cục bộ › Thêm (.bin).</translation>
+    </message>
+    <message id="textTryAgain">
+        <source>Try Again</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message id="textCutPoints">
+        <source>Cut points</source>
+        <translation>Điểm cắt</translation>
+    </message>
+    <message id="textCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Không thể ghi “%1”: %2</translation>
+    </message>
+    <message id="textTheFinishedFileCannotBeRead1">
+        <source>the finished file cannot be read (%1)</source>
+        <translation>không đọc được tệp đã hoàn tất (%1)</translation>
+    </message>
+    <message id="textTheFinishedFileLasts1InsteadOf2">
+        <source>the finished file lasts %1 instead of %2</source>
+        <translation>tệp đã hoàn tất dài %1 thay vì %2</translation>
+    </message>
+    <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
+        <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
+        <translation>Không thể lưu bản xuất đè lên phương tiện nguồn (“%1”). Hãy chọn tên khác.</translation>
+    </message>
+    <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
+        <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
+        <translation>Môi trường desktop này không có menu chia sẻ văn bản: hãy sao chép các hàng (Ctrl+C) và dán vào nơi cần.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1IsNotAvailableOnThisCo">
+        <source>Live transcription with %1 is not available on this computer.</source>
+        <translation>Không thể phiên âm trực tiếp bằng %1 trên máy tính này.</translation>
+    </message>
+    <message id="textTheLiveModelCouldNotBeLoaded1">
+        <source>The live model could not be loaded: %1</source>
+        <translation>Không tải được mô hình trực tiếp: %1</translation>
+    </message>
+    <message id="textTheRecordingCouldNotStart1">
+        <source>The recording could not start: %1</source>
+        <translation>Không thể bắt đầu ghi: %1</translation>
+    </message>
+    <message id="textTheRecordingStopped1">
+        <source>The recording stopped: %1</source>
+        <translation>Việc ghi đã dừng: %1</translation>
     </message>
 </context>
 </TS>
