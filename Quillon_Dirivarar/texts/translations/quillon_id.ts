@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Buka cepat proyek stream di jendela kecil</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>Server suara (PulseAudio atau PipeWire) tidak dapat dihubungi, sehingga mikrofon tidak dapat direkam. Jalankan server suara untuk pengguna Anda, lalu coba lagi.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>Layanan tangkapan layar desktop menolak membagikan layar, atau tidak ada portal desktop yang merespons. Izinkan berbagi layar saat desktop meminta, atau pasang xdg-desktop-portal beserta portal untuk desktop Anda.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>File model tidak dapat diakses.</translation>
@@ -6737,6 +6745,34 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>Perekaman berhenti: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Tidak ada server suara yang merespons: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>Server suara berhenti merespons.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>Perangkat input %1 tidak tersambung.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>Perangkat input %1 tidak lagi tersedia.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>Berkas rekaman tidak dapat ditulis: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>Layanan waktu nyata tidak siap tepat waktu, sehingga perekaman dihentikan.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>Prompt sistem tidak dapat diberikan ke layanan waktu nyata, sehingga perekaman dihentikan: %1</translation>
     </message>
 </context>
 </TS>

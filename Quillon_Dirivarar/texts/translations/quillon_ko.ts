@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>스트림 프로젝트를 작은 창으로 빠르게 열기</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>사운드 서버(PulseAudio 또는 PipeWire)에 연결할 수 없어 마이크를 녹음할 수 없습니다. 사용자 계정에서 사운드 서버를 시작한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>데스크톱의 화면 캡처 서비스가 화면 공유를 거부했거나 응답하는 데스크톱 포털이 없습니다. 데스크톱이 물으면 공유를 허용하거나, xdg-desktop-portal과 사용 중인 데스크톱용 포털을 설치하세요.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>모델 파일에 접근할 수 없습니다.</translation>
@@ -6737,6 +6745,34 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>녹음이 중지되었습니다: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>응답한 사운드 서버가 없습니다: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>사운드 서버가 응답을 멈췄습니다.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>입력 장치 %1이(가) 연결되어 있지 않습니다.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>입력 장치 %1을(를) 더 이상 사용할 수 없습니다.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>녹음 파일을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>실시간 서비스가 제때 준비되지 않아 녹음을 중지했습니다.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>실시간 서비스에 시스템 프롬프트를 전달할 수 없어 녹음을 중지했습니다: %1</translation>
     </message>
 </context>
 </TS>

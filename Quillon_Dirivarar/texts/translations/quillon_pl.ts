@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Szybko otwórz projekt strumieniowy w małym oknie</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>Nie można połączyć się z serwerem dźwięku (PulseAudio lub PipeWire), więc nie da się nagrywać z mikrofonu. Uruchom go dla swojego użytkownika i spróbuj ponownie.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>Usługa przechwytywania ekranu środowiska pulpitu odmówiła udostępnienia ekranu albo nie odpowiada żaden portal pulpitu. Zezwól na udostępnianie, gdy środowisko pulpitu o to zapyta, albo zainstaluj xdg-desktop-portal z portalem swojego środowiska pulpitu.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>Brak dostępu do pliku modelu.</translation>
@@ -6737,6 +6745,34 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>Nagrywanie zatrzymało się: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Żaden serwer dźwięku nie odpowiedział: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>Serwer dźwięku przestał odpowiadać.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>Urządzenie wejściowe %1 nie jest podłączone.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>Urządzenie wejściowe %1 zniknęło.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>Nie udało się zapisać pliku nagrania: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>Usługa czasu rzeczywistego nie była gotowa na czas, więc nagrywanie zostało zatrzymane.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>Nie udało się przekazać promptu systemowego usłudze czasu rzeczywistego, więc nagrywanie zostało zatrzymane: %1</translation>
     </message>
 </context>
 </TS>

@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>เปิดโปรเจกต์สตรีมในหน้าต่างเล็กอย่างรวดเร็ว</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>ไม่สามารถเชื่อมต่อเซิร์ฟเวอร์เสียง (PulseAudio หรือ PipeWire) ได้ จึงไม่สามารถบันทึกเสียงจากไมโครโฟนได้ โปรดเริ่มเซิร์ฟเวอร์เสียงสำหรับผู้ใช้ของคุณแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>บริการจับภาพหน้าจอของเดสก์ท็อปปฏิเสธการแชร์หน้าจอ หรือไม่มีพอร์ทัลของเดสก์ท็อปตอบสนอง โปรดอนุญาตการแชร์เมื่อเดสก์ท็อปถาม หรือติดตั้ง xdg-desktop-portal พร้อมพอร์ทัลสำหรับเดสก์ท็อปของคุณ</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>เข้าถึงไฟล์โมเดลไม่ได้</translation>
@@ -6737,6 +6745,34 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>การบันทึกหยุดแล้ว: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>ไม่มีเซิร์ฟเวอร์เสียงใดตอบสนอง: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>เซิร์ฟเวอร์เสียงหยุดตอบสนอง</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>อุปกรณ์อินพุต %1 ไม่ได้เชื่อมต่ออยู่</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>อุปกรณ์อินพุต %1 ใช้งานไม่ได้อีกต่อไป</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>ไม่สามารถเขียนไฟล์บันทึกเสียงได้: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>บริการแบบเรียลไทม์ไม่พร้อมทันเวลา จึงหยุดการบันทึกเสียงแล้ว</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>ไม่สามารถส่งพรอมต์ระบบให้บริการแบบเรียลไทม์ได้ จึงหยุดการบันทึกเสียงแล้ว: %1</translation>
     </message>
 </context>
 </TS>

@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Akış projesini küçük pencerede hızlıca aç</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>Ses sunucusuna (PulseAudio veya PipeWire) ulaşılamıyor, bu nedenle mikrofon kaydedilemiyor. Ses sunucusunu kullanıcınız için başlatıp tekrar deneyin.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>Masaüstünün ekran yakalama hizmeti ekranı paylaşmayı reddetti veya hiçbir masaüstü portalı yanıt vermiyor. Masaüstü sorduğunda paylaşıma izin verin ya da xdg-desktop-portal paketini masaüstünüzün portalıyla birlikte yükleyin.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>Model dosyasına erişilemiyor.</translation>
@@ -6737,6 +6745,34 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>Kayıt durdu: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Hiçbir ses sunucusu yanıt vermedi: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>Ses sunucusu yanıt vermeyi bıraktı.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>%1 giriş aygıtı bağlı değil.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>%1 giriş aygıtı artık kullanılamıyor.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>Kayıt dosyası yazılamadı: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>Gerçek zamanlı hizmet zamanında hazır olmadı, bu nedenle kayıt durduruldu.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>Sistem istemi gerçek zamanlı hizmete iletilemedi, bu nedenle kayıt durduruldu: %1</translation>
     </message>
 </context>
 </TS>

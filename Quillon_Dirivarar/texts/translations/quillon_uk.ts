@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Швидко відкрити потоковий проєкт у малому вікні</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>Не вдається з&apos;єднатися зі звуковим сервером (PulseAudio або PipeWire), тож записати мікрофон неможливо. Запустіть його для свого користувача й спробуйте знову.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>Служба захоплення екрана робочого середовища відмовилася надати спільний доступ до екрана, або жоден портал робочого середовища не відповідає. Дозвольте спільний доступ, коли робоче середовище запитає, або встановіть xdg-desktop-portal з порталом вашого робочого середовища.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>Немає доступу до файлу моделі.</translation>
@@ -6737,6 +6745,34 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>Запис зупинився: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Жоден звуковий сервер не відповів: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>Звуковий сервер перестав відповідати.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>Пристрій введення %1 не під&apos;єднано.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>Пристрій введення %1 зник.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>Не вдалося зберегти файл запису: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>Служба реального часу не підготувалася вчасно, тому запис зупинено.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>Не вдалося передати системний промпт службі реального часу, тому запис зупинено: %1</translation>
     </message>
 </context>
 </TS>

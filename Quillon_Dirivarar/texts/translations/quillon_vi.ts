@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>Mở nhanh dự án luồng trong cửa sổ nhỏ</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>Không thể kết nối tới máy chủ âm thanh (PulseAudio hoặc PipeWire), nên không thể ghi âm từ micrô. Hãy khởi động máy chủ âm thanh cho người dùng của bạn rồi thử lại.</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>Dịch vụ ghi màn hình của môi trường desktop đã từ chối chia sẻ màn hình, hoặc không có portal desktop nào phản hồi. Hãy cho phép chia sẻ khi desktop hỏi, hoặc cài đặt xdg-desktop-portal cùng với portal dành cho desktop của bạn.</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>Không thể truy cập tệp mô hình.</translation>
@@ -6737,6 +6745,34 @@ Có thể giảm để chặn lặp vô tận.</translation>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>Việc ghi đã dừng: %1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>Không có máy chủ âm thanh nào phản hồi: %1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>Máy chủ âm thanh đã ngừng phản hồi.</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>Thiết bị đầu vào %1 chưa được kết nối.</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>Thiết bị đầu vào %1 không còn khả dụng.</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>Không thể ghi tệp ghi âm: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>Dịch vụ thời gian thực không sẵn sàng kịp lúc, nên quá trình ghi âm đã bị dừng.</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>Không thể chuyển lời nhắc hệ thống cho dịch vụ thời gian thực, nên quá trình ghi âm đã bị dừng: %1</translation>
     </message>
 </context>
 </TS>

@@ -703,6 +703,14 @@
         <source>Quick open stream project in tiny window</source>
         <translation>在小視窗中快速開啟串流專案</translation>
     </message>
+    <message id="textTheSoundServerPulseAudioOrPipeWireCannotBeRe">
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so no microphone can be recorded. Start it for your user and try again.</source>
+        <translation>無法連線到音訊伺服器（PulseAudio 或 PipeWire），因此無法錄製麥克風。請為您的使用者啟動音訊伺服器後再試一次。</translation>
+    </message>
+    <message id="textTheDesktopsScreenCaptureServiceRefusedToShar">
+        <source>The desktop&apos;s screen-capture service refused to share the screen, or no desktop portal answers. Allow sharing when the desktop asks, or install xdg-desktop-portal with the portal of your desktop.</source>
+        <translation>桌面環境的螢幕擷取服務拒絕分享螢幕，或沒有任何桌面入口回應。請在桌面環境詢問時允許分享，或安裝 xdg-desktop-portal 及適用於您桌面環境的入口。</translation>
+    </message>
     <message id="textModelFileCanNotBeAccessed">
         <source>Model file can not be accessed.</source>
         <translation>無法存取模型檔案。</translation>
@@ -6737,6 +6745,34 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRecordingStopped1">
         <source>The recording stopped: %1</source>
         <translation>錄音已停止：%1</translation>
+    </message>
+    <message id="textNoSoundServerAnswered1">
+        <source>No sound server answered: %1</source>
+        <translation>沒有任何音訊伺服器回應：%1</translation>
+    </message>
+    <message id="textTheSoundServerStoppedAnswering">
+        <source>The sound server stopped answering.</source>
+        <translation>音訊伺服器已停止回應。</translation>
+    </message>
+    <message id="textTheInputDevice1IsNotConnected">
+        <source>The input device %1 is not connected.</source>
+        <translation>輸入裝置 %1 未連接。</translation>
+    </message>
+    <message id="textTheInputDevice1WentAway">
+        <source>The input device %1 went away.</source>
+        <translation>輸入裝置 %1 已無法使用。</translation>
+    </message>
+    <message id="textTheRecordingFileCouldNotBeWritten1">
+        <source>The recording file could not be written: %1</source>
+        <translation>無法寫入錄音檔案：%1</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
+        <source>The realtime service did not get ready in time, so the recording was stopped.</source>
+        <translation>即時服務未能及時就緒，因此已停止錄音。</translation>
+    </message>
+    <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
+        <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
+        <translation>無法將系統提示詞提供給即時服務，因此已停止錄音：%1</translation>
     </message>
 </context>
 </TS>
