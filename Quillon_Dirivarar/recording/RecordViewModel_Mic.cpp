@@ -26,6 +26,11 @@ void RecordViewModel::checkMicrophoneAuthorization() {
         listed = devices->listInputDevices();
     } catch (const DomainError& e) {
         MErr::report(e);
+        // No sound server to list from: the start row asks for it.
+        if (isHasAudioCapturePermission) {
+            isHasAudioCapturePermission = false;
+            emit changed();
+        }
         return;
     }
     availableMics = listed;

@@ -111,10 +111,12 @@ TEST_F(MicDeviceTest, RefreshChoosesByTheStoredNameKeepsAChoiceAndFallsBackToThe
         EXPECT_TRUE(vm->isHasAudioCapturePermission);
     }
 
-    // A listing that fails changes nothing and shows nothing.
+    // A listing that fails keeps the devices and the choice and shows nothing,
+    // but the start row learns that the sound server cannot be reached.
     const auto vm = session(addLiveProject("fails"));
     fakeDevices.devices = {a, b1};
     vm->checkMicrophoneAuthorization();
+    EXPECT_TRUE(vm->isHasAudioCapturePermission);
     fakeDevices.fails = true;
     vm->selectedMic = b1;
     vm->checkMicrophoneAuthorization();
@@ -122,6 +124,10 @@ TEST_F(MicDeviceTest, RefreshChoosesByTheStoredNameKeepsAChoiceAndFallsBackToThe
     EXPECT_EQ(vm->selectedMic, b1);
     EXPECT_TRUE(recordPort.alerts.isEmpty());
     EXPECT_TRUE(recordPort.errors.isEmpty());
+    EXPECT_FALSE(vm->isHasAudioCapturePermission);
+    fakeDevices.fails = false;
+    vm->checkMicrophoneAuthorization();
+    EXPECT_TRUE(vm->isHasAudioCapturePermission);
 }
 
 TEST_F(MicDeviceTest, AStartWithoutADeviceAsksForOneAndListsTheDevices) {
