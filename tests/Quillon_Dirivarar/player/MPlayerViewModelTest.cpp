@@ -198,7 +198,9 @@ TEST_F(ViewModelTest, AQuickPlayerStartsAtItsPositionAndPlaysAfterEachLoad) {
     PlayerCore& core = model.player();
     ASSERT_TRUE(openAndWait(core, media.videoWithTwoAudioStreams()));
     ASSERT_TRUE(waitFor([&] { return !core.info().isPaused; }));
-    EXPECT_GE(core.mpv().getDouble(MpvName::timePos), 1.9);
+    // The seek to the start position may still be under way when playing starts.
+    EXPECT_TRUE(waitFor([&] { return core.mpv().getDouble(MpvName::timePos) >= 1.9; }))
+        << core.mpv().getDouble(MpvName::timePos);
     EXPECT_EQ(model.cover(), CoverType::movie);
     EXPECT_TRUE(editor.isVideo);
     EXPECT_EQ(editor.currentSpeed, 1.0);
