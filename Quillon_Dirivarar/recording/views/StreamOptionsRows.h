@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+
+class QWidget;
+class RecordViewModel;
+class TaskEditorViewModel;
+struct RFile;
+
+// The rows of the live options that other parts of the recording views
+// build: the options panel places each one that is set and leaves the place
+// empty otherwise. The application sets them once at launch; main thread.
+struct StreamOptionsRows {
+    // One recorded file of the project, in the recorded files section.
+    static inline std::function<QWidget*(const RFile& file, RecordViewModel& session, QWidget* parent)>
+        recordFileRow;
+    // The running audio programs to record for the "Audio only" source.
+    static inline std::function<QWidget*(RecordViewModel& session, QWidget* parent)> processPicker;
+    // The program to record for the program source.
+    static inline std::function<QWidget*(RecordViewModel& session, QWidget* parent)> appPicker;
+    // The window of the chosen program, or the display when all is recorded.
+    static inline std::function<QWidget*(RecordViewModel& session, QWidget* parent)> windowPicker;
+    // The keyword monitor section.
+    static inline std::function<QWidget*(RecordViewModel& session, TaskEditorViewModel* editor,
+                                         bool isInMainSidebar, QWidget* parent)>
+        monitorSection;
+    // The button beside the realtime engine that opens its settings and test window.
+    static inline std::function<QWidget*(RecordViewModel& session, QWidget* parent)> realtimeSettingsButton;
+};
