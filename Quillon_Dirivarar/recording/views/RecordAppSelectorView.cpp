@@ -149,7 +149,9 @@ void RecordAppSelectorView::choose(const std::optional<CaptureApp>& app) {
     if (vm.selectedApp == app)
         return;
     vm.selectedApp = app;
-    if (vm.isReleasing || vm.isProgrammaticChangeRecordApp) {
+    // Only the user chooses here, so a re-selection the session makes itself
+    // (isProgrammaticChangeRecordApp) never comes this way.
+    if (vm.isReleasing) {
         emit vm.changed();
         return;
     }

@@ -31,6 +31,7 @@ public:
     // The remembered program that is not running is drawn faded.
     bool isLabelDimmed() const { return m_dimmed; }
     // A row chosen as the user chooses it: a program, or none for "All".
+    // Stored unless the session is releasing.
     void choose(const std::optional<CaptureApp>& app);
     // Starts the remembered program, as the launch button does.
     void launchRememberedApp();

@@ -137,6 +137,7 @@ protected:
         return vm;
     }
     static int changesOf(const QString& projectId, const std::function<void()>& action) {
+        QCoreApplication::processEvents(); // earlier writes are told first
         QObject context;
         int writes = 0;
         ObjectStore::observe<RProject>(

@@ -75,8 +75,9 @@ protected:
         auto& p = m_programs.emplace_back(std::make_unique<QProcess>());
         p->start(path, arguments);
         EXPECT_TRUE(p->waitForStarted(5000));
-        if (waitReady)
+        if (waitReady) {
             EXPECT_TRUE(waitUntil([&] { return p->canReadLine(); })) << p->readAllStandardError().toStdString();
+        }
         return *p;
     }
     // One titled window and one of exactly 500 by 500, as the test program draws them.

@@ -4,12 +4,14 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "recording/CaptureTargets.h"
+#include "recording/views/CapturePreview.h"
 #include "recording/views/RecordAppSelectorView.h"
 #include "recording/views/RecordAppWindowSelector.h"
 #include "settings/SettingsKeys_Live.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -118,6 +120,7 @@ TEST_F(RecordTargetPickersTest, ChoosingAProgramOffersItsWindowsAndAllOffersTheD
     EXPECT_EQ(windows->form(), RecordAppWindowSelector::Form::nothing);
     ObjectStore::write(
         [](WriteTxn& t) { t.modify<RProject>("pick", [](RProject& r) { r.recordSource = RecordSource::mic; }); });
+    QCoreApplication::processEvents();
     EXPECT_FALSE(apps->isVisibleTo(panel.get()));
     EXPECT_EQ(windows->form(), RecordAppWindowSelector::Form::nothing);
 
@@ -161,4 +164,22 @@ TEST_F(RecordTargetPickersTest, AProgramWithoutADesktopEntryHasNoLaunchButton) {
     EXPECT_EQ(vm->knowIssue, RecordKnowIssue::appNotStart);
     EXPECT_TRUE(apps->isLabelDimmed());
     EXPECT_FALSE(apps->launchButton()->isVisibleTo(panel.get()));
+}
+
+TEST(CapturePreviewTest, TheFrameFitsTheViewWithItsAspectKept) {
+    CapturePreview preview;
+    preview.resize(195, 105);
+    EXPECT_TRUE(preview.contentTarget().isEmpty());
+    // A 1600 by 1000 point display at scale 2, its content in the whole surface.
+    auto surface = std::make_shared<QImage>(3200, 2000, QImage::Format_RGB32);
+    surface->fill(Qt::red);
+    preview.showFrame(CapturedFrame{surface, QRectF(0, 0, 1600, 1000), 1, 2});
+    EXPECT_EQ(preview.contentTarget(), QRectF(13.5, 0, 168, 105));
+    QImage drawn(preview.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    preview.render(&drawn);
+    EXPECT_EQ(drawn.pixelColor(97, 52), QColor(Qt::red));
+    EXPECT_NE(drawn.pixelColor(3, 52), QColor(Qt::red));
+    preview.clear();
+    EXPECT_TRUE(preview.contentTarget().isEmpty());
 }
