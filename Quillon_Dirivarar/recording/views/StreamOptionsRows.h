@@ -13,7 +13,8 @@ struct RFile;
 // empty otherwise. The application sets them once at launch; main thread.
 struct StreamOptionsRows {
     // One recorded file of the project, in the recorded files section.
-    static inline std::function<QWidget*(const RFile& file, RecordViewModel& session, QWidget* parent)> recordFileRow;
+    static inline std::function<QWidget*(const RFile& file, RecordViewModel& session, QWidget* parent)>
+        recordFileRow;
     // The running audio programs to record for the "Audio only" source.
     static inline std::function<QWidget*(RecordViewModel& session, QWidget* parent)> processPicker;
     // The program to record for the program source.
@@ -21,8 +22,8 @@ struct StreamOptionsRows {
     // The window of the chosen program, or the display when all is recorded.
     static inline std::function<QWidget*(RecordViewModel& session, QWidget* parent)> windowPicker;
     // The keyword monitor section.
-    static inline std::function<QWidget*(RecordViewModel& session, TaskEditorViewModel* editor, bool isInMainSidebar,
-                                         QWidget* parent)>
+    static inline std::function<QWidget*(RecordViewModel& session, TaskEditorViewModel* editor,
+                                         bool isInMainSidebar, QWidget* parent)>
         monitorSection;
     // The button beside the realtime engine that opens its settings and test window.
     static inline std::function<QWidget*(RecordViewModel& session, QWidget* parent)> realtimeSettingsButton;
