@@ -23,7 +23,8 @@ const CaptureWindow* tallest(const QList<const CaptureWindow*>& windows) {
 
 FoundAppWindow findRecordAppWindow(const ShareableContent& content, const QString& appId, const QString& windowTitle) {
     FoundAppWindow found;
-    for (const CaptureApp& app : content.applications)
+    // A program that may not be offered is never recorded either.
+    for (const CaptureApp& app : availableAppList(content.applications))
         if (app.bundleIdentifier == appId) {
             found.app = app;
             break;

@@ -17,7 +17,8 @@ public:
     virtual void listContent(std::function<void(std::optional<ShareableContent>)> answer) = 0;
 };
 
-// The running application with the bundle identifier, and the window to
+// The running application with the bundle identifier (among those that may
+// be offered, availableAppList()), and the window to
 // record of it: of its windows that are not exactly 500 by 500 and taller
 // than 200, the one titled `windowTitle`, else the tallest titled one, else
 // the tallest; the first of equally tall ones.

@@ -106,6 +106,13 @@ TEST(CaptureNames, WhichProgramsMayBeOffered) {
     const CaptureApp player{"org.example.Player", "Player"};
     EXPECT_EQ(availableAppList({notes, own, player, notes}), (QList<CaptureApp>{notes, player, notes}));
     EXPECT_TRUE(availableAppList({}).isEmpty());
+    // Nor is an excluded program found as the target of a start.
+    ShareableContent running;
+    running.applications = {own, {"com.apple.notes", "Notes"}};
+    running.windows = {window(1, "Quillon", QRectF(0, 0, 800, 600), own),
+                       window(2, "Notes", QRectF(0, 0, 800, 600), CaptureApp{"com.apple.notes", "Notes"})};
+    EXPECT_FALSE(findRecordAppWindow(running, "com.pelloran.quillon", "").app);
+    EXPECT_FALSE(findRecordAppWindow(running, "com.apple.notes", "").app);
     QGuiApplication::setDesktopFileName(QString());
 }
 
