@@ -12,9 +12,13 @@
 #include "recording/RecordViewModel.h"
 #include "recording/RecordWriter.h"
 #include "recording/SessionClock.h"
+#include "recording/X11ShareableContent.h"
 #include "recording/views/RecordAlertPort.h"
+#include "recording/views/RecordAppSelectorView.h"
+#include "recording/views/RecordAppWindowSelector.h"
 #include "recording/views/StreamControlHost.h"
 #include "recording/views/StreamControlServices.h"
+#include "recording/views/StreamOptionsRows.h"
 #include "shared/LogMan.h"
 #include "shell/ShellPort.h"
 
@@ -25,15 +29,6 @@
 #include <QWidget>
 
 namespace {
-
-// Nothing can be listed for capture yet: the searches find no target.
-class UnbuiltContent : public ShareableContentSource {
-public:
-    void listContent(std::function<void(std::optional<ShareableContent>)> answer) override {
-        LogMan::app().info(QStringLiteral("the capturable windows and displays cannot be listed in this build"));
-        answer(std::nullopt);
-    }
-};
 
 // Where the sound server listens: PULSE_SERVER's socket when it names one,
 // else the user's runtime folder (PipeWire's pulse server listens there too).
@@ -82,7 +77,8 @@ struct AppRecording::Parts {
     PulseCaptureFactory captures;
     MediaRecordWriterFactory writers;
     PulseInputDevices inputDevices;
-    UnbuiltContent content;
+    // Displays from the screens, other programs' windows from the X server.
+    X11ShareableContentSource content;
     SteadySessionClock clock;
     Realtime::RealtimeLiveEngine realtime{Realtime::OpenAIRealtimeManager::shared(), port, clock};
     std::unique_ptr<RecordSessionRegistry> registry;
@@ -125,6 +121,12 @@ void AppRecording::attachViews(AppEditorWin& editors, std::function<void(const S
                               {},
                               {}});
     setStreamControlServices(m_parts->views.get());
+    StreamOptionsRows::appPicker = [](RecordViewModel& session, QWidget* parent) -> QWidget* {
+        return new RecordAppSelectorView(session, parent);
+    };
+    StreamOptionsRows::windowPicker = [](RecordViewModel& session, QWidget* parent) -> QWidget* {
+        return new RecordAppWindowSelector(session, false, false, parent);
+    };
 }
 
 ProjectOptionsColumn::OptionsFactory AppRecording::optionsFactory(ProjectOptionsColumn::OptionsFactory others) {

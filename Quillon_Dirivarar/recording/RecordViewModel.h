@@ -93,6 +93,32 @@ public:
     std::optional<QString> writingAssetFileSize;
     std::optional<QString> streamAudioSaveURL;
 
+    // --- Capture targets -----------------------------------------------------------
+    // The windows of the chosen program worth recording; the pickers show them.
+    QList<CaptureWindow> availableAppWindows;
+    bool isRefreshingApps = false;
+    // The target lists were prepared once; the pickers wait for it.
+    bool isViewInited = false;
+    // True for a second after the program itself re-selects the application,
+    // so that the application picker does not store that change again.
+    bool isProgrammaticChangeRecordApp = false;
+    // Lists the capturable content again: the displays (choosing the
+    // project's display, else the first, when none is chosen) and the
+    // programs that may be offered. A refusal sets
+    // isNoScreenCaptureKitPermission; the lists keep their values on any
+    // failure. `done` runs on the main thread once it settled.
+    void refreshShareableContent(std::function<void()> done = {});
+    // The window list of the program (none: all programs, and no list), and
+    // the window to record of it; the project's window title is kept when it
+    // names one. Main thread.
+    void loadAppWindows(const std::optional<CaptureApp>& app);
+    // Selects the project's remembered program among the offered ones and
+    // keeps its stored short name current; a remembered program that is not
+    // running becomes the known issue appNotStart. Main thread.
+    void restoreSelectedApp();
+    // The content, then the program and its windows; the lists are then ready.
+    void refreshRecordTargets(std::function<void()> done = {});
+
     // --- Live engine state ----------------------------------------------------------
     QStringList transcript;
     QList<TranscriptAppMic> transcriptMix;

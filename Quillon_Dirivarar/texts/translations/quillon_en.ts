@@ -2977,6 +2977,10 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The app is not running, click to launch it</source>
         <translation>The app is not running, click to launch it</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>The program could not be started: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Do not found a microphone input device.</translation>

@@ -63,6 +63,14 @@ void FakeContent::listContent(std::function<void(std::optional<ShareableContent>
     m_threads.emplace_back([answer, c = content] { answer(c); });
 }
 
+void FakeContent::listContentResult(std::function<void(ShareableContentResult)> answer) {
+    ++listings;
+    if (!answers)
+        return;
+    const ShareableContentResult result{refuses ? std::nullopt : std::optional<ShareableContent>(content), refuses, {}};
+    m_threads.emplace_back([answer, result] { answer(result); });
+}
+
 RecordSessionTest::RecordSessionTest() {
     captures.wavPath = makeWav(QStringLiteral("speech.wav"), 3.0);
     RecordServices s{*global, recordPort, captures, writers, content, sessionClock, {}, 300};

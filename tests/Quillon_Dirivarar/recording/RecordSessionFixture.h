@@ -88,13 +88,17 @@ public:
     bool registerDefaultInputDeviceListener(std::function<void(const QString&)>) override { return true; }
 };
 
-// Shareable content answered on another thread, or never.
-class FakeContent : public ShareableContentSource {
+// Shareable content answered on another thread, or never, or refused as a
+// session without an X server refuses it.
+class FakeContent : public ShareableContentSource, public ShareableContentReporter {
 public:
     ShareableContent content;
     bool answers = true;
+    bool refuses = false;
+    int listings = 0;
     ~FakeContent() override { m_threads.clear(); }
     void listContent(std::function<void(std::optional<ShareableContent>)> answer) override;
+    void listContentResult(std::function<void(ShareableContentResult)> answer) override;
 
 private:
     std::vector<std::jthread> m_threads;
