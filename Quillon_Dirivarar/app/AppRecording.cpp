@@ -6,6 +6,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "realtime/RealtimeLiveEngine.h"
 #include "recording/CaptureTargets.h"
+#include "recording/LiveEngineLanguage.h"
 #include "recording/MediaRecordWriter.h"
 #include "recording/PulseAudio.h"
 #include "recording/RecordSessionRegistry.h"
@@ -14,6 +15,7 @@
 #include "recording/SessionClock.h"
 #include "recording/views/RecordAlertPort.h"
 #include "recording/views/StreamControlHost.h"
+#include "recording/views/StreamControlOptionsView.h"
 #include "recording/views/StreamControlServices.h"
 #include "shared/LogMan.h"
 #include "shell/ShellPort.h"
@@ -22,6 +24,7 @@
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
@@ -87,6 +90,8 @@ struct AppRecording::Parts {
     Realtime::RealtimeLiveEngine realtime{Realtime::OpenAIRealtimeManager::shared(), port, clock};
     std::unique_ptr<RecordSessionRegistry> registry;
     std::unique_ptr<StreamControlServices> views;
+    StreamOptionsHooks optionsHooks;
+    LiveEngineLanguage engineLanguage;
 };
 
 AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
@@ -124,7 +129,60 @@ void AppRecording::attachViews(AppEditorWin& editors, std::function<void(const S
                               },
                               {},
                               {}});
+    attachOptions();
     setStreamControlServices(m_parts->views.get());
+}
+
+void AppRecording::attachOptions() {
+    StreamControlServices& views = *m_parts->views;
+    views.sourcePicker = [this](RecordViewModel& vm, QWidget* parent) -> QWidget* {
+        const auto shared = m_parts->registry->find(vm.project.projectId);
+        return shared.get() == &vm ? makeStreamSourcePicker(shared, parent) : nullptr;
+    };
+    views.options = [this](RecordViewModel& vm, TaskEditorViewModel* editor, bool isInMainSidebar, bool isInBatchSet,
+                           QWidget* parent) -> QWidget* {
+        const auto shared = m_parts->registry->find(vm.project.projectId);
+        if (shared.get() != &vm)
+            return nullptr;
+        return new StreamControlOptionsView(*m_parts->views, shared, editor, true, isInMainSidebar, isInBatchSet,
+                                            m_parts->optionsHooks, parent);
+    };
+}
+
+void AppRecording::setOptionsHooks(const StreamOptionsHooks& hooks) {
+    m_parts->optionsHooks = hooks;
+}
+
+namespace {
+
+// The options of a preset's editing project own their session, which goes with them.
+class PresetEditorOptions : public QWidget {
+public:
+    PresetEditorOptions(StreamControlServices& services, std::shared_ptr<RecordViewModel> vm,
+                        const StreamOptionsHooks& hooks, QWidget* parent)
+        : QWidget(parent), m_vm(std::move(vm)) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(new StreamControlOptionsView(services, m_vm, nullptr, false, false, false, hooks, this));
+    }
+    ~PresetEditorOptions() override {
+        qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        m_vm->releaseResources();
+    }
+
+private:
+    std::shared_ptr<RecordViewModel> m_vm;
+};
+
+} // namespace
+
+QWidget* AppRecording::makePresetEditorOptions(const QString& projectId, QWidget* parent) {
+    const auto project = ObjectStore::object<RProject>(projectId);
+    if (!project || !m_parts->views)
+        return nullptr;
+    // Not the registry's: editing a preset never touches a live project's session.
+    auto vm = std::make_shared<RecordViewModel>(m_parts->registry->services(), *project, RecordWinMode::normal, false);
+    return new PresetEditorOptions(*m_parts->views, std::move(vm), m_parts->optionsHooks, parent);
 }
 
 ProjectOptionsColumn::OptionsFactory AppRecording::optionsFactory(ProjectOptionsColumn::OptionsFactory others) {
