@@ -80,6 +80,19 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// A section header whose detail (a name from elsewhere) is cut to fit
+// rather than widening the column; the whole text is its tooltip.
+QWidget* header(const QString& icon, const QString& title, const std::optional<QString>& detail) {
+    QWidget* made = configurationHeader(icon, title, detail);
+    if (auto* label = made->findChild<QLabel*>(QStringLiteral("headerDetail"))) {
+        label->setToolTip(label->text());
+        label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideMiddle, 180));
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setMinimumWidth(0);
+    }
+    return made;
+}
+
 QWidget* row(QWidget* parent, QHBoxLayout** layout) {
     auto* w = new QWidget(parent);
     *layout = new QHBoxLayout(w);
@@ -179,8 +192,19 @@ void StreamControlOptionsView::followChanges(const RProject& p) {
         SettingsStore::write(SettingsKey::latest_record_video, p.recordVideo);
     if (p.recordMonitor != before.recordMonitor)
         SettingsStore::write(SettingsKey::latest_record_monitor, p.recordMonitor);
-    if (m_sections.transcription && p.engine != before.engine)
+    if (m_sections.transcription && p.engine != before.engine) {
         SettingsStore::write(SettingsKey::latest_engine_stream, p.engine);
+        // Parakeet detects the language itself (for live projects the
+        // launch's rule does so wherever the engine changes; this covers
+        // the preset editing project too).
+        if (p.engine == TranscribeEngine::parakeet && p.lang != QStringLiteral("auto"))
+            QTimer::singleShot(0, this, [this] {
+                write([](RProject& stored) {
+                    if (stored.engine == TranscribeEngine::parakeet)
+                        stored.lang = QStringLiteral("auto");
+                });
+            });
+    }
     if (m_sections.video && p.recordVideoQuality != before.recordVideoQuality)
         SettingsStore::write(SettingsKey::latest_record_quality, p.recordVideoQuality);
     // A running capture feeds the preview or stops feeding it at once.
@@ -374,9 +398,9 @@ QWidget* StreamControlOptionsView::targetSection(const RProject& p, QWidget* par
     std::optional<QString> detail;
     if (folded)
         detail = StreamOptionsRules::targetSummary(p, m_vm->selectedApp, m_vm->selectedMic, std::nullopt);
-    auto* section = new ConfigurationSection(collapsedBinding(targetCollapsedKey),
-                                             configurationHeader(QStringLiteral("target"), MText::sysTarget(), detail),
-                                             form, {}, parent);
+    auto* section =
+        new ConfigurationSection(collapsedBinding(targetCollapsedKey),
+                                 header(QStringLiteral("target"), MText::sysTarget(), detail), form, {}, parent);
     section->setObjectName(QStringLiteral("streamTargetSection"));
     connect(section, &ConfigurationSection::collapsedChanged, this, &StreamControlOptionsView::scheduleRefresh);
     return section;
@@ -647,11 +671,10 @@ QWidget* StreamControlOptionsView::transcriptionSection(const RProject& p, QWidg
     const bool folded = collapsed(transcribeCollapsedKey);
     const QString detail = StreamOptionsRules::transcriptionSummary(
         p, modelName(p), SettingsStore::read(SettingsKey::openai_realtime_server), folded);
-    auto* section =
-        new ConfigurationSection(collapsedBinding(transcribeCollapsedKey),
-                                 configurationHeader(QStringLiteral("text.bubble"), Texts::textTranscription(),
-                                                     detail.isEmpty() ? std::nullopt : std::optional<QString>(detail)),
-                                 form, {}, parent);
+    auto* section = new ConfigurationSection(collapsedBinding(transcribeCollapsedKey),
+                                             header(QStringLiteral("text.bubble"), Texts::textTranscription(),
+                                                    detail.isEmpty() ? std::nullopt : std::optional<QString>(detail)),
+                                             form, {}, parent);
     section->setObjectName(QStringLiteral("streamTranscriptionSection"));
     connect(section, &ConfigurationSection::collapsedChanged, this, &StreamControlOptionsView::scheduleRefresh);
     return section;
@@ -724,9 +747,9 @@ QWidget* StreamControlOptionsView::videoSection(const RProject& p, QWidget* pare
             size = m_vm->selectedAppWindow ? m_vm->selectedAppWindow->frame.size() : QSizeF(0, 0);
         detail = StreamOptionsRules::videoSummary(p, size);
     }
-    auto* section = new ConfigurationSection(collapsedBinding(captureVideoCollapsedKey),
-                                             configurationHeader(QStringLiteral("video"), MText::sysVideo(), detail),
-                                             form, {}, parent);
+    auto* section =
+        new ConfigurationSection(collapsedBinding(captureVideoCollapsedKey),
+                                 header(QStringLiteral("video"), MText::sysVideo(), detail), form, {}, parent);
     section->setObjectName(QStringLiteral("streamVideoSection"));
     connect(section, &ConfigurationSection::collapsedChanged, this, &StreamControlOptionsView::scheduleRefresh);
     return section;

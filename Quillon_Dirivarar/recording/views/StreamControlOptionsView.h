@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/TaskEditorViewModel.h"
 #include "models/views/ModelLangSelectorNewView.h"
 #include "recording/views/StreamOptionsRules.h"
 #include "translation/views/TranslateEngineNewView.h"

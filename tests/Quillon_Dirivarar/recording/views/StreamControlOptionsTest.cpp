@@ -17,12 +17,15 @@
 #include "recording/views/StreamOptionsRules.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Live.h"
+#include "shared/AppPaths.h"
 #include "shared/ui/ConfigurationSection.h"
 #include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -284,6 +287,15 @@ protected:
         StreamOptionsRows::recordFileRow = {};
     }
 
+    // A live project that transcribes with whisper.cpp; adjust before it is stored.
+    RProject addProject(const QString& id, const std::function<void(RProject&)>& adjust = {}) {
+        return addLiveProject(id, [&](RProject& p) {
+            p.recordTranscribe = true;
+            p.engine = TranscribeEngine::localWhisper;
+            if (adjust)
+                adjust(p);
+        });
+    }
     StreamControlOptionsView& open(const RProject& p, TaskEditorViewModel* editor = nullptr, bool mainSidebar = true) {
         vm = session(p);
         StreamOptionsHooks hooks;
@@ -328,7 +340,7 @@ TEST_F(StreamControlOptionsTest, FeaturesShowTheirSectionsAndAreRemembered) {
     StreamOptionsRows::monitorSection = [](RecordViewModel&, TaskEditorViewModel*, bool, QWidget* parent) {
         return new QLabel(QStringLiteral("monitor"), parent);
     };
-    const RProject p = addLiveProject("live-1", [](RProject& p) {
+    const RProject p = addProject("live-1", [](RProject& p) {
         p.recordSource = RecordSource::app;
         p.recordVideo = true;
         p.recordMonitor = true;
@@ -371,7 +383,7 @@ TEST_F(StreamControlOptionsTest, FeaturesShowTheirSectionsAndAreRemembered) {
 // Folded states are the user's: another panel, of another project, and a
 // later run find them so; the folded header names the target.
 TEST_F(StreamControlOptionsTest, FoldedSectionsStayFoldedAndSummarise) {
-    const RProject p = addLiveProject("live-2", [](RProject& p) { p.recordSource = RecordSource::mic; });
+    const RProject p = addProject("live-2", [](RProject& p) { p.recordSource = RecordSource::mic; });
     open(p);
     auto* target = panel->findChild<ConfigurationSection*>("streamTargetSection");
     ASSERT_TRUE(target);
@@ -386,7 +398,7 @@ TEST_F(StreamControlOptionsTest, FoldedSectionsStayFoldedAndSummarise) {
     EXPECT_TRUE(texts.contains("Mic - " + Texts::textDefaultMic())) << texts.join(" | ").toStdString();
 
     panel.reset();
-    const RProject other = addLiveProject("live-3");
+    const RProject other = addProject("live-3");
     open(other);
     EXPECT_TRUE(panel->findChild<ConfigurationSection*>("streamTargetSection")->isCollapsed());
 }
@@ -394,7 +406,7 @@ TEST_F(StreamControlOptionsTest, FoldedSectionsStayFoldedAndSummarise) {
 // While a capture runs the options that change the recording are locked, and
 // open again after it stops.
 TEST_F(StreamControlOptionsTest, RecordingLocksWhatIsRecorded) {
-    const RProject p = addLiveProject("live-4", [](RProject& p) { p.recordSource = RecordSource::mic; });
+    const RProject p = addProject("live-4", [](RProject& p) { p.recordSource = RecordSource::mic; });
     open(p);
     vm->isDisableOptionForm = true;
     emit vm->changed();
@@ -412,7 +424,7 @@ TEST_F(StreamControlOptionsTest, RecordingLocksWhatIsRecorded) {
 // it was chosen, a preset applied while no panel is open included.
 TEST_F(StreamControlOptionsTest, EngineChangeIsRememberedAndParakeetDetectsTheLanguage) {
     LiveEngineLanguage language;
-    const RProject p = addLiveProject("live-5", [](RProject& p) { p.lang = QStringLiteral("en"); });
+    const RProject p = addProject("live-5", [](RProject& p) { p.lang = QStringLiteral("en"); });
     open(p);
     auto* menu = panel->findChild<QToolButton*>("streamEngineMenu");
     ASSERT_TRUE(menu);
@@ -441,18 +453,63 @@ TEST_F(StreamControlOptionsTest, EngineChangeIsRememberedAndParakeetDetectsTheLa
     EXPECT_TRUE(waitFor([&] { return stored("live-5").lang == "auto"; }));
 }
 
-// A whisper.cpp project whose model file is gone keeps the warning outline.
+// A whisper.cpp project keeps the warning outline without a model, and with
+// a model whose file was deleted; the outline goes once the file is there.
 TEST_F(StreamControlOptionsTest, ModelWithoutItsFileKeepsTheWarning) {
-    const RProject p = addLiveProject("live-6");
-    open(p);
-    auto* holder = panel->findChild<QWidget*>("streamModelHolder");
-    ASSERT_TRUE(holder);
-    EXPECT_TRUE(holder->property("warning").toBool());
+    const auto warned = [&] {
+        auto* holder = panel->findChild<QWidget*>("streamModelHolder");
+        return holder && holder->property("warning").toBool();
+    };
+    open(addProject("live-6"));
+    EXPECT_TRUE(warned());
+
+    RModel model;
+    model.modelKey = QStringLiteral("base");
+    model.fileName = QStringLiteral("ggml-base.bin");
+    model.state = QNModelState::downloaded;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.put(model);
+        t.modify<RProject>("live-6", [&](RProject& p) { p.model = Link<RModel>::to(model); });
+    });
+    settle();
+    EXPECT_TRUE(warned());
+    QDir().mkpath(AppPaths::modelsPath());
+    QFile file(QDir(AppPaths::modelsPath()).filePath(model.fileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ggml");
+    file.close();
+    emit vm->changed();
+    settle();
+    EXPECT_FALSE(warned());
+}
+
+// Live translation switched on with an engine that lacks its key goes off
+// again and opens the translation preferences; with a working engine the
+// chooser shows in the language row.
+TEST_F(StreamControlOptionsTest, UnconfiguredTranslationSwitchesBackOff) {
+    open(addProject("live-10", [](RProject& p) { p.autoTransEngine = TransEngine::google; }));
+    write("live-10", [](RProject& p) { p.recordAutoTranslate = true; });
+    EXPECT_TRUE(waitFor([&] { return !stored("live-10").recordAutoTranslate; }));
+    EXPECT_EQ(recordPort.translationPreferences, 1);
+    settle();
+    EXPECT_FALSE(shown("streamTranslationChooser"));
+
+    write("live-10", [](RProject& p) {
+        p.autoTransEngine = TransEngine::googleWeb;
+        p.recordAutoTranslate = true;
+    });
+    settle();
+    EXPECT_TRUE(stored("live-10").recordAutoTranslate);
+    EXPECT_TRUE(shown("streamTranslationChooser"));
+    // Parakeet has no language row, so no chooser either.
+    write("live-10", [](RProject& p) { p.engine = TranscribeEngine::parakeet; });
+    settle();
+    EXPECT_FALSE(shown("streamTranslationChooser"));
 }
 
 // The new snapshot's name prompt starts from the window's name, or empty.
 TEST_F(StreamControlOptionsTest, NewSnapshotProposesTheWindowName) {
-    const RProject p = addLiveProject("live-7");
+    const RProject p = addProject("live-7");
     auto editor =
         std::make_unique<TaskEditorViewModel>(EditorServices{editorPort, clock, editorNeighbours}, stored("live-7"),
                                               *ObjectStore::resolve(stored("live-7").latestTask));
@@ -471,10 +528,11 @@ TEST_F(StreamControlOptionsTest, RecordedFilesShowTwoThenAll) {
     StreamOptionsRows::recordFileRow = [](const RFile& file, RecordViewModel&, QWidget* parent) {
         return new QLabel(file.fileId, parent);
     };
-    const RProject p = addLiveProject("live-8");
+    const RProject p = addProject("live-8");
     ObjectStore::write([&](WriteTxn& t) {
         for (int i = 0; i < 3; ++i) {
             RFile f;
+            f.id = i + 1;
             f.fileId = QStringLiteral("f%1").arg(i);
             f.projectId = "live-8";
             f.taskId = p.latestTask.key().value_or(QString());
@@ -500,9 +558,29 @@ TEST_F(StreamControlOptionsTest, RecordedFilesShowTwoThenAll) {
 
 // A live project deleted while its panel shows takes the panel with it.
 TEST_F(StreamControlOptionsTest, DeletedProjectDropsThePanel) {
-    const RProject p = addLiveProject("live-9");
+    const RProject p = addProject("live-9");
     open(p);
     QPointer<QWidget> watched = panel.release();
     ObjectStore::write([&](WriteTxn& t) { t.remove<RProject>("live-9"); });
     EXPECT_TRUE(waitFor([&] { return watched.isNull(); }));
+}
+
+// Names from elsewhere of any length or script keep to the column's width:
+// a folded header naming a long microphone, a long window title's note.
+TEST_F(StreamControlOptionsTest, LongNamesKeepTheColumnNarrow) {
+    UserDefaults::standard().setObject(StreamControlOptionsView::targetCollapsedKey, true);
+    const QString longName = QString(QStringLiteral(u"会議室マイク Ünïcödé ")).repeated(40);
+    const RProject p = addProject("live-11", [&](RProject& p) {
+        p.recordSource = RecordSource::mic;
+        p.recordAppId = longName;
+    });
+    open(p);
+    vm->selectedMic = InputDevice{"long", longName};
+    vm->knowIssue = RecordKnowIssue::appNotStart;
+    vm->knowIssueShow = true;
+    emit vm->changed();
+    settle();
+    ASSERT_TRUE(shown("streamKnownIssue"));
+    EXPECT_LT(panel->minimumSizeHint().width(), 400);
+    EXPECT_LT(panel->sizeHint().width(), 400);
 }
