@@ -86,9 +86,7 @@ QWidget* header(const QString& icon, const QString& title, const std::optional<Q
     QWidget* made = configurationHeader(icon, title, detail);
     if (auto* label = made->findChild<QLabel*>(QStringLiteral("headerDetail"))) {
         label->setToolTip(label->text());
-        label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideMiddle, 180));
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        label->setMinimumWidth(0);
+        label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideMiddle, 160));
     }
     return made;
 }

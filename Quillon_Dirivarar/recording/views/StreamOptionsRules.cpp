@@ -45,7 +45,9 @@ QStringList featureSymbols(const RProject& project) {
 }
 
 bool featuresAudioOnly(const RProject& project) {
-    return !project.recordTranscribe && !project.recordVideo;
+    // Video from a microphone or a program's audio records nothing: the
+    // label would be empty, so it says what is recorded.
+    return !project.recordTranscribe && !(project.recordVideo && project.recordSource == RecordSource::app);
 }
 
 bool screenToggleEnabled(const RProject& project) {

@@ -42,7 +42,8 @@ bool previewRule(const RProject& project, const SessionState& session, bool isIn
 Sections sections(const RProject& project, const SessionState& session, bool isInMainSidebar, bool isInBatchSet);
 
 // The features menu's label: the symbols of the features that are on, or
-// the audio-only label when neither transcription nor video is.
+// the audio-only label when neither transcription nor video is (a video
+// choice counts only with the program source, which alone records one).
 QStringList featureSymbols(const RProject& project);
 bool featuresAudioOnly(const RProject& project);
 // The screen toggle needs the program source, the monitor toggle transcription.

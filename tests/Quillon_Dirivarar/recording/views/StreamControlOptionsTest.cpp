@@ -188,6 +188,13 @@ TEST(StreamOptionsRulesTest, FeaturesLabelAndToggles) {
     EXPECT_TRUE(featuresAudioOnly(audioOnly));
     EXPECT_EQ(featureSymbols(audioOnly), QStringList{"waveform"});
     EXPECT_FALSE(monitorToggleEnabled(audioOnly));
+    // A microphone with the screen switch left on records audio only.
+    const RProject micWithVideo = liveProject([](RProject& p) {
+        p.recordSource = RecordSource::mic;
+        p.recordTranscribe = false;
+    });
+    EXPECT_TRUE(featuresAudioOnly(micWithVideo));
+    EXPECT_EQ(featureSymbols(micWithVideo), QStringList{"waveform"});
 }
 
 TEST(StreamOptionsRulesTest, FoldedSummaries) {
