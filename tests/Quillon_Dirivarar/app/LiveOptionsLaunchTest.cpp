@@ -143,3 +143,37 @@ TEST_F(AppSessionTest, ALivePresetIsEditedInTheLiveOptionsAndEveryCloseSaves) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !list->editor(); }, 3000));
     }
 }
+
+// A live preset that transcribes with Parakeet, applied to a live project
+// whose language is English while no panel shows it: the language becomes
+// "auto", since Parakeet detects it.
+TEST_F(AppSessionTest, AParakeetPresetAppliedToALiveProjectDetectsTheLanguage) {
+    const qsizetype before = liveProjects().size();
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    const QString source = liveProjects().last().projectId;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(source, [](RProject& p) {
+            p.engine = TranscribeEngine::parakeet;
+            p.lang = QStringLiteral("auto");
+        });
+    });
+    PresetStore& store = session().pipeline().presets();
+    const RProjectPreset preset = *store.createPreset(source, QStringLiteral("Parakeet desk"), true);
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 2; }, 5000));
+    const QString target = liveProjects().last().projectId;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(target, [](RProject& p) {
+            p.engine = TranscribeEngine::localWhisper;
+            p.lang = QStringLiteral("en");
+        });
+    });
+    // The preset as stored keeps a language of its own.
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProjectPreset>(preset.presetId, [](RProjectPreset& p) { p.lang = QStringLiteral("en"); });
+    });
+    store.applyPreset(*ObjectStore::object<RProjectPreset>(preset.presetId), target);
+    EXPECT_EQ(stored(target).engine, TranscribeEngine::parakeet);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(target).lang == QStringLiteral("auto"); }, 3000));
+}

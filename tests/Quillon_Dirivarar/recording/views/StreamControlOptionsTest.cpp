@@ -24,6 +24,7 @@
 #include "velkkit/MText.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -590,4 +591,39 @@ TEST_F(StreamControlOptionsTest, LongNamesKeepTheColumnNarrow) {
     ASSERT_TRUE(shown("streamKnownIssue"));
     EXPECT_LT(panel->minimumSizeHint().width(), 400);
     EXPECT_LT(panel->sizeHint().width(), 400);
+}
+
+// The video section writes its choices and remembers the quality; the
+// preview switch reaches a running capture at once, also while recording.
+TEST_F(StreamControlOptionsTest, VideoQualityIsRememberedAndThePreviewFollowsAtOnce) {
+    const RProject p = addProject("live-12", [](RProject& p) {
+        p.recordSource = RecordSource::app;
+        p.recordVideo = true;
+        p.recordVideoQuality = RRecordVideoQuality::best;
+        p.recordVideoPreview = false;
+    });
+    open(p);
+    auto* menu = panel->findChild<QToolButton*>("streamVideoMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->text(), Texts::textOriginal() + ' ' + MText::sysBest());
+    QAction* small = nullptr;
+    for (QAction* a : menu->menu()->actions())
+        if (a->text() == MText::sysSmall())
+            small = a;
+    ASSERT_TRUE(small);
+    small->trigger();
+    settle();
+    EXPECT_EQ(stored("live-12").recordVideoQuality, RRecordVideoQuality::small);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_record_quality), RRecordVideoQuality::small);
+
+    vm->isDisableOptionForm = true;
+    emit vm->changed();
+    settle();
+    EXPECT_FALSE(panel->findChild<QToolButton*>("streamVideoMenu")->isEnabled());
+    auto* preview = panel->findChild<QCheckBox*>("streamPreviewSwitch");
+    ASSERT_TRUE(preview && preview->isEnabled());
+    preview->click();
+    settle();
+    EXPECT_TRUE(stored("live-12").recordVideoPreview);
+    EXPECT_TRUE(vm->projectRecordVideoPreview);
 }
