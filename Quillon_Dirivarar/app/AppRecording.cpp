@@ -133,19 +133,23 @@ void AppRecording::attachViews(AppEditorWin& editors, std::function<void(const S
     setStreamControlServices(m_parts->views.get());
 }
 
+std::shared_ptr<RecordViewModel> AppRecording::sharedSession(RecordViewModel& vm) const {
+    if (auto shared = m_parts->registry->find(vm.project.projectId); shared.get() == &vm)
+        return shared;
+    // A live editor's own session: the view that asks holds it for longer
+    // than the row or options it makes, so they borrow it.
+    return std::shared_ptr<RecordViewModel>(std::shared_ptr<RecordViewModel>(), &vm);
+}
+
 void AppRecording::attachOptions() {
     StreamControlServices& views = *m_parts->views;
     views.sourcePicker = [this](RecordViewModel& vm, QWidget* parent) -> QWidget* {
-        const auto shared = m_parts->registry->find(vm.project.projectId);
-        return shared.get() == &vm ? makeStreamSourcePicker(shared, parent) : nullptr;
+        return makeStreamSourcePicker(sharedSession(vm), parent);
     };
     views.options = [this](RecordViewModel& vm, TaskEditorViewModel* editor, bool isInMainSidebar, bool isInBatchSet,
                            QWidget* parent) -> QWidget* {
-        const auto shared = m_parts->registry->find(vm.project.projectId);
-        if (shared.get() != &vm)
-            return nullptr;
-        return new StreamControlOptionsView(*m_parts->views, shared, editor, true, isInMainSidebar, isInBatchSet,
-                                            m_parts->optionsHooks, parent);
+        return new StreamControlOptionsView(*m_parts->views, sharedSession(vm), editor, true, isInMainSidebar,
+                                            isInBatchSet, m_parts->optionsHooks, parent);
     };
 }
 

@@ -12,6 +12,7 @@ class GlobalViewModel;
 class MTrack;
 class QWidget;
 class RecordSessionRegistry;
+class RecordViewModel;
 class ShellPort;
 struct StreamOptionsHooks;
 
@@ -47,6 +48,7 @@ public:
 
 private:
     void attachOptions();
+    std::shared_ptr<RecordViewModel> sharedSession(RecordViewModel& vm) const;
 
     struct Parts;
     GlobalViewModel& m_global;
