@@ -15,6 +15,7 @@
 #include "recording/views/StreamControlServices.h"
 #include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamOptionsRules.h"
+#include "recording/views/StreamRecordMicSelector.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shared/AppPaths.h"
@@ -293,6 +294,7 @@ protected:
         StreamOptionsRows::windowPicker = {};
         StreamOptionsRows::monitorSection = {};
         StreamOptionsRows::recordFileRow = {};
+        StreamOptionsRows::processPicker = {};
     }
 
     // A live project that transcribes with whisper.cpp; adjust before it is stored.
@@ -626,4 +628,58 @@ TEST_F(StreamControlOptionsTest, VideoQualityIsRememberedAndThePreviewFollowsAtO
     settle();
     EXPECT_TRUE(stored("live-12").recordVideoPreview);
     EXPECT_TRUE(vm->projectRecordVideoPreview);
+}
+
+// The rows other views build stand where they belong while their slot is
+// set and are absent, not stand-ins, while it is not; the toolbar's picker
+// follows the source.
+TEST_F(StreamControlOptionsTest, BorrowedRowsStandByTheSourceOnlyWhileSet) {
+    using Slot = std::function<QWidget*(RecordViewModel&, QWidget*)>;
+    const auto slot = [](const QString& name) -> Slot {
+        return [name](RecordViewModel&, QWidget* parent) {
+            auto* w = new QLabel(name, parent);
+            w->setProperty("slot", name);
+            return static_cast<QWidget*>(w);
+        };
+    };
+    const auto slotsShown = [&] {
+        QStringList names;
+        for (QLabel* label : panel->findChildren<QLabel*>())
+            if (label->property("slot").isValid() && label->isVisibleTo(panel.get()))
+                names << label->property("slot").toString();
+        names.sort();
+        return names;
+    };
+    struct Case {
+        RecordSource source;
+        bool set;
+        QStringList expected;
+    };
+    const QList<Case> cases{
+        {RecordSource::app, true, {"app", "window"}},    {RecordSource::mic, true, {}},
+        {RecordSource::pureAudioApp, true, {"process"}}, {RecordSource::app, false, {}},
+        {RecordSource::pureAudioApp, false, {}},
+    };
+    const RProject p = addProject("live-13", [](RProject& p) { p.recordVideo = true; });
+    for (const Case& c : cases) {
+        StreamOptionsRows::appPicker = c.set ? slot("app") : Slot();
+        StreamOptionsRows::windowPicker = c.set ? slot("window") : Slot();
+        StreamOptionsRows::processPicker = c.set ? slot("process") : Slot();
+        write("live-13", [&](RProject& stored) { stored.recordSource = c.source; });
+        open(stored("live-13"));
+        EXPECT_EQ(slotsShown(), c.expected) << int(c.source) << c.set;
+        EXPECT_EQ(bool(shown("streamRecordMicSelector")), c.source == RecordSource::mic) << int(c.source);
+        panel.reset();
+    }
+
+    StreamOptionsRows::windowPicker = slot("window");
+    write("live-13", [](RProject& stored) { stored.recordSource = RecordSource::mic; });
+    std::unique_ptr<QWidget> picker(makeStreamSourcePicker(session(stored("live-13")), nullptr));
+    EXPECT_TRUE(picker->findChild<StreamRecordMicSelector*>());
+    write("live-13", [](RProject& stored) { stored.recordSource = RecordSource::app; });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(picker->findChild<StreamRecordMicSelector*>());
+    auto* window = picker->findChild<QLabel*>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->text(), "window");
 }
