@@ -6,6 +6,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "realtime/RealtimeLiveEngine.h"
 #include "recording/CaptureTargets.h"
+#include "recording/LiveEngineLanguage.h"
 #include "recording/MediaRecordWriter.h"
 #include "recording/PulseAudio.h"
 #include "recording/RecordSessionRegistry.h"
@@ -17,6 +18,7 @@
 #include "recording/views/RecordAppSelectorView.h"
 #include "recording/views/RecordAppWindowSelector.h"
 #include "recording/views/StreamControlHost.h"
+#include "recording/views/StreamControlOptionsView.h"
 #include "recording/views/StreamControlServices.h"
 #include "recording/views/StreamOptionsRows.h"
 #include "shared/LogMan.h"
@@ -26,6 +28,7 @@
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
@@ -83,6 +86,8 @@ struct AppRecording::Parts {
     Realtime::RealtimeLiveEngine realtime{Realtime::OpenAIRealtimeManager::shared(), port, clock};
     std::unique_ptr<RecordSessionRegistry> registry;
     std::unique_ptr<StreamControlServices> views;
+    StreamOptionsHooks optionsHooks;
+    LiveEngineLanguage engineLanguage;
 };
 
 AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
@@ -120,6 +125,7 @@ void AppRecording::attachViews(AppEditorWin& editors, std::function<void(const S
                               },
                               {},
                               {}});
+    attachOptions();
     setStreamControlServices(m_parts->views.get());
     StreamOptionsRows::appPicker = [](RecordViewModel& session, QWidget* parent) -> QWidget* {
         return new RecordAppSelectorView(session, parent);
@@ -127,6 +133,62 @@ void AppRecording::attachViews(AppEditorWin& editors, std::function<void(const S
     StreamOptionsRows::windowPicker = [](RecordViewModel& session, QWidget* parent) -> QWidget* {
         return new RecordAppWindowSelector(session, false, false, parent);
     };
+}
+
+std::shared_ptr<RecordViewModel> AppRecording::sharedSession(RecordViewModel& vm) const {
+    if (auto shared = m_parts->registry->find(vm.project.projectId); shared.get() == &vm)
+        return shared;
+    // A live editor's own session: the view that asks holds it for longer
+    // than the row or options it makes, so they borrow it.
+    return std::shared_ptr<RecordViewModel>(std::shared_ptr<RecordViewModel>(), &vm);
+}
+
+void AppRecording::attachOptions() {
+    StreamControlServices& views = *m_parts->views;
+    views.sourcePicker = [this](RecordViewModel& vm, QWidget* parent) -> QWidget* {
+        return makeStreamSourcePicker(sharedSession(vm), parent);
+    };
+    views.options = [this](RecordViewModel& vm, TaskEditorViewModel* editor, bool isInMainSidebar, bool isInBatchSet,
+                           QWidget* parent) -> QWidget* {
+        return new StreamControlOptionsView(*m_parts->views, sharedSession(vm), editor, true, isInMainSidebar,
+                                            isInBatchSet, m_parts->optionsHooks, parent);
+    };
+}
+
+void AppRecording::setOptionsHooks(const StreamOptionsHooks& hooks) {
+    m_parts->optionsHooks = hooks;
+}
+
+namespace {
+
+// The options of a preset's editing project own their session, which goes with them.
+class PresetEditorOptions : public QWidget {
+public:
+    PresetEditorOptions(StreamControlServices& services, std::shared_ptr<RecordViewModel> vm,
+                        const StreamOptionsHooks& hooks, QWidget* parent)
+        : QWidget(parent), m_vm(std::move(vm)) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(new StreamControlOptionsView(services, m_vm, nullptr, false, false, false, hooks, this));
+    }
+    ~PresetEditorOptions() override {
+        qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        m_vm->releaseResources();
+    }
+
+private:
+    std::shared_ptr<RecordViewModel> m_vm;
+};
+
+} // namespace
+
+QWidget* AppRecording::makePresetEditorOptions(const QString& projectId, QWidget* parent) {
+    const auto project = ObjectStore::object<RProject>(projectId);
+    if (!project || !m_parts->views)
+        return nullptr;
+    // Not the registry's: editing a preset never touches a live project's session.
+    auto vm = std::make_shared<RecordViewModel>(m_parts->registry->services(), *project, RecordWinMode::normal, false);
+    return new PresetEditorOptions(*m_parts->views, std::move(vm), m_parts->optionsHooks, parent);
 }
 
 ProjectOptionsColumn::OptionsFactory AppRecording::optionsFactory(ProjectOptionsColumn::OptionsFactory others) {

@@ -15,6 +15,7 @@
 #include "app/AppKits.h"
 #include "app/AppLLM.h"
 #include "app/AppLiveEditor.h"
+#include "app/AppLiveOptions.h"
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
 #include "app/AppPlayer.h"
@@ -445,6 +446,9 @@ void AppSession::build(bool showWindow) {
             m_liveEditor->open(opening.project, request);
         },
         &window);
+    // The live options, with the presets, pickers and chooser of those views.
+    lendLiveOptions(*m_recording, *m_models, *m_presetViews, *m_translation, m_desktop->windows(),
+                    m_desktop->prefs().panes());
     StreamEditorHooks::livePanel = makeStreamEditorSidebarPanel;
     StreamEditorHooks::toolbarStateItem = makeStreamToolbarStateItem;
     m_recording->setTranslationPreferencesOpener(
