@@ -358,7 +358,7 @@ void RecordFileListVM::deleteSelectedFiles() {
 
 void RecordFileListVM::confirmDeleteFile(const RFile& file) {
     const QString message = Texts::textDeleteFile() + u' ' + QString::number(file.id) + QStringLiteral(" - ") +
-                            file.createTime.toString(Qt::ISODate);
+                            file.createTime.toOffsetFromUtc(file.createTime.offsetFromUtc()).toString(Qt::ISODate);
     if (!m_port.confirmDelete(message))
         return;
     setSelection({});

@@ -14,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -155,27 +156,36 @@ void StreamFileListView::scheduleSync() {
 void StreamFileListView::sync() {
     m_syncing = true;
     const QList<RFile> rows = m_files.sortedStreams();
-    const QSet<qint64>& selection = m_files.session().stSelectionStream;
-    m_table->clearContents();
-    m_table->setRowCount(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        const RFile& file = rows[i];
-        auto* key = new QTableWidgetItem;
-        key->setData(Qt::UserRole, file.id);
-        m_table->setItem(i, timeColumn, key);
-        m_table->setCellWidget(i, timeColumn, timeCell(file, m_table));
-        auto* length = new QTableWidgetItem(Double::abbreviatedTimeText(double(file.audioLen / 1000)));
-        QFont font = length->font();
-        font.setPointSize(10);
-        length->setFont(font);
-        length->setForeground(palette().color(QPalette::PlaceholderText));
-        m_table->setItem(i, durationColumn, length);
-        m_table->setItem(i, stateColumn, new QTableWidgetItem);
-        m_table->setCellWidget(i, stateColumn, stateCell(file, m_table));
-        if (selection.contains(file.id))
-            m_table->selectRow(i);
+    // The session changes every second while it records: the rows are made
+    // again only when a file changed, so a selection being made stays put.
+    if (rows != m_shown) {
+        m_shown = rows;
+        m_table->clearContents();
+        m_table->setRowCount(int(rows.size()));
+        for (int i = 0; i < rows.size(); ++i) {
+            const RFile& file = rows[i];
+            auto* key = new QTableWidgetItem;
+            key->setData(Qt::UserRole, file.id);
+            m_table->setItem(i, timeColumn, key);
+            m_table->setCellWidget(i, timeColumn, timeCell(file, m_table));
+            auto* length = new QTableWidgetItem(Double::abbreviatedTimeText(double(file.audioLen / 1000)));
+            QFont font = length->font();
+            font.setPointSize(10);
+            length->setFont(font);
+            length->setForeground(palette().color(QPalette::PlaceholderText));
+            m_table->setItem(i, durationColumn, length);
+            m_table->setItem(i, stateColumn, new QTableWidgetItem);
+            m_table->setCellWidget(i, stateColumn, stateCell(file, m_table));
+        }
+        m_table->resizeRowsToContents();
     }
-    m_table->resizeRowsToContents();
+    const QSet<qint64>& selection = m_files.session().stSelectionStream;
+    QItemSelection wanted;
+    for (int i = 0; i < m_table->rowCount(); ++i)
+        if (selection.contains(m_table->item(i, timeColumn)->data(Qt::UserRole).toLongLong()))
+            wanted.select(m_table->model()->index(i, 0), m_table->model()->index(i, m_table->columnCount() - 1));
+    if (m_table->selectionModel()->selection() != wanted)
+        m_table->selectionModel()->select(wanted, QItemSelectionModel::ClearAndSelect);
     if (!m_files.stSortOrder.isEmpty()) {
         const RecordFileSort& sort = m_files.stSortOrder.first();
         const int sortColumn = sort.key == RecordFileSort::Key::createTime ? timeColumn

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/RFile.h"
+
+#include <QList>
 #include <QWidget>
 
 #include <optional>
@@ -48,4 +51,5 @@ private:
     bool m_syncing = false;
     bool m_syncQueued = false;
     std::optional<qint64> m_scrolledTo;
+    QList<RFile> m_shown;
 };

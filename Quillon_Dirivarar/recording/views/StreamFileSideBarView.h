@@ -33,6 +33,8 @@ public:
     QLabel* statusLabel() const { return m_status; }
     QLabel* iconLabel() const { return m_icon; }
     QLabel* markLabel() const { return m_mark; }
+    // A single click: previews a finished file, refuses any other.
+    void click();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -43,7 +45,6 @@ protected:
 private:
     void reload();
     void sync();
-    void click();
 
     RFile m_file;
     int m_iconWidth;

@@ -19,7 +19,9 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/AppPaths.h"
 #include "texts/Texts.h"
+#include "velkkit/DateKit.h"
 #include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -440,6 +442,37 @@ TEST_F(RecordFilesTest, FileRowRefusesAFileStillRecording) {
     for (QAction* a : menu->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     EXPECT_EQ(items, (QStringList{"fileViewText", "fileMark", "-"}));
+    row.click();
+    EXPECT_EQ(recordPort.alerts, QStringList{Texts::textTheCurrentStateFileCannotBeOpened()});
+}
+
+TEST_F(RecordFilesTest, FileRowOfAFinishedRecording) {
+    const RFile done = addFile(1, media.tone(QStringLiteral("tone.m4a"), 2, 48000, 2), 1500, false,
+                               [](RFile& f) { f.marked = true; });
+    StreamFileSideBarView row(done, 18, *list, false);
+    EXPECT_EQ(row.lengthLabel()->text(), Double::abbreviatedTimeText(1));
+    EXPECT_FALSE(row.markLabel()->isHidden());
+    EXPECT_EQ(row.statusLabel()->text(), Int64::fileSizeText(done.fileSize));
+    std::unique_ptr<QMenu> menu(row.makeContextMenu(nullptr));
+    QStringList items;
+    for (QAction* a : menu->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(items, (QStringList{"fileViewText", "fileViewRows", "fileConvert", "-", "fileReveal", "fileSave",
+                                  "fileMark", "-", "fileDelete"}));
+    // Marking twice leaves the mark as it was.
+    for (int i = 0; i < 2; ++i) {
+        menu->findChild<QAction*>("fileMark")->trigger();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(stored(1).marked);
+    row.click();
+    EXPECT_EQ(filePort.previews, QStringList{done.url});
+
+    const QDateTime now = QDateTime::currentDateTime();
+    EXPECT_EQ(StreamFileSideBarView::timeText(now.addSecs(-23 * 3600), now),
+              Date::systemRelativeText(now.addSecs(-23 * 3600), now));
+    EXPECT_EQ(StreamFileSideBarView::timeText(now.addSecs(-25 * 3600), now),
+              QLocale().toString(now.addSecs(-25 * 3600), QStringLiteral("MM-dd ddd")));
 }
 
 } // namespace
