@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppRecordFiles.h"
 
+#include "editorwin/bars/InspectorTabs.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "recording/RecordFileListVM.h"
 #include "recording/RecordFilePort.h"
@@ -87,6 +88,7 @@ void attachRecordingFiles(RecordSessionRegistry& registry, const WorkRunner& run
     state.registry = &registry;
     registry.services().files = state.port.get();
     StreamEditorHooks::recordingFiles = makeFilesTab;
+    InspectorTabs::addBuiltPanel(InspectorViewObject::files);
     StreamOptionsRows::recordFileRow = makeFileRow;
 }
 
