@@ -378,14 +378,20 @@ TEST_F(RecordFilesTest, ReplayCountsWholeSeconds) {
     EXPECT_EQ(replay.replayProgress, 0) << "under a second never moves the progress";
     replay.manProgress = 50;
     EXPECT_EQ(replay.jumpToManualProgress(), 0.0);
-    Q_UNUSED(a);
+
+    // A video opens in the desktop's player; the replay bar keeps its file.
+    const RFile video = addFile(3, media.userVideo(QStringLiteral("clip.mp4"), 2), 2000, true);
+    list->setSelection({3});
+    list->playSelectedFiles();
+    EXPECT_EQ(filePort.opens, QStringList{video.url});
+    EXPECT_EQ(list->currentSelectSingleFile->id, a.id);
 }
 
 TEST_F(RecordFilesTest, ReplayBarShowsTheLengthAsAClock) {
     SpeechRecordReplayView bar(*list);
     EXPECT_TRUE(bar.isHidden());
     const QString tone = media.tone(QStringLiteral("tone.m4a"), 1, 48000, 2);
-    for (auto [ms, text] : {std::pair{59999, "00:59"}, {3599999, "59:59"}, {3600000, "01:00:00"}}) {
+    for (auto [ms, text] : {std::pair{999, "00:00"}, {59999, "00:59"}, {3599999, "59:59"}, {3600000, "01:00:00"}}) {
         list->currentSelectSingleFile = addFile(ms, tone, ms);
         emit list->changed();
         EXPECT_EQ(bar.lengthLabel()->text(), text) << ms;
@@ -447,8 +453,8 @@ TEST_F(RecordFilesTest, FileRowRefusesAFileStillRecording) {
 }
 
 TEST_F(RecordFilesTest, FileRowOfAFinishedRecording) {
-    const RFile done = addFile(1, media.tone(QStringLiteral("tone.m4a"), 2, 48000, 2), 1500, false,
-                               [](RFile& f) { f.marked = true; });
+    const RFile done =
+        addFile(1, media.tone(QStringLiteral("tone.m4a"), 2, 48000, 2), 1500, false, [](RFile& f) { f.marked = true; });
     StreamFileSideBarView row(done, 18, *list, false);
     EXPECT_EQ(row.lengthLabel()->text(), Double::abbreviatedTimeText(1));
     EXPECT_FALSE(row.markLabel()->isHidden());
@@ -467,6 +473,20 @@ TEST_F(RecordFilesTest, FileRowOfAFinishedRecording) {
     EXPECT_TRUE(stored(1).marked);
     row.click();
     EXPECT_EQ(filePort.previews, QStringList{done.url});
+
+    // The source's icon: none for a mix of program and microphone.
+    struct IconCase {
+        StreamSource source;
+        QString symbol;
+    };
+    for (const IconCase& c :
+         {IconCase{StreamSource::mic, "mic"}, IconCase{StreamSource::merge, "rectangle.3.group.bubble.left"},
+          IconCase{StreamSource::pureAudio, "waveform.and.mic"}, IconCase{StreamSource::appMic, ""}}) {
+        RFile f = done;
+        f.source = c.source;
+        StreamFileSideBarView shown(f, 18, *list, false);
+        EXPECT_EQ(shown.iconLabel()->accessibleName(), c.symbol) << int(c.source);
+    }
 
     const QDateTime now = QDateTime::currentDateTime();
     EXPECT_EQ(StreamFileSideBarView::timeText(now.addSecs(-23 * 3600), now),
