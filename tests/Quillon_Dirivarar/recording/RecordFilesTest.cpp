@@ -336,6 +336,26 @@ TEST_F(RecordFilesTest, ConvertAddsAProjectFromACopy) {
     EXPECT_EQ(recordPort.errors, QStringList{MText::sysCantAccessFile() + " %%"});
 }
 
+TEST_F(RecordFilesTest, ConvertOntoAFullDiskSaysSoAndLeavesNothing) {
+    SmallDisk disk;
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString stream = AppPaths::streamPath();
+    if (QFileInfo::exists(stream) && !QDir(stream).removeRecursively())
+        GTEST_SKIP() << "the stream folder is in use";
+    QDir().mkpath(QFileInfo(stream).absolutePath());
+    ASSERT_TRUE(QDir().mkpath(disk.path(QStringLiteral("stream"))));
+    ASSERT_TRUE(QFile::link(disk.path(QStringLiteral("stream")), stream));
+    const RFile file = addFile(12, media.tone(QStringLiteral("long.m4a"), 60, 48000, 2), 60000);
+    list->convertFileToProject(file);
+    QFile::remove(stream);
+    ASSERT_EQ(recordPort.errors.size(), 1);
+    EXPECT_TRUE(recordPort.errors.first().startsWith(MText::sysFailed() + ": "));
+    EXPECT_TRUE(QDir(disk.path(QStringLiteral("stream"))).isEmpty()) << "no partial copy is left";
+    EXPECT_TRUE(ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), QStringLiteral("Stream2P-12")))
+                    .isEmpty());
+    EXPECT_EQ(QFileInfo(file.url).size(), file.fileSize);
+}
+
 TEST_F(RecordFilesTest, SortRemembersTheCreationTimeDirection) {
     SettingsStore::write(SettingsKey::tb_file_order_createtime, true);
     list->saveSortOrder({{RecordFileSort::Key::createTime, false}});
