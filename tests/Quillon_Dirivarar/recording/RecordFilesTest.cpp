@@ -247,6 +247,21 @@ TEST_F(RecordFilesTest, ThreeTonesMergeIntoOneFinishedRow) {
     EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("; ").toStdString();
 }
 
+TEST_F(RecordFilesTest, TwoCameraClipsMergeIntoOneVideo) {
+    const QString clip = media.userVideo(QStringLiteral("clip.mp4"), 3);
+    addFile(1, clip, 3000, true);
+    addFile(2, clip, 3000, true);
+    list->setSelection({1, 2});
+    ASSERT_TRUE(list->mergeSelectedFiles());
+    ASSERT_TRUE(waitFor([&] { return !list->isMergingAudioFiles(); }, 60000));
+    const RFile merged = stored(3);
+    EXPECT_TRUE(merged.video);
+    EXPECT_EQ(merged.state, RFileState::inited);
+    EXPECT_NEAR(double(merged.audioLen), 6000, 200);
+    EXPECT_EQ(merged.fileSize, QFileInfo(merged.url).size());
+    EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("; ").toStdString();
+}
+
 TEST_F(RecordFilesTest, AFailedMergeLeavesNoFinishedRow) {
     // What the camera app left half-copied: a name that promises video.
     const QString broken = media.path(QStringLiteral("broken.mp4"));
