@@ -368,6 +368,9 @@ void RecordFileListVM::confirmDeleteFile(const RFile& file) {
 }
 
 void RecordFileListVM::deleteFile(const RFile& file) {
+    // A file being replayed stops first.
+    if (m_replay->record() && m_replay->record()->id == file.id)
+        m_replay->stop();
     const std::optional<QString> path = filePath(file);
     const QList<RSubtitle> rows = ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("sid"), file.id));
     try {

@@ -58,8 +58,12 @@ StreamFileSideBarView::StreamFileSideBarView(const RFile& file, int iconWidth, R
     row->addStretch(1);
     row->addWidget(m_status);
     ObjectStore::observe<RFile>(this, [this](const RecordChange& change) {
-        if (change.modifications.contains(m_file.id) || change.insertions.contains(m_file.id))
-            reload();
+        for (const QVariantList* keys : {&change.modifications, &change.insertions})
+            for (const QVariant& key : *keys)
+                if (key.toLongLong() == m_file.id) {
+                    reload();
+                    return;
+                }
     });
     sync();
 }

@@ -506,6 +506,8 @@ TEST_F(RecordFilesTest, FileRowOfAFinishedRecording) {
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(stored(1).marked);
+    menu->findChild<QAction*>("fileMark")->trigger();
+    EXPECT_TRUE(waitFor([&] { return row.markLabel()->isHidden(); }, 3000)) << "the row follows its stored file";
     row.click();
     EXPECT_EQ(filePort.previews, QStringList{done.url});
 
