@@ -24,6 +24,7 @@
 #include "app/AppPresetViews.h"
 #include "app/AppQuickCut.h"
 #include "app/AppQuickPreview.h"
+#include "app/AppRecordFiles.h"
 #include "app/AppRecording.h"
 #include "app/AppSearch.h"
 #include "app/AppServices.h"
@@ -141,6 +142,7 @@ AppSession::~AppSession() {
     StreamEditorHooks::sidebarPanel = {};
     StreamEditorHooks::livePanel = {};
     StreamEditorHooks::toolbarStateItem = {};
+    detachRecordingFiles();
     m_liveEditor.reset();
     m_editors.reset();
     m_window.reset();
@@ -451,6 +453,9 @@ void AppSession::build(bool showWindow) {
                     m_desktop->prefs().panes());
     StreamEditorHooks::livePanel = makeStreamEditorSidebarPanel;
     StreamEditorHooks::toolbarStateItem = makeStreamToolbarStateItem;
+    attachRecordingFiles(
+        m_recording->registry(), m_work->runner(),
+        [this](const QUrl& file) { m_player->quickLook.showQuickLookPreview(file); }, &window);
     m_recording->setTranslationPreferencesOpener(
         [this] { m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true); });
     m_projectArea->optionsColumn()->setOptionsFactory(m_recording->optionsFactory(m_downloadViews->optionsFactory(

@@ -14,6 +14,7 @@ class GlobalViewModel;
 class InputDeviceSource;
 class LiveEngine;
 class LiveRecognizer;
+class RecordFilePort;
 class RecordPort;
 class RecordWriterFactory;
 class SessionClock;
@@ -39,4 +40,7 @@ struct RecordServices {
     std::function<std::shared_ptr<LiveRecognizer>(const QString& modelPath)> loadRecognizer;
     // The audio input devices; none where the system has no sound server client.
     InputDeviceSource* inputDevices = nullptr;
+    // What the recording file list opens and asks on the desktop; none: the
+    // session has no file list.
+    RecordFilePort* files = nullptr;
 };

@@ -54,6 +54,9 @@ public:
                     bool isVMInitFromMainSidebar, QObject* parent = nullptr);
     ~RecordViewModel() override;
 
+    // What the launch lends the session.
+    RecordServices& services() const { return m_services; }
+
     // --- Project binding and options copied at start -----------------------------
     RProject project;
     RTask task;
