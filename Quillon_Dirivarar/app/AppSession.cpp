@@ -23,6 +23,7 @@
 #include "app/AppPresetViews.h"
 #include "app/AppQuickCut.h"
 #include "app/AppQuickPreview.h"
+#include "app/AppRecordMonitor.h"
 #include "app/AppRecording.h"
 #include "app/AppSearch.h"
 #include "app/AppServices.h"
@@ -53,6 +54,7 @@
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "recording/views/StreamControlServices.h"
 #include "recording/views/StreamEditorHooks.h"
+#include "recording/views/StreamOptionsRows.h"
 #include "search/SearchViewModel.h"
 #include "settings/InterfaceLanguageLaunch.h"
 #include "settings/SettingsKeys_Download.h"
@@ -140,6 +142,7 @@ AppSession::~AppSession() {
     StreamEditorHooks::sidebarPanel = {};
     StreamEditorHooks::livePanel = {};
     StreamEditorHooks::toolbarStateItem = {};
+    StreamOptionsRows::monitorSection = {};
     m_liveEditor.reset();
     m_editors.reset();
     m_window.reset();
@@ -258,6 +261,12 @@ void AppSession::build(bool showWindow) {
     m_desktop->prefs().setGlobalShortcuts(m_parts->shortcuts);
     // The recording sessions, once the usage record exists.
     m_recording = std::make_unique<AppRecording>(m_pipeline->global(), m_desktop->track());
+    m_recording->monitor().attach(*m_exchange, [this] { m_parts->doneSound.play(); });
+    AppRecordMonitor::installSection([this](StreamMonitorSection::SettingsWindow window) {
+        m_desktop->windows().open(window == StreamMonitorSection::SettingsWindow::slack
+                                      ? MWinKit::Window::slackSettings
+                                      : MWinKit::Window::emailSettings);
+    });
     // The LLM core, once the window opener and the analytics exist: chats a
     // previous run left loading are finished, then the built-in roles are
     // installed on the first launch.

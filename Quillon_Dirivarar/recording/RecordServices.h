@@ -14,6 +14,7 @@ class GlobalViewModel;
 class InputDeviceSource;
 class LiveEngine;
 class LiveRecognizer;
+class RecordMonitorAlerts;
 class RecordPort;
 class RecordWriterFactory;
 class SessionClock;
@@ -39,4 +40,7 @@ struct RecordServices {
     std::function<std::shared_ptr<LiveRecognizer>(const QString& modelPath)> loadRecognizer;
     // The audio input devices; none where the system has no sound server client.
     InputDeviceSource* inputDevices = nullptr;
+    // Where keyword alerts go; none: the monitor matches and marks rows but
+    // alerts nobody.
+    RecordMonitorAlerts* monitorAlerts = nullptr;
 };

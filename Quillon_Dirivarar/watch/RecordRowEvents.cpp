@@ -59,6 +59,10 @@ void RecordRowEvents::followAndTranslateRow(const RSubtitle& row) {
 }
 
 void RecordRowEvents::processRowMonitor(const RSubtitle& row) {
+    // The same final line stored again is no repetition of itself: it was
+    // handled when it first came.
+    if (m_latestAddedSubtitle && m_latestAddedSubtitle->id == row.id && m_latestAddedSubtitle->text == row.text)
+        return;
     if (m_latestAddedSubtitle && m_latestAddedSubtitle->text == row.text) {
         const RSubtitle previous =
             ObjectStore::object<RSubtitle>(m_latestAddedSubtitle->id).value_or(*m_latestAddedSubtitle);
