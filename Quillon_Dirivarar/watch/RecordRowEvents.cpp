@@ -63,7 +63,9 @@ void RecordRowEvents::processRowMonitor(const RSubtitle& row) {
     // handled when it first came.
     if (m_latestAddedSubtitle && m_latestAddedSubtitle->id == row.id && m_latestAddedSubtitle->text == row.text)
         return;
-    if (m_latestAddedSubtitle && m_latestAddedSubtitle->text == row.text) {
+    // Silence is no repetition: silent lines stay lines of their own.
+    const bool heard = !row.text.isEmpty() && row.state != SubtitleState::liveSilent;
+    if (heard && m_latestAddedSubtitle && m_latestAddedSubtitle->text == row.text) {
         const RSubtitle previous =
             ObjectStore::object<RSubtitle>(m_latestAddedSubtitle->id).value_or(*m_latestAddedSubtitle);
         ObjectStore::write([&](WriteTxn& t) { mergeSameRow(t, previous, row); });
