@@ -18,6 +18,7 @@
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <QDBusConnection>
 #include <QJsonDocument>
@@ -387,6 +388,40 @@ TEST_F(RecordMonitorDeliveryTest, TheTestReachesTheServicesAndALiveSessionMarksI
     EXPECT_TRUE(said->match);
     EXPECT_EQ(said->matchKeys, "Hello");
     ASSERT_TRUE(QTest::qWaitFor([&] { return smtp.messages.size() == 2; }));
+}
+
+TEST_F(RecordMonitorDeliveryTest, FailingServicesAreToldInATestAndTheLiveRowIsStillMarked) {
+    slackServer.setRoute("/services/T1/B1/hook", LoopbackHttpServer::Reply{500, {}, "no"});
+    smtp.refusedRecipients.insert("boss@example.org");
+    const RProject p = addLiveProject("failing", [](RProject& r) {
+        r.recordMonitorKeys = "budget";
+        r.recordMonitorSlack = true;
+        r.recordMonitorMail = true;
+        r.recordMonitorMailTo = "boss@example.org";
+    });
+    const auto vm = exchangeRegistry->modelFor(project(p.projectId));
+    vm->startTime = 0.0;
+    vm->maxStreamSubtitleOid();
+    const RSubtitle row = vm->saveStreamSubtitle(0, "The Budget is gone", 0.0, 1.0, true, false, {}, false);
+    change("failing", [](RProject& r) { r.recordMonitor = true; });
+
+    testOn(*vm, stored(row));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->isMonitorTesting; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !exchangePort.errorAlerts.isEmpty(); }));
+    EXPECT_EQ(exchangePort.errorAlerts, QStringList{QStringLiteral(u"❗") + MText::sysTestFail()});
+    ASSERT_EQ(recordPort.alerts.size(), 1);
+    EXPECT_TRUE(recordPort.alerts.first().startsWith(Texts::textTheKeywordAlertEMailCouldNo().arg("")))
+        << recordPort.alerts.first().toStdString();
+    EXPECT_FALSE(stored(row).match);
+
+    // Live, the same failures leave the row marked and show the session nothing.
+    recordPort.alerts.clear();
+    const RSubtitle live = vm->saveStreamSubtitle(1, "budget again", 1.0, 2.0, true, false, {}, false);
+    EXPECT_TRUE(stored(live).match);
+    EXPECT_EQ(stored(live).matchKeys, "budget");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return smtp.commands.filter("RCPT").size() == 2; }, 20000));
+    QTest::qWait(50);
+    EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
 }
 
 #include "RecordMonitorTest.moc"
