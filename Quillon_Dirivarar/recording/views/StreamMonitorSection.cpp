@@ -168,7 +168,9 @@ void StreamMonitorSection::rebuildMenu() {
     m_menu->clear();
     connect(m_menu->addAction(MText::sysTips()), &QAction::triggered, this, &StreamMonitorSection::showTips);
     connect(m_menu->addAction(Texts::textTestMonitor()), &QAction::triggered, this, &StreamMonitorSection::testMonitor);
-    m_menu->addSection(Texts::textTextSourceToMonitor());
+    // The picker's title as a caption: not every style shows a section's text.
+    m_menu->addSeparator();
+    m_menu->addAction(Texts::textTextSourceToMonitor())->setEnabled(false);
     auto* targets = new QActionGroup(m_menu);
     for (const RRecordMonitorTarget target :
          {RRecordMonitorTarget::transcribe, RRecordMonitorTarget::translate, RRecordMonitorTarget::both}) {
