@@ -82,6 +82,12 @@ TEST(RecordMonitorRules, MatchingFoldsCaseOnBothSidesAndTheFirstKeywordWins) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(RecordMonitor::matchKeywords(c.text, c.keys), c.found) << c.keys << " / " << c.text;
+
+    // A long list pasted in: the last keyword still counts.
+    QStringList many;
+    for (int i = 0; i < 5000; ++i)
+        many << QString("word%1x").arg(i);
+    EXPECT_EQ(RecordMonitor::matchKeywords("we said WORD4999X today", many.join(';')), QStringList{"word4999x"});
 }
 
 TEST(RecordMonitorRules, RecipientsAreCheckedOneByOneAndLineBreaksRefused) {
