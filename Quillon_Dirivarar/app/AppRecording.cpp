@@ -2,6 +2,7 @@
 #include "app/AppRecording.h"
 
 #include "app/AppEditorWin.h"
+#include "app/AppRecordMonitor.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "realtime/RealtimeLiveEngine.h"
@@ -83,6 +84,7 @@ struct AppRecording::Parts {
     // Displays from the screens, other programs' windows from the X server.
     X11ShareableContentSource content;
     SteadySessionClock clock;
+    AppRecordMonitor monitor;
     Realtime::RealtimeLiveEngine realtime{Realtime::OpenAIRealtimeManager::shared(), port, clock};
     std::unique_ptr<RecordSessionRegistry> registry;
     std::unique_ptr<StreamControlServices> views;
@@ -95,6 +97,7 @@ AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
     RecordServices services{
         global, m_parts->port, m_parts->captures, m_parts->writers, m_parts->content, m_parts->clock, {}};
     services.inputDevices = &m_parts->inputDevices;
+    services.monitorAlerts = &m_parts->monitor;
     services.engines[TranscribeEngine::openAIRealtimeAPI] = &m_parts->realtime;
     m_parts->registry = std::make_unique<RecordSessionRegistry>(services);
     m_global.registerDefaultInputDeviceListener = [this](std::function<void(const QString&)> changed) {
@@ -206,4 +209,8 @@ void AppRecording::setTranslationPreferencesOpener(std::function<void()> open) {
 
 RecordSessionRegistry& AppRecording::registry() {
     return *m_parts->registry;
+}
+
+AppRecordMonitor& AppRecording::monitor() {
+    return m_parts->monitor;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class AppEditorWin;
+class AppRecordMonitor;
 struct StreamEditorOpening;
 class GlobalViewModel;
 class MTrack;
@@ -30,6 +31,8 @@ public:
     AppRecording& operator=(const AppRecording&) = delete;
 
     RecordSessionRegistry& registry();
+    // Where the sessions' keyword alerts go; the launch attaches the exchanges.
+    AppRecordMonitor& monitor();
 
     // The live control views' services, over the editors' services, the
     // opening of the live editor and the main window.

@@ -25,6 +25,7 @@
 #include "app/AppQuickCut.h"
 #include "app/AppQuickPreview.h"
 #include "app/AppRecordFiles.h"
+#include "app/AppRecordMonitor.h"
 #include "app/AppRecording.h"
 #include "app/AppSearch.h"
 #include "app/AppServices.h"
@@ -55,6 +56,7 @@
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "recording/views/StreamControlServices.h"
 #include "recording/views/StreamEditorHooks.h"
+#include "recording/views/StreamOptionsRows.h"
 #include "search/SearchViewModel.h"
 #include "settings/InterfaceLanguageLaunch.h"
 #include "settings/SettingsKeys_Download.h"
@@ -143,6 +145,7 @@ AppSession::~AppSession() {
     StreamEditorHooks::livePanel = {};
     StreamEditorHooks::toolbarStateItem = {};
     detachRecordingFiles();
+    StreamOptionsRows::monitorSection = {};
     m_liveEditor.reset();
     m_editors.reset();
     m_window.reset();
@@ -261,6 +264,12 @@ void AppSession::build(bool showWindow) {
     m_desktop->prefs().setGlobalShortcuts(m_parts->shortcuts);
     // The recording sessions, once the usage record exists.
     m_recording = std::make_unique<AppRecording>(m_pipeline->global(), m_desktop->track());
+    m_recording->monitor().attach(*m_exchange, [this] { m_parts->doneSound.play(); });
+    AppRecordMonitor::installSection([this](StreamMonitorSection::SettingsWindow window) {
+        m_desktop->windows().open(window == StreamMonitorSection::SettingsWindow::slack
+                                      ? MWinKit::Window::slackSettings
+                                      : MWinKit::Window::emailSettings);
+    });
     // The LLM core, once the window opener and the analytics exist: chats a
     // previous run left loading are finished, then the built-in roles are
     // installed on the first launch.

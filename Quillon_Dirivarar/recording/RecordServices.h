@@ -15,6 +15,7 @@ class InputDeviceSource;
 class LiveEngine;
 class LiveRecognizer;
 class RecordFilePort;
+class RecordMonitorAlerts;
 class RecordPort;
 class RecordWriterFactory;
 class SessionClock;
@@ -43,4 +44,7 @@ struct RecordServices {
     // What the recording file list opens and asks on the desktop; none: the
     // session has no file list.
     RecordFilePort* files = nullptr;
+    // Where keyword alerts go; none: the monitor matches and marks rows but
+    // alerts nobody.
+    RecordMonitorAlerts* monitorAlerts = nullptr;
 };

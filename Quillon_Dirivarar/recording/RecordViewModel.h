@@ -267,6 +267,26 @@ public:
     // Stops the recording on the main thread and tells the user why.
     void captureStopped(const QString& reason) override;
 
+    // --- The keyword monitor --------------------------------------------------------
+    // Where the session's alerts show; the live views tell through it too.
+    RecordPort& port() const { return m_services.port; }
+    // A monitor test runs; while it does, a new test does nothing.
+    bool isMonitorTesting = false;
+    // Watches the row's text (or its translation) for the project's keywords
+    // and raises the alerts the project switched on. Outside a test a matched
+    // row is marked; a test never marks, and tells when nothing matched or
+    // its e-mail failed. Main thread.
+    void handleMonitorResult(const RSubtitle& row, bool translatedText, bool test);
+    // The first of the project's keywords in the text; at most one.
+    QStringList matchMonitorKeywords(const QString& text) const;
+    // The options' test on the first selected row of the editor (the
+    // session's own by default); each refusal is told in an alert.
+    void testRowMonitor();
+    void testRowMonitor(TaskEditorViewModel* editor);
+    void finishMonitorTest();
+    // Within one write: the row matched these keywords.
+    void markMonitorMatch(const RSubtitle& row, bool translatedText, const QString& keys);
+
     // Whether the session's whisper.cpp engine runs for the recording.
     bool hasLiveChunker() const { return bool(m_chunker); }
     // Samples that reached the whisper.cpp feed, for the engines and tests.
@@ -298,6 +318,9 @@ private:
     void handleAddedRow(const RSubtitle& row);
     void followAndTranslateRow(const RSubtitle& row);
     void processRowMonitor(const RSubtitle& row);
+    void sendMonitorMail(const QString& recipients, const QString& subject, const QString& body, bool test);
+    void monitorMailDidFinish(RSendMailState state, const std::optional<QString>& error, bool test);
+    RProject storedProject() const;
     void reportMissingConverter();
     void deleteRecordFile();
     void finishWriting(std::shared_ptr<RecordWriter> writer, bool ok);

@@ -14,6 +14,7 @@
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/views/StreamControlServices.h"
+#include "recording/views/StreamMonitorSection.h"
 #include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamRecordMicSelector.h"
 #include "settings/SettingsKeys_General.h"
@@ -278,8 +279,15 @@ void StreamControlOptionsView::rebuild(const RProject& p) {
         stack->addWidget(transcriptionSection(p, m_content));
     if (m_sections.monitor && StreamOptionsRows::monitorSection)
         if (QWidget* monitor = StreamOptionsRows::monitorSection(*m_vm, m_editor, m_isInMainSidebar, m_content)) {
-            monitor->setObjectName(QStringLiteral("streamMonitorSection"));
-            stack->addWidget(monitor);
+            const QString detail = StreamMonitorSection::headerDetail(p, collapsed(monitorCollapsedKey));
+            auto* section = new ConfigurationSection(
+                collapsedBinding(monitorCollapsedKey),
+                header(QStringLiteral("text.magnifyingglass"), MText::sysMonitor(),
+                       detail.isEmpty() ? std::nullopt : std::optional<QString>(detail)),
+                monitor, {}, m_content);
+            section->setObjectName(QStringLiteral("streamMonitorSection"));
+            connect(section, &ConfigurationSection::collapsedChanged, this, &StreamControlOptionsView::scheduleRefresh);
+            stack->addWidget(section);
         }
     if (m_sections.video)
         stack->addWidget(videoSection(p, m_content));

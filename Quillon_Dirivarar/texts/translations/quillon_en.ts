@@ -6777,5 +6777,13 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>The realtime service could not be given the system prompt, so the recording was stopped: %1</translation>
     </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>The keyword alert e-mail could not be sent: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>This is not a usable e-mail address: %1</translation>
+    </message>
 </context>
 </TS>

@@ -3,7 +3,7 @@
 // shell's command behind the Live button), the launch's registry lends its session, a start this build cannot
 // capture for is refused with the reason shown and leaves nothing behind, and
 // deleting the project releases its session; a live project's control panel
-// in the options column and the batch panel.
+// in the options column and the batch panel, and its keyword monitor section.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppLiveEditor.h"
@@ -20,6 +20,8 @@
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/views/StreamControlHost.h"
+#include "recording/views/StreamMonitorSection.h"
+#include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamProjectEditorWin.h"
 #include "recording/views/StreamStartStopButtonView.h"
 #include "settings/SettingsKeys_Live.h"
@@ -27,7 +29,10 @@
 #include "support/PrivatePulseAudio.h"
 #include "support/RealtimeStubServer.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -245,4 +250,32 @@ TEST_F(AppSessionTest, ARealtimeStartConnectsFirstAndThenAsksForCapture) {
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     // The stop closed the conversation.
     ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 5000));
+}
+
+TEST_F(AppSessionTest, TheLiveOptionsGetTheKeywordMonitorSectionWithItsSettingsWindows) {
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
+    const auto vm = session().recording().registry().modelFor(liveProjects().last());
+    ASSERT_TRUE(bool(StreamOptionsRows::monitorSection));
+    QWidget panel;
+    auto* section = qobject_cast<StreamMonitorSection*>(StreamOptionsRows::monitorSection(*vm, nullptr, true, &panel));
+    ASSERT_NE(section, nullptr);
+
+    const auto windowNamed = [](const char* className) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits(className) && w->isVisible())
+                return true;
+        return false;
+    };
+    for (QAction* a : section->targetMenu()->actions())
+        if (a->text() == "Slack " + MText::sysSettings() || a->text() == MText::sysEMail() + " " + MText::sysSettings())
+            a->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowNamed("PrefSlackWin") && windowNamed("PrefEmailWin"); }, 5000));
+
+    // In the main sidebar the test explains, as the application's alert, and runs nothing.
+    ModalCloser closer(true);
+    section->testMonitor();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+    EXPECT_EQ(closer.alertTexts().first(), Texts::textBeforeTestingThisFeaturePleaseEnterTheFullRe());
+    EXPECT_FALSE(vm->isMonitorTesting);
 }
