@@ -236,6 +236,6 @@ std::unique_ptr<RecordWriter> MediaRecordWriterFactory::makeWriter(const Capture
 
 QString MediaRecordWriterFactory::extension(const CaptureRequest& request) const {
     if (request.source == RecordSource::app)
-        return RecordWriterFactory::extension(request);
+        return request.video ? QStringLiteral(".mp4") : QStringLiteral(".m4a");
     return request.source == RecordSource::mic ? QStringLiteral(".m4a") : m_wav.extension(request);
 }

@@ -42,7 +42,7 @@ private:
 };
 
 // The microphone source is recorded as AAC in ".m4a", the screen-capture
-// source by the screen writer (".mp4", ".m4a" or ".caf"); the others as WAV
+// source by the screen writer (".mp4", or ".m4a" without video); the others as WAV
 // until their writers come.
 class MediaRecordWriterFactory : public RecordWriterFactory {
 public:

@@ -492,7 +492,8 @@ CaptureRequest RecordViewModel::captureRequest() const {
     request.display = selectedDisplay;
     request.videoWidth = videoWidth;
     request.videoHeight = videoHeight;
-    request.videoBitRate = projectRecordVideo ? screenVideoBitRate(project.recordVideoQuality, {videoWidth, videoHeight}) : 0;
+    request.videoBitRate =
+        projectRecordVideo ? screenVideoBitRate(project.recordVideoQuality, {videoWidth, videoHeight}) : 0;
     request.drawMouse = !SettingsStore::read(SettingsKey::live_screen_hidemouse);
     return request;
 }

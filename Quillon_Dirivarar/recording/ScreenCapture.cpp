@@ -27,13 +27,13 @@ extern "C" {
 
 namespace {
 
-QString libavError(int code) {
+QString grabError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return QString::fromUtf8(text);
 }
 
-QString displayName() {
+QString x11DisplayName() {
     const char* name = std::getenv("DISPLAY");
     return QString::fromLocal8Bit(name && *name ? name : ":0");
 }
@@ -44,6 +44,13 @@ public:
     XConnection() {
         int screen = 0;
         m_connection = xcb_connect(nullptr, &screen);
+        // The server may refuse a connection for a moment just after a
+        // grabbing client has left: a few more tries within a fifth of a second.
+        for (int i = 0; i < 10 && xcb_connection_has_error(m_connection); ++i) {
+            xcb_disconnect(m_connection);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            m_connection = xcb_connect(nullptr, &screen);
+        }
         if (xcb_connection_has_error(m_connection))
             return;
         xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
@@ -173,13 +180,13 @@ std::optional<QString> X11ScreenGrab::Grabber::open() {
     if (!x.usable())
         return Texts::textTheScreenCannotBeRecorded1().arg(QStringLiteral("no X11 display"));
     const std::optional<QRect> root = x.rootGeometry();
-    QString url = displayName();
+    QString url = x11DisplayName();
     AVDictionary* options = nullptr;
     av_dict_set(&options, "framerate", QByteArray::number(target.frameRate).constData(), 0);
     av_dict_set(&options, "draw_mouse", target.drawMouse ? "1" : "0", 0);
     if (target.windowID) {
         const std::optional<QRect> frame = x.geometry(quint32(*target.windowID));
-        if (!frame || !x.isViewable(quint32(*target.windowID))) {
+        if (!frame) {
             av_dict_free(&options);
             return Texts::textTheRecordedWindowWasClosed();
         }
@@ -190,6 +197,11 @@ std::optional<QString> X11ScreenGrab::Grabber::open() {
         if (root && !root->intersects(*frame)) {
             av_dict_free(&options);
             return Texts::textTheWindowToRecordLiesOutsideTheScreen();
+        }
+        // A minimised (unmapped) window has no picture to grab.
+        if (!x.isViewable(quint32(*target.windowID))) {
+            av_dict_free(&options);
+            return Texts::textTheRecordedWindowWasClosed();
         }
         windowSize = frame->size();
         av_dict_set(&options, "window_id", QByteArray::number(*target.windowID).constData(), 0);
@@ -215,7 +227,7 @@ std::optional<QString> X11ScreenGrab::Grabber::open() {
     av_dict_free(&options);
     if (status < 0) {
         input = nullptr;
-        return Texts::textTheScreenCannotBeRecorded1().arg(libavError(status));
+        return Texts::textTheScreenCannotBeRecorded1().arg(grabError(status));
     }
     const AVCodecParameters* video = input->nb_streams > 0 ? input->streams[0]->codecpar : nullptr;
     if (!video || (video->format != AV_PIX_FMT_BGR0 && video->format != AV_PIX_FMT_BGRA)) {
@@ -264,7 +276,7 @@ void X11ScreenGrab::Grabber::run(CaptureSink& sink) {
         if (status < 0) {
             // A window that went away ends the grab; tell it as such.
             std::optional<QString> reason = x.usable() ? targetGone(x) : std::nullopt;
-            sink.captureStopped(reason.value_or(Texts::textTheScreenCannotBeRecorded1().arg(libavError(status))));
+            sink.captureStopped(reason.value_or(Texts::textTheScreenCannotBeRecorded1().arg(grabError(status))));
             break;
         }
         const double time = clock.now();

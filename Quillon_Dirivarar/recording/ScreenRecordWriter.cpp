@@ -21,13 +21,13 @@ extern "C" {
 
 namespace {
 
-QString libavError(int code) {
+QString writerError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return QString::fromUtf8(text);
 }
 
-constexpr double kGapSeconds = 0.05;
+constexpr double kScreenGapSeconds = 0.05;
 
 } // namespace
 
@@ -42,13 +42,13 @@ ScreenWriterSettings ScreenWriterSettings::forRequest(const CaptureRequest& requ
         settings.tracks.push_back({CaptureOrigin::application, 44100, 6, 128000});
         if (request.microphone)
             settings.tracks.push_back({CaptureOrigin::microphone, 44100, 1, 64000});
-    } else if (request.microphone) {
+    } else {
+        // libavformat writes no AAC into Core Audio files: the programs'
+        // sound alone goes into MPEG-4 audio as well.
         settings.container = QStringLiteral("ipod");
         settings.tracks.push_back({CaptureOrigin::application, 44100, 2, 128000});
-        settings.tracks.push_back({CaptureOrigin::microphone, 44100, 1, 64000});
-    } else {
-        settings.container = QStringLiteral("caf");
-        settings.tracks.push_back({CaptureOrigin::application, 44100, 2, 128000});
+        if (request.microphone)
+            settings.tracks.push_back({CaptureOrigin::microphone, 44100, 1, 64000});
     }
     return settings;
 }
@@ -131,7 +131,7 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
     const QByteArray container = m_settings.container.toUtf8();
     int status = avformat_alloc_output_context2(&file->format, nullptr, container.constData(), utf8.constData());
     if (status < 0 || !file->format)
-        return fail(0, libavError(status));
+        return fail(0, writerError(status));
     const bool globalHeader = file->format->oformat->flags & AVFMT_GLOBALHEADER;
     file->packet = av_packet_alloc();
 
@@ -163,7 +163,7 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
         }
         file->picture = av_frame_alloc();
         if (status < 0 || !file->videoStream || !file->picture)
-            return fail(cantAddVideoWriter, libavError(status));
+            return fail(cantAddVideoWriter, writerError(status));
         file->picture->format = v->pix_fmt;
         file->picture->width = v->width;
         file->picture->height = v->height;
@@ -199,17 +199,17 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
         added.frame = av_frame_alloc();
         added.pending.assign(size_t(wanted.channels), {});
         if (status < 0 || !stream || !added.frame || a->sample_fmt != AV_SAMPLE_FMT_FLTP)
-            return fail(cantAddAudioWriter, libavError(status));
+            return fail(cantAddAudioWriter, writerError(status));
     }
 
     status = avio_open(&file->format->pb, utf8.constData(), AVIO_FLAG_WRITE);
     if (status < 0)
-        return fail(0, libavError(status));
+        return fail(0, writerError(status));
     LogMan::app().debug(QStringLiteral(u"🎬 [Setup] About to start writing for new video writer - current status: ") +
                         QString::number(m_status.load()));
     status = avformat_write_header(file->format, nullptr);
     if (status < 0)
-        return fail(couldntStartWriting, libavError(status));
+        return fail(couldntStartWriting, writerError(status));
     file->headerWritten = true;
     m_file = std::move(file);
     m_status = writing;
@@ -252,14 +252,14 @@ bool ScreenRecordWriter::writePackets(void* codecPointer, void* streamPointer) {
         if (status == AVERROR(EAGAIN) || status == AVERROR_EOF)
             return true;
         if (status < 0) {
-            m_error = libavError(status);
+            m_error = writerError(status);
             return false;
         }
         av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
         packet->stream_index = stream->index;
         const int written = av_interleaved_write_frame(m_file->format, packet);
         if (written < 0) {
-            m_error = libavError(written);
+            m_error = writerError(written);
             return false;
         }
     }
@@ -298,7 +298,7 @@ void ScreenRecordWriter::writeVideo(const CapturedVideo& frame) {
     f.picture->pts = pts;
     const int status = avcodec_send_frame(f.video, f.picture);
     if (status < 0) {
-        m_error = libavError(status);
+        m_error = writerError(status);
         return;
     }
     if (!writePackets(f.video, f.videoStream))
@@ -336,7 +336,7 @@ void ScreenRecordWriter::writeAudio(const CapturedAudio& buffer) {
         if (status >= 0)
             status = swr_init(t.resampler);
         if (status < 0) {
-            m_error = libavError(status);
+            m_error = writerError(status);
             return;
         }
         t.inRate = buffer.sampleRate;
@@ -344,18 +344,18 @@ void ScreenRecordWriter::writeAudio(const CapturedAudio& buffer) {
     }
     const int inCount = int(buffer.samples.size() / size_t(buffer.channels));
     const int room = int(swr_get_delay(t.resampler, rate) + qint64(inCount) * rate / buffer.sampleRate + 32);
-    std::vector<std::vector<float>> out(size_t(channels), std::vector<float>(size_t(room)));
-    std::vector<uint8_t*> planes(size_t(channels));
+    std::vector<std::vector<float>> out(static_cast<size_t>(channels), std::vector<float>(static_cast<size_t>(room)));
+    std::vector<uint8_t*> planes(static_cast<size_t>(channels));
     for (int c = 0; c < channels; ++c)
         planes[size_t(c)] = reinterpret_cast<uint8_t*>(out[size_t(c)].data());
     const uint8_t* in[1] = {reinterpret_cast<const uint8_t*>(buffer.samples.data())};
     const int produced = swr_convert(t.resampler, planes.data(), room, in, inCount);
     if (produced < 0) {
-        m_error = libavError(produced);
+        m_error = writerError(produced);
         return;
     }
     const qint64 due = std::llround((buffer.presentationTime - *f.start) * rate);
-    if (due - t.placed > qint64(kGapSeconds * rate)) {
+    if (due - t.placed > qint64(kScreenGapSeconds * rate)) {
         for (auto& channel : t.pending)
             channel.insert(channel.end(), size_t(due - t.placed), 0.0f);
         t.placed = due;
@@ -381,7 +381,7 @@ bool ScreenRecordWriter::encodeAudio(size_t index, bool flush) {
         av_channel_layout_copy(&t.frame->ch_layout, &t.codec->ch_layout);
         int status = av_frame_get_buffer(t.frame, 0);
         if (status < 0) {
-            m_error = libavError(status);
+            m_error = writerError(status);
             return false;
         }
         for (int c = 0; c < channels; ++c) {
@@ -393,7 +393,7 @@ bool ScreenRecordWriter::encodeAudio(size_t index, bool flush) {
         t.encoded += count;
         status = avcodec_send_frame(t.codec, t.frame);
         if (status < 0) {
-            m_error = libavError(status);
+            m_error = writerError(status);
             return false;
         }
         if (!writePackets(t.codec, t.stream))
@@ -433,11 +433,11 @@ void ScreenRecordWriter::finishWriting(std::function<void(bool ok)> done) {
             int status = av_write_trailer(m_file->format);
             const bool trailer = status >= 0;
             if (!trailer && !m_error)
-                m_error = libavError(status);
+                m_error = writerError(status);
             // The last bytes reach the disk here: a full one shows now.
             status = avio_closep(&m_file->format->pb);
             if (status < 0 && !m_error)
-                m_error = libavError(status);
+                m_error = writerError(status);
             ok = !m_error;
             m_file.reset();
             if (!trailer) {

@@ -20,7 +20,7 @@ struct ScreenWriterSettings {
         qint64 bitRate = 128000;
         QString codec = QStringLiteral("aac");
     };
-    // The libavformat muxer: "mp4", "ipod" (".m4a") or "caf".
+    // The libavformat muxer: "mp4" or "ipod" (".m4a").
     QString container = QStringLiteral("mp4");
     bool video = false;
     int width = 0;
@@ -35,8 +35,7 @@ struct ScreenWriterSettings {
     // The file of a screen-capture request: with video an MPEG-4 file of HEVC
     // at the request's size and rate, the application's sound as AAC 5.1
     // and the microphone as AAC mono; without video an MPEG-4 audio file of
-    // the application's sound (stereo) and the microphone (mono), or, without
-    // the microphone, a Core Audio file of the application's sound.
+    // the application's sound (AAC stereo) and the microphone (AAC mono).
     static ScreenWriterSettings forRequest(const CaptureRequest& request);
 };
 

@@ -30,7 +30,14 @@ using namespace std::chrono_literals;
 class PaintedWindow {
 public:
     PaintedWindow(QRect frame, quint32 rgb) {
+        // The server may refuse a connection for a moment just after a
+        // grabbing client has left.
         m_connection = xcb_connect(nullptr, nullptr);
+        for (int i = 0; i < 50 && xcb_connection_has_error(m_connection); ++i) {
+            xcb_disconnect(m_connection);
+            std::this_thread::sleep_for(20ms);
+            m_connection = xcb_connect(nullptr, nullptr);
+        }
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
         m_window = xcb_generate_id(m_connection);
         const uint32_t values[] = {rgb, 1};
@@ -167,8 +174,9 @@ TEST_F(ScreenCaptureX11, RecordsAPaintedWindowWithTheProgramsTone) {
     QStringList codecs;
     for (const auto& s : probed.media->streams) {
         codecs << s.codecName;
-        if (s.codecType == u"video")
+        if (s.codecType == u"video") {
             EXPECT_EQ(QSize(s.width, s.height), QSize(320, 240));
+        }
     }
     EXPECT_EQ(codecs, (QStringList{"hevc", "aac"}));
     EXPECT_NEAR(probed.media->durationSeconds.value_or(0), 3.0, 0.4);
@@ -191,7 +199,7 @@ TEST_F(ScreenCaptureX11, RecordsAPaintedWindowWithTheProgramsTone) {
     double energy = 0;
     for (qsizetype i = 0; i < count; ++i)
         energy += double(samples[i]) * samples[i];
-    EXPECT_GT(std::sqrt(energy / double(count)), 0.1) << "the tone is in the file";
+    EXPECT_GT(std::sqrt(energy / double(count)), 0.05) << "the tone (0.088 RMS) is in the file";
 }
 
 TEST_F(ScreenCaptureX11, AWindowResizedClosedOrOutOfSightEndsOrRefusesTheCapture) {
@@ -221,7 +229,10 @@ TEST_F(ScreenCaptureX11, AWindowResizedClosedOrOutOfSightEndsOrRefusesTheCapture
     }
 
     PaintedWindow away({5000, 4000, 200, 100}, 0x2040ff);
+    PaintedWindow line({20, 20, 1, 100}, 0x2040ff);
     WritingSink sink(writer);
+    EXPECT_EQ(captures.makeCapture(windowRequest(line.id(), {200, 100}), clock)->start(sink),
+              Texts::textTheWindowToRecordHasNoSize());
     EXPECT_EQ(captures.makeCapture(windowRequest(away.id(), {200, 100}), clock)->start(sink),
               Texts::textTheWindowToRecordLiesOutsideTheScreen());
     EXPECT_EQ(captures.makeCapture(windowRequest(0x7fffff0, {200, 100}), clock)->start(sink),

@@ -196,7 +196,7 @@ TEST_F(ScreenWriterTest, VideoFileHoldsHevcOfTheEvenSizeAndOneTrackPerSourceStar
     EXPECT_EQ(channels.simplified(), "44100,6 44100,1");
 }
 
-TEST_F(ScreenWriterTest, SoundOnlyFilesAreMpeg4AudioWithTheMicrophoneOrCoreAudioWithout) {
+TEST_F(ScreenWriterTest, SoundOnlyFilesAreMpeg4AudioWithOneTrackPerSource) {
     ScreenRecordWriter both(ScreenWriterSettings::forRequest(screenRequest(false, true)));
     ASSERT_EQ(both.startWriting(media.path("stream_2.m4a")), std::nullopt);
     feed(both, 2.0, 99, true);
@@ -208,10 +208,10 @@ TEST_F(ScreenWriterTest, SoundOnlyFilesAreMpeg4AudioWithTheMicrophoneOrCoreAudio
     EXPECT_NEAR(p.duration, 2.0, 0.1);
 
     ScreenRecordWriter programs(ScreenWriterSettings::forRequest(screenRequest(false, false)));
-    ASSERT_EQ(programs.startWriting(media.path("stream_3.caf")), std::nullopt);
+    ASSERT_EQ(programs.startWriting(media.path("stream_3.m4a")), std::nullopt);
     feed(programs, 2.0, 99, false);
     ASSERT_TRUE(finish(programs));
-    p = probe(media.path("stream_3.caf"));
+    p = probe(media.path("stream_3.m4a"));
     EXPECT_EQ(p.audioCodecs, QStringList{"aac"});
     EXPECT_NEAR(p.duration, 2.0, 0.1);
 }
@@ -248,11 +248,11 @@ TEST_F(ScreenWriterTest, SetUpFailuresCarryTheirCodesAndLeaveNoFile) {
 }
 
 TEST_F(ScreenWriterTest, FullDiskFailsTheFileAndLeavesNoUnplayableFile) {
-    SmallDisk disk(QStringLiteral("300k"));
+    SmallDisk disk(QStringLiteral("100k"));
     SKIP_UNLESS_MOUNTED(disk);
     ScreenRecordWriter writer(ScreenWriterSettings::forRequest(screenRequest(true, true)));
     ASSERT_EQ(writer.startWriting(disk.path("stream_4.mp4")), std::nullopt);
-    feed(writer, 6.0, 0, true);
+    feed(writer, 10.0, 0, true);
     EXPECT_FALSE(finish(writer));
     ASSERT_TRUE(writer.failure());
     EXPECT_EQ(*writer.failure(), "No space left on device");
@@ -348,14 +348,14 @@ TEST_F(RecordSessionTest, ScreenFramesReachThePreviewFirstAndThenEveryFifth) {
     EXPECT_EQ(captures.requests.last().window->windowID, 4);
 
     QSignalSpy shown(vm.get(), &RecordViewModel::capturePreviewChanged);
-    QList<QColor> colours;
-    connect(vm.get(), &RecordViewModel::capturePreviewChanged, vm.get(),
-            [&] { colours << vm->capturePreview->pixelColor(0, 0); });
+    QList<QRgb> colours;
+    QObject::connect(vm.get(), &RecordViewModel::capturePreviewChanged, vm.get(),
+                     [&] { colours << vm->capturePreview->pixel(0, 0); });
     for (int i = 1; i <= 12; ++i)
         vm->capturedVideo(frame(i / 30.0, {90, 70}, QColor::fromHsv(i * 20, 255, 255)));
     ASSERT_TRUE(waitFor([&] { return shown.size() == 3; }));
-    EXPECT_EQ(colours, (QList<QColor>{QColor::fromHsv(20, 255, 255), QColor::fromHsv(120, 255, 255),
-                                      QColor::fromHsv(220, 255, 255)}))
+    EXPECT_EQ(colours, (QList<QRgb>{QColor::fromHsv(20, 255, 255).rgb(), QColor::fromHsv(120, 255, 255).rgb(),
+                                    QColor::fromHsv(220, 255, 255).rgb()}))
         << "frames 1, 6 and 11";
     EXPECT_NEAR(vm->capturePreviewsFactor, 90.0 / 70.0, 1e-9);
     vm->stopRecording();
