@@ -99,8 +99,9 @@ void RecordViewModel::finishWriting(std::shared_ptr<RecordWriter> writer, bool o
 void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bool ok) {
     if (m_isResReleased || writer != m_writer)
         return;
-    if (!ok && streamAudioSaveURL && !QFileInfo::exists(*streamAudioSaveURL)) {
-        // Nothing playable was left: the row goes with the file.
+    if (!ok && project.recordSource == RecordSource::app && streamAudioSaveURL &&
+        !QFileInfo::exists(*streamAudioSaveURL)) {
+        // The screen writer left nothing playable: the row goes with the file.
         LogMan::app().debug(QStringLiteral(u"🎬 [Stop] Cleaning up writers after failed save"));
         deleteRecordFile();
     } else if (streamAudioSaveURL && currentRStream) {
