@@ -6,14 +6,18 @@
 #include "RecordSessionFixture.h"
 #include "media/FFmpegSession.h"
 #include "media/LibavProbe.h"
+#include "platform/settings/SettingsStore.h"
+#include "recording/MediaRecordWriter.h"
 #include "recording/ScreenRecordWriter.h"
 #include "recording/ScreenVideoSize.h"
 #include "recording/TrackMix.h"
+#include "settings/SettingsKeys_Live.h"
 #include "texts/Texts.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -360,4 +364,67 @@ TEST_F(RecordSessionTest, ScreenFramesReachThePreviewFirstAndThenEveryFifth) {
     EXPECT_NEAR(vm->capturePreviewsFactor, 90.0 / 70.0, 1e-9);
     vm->stopRecording();
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
+}
+
+// The session's own way through a screen recording with the microphone: the
+// real writer, then the mix while the session is stopping, then the row.
+class ScreenSessionTest : public RecordSessionTest {
+protected:
+    ScreenSessionTest() {
+        registry.reset();
+        RecordServices s{*global, recordPort, captures, mediaWriters, content, sessionClock, {}, 300};
+        registry = std::make_unique<RecordSessionRegistry>(s);
+    }
+    MediaRecordWriterFactory mediaWriters;
+};
+
+TEST_F(ScreenSessionTest, StoppingMixesTheTracksIntoOneBeforeTheFileIsStored) {
+    SettingsStore::write(SettingsKey::live_mode_mic, true);
+    const RProject p = addLiveProject("mixed", [](RProject& r) {
+        r.recordSource = RecordSource::app;
+        r.recordVideo = true;
+        r.recordMic = true;
+        r.recordVideoSize = RFileVideoSize::two1;
+        r.recordVideoQuality = RRecordVideoQuality::low;
+        r.recordAppId = "com.app";
+        r.recordTranscribe = false;
+    });
+    content.content.applications = {{"com.app", "App"}};
+    content.content.windows = {{9, "Talk", CaptureApp{"com.app", "App"}, QRectF(0, 0, 640, 360)}};
+    const auto vm = session(p);
+    vm->selectedMic = InputDevice{"m", "Mic"};
+    vm->startStream();
+    ASSERT_TRUE(waitState(*vm, StreamState::capturing)) << recordPort.errors.join('|').toStdString();
+    EXPECT_EQ(captures.requests.last().videoBitRate, 34560); // 0.6 x 320 x 180
+    ASSERT_TRUE(vm->currentRStream);
+    EXPECT_TRUE(vm->currentRStream->url.endsWith(".mp4"));
+
+    for (int tick = 0; tick < 300; ++tick) {
+        const double t = tick / 100.0;
+        vm->capturedAudio(tone(CaptureOrigin::application, t, 480, 48000, 2));
+        vm->capturedAudio(tone(CaptureOrigin::microphone, t, 480, 48000, 1));
+        if (tick % 3 == 0) {
+            vm->capturedVideo(frame(t, {640, 360}, Qt::darkGreen));
+            QThread::msleep(3);
+        }
+    }
+    QList<double> merging;
+    QObject::connect(vm.get(), &RecordViewModel::changed, vm.get(), [&] {
+        if (vm->streamState() == StreamState::stopping)
+            merging << vm->trackMergeProgress;
+    });
+    vm->stopRecording();
+    ASSERT_TRUE(waitFor([&] { return vm->streamState() == StreamState::finished; }, 60000));
+    EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join('|').toStdString();
+    EXPECT_TRUE(std::any_of(merging.begin(), merging.end(), [](double v) { return v > 0 && v < 1; }))
+        << "the mix's progress shows while stopping";
+    EXPECT_EQ(vm->trackMergeProgress, 1.0);
+
+    const QList<RFile> stored = files("mixed");
+    ASSERT_EQ(stored.size(), 1);
+    const Probed mixed = probe(stored.first().url);
+    EXPECT_EQ(mixed.audio, 1);
+    EXPECT_EQ(QSize(mixed.width, mixed.height), QSize(320, 180));
+    EXPECT_NEAR(stored.first().audioLen / 1000.0, 3.0, 0.3);
+    EXPECT_FALSE(QFileInfo::exists(TrackMix::outputPath(stored.first().url, true)));
 }
