@@ -13,6 +13,7 @@
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/RecordWriter.h"
+#include "recording/ScreenCapture.h"
 #include "recording/SessionClock.h"
 #include "recording/X11ShareableContent.h"
 #include "recording/views/RecordAlertPort.h"
@@ -76,9 +77,10 @@ void askSoundServer(std::function<void(bool)> answer) {
 struct AppRecording::Parts {
     explicit Parts(MTrack& track) : port(track) {}
     RecordAlertPort port;
-    // The microphone through the sound server; the other sources have no
-    // capture in this build yet, and the session's roll-back says so.
-    PulseCaptureFactory captures;
+    // The microphone through the sound server, and the screen capture over
+    // it, which takes its sound from there.
+    PulseCaptureFactory sound;
+    ScreenCaptureFactory captures{sound};
     MediaRecordWriterFactory writers;
     PulseInputDevices inputDevices;
     // Displays from the screens, other programs' windows from the X server.

@@ -41,7 +41,8 @@ private:
     SerialWorker m_worker;
 };
 
-// The microphone source is recorded as AAC in ".m4a"; the others as WAV
+// The microphone source is recorded as AAC in ".m4a", the screen-capture
+// source by the screen writer (".mp4", or ".m4a" without video); the others as WAV
 // until their writers come.
 class MediaRecordWriterFactory : public RecordWriterFactory {
 public:

@@ -168,6 +168,14 @@ public:
     bool isNoScreenCaptureKitPermission = false;
     // 0 to 1 while the tracks are merged after a stop.
     double trackMergeProgress = 0;
+    // Pixels per point of the recorded display (1 on X11).
+    int displayScaleFactor = 1;
+    // The latest screen frame shown in the capture preview; none before the
+    // first. capturePreviewChanged() tells of a new one.
+    std::shared_ptr<const QImage> capturePreview;
+    // Frames seen by the preview thinning; kept from one session to the next.
+    static constexpr int kCaptureVideoThrottleStep = 6;
+    qint64 captureVideoThrottle() const { return m_captureVideoThrottle.load(); }
 
     // The first captured audio's presentation time; 0 until it comes.
     double audioStartTime() const { return m_audioStartTime.load(); }
@@ -264,6 +272,14 @@ public:
 
     // CaptureSink: on the capture's thread.
     void capturedAudio(const CapturedAudio& buffer) override;
+    // A screen frame: to the preview (the first and then every fifth) or,
+    // with the preview off, to the file-size text, and to the writer.
+    void capturedVideo(const CapturedVideo& frame) override;
+    // The size text of the file being written, at most every 5 seconds. Main thread.
+    void refreshWritingFileSize();
+    // The frame size and bit rate of the screen recording about to start,
+    // from the chosen window or display and the project's settings.
+    void updateVideoSize();
     // Stops the recording on the main thread and tells the user why.
     void captureStopped(const QString& reason) override;
 
@@ -305,6 +321,7 @@ signals:
     void winCloseMarkChanged();
     void miniModeChanged();
     void miniModeUnreadsChanged();
+    void capturePreviewChanged();
 
 private:
     void continueStart();
@@ -324,6 +341,10 @@ private:
     void reportMissingConverter();
     void deleteRecordFile();
     void finishWriting(std::shared_ptr<RecordWriter> writer, bool ok);
+    // Mixes the finished screen recording's tracks off the main thread, then
+    // stores the file; false when the recording has nothing to mix.
+    bool mixThenStore(std::shared_ptr<RecordWriter> writer);
+    void storeFinishedFile(std::shared_ptr<RecordWriter> writer, bool ok);
     void clearWriters();
     void beginKeepAwake();
     void endKeepAwake();
@@ -347,6 +368,8 @@ private:
     std::atomic<bool> m_recording{false};
     std::atomic<double> m_audioStartTime{0};
     std::atomic<qint64> m_whisperSamplesFed{0};
+    std::atomic<qint64> m_captureVideoThrottle{0};
+    std::optional<double> m_lastWritingFileSizeRefresh;
     bool m_isResReleased = false;
     QPointer<QObject> m_recordWinLifetime;
     RecordWindow* m_recordWin = nullptr;

@@ -14,6 +14,7 @@
 #include "recording/RecordPort.h"
 #include "recording/RecordWhisperFeed.h"
 #include "recording/RecordWriter.h"
+#include "recording/ScreenVideoSize.h"
 #include "recording/WhisperLiveChunker.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
@@ -489,6 +490,11 @@ CaptureRequest RecordViewModel::captureRequest() const {
     request.app = selectedApp;
     request.window = selectedAppWindow;
     request.display = selectedDisplay;
+    request.videoWidth = videoWidth;
+    request.videoHeight = videoHeight;
+    request.videoBitRate =
+        projectRecordVideo ? screenVideoBitRate(project.recordVideoQuality, {videoWidth, videoHeight}) : 0;
+    request.drawMouse = !SettingsStore::read(SettingsKey::live_screen_hidemouse);
     return request;
 }
 
@@ -584,6 +590,9 @@ void RecordViewModel::startNewRecordingSession() {
     stopTime.reset();
     // The realtime service hears the microphone through its own client.
     m_feedsEngine = !(project.recordSource == RecordSource::mic && engine == TranscribeEngine::openAIRealtimeAPI);
+    m_lastWritingFileSizeRefresh.reset();
+    if (project.recordSource == RecordSource::app && projectRecordVideo)
+        updateVideoSize();
     const CaptureRequest request = captureRequest();
     try {
         beginRecordFile(request);
