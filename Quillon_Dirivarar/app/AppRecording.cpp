@@ -2,6 +2,7 @@
 #include "app/AppRecording.h"
 
 #include "app/AppEditorWin.h"
+#include "app/AppLiveEngines.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "realtime/RealtimeLiveEngine.h"
@@ -85,6 +86,7 @@ struct AppRecording::Parts {
     UnbuiltContent content;
     SteadySessionClock clock;
     Realtime::RealtimeLiveEngine realtime{Realtime::OpenAIRealtimeManager::shared(), port, clock};
+    AppLiveEngines liveEngines{port, clock};
     std::unique_ptr<RecordSessionRegistry> registry;
     std::unique_ptr<StreamControlServices> views;
 };
@@ -95,6 +97,7 @@ AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
         global, m_parts->port, m_parts->captures, m_parts->writers, m_parts->content, m_parts->clock, {}};
     services.inputDevices = &m_parts->inputDevices;
     services.engines[TranscribeEngine::openAIRealtimeAPI] = &m_parts->realtime;
+    m_parts->liveEngines.registerIn(services);
     m_parts->registry = std::make_unique<RecordSessionRegistry>(services);
     m_global.registerDefaultInputDeviceListener = [this](std::function<void(const QString&)> changed) {
         return m_parts->inputDevices.registerDefaultInputDeviceListener(std::move(changed));
