@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <thread>
 
 namespace {
 
@@ -138,7 +137,8 @@ public:
     }
 };
 
-OnDeviceLiveEngine::OnDeviceLiveEngine(RecordPort& port, SessionClock& clock) : m_port(port), m_clock(clock) {}
+OnDeviceLiveEngine::OnDeviceLiveEngine(RecordPort& port, SessionClock& clock)
+    : m_port(port), m_clock(clock), m_reaper(std::make_unique<SerialWorker>()) {}
 
 OnDeviceLiveEngine::~OnDeviceLiveEngine() {
     std::map<RecordViewModel*, std::shared_ptr<Run>> runs;
@@ -253,8 +253,8 @@ void OnDeviceLiveEngine::stop(RecordViewModel& session) {
     }
     run->stopped = true;
     run->writer->close();
-    // The passes still queued end on their threads, not on this one.
-    std::thread([run = std::move(run)]() mutable { run.reset(); }).detach();
+    // A pass still running ends on the engine's own thread, not on this one.
+    m_reaper->post([run = std::move(run)]() mutable { run.reset(); });
 }
 
 // ---- Parakeet ---------------------------------------------------------------------------------------

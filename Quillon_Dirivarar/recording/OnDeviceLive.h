@@ -17,6 +17,7 @@
 #include <vector>
 
 class LiveLineWriter;
+class SerialWorker;
 class RecordPort;
 class SessionClock;
 
@@ -118,6 +119,8 @@ protected:
 private:
     std::mutex m_mutex;
     std::map<RecordViewModel*, std::shared_ptr<Run>> m_runs;
+    // Where stopped runs are let go.
+    std::unique_ptr<SerialWorker> m_reaper;
 };
 
 // Parakeet live: one sliding stream for the system audio and, when the
