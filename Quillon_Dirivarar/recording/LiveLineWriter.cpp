@@ -18,7 +18,7 @@ LiveLineWriter::LiveLineWriter(RecordViewModel& session, SessionClock& clock, Mo
     : m_session(&session), m_clock(clock), m_mode(mode) {}
 
 void LiveLineWriter::post(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language) {
-    if (text.isEmpty() || m_closed)
+    if (text.trimmed().isEmpty() || m_closed)
         return;
     const double end = m_clock.now();
     RecordViewModel* session = m_session.data();
@@ -37,7 +37,7 @@ void LiveLineWriter::post(const QString& text, bool isFinal, bool isMic, const s
 void LiveLineWriter::write(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language,
                            double end) {
     RecordViewModel* session = m_session.data();
-    if (m_closed || !session || session->streamState() != StreamState::capturing || text.isEmpty())
+    if (m_closed || !session || session->streamState() != StreamState::capturing || text.trimmed().isEmpty())
         return;
     if (m_mode == Mode::plain) {
         writePiece(text, isFinal, isMic, std::nullopt, end);
@@ -46,7 +46,7 @@ void LiveLineWriter::write(const QString& text, bool isFinal, bool isMic, const 
     const QString lang = language.value_or(QString());
     for (const LiveLines::SegmentedTranscriptionOutput& piece :
          LiveLines::appleResultPieces(m_cjk, m_latestUsingLang, text, isFinal, isMic, lang))
-        if (!piece.text.isEmpty())
+        if (!piece.text.trimmed().isEmpty())
             writePiece(piece.text, piece.isFinal, isMic, lang, end);
 }
 

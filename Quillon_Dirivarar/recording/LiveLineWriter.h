@@ -30,7 +30,7 @@ public:
 
     static std::shared_ptr<LiveLineWriter> make(RecordViewModel& session, SessionClock& clock, Mode mode);
 
-    // Any thread. An empty text is dropped.
+    // Any thread. An empty or blank text is dropped.
     void post(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language = std::nullopt);
     // Main thread: what is still queued, and everything later, is dropped.
     void close() { m_closed = true; }

@@ -158,6 +158,7 @@ TEST_F(LiveEnginesTest, TheLineWriterNumbersOrdersAndStopsDroppingLateResults) {
     sessionClock.advance(1);
     EXPECT_TRUE(app.update({"hello", false}));
     EXPECT_TRUE(app.update({"", false})) << "an empty update is skipped, the loop goes on";
+    EXPECT_TRUE(app.update({" \n ", false})) << "and so is a blank one";
     sessionClock.advance(1);
     EXPECT_TRUE(app.update({"hello world", true}));
     EXPECT_TRUE(mic.update({"from the microphone", false}));
