@@ -2,6 +2,7 @@
 #include "app/AppRecording.h"
 
 #include "app/AppEditorWin.h"
+#include "app/AppLiveEngines.h"
 #include "app/AppRecordMonitor.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -88,6 +89,7 @@ struct AppRecording::Parts {
     SteadySessionClock clock;
     AppRecordMonitor monitor;
     Realtime::RealtimeLiveEngine realtime{Realtime::OpenAIRealtimeManager::shared(), port, clock};
+    AppLiveEngines liveEngines{port, clock};
     std::unique_ptr<RecordSessionRegistry> registry;
     std::unique_ptr<StreamControlServices> views;
     StreamOptionsHooks optionsHooks;
@@ -101,6 +103,7 @@ AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
     services.inputDevices = &m_parts->inputDevices;
     services.monitorAlerts = &m_parts->monitor;
     services.engines[TranscribeEngine::openAIRealtimeAPI] = &m_parts->realtime;
+    m_parts->liveEngines.registerIn(services);
     m_parts->registry = std::make_unique<RecordSessionRegistry>(services);
     m_global.registerDefaultInputDeviceListener = [this](std::function<void(const QString&)> changed) {
         return m_parts->inputDevices.registerDefaultInputDeviceListener(std::move(changed));

@@ -212,6 +212,9 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
                 message += QLatin1Char('\n') + *reason;
             return refuse(message);
         }
+        if (live)
+            if (const std::optional<QString> problem = live->startProblem(*this))
+                return refuse(*problem);
     }
     if (SettingsStore::read(SettingsKey::editor_edit_mode)) {
         SettingsStore::write(SettingsKey::editor_edit_mode, false);
