@@ -53,6 +53,7 @@
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "recording/views/StreamControlServices.h"
 #include "recording/views/StreamEditorHooks.h"
+#include "recording/views/StreamTinyView.h"
 #include "search/SearchViewModel.h"
 #include "settings/InterfaceLanguageLaunch.h"
 #include "settings/SettingsKeys_Download.h"
@@ -140,6 +141,7 @@ AppSession::~AppSession() {
     StreamEditorHooks::sidebarPanel = {};
     StreamEditorHooks::livePanel = {};
     StreamEditorHooks::toolbarStateItem = {};
+    StreamEditorHooks::tinyView = {};
     m_liveEditor.reset();
     m_editors.reset();
     m_window.reset();
@@ -447,6 +449,7 @@ void AppSession::build(bool showWindow) {
         &window);
     StreamEditorHooks::livePanel = makeStreamEditorSidebarPanel;
     StreamEditorHooks::toolbarStateItem = makeStreamToolbarStateItem;
+    StreamEditorHooks::tinyView = makeStreamTinyView;
     m_recording->setTranslationPreferencesOpener(
         [this] { m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true); });
     m_projectArea->optionsColumn()->setOptionsFactory(m_recording->optionsFactory(m_downloadViews->optionsFactory(

@@ -185,6 +185,9 @@ StreamProjectEditorWin::StreamProjectEditorWin(ProjectEditorWinServices& service
         updateStayTopImage();
     });
     SettingsViewBinding(SettingsKey::color_scheme_light).onChange(this, [this] { applyBackground(); });
+    // The caption colour window and the styles recolour the panel at once.
+    SettingsViewBinding(SettingsKey::float_realtime_win_bgcolor).onChange(this, [this] { applyBackground(); });
+    SettingsViewBinding(SettingsKey::float_realtime_win_bgcolor_option).onChange(this, [this] { applyBackground(); });
     // A window of a project deleted meanwhile closes.
     ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
         if (!change.modifications.contains(m_projectId) && !change.deletions.contains(m_projectId))
@@ -351,7 +354,9 @@ void StreamProjectEditorWin::placeTopLevel(RecordWinMode mode) {
 void StreamProjectEditorWin::applyBackground() {
     const bool tiny = m_record->winMode == RecordWinMode::tiny;
     const StreamWinRules::Background background = StreamWinRules::tinyBackground(
-        false, QColor(), SettingsStore::read(SettingsKey::color_scheme_light), palette().color(QPalette::Window),
+        SettingsStore::read(SettingsKey::float_realtime_win_bgcolor_option) != 0,
+        SettingsStore::read(SettingsKey::float_realtime_win_bgcolor),
+        SettingsStore::read(SettingsKey::color_scheme_light), palette().color(QPalette::Window),
         tiny && testAttribute(Qt::WA_TranslucentBackground)
             ? SettingsStore::read(SettingsKey::tiny_win_transparent_alpha)
             : 1.0);
