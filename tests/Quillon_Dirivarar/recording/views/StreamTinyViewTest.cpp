@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -90,6 +91,19 @@ protected:
         ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(id, change); });
     }
     static RSubtitle stored(qint64 id) { return ObjectStore::object<RSubtitle>(id).value(); }
+    // The placeholder rows the database carries for the live views.
+    static void addPlaceholderRows(int count) {
+        ObjectStore::write([&](WriteTxn& t) {
+            for (int i = 0; i < count; ++i) {
+                RSubtitle v;
+                v.virtual_ = true;
+                v.projectId = MDBHelper::virtualProjectId;
+                v.taskId = MDBHelper::virtualTaskId;
+                v.oid = i;
+                t.add(v);
+            }
+        });
+    }
     std::unique_ptr<StreamTinyView> tinyView(RecordViewModel& vm, TaskEditorViewModel* editor = nullptr) {
         auto view = std::make_unique<StreamTinyView>(vm, editor, &recordPort);
         view->resize(500, 220);
@@ -172,6 +186,9 @@ TEST_F(StreamTinyViewTest, BookmarkAndInPlaceEditingWriteTheRecord) {
     QApplication::processEvents();
 
     // The empty mark shows under the pointer only; a click stores 1, another 0.
+    QTest::mouseMove(&row, QPoint(300, 30));
+    QEvent away(QEvent::Leave);
+    QApplication::sendEvent(row.bookmarkColumn(), &away);
     EXPECT_TRUE(row.markButton()->isHidden());
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(row.bookmarkColumn(), &enter);
@@ -237,6 +254,7 @@ TEST_F(StreamTinyViewTest, ANewRowIsBroughtIntoSightAndTheOrderReverses) {
         p.recordAutoScroll = true;
         p.recordTranscribe = true;
     });
+    addPlaceholderRows(25);
     const auto vm = session(project("scroll"));
     vm->setWinMode(RecordWinMode::tiny);
     vm->projectRecordAutoScroll = true;
@@ -244,29 +262,42 @@ TEST_F(StreamTinyViewTest, ANewRowIsBroughtIntoSightAndTheOrderReverses) {
     vm->taskEditorViewModel = &editor;
     for (int i = 0; i < 3; ++i)
         vm->tinyViewSessionRows.append(addRow(p, QStringLiteral("seeded line %1").arg(i)));
+    // As a start does: the engine's lines go after the task's rows.
+    vm->maxStreamSubtitleOid();
     const auto view = tinyView(*vm, &editor);
     EXPECT_EQ(view->rowsColumn()->rowCount(), 3);
     EXPECT_EQ(view->scrollValue(), 0);
 
-    // The engine's rows arrive through the session; the end mark is centred.
-    for (int i = 0; i < 12; ++i)
+    // The engine's rows arrive through the session and keep the end mark in sight.
+    const auto markInSight = [&] {
+        const int top = view->scrollValue();
+        return view->endMark()->y() >= top && view->endMark()->y() <= top + view->scrollArea()->viewport()->height();
+    };
+    for (int i = 0; i < 12; ++i) {
         vm->saveStreamSubtitle(i, QStringLiteral("a sentence the speaker said, number %1").arg(i), i * 2.0,
                                i * 2.0 + 1.5, true, true, std::nullopt, false);
-    ASSERT_TRUE(waitFor([&] { return view->rowsColumn()->rowCount() == 15 && view->scrollValue() > 0; }, 3000));
-    QTest::qWait(50);
-    const int viewportMiddle = view->scrollValue() + view->scrollArea()->viewport()->height() / 2;
-    EXPECT_NEAR(view->endMark()->y(), viewportMiddle, 2);
+        ASSERT_TRUE(waitFor([&] { return view->rowsColumn()->rowCount() == 4 + i && markInSight(); }, 3000))
+            << "row " << i << ": mark at " << view->endMark()->y() << ", scrolled to " << view->scrollValue();
+    }
+    EXPECT_GT(view->scrollValue(), 0);
     // Only rows near the screen are built.
     EXPECT_LT(view->rowsColumn()->builtRows().size(), 15);
     EXPECT_TRUE(view->rowsColumn()->builtRows().contains(view->rowsColumn()->rowId(14)));
 
+    // A request with the mark out of sight centres it.
+    view->scrollArea()->verticalScrollBar()->setValue(0);
+    vm->saveStreamSubtitle(12, "the next thing said", 30, 31, true, true, std::nullopt, false);
+    ASSERT_TRUE(waitFor([&] { return view->rowsColumn()->rowCount() == 16 && view->scrollValue() > 0; }, 3000));
+    EXPECT_NEAR(view->endMark()->y(), view->scrollValue() + view->scrollArea()->viewport()->height() / 2, 1);
+
     // Scrolling to the top puts the last row at the top.
     SettingsStore::write(SettingsKey::tiny_float_auto_scroll_top, true);
-    vm->saveStreamSubtitle(12, "the last thing said", 30, 31, true, true, std::nullopt, false);
+    view->scrollArea()->verticalScrollBar()->setValue(0);
+    vm->saveStreamSubtitle(13, "the last thing said", 32, 33, true, true, std::nullopt, false);
     ASSERT_TRUE(waitFor(
         [&] {
             const TinyRowsColumn* rows = view->rowsColumn();
-            return rows->rowCount() == 16 && view->scrollValue() == rows->y() + rows->rowTop(15);
+            return rows->rowCount() == 17 && view->scrollValue() == rows->y() + rows->rowTop(16);
         },
         3000));
 
@@ -279,22 +310,13 @@ TEST_F(StreamTinyViewTest, ANewRowIsBroughtIntoSightAndTheOrderReverses) {
     EXPECT_TRUE(view->audioOnlyLine()->isHidden());
     EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("tinyFillers"))->isHidden());
     SettingsStore::write(SettingsKey::tiny_stream_win_reversed, false);
-    ASSERT_TRUE(waitFor([&] { return stored(view->rowsColumn()->rowId(15)).text == "the last thing said"; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return stored(view->rowsColumn()->rowId(16)).text == "the last thing said"; }, 3000));
     EXPECT_FALSE(view->endMark()->isHidden());
 }
 
 TEST_F(StreamTinyViewTest, FillerRowsHiddenRowsAndTheFirstFontSize) {
     const RProject p = addLiveProject("fill", [](RProject& p) { p.tinyStFontSize = 0; });
-    ObjectStore::write([&](WriteTxn& t) {
-        for (int i = 0; i < 25; ++i) {
-            RSubtitle v;
-            v.virtual_ = true;
-            v.projectId = MDBHelper::virtualProjectId;
-            v.taskId = MDBHelper::virtualTaskId;
-            v.oid = i;
-            t.add(v);
-        }
-    });
+    addPlaceholderRows(25);
     const auto vm = session(project("fill"));
     TaskEditorViewModel editor(EditorServices{editorPort, clock, editorNeighbours}, project("fill"), vm->task);
     vm->tinyViewSessionRows.append(addRow(p, "shown"));
@@ -348,7 +370,7 @@ TEST_F(StreamTinyViewTest, TheContextMenuOffersWhatTheProjectHas) {
     EXPECT_TRUE(names.contains("tinyMenuMoreBreaks"));
     EXPECT_FALSE(names.contains("tinyMenuAutoScrollTop")) << "offered only while auto scroll is on";
     EXPECT_FALSE(names.contains("tinyMenuTranslateOnly"));
-    EXPECT_EQ(names.filter("tinyMenuStyle").size(), 17);
+    EXPECT_EQ(names.filter(QRegularExpression("^tinyMenuStyle\\d+$")).size(), 17);
     menu->findChild<QAction*>("tinyMenuMoreBreaks")->toggle();
     EXPECT_TRUE(SettingsStore::read(SettingsKey::apple_ja_morebreaks));
 
