@@ -68,7 +68,7 @@ struct Panel {
     // What the view does for a new row: the column, the content's size, the
     // end mark centred, the band on screen built and the panel painted.
     void take() {
-        column->setRows(rows, project);
+        column->syncSession(rows, false, project);
         QLayout* layout = content->layout();
         const int width = scroll.viewport()->width();
         content->resize(width, qMax(scroll.viewport()->height(), layout->totalHeightForWidth(width)));

@@ -95,10 +95,68 @@ int TinyRowsColumn::rowHeight(int index) const {
     return m_heights.value(m_ids.at(index));
 }
 
+bool TinyRowsColumn::projectLooksDifferent(const RProject& project) const {
+    return project.recordAutoTranslate != m_project.recordAutoTranslate ||
+           project.tinyRecordShowTranslateOnly != m_project.tinyRecordShowTranslateOnly ||
+           project.tinyStFontSize != m_project.tinyStFontSize;
+}
+
+void TinyRowsColumn::syncSession(const QList<RSubtitle>& session, bool reversed, const RProject& project) {
+    QVector<qint64> ids;
+    ids.reserve(session.size());
+    for (const RSubtitle& row : session)
+        if (row.state == SubtitleState::normal)
+            ids.append(row.id);
+    if (reversed)
+        std::reverse(ids.begin(), ids.end());
+    const bool projectChanged = projectLooksDifferent(project);
+    if (!projectChanged && ids == m_ids)
+        return;
+    if (!projectChanged && !reversed && ids.size() > m_ids.size() &&
+        std::equal(m_ids.cbegin(), m_ids.cend(), ids.cbegin())) {
+        // The session grew at its end: the new rows are its last shown ones.
+        QList<RSubtitle> added;
+        const qsizetype wanted = ids.size() - m_ids.size();
+        for (auto it = session.crbegin(); it != session.crend() && added.size() < wanted; ++it)
+            if (it->state == SubtitleState::normal)
+                added.prepend(*it);
+        appendRows(added);
+        return;
+    }
+    QList<RSubtitle> rows;
+    rows.reserve(ids.size());
+    for (const RSubtitle& row : session)
+        if (row.state == SubtitleState::normal)
+            rows.append(row);
+    if (reversed)
+        std::reverse(rows.begin(), rows.end());
+    setRows(rows, project);
+}
+
+void TinyRowsColumn::appendRows(const QList<RSubtitle>& rows) {
+    int y = m_total;
+    for (const RSubtitle& row : rows) {
+        if (!m_ids.isEmpty())
+            y += kSpacing;
+        m_index.insert(row.id, int(m_ids.size()));
+        m_ids.append(row.id);
+        m_records.insert(row.id, row);
+        auto height = m_heights.constFind(row.id);
+        if (height == m_heights.constEnd())
+            height = m_heights.insert(row.id, measure(row));
+        m_tops.append(y);
+        y += *height;
+    }
+    if (y != m_total) {
+        m_total = y;
+        updateGeometry();
+        setFixedHeight(m_total);
+    }
+    showBand(m_bandTop, m_bandBottom);
+}
+
 void TinyRowsColumn::setRows(const QList<RSubtitle>& rows, const RProject& project) {
-    const bool projectChanged = project.recordAutoTranslate != m_project.recordAutoTranslate ||
-                                project.tinyRecordShowTranslateOnly != m_project.tinyRecordShowTranslateOnly ||
-                                project.tinyStFontSize != m_project.tinyStFontSize;
+    const bool projectChanged = projectLooksDifferent(project);
     m_project = project;
     m_measure->setProject(project);
     if (projectChanged)
@@ -532,24 +590,9 @@ void StreamTinyView::projectChanged() {
 }
 
 void StreamTinyView::syncRows() {
-    if (!m_record)
-        return;
-    const bool reversed = SettingsStore::read(SettingsKey::tiny_stream_win_reversed);
-    const QList<RSubtitle>& session = m_record->tinyViewSessionRows;
-    // Most changes of the session are not of its rows: compare the ids first.
-    QVector<qint64> ids;
-    ids.reserve(session.size());
-    for (const RSubtitle& row : session)
-        if (row.state == SubtitleState::normal)
-            ids.append(row.id);
-    if (reversed)
-        std::reverse(ids.begin(), ids.end());
-    if (ids == m_rows->ids())
-        return;
-    QList<RSubtitle> rows = m_record->visibleTinyRows();
-    if (reversed)
-        std::reverse(rows.begin(), rows.end());
-    m_rows->setRows(rows, m_project);
+    if (m_record)
+        m_rows->syncSession(m_record->tinyViewSessionRows, SettingsStore::read(SettingsKey::tiny_stream_win_reversed),
+                            m_project);
 }
 
 void StreamTinyView::syncLines() {

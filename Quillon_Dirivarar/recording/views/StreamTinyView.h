@@ -36,6 +36,9 @@ public:
 
     // The rows in the order shown; known heights are kept by row id.
     void setRows(const QList<RSubtitle>& rows, const RProject& project);
+    // The session's rows in the normal state, newest first when reversed. A
+    // session that only grew at its end costs the new rows alone.
+    void syncSession(const QList<RSubtitle>& session, bool reversed, const RProject& project);
     void setProject(const RProject& project);
     // Measures every row again (a font, a setting or the project changed).
     void remeasureAll();
@@ -60,6 +63,8 @@ protected:
 
 private:
     int measure(const RSubtitle& row);
+    void appendRows(const QList<RSubtitle>& rows);
+    bool projectLooksDifferent(const RProject& project) const;
     void recomputeTops();
     void rowContentChanged(TinyWinRowView* view);
     void place(TinyWinRowView* view, int index);

@@ -432,3 +432,48 @@ TEST_F(StreamTinyViewTest, StylesFromTheMenuAndTheColourWindow) {
     menu->findChild<QAction*>("tinyMenuStyle99")->trigger();
     ASSERT_TRUE(waitFor([] { return colourWindows().size() == 2; }, 2000));
 }
+
+TEST_F(StreamTinyViewTest, TheControlsFollowTheSessionState) {
+    addLiveProject("state", [](RProject& p) { p.recordTranscribe = true; });
+    const auto vm = session(project("state"));
+    const auto view = tinyView(*vm);
+    const auto set = [&](StreamState state) {
+        vm->setStreamState(state);
+        emit vm->changed();
+        QApplication::processEvents();
+    };
+    EXPECT_TRUE(view->timeLabel()->isHidden()) << "nothing recorded yet";
+    EXPECT_TRUE(view->audioOnlyLine()->isHidden());
+
+    set(StreamState::modelLoading);
+    EXPECT_FALSE(view->recordButton()->isHidden());
+    EXPECT_FALSE(view->recordButton()->isEnabled());
+    EXPECT_TRUE(view->recordButton()->icon().isNull());
+    EXPECT_FALSE(view->loadingLine()->isHidden());
+    EXPECT_TRUE(view->loadingLine()->text().contains(Texts::textInitializingModel()));
+
+    set(StreamState::realtimeAPIConnecting);
+    EXPECT_TRUE(view->recordButton()->isHidden());
+    EXPECT_TRUE(view->recordPlaceholder()->isHidden());
+    EXPECT_TRUE(view->loadingLine()->isHidden());
+
+    set(StreamState::stopping);
+    EXPECT_TRUE(view->recordButton()->isHidden());
+    EXPECT_FALSE(view->recordPlaceholder()->isHidden());
+
+    vm->recordedTime = 3725;
+    set(StreamState::capturing);
+    EXPECT_EQ(view->timeLabel()->text(), "1:02:05");
+    EXPECT_TRUE(view->recordButton()->isEnabled());
+    EXPECT_FALSE(view->recordButton()->icon().isNull());
+
+    // System colours: the buttons at full strength, the time at 0.6.
+    EXPECT_EQ(StreamTinyView::overlayColor(true), UiColors::secondaryLabel());
+    EXPECT_NEAR(StreamTinyView::overlayColor(false).alphaF(), UiColors::secondaryLabel().alphaF() * 0.6, 0.01);
+    EXPECT_EQ(view->timeLabel()->palette().color(QPalette::WindowText), StreamTinyView::overlayColor(false));
+
+    // The close button asks the window to close; the tray button docks it.
+    const bool closeMark = vm->winCloseMark();
+    view->closeButton()->click();
+    EXPECT_NE(vm->winCloseMark(), closeMark);
+}
