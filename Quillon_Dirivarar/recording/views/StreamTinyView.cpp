@@ -88,7 +88,7 @@ TinyRowsColumn::TinyRowsColumn(QWidget* parent) : QWidget(parent) {
 
 int TinyRowsColumn::measure(const RSubtitle& row) {
     m_measure->setRow(row);
-    return m_measure->heightForWidth(qMax(1, m_width));
+    return m_measure->heightAt(qMax(1, m_width));
 }
 
 int TinyRowsColumn::rowHeight(int index) const {
@@ -281,7 +281,7 @@ void TinyRowsColumn::rowContentChanged(TinyWinRowView* view) {
     if (index == m_index.constEnd())
         return;
     m_records.insert(view->rowId(), view->row());
-    const int height = view->heightForWidth(qMax(1, m_width));
+    const int height = view->heightAt(qMax(1, m_width));
     if (height == m_heights.value(view->rowId()))
         return;
     m_heights.insert(view->rowId(), height);

@@ -42,6 +42,13 @@ QLabel* makeText(QWidget* parent) {
     return label;
 }
 
+void invalidateLayouts(QLayout* layout) {
+    layout->invalidate();
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* nested = layout->itemAt(i)->layout())
+            invalidateLayouts(nested);
+}
+
 } // namespace
 
 // ---- The in-place editor -----------------------------------------------------------------------------
@@ -173,6 +180,11 @@ void TinyWinRowView::follow() {
     SettingsViewBinding(SettingsKey::custom_font_streamtiny_text).onChange(this, redraw);
     SettingsViewBinding(SettingsKey::custom_font_streamtiny_text1).onChange(this, redraw);
     SettingsViewBinding(SettingsKey::color_scheme_light).onChange(this, redraw);
+}
+
+int TinyWinRowView::heightAt(int width) {
+    invalidateLayouts(layout());
+    return heightForWidth(width);
 }
 
 void TinyWinRowView::setRow(const RSubtitle& st) {

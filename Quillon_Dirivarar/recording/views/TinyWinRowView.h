@@ -73,6 +73,10 @@ public:
     TinyRowEditor* sourceEditor() const { return m_sourceEditor; }
     TinyRowEditor* translationEditor() const { return m_translationEditor; }
 
+    // The height the row takes at a width, after what it shows changed (its
+    // nested layouts keep what they measured until told otherwise).
+    int heightAt(int width);
+
     // Starts following the record, the project and the settings.
     void follow();
     void refresh();

@@ -477,3 +477,29 @@ TEST_F(StreamTinyViewTest, TheControlsFollowTheSessionState) {
     view->closeButton()->click();
     EXPECT_NE(vm->winCloseMark(), closeMark);
 }
+
+TEST_F(StreamTinyViewTest, RowsOfDifferentShapesGetTheirOwnHeights) {
+    const RProject p = addLiveProject("shapes");
+    const auto vm = session(project("shapes"));
+    vm->tinyViewSessionRows.append(addRow(p, "Second item: the new office opens in March."));
+    vm->tinyViewSessionRows.append(addRow(p, "We still need two volunteers for the move.", [](RSubtitle& r) {
+        r.mergeGroupFirst = true;
+        r.mergeGroupLen = 12999;
+    }));
+    vm->tinyViewSessionRows.append(
+        addRow(p, "Any questions before we wrap up? There is time for two or three, and then we close for the week."));
+    const auto view = tinyView(*vm);
+    const TinyRowsColumn* rows = view->rowsColumn();
+    ASSERT_EQ(rows->rowCount(), 3);
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        TinyWinRowView alone(stored(rows->rowId(i)), project("shapes"));
+        EXPECT_EQ(rows->rowHeight(i), alone.heightAt(rows->width())) << "row " << i;
+        TinyWinRowView* built = rows->builtRows().value(rows->rowId(i));
+        ASSERT_TRUE(built);
+        EXPECT_EQ(built->height(), built->heightAt(built->width())) << "row " << i << " is cut";
+        if (i > 0) {
+            EXPECT_EQ(rows->rowTop(i), rows->rowTop(i - 1) + rows->rowHeight(i - 1) + TinyRowsColumn::kSpacing);
+        }
+    }
+    EXPECT_GT(rows->rowHeight(1), rows->rowHeight(0)) << "the merge group's length takes a line";
+}
