@@ -100,6 +100,15 @@ Qt::WindowFlags flagsFor(RecordWinMode mode) {
     return flags;
 }
 
+// A press that reaches a widget was not taken by the widgets under it; it
+// passes up through their parents, so the widget the pointer is over decides.
+bool keepsMousePress(QWidget* receiver, const QPoint& at) {
+    for (QWidget* w = receiver->childAt(at); w && w != receiver; w = w->parentWidget())
+        if (w->property("keepsMousePress").toBool())
+            return true;
+    return receiver->property("keepsMousePress").toBool();
+}
+
 } // namespace
 
 StreamProjectEditorWin::StreamProjectEditorWin(ProjectEditorWinServices& services, bool isTiny, const RProject& project,
@@ -483,11 +492,14 @@ bool StreamProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
+    // A press on the panel drags it, except on what takes presses itself
+    // (buttons, fields, and parts that say so: a caption's text, its bookmark).
     if (event->type() == QEvent::MouseButtonPress && isWindow() && isFloatingPanel()) {
         auto* target = qobject_cast<QWidget*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (target && (target == this || isAncestorOf(target)) && mouse->button() == Qt::LeftButton &&
             !isTextInput(target) && !qobject_cast<QAbstractButton*>(target) &&
+            !keepsMousePress(target, mouse->position().toPoint()) &&
             startSystemMoveOrResize(mapFromGlobal(mouse->globalPosition().toPoint())))
             return true;
     }

@@ -382,6 +382,8 @@ StreamTinyView::StreamTinyView(RecordViewModel& record, TaskEditorViewModel* edi
     column->addWidget(m_fillerBox);
     column->addStretch(1);
     m_scroll->setWidget(m_content);
+    // The panel's own background shows through the captions.
+    m_content->setAutoFillBackground(false);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showVisibleRows(); });
 
     buildControls();

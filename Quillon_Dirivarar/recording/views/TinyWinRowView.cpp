@@ -30,6 +30,11 @@ void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
+    if (qobject_cast<QPlainTextEdit*>(widget)) {
+        QColor veil = color;
+        veil.setAlphaF(0.08f);
+        palette.setColor(QPalette::Base, veil);
+    }
     widget->setPalette(palette);
 }
 
@@ -98,6 +103,7 @@ TinyWinRowView::TinyWinRowView(const RSubtitle& st, const RProject& project, QWi
     m_bookmarkColumn->setFixedWidth(20);
     m_bookmarkColumn->setAttribute(Qt::WA_Hover);
     m_bookmarkColumn->installEventFilter(this);
+    m_bookmarkColumn->setProperty("keepsMousePress", true);
     auto* markColumn = new QVBoxLayout(m_bookmarkColumn);
     markColumn->setContentsMargins(0, 6, 0, 0);
     markColumn->setSpacing(0);
@@ -119,6 +125,8 @@ TinyWinRowView::TinyWinRowView(const RSubtitle& st, const RProject& project, QWi
     m_source = makeText(this);
     m_source->setObjectName(QStringLiteral("tinyRowText"));
     m_source->installEventFilter(this);
+    // Presses on the texts and the bookmark are the row's, not a drag of the panel.
+    m_source->setProperty("keepsMousePress", true);
     m_merge = makeText(this);
     m_merge->setObjectName(QStringLiteral("tinyRowMergeLength"));
     m_sourceEditor = new TinyRowEditor(this);
@@ -126,6 +134,7 @@ TinyWinRowView::TinyWinRowView(const RSubtitle& st, const RProject& project, QWi
     m_translation = makeText(this);
     m_translation->setObjectName(QStringLiteral("tinyRowTranslation"));
     m_translation->installEventFilter(this);
+    m_translation->setProperty("keepsMousePress", true);
     m_translationEditor = new TinyRowEditor(this);
     m_translationEditor->setObjectName(QStringLiteral("tinyRowTranslationEditor"));
     // The source's text and its length sit together, as one part.
@@ -184,7 +193,9 @@ void TinyWinRowView::follow() {
 
 int TinyWinRowView::heightAt(int width) {
     invalidateLayouts(layout());
-    return heightForWidth(width);
+    // Without a wrapping text in sight (an editor open alone) the height is the hint's.
+    const int height = heightForWidth(width);
+    return height >= 0 ? height : layout()->totalSizeHint().height();
 }
 
 void TinyWinRowView::setRow(const RSubtitle& st) {
@@ -253,6 +264,9 @@ void TinyWinRowView::refresh() {
     const QFont editorFont = FontSizeModifier{m_project.tinyStFontSize}.font();
     m_sourceEditor->setFont(editorFont);
     m_translationEditor->setFont(editorFont);
+    // The editors draw in the row's colours over the panel's own background.
+    setTextColor(m_sourceEditor, sourceTextColor());
+    setTextColor(m_translationEditor, translationTextColor());
     m_sourceEditor->setVisible(showSource && m_editText);
 
     m_translation->setFont(

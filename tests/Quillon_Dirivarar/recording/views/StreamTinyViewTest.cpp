@@ -502,4 +502,14 @@ TEST_F(StreamTinyViewTest, RowsOfDifferentShapesGetTheirOwnHeights) {
         }
     }
     EXPECT_GT(rows->rowHeight(1), rows->rowHeight(0)) << "the merge group's length takes a line";
+
+    // The row being edited keeps its place, its editor in sight.
+    TinyWinRowView* edited = rows->builtRows().value(rows->rowId(1));
+    edited->beginEditingText();
+    QTest::qWait(50);
+    ASSERT_TRUE(edited->sourceEditor()->isVisible());
+    EXPECT_GT(edited->sourceEditor()->height(), 10);
+    EXPECT_EQ(edited->height(), rows->rowHeight(1));
+    EXPECT_GE(rows->rowHeight(1), edited->sourceEditor()->height());
+    EXPECT_EQ(rows->rowTop(2), rows->rowTop(1) + rows->rowHeight(1) + TinyRowsColumn::kSpacing);
 }
