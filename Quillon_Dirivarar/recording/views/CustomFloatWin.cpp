@@ -31,6 +31,9 @@ QButtonGroup* segmented(const Setting<qint64>& key, const QList<QPair<QString, q
     auto* layout = new QHBoxLayout(*row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The chosen segment stands out as chosen.
+    (*row)->setStyleSheet(
+        QStringLiteral("QPushButton:checked { background: palette(highlight); color: palette(highlighted-text); }"));
     auto* group = new QButtonGroup(*row);
     group->setExclusive(true);
     const qint64 current = SettingsStore::read(key);
@@ -104,6 +107,7 @@ CustomFloatWinView::CustomFloatWinView(CustomFloatWinViewModel* viewModel, QWidg
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll);
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
@@ -120,6 +124,7 @@ CustomFloatWinView::CustomFloatWinView(CustomFloatWinViewModel* viewModel, QWidg
             m_preset->addItem(FloatWinStyles::description(style),
                               QVariant::fromValue(StoredEnum<FloatWinPredefinedStyle>::code(style)));
     m_preset->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_preset->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_preset, &QComboBox::activated, this, [this](int index) {
         const auto style = FloatWinStyles::fromRawValue(m_preset->itemData(index).toLongLong());
         if (!style)

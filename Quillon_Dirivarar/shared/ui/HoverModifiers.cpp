@@ -4,6 +4,7 @@
 #include "shared/MIcons.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QEvent>
 #include <QWidget>
 
@@ -29,6 +30,26 @@ void setForeground(QWidget* content, const QColor& color) {
 }
 
 } // namespace
+
+std::optional<bool> HoverArming::hoverFor(const QWidget* content, const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!m_shown) {
+            m_shown = true;
+            m_armed = !content->rect().contains(content->mapFromGlobal(QCursor::pos()));
+        }
+        return std::nullopt;
+    case QEvent::Enter:
+        if (!m_armed)
+            return std::nullopt;
+        return true;
+    case QEvent::Leave:
+        m_armed = true;
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
 
 HoverForegroundColorModifier::HoverForegroundColorModifier(QWidget* content, ColorSource normalColor,
                                                            ColorSource hoverColor)
@@ -76,10 +97,11 @@ void HoverForegroundColorModifier::paint() {
 }
 
 bool HoverForegroundColorModifier::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_content && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
-        m_hovering = event->type() == QEvent::Enter;
-        paint();
-    }
+    if (watched == m_content)
+        if (const auto hover = m_arming.hoverFor(m_content, event); hover && *hover != m_hovering) {
+            m_hovering = *hover;
+            paint();
+        }
     return QObject::eventFilter(watched, event);
 }
 
@@ -105,9 +127,10 @@ void HoverUnderlineModifier::paint() {
 }
 
 bool HoverUnderlineModifier::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_content && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
-        m_hovering = event->type() == QEvent::Enter;
-        paint();
-    }
+    if (watched == m_content)
+        if (const auto hover = m_arming.hoverFor(m_content, event); hover && *hover != m_hovering) {
+            m_hovering = *hover;
+            paint();
+        }
     return QObject::eventFilter(watched, event);
 }

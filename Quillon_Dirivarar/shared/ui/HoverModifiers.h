@@ -5,13 +5,27 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
+class QEvent;
 class QWidget;
 
 // Feedback while the pointer rests on a small control, as event filters
 // installed on it; each belongs to its control and starts un-hovered, so a
 // control made under a resting pointer keeps its normal look until the
 // pointer leaves and comes back.
+
+// Whether an entry of the pointer counts: not the one a control gets when it
+// first shows under a resting pointer, only those after the pointer left.
+class HoverArming {
+public:
+    // The new hover state for an event, or none when the event changes nothing.
+    std::optional<bool> hoverFor(const QWidget* content, const QEvent* event);
+
+private:
+    bool m_shown = false;
+    bool m_armed = true;
+};
 
 // Swaps the control's foreground colour at once, without animation: its text,
 // and the symbol of a button that names it in the property "hoverSymbol".
@@ -41,6 +55,7 @@ private:
     ColorSource m_normal;
     ColorSource m_hover;
     bool m_hovering = false;
+    HoverArming m_arming;
 };
 
 // Underlines the control's text with a solid line in its own colour while the
@@ -63,4 +78,5 @@ private:
     QWidget* m_content;
     bool m_showUnderline;
     bool m_hovering = false;
+    HoverArming m_arming;
 };
