@@ -80,15 +80,46 @@ void setTextColor(QWidget* widget, const QColor& color) {
 TinyRowsColumn::TinyRowsColumn(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tinyRowsColumn"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_measure = new TinyWinRowView(RSubtitle(), RProject(), this);
-    m_measure->setObjectName(QStringLiteral("tinyRowMeasure"));
-    m_measure->hide();
+    takeFonts();
     ObjectStore::observe<RSubtitle>(this, [this](const RecordChange& change) { recordsChanged(change.modifications); });
 }
 
+void TinyRowsColumn::takeFonts() {
+    m_sourceFont = CustomFontSizeModifier{SettingsStore::read(SettingsKey::st_font_size_tiny),
+                                          SettingsStore::read(SettingsKey::custom_font_streamtiny_text)}
+                       .font();
+    m_mergeFont = font();
+    m_mergeFont.setPointSizeF(8);
+    m_translationFont =
+        CustomFontSizeModifier{m_project.tinyStFontSize +
+                                   SettingsStore::read(SettingsKey::float_realtime_win_bigger_trans_fontsize),
+                               SettingsStore::read(SettingsKey::custom_font_streamtiny_text1)}
+            .font();
+}
+
+// The height of a row's view from its texts alone, as its layout stacks them:
+// the texts beside the 20-point bookmark column, 10 points between the parts
+// and below the row.
 int TinyRowsColumn::measure(const RSubtitle& row) {
-    m_measure->setRow(row);
-    return m_measure->heightAt(qMax(1, m_width));
+    const int width = qMax(1, m_width - 20);
+    const auto wrapped = [width](const QFont& font, const QString& text) {
+        return QFontMetrics(font)
+            .boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text)
+            .height();
+    };
+    int texts = 0;
+    bool any = false;
+    if (!m_project.tinyRecordShowTranslateOnly) {
+        texts += wrapped(m_sourceFont, row.text);
+        if (row.mergeGroupFirst)
+            texts += 2 + wrapped(m_mergeFont, TinyWinRowView::mergeGroupText(row.mergeGroupLen));
+        any = true;
+    }
+    if (m_project.recordAutoTranslate && !row.text1.isEmpty()) {
+        texts += (any ? 10 : 0) + wrapped(m_translationFont, row.text1);
+        any = true;
+    }
+    return qMax(texts, row.marked == 1 ? 18 : 6) + 10;
 }
 
 int TinyRowsColumn::rowHeight(int index) const {
@@ -158,9 +189,10 @@ void TinyRowsColumn::appendRows(const QList<RSubtitle>& rows) {
 void TinyRowsColumn::setRows(const QList<RSubtitle>& rows, const RProject& project) {
     const bool projectChanged = projectLooksDifferent(project);
     m_project = project;
-    m_measure->setProject(project);
-    if (projectChanged)
+    if (projectChanged) {
+        takeFonts();
         m_heights.clear();
+    }
     m_ids.clear();
     m_ids.reserve(rows.size());
     m_index.clear();
@@ -196,6 +228,7 @@ void TinyRowsColumn::setProject(const RProject& project) {
 }
 
 void TinyRowsColumn::remeasureAll() {
+    takeFonts();
     m_heights.clear();
     recomputeTops();
 }
@@ -273,6 +306,7 @@ void TinyRowsColumn::showBand(int top, int bottom) {
         m_built.insert(id, view);
         place(view, m_index.value(id));
         view->show();
+        rowContentChanged(view);
     }
 }
 

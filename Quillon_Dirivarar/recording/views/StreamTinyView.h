@@ -5,6 +5,7 @@
 #include "data/RSubtitle.h"
 #include "platform/settings/SettingsKey.h"
 
+#include <QFont>
 #include <QHash>
 #include <QPointer>
 #include <QRectF>
@@ -24,9 +25,11 @@ class TaskEditorViewModel;
 class TinyWinRowView;
 
 // The captions of the tiny panel in one column that builds only the rows in
-// sight: every row's height is measured once (again when its record, the
-// width or a font changes) and the rows on screen are laid at their places,
-// one view per row id. The view being edited stays built while out of sight.
+// sight: a row out of sight has the height its texts take in their fonts
+// (worked out again when its record, the width or a font changes), a row
+// built in sight the height its view takes; the rows on screen are laid at
+// their places, one view per row id. The view being edited stays built while
+// out of sight.
 class TinyRowsColumn : public QWidget {
     Q_OBJECT
 public:
@@ -63,6 +66,7 @@ protected:
 
 private:
     int measure(const RSubtitle& row);
+    void takeFonts();
     void appendRows(const QList<RSubtitle>& rows);
     bool projectLooksDifferent(const RProject& project) const;
     void recomputeTops();
@@ -80,7 +84,9 @@ private:
     int m_bandBottom = 0;
     RProject m_project;
     QHash<qint64, TinyWinRowView*> m_built;
-    TinyWinRowView* m_measure = nullptr;
+    QFont m_sourceFont;
+    QFont m_mergeFont;
+    QFont m_translationFont;
 };
 
 // The content of the live editor window in tiny mode: the captions of the
