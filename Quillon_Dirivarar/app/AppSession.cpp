@@ -57,6 +57,7 @@
 #include "recording/views/StreamControlServices.h"
 #include "recording/views/StreamEditorHooks.h"
 #include "recording/views/StreamOptionsRows.h"
+#include "recording/views/StreamTinyView.h"
 #include "search/SearchViewModel.h"
 #include "settings/InterfaceLanguageLaunch.h"
 #include "settings/SettingsKeys_Download.h"
@@ -146,6 +147,7 @@ AppSession::~AppSession() {
     StreamEditorHooks::toolbarStateItem = {};
     detachRecordingFiles();
     StreamOptionsRows::monitorSection = {};
+    StreamEditorHooks::tinyView = {};
     m_liveEditor.reset();
     m_editors.reset();
     m_window.reset();
@@ -465,6 +467,7 @@ void AppSession::build(bool showWindow) {
     attachRecordingFiles(
         m_recording->registry(), m_work->runner(),
         [this](const QUrl& file) { m_player->quickLook.showQuickLookPreview(file); }, &window);
+    StreamEditorHooks::tinyView = makeStreamTinyView;
     m_recording->setTranslationPreferencesOpener(
         [this] { m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true); });
     m_projectArea->optionsColumn()->setOptionsFactory(m_recording->optionsFactory(m_downloadViews->optionsFactory(

@@ -3,7 +3,8 @@
 // shell's command behind the Live button), the launch's registry lends its session, a start this build cannot
 // capture for is refused with the reason shown and leaves nothing behind, and
 // deleting the project releases its session; a live project's control panel
-// in the options column and the batch panel, and its keyword monitor section.
+// in the options column and the batch panel, and its keyword monitor section;
+// the tiny caption view.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppLiveEditor.h"
@@ -12,6 +13,7 @@
 #include "app/AppServices.h"
 #include "data/RFile.h"
 #include "data/RProject.h"
+#include "data/RSubtitle.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -24,6 +26,8 @@
 #include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamProjectEditorWin.h"
 #include "recording/views/StreamStartStopButtonView.h"
+#include "recording/views/StreamTinyView.h"
+#include "recording/views/TinyWinRowView.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shell/ShellState.h"
 #include "support/PrivatePulseAudio.h"
@@ -278,4 +282,44 @@ TEST_F(AppSessionTest, TheLiveOptionsGetTheKeywordMonitorSectionWithItsSettingsW
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
     EXPECT_EQ(closer.alertTexts().first(), Texts::textBeforeTestingThisFeaturePleaseEnterTheFullRe());
     EXPECT_FALSE(vm->isMonitorTesting);
+}
+
+// A live project whose task has rows opens in tiny mode: the launch's caption
+// view shows its last three rows, and a double-click edits one in place.
+TEST_F(AppSessionTest, TheTinyPanelOfTheLaunchShowsTheTasksLastRowsAsCaptions) {
+    const qsizetype before = liveProjects().size();
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    const RProject project = liveProjects().last();
+    ASSERT_FALSE(project.latestTask.isNull());
+    ObjectStore::write([&](WriteTxn& t) {
+        for (int i = 0; i < 5; ++i) {
+            RSubtitle row;
+            row.projectId = project.projectId;
+            row.taskId = project.latestTask.key().value_or(QString());
+            row.oid = i + 1;
+            row.t0 = i * 2000;
+            row.t1 = row.t0 + 1800;
+            row.text = QStringLiteral("Line %1 of the weekly call").arg(i + 1);
+            t.add(row);
+        }
+    });
+    AppLiveEditor::OpenRequest request;
+    request.tiny = true;
+    request.asTab = false;
+    StreamProjectEditorWin* win = session().liveEditor().open(project, request);
+    ASSERT_TRUE(win);
+    auto* view = win->findChild<StreamTinyView*>();
+    ASSERT_TRUE(view) << "the launch sets the tiny caption view";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->rowsColumn()->rowCount() == 3; }, 5000));
+    const auto text = [](qint64 id) { return ObjectStore::object<RSubtitle>(id)->text; };
+    EXPECT_EQ(text(view->rowsColumn()->rowId(0)), "Line 3 of the weekly call");
+    EXPECT_EQ(text(view->rowsColumn()->rowId(2)), "Line 5 of the weekly call");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->rowsColumn()->builtRows().isEmpty(); }, 5000));
+    TinyWinRowView* row = view->rowsColumn()->builtRows().value(view->rowsColumn()->rowId(2));
+    ASSERT_TRUE(row);
+    row->beginEditingText();
+    QTest::keyClicks(row->sourceEditor(), ", noted");
+    EXPECT_EQ(text(row->rowId()), "Line 5 of the weekly call, noted");
+    win->close();
 }

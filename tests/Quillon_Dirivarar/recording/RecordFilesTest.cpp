@@ -71,25 +71,6 @@ public:
     std::function<WorkRunner()> m_runner;
 };
 
-// An editor that asks nothing and shows its notices to no one.
-class QuietEditorPort : public EditorPort {
-public:
-    bool confirmAreYouSure(const QString&, const QString&) override { return true; }
-    bool confirmDelete(const QString&) override { return true; }
-    void showAlert(const QString&, const QString&) override {}
-    std::optional<QString> promptText(const QString&, const QString&, const QString&) override { return {}; }
-    void copyToClipboard(const QString&) override {}
-    void trackEvent(const QString&, bool) override {}
-    void stepFontSize(FontSizeTarget, int) override {}
-    void resignTableFocus() override {}
-    bool isEditorWindowFullScreen(TaskEditorViewModel&) override { return false; }
-    void toggleEditorWindowFullScreen(TaskEditorViewModel&) override {}
-    void openTuneWindow(TaskEditorViewModel&, const QList<RSubtitle>&) override {}
-    void openSplitWindow(TaskEditorViewModel&, const RSubtitle&) override {}
-};
-
-class NoEditorNeighbours : public EditorNeighbours {};
-
 class RecordFilesTest : public RecordSessionTest {
 protected:
     RecordFilesTest() {
