@@ -2977,6 +2977,10 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>The app is not running, click to launch it</source>
         <translation>Die App läuft nicht, klicken zum Starten</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>Das Programm konnte nicht gestartet werden: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Kein Mikrofon-Eingabegerät gefunden.</translation>
@@ -5135,8 +5139,8 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <translation>Systemberechtigung für Audioaufnahme festlegen</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Mehrere Stichwörter werden mit „,“ getrennt.</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Mehrere Stichwörter werden mit „;“ getrennt.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Der Systemprompt konnte nicht an den Echtzeitdienst übergeben werden, daher wurde die Aufnahme gestoppt: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>Die Stichwort-Benachrichtigung per E-Mail konnte nicht gesendet werden: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Dies ist keine verwendbare E-Mail-Adresse: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>Das aufgenommene Fenster wurde geschlossen.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>Das aufgenommene Fenster hat seine Größe geändert.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>Der aufgenommene Bildschirm ist nicht mehr angeschlossen.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>Das aufzunehmende Fenster hat keine Größe.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>Das aufzunehmende Fenster liegt außerhalb des Bildschirms.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>Der Bildschirm kann nicht aufgenommen werden: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>Die Audiospuren konnten nicht gemischt werden, daher hält die Aufnahme sie getrennt: %1</translation>
     </message>
 </context>
 </TS>

@@ -2977,6 +2977,10 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The app is not running, click to launch it</source>
         <translation>La app no se está ejecutando; haz clic para abrirla</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>No se pudo iniciar el programa: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>No se encontró ningún micrófono.</translation>
@@ -5135,8 +5139,8 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <translation>Configurar el permiso del sistema para capturar audio</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Las palabras clave se separan con «,».</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Las palabras clave se separan con «;».</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>No se pudo pasar el prompt del sistema al servicio en tiempo real, así que se detuvo la grabación: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>No se pudo enviar el correo de aviso de palabra clave: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Esta dirección de correo no se puede usar: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>Se ha cerrado la ventana que se estaba grabando.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>La ventana que se está grabando ha cambiado de tamaño.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>La pantalla que se está grabando ya no está conectada.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>La ventana que se va a grabar no tiene tamaño.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>La ventana que se va a grabar está fuera de la pantalla.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>No se puede grabar la pantalla: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>No se pudieron mezclar las pistas de audio, así que la grabación las mantiene separadas: %1</translation>
     </message>
 </context>
 </TS>

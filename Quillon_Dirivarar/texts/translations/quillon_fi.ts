@@ -2977,6 +2977,10 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>The app is not running, click to launch it</source>
         <translation>Sovellus ei ole käynnissä, käynnistä napsauttamalla</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>Ohjelmaa ei voitu käynnistää: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Mikrofonia ei löytynyt.</translation>
@@ -5135,8 +5139,8 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <translation>Aseta äänen kaappauksen järjestelmäoikeudet</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Useat avainsanat erotetaan merkillä ”,”.</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Useat avainsanat erotetaan merkillä ”;”.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Reaaliaikapalvelulle ei voitu antaa järjestelmäkehotetta, joten tallennus pysäytettiin: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>Avainsanahälytyksen sähköpostia ei voitu lähettää: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Tämä sähköpostiosoite ei kelpaa: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>Tallennettava ikkuna suljettiin.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>Tallennettavan ikkunan koko muuttui.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>Tallennettava näyttö ei ole enää kytkettynä.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>Tallennettavalla ikkunalla ei ole kokoa.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>Tallennettava ikkuna on näytön ulkopuolella.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>Näyttöä ei voi tallentaa: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>Ääniraitoja ei voitu miksata, joten tallennus pitää ne erillään: %1</translation>
     </message>
 </context>
 </TS>

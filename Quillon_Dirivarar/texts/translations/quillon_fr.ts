@@ -2977,6 +2977,10 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The app is not running, click to launch it</source>
         <translation>L’application n’est pas lancée, cliquez pour la lancer</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>Impossible de démarrer le programme : %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Aucun micro trouvé.</translation>
@@ -5135,8 +5139,8 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <translation>Régler l’autorisation système de capture audio</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Plusieurs mots-clés se séparent par « , ».</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Plusieurs mots-clés se séparent par « ; ».</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Impossible de transmettre l’invite système au service en temps réel, l’enregistrement a donc été arrêté : %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>Impossible d’envoyer le courriel d’alerte de mot-clé : %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Cette adresse e-mail n’est pas utilisable : %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>La fenêtre enregistrée a été fermée.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>La fenêtre enregistrée a changé de taille.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>L’écran enregistré n’est plus connecté.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>La fenêtre à enregistrer n’a pas de taille.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>La fenêtre à enregistrer se trouve en dehors de l’écran.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>Impossible d’enregistrer l’écran : %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>Impossible de mixer les pistes audio, l’enregistrement les garde donc séparées : %1</translation>
     </message>
 </context>
 </TS>

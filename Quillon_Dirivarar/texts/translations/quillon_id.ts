@@ -2977,6 +2977,10 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>The app is not running, click to launch it</source>
         <translation>Aplikasi tidak berjalan, klik untuk meluncurkannya</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>Program tidak dapat dijalankan: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Tidak ditemukan perangkat input mikrofon.</translation>
@@ -5135,8 +5139,8 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <translation>Atur izin sistem untuk merekam audio</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Beberapa kata kunci dipisahkan dengan &quot;,&quot;.</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Beberapa kata kunci dipisahkan dengan &quot;;&quot;.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Prompt sistem tidak dapat diberikan ke layanan waktu nyata, sehingga perekaman dihentikan: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>Email peringatan kata kunci tidak dapat dikirim: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Ini bukan alamat email yang dapat digunakan: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>Jendela yang direkam telah ditutup.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>Jendela yang direkam berubah ukuran.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>Layar yang direkam tidak lagi terhubung.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>Jendela yang akan direkam tidak memiliki ukuran.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>Jendela yang akan direkam berada di luar layar.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>Layar tidak dapat direkam: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>Trek audio tidak dapat dicampur, sehingga rekaman menyimpannya secara terpisah: %1</translation>
     </message>
 </context>
 </TS>

@@ -2977,6 +2977,10 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The app is not running, click to launch it</source>
         <translation>L&apos;app non è in esecuzione, fai clic per avviarla</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>Impossibile avviare il programma: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Nessun dispositivo di ingresso microfono trovato.</translation>
@@ -5135,8 +5139,8 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <translation>Imposta i permessi di sistema per la cattura audio</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Più parole chiave vanno separate da &quot;,&quot;.</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Più parole chiave vanno separate da &quot;;&quot;.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Impossibile passare il prompt di sistema al servizio in tempo reale, quindi la registrazione è stata interrotta: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>Impossibile inviare l&apos;e-mail di avviso per parola chiave: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Questo indirizzo e-mail non è utilizzabile: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>La finestra registrata è stata chiusa.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>La finestra registrata ha cambiato dimensioni.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>Lo schermo registrato non è più collegato.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>La finestra da registrare non ha dimensioni.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>La finestra da registrare si trova fuori dallo schermo.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>Impossibile registrare lo schermo: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>Impossibile mixare le tracce audio, quindi la registrazione le mantiene separate: %1</translation>
     </message>
 </context>
 </TS>

@@ -2977,6 +2977,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The app is not running, click to launch it</source>
         <translation>앱이 실행 중이 아닙니다. 클릭하여 실행하세요</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>프로그램을 시작할 수 없습니다: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>마이크 입력 장치를 찾지 못했습니다.</translation>
@@ -5135,8 +5139,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>오디오 캡처 시스템 권한 설정</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>여러 키워드는 &quot;,&quot;로 구분합니다.</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>여러 키워드는 &quot;;&quot;로 구분합니다.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>실시간 서비스에 시스템 프롬프트를 전달할 수 없어 녹음을 중지했습니다: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>키워드 알림 이메일을 보낼 수 없습니다: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>사용할 수 없는 이메일 주소입니다: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>녹화 중인 창이 닫혔습니다.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>녹화 중인 창의 크기가 바뀌었습니다.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>녹화 중인 디스플레이의 연결이 끊겼습니다.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>녹화할 창의 크기가 없습니다.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>녹화할 창이 화면 밖에 있습니다.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>화면을 녹화할 수 없습니다: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>오디오 트랙을 믹스할 수 없어 녹음에서 트랙을 따로 유지합니다: %1</translation>
     </message>
 </context>
 </TS>

@@ -2977,6 +2977,10 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>The app is not running, click to launch it</source>
         <translation>Appen kjører ikke, klikk for å starte den</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>Programmet kunne ikke startes: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Fant ingen mikrofonenhet.</translation>
@@ -5135,8 +5139,8 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <translation>Angi systemtillatelser for lydopptak</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Flere nøkkelord skilles med «,».</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Flere nøkkelord skilles med «;».</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Sanntidstjenesten kunne ikke få systemledeteksten, så opptaket ble stoppet: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>E-postvarselet om nøkkelord kunne ikke sendes: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Dette er ikke en brukbar e-postadresse: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>Vinduet som tas opp, ble lukket.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>Vinduet som tas opp, endret størrelse.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>Skjermen som tas opp, er ikke lenger tilkoblet.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>Vinduet som skal tas opp, har ingen størrelse.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>Vinduet som skal tas opp, ligger utenfor skjermen.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>Skjermen kan ikke tas opp: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>Lydsporene kunne ikke mikses, så opptaket holder dem atskilt: %1</translation>
     </message>
 </context>
 </TS>

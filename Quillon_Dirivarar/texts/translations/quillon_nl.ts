@@ -2977,6 +2977,10 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The app is not running, click to launch it</source>
         <translation>De app draait niet; klik om hem te starten</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>Het programma kon niet worden gestart: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Geen microfooninvoerapparaat gevonden.</translation>
@@ -5135,8 +5139,8 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <translation>Systeemrechten voor audio-opname instellen</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Meerdere trefwoorden worden gescheiden door &quot;,&quot;.</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Meerdere trefwoorden worden gescheiden door &quot;;&quot;.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>De systeemprompt kon niet aan de realtimedienst worden doorgegeven, dus de opname is gestopt: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>De e-mail met de trefwoordmelding kon niet worden verzonden: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Dit is geen bruikbaar e-mailadres: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>Het opgenomen venster is gesloten.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>Het opgenomen venster is van grootte veranderd.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>Het opgenomen beeldscherm is niet meer aangesloten.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>Het op te nemen venster heeft geen grootte.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>Het op te nemen venster ligt buiten het scherm.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>Het scherm kan niet worden opgenomen: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>De audiosporen konden niet worden gemengd, dus de opname houdt ze gescheiden: %1</translation>
     </message>
 </context>
 </TS>

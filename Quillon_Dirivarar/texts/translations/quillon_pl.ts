@@ -2977,6 +2977,10 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The app is not running, click to launch it</source>
         <translation>Aplikacja nie jest uruchomiona, kliknij, aby ją uruchomić</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>Nie udało się uruchomić programu: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Nie znaleziono urządzenia wejściowego mikrofonu.</translation>
@@ -5135,8 +5139,8 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <translation>Ustaw uprawnienia systemowe do przechwytywania dźwięku</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Kilka słów kluczowych oddziela się znakiem „,”.</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Kilka słów kluczowych oddziela się znakiem „;”.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Nie udało się przekazać promptu systemowego usłudze czasu rzeczywistego, więc nagrywanie zostało zatrzymane: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>Nie udało się wysłać powiadomienia e-mail o słowie kluczowym: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Tego adresu e-mail nie można użyć: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>Nagrywane okno zostało zamknięte.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>Nagrywane okno zmieniło rozmiar.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>Nagrywany ekran nie jest już podłączony.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>Okno do nagrania nie ma rozmiaru.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>Okno do nagrania leży poza ekranem.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>Nie można nagrać ekranu: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>Nie udało się zmiksować ścieżek dźwiękowych, więc nagranie zachowuje je osobno: %1</translation>
     </message>
 </context>
 </TS>

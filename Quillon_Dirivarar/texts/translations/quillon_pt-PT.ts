@@ -2977,6 +2977,10 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>The app is not running, click to launch it</source>
         <translation>A aplicação não está em execução; clique para a iniciar</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>Não foi possível iniciar o programa: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Não foi encontrado nenhum dispositivo de entrada de microfone.</translation>
@@ -5135,8 +5139,8 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <translation>Definir as permissões de sistema para captura de áudio</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Várias palavras-chave são separadas por &quot;,&quot;.</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Várias palavras-chave são separadas por &quot;;&quot;.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Não foi possível passar o prompt de sistema ao serviço em tempo real, pelo que a gravação foi parada: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>Não foi possível enviar o e-mail de alerta de palavra-chave: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Este endereço de e-mail não pode ser utilizado: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>A janela gravada foi fechada.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>A janela gravada mudou de tamanho.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>O ecrã gravado já não está ligado.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>A janela a gravar não tem tamanho.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>A janela a gravar está fora do ecrã.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>Não é possível gravar o ecrã: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>Não foi possível misturar as faixas de áudio, pelo que a gravação as mantém separadas: %1</translation>
     </message>
 </context>
 </TS>

@@ -2977,6 +2977,10 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>The app is not running, click to launch it</source>
         <translation>Appen körs inte, klicka för att starta den</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>Programmet kunde inte startas: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Ingen mikrofonenhet hittades.</translation>
@@ -5135,8 +5139,8 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <translation>Ange systembehörigheter för ljudinspelning</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Flera nyckelord skiljs åt med &quot;,&quot;.</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Flera nyckelord skiljs åt med &quot;;&quot;.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Systemprompten kunde inte ges till realtidstjänsten, så inspelningen stoppades: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>E-postaviseringen om nyckelord kunde inte skickas: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Det här är ingen användbar e-postadress: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>Det inspelade fönstret stängdes.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>Det inspelade fönstret ändrade storlek.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>Den inspelade bildskärmen är inte längre ansluten.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>Fönstret som ska spelas in har ingen storlek.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>Fönstret som ska spelas in ligger utanför skärmen.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>Skärmen kan inte spelas in: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>Ljudspåren kunde inte mixas, så inspelningen håller isär dem: %1</translation>
     </message>
 </context>
 </TS>

@@ -2977,6 +2977,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The app is not running, click to launch it</source>
         <translation>แอปไม่ได้ทำงาน คลิกเพื่อเปิด</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>เริ่มโปรแกรมไม่สำเร็จ: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>ไม่พบอุปกรณ์รับเสียงไมโครโฟน</translation>
@@ -5135,8 +5139,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>ตั้งค่าสิทธิ์ระบบสำหรับบันทึกเสียง</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>คั่นคำสำคัญหลายคำด้วย &quot;,&quot;</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>คั่นคำสำคัญหลายคำด้วย &quot;;&quot;</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>ไม่สามารถส่งพรอมต์ระบบให้บริการแบบเรียลไทม์ได้ จึงหยุดการบันทึกเสียงแล้ว: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>ส่งอีเมลแจ้งเตือนคำสำคัญไม่สำเร็จ: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>ที่อยู่อีเมลนี้ใช้ไม่ได้: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>หน้าต่างที่กำลังบันทึกถูกปิดแล้ว</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>หน้าต่างที่กำลังบันทึกเปลี่ยนขนาด</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>จอแสดงผลที่กำลังบันทึกไม่ได้เชื่อมต่ออยู่แล้ว</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>หน้าต่างที่จะบันทึกไม่มีขนาด</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>หน้าต่างที่จะบันทึกอยู่นอกหน้าจอ</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>ไม่สามารถบันทึกหน้าจอได้: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>ไม่สามารถมิกซ์แทร็กเสียงได้ การบันทึกจึงเก็บแทร็กแยกกันไว้: %1</translation>
     </message>
 </context>
 </TS>

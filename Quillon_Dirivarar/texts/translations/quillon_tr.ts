@@ -2977,6 +2977,10 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The app is not running, click to launch it</source>
         <translation>Uygulama çalışmıyor, başlatmak için tıklayın</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>Program başlatılamadı: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Mikrofon giriş aygıtı bulunamadı.</translation>
@@ -5135,8 +5139,8 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <translation>Ses yakalama sistem izinlerini ayarla</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Birden çok anahtar sözcük “,” ile ayrılır.</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Birden çok anahtar sözcük “;” ile ayrılır.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Sistem istemi gerçek zamanlı hizmete iletilemedi, bu nedenle kayıt durduruldu: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>Anahtar sözcük uyarısı e-postası gönderilemedi: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Bu, kullanılabilir bir e-posta adresi değil: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>Kaydedilen pencere kapatıldı.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>Kaydedilen pencerenin boyutu değişti.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>Kaydedilen ekran artık bağlı değil.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>Kaydedilecek pencerenin boyutu yok.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>Kaydedilecek pencere ekranın dışında.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>Ekran kaydedilemiyor: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>Ses izleri karıştırılamadı, bu nedenle kayıt onları ayrı tutuyor: %1</translation>
     </message>
 </context>
 </TS>

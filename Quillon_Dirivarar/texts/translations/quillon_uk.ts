@@ -2977,6 +2977,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The app is not running, click to launch it</source>
         <translation>Програма не запущена, натисніть, щоб запустити її</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>Не вдалося запустити програму: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Не знайдено пристрою введення мікрофона.</translation>
@@ -5135,8 +5139,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>Налаштувати системні дозволи на захоплення аудіо</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Кілька ключових слів розділяються символом «,».</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Кілька ключових слів розділяються символом «;».</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Не вдалося передати системний промпт службі реального часу, тому запис зупинено: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>Не вдалося надіслати лист-сповіщення про ключове слово: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Ця адреса електронної пошти непридатна: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>Записуване вікно закрито.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>Записуване вікно змінило розмір.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>Записуваний дисплей більше не під&apos;єднано.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>Вікно для запису не має розміру.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>Вікно для запису розташоване поза екраном.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>Не вдається записати екран: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>Не вдалося змікшувати аудіодоріжки, тому в записі вони залишаються окремими: %1</translation>
     </message>
 </context>
 </TS>

@@ -2977,6 +2977,10 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The app is not running, click to launch it</source>
         <translation>Ứng dụng không chạy, nhấp để khởi chạy</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>Không thể khởi động chương trình: %1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>Không tìm thấy thiết bị nhập micrô.</translation>
@@ -5135,8 +5139,8 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <translation>Đặt quyền hệ thống để thu âm thanh</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>Nhiều từ khóa được phân tách bằng “,”.</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>Nhiều từ khóa được phân tách bằng “;”.</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Có thể giảm để chặn lặp vô tận.</translation>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Không thể chuyển lời nhắc hệ thống cho dịch vụ thời gian thực, nên quá trình ghi âm đã bị dừng: %1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>Không thể gửi email cảnh báo từ khóa: %1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>Địa chỉ email này không dùng được: %1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>Cửa sổ đang được ghi đã bị đóng.</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>Cửa sổ đang được ghi đã thay đổi kích thước.</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>Màn hình đang được ghi không còn được kết nối.</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>Cửa sổ cần ghi không có kích thước.</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>Cửa sổ cần ghi nằm ngoài màn hình.</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>Không thể ghi màn hình: %1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>Không thể trộn các rãnh âm thanh, nên bản ghi giữ chúng riêng biệt: %1</translation>
     </message>
 </context>
 </TS>

@@ -2977,6 +2977,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The app is not running, click to launch it</source>
         <translation>该应用未运行，点击以启动</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>无法启动程序：%1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>未找到麦克风输入设备。</translation>
@@ -5135,8 +5139,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>设置音频捕获的系统权限</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>多个关键词用“,”分隔。</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>多个关键词用“;”分隔。</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>无法向实时服务提供系统提示词，因此录制已停止：%1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>无法发送关键词提醒邮件：%1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>这不是可用的电子邮件地址：%1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>正在录制的窗口已关闭。</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>正在录制的窗口大小已改变。</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>正在录制的显示器已断开连接。</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>要录制的窗口没有尺寸。</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>要录制的窗口位于屏幕之外。</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>无法录制屏幕：%1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>无法混合音轨，因此录制会让各音轨保持分开：%1</translation>
     </message>
 </context>
 </TS>

@@ -2977,6 +2977,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The app is not running, click to launch it</source>
         <translation>App 未執行，按一下即可啟動</translation>
     </message>
+    <message id="textTheProgramCouldNotBeStarted">
+        <source>The program could not be started: %1</source>
+        <translation>無法啟動程式：%1</translation>
+    </message>
     <message id="textDoNotFoundAnMicrophoneI">
         <source>Do not found a microphone input device.</source>
         <translation>找不到麥克風輸入裝置。</translation>
@@ -5135,8 +5139,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>設定擷取音訊的系統權限</translation>
     </message>
     <message id="textMultipleKeywordsAreSeparate">
-        <source>Multiple keywords are separated by &quot;,&quot;.</source>
-        <translation>多個關鍵字以「,」分隔。</translation>
+        <source>Multiple keywords are separated by &quot;;&quot;.</source>
+        <translation>多個關鍵字以「;」分隔。</translation>
     </message>
     <message id="textMakeRecordScreenSizeSmallTo">
         <source>Make record screen size small to save disk space and CPU.</source>
@@ -6773,6 +6777,42 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>無法將系統提示詞提供給即時服務，因此已停止錄音：%1</translation>
+    </message>
+    <message id="textTheKeywordAlertEMailCouldNo">
+        <source>The keyword alert e-mail could not be sent: %1</source>
+        <translation>無法寄送關鍵字提醒郵件：%1</translation>
+    </message>
+    <message id="textThisIsNotAUsableEMailAddres">
+        <source>This is not a usable e-mail address: %1</source>
+        <translation>這不是可用的電子郵件地址：%1</translation>
+    </message>
+    <message id="textTheRecordedWindowWasClosed">
+        <source>The recorded window was closed.</source>
+        <translation>正在錄製的視窗已關閉。</translation>
+    </message>
+    <message id="textTheRecordedWindowChangedItsSize">
+        <source>The recorded window changed its size.</source>
+        <translation>正在錄製的視窗大小已改變。</translation>
+    </message>
+    <message id="textTheRecordedDisplayIsNoLongerConnected">
+        <source>The recorded display is no longer connected.</source>
+        <translation>正在錄製的顯示器已中斷連線。</translation>
+    </message>
+    <message id="textTheWindowToRecordHasNoSize">
+        <source>The window to record has no size.</source>
+        <translation>要錄製的視窗沒有尺寸。</translation>
+    </message>
+    <message id="textTheWindowToRecordLiesOutsideTheScreen">
+        <source>The window to record lies outside the screen.</source>
+        <translation>要錄製的視窗位於螢幕之外。</translation>
+    </message>
+    <message id="textTheScreenCannotBeRecorded1">
+        <source>The screen cannot be recorded: %1</source>
+        <translation>無法錄製螢幕：%1</translation>
+    </message>
+    <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
+        <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
+        <translation>無法混合音軌，因此錄音會讓各音軌保持分開：%1</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,13 @@ public:
     void openSplitWindow(TaskEditorViewModel&, const RSubtitle&) override {}
 };
 
+// An editor that refuses every question and shows its notices to no one.
+class RefusingEditorPort : public QuietEditorPort {
+public:
+    bool confirmAreYouSure(const QString&, const QString&) override { return false; }
+    bool confirmDelete(const QString&) override { return false; }
+};
+
 class NoEditorNeighbours : public EditorNeighbours {};
 
 // Every keyword alert, in order; a mail ends on the next turn of the event

@@ -27,23 +27,6 @@
 
 namespace {
 
-// An editor that refuses every question and shows its notices to no one.
-class RefusingEditorPort : public EditorPort {
-public:
-    bool confirmAreYouSure(const QString&, const QString&) override { return false; }
-    bool confirmDelete(const QString&) override { return false; }
-    void showAlert(const QString&, const QString&) override {}
-    std::optional<QString> promptText(const QString&, const QString&, const QString&) override { return {}; }
-    void copyToClipboard(const QString&) override {}
-    void trackEvent(const QString&, bool) override {}
-    void stepFontSize(FontSizeTarget, int) override {}
-    void resignTableFocus() override {}
-    bool isEditorWindowFullScreen(TaskEditorViewModel&) override { return false; }
-    void toggleEditorWindowFullScreen(TaskEditorViewModel&) override {}
-    void openTuneWindow(TaskEditorViewModel&, const QList<RSubtitle>&) override {}
-    void openSplitWindow(TaskEditorViewModel&, const RSubtitle&) override {}
-};
-
 class QuietProjectPort : public ProjectEditorPort {
 public:
     void showCriticalError(const QString&) override {}

@@ -33,22 +33,6 @@
 
 namespace {
 
-class QuietEditorPort : public EditorPort {
-public:
-    bool confirmAreYouSure(const QString&, const QString&) override { return false; }
-    bool confirmDelete(const QString&) override { return false; }
-    void showAlert(const QString&, const QString&) override {}
-    std::optional<QString> promptText(const QString&, const QString&, const QString&) override { return {}; }
-    void copyToClipboard(const QString&) override {}
-    void trackEvent(const QString&, bool) override {}
-    void stepFontSize(FontSizeTarget, int) override {}
-    void resignTableFocus() override {}
-    bool isEditorWindowFullScreen(TaskEditorViewModel&) override { return false; }
-    void toggleEditorWindowFullScreen(TaskEditorViewModel&) override {}
-    void openTuneWindow(TaskEditorViewModel&, const QList<RSubtitle>&) override {}
-    void openSplitWindow(TaskEditorViewModel&, const RSubtitle&) override {}
-};
-
 QList<CustomFloatWin*> colourWindows() {
     QList<CustomFloatWin*> out;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -112,7 +96,7 @@ protected:
         return view;
     }
 
-    QuietEditorPort editorPort;
+    RefusingEditorPort editorPort;
     EditorNeighbours editorNeighbours;
     double oid = 0;
 };
