@@ -156,10 +156,10 @@ TEST_F(LiveEditorTest, TheSidebarPanelFollowsTheInspectorTab) {
         InspectorViewObject tab;
         bool panel;
     };
-    // The recording files are not lent in this build.
+    // The recording files are the launch's too.
     for (const Case& c : {Case{InspectorViewObject::memo, true}, Case{InspectorViewObject::llmRole, true},
                           Case{InspectorViewObject::llmchat, true}, Case{InspectorViewObject::kits, true},
-                          Case{InspectorViewObject::base, true}, Case{InspectorViewObject::files, false},
+                          Case{InspectorViewObject::base, true}, Case{InspectorViewObject::files, true},
                           Case{InspectorViewObject::chapters, false}, Case{InspectorViewObject::quickEditor, false},
                           Case{InspectorViewObject::subtitleStyle, false}, Case{InspectorViewObject::export_, false}}) {
         editor.inspectorView = c.tab;

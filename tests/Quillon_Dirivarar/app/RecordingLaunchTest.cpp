@@ -36,6 +36,7 @@
 #include "velkkit/MText.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -140,7 +141,13 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsShowItsStartRowAndStartGoesThroughThe
     auto* row = host->findChild<StreamStartStopButtonView*>();
     ASSERT_TRUE(row);
     auto* start = row->findChild<QPushButton*>(QStringLiteral("streamStartButton"));
-    ASSERT_TRUE(start && start->isVisibleTo(row));
+    ASSERT_TRUE(start);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        // No X server lists the programs to record: the row explains that in place of the start.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !start->isVisibleTo(row); }, 5000));
+        GTEST_SKIP() << "a program recording starts only where an X server lists the programs (run under Xvfb)";
+    }
+    ASSERT_TRUE(start->isVisibleTo(row));
     EXPECT_TRUE(row->findChild<QPushButton*>(QStringLiteral("streamEditorButton"))->isVisibleTo(row));
     {
         ModalCloser closer(true);
