@@ -37,6 +37,8 @@ public:
     ProjectOptionsColumn::OptionsFactory optionsFactory(ProjectOptionsColumn::OptionsFactory others);
     // Where the preferences open on the translation pane; the launch sets it.
     void setTranslationPreferencesOpener(std::function<void()> open);
+    // Where the realtime test window opens after a refused start; the launch sets it.
+    void setRealtimeTestWindowOpener(std::function<void()> open);
 
 private:
     struct Parts;

@@ -6777,5 +6777,13 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>The realtime service could not be given the system prompt, so the recording was stopped: %1</translation>
     </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>Please enter the key of the realtime service.</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>The realtime service did not get ready in time.</translation>
+    </message>
 </context>
 </TS>
