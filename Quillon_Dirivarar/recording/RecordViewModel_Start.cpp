@@ -181,7 +181,7 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
         if (!SettingsStore::read(SettingsKey::openai_realtime_active)) {
             // Once the sheet is dismissed, the window where a connection turns the engine on.
             port.sheetAlert(Texts::textPleaseUseSettingButtonToActivateOpenaiRealti(),
-                            [&port] { port.openRealtimeSettings(); });
+                            [target = &port] { target->openRealtimeSettings(); });
             answer(false);
             return;
         }

@@ -17,9 +17,11 @@
 #include "platform/settings/SettingsStore.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "realtime/views/ORealTestWin.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/views/StreamControlHost.h"
+#include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamProjectEditorWin.h"
 #include "recording/views/StreamStartStopButtonView.h"
 #include "settings/SettingsKeys_Live.h"
@@ -27,7 +29,9 @@
 #include "support/PrivatePulseAudio.h"
 #include "support/RealtimeStubServer.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -245,4 +249,55 @@ TEST_F(AppSessionTest, ARealtimeStartConnectsFirstAndThenAsksForCapture) {
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     // The stop closed the conversation.
     ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 5000));
+}
+
+namespace {
+
+QList<ORealTestWin*> realtimeTestWindows() {
+    QList<ORealTestWin*> out;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<ORealTestWin*>(widget); window && window->isVisible())
+            out << window;
+    return out;
+}
+
+} // namespace
+
+// While the realtime engine is off, the start is refused with a sheet whose
+// dismissal opens the realtime test window; the engine's settings button in
+// the live options opens one more window on each press.
+TEST_F(AppSessionTest, ARealtimeStartWhileTheEngineIsOffOpensTheTestWindow) {
+    SettingsStore::write(SettingsKey::openai_realtime_active, false);
+    const qsizetype before = liveProjects().size();
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    const RProject project = liveProjects().last();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(project.projectId, [](RProject& p) {
+            p.engine = TranscribeEngine::openAIRealtimeAPI;
+            p.recordSource = RecordSource::pureAudioApp;
+            p.recordTranscribe = true;
+        });
+    });
+    const auto vm = session().recording().registry().modelFor(project);
+    {
+        ModalCloser closer(true);
+        vm->startStream();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !realtimeTestWindows().isEmpty(); }, 5000));
+        EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textPleaseUseSettingButtonToActivateOpenaiRealti()});
+    }
+    EXPECT_NE(vm->streamState(), StreamState::capturing);
+    EXPECT_EQ(realtimeTestWindows().first()->windowTitle(), Texts::textOpenaiRealtimeApiTest());
+
+    ASSERT_TRUE(StreamOptionsRows::realtimeSettingsButton);
+    std::unique_ptr<QWidget> row(StreamOptionsRows::realtimeSettingsButton(*vm, nullptr));
+    auto* button = row->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), MText::sysSettings());
+    button->click();
+    button->click();
+    EXPECT_EQ(realtimeTestWindows().size(), 3);
+    for (ORealTestWin* window : realtimeTestWindows())
+        window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return realtimeTestWindows().isEmpty(); }, 5000));
 }

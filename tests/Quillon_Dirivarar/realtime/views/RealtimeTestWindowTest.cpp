@@ -122,7 +122,9 @@ TEST_F(RealtimeTestWindowTest, ConnectingSwitchesTheEngineOnAndSendsThePrompt) {
     EXPECT_EQ(settings().connectButton()->text(), MText::sysConnect());
     EXPECT_TRUE(settings().connectButton()->isDefault());
     EXPECT_FALSE(view().demoRow()->isVisible());
-    connectAndWait();
+    // Return in a field of the form presses the connect button while it is off.
+    QTest::keyClick(settings().modelField(), Qt::Key_Return);
+    WAIT_UNTIL(view().connectedLine()->isVisible());
     EXPECT_EQ(settings().connectButton()->text(), MText::sysDisconnect());
     EXPECT_FALSE(settings().connectButton()->isDefault());
     EXPECT_TRUE(SettingsStore::read(SettingsKey::openai_realtime_active));
