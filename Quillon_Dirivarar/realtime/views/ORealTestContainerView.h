@@ -2,6 +2,7 @@
 #pragma once
 
 #include "realtime/Conversation.h"
+#include "realtime/OpenAIRealtimeManager.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -24,8 +25,9 @@ class QVBoxLayout;
 class ORealTestContainerView : public QWidget {
     Q_OBJECT
 public:
-    // How long a connection may take before the error line says so.
-    static constexpr int kDefaultConnectTimeoutMs = 30000;
+    // How long a connection may take before the error line says so: as long
+    // as a recording's warm-up may.
+    static constexpr int kDefaultConnectTimeoutMs = Realtime::OpenAIRealtimeManager::kDefaultWarmupTimeoutMs;
 
     ORealTestContainerView(ORealTestViewModel& vm, QWidget* parent = nullptr);
     ~ORealTestContainerView() override;

@@ -5,6 +5,7 @@
 // on success, messages and their answers, the demo recordings, the default
 // prompt, closing the window, and the connections that fail.
 #include "platform/bundle/Bundle.h"
+#include "platform/keychain/Keychain.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
 #include "realtime/views/ORealSettingsView.h"
@@ -116,6 +117,22 @@ TEST_F(RealtimeTestWindowTest, TypedKeysAreKeptInTheKeychainOnly) {
     EXPECT_FALSE(stored.contains("typed")) << stored.toStdString();
 }
 
+// A keychain that keeps nothing: the field says so under it.
+TEST_F(RealtimeTestWindowTest, AKeyTheKeychainRefusesIsNamedUnderTheField) {
+    class Refusing final : public SecretStore {
+        std::optional<QString> read(const QString&) override { return std::nullopt; }
+        bool write(const QString&, const QString&) override { return false; }
+        bool remove(const QString&) override { return false; }
+    };
+    const auto kept = Keychain::store();
+    Keychain::setStore(std::make_shared<Refusing>());
+    open();
+    QTest::keyClicks(settings().tokenField(), QStringLiteral("sk"));
+    EXPECT_TRUE(settings().keyRefused()->isVisible());
+    EXPECT_EQ(settings().keyRefused()->text(), Texts::textTheKeychainDidNotKeepThePassword());
+    Keychain::setStore(kept);
+}
+
 TEST_F(RealtimeTestWindowTest, ConnectingSwitchesTheEngineOnAndSendsThePrompt) {
     SettingsStore::write(SettingsKey::openai_realtime_system_prompt, QStringLiteral("Write down what is said."));
     open();
@@ -132,6 +149,8 @@ TEST_F(RealtimeTestWindowTest, ConnectingSwitchesTheEngineOnAndSendsThePrompt) {
     EXPECT_TRUE(view().serverLine()->isVisible());
     EXPECT_EQ(view().serverLine()->text(), MText::sysServer() + ": " + stub.url().toString());
     EXPECT_TRUE(view().demoRow()->isVisible());
+    QTest::mouseClick(settings().simpleToggle(), Qt::LeftButton);
+    EXPECT_FALSE(view().serverLine()->isVisible());
     WAIT_UNTIL(!stub.receivedOfType("conversation.item.create").isEmpty());
     const QJsonObject item = stub.receivedOfType("conversation.item.create").first()["item"].toObject();
     EXPECT_EQ(item["role"].toString(), "system");
