@@ -212,6 +212,10 @@ void AppRecording::setTranslationPreferencesOpener(std::function<void()> open) {
     m_parts->port.openPreferencesOnTranslation = std::move(open);
 }
 
+void AppRecording::setRealtimeTestWindowOpener(std::function<void()> open) {
+    m_parts->port.openRealtimeTestWindow = std::move(open);
+}
+
 RecordSessionRegistry& AppRecording::registry() {
     return *m_parts->registry;
 }

@@ -48,6 +48,8 @@ public:
     QWidget* makePresetEditorOptions(const QString& projectId, QWidget* parent);
     // Where the preferences open on the translation pane; the launch sets it.
     void setTranslationPreferencesOpener(std::function<void()> open);
+    // Where the realtime test window opens after a refused start; the launch sets it.
+    void setRealtimeTestWindowOpener(std::function<void()> open);
 
 private:
     void attachOptions();

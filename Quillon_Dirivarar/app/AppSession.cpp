@@ -24,6 +24,7 @@
 #include "app/AppPresetViews.h"
 #include "app/AppQuickCut.h"
 #include "app/AppQuickPreview.h"
+#include "app/AppRealtime.h"
 #include "app/AppRecordFiles.h"
 #include "app/AppRecordMonitor.h"
 #include "app/AppRecording.h"
@@ -470,6 +471,7 @@ void AppSession::build(bool showWindow) {
     StreamEditorHooks::tinyView = makeStreamTinyView;
     m_recording->setTranslationPreferencesOpener(
         [this] { m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true); });
+    attachRealtimeTestWindow(m_desktop->windows(), *m_recording);
     m_projectArea->optionsColumn()->setOptionsFactory(m_recording->optionsFactory(m_downloadViews->optionsFactory(
         m_models->engineSelectorFactory(m_pipeline->global(), m_desktop->windows(), m_desktop->prefs().panes()))));
     // Two or more selected projects: the batch panel over the first one's settings.

@@ -24,4 +24,7 @@ public:
     // The translation preferences, where a live translation's engine gets
     // the key or host it lacks.
     virtual void openTranslationPreferences() {}
+    // The realtime service's test window, where a connection switches the
+    // realtime engine on.
+    virtual void openRealtimeSettings() {}
 };

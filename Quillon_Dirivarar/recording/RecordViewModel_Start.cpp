@@ -180,7 +180,9 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
         break;
     case TranscribeEngine::openAIRealtimeAPI:
         if (!SettingsStore::read(SettingsKey::openai_realtime_active)) {
-            port.sheetAlert(Texts::textPleaseUseSettingButtonToActivateOpenaiRealti(), {});
+            // Once the sheet is dismissed, the window where a connection turns the engine on.
+            port.sheetAlert(Texts::textPleaseUseSettingButtonToActivateOpenaiRealti(),
+                            [target = &port] { target->openRealtimeSettings(); });
             answer(false);
             return;
         }

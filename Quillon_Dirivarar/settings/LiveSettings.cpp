@@ -121,7 +121,10 @@ QString defaultRealtimeSystemPrompt(const QStringList& preferredLocalisations) {
     if (preferredLocalisations.isEmpty())
         return prompt;
     const QLocale locale(preferredLocalisations.first());
-    QString language = locale.language() == QLocale::C ? QString() : locale.nativeLanguageName();
+    // English is named plainly: its locale's own name is a territory's ("American English").
+    QString language = locale.language() == QLocale::C || locale.language() == QLocale::English
+                           ? QString()
+                           : locale.nativeLanguageName();
     if (language.isEmpty())
         language = QStringLiteral("English");
     return prompt.replace(QStringLiteral("{{targetLanguage}}"), language);

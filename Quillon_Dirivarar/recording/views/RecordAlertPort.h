@@ -20,8 +20,15 @@ public:
             openPreferencesOnTranslation();
     }
 
+    void openRealtimeSettings() override {
+        if (openRealtimeTestWindow)
+            openRealtimeTestWindow();
+    }
+
     // Opens the preferences on the translation pane; the launch sets it.
     std::function<void()> openPreferencesOnTranslation;
+    // Opens a realtime test window; the launch sets it.
+    std::function<void()> openRealtimeTestWindow;
 
 private:
     MTrack& m_track;

@@ -30,6 +30,8 @@ QString MWinKit::windowName(Window window) {
         return QStringLiteral("dictionary");
     case Window::search:
         return QStringLiteral("search");
+    case Window::realtimeTest:
+        return QStringLiteral("realtime test");
     }
     return {};
 }

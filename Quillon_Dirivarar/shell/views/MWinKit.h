@@ -35,7 +35,8 @@ public:
         emailSettings,
         slackSettings,
         dictionary,
-        search
+        search,
+        realtimeTest
     };
     static QString windowName(Window window);
 

@@ -6813,5 +6813,13 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>The sound tracks could not be mixed, so the recording keeps them apart: %1</translation>
     </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>Please enter the key of the realtime service.</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>The realtime service did not get ready in time.</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/views/StreamControlHost.h"
+#include "realtime/views/ORealTestWin.h"
 #include "recording/views/StreamMonitorSection.h"
 #include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamProjectEditorWin.h"
@@ -329,4 +330,55 @@ TEST_F(AppSessionTest, TheTinyPanelOfTheLaunchShowsTheTasksLastRowsAsCaptions) {
     QTest::keyClicks(row->sourceEditor(), ", noted");
     EXPECT_EQ(text(row->rowId()), "Line 5 of the weekly call, noted");
     win->close();
+}
+
+namespace {
+
+QList<ORealTestWin*> realtimeTestWindows() {
+    QList<ORealTestWin*> out;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<ORealTestWin*>(widget); window && window->isVisible())
+            out << window;
+    return out;
+}
+
+} // namespace
+
+// While the realtime engine is off, the start is refused with a sheet whose
+// dismissal opens the realtime test window; the engine's settings button in
+// the live options opens one more window on each press.
+TEST_F(AppSessionTest, ARealtimeStartWhileTheEngineIsOffOpensTheTestWindow) {
+    SettingsStore::write(SettingsKey::openai_realtime_active, false);
+    const qsizetype before = liveProjects().size();
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    const RProject project = liveProjects().last();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(project.projectId, [](RProject& p) {
+            p.engine = TranscribeEngine::openAIRealtimeAPI;
+            p.recordSource = RecordSource::pureAudioApp;
+            p.recordTranscribe = true;
+        });
+    });
+    const auto vm = session().recording().registry().modelFor(project);
+    {
+        ModalCloser closer(true);
+        vm->startStream();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !realtimeTestWindows().isEmpty(); }, 5000));
+        EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textPleaseUseSettingButtonToActivateOpenaiRealti()});
+    }
+    EXPECT_NE(vm->streamState(), StreamState::capturing);
+    EXPECT_EQ(realtimeTestWindows().first()->windowTitle(), Texts::textOpenaiRealtimeApiTest());
+
+    ASSERT_TRUE(StreamOptionsRows::realtimeSettingsButton);
+    std::unique_ptr<QWidget> row(StreamOptionsRows::realtimeSettingsButton(*vm, nullptr));
+    auto* button = row->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), MText::sysSettings());
+    button->click();
+    button->click();
+    EXPECT_EQ(realtimeTestWindows().size(), 3);
+    for (ORealTestWin* window : realtimeTestWindows())
+        window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return realtimeTestWindows().isEmpty(); }, 5000));
 }

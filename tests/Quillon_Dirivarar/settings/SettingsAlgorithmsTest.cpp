@@ -126,6 +126,7 @@ TEST_F(SettingsAlgorithmsTest, RealtimeRequestCarriesItsCredentialOnlyOverTls) {
 
 TEST(RealtimePrompt, NamesThePreferredLanguageInItself) {
     EXPECT_TRUE(LiveSettings::defaultRealtimeSystemPrompt({"de"}).contains("into Deutsch text"));
+    EXPECT_TRUE(LiveSettings::defaultRealtimeSystemPrompt({"en"}).contains("into English text"));
     EXPECT_TRUE(LiveSettings::defaultRealtimeSystemPrompt({}).contains("{{targetLanguage}}"));
 }
 
