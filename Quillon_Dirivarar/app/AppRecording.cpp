@@ -7,11 +7,13 @@
 #include "realtime/RealtimeLiveEngine.h"
 #include "recording/CaptureTargets.h"
 #include "recording/MediaRecordWriter.h"
+#include "recording/PulseAppAudio.h"
 #include "recording/PulseAudio.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/RecordWriter.h"
 #include "recording/SessionClock.h"
+#include "recording/views/ProcessSelectionView.h"
 #include "recording/views/RecordAlertPort.h"
 #include "recording/views/StreamControlHost.h"
 #include "recording/views/StreamControlServices.h"
@@ -77,11 +79,13 @@ void askSoundServer(std::function<void(bool)> answer) {
 struct AppRecording::Parts {
     explicit Parts(MTrack& track) : port(track) {}
     RecordAlertPort port;
-    // The microphone through the sound server; the other sources have no
-    // capture in this build yet, and the session's roll-back says so.
+    // The microphone and the programs' audio through the sound server; the
+    // screen has no capture in this build yet, and the session's roll-back
+    // says so.
     PulseCaptureFactory captures;
     MediaRecordWriterFactory writers;
     PulseInputDevices inputDevices;
+    PulseAudioProcesses audioProcesses;
     UnbuiltContent content;
     SteadySessionClock clock;
     Realtime::RealtimeLiveEngine realtime{Realtime::OpenAIRealtimeManager::shared(), port, clock};
@@ -94,6 +98,7 @@ AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
     RecordServices services{
         global, m_parts->port, m_parts->captures, m_parts->writers, m_parts->content, m_parts->clock, {}};
     services.inputDevices = &m_parts->inputDevices;
+    services.audioProcesses = &m_parts->audioProcesses;
     services.engines[TranscribeEngine::openAIRealtimeAPI] = &m_parts->realtime;
     m_parts->registry = std::make_unique<RecordSessionRegistry>(services);
     m_global.registerDefaultInputDeviceListener = [this](std::function<void(const QString&)> changed) {
@@ -125,6 +130,7 @@ void AppRecording::attachViews(AppEditorWin& editors, std::function<void(const S
                               {},
                               {}});
     setStreamControlServices(m_parts->views.get());
+    installProcessPicker();
 }
 
 ProjectOptionsColumn::OptionsFactory AppRecording::optionsFactory(ProjectOptionsColumn::OptionsFactory others) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+class AudioProcessSource;
 class CaptureSourceFactory;
 class GlobalViewModel;
 class InputDeviceSource;
@@ -39,4 +40,7 @@ struct RecordServices {
     std::function<std::shared_ptr<LiveRecognizer>(const QString& modelPath)> loadRecognizer;
     // The audio input devices; none where the system has no sound server client.
     InputDeviceSource* inputDevices = nullptr;
+    // The programs that play through the sound server; none where there is
+    // no sound server client.
+    AudioProcessSource* audioProcesses = nullptr;
 };

@@ -378,10 +378,13 @@ void RecordViewModel::startRecording() {
     isReleasing = false;
     beginKeepAwake();
     emit changed();
-    if (project.recordSource == RecordSource::app)
+    if (project.recordSource == RecordSource::app) {
         startStreamRecording();
-    else
-        startNewRecordingSession();
+        return;
+    }
+    if (project.recordSource == RecordSource::pureAudioApp)
+        preparePureAudioChoice();
+    startNewRecordingSession();
 }
 
 void RecordViewModel::startStreamRecording() {
@@ -489,6 +492,9 @@ CaptureRequest RecordViewModel::captureRequest() const {
     request.app = selectedApp;
     request.window = selectedAppWindow;
     request.display = selectedDisplay;
+    if (project.recordSource == RecordSource::pureAudioApp)
+        request.process = pureAudioSelectedProcess;
+    request.audioQuality = audioQuality;
     return request;
 }
 
