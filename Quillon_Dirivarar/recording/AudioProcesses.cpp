@@ -65,17 +65,40 @@ QString localized(const QHash<QString, QString>& keys, const QString& key) {
     return keys.value(key);
 }
 
+// The words of an Exec line; a double-quoted word may hold blanks.
+QStringList execWords(const QString& exec) {
+    QStringList words;
+    QString word;
+    bool quoted = false, any = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            any = true;
+        } else if (c == QLatin1Char('\\') && quoted && i + 1 < exec.size()) {
+            word += exec[++i];
+        } else if (c.isSpace() && !quoted) {
+            if (any || !word.isEmpty())
+                words << word;
+            word.clear();
+            any = false;
+        } else {
+            word += c;
+        }
+    }
+    if (any || !word.isEmpty())
+        words << word;
+    return words;
+}
+
 // The program an Exec line runs, without "env" and its settings.
 QString execProgram(const QString& exec) {
-    const QStringList words = exec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        QString word = words[i];
-        word.remove(QLatin1Char('"'));
-        if (i == 0 && QFileInfo(word).fileName() == QLatin1String("env"))
+    const QStringList words = execWords(exec);
+    const bool viaEnv = !words.isEmpty() && QFileInfo(words[0]).fileName() == QLatin1String("env");
+    for (qsizetype i = viaEnv ? 1 : 0; i < words.size(); ++i) {
+        if (viaEnv && (words[i].contains(QLatin1Char('=')) || words[i].startsWith(QLatin1Char('-'))))
             continue;
-        if (word.contains(QLatin1Char('=')) && i > 0 && QFileInfo(words[0]).fileName() == QLatin1String("env"))
-            continue;
-        return QFileInfo(word).fileName();
+        return QFileInfo(words[i]).fileName();
     }
     return {};
 }
@@ -174,7 +197,9 @@ QList<AudioProcess> fromStreams(const QList<PlaybackStreamFacts>& streams, qint3
 }
 
 void sort(QList<AudioProcess>& processes) {
-    QCollator collator;
+    // The C locale has no collation rules (and no numeric mode).
+    const QLocale system = QLocale::system();
+    QCollator collator(system.language() == QLocale::C ? QLocale(QLocale::English) : system);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
     std::stable_sort(processes.begin(), processes.end(), [&](const AudioProcess& a, const AudioProcess& b) {

@@ -145,21 +145,108 @@ int PulseProcessTapCapture::monitoredStreams() const {
     return int(m_mixed.size());
 }
 
+namespace {
+
+struct Input {
+    quint32 index;
+    quint32 sink;
+};
+
+// The playback streams the capture wants, with their outputs.
+template <class Wanted> QList<Input> wantedInputs(PulseConnection& c, const Wanted& wanted) {
+    struct Listing {
+        Answer<QList<Input>> answer;
+        const Wanted* wanted;
+    } listing;
+    listing.wanted = &wanted;
+    return ask(
+        c, listing.answer,
+        [&] {
+            return pa_context_get_sink_input_info_list(
+                c.context(),
+                [](pa_context*, const pa_sink_input_info* info, int eol, void* data) {
+                    auto* l = static_cast<Listing*>(data);
+                    guarded("playback streams", [&] {
+                        if (info && eol == 0 && (*l->wanted)(*info))
+                            l->answer.value.append(Input{info->index, info->sink});
+                    });
+                    if (eol != 0)
+                        l->answer.finish();
+                },
+                &listing);
+        },
+        "pa_context_get_sink_input_info_list");
+}
+
+std::map<quint32, SinkFacts> outputs(PulseConnection& c) {
+    Answer<std::map<quint32, SinkFacts>> answer;
+    return ask(
+        c, answer,
+        [&] {
+            return pa_context_get_sink_info_list(
+                c.context(),
+                [](pa_context*, const pa_sink_info* info, int eol, void* data) {
+                    auto* a = static_cast<Answer<std::map<quint32, SinkFacts>>*>(data);
+                    guarded("outputs", [&] {
+                        if (info && eol == 0)
+                            a->value[info->index] =
+                                SinkFacts{QString::fromUtf8(info->name), QString::fromUtf8(info->monitor_source_name),
+                                          int(info->sample_spec.rate)};
+                    });
+                    if (eol != 0)
+                        a->finish();
+                },
+                &answer);
+        },
+        "pa_context_get_sink_info_list");
+}
+
+std::optional<QString> defaultOutput(PulseConnection& c) {
+    Answer<std::optional<QString>> answer;
+    return ask(
+        c, answer,
+        [&] {
+            return pa_context_get_server_info(
+                c.context(),
+                [](pa_context*, const pa_server_info* info, void* data) {
+                    auto* a = static_cast<Answer<std::optional<QString>>*>(data);
+                    if (info && info->default_sink_name)
+                        a->value = QString::fromUtf8(info->default_sink_name);
+                    a->finish();
+                },
+                &answer);
+        },
+        "pa_context_get_server_info");
+}
+
+} // namespace
+
 std::optional<QString> PulseProcessTapCapture::start(CaptureSink& sink) {
     if (m_process && !processRuns(m_process->id))
         return Texts::textTheProgram1IsNotRunning().arg(m_process->name);
-    struct Input {
-        quint32 index;
-        quint32 sink;
-    };
+    const auto wantedInput = [this](const pa_sink_input_info& info) { return wanted(info); };
     QList<Input> inputs;
     std::map<quint32, SinkFacts> sinks;
-    std::optional<QString> defaultSink;
     try {
         m_connection = std::make_unique<PulseConnection>("Quillon application audio", m_timeoutMs);
         PulseConnection& c = *m_connection;
-        // Subscribed before the listing, so that no stream that comes
-        // between the two is missed; the events wait for the loop's lock.
+        // The rate of the output the first wanted stream plays on, else the
+        // default output's.
+        inputs = wantedInputs(c, wantedInput);
+        sinks = outputs(c);
+        const std::optional<QString> defaultSink = defaultOutput(c);
+        int rate = 0;
+        for (const Input& input : inputs)
+            if (rate == 0 && sinks.count(input.sink))
+                rate = sinks[input.sink].rate;
+        for (const auto& [index, facts] : sinks)
+            if (rate == 0 && defaultSink && facts.name == *defaultSink)
+                rate = facts.rate;
+        m_rate = std::clamp(rate > 0 ? rate : 48000, 8000, 192000);
+        m_sink = &sink;
+        m_firstTime = m_clock.now();
+        // Subscribed before the streams are listed again, so that none that
+        // comes in between is missed; the events wait for the loop's lock.
         {
             LoopLock lock(c.loop());
             pa_context_set_subscribe_callback(
@@ -184,81 +271,12 @@ std::optional<QString> PulseProcessTapCapture::start(CaptureSink& sink) {
                 },
                 "pa_context_subscribe"))
             throw DomainError(kDomain, 3, QStringLiteral("pa_context_subscribe failed: ") + c.lastError());
-        Answer<QList<Input>> listed;
-        using Self = PulseProcessTapCapture;
-        struct Listing {
-            Answer<QList<Input>>* answer;
-            const Self* self;
-        } listing{&listed, this};
-        inputs = ask(
-            c, listed,
-            [&] {
-                return pa_context_get_sink_input_info_list(
-                    c.context(),
-                    [](pa_context*, const pa_sink_input_info* info, int eol, void* data) {
-                        auto* l = static_cast<Listing*>(data);
-                        guarded("playback streams", [&] {
-                            if (info && eol == 0 && l->self->wanted(*info))
-                                l->answer->value.append(Input{info->index, info->sink});
-                        });
-                        if (eol != 0)
-                            l->answer->finish();
-                    },
-                    &listing);
-            },
-            "pa_context_get_sink_input_info_list");
-        Answer<std::map<quint32, SinkFacts>> sinkList;
-        sinks = ask(
-            c, sinkList,
-            [&] {
-                return pa_context_get_sink_info_list(
-                    c.context(),
-                    [](pa_context*, const pa_sink_info* info, int eol, void* data) {
-                        auto* a = static_cast<Answer<std::map<quint32, SinkFacts>>*>(data);
-                        guarded("outputs", [&] {
-                            if (info && eol == 0)
-                                a->value[info->index] = SinkFacts{QString::fromUtf8(info->name),
-                                                                  QString::fromUtf8(info->monitor_source_name),
-                                                                  int(info->sample_spec.rate)};
-                        });
-                        if (eol != 0)
-                            a->finish();
-                    },
-                    &sinkList);
-            },
-            "pa_context_get_sink_info_list");
-        Answer<std::optional<QString>> server;
-        defaultSink = ask(
-            c, server,
-            [&] {
-                return pa_context_get_server_info(
-                    c.context(),
-                    [](pa_context*, const pa_server_info* info, void* data) {
-                        auto* a = static_cast<Answer<std::optional<QString>>*>(data);
-                        if (info && info->default_sink_name)
-                            a->value = QString::fromUtf8(info->default_sink_name);
-                        a->finish();
-                    },
-                    &server);
-            },
-            "pa_context_get_server_info");
+        inputs = wantedInputs(c, wantedInput);
+        sinks = outputs(c);
     } catch (const DomainError& e) {
         stop();
         return e.localizedDescription();
     }
-    // The rate of the output the first recorded stream plays on, else of
-    // the default output's.
-    int rate = 0;
-    for (const Input& input : inputs)
-        if (sinks.count(input.sink) && sinks[input.sink].rate > 0) {
-            rate = sinks[input.sink].rate;
-            break;
-        }
-    for (const auto& [index, facts] : sinks)
-        if (rate == 0 && defaultSink && facts.name == *defaultSink)
-            rate = facts.rate;
-    m_rate = std::clamp(rate > 0 ? rate : 48000, 8000, 192000);
-    m_sink = &sink;
     {
         LoopLock lock(m_connection->loop());
         for (const Input& input : inputs)
@@ -266,7 +284,6 @@ std::optional<QString> PulseProcessTapCapture::start(CaptureSink& sink) {
                 openMonitor(input.index, sinks[input.sink].monitorSource);
     }
     m_connection->setOnLost([this] { ended(Texts::textTheSoundServerStoppedAnswering()); });
-    m_firstTime = m_clock.now();
     m_mixer = std::jthread([this](std::stop_token stop) { mix(stop); });
     LogMan::app().info(
         QStringLiteral("recording %1 at %2 Hz from %3 playback streams")

@@ -149,17 +149,16 @@ void ProcessSelectionView::rebuild() {
     m_menu->clear();
     auto* group = new QActionGroup(m_menu);
     group->setExclusive(true);
-    const auto choose = [this](const std::optional<AudioProcess>& process) {
-        if (!m_vm)
-            return;
-        m_vm->pureAudioSelectedProcess = process;
-        emit m_vm->changed();
-    };
     QAction* all = m_menu->addAction(MIcons::symbolIcon(kAllSymbol), MText::sysAll());
     all->setCheckable(true);
     all->setChecked(!chosen);
     group->addAction(all);
-    connect(all, &QAction::triggered, this, [choose] { choose(std::nullopt); });
+    connect(all, &QAction::triggered, this, [this] {
+        if (!m_vm)
+            return;
+        m_vm->pureAudioSelectedProcess.reset();
+        emit m_vm->changed();
+    });
     m_menu->addSeparator();
     for (const AudioProcess& process : m_vm->pureAudioProcesses) {
         if (process.kind != AudioProcess::Kind::app)
@@ -174,7 +173,12 @@ void ProcessSelectionView::rebuild() {
             item->setFont(font);
         }
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [choose, process] { choose(process); });
+        connect(item, &QAction::triggered, this, [this, process] {
+            if (!m_vm)
+                return;
+            m_vm->pureAudioSelectedProcess = process;
+            emit m_vm->changed();
+        });
     }
     setEnabled(!m_vm->isDisableOptionForm);
 }

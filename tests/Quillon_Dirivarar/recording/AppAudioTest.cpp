@@ -69,6 +69,17 @@ public:
         const auto all = taken();
         return firstChannel(std::vector<CapturedAudio>(all.begin() + qsizetype(from), all.end()));
     }
+    // The first half second that `heard` accepts within a few seconds (a new
+    // record stream's first sound can take a second to come), else the last.
+    std::vector<float> until(const std::function<bool(const std::vector<float>&)>& heard) {
+        std::vector<float> window;
+        for (int i = 0; i < 12; ++i) {
+            window = next(0.5);
+            if (!window.empty() && heard(window))
+                break;
+        }
+        return window;
+    }
     QStringList stops() {
         std::lock_guard lock(m_mutex);
         return m_stops;
@@ -264,7 +275,7 @@ TEST(CafPcmWriter, WritesTheQualitysRateAndFormatWithContiguousTimes) {
         writer.markInputsFinished();
         std::atomic<int> ok{-1};
         writer.finishWriting([&](bool whole) { ok = whole; });
-        ASSERT_TRUE(RecordSessionTest::waitFor([&] { return ok.load() >= 0; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ok.load() >= 0; }, 10000));
         EXPECT_EQ(ok.load(), 1);
         const Probed probed = probe(path);
         EXPECT_EQ(probed.codec, c.codec);
@@ -294,7 +305,7 @@ TEST(CafPcmWriter, AFullDiskIsTheFilesFailure) {
     writer.append(buffer);
     std::atomic<int> ok{-1};
     writer.finishWriting([&](bool whole) { ok = whole; });
-    ASSERT_TRUE(RecordSessionTest::waitFor([&] { return ok.load() >= 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok.load() >= 0; }, 10000));
     EXPECT_EQ(ok.load(), 0);
     EXPECT_EQ(writer.failure(), QString("No space left on device"));
 }
@@ -376,10 +387,14 @@ TEST_F(AppAudioPulseTest, OneProgramIsRecordedAloneAndAllProgramsTogether) {
         const double before = steadyClock.now();
         ASSERT_EQ(capture.start(sink), std::nullopt);
         EXPECT_EQ(capture.monitoredStreams(), alone ? 1 : 2);
-        QThread::msleep(400);
-        const std::vector<float> heard = sink.next(1.5);
-        ASSERT_GT(heard.size(), 48000u);
-        const double at440 = energyAt(heard, 48000, 440), at1000 = energyAt(heard, 48000, 1000);
+        const int rate = capture.sampleRate();
+        const auto holds = [rate](const std::vector<float>& heard, double frequency) {
+            return energyAt(heard, rate, frequency) > 1e-3;
+        };
+        const std::vector<float> heard =
+            sink.until([&](const std::vector<float>& h) { return holds(h, 440) && (alone || holds(h, 1000)); });
+        ASSERT_GT(heard.size(), size_t(rate / 3));
+        const double at440 = energyAt(heard, rate, 440), at1000 = energyAt(heard, rate, 1000);
         if (alone) {
             EXPECT_GT(at440, 100 * at1000);
         } else {
@@ -388,6 +403,7 @@ TEST_F(AppAudioPulseTest, OneProgramIsRecordedAloneAndAllProgramsTogether) {
         }
         capture.stop();
         const auto buffers = sink.taken();
+        // The rate of the output both play on, which took their 48 kHz.
         EXPECT_EQ(buffers.front().sampleRate, 48000);
         EXPECT_EQ(buffers.front().origin, CaptureOrigin::application);
         EXPECT_NEAR(buffers.front().presentationTime, before, 0.2);
@@ -414,17 +430,19 @@ TEST_F(AppAudioPulseTest, ProgramsThatStartDuringTheRecordingAreFollowedInTheirO
     const qint64 first = pulse.playTone("Beta", "beta", 440, 22050, 1);
     ASSERT_TRUE(first);
     ASSERT_TRUE(RecordSessionTest::waitFor([&] { return capture.monitoredStreams() == 1; }, 3000));
-    QThread::msleep(300);
-    const std::vector<float> mono = sink.next(1.0);
-    EXPECT_GT(energyAt(mono, 48000, 440), 100 * energyAt(mono, 48000, 1000));
+    const int rate = capture.sampleRate();
+    const auto plays = [rate](double frequency, double other) {
+        return
+            [=](const std::vector<float>& h) { return energyAt(h, rate, frequency) > 100 * energyAt(h, rate, other); };
+    };
+    EXPECT_TRUE(plays(440, 1000)(sink.until(plays(440, 1000))));
     pulse.endPlayer(first);
     ASSERT_TRUE(RecordSessionTest::waitFor([&] { return capture.monitoredStreams() == 0; }, 3000));
     ASSERT_TRUE(pulse.playTone("Beta", "beta", 1000, 48000, 2));
     ASSERT_TRUE(RecordSessionTest::waitFor([&] { return capture.monitoredStreams() == 1; }, 3000));
-    QThread::msleep(300);
-    const std::vector<float> stereo = sink.next(1.0);
-    EXPECT_GT(energyAt(stereo, 48000, 1000), 100 * energyAt(stereo, 48000, 440));
-    EXPECT_EQ(capture.sampleRate(), 48000);
+    EXPECT_TRUE(plays(1000, 440)(sink.until(plays(1000, 440))));
+    // The rate the idle default output had when the recording began.
+    EXPECT_EQ(rate, 44100);
     capture.stop();
     EXPECT_TRUE(sink.stops().isEmpty());
     EXPECT_EQ(pulse.recordStreams(), 0);
@@ -435,8 +453,9 @@ TEST_F(AppAudioPulseTest, TheChosenProgramIsRecordedIntoACafAtTheRateOfItsOutput
         SCOPED_TRACE(rate);
         const QString sink = QString("out%1").arg(rate);
         ASSERT_GE(pulse.loadModule("module-null-sink", {"sink_name=" + sink, QString("rate=%1").arg(rate)}), 0);
-        ASSERT_TRUE(pulse.playTone("Beta", "beta", 440, rate, 2, sink));
-        ASSERT_TRUE(pulse.playTone("Alpha", "alpha", 1000, rate, 2, sink));
+        const qint64 beta = pulse.playTone("Beta", "beta", 440, rate, 2, sink);
+        const qint64 alpha = pulse.playTone("Alpha", "alpha", 1000, rate, 2, sink);
+        ASSERT_TRUE(beta && alpha);
         const qint64 fedBefore = engineDeepgram.samples;
         const auto vm = appSession(QString("caf%1").arg(rate), "Beta");
         ASSERT_TRUE(vm->pureAudioSelectedProcess);
@@ -465,6 +484,8 @@ TEST_F(AppAudioPulseTest, TheChosenProgramIsRecordedIntoACafAtTheRateOfItsOutput
         ASSERT_GT(sound.size(), size_t(probed.rate));
         const std::vector<float> middle(sound.begin() + probed.rate / 2, sound.end());
         EXPECT_GT(energyAt(middle, probed.rate, 440), 100 * energyAt(middle, probed.rate, 1000));
+        pulse.endPlayer(beta);
+        pulse.endPlayer(alpha);
     }
 }
 
