@@ -131,11 +131,11 @@ QString processName(const QString& shortName, const std::optional<QString>& bund
     return QStringLiteral("Unknown (") + QString::number(pid) + QLatin1Char(')');
 }
 
-std::optional<DesktopEntry> findDesktopEntry(const QString& applicationId, const QString& binary) {
+std::optional<InstalledApplication> findDesktopEntry(const QString& applicationId, const QString& binary) {
     if (applicationId.isEmpty() && binary.isEmpty())
         return std::nullopt;
     const QString binaryName = QFileInfo(binary).fileName();
-    std::optional<DesktopEntry> byExec;
+    std::optional<InstalledApplication> byExec;
     for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
         QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -151,7 +151,7 @@ std::optional<DesktopEntry> findDesktopEntry(const QString& applicationId, const
                                           execProgram(keys.value(QStringLiteral("TryExec"))) == binaryName);
             if (!byName && (!runs || byExec))
                 continue;
-            DesktopEntry entry{path, localized(keys, QStringLiteral("Name")), keys.value(QStringLiteral("Icon"))};
+            InstalledApplication entry{path, localized(keys, QStringLiteral("Name")), keys.value(QStringLiteral("Icon"))};
             if (byName)
                 return entry;
             byExec = entry;

@@ -45,7 +45,7 @@ struct PlaybackStreamFacts {
 };
 
 // A desktop entry of an installed application.
-struct DesktopEntry {
+struct InstalledApplication {
     QString path;
     QString name; // in the interface language when the entry has it
     QString iconName;
@@ -66,7 +66,7 @@ QString processName(const QString& shortName, const std::optional<QString>& bund
 // The desktop entry of a program, by its application id (the entry's file
 // name) or its binary (the file name, or the program its Exec line runs), in
 // the XDG data folders; none when no entry is found.
-std::optional<DesktopEntry> findDesktopEntry(const QString& applicationId, const QString& binary);
+std::optional<InstalledApplication> findDesktopEntry(const QString& applicationId, const QString& binary);
 
 // One entry per process, in the order of its first stream; streams without a
 // process id, and those of `ownPid`, are left out.
