@@ -53,7 +53,7 @@ void BM_OneProgramMinuteToCaf(benchmark::State& state) {
         state.SkipWithError(pulse.error().toStdString().c_str());
         return;
     }
-    const qint64 player = pulse.playTone("Beta", "beta", 440);
+    const qint64 player = pulse.playTone("Beta", "beta", 440, 48000, 2, {}, {}, kRunSeconds + 15);
     const auto inputs = pulse.pactl({"list", "short", "sink-inputs"});
     if (!player || !inputs || inputs->isEmpty()) {
         state.SkipWithError("the tone client does not play");

@@ -314,7 +314,7 @@ void PulseProcessTapCapture::openMonitor(quint32 input, const QString& monitorSo
     pa_buffer_attr attributes{};
     attributes.maxlength = uint32_t(-1);
     attributes.tlength = attributes.prebuf = attributes.minreq = uint32_t(-1);
-    attributes.fragsize = uint32_t(m_rate / 50 * kChannels * int(sizeof(float)));
+    attributes.fragsize = uint32_t(m_rate / 25 * kChannels * int(sizeof(float)));
     const QByteArray device = monitorSource.toUtf8();
     if (pa_stream_connect_record(monitor->stream, device.constData(), &attributes,
                                  pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) < 0) {
@@ -493,7 +493,7 @@ void PulseProcessTapCapture::mix(std::stop_token stop) {
     std::vector<std::shared_ptr<Monitor>> monitors;
     auto nextLook = begun;
     while (!stop.stop_requested()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
         // The chosen program without a stream may have quit; its last
         // stream's end says nothing of that.
         if (m_process && std::chrono::steady_clock::now() >= nextLook) {

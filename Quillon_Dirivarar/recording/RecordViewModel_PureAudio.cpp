@@ -6,17 +6,36 @@
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
+#include <algorithm>
+
+namespace {
+
+bool sameEntries(const QList<AudioProcess>& a, const QList<AudioProcess>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const AudioProcess& x, const AudioProcess& y) {
+        return x == y && x.name == y.name && x.kind == y.kind && x.audioActive == y.audioActive &&
+               x.iconName == y.iconName;
+    });
+}
+
+} // namespace
+
 void RecordViewModel::reloadPureAudioProcesses() {
     AudioProcessSource* source = m_services.audioProcesses;
     if (!source)
         return;
+    QList<AudioProcess> listed;
     try {
-        pureAudioProcesses = source->listAudioProcesses();
+        listed = source->listAudioProcesses();
     } catch (const DomainError& e) {
         LogMan::app().error(QStringLiteral("Error reading process list: ") + e.localizedDescription());
         return;
     }
-    emit changed();
+    // Read again every few seconds while a picker shows: the views hear of
+    // a change only.
+    const bool same = sameEntries(listed, pureAudioProcesses);
+    pureAudioProcesses = listed;
+    if (!same)
+        emit changed();
 }
 
 void RecordViewModel::selectPureAudioProcessByName(const QString& name) {

@@ -171,12 +171,14 @@ QProcess* PrivatePulseAudio::play(const QStringList& command) {
 }
 
 qint64 PrivatePulseAudio::playTone(const QString& name, const QString& binary, int frequency, int rate, int channels,
-                                   const QString& sink, const QStringList& properties) {
-    const QString tone = m_dir.filePath(QString("tone_%1_%2_%3.raw").arg(frequency).arg(rate).arg(channels));
+                                   const QString& sink, const QStringList& properties, int seconds) {
+    const QString tone =
+        m_dir.filePath(QString("tone_%1_%2_%3_%4.raw").arg(frequency).arg(rate).arg(channels).arg(seconds));
     if (!QFile::exists(tone) &&
-        QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
-                                     QString("sine=frequency=%1:sample_rate=%2:duration=40").arg(frequency).arg(rate),
-                                     "-ac", QString::number(channels), "-f", "s16le", "-y", tone}) != 0)
+        QProcess::execute(
+            "ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
+                       QString("sine=frequency=%1:sample_rate=%2:duration=%3").arg(frequency).arg(rate).arg(seconds),
+                       "-ac", QString::number(channels), "-f", "s16le", "-y", tone}) != 0)
         return 0;
     const int before = playbackStreams();
     QStringList command{"pacat",

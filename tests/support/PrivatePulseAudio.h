@@ -45,10 +45,11 @@ public:
     // A program playing a tone: a sine of `frequency` Hz as 16-bit samples
     // at `rate` Hz with `channels` channels into `sink` (the default output
     // when empty), told to the server as the program `name` whose binary is
-    // `binary`, plus any further "key=value" stream properties. Returns once
-    // its stream plays; the player's process id, or 0 when it did not start.
+    // `binary`, plus any further "key=value" stream properties, for
+    // `seconds`. Returns once its stream plays; the player's process id, or 0
+    // when it did not start.
     qint64 playTone(const QString& name, const QString& binary, int frequency, int rate = 48000, int channels = 2,
-                    const QString& sink = {}, const QStringList& properties = {});
+                    const QString& sink = {}, const QStringList& properties = {}, int seconds = 40);
     // Ends one player as a crash would, and waits for it.
     void endPlayer(qint64 pid);
     // The number of the server's playback and record streams.
