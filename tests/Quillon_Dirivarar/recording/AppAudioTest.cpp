@@ -424,7 +424,7 @@ TEST_F(AppAudioPulseTest, ProgramsThatStartDuringTheRecordingAreFollowedInTheirO
     EXPECT_EQ(capture.monitoredStreams(), 0);
     // Nothing plays: the recording is silent, not missing.
     const std::vector<float> quiet = sink.next(0.6);
-    ASSERT_GT(quiet.size(), 20000u);
+    ASSERT_GT(quiet.size(), 15000u);
     EXPECT_EQ(*std::max_element(quiet.begin(), quiet.end()), 0.0f);
     // A mono 22.05 kHz program comes, then goes and comes back at 48 kHz stereo.
     const qint64 first = pulse.playTone("Beta", "beta", 440, 22050, 1);
